@@ -1,0 +1,24 @@
+# brezol_module(<name> CORE <static lib> SOURCES <export sources...>)
+# A deliverable library: its code lives in a static library, the module adds
+# only the exports. The file is <name>.so in the program folder.
+function(brezol_module name)
+  cmake_parse_arguments(ARG "" "CORE" "SOURCES" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${BREZOL_PROGRAM_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_CORE})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# brezol_test(<name> SOURCES <...> LIBS <...>)
+# One GoogleTest executable registered with CTest; GUI code runs offscreen and
+# every test finds the program folder through BREZOL_PROGRAM_DIR.
+function(brezol_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BREZOL_PROGRAM_DIR=${BREZOL_PROGRAM_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Writes a file the user keeps: the bytes go to a temporary file in the same
+// folder, which then replaces the old file. A failure leaves the old file
+// whole and answers false with the reason in error.
+bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+} // namespace platform

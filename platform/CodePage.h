@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The 8-bit code pages texts cross library boundaries in: Windows-1252 is the
+// "ANSI" code page, code page 850 the OEM one. Characters a page cannot hold
+// become '?'.
+enum class CodePage { Ansi, Oem };
+
+QString fromCodePage(std::string_view bytes, CodePage page = CodePage::Ansi);
+std::string toCodePage(const QString& text, CodePage page = CodePage::Ansi);
+
+// Shorthands for the ANSI page, used wherever 8-bit texts meet Qt.
+inline QString fromAnsi(std::string_view bytes) { return fromCodePage(bytes, CodePage::Ansi); }
+inline std::string toAnsi(const QString& text) { return toCodePage(text, CodePage::Ansi); }
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#include "ProgramFolder.h"
+
+#include <QFileInfo>
+#include <dlfcn.h>
+
+namespace platform {
+namespace {
+
+QString& overriddenFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString folderOfThisModule() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&folderOfThisModule), &info) != 0 && info.dli_fname &&
+        info.dli_fname[0] == '/')
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    // The main executable may report a relative name: ask the kernel instead.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section('/', 0, -2);
+}
+
+} // namespace
+
+QString programFolder() {
+    if (!overriddenFolder().isEmpty())
+        return overriddenFolder();
+    return folderOfThisModule();
+}
+
+void setProgramFolder(const QString& folder) { overriddenFolder() = folder; }
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The folder that holds the program and every library it loads. By default it is
+// the folder of the module this code is linked into (the executable or a
+// library of the program folder); a test host sets it explicitly.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+} // namespace platform

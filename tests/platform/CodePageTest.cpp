@@ -1,0 +1,35 @@
+#include "CodePage.h"
+
+#include <gtest/gtest.h>
+
+using platform::CodePage;
+
+TEST(CodePage, AnsiAndOemBytesOfAccentedLetters) {
+    const struct {
+        QString text;
+        CodePage page;
+        std::string bytes;
+    } cases[] = {
+        {QStringLiteral("Österreich"), CodePage::Ansi, "\xD6sterreich"},
+        {QStringLiteral("Österreich"), CodePage::Oem, "\x99sterreich"},
+        {QStringLiteral("Málaga €"), CodePage::Ansi, "M\xE1laga \x80"},
+        {QStringLiteral("ß"), CodePage::Oem, "\xE1"},
+        {QString(), CodePage::Ansi, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::toCodePage(c.text, c.page), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(platform::fromCodePage(c.bytes, c.page), c.text) << c.text.toStdString();
+    }
+}
+
+TEST(CodePage, CharactersThePageCannotHoldBecomeQuestionMarks) {
+    EXPECT_EQ(platform::toAnsi(QStringLiteral("Ελλάδα a")), "?????? a");
+    EXPECT_EQ(platform::toCodePage(QStringLiteral("€"), CodePage::Oem), "?");
+}
+
+TEST(CodePage, EveryAnsiByteReadsAsOneCharacter) {
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    EXPECT_EQ(platform::fromAnsi(all).size(), 255);
+}
