@@ -19,6 +19,8 @@ function(brezol_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BREZOL_PROGRAM_DIR=${BREZOL_PROGRAM_DIR}"
+    # One variable per property: the test discovery splits a list of two.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "BREZOL_PROGRAM_DIR=set:${BREZOL_PROGRAM_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,0 +1,216 @@
+#include "MessageForm.h"
+
+#include "LangMgr.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <memory>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+namespace {
+
+constexpr int buttonCount = 11;
+constexpr uint16_t buttonMask = (1u << buttonCount) - 1;
+constexpr int iconSize = 32;
+
+struct ButtonKind {
+    int32_t captionText;
+    int modalResult; // the Help button answers none: it keeps the box open
+};
+
+// In bit order: Yes, No, OK, Cancel, Abort, Retry, Ignore, All, No to all,
+// Yes to all, Help. Control names are "Button1" to "Button11" in this order.
+constexpr std::array<ButtonKind, buttonCount> buttonKinds = {{
+    {60, ModalResult::Yes},
+    {61, ModalResult::No},
+    {62, ModalResult::OK},
+    {63, ModalResult::Cancel},
+    {64, ModalResult::Abort},
+    {65, ModalResult::Retry},
+    {66, ModalResult::Ignore},
+    {67, ModalResult::All},
+    {68, ModalResult::NoToAll},
+    {69, ModalResult::YesToAll},
+    {70, ModalResult::None},
+}};
+constexpr int helpBit = 10;
+
+// Title texts of the dialog types warning, error, information, confirmation.
+constexpr std::array<int32_t, 4> titleTexts = {75, 76, 77, 78};
+constexpr std::array<QStyle::StandardPixmap, 4> typeIcons = {
+    QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxInformation,
+    QStyle::SP_MessageBoxQuestion};
+
+bool hasIcon(int dialogType) {
+    return dialogType >= mtWarning && dialogType < mtCustom;
+}
+
+int bitOf(uint16_t button) {
+    return std::countr_zero(button);
+}
+
+// Integer scaling rounded half away from zero, as the dialog-unit arithmetic expects.
+int mulDiv(int number, int numerator, int denominator) {
+    return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
+}
+
+QString titleOf(const TLangMgr& langMgr, int dialogType) {
+    if (hasIcon(dialogType))
+        return langMgr.GetString(titleTexts[static_cast<std::size_t>(dialogType)]);
+    return QApplication::applicationDisplayName();
+}
+
+// The button that takes a role: the first of the candidates in the set.
+int roleBit(uint16_t buttons, std::initializer_list<uint16_t> candidates) {
+    for (uint16_t candidate : candidates) {
+        if (buttons & candidate)
+            return bitOf(candidate);
+    }
+    return -1;
+}
+
+} // namespace
+
+TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {}
+
+void TMessageForm::setHelp(int32_t context, const QString& file) {
+    helpContext_ = context;
+    helpFile_ = file;
+}
+
+void TMessageForm::setRoleButtons(QPushButton* defaultButton, QPushButton* cancelButton) {
+    defaultButton_ = defaultButton;
+    cancelButton_ = cancelButton;
+    if (defaultButton_) {
+        defaultButton_->setDefault(true);
+        defaultButton_->setFocus();
+    }
+}
+
+void TMessageForm::HelpButtonClick() {
+    if (helpFile_.isEmpty())
+        return;
+    QUrl page = QUrl::fromLocalFile(helpFile_);
+    page.setFragment(QString::number(helpContext_));
+    QDesktopServices::openUrl(page);
+}
+
+void TMessageForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (cancelButton_)
+            cancelButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+TMessageForm* BuildMessageForm(const TLangMgr& langMgr, const QString& text, int dialogType,
+                               uint16_t buttons) {
+    buttons &= buttonMask;
+    auto* form = new TMessageForm();
+    form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    form->setWindowTitle(titleOf(langMgr, dialogType));
+
+    // Spacing follows the average character size of the form's font.
+    const QFontMetrics metrics(form->font());
+    const int averageWidth = metrics.horizontalAdvance(QStringLiteral(
+                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                             52;
+    const int averageHeight = metrics.height();
+    const int horzMargin = mulDiv(8, averageWidth, 4);
+    const int vertMargin = mulDiv(8, averageHeight, 8);
+    const int horzSpacing = mulDiv(10, averageWidth, 4);
+    const int vertSpacing = mulDiv(10, averageHeight, 8);
+    const int buttonWidth = mulDiv(50, averageWidth, 4);
+    const int buttonHeight = mulDiv(14, averageHeight, 8);
+    const int buttonSpacing = mulDiv(4, averageWidth, 4);
+
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    const QRect textRect = metrics.boundingRect(QRect(0, 0, screen.width() / 2, 0),
+                                                Qt::TextWordWrap | Qt::TextExpandTabs, text);
+    int blockWidth = textRect.width();
+    int blockHeight = textRect.height();
+    if (hasIcon(dialogType)) {
+        blockWidth += iconSize + horzSpacing;
+        blockHeight = std::max(blockHeight, iconSize);
+    }
+
+    const int count = std::popcount(buttons);
+    const int groupWidth = count > 0 ? count * buttonWidth + (count - 1) * buttonSpacing : 0;
+    const int clientWidth = std::max(blockWidth, groupWidth) + 2 * horzMargin;
+    const int clientHeight = blockHeight + buttonHeight + vertSpacing + 2 * vertMargin;
+    form->setFixedSize(clientWidth, clientHeight);
+    form->move(screen.width() / 2 - clientWidth / 2, screen.height() / 2 - clientHeight / 2);
+
+    if (hasIcon(dialogType)) {
+        auto* image = new QLabel(form);
+        image->setObjectName(QStringLiteral("Image"));
+        image->setGeometry(horzMargin, vertMargin, iconSize, iconSize);
+        image->setPixmap(form->style()
+                             ->standardIcon(typeIcons[static_cast<std::size_t>(dialogType)])
+                             .pixmap(iconSize, iconSize));
+    }
+    auto* message = new QLabel(text, form);
+    message->setObjectName(QStringLiteral("Message"));
+    message->setWordWrap(true);
+    message->setTextFormat(Qt::PlainText);
+    message->setGeometry(blockWidth - textRect.width() + horzMargin, vertMargin, textRect.width(),
+                         textRect.height());
+
+    std::array<QPushButton*, buttonCount> created = {};
+    int left = (clientWidth - groupWidth) / 2;
+    for (int bit = 0; bit < buttonCount; ++bit) {
+        if (!(buttons & (1u << bit)))
+            continue;
+        const ButtonKind& kind = buttonKinds[static_cast<std::size_t>(bit)];
+        auto* button = new QPushButton(langMgr.GetString(kind.captionText), form);
+        button->setObjectName(QStringLiteral("Button%1").arg(bit + 1));
+        button->setAutoDefault(false);
+        button->setGeometry(left, blockHeight + vertMargin + vertSpacing, buttonWidth,
+                            buttonHeight);
+        if (bit == helpBit)
+            QObject::connect(button, &QPushButton::clicked, form, &TMessageForm::HelpButtonClick);
+        else
+            QObject::connect(button, &QPushButton::clicked, form,
+                             [form, result = kind.modalResult] { form->done(result); });
+        created[static_cast<std::size_t>(bit)] = button;
+        left += buttonWidth + buttonSpacing;
+    }
+
+    const auto pick = [&](std::initializer_list<uint16_t> candidates) -> QPushButton* {
+        const int bit = roleBit(buttons, candidates);
+        return bit < 0 ? nullptr : created[static_cast<std::size_t>(bit)];
+    };
+    // The first of the candidates that is in the set takes the role.
+    form->setRoleButtons(pick({MessageButton::OK, MessageButton::Yes, MessageButton::Retry}),
+                         pick({MessageButton::Cancel, MessageButton::No, MessageButton::OK}));
+    return form;
+}
+
+int ShowMessageFormPos(const TLangMgr& langMgr, const QString& text, int dialogType,
+                       uint16_t buttons, int32_t helpContext, int left, int top,
+                       const std::string& helpFile) {
+    std::unique_ptr<TMessageForm> form(BuildMessageForm(langMgr, text, dialogType, buttons));
+    form->setHelp(helpContext, TLangMgr::AnsiToWide(helpFile));
+    QPoint position = form->pos();
+    if (left >= 0)
+        position.setX(left);
+    if (top >= 0)
+        position.setY(top);
+    form->move(position);
+    return form->exec();
+}
+
+int ShowMessageForm(const TLangMgr& langMgr, const QString& text, int dialogType, uint16_t buttons,
+                    int32_t helpContext) {
+    return ShowMessageFormPos(langMgr, text, dialogType, buttons, helpContext, -1, -1, {});
+}

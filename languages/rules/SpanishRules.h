@@ -1,0 +1,16 @@
+#pragma once
+
+#include "LanguageRules.h"
+
+// Spanish: "1°", "1 de agosto de 2004", "01/08"; "jornadas" is feminine and
+// the points follow the team name.
+class TSpanishRules : public TLanguageRules {
+public:
+    std::string OrdinalNumber(int32_t number, bool feminine) const override;
+    LeagueTableOrder GetLeagueTableOrder() const override { return pointsAfterTeamOrder(); }
+
+protected:
+    bool matchdayWordIsFeminine() const override { return true; }
+    std::string longDate(const TTextTable& texts, uint8_t day, uint8_t month,
+                         int32_t year) const override;
+};

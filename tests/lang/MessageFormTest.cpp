@@ -1,0 +1,203 @@
+#include "MessageForm.h"
+#include "LangMgr.h"
+#include "LibraryResolver.h"
+#include "QtPrinters.h"
+#include "TestPaths.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+class MessageFormTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "lang_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+        QApplication::setApplicationDisplayName("Brezolant");
+    }
+
+    void load(const char* library) {
+        manager.LoadLanguageLibrary(
+            platform::resolveLibraryPath(library, testsupport::programDir()).toStdString());
+    }
+
+    // Acts on the box once it is shown modally, as a user would.
+    static void whenShown(std::function<void(TMessageForm*)> action) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            if (auto* form = dynamic_cast<TMessageForm*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                action(form);
+            }
+        });
+        timer->start(10);
+    }
+    static void press(TMessageForm* form, const char* buttonName) {
+        auto* button = form->findChild<QPushButton*>(buttonName);
+        ASSERT_NE(button, nullptr) << buttonName;
+        button->click();
+    }
+    static void key(TMessageForm* form, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(form, &event);
+    }
+
+    static QStringList captions(const TMessageForm& form) {
+        QStringList result;
+        for (int n = 1; n <= 11; ++n) {
+            if (auto* button = form.findChild<QPushButton*>(QString("Button%1").arg(n)))
+                result << QString("%1=%2").arg(button->objectName(), button->text());
+        }
+        return result;
+    }
+
+    TLangMgr manager;
+};
+
+TEST_F(MessageFormTest, ErrorBoxWithOkAlone) {
+    load("brezolen");
+    std::unique_ptr<TMessageForm> form(
+        BuildMessageForm(manager, "Broken file", mtError, MessageButton::OK));
+    EXPECT_EQ(form->windowTitle(), "Error");
+    EXPECT_EQ(captions(*form), QStringList{"Button3=&OK"});
+    EXPECT_NE(form->findChild<QLabel*>("Image"), nullptr);
+    EXPECT_EQ(form->findChild<QLabel*>("Message")->text(), "Broken file");
+    EXPECT_EQ(form->defaultButton(), form->findChild<QPushButton*>("Button3"));
+    EXPECT_EQ(form->cancelButton(), form->findChild<QPushButton*>("Button3"));
+}
+
+TEST_F(MessageFormTest, CaptionsAndTitlesFollowTheCurrentLanguage) {
+    const uint16_t all = 0x07FF;
+    load("brezolde");
+    std::unique_ptr<TMessageForm> german(
+        BuildMessageForm(manager, "x", mtConfirmation, all | 0xF800));
+    EXPECT_EQ(german->windowTitle(), QString::fromUtf8("Bestätigung"));
+    EXPECT_EQ(captions(*german).size(), 11) << "bits above 10 are ignored";
+    EXPECT_EQ(german->findChild<QPushButton*>("Button1")->text(), "&Ja");
+    EXPECT_EQ(german->findChild<QPushButton*>("Button11")->text(), "&Hilfe");
+
+    load("brezolgr");
+    std::unique_ptr<TMessageForm> greek(
+        BuildMessageForm(manager, "x", mtWarning, MessageButton::Yes));
+    EXPECT_EQ(greek->windowTitle(), QString::fromUtf8("Προειδοποίηση"));
+    EXPECT_EQ(greek->findChild<QPushButton*>("Button1")->text(), QString::fromUtf8("&Ναι"));
+
+    const char* titles[] = {"Warning", "Error", "Information", "Confirmation", "Brezolant"};
+    load("brezolen");
+    for (int type = mtWarning; type <= mtCustom; ++type) {
+        std::unique_ptr<TMessageForm> form(BuildMessageForm(manager, "x", type, MessageButton::OK));
+        EXPECT_EQ(form->windowTitle(), titles[type]);
+        EXPECT_EQ(form->findChild<QLabel*>("Image") != nullptr, type != mtCustom) << type;
+    }
+}
+
+TEST_F(MessageFormTest, DefaultAndCancelRoles) {
+    load("brezolen");
+    const struct {
+        uint16_t buttons;
+        const char* defaultName; // "" for none
+        const char* cancelName;
+    } cases[] = {
+        {MessageButton::Yes | MessageButton::No, "Button1", "Button2"},
+        {MessageButton::OK | MessageButton::Cancel, "Button3", "Button4"},
+        {MessageButton::Yes | MessageButton::No | MessageButton::Cancel, "Button1", "Button4"},
+        {MessageButton::Abort | MessageButton::Retry | MessageButton::Ignore, "Button6", ""},
+        {MessageButton::All | MessageButton::Help, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TMessageForm> form(
+            BuildMessageForm(manager, "x", mtConfirmation, c.buttons));
+        const auto named = [&](const char* name) -> QPushButton* {
+            return *name ? form->findChild<QPushButton*>(name) : nullptr;
+        };
+        EXPECT_EQ(form->defaultButton(), named(c.defaultName)) << c.buttons;
+        EXPECT_EQ(form->cancelButton(), named(c.cancelName)) << c.buttons;
+    }
+}
+
+TEST_F(MessageFormTest, EveryButtonAnswersItsModalResult) {
+    load("brezolen");
+    const int results[] = {6, 7, 1, 2, 3, 4, 5, 8, 9, 10};
+    for (int bit = 0; bit < 10; ++bit) {
+        const QByteArray name = "Button" + QByteArray::number(bit + 1);
+        whenShown([name](TMessageForm* form) { press(form, name.constData()); });
+        EXPECT_EQ(ShowMessageForm(manager, "x", mtInformation, 0x07FF, 0), results[bit])
+            << name.constData();
+    }
+}
+
+TEST_F(MessageFormTest, HelpKeepsTheBoxOpenAndKeysPressTheirButtons) {
+    load("brezolen");
+    whenShown([](TMessageForm* form) {
+        press(form, "Button11");
+        EXPECT_TRUE(form->isVisible()) << "Help does not close the box";
+        press(form, "Button3");
+    });
+    EXPECT_EQ(ShowMessageForm(manager, "x", mtError, MessageButton::OK | MessageButton::Help, 12),
+              ModalResult::OK);
+
+    whenShown([](TMessageForm* form) { key(form, Qt::Key_Escape); });
+    EXPECT_EQ(
+        ShowMessageForm(manager, "x", mtConfirmation, MessageButton::Yes | MessageButton::No, 0),
+        ModalResult::No);
+    whenShown([](TMessageForm* form) { key(form, Qt::Key_Return); });
+    EXPECT_EQ(
+        ShowMessageForm(manager, "x", mtConfirmation, MessageButton::Yes | MessageButton::No, 0),
+        ModalResult::Yes);
+    whenShown([](TMessageForm* form) {
+        key(form, Qt::Key_Escape); // no Cancel, No or OK: Escape does nothing
+        EXPECT_TRUE(form->isVisible());
+        form->close();
+    });
+    EXPECT_EQ(ShowMessageForm(manager, "x", mtWarning, MessageButton::Retry, 0), ModalResult::None);
+}
+
+TEST_F(MessageFormTest, WithoutALanguageCaptionsAreEmptyButResultsStay) {
+    manager.LoadLanguageLibrary("absent.dll");
+    whenShown([](TMessageForm* form) {
+        EXPECT_EQ(form->windowTitle(), "");
+        EXPECT_EQ(form->findChild<QPushButton*>("Button2")->text(), "");
+        press(form, "Button2");
+    });
+    EXPECT_EQ(ShowMessageForm(manager, "x", mtError, MessageButton::Yes | MessageButton::No, 0),
+              ModalResult::No);
+}
+
+TEST_F(MessageFormTest, PlacementAndSize) {
+    load("brezolen");
+    const int screenWidth = QApplication::primaryScreen()->geometry().width();
+    std::unique_ptr<TMessageForm> wide(
+        BuildMessageForm(manager, QString("word ").repeated(400), mtError, MessageButton::OK));
+    EXPECT_LE(wide->findChild<QLabel*>("Message")->width(), screenWidth / 2)
+        << "wraps at half the screen";
+
+    std::unique_ptr<TMessageForm> shortText(BuildMessageForm(manager, "x", mtCustom, 0x03FF));
+    const auto* first = shortText->findChild<QPushButton*>("Button1");
+    const auto* last = shortText->findChild<QPushButton*>("Button10");
+    EXPECT_EQ(first->x(), shortText->width() - (last->x() + last->width()))
+        << "the button group sets the width and is centred";
+
+    QPoint shownAt;
+    whenShown([&shownAt](TMessageForm* form) {
+        shownAt = form->pos();
+        press(form, "Button3");
+    });
+    std::unique_ptr<TMessageForm> centred(
+        BuildMessageForm(manager, "x", mtError, MessageButton::OK));
+    ShowMessageFormPos(manager, "x", mtError, MessageButton::OK, 0, -1, 200, "");
+    EXPECT_EQ(shownAt, QPoint(centred->x(), 200));
+}
+
+} // namespace

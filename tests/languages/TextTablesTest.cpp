@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+#include <map>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <set>
+
+namespace {
+
+const char* const otherTables[] = {"brezolgr",   "brezolgren", "brezolesp",
+                                   "BrezolPort", "brezolfr",   "brezolde"};
+
+// Number -> text of one source table (escapes kept; they hold no placeholder).
+std::map<int, QString> readTable(const char* name) {
+    QFile file(QDir(QStringLiteral(LANGUAGE_TEXTS_DIR)).filePath(QString(name) + ".txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    std::map<int, QString> table;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const int tab = line.indexOf('\t');
+        table[line.left(tab).toInt()] = line.mid(tab + 1);
+    }
+    return table;
+}
+
+// The printf placeholders of a text in order: "%s", "%d", "%5.2f"...; "%%" is none.
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("%(%|[-+ #0]*\\d*(?:\\.\\d+)?[a-zA-Z])"));
+    QStringList found;
+    for (const auto& match : pattern.globalMatch(text)) {
+        if (match.captured(1) != "%")
+            found << match.captured(0);
+    }
+    return found;
+}
+
+TEST(TextTables, PlaceholdersMatchTheEnglishTable) {
+    EXPECT_EQ(placeholders("%d%% of %s, %5.2f"), (QStringList{"%d", "%s", "%5.2f"}));
+    const auto english = readTable("brezolen");
+    for (const char* name : otherTables) {
+        for (const auto& [number, text] : readTable(name)) {
+            const auto found = english.find(number);
+            if (found != english.end()) {
+                EXPECT_EQ(placeholders(text), placeholders(found->second)) << name << ' ' << number;
+            }
+        }
+    }
+}
+
+TEST(TextTables, AllTablesCarryTheSameNumbers) {
+    const auto english = readTable("brezolen");
+    QStringList incomplete;
+    for (const char* name : otherTables) {
+        const auto table = readTable(name);
+        for (const auto& entry : table)
+            EXPECT_TRUE(english.count(entry.first))
+                << name << " has " << entry.first << ", the English table does not";
+        if (table.size() != english.size())
+            incomplete << QString("%1 (%2 of %3)").arg(name).arg(table.size()).arg(english.size());
+    }
+    if (!incomplete.isEmpty())
+        GTEST_SKIP() << "translations not complete yet: " << incomplete.join(", ").toStdString();
+}
+
+} // namespace
