@@ -1,0 +1,133 @@
+#include "PrmSoftwareBase.h"
+
+#include "ProgramFolder.h"
+#include "SettingsIndex.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString dataFolderName = QStringLiteral("Brezolant");
+
+enum class Origin { Documents, Program };
+
+struct FolderSetting {
+    int n;
+    const char* section;
+    const char* key;
+    Origin origin;
+    const char* subFolder;
+};
+
+// In the order they are read: each default folder is made before its value is read.
+const FolderSetting folderSettings[] = {
+    {1, "Folder", "Data", Origin::Documents, ""},
+    {10, "Folder", "DTD", Origin::Documents, "DTD"},
+    {11, "Folder", "DTD", Origin::Documents, "DTD"},
+    {7, "Folder", "Dictionnary", Origin::Documents, ""},
+    {8, "Folder", "HTMLEntity", Origin::Documents, ""},
+    {5, "Folder", "CSS", Origin::Documents, "CSS"},
+    {6, "Folder", "Flags", Origin::Documents, "Flags"},
+    {19, "Folder", "FlagsIco", Origin::Documents, "Flags/ico"},
+    {20, "Folder", "Country", Origin::Documents, ""},
+    {2, "Bitmap", "Répertoire", Origin::Program, ""},
+    {3, "Texte", "Répertoire", Origin::Program, ""},
+    {4, "HTML", "Répertoire", Origin::Program, ""},
+    {9, "XML", "Répertoire", Origin::Program, ""},
+    {12, "Folder", "MainMenu", Origin::Documents, ""},
+    {13, "Folder", "ButtonBar", Origin::Documents, ""},
+    {14, "Folder", "HelpFile", Origin::Program, ""},
+    {15, "Folder", "LeaguesUpDown", Origin::Documents, ""},
+    {16, "Folder", "DictCountry", Origin::Program, ""},
+    {17, "Folder", "Hint", Origin::Program, ""},
+    {18, "Folder", "Pictures", Origin::Program, "Images"},
+    {21, "Folder", "Animations", Origin::Program, "Ani"},
+};
+
+// The order in which the folders are written back.
+constexpr int savedFolders[] = {1, 2, 4, 3, 9};
+
+// Files worked out from a folder at load: file number, folder number, name.
+struct DerivedFile {
+    int n;
+    int folder;
+    const char* name;
+};
+const DerivedFile derivedFiles[] = {
+    {2, 8, "html.txt"},           {4, 12, "mainmenu.xml"}, {5, 13, "buttonbar.xml"},
+    {6, 15, "leaguesupdown.xml"}, {7, 20, "country.xml"},  {1, 7, "league.cdl"},
+};
+
+QString withSlash(const QString& folder) {
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+const FolderSetting* folderSetting(int n) {
+    for (const FolderSetting& setting : folderSettings) {
+        if (setting.n == n)
+            return &setting;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString TPrmSoftwareBase::ProgramFolder() {
+    return withSlash(platform::programFolder());
+}
+
+QString TPrmSoftwareBase::DefaultDataFolder(const QString& subFolder) {
+    const QString documents = GetSpecialFolder(DocumentsShellFolder);
+    if (documents.isEmpty())
+        return ProgramFolder();
+    QString folder = withSlash(documents) + dataFolderName + '/';
+    if (!subFolder.isEmpty())
+        folder = withSlash(folder + subFolder);
+    // Made at every start, whatever the key holds.
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        return ProgramFolder();
+    return folder;
+}
+
+QString TPrmSoftwareBase::GetFolder(int n) const {
+    return settingOr(folders_, n, QString());
+}
+
+void TPrmSoftwareBase::SetFolder(int n, const QString& folder) {
+    QString* stored = settingAt(folders_, n);
+    if (!stored)
+        return;
+    const bool current = folder == QLatin1String("./") || folder == QLatin1String(".\\");
+    *stored = folder.isEmpty() || current || !QFileInfo(folder).isDir() ? ProgramFolder()
+                                                                        : withSlash(folder);
+}
+
+QString TPrmSoftwareBase::GetFileName(int n) const {
+    return settingOr(files_, n, QString());
+}
+
+void TPrmSoftwareBase::SetFileName(int n, const QString& name) {
+    storeSetting(files_, n, name);
+}
+
+void TPrmSoftwareBase::LoadFolders() {
+    for (const FolderSetting& setting : folderSettings) {
+        const QString subFolder = QString::fromUtf8(setting.subFolder);
+        const QString defaultFolder = setting.origin == Origin::Documents
+                                          ? DefaultDataFolder(subFolder)
+                                          : withSlash(ProgramFolder() + subFolder);
+        SetFolder(setting.n, ReadString(QString::fromUtf8(setting.section),
+                                        QString::fromUtf8(setting.key), defaultFolder));
+    }
+    for (const DerivedFile& file : derivedFiles)
+        SetFileName(file.n, GetFolder(file.folder) + QString::fromUtf8(file.name));
+}
+
+void TPrmSoftwareBase::SaveFolders() {
+    for (const int n : savedFolders) {
+        const FolderSetting* setting = folderSetting(n);
+        WriteString(QString::fromUtf8(setting->section), QString::fromUtf8(setting->key),
+                    GetFolder(n));
+    }
+}

@@ -1,0 +1,21 @@
+#include "TextFormat.h"
+
+std::string formatText(std::string_view format, std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    auto next = arguments.begin();
+    for (std::size_t index = 0; index < format.size(); ++index) {
+        const char letter = format[index];
+        const char following = index + 1 < format.size() ? format[index + 1] : '\0';
+        if (letter == '%' && (following == 's' || following == 'd')) {
+            if (next != arguments.end())
+                text += *next++;
+            ++index;
+        } else if (letter == '%' && following == '%') {
+            text += '%';
+            ++index;
+        } else {
+            text += letter;
+        }
+    }
+    return text;
+}

@@ -1,0 +1,107 @@
+#include "DataSettings.h"
+#include "LeagueData.h"
+
+#include <benchmark/benchmark.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr std::int16_t Teams = 22;
+constexpr std::int16_t Days = 44;
+
+// A league of 22 teams with all 44 matchdays played, saved once in a private
+// folder.
+const QString& leagueFile() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        data::DataSettings::current().setDataFolder(folder.path());
+        data::TLeagueData league;
+        QString name = "bench";
+        league.CreateFile("Land", "Liga", 2003, 2004, Teams, Days, name);
+        for (std::int16_t day = 1; day <= Days; ++day) {
+            for (std::int16_t game = 1; game <= Teams / 2; ++game) {
+                const auto first = static_cast<std::int16_t>(2 * game - 1);
+                const auto second = static_cast<std::int16_t>(2 * game);
+                league.SetCalendarMatch(day, game, day % 2 ? first : second,
+                                        day % 2 ? second : first);
+                league.SetFixtures(day, game, 2, 1);
+                for (std::int16_t i = 1; i <= 11; ++i)
+                    league.SetFullPlayer(day, game, 1, i, i);
+                league.SetScorerName(day, game, 1, 1, 9);
+                league.SetScorerMinute(day, game, 1, 1, 33);
+            }
+        }
+        league.SaveFile();
+        return name;
+    }();
+    return path;
+}
+
+void readEverything(data::TLeagueData& league, benchmark::State& state) {
+    std::int64_t sum = 0;
+    for (std::int16_t team = 1; team <= Teams; ++team) {
+        sum += static_cast<std::int64_t>(league.GetTeamName(team).size());
+        for (std::int16_t player = 1; player <= 40; ++player) {
+            std::uint8_t position = 0;
+            std::string name;
+            league.GetPlayerName(team, player, position, name);
+            sum += position;
+        }
+    }
+    for (std::int16_t day = 1; day <= Days; ++day) {
+        for (std::int16_t game = 1; game <= Teams / 2; ++game) {
+            std::int16_t home = 0, away = 0;
+            league.GetFixtures(day, game, home, away);
+            sum += home + league.GetCrowds(day, game) + league.GetMarkMatch(day, game);
+            for (std::int16_t side = 1; side <= 2; ++side) {
+                for (std::int16_t i = 1; i <= 40; ++i)
+                    sum += league.GetScorerName(day, game, side, i) +
+                           league.GetScorerMinute(day, game, side, i);
+                for (std::int16_t i = 1; i <= 11; ++i)
+                    sum += league.GetFullPlayer(day, game, side, i);
+                for (std::int16_t i = 1; i <= 15; ++i)
+                    sum += league.GetCardName(day, game, side, i);
+            }
+        }
+    }
+    if (league.GetLastDay() != Days)
+        state.SkipWithError("the league did not open with every matchday played");
+    benchmark::DoNotOptimize(sum);
+}
+
+void BM_OpenReadAndSaveLeague(benchmark::State& state) {
+    const QString& path = leagueFile();
+    for (auto _ : state) {
+        data::TLeagueData league;
+        if (!league.OpenFile(path, true)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        readEverything(league, state);
+        if (!league.SaveFile())
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size() * 2);
+}
+BENCHMARK(BM_OpenReadAndSaveLeague)->Unit(benchmark::kMillisecond);
+
+// The same bytes read and written back as a plain file, for comparison.
+void BM_PlainFileReadAndWrite(benchmark::State& state) {
+    const QString& path = leagueFile();
+    const QString copy = path + ".plain";
+    for (auto _ : state) {
+        QFile in(path);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        QFile out(copy);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        out.flush();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size() * 2);
+}
+BENCHMARK(BM_PlainFileReadAndWrite)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,269 @@
+#pragma once
+
+#include "FileImage.h"
+#include "GameRecordLayout.h"
+#include "LeagueDataTemplate.h"
+#include "LeagueFileLayout.h"
+
+#include <functional>
+
+namespace data {
+
+// One league held as the image of its ".chp" file. Header fields, players,
+// cities, penalty points and referees live in the image; stadiums, calendar,
+// game dates, withdrawals, the author, results and game records live in
+// caches that the next save writes into the image.
+class TLeagueData : public TLeagueDataTemplate {
+public:
+    explicit TLeagueData(QObject* ownerWindow = nullptr);
+
+    // Names of leagues that exist but are not saved yet: a new league avoids
+    // them as it avoids existing files.
+    void SetFileNameTaken(std::function<bool(const QString&)> isTaken) {
+        fileNameTaken_ = std::move(isTaken);
+    }
+
+    void InitLimits() override;
+    bool CreateFile(const std::string& country, const std::string& league, std::uint16_t firstYear,
+                    std::uint16_t secondYear, std::int16_t teams, std::int16_t days,
+                    QString& fileName) override;
+    bool OpenFile(const QString& fileName, bool full) override;
+    void SetWeb(const std::string& name, const std::string& eMail) override;
+    void GetWeb(std::string& name, std::string& eMail) override;
+    QString GetLeagueFileName() override { return fileName_; }
+    bool ReLoadFile() override;
+    bool SaveFile() override;
+    bool SaveAsFile(const QString& fileName) override;
+
+    std::int16_t GetFileVersion() override;
+    void SetFileVersion(std::int16_t version) override;
+    std::string GetCountryName() override;
+    void SetCountryName(const std::string& name) override;
+    std::string GetLeagueName() override;
+    void SetLeagueName(const std::string& name) override;
+    void GetYear(std::uint16_t& firstYear, std::uint16_t& secondYear) override;
+    void SetYear(std::uint16_t firstYear, std::uint16_t secondYear) override;
+    bool CheckData(std::int16_t kind) override;
+    std::int16_t GetNumberTeams() override;
+    void SetNumberTeams(std::int16_t count) override;
+    std::int16_t GetNumberGames() override { return games_; }
+    std::int16_t GetNumberDays() override;
+    void SetNumberDays(std::int16_t count) override;
+    std::int16_t GetPoints(std::int16_t outcome, std::int16_t venue) override;
+    void SetPoints(std::int16_t outcome, std::int16_t venue, std::int16_t points) override;
+    std::int16_t GetNumberTeamsQualification(std::int16_t zone) override;
+    void SetNumberTeamsQualification(std::int16_t zone, std::int16_t count) override;
+    std::int16_t GetNumberTeamsBarrage(std::int16_t zone) override;
+    void SetNumberTeamsBarrage(std::int16_t zone, std::int16_t count) override;
+    std::int16_t IsFirstLeague() override;
+    void SetFirstLeague(std::int16_t flag) override;
+    std::int16_t GetExpandedTime() override;
+    void SetExpandedTime(std::int16_t flag) override;
+    std::int16_t GetNumberRulesTable() override;
+    void SetNumberRulesTable(std::int16_t count) override;
+    std::int16_t GetRuleTable(std::int16_t position) override;
+    void SetRuleTable(std::int16_t position, std::int16_t code) override;
+    std::int16_t GetRuleMarkPlayer(std::int16_t item) override;
+    std::int16_t GetMarkGame(std::int16_t item) override;
+    void SetMarkGame(std::int16_t item, std::int16_t value) override;
+    std::int16_t GetDefaultMarkGame() override;
+    void SetDefaultMarkGame(std::int16_t step) override;
+    std::int16_t GetMarkPlayer(std::int16_t item) override;
+    void SetMarkPlayer(std::int16_t item, std::int16_t value) override;
+    std::int16_t GetDefaultMarkPlayer() override;
+    void SetDefaultMarkPlayer(std::int16_t step) override;
+    std::int16_t GetAverageMarkPlayer(std::int16_t item) override;
+    void SetAverageMarkPlayer(std::int16_t item, std::int16_t value) override;
+    std::int16_t GetPointsForfait(std::int16_t outcome, std::int16_t venue) override;
+    void SetPointsForfait(std::int16_t outcome, std::int16_t venue, std::int16_t points) override;
+    std::int16_t GetLovedTeam() override;
+    void SetLovedTeam(std::int16_t team) override;
+
+    std::string GetTeamName(std::int16_t team) override;
+    void SetTeamName(std::int16_t team, const std::string& name) override;
+    std::int16_t GetTeamOrder(std::int16_t position) override;
+    void SetTeamOrder(std::int16_t position, std::int16_t team) override;
+    std::string GetRefereeName(std::int16_t referee) override;
+    void SetRefereeName(std::int16_t referee, const std::string& name) override;
+    void SetLastDay(std::int16_t day) override;
+    std::int16_t GetLateDaysCount() override;
+    std::int16_t GetLateDayIndex(std::int16_t n) override;
+    std::int16_t GetPlayerNumber(std::int16_t team) override;
+    bool CanAddPlayer(std::int16_t team) override;
+    std::int16_t GetFreePlayerIndex(std::int16_t team) override;
+    std::int16_t GetFreeRefereeIndex() override;
+    void GetPlayerName(std::int16_t team, std::int16_t player, std::uint8_t& position,
+                       std::string& name) override;
+    void SetPlayerName(std::int16_t team, std::int16_t player, std::uint8_t position,
+                       const std::string& name) override;
+    std::string GetStadiumName(std::int16_t team) override;
+    void SetStadiumName(std::int16_t team, const std::string& name) override;
+    std::string GetCitieName(std::int16_t team) override;
+    void SetCitieName(std::int16_t team, const std::string& name) override;
+    void GetWithdrawal(std::int16_t team, std::int16_t& state, std::int16_t& byte1,
+                       std::int16_t& byte2, std::int16_t& byte3) override;
+    void SetWithdrawal(std::int16_t team, std::int16_t state, std::int16_t byte1,
+                       std::int16_t byte2, std::int16_t byte3) override;
+    std::int16_t GetPenaltyPoint(std::int16_t team) override;
+    void SetPenaltyPoint(std::int16_t team, std::int16_t points) override;
+    void GetCalendarMatch(std::int16_t day, std::int16_t game, std::int16_t& home,
+                          std::int16_t& away) override;
+    void SetCalendarMatch(std::int16_t day, std::int16_t game, std::int16_t home,
+                          std::int16_t away) override;
+    void GetMatchDay(std::int16_t day, std::int16_t game, std::int16_t& dayOfMonth,
+                     std::int16_t& month, std::uint16_t& year) override;
+    void SetMatchDay(std::int16_t day, std::int16_t game, std::int16_t dayOfMonth,
+                     std::int16_t month, std::uint16_t year) override;
+
+    void GetFixtures(std::int16_t day, std::int16_t game, std::int16_t& homeGoals,
+                     std::int16_t& awayGoals) override;
+    void SetFixtures(std::int16_t day, std::int16_t game, std::int16_t homeGoals,
+                     std::int16_t awayGoals) override;
+    void ClearGame(std::int16_t day, std::int16_t game) override;
+    std::int16_t GetOverturnedGame(std::int16_t day, std::int16_t game) override;
+    void SetOverturnedGame(std::int16_t day, std::int16_t game, std::int16_t flag) override;
+    std::int16_t GetWithdrawalGame(std::int16_t day, std::int16_t game) override;
+    void SetWithdrawalGame(std::int16_t day, std::int16_t game, std::int16_t flag) override;
+    std::int32_t GetCrowds(std::int16_t day, std::int16_t game) override;
+    void SetCrowds(std::int16_t day, std::int16_t game, std::int32_t crowd) override;
+    std::int16_t GetMarkMatch(std::int16_t day, std::int16_t game) override;
+    void SetMarkMatch(std::int16_t day, std::int16_t game, std::int16_t mark) override;
+    std::int16_t GetRefereeMatch(std::int16_t day, std::int16_t game) override;
+    void SetRefereeMatch(std::int16_t day, std::int16_t game, std::int16_t referee) override;
+    std::int16_t GetAdditionnalTime(std::int16_t day, std::int16_t game,
+                                    std::int16_t half) override;
+    void SetAdditionnalTime(std::int16_t day, std::int16_t game, std::int16_t half,
+                            std::int16_t minutes) override;
+
+#define BREZOL_EVENT_OVERRIDES(Name)                                                               \
+    std::int16_t Get##Name(std::int16_t day, std::int16_t game, std::int16_t side,                 \
+                           std::int16_t index) override;                                           \
+    void Set##Name(std::int16_t day, std::int16_t game, std::int16_t side, std::int16_t index,     \
+                   std::int16_t value) override;
+    BREZOL_EVENT_OVERRIDES(ScorerName)
+    BREZOL_EVENT_OVERRIDES(ScorerMinute)
+    BREZOL_EVENT_OVERRIDES(ScorerType)
+    BREZOL_EVENT_OVERRIDES(CardName)
+    BREZOL_EVENT_OVERRIDES(CardMinute)
+    BREZOL_EVENT_OVERRIDES(CardType)
+    BREZOL_EVENT_OVERRIDES(PasseName)
+    BREZOL_EVENT_OVERRIDES(MissedPenaltyName)
+    BREZOL_EVENT_OVERRIDES(MissedPenaltyMinute)
+    BREZOL_EVENT_OVERRIDES(FullPlayer)
+    BREZOL_EVENT_OVERRIDES(MarkPlayerMatch)
+    BREZOL_EVENT_OVERRIDES(PlayerNoPlay)
+#undef BREZOL_EVENT_OVERRIDES
+
+    void GetSubstitute(std::int16_t day, std::int16_t game, std::int16_t side, std::int16_t index,
+                       std::int16_t& playerOn, std::int16_t& playerOff,
+                       std::int16_t& minute) override;
+    void SetSubstitute(std::int16_t day, std::int16_t game, std::int16_t side, std::int16_t index,
+                       std::int16_t playerOn, std::int16_t playerOff, std::int16_t minute) override;
+    std::int16_t GetInfoTable(std::int16_t type, std::int16_t day, std::int16_t team,
+                              std::int16_t item) override;
+    void CheckCalendar(std::int16_t& faulty, std::int16_t& soundDays) override;
+    bool IsPlayerUsed(std::int16_t team, std::int16_t player) override;
+    bool IsRefereeUsed(std::int16_t referee) override;
+
+private:
+    static constexpr int CheckKinds = 21;
+    static constexpr std::uint8_t NoResult = 255;
+    static constexpr std::uint8_t NoWithdrawal = 255;
+
+    struct InfoEntry {
+        std::uint8_t position = 0;
+        std::int32_t goals = 0;
+    };
+
+    LeagueFileLayout layout() const {
+        return LeagueFileLayout(teams_, days_);
+    }
+    bool isTeam(int team) const {
+        return team >= 1 && team <= teams_;
+    }
+    bool isDay(int day) const {
+        return day >= 1 && day <= days_;
+    }
+    bool isGame(int day, int game) const {
+        return isDay(day) && game >= 1 && game <= games_;
+    }
+    void setCheck(int kind) {
+        checks_[kind] = true;
+    }
+
+    void freeCaches();
+    bool load(const QString& path, bool full);
+    bool validate(bool full);
+    void buildCaches();
+    void buildTeamOrder();
+    void createGameCaches();
+    void writeCaches();
+    bool hasNamedPlayer();
+
+    // Results, game records and what is derived from them.
+    std::size_t gameIndex(int day, int game) const {
+        return static_cast<std::size_t>(day - 1) * games_ + static_cast<std::size_t>(game - 1);
+    }
+    std::uint8_t* record(int day, int game) {
+        return records_.data() + gameIndex(day, game) * LeagueFileLayout::GameRecordSize;
+    }
+    void calendarTeams(int day, int game, int& home, int& away) const;
+    bool withdrawalApplies(int team, int day) const;
+    void readResults();
+    void readGameRecords();
+    void evaluateGameRecord(int day, int game);
+    void recomputeLateDays();
+    void buildInfoTable();
+    void raiseLastDay(int day);
+    void markPlayerUsed(int day, int game, int side, int player);
+
+    std::int16_t eventValue(std::int16_t day, std::int16_t game, std::int16_t side,
+                            std::int16_t index, const game::EventList& list);
+    // Stores the low byte of value; marks the player used when markUsed.
+    void setEventValue(std::int16_t day, std::int16_t game, std::int16_t side, std::int16_t index,
+                       const game::EventList& list, std::int16_t value, bool markUsed,
+                       bool raisesLastDay = true);
+    std::int16_t recordByte(std::int16_t day, std::int16_t game, int offset);
+    void setRecordByte(std::int16_t day, std::int16_t game, int offset, std::int16_t value);
+
+    std::int16_t defaultMark(qsizetype realOffset, std::int16_t top, std::int16_t steps);
+    void setDefaultMark(qsizetype realOffset, std::int16_t top, std::int16_t steps,
+                        std::int16_t step);
+    void writeTeamNames();
+    bool isFreePlayerEntry(int team, int player);
+
+    FileImage image_;
+    bool hasImage_ = false;
+    std::function<bool(const QString&)> fileNameTaken_;
+
+    std::string authorName_;
+    std::string authorEMail_;
+    std::string country_;
+    std::string league_;
+    std::array<std::string, LeagueFileLayout::MaximumTeams> teamNames_;
+    std::array<std::string, LeagueFileLayout::MaximumTeams> stadiums_;
+    std::array<std::string, LeagueFileLayout::MaximumTeams> cities_;
+    std::uint16_t firstYear_ = 0;
+    std::uint16_t secondYear_ = 0;
+    std::uint8_t teams_ = 0;
+    std::uint8_t games_ = 0;
+    std::uint8_t days_ = 0;
+
+    std::vector<std::uint8_t> teamOrder_;
+    std::vector<std::uint8_t> calendar_;
+    std::vector<std::uint8_t> dates_;
+    std::vector<std::uint8_t> withdrawals_;
+    // What the getters answer: the stored results, with the scores of games
+    // decided by a withdrawal put in.
+    std::vector<std::uint8_t> results_;
+    // What the file holds, so that a save keeps the user's own scores.
+    std::vector<std::uint8_t> storedResults_;
+    std::vector<std::uint8_t> records_;
+    std::vector<bool> lateDays_;
+    std::vector<bool> usedPlayers_;
+    std::vector<bool> usedReferees_;
+    std::vector<InfoEntry> info_;
+    std::array<bool, CheckKinds + 1> checks_{};
+};
+
+} // namespace data

@@ -1,0 +1,265 @@
+#include "LeagueData.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace data {
+namespace {
+
+// States 128 and above (253 withdrawn without a score, 254 excluded) apply at
+// every matchday; 0 to 127 is the score given to each opponent.
+constexpr std::uint8_t EveryMatchday = 128;
+constexpr std::int16_t InfoTableType = 2;
+constexpr std::int16_t GoalsItem = 3;
+
+} // namespace
+
+bool TLeagueData::withdrawalApplies(int team, int day) const {
+    const std::uint8_t* entry =
+        withdrawals_.data() + std::size_t(team - 1) * LeagueFileLayout::WithdrawalSize;
+    return entry[0] != NoWithdrawal && (entry[0] >= EveryMatchday || day >= entry[3]);
+}
+
+void TLeagueData::markPlayerUsed(int day, int game, int side, int player) {
+    int home = 0;
+    int away = 0;
+    calendarTeams(day, game, home, away);
+    const int team = side == 1 ? home : away;
+    if (isTeam(team) && player >= 1 && player <= LeagueFileLayout::MaximumPlayers)
+        usedPlayers_[std::size_t(team - 1) * LeagueFileLayout::MaximumPlayers + player - 1] = true;
+}
+
+// Games decided by a withdrawal are answered with the withdrawal's score; the
+// stored score stays for the file.
+void TLeagueData::readResults() {
+    std::fill(lateDays_.begin(), lateDays_.end(), false);
+    const LeagueFileLayout l = layout();
+    std::vector<bool> playedHome(teams_ + 1, false);
+    std::vector<bool> playedAway(teams_ + 1, false);
+    for (int day = 1; day <= lastDay_; ++day) {
+        for (int game = 1; game <= games_; ++game) {
+            std::uint8_t* result = results_.data() + gameIndex(day, game) * 2;
+            image_.readBytes(l.result(day, game), result, 2);
+            std::copy(result, result + 2, storedResults_.begin() + gameIndex(day, game) * 2);
+            int home = 0;
+            int away = 0;
+            calendarTeams(day, game, home, away);
+            if (!isTeam(home) || !isTeam(away))
+                continue;
+            setCheck(15);
+            if (withdrawalApplies(home, day) || withdrawalApplies(away, day)) {
+                const std::uint8_t* h =
+                    withdrawals_.data() + std::size_t(home - 1) * LeagueFileLayout::WithdrawalSize;
+                const std::uint8_t* a =
+                    withdrawals_.data() + std::size_t(away - 1) * LeagueFileLayout::WithdrawalSize;
+                result[0] = h[0] >= EveryMatchday ? a[0] : h[1];
+                result[1] = h[0] >= EveryMatchday ? a[1] : h[0];
+            } else if (result[0] == NoResult) {
+                lateDays_[day - 1] = true;
+                setCheck(16);
+            } else {
+                playedHome[home] = playedAway[away] = true;
+                setCheck(20);
+            }
+        }
+    }
+    if (lastDay_ > 0 &&
+        std::all_of(playedHome.begin() + 1, playedHome.end(), [](bool played) { return played; }) &&
+        std::all_of(playedAway.begin() + 1, playedAway.end(), [](bool played) { return played; }))
+        setCheck(21);
+}
+
+void TLeagueData::recomputeLateDays() {
+    checks_[16] = false;
+    std::fill(lateDays_.begin(), lateDays_.end(), false);
+    for (int day = 1; day <= lastDay_; ++day) {
+        for (int game = 1; game <= games_; ++game) {
+            int home = 0;
+            int away = 0;
+            calendarTeams(day, game, home, away);
+            if (!isTeam(home) || !isTeam(away) || withdrawalApplies(home, day) ||
+                withdrawalApplies(away, day))
+                continue;
+            if (results_[gameIndex(day, game) * 2] == NoResult) {
+                lateDays_[day - 1] = true;
+                setCheck(16);
+            }
+        }
+    }
+}
+
+void TLeagueData::readGameRecords() {
+    const LeagueFileLayout l = layout();
+    for (int day = 1; day <= lastDay_; ++day) {
+        for (int game = 1; game <= games_; ++game) {
+            image_.readBytes(l.gameRecord(day, game), record(day, game),
+                             LeagueFileLayout::GameRecordSize);
+            evaluateGameRecord(day, game);
+        }
+    }
+}
+
+void TLeagueData::evaluateGameRecord(int day, int game) {
+    const std::uint8_t* bytes = record(day, game);
+    if (GetCrowds(day, game) > 0)
+        setCheck(10);
+    if (GetMarkGame(2) > 0 && bytes[game::GameMark] != GetMarkGame(1) + 1)
+        setCheck(8);
+    if (!checks_[3])
+        return;
+    const bool playerMarks = GetMarkPlayer(2) > 0;
+    for (int side = 1; side <= 2; ++side) {
+        const auto at = [&](const game::EventList& list, int index) {
+            return bytes[list.offset(side, index)];
+        };
+        const auto forEach = [&](const game::EventList& list, auto action) {
+            for (int index = 1; index <= list.size; ++index)
+                action(index);
+        };
+        const auto markUsed = [&](int player) { markPlayerUsed(day, game, side, player); };
+        forEach(game::Pass, [&](int i) {
+            if (at(game::Pass, i) != 0) {
+                setCheck(9);
+                markUsed(at(game::Pass, i));
+            }
+        });
+        forEach(game::GoalMinute, [&](int i) {
+            if (at(game::GoalMinute, i) != 0) {
+                setCheck(4);
+                markUsed(at(game::Scorer, i));
+                if (at(game::GoalKind, i) == game::PenaltyKind)
+                    setCheck(5);
+            }
+        });
+        forEach(game::MissedPenaltyMinute, [&](int i) {
+            if (at(game::MissedPenaltyMinute, i) != 0) {
+                markUsed(at(game::MissedPenaltyPlayer, i));
+                if (at(game::MissedPenaltyPlayer, i) != 0)
+                    setCheck(17);
+            }
+        });
+        forEach(game::CardMinute, [&](int i) {
+            if (at(game::CardMinute, i) != 0) {
+                setCheck(6);
+                markUsed(at(game::CardPlayer, i));
+            }
+        });
+        forEach(game::PlayerMark, [&](int i) {
+            if (playerMarks && at(game::PlayerMark, i) >= 1 && at(game::PlayerMark, i) <= 127)
+                setCheck(7);
+        });
+        forEach(game::LineUp, [&](int i) {
+            if (at(game::LineUp, i) != 0) {
+                setCheck(11);
+                markUsed(at(game::LineUp, i));
+            }
+        });
+        forEach(game::PlayerOff, [&](int i) {
+            if (at(game::PlayerOff, i) != 0)
+                setCheck(12);
+            markUsed(at(game::PlayerOn, i));
+        });
+        forEach(game::Absent, [&](int i) {
+            if (at(game::Absent, i) != 0) {
+                setCheck(18);
+                markUsed(at(game::Absent, i));
+            }
+        });
+    }
+    const int referee = bytes[game::Referee];
+    if (referee != 0) {
+        setCheck(19);
+        if (referee <= LeagueFileLayout::MaximumReferees)
+            usedReferees_[referee - 1] = true;
+    }
+}
+
+// Positions by goals scored up to each played matchday, ties in team order.
+void TLeagueData::buildInfoTable() {
+    if (info_.empty())
+        return;
+    std::vector<std::int32_t> totals(teams_, 0);
+    std::vector<int> order(teams_);
+    for (int day = 1; day <= lastDay_; ++day) {
+        for (int game = 1; game <= games_; ++game) {
+            int home = 0;
+            int away = 0;
+            calendarTeams(day, game, home, away);
+            const std::uint8_t* result = results_.data() + gameIndex(day, game) * 2;
+            if (!isTeam(home) || !isTeam(away) || result[0] == NoResult || result[1] == NoResult)
+                continue;
+            totals[home - 1] += result[0];
+            totals[away - 1] += result[1];
+        }
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return totals[a] > totals[b]; });
+        for (int position = 0; position < teams_; ++position) {
+            InfoEntry& entry = info_[std::size_t(day - 1) * teams_ + order[position]];
+            entry.position = static_cast<std::uint8_t>(position + 1);
+            entry.goals = totals[order[position]];
+        }
+    }
+}
+
+std::int16_t TLeagueData::GetInfoTable(std::int16_t type, std::int16_t day, std::int16_t team,
+                                       std::int16_t item) {
+    if (type != InfoTableType || day < 1 || day > lastDay_ || !isTeam(team) || info_.empty())
+        return 0;
+    const InfoEntry& entry = info_[std::size_t(day - 1) * teams_ + team - 1];
+    if (item == 1 || item == 2)
+        return entry.position;
+    if (item == GoalsItem)
+        return static_cast<std::int16_t>(entry.goals & 0xFFFF);
+    return 0;
+}
+
+std::int16_t TLeagueData::GetLateDaysCount() {
+    const auto end = lateDays_.begin() + std::min<std::size_t>(lastDay_, lateDays_.size());
+    return static_cast<std::int16_t>(std::count(lateDays_.begin(), end, true));
+}
+
+std::int16_t TLeagueData::GetLateDayIndex(std::int16_t n) {
+    int seen = 0;
+    for (int day = 1; day <= std::min<int>(lastDay_, int(lateDays_.size())); ++day) {
+        if (lateDays_[day - 1] && ++seen == n)
+            return static_cast<std::int16_t>(day);
+    }
+    return 0;
+}
+
+// A matchday is sound when its games list every team at most once and the
+// calendar is filled up to its last game.
+void TLeagueData::CheckCalendar(std::int16_t& faulty, std::int16_t& soundDays) {
+    for (int day = 1; day <= days_; ++day) {
+        std::vector<bool> seen(teams_ + 1, false);
+        bool duplicate = false;
+        int read = 0;
+        int lastHome = 0;
+        int lastAway = 0;
+        for (int game = 1; game <= games_; ++game) {
+            calendarTeams(day, game, lastHome, lastAway);
+            read = game;
+            for (const int team : {lastHome, lastAway}) {
+                if (!isTeam(team))
+                    continue;
+                duplicate = duplicate || seen[team];
+                seen[team] = true;
+            }
+            if (duplicate || !isTeam(lastHome) || !isTeam(lastAway))
+                break;
+        }
+        const bool sound =
+            !duplicate && (teams_ % 2 == 0 ? read == games_ && lastHome != 0 && lastAway != 0
+                                           : read >= games_ - 1 && lastHome != 0);
+        if (!sound) {
+            faulty = 1;
+            soundDays = static_cast<std::int16_t>(day - 1);
+            return;
+        }
+    }
+    faulty = 0;
+    soundDays = days_;
+}
+
+} // namespace data

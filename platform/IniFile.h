@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <sys/types.h>
+#include <vector>
+
+namespace platform {
+
+// An INI file read and written by the rules of Windows profiles: section and
+// key names match without regard to letter case, the file keeps its order,
+// texts are 8-bit (Windows-1252) and a number that does not read answers the
+// default. A damaged file is read up to the damage.
+//
+// Several objects, in this process or others, may share one file: every read
+// first re-reads the file when it changed on disk, and every change is written
+// at once, atomically. Between beginUpdate() and endUpdate() the changes are
+// collected and written together.
+class IniFile {
+public:
+    explicit IniFile(const QString& path);
+
+    // The file that stands for a settings key such as "Brezolant\Settings":
+    // $XDG_CONFIG_HOME (default ~/.config) + the key path as a relative path +
+    // ".ini". Sub-keys of the key are the file's sections.
+    static QString settingsKeyFile(const QString& keyPath);
+
+    const QString& path() const { return path_; }
+    bool exists() const;
+    // False when the file exists but could not be read; it is then taken as
+    // empty and never written over.
+    bool readable() const;
+
+    QStringList sections() const;
+    QStringList keys(const QString& section) const;
+    bool hasSection(const QString& section) const;
+    bool hasKey(const QString& section, const QString& key) const;
+
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue = {}) const;
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // Any number but 0 is on.
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    // Each answers false, with the reason in errorString(), when the change
+    // could not be saved; the file then keeps its former content.
+    bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeInteger(const QString& section, const QString& key, int value);
+    bool writeBool(const QString& section, const QString& key, bool value);
+    bool deleteKey(const QString& section, const QString& key);
+    bool eraseSection(const QString& section);
+    // Copies a section of another file with its bytes unchanged, replacing a
+    // section of the same name.
+    bool copySection(const IniFile& source, const QString& section);
+    // Creates the file, empty, when it is missing.
+    bool create();
+
+    void beginUpdate();
+    bool endUpdate();
+
+    const QString& errorString() const { return error_; }
+
+private:
+    struct Line {
+        QByteArray text;
+        QByteArray key; // empty for comments, blank and unreadable lines
+        QString foldedKey;
+        QByteArray value;
+    };
+    struct Section {
+        QByteArray name;
+        QString foldedName;
+        std::vector<Line> lines;
+    };
+    struct Stamp {
+        bool present = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        long seconds = 0;
+        long nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    using Change = std::function<void(IniFile&)>;
+
+    Stamp currentStamp() const;
+    void refresh() const;
+    void load() const;
+    void parse(const QByteArray& bytes) const;
+    QByteArray serialize() const;
+    bool change(Change change);
+    bool commit();
+
+    const Section* findSection(const QString& section) const;
+    Section* findSection(const QString& section);
+    const Line* findLine(const QString& section, const QString& key) const;
+    void setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    void removeKey(const QString& section, const QString& key);
+    void removeSection(const QString& section);
+
+    QString path_;
+    mutable std::vector<Section> sections_; // the first one holds lines before any header
+    mutable Stamp stamp_;
+    mutable bool unreadable_ = false;
+    mutable QByteArray lineEnd_ = "\n";
+    std::vector<Change> pending_;
+    int updateDepth_ = 0;
+    QString error_;
+};
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#include "IniFile.h"
+#include "FileSizeLimit.h"
+#include "QtPrinters.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+
+using platform::IniFile;
+using testsupport::readFile;
+
+TEST(IniFile, NamesMatchWithoutRegardToCaseAndTheFileKeepsItsOrder) {
+    testsupport::TempFolder folder;
+    const QString path = folder.write("a.ini", "; kept\n[Zeta]\nb=1\n\n[alpha]\nKey = x\n");
+    IniFile file(path);
+    EXPECT_EQ(file.readString("ZETA", "B"), "1");
+    EXPECT_EQ(file.readString("Alpha", "kEY"), "x");
+    EXPECT_EQ(file.sections(), (QStringList{"Zeta", "alpha"}));
+    ASSERT_TRUE(file.writeString("ALPHA", "NEW", "y"));
+    ASSERT_TRUE(file.writeString("zeta", "c", "2"));
+    ASSERT_TRUE(file.writeString("Middle", "m", "3"));
+    ASSERT_TRUE(file.writeString("alpha", "KEY", "z"));
+    EXPECT_EQ(readFile(path), "; kept\n[Zeta]\nb=1\nc=2\n\n[alpha]\nKey=z\nNEW=y\n[Middle]\nm=3\n")
+        << "new keys join their section, new sections go last, names keep their first spelling";
+}
+
+TEST(IniFile, TextsAreWindows1252OnDisk) {
+    testsupport::TempFolder folder;
+    const QString path = folder.write("a.ini", "[S\xE9ries]\r\nR\xE9pertoire=Fran\xE7"
+                                               "ais\r\n");
+    IniFile file(path);
+    EXPECT_EQ(file.readString("SÉRIES", "répertoire"), "Français");
+    ASSERT_TRUE(file.writeString("Séries", "Clé", "Défaite"));
+    EXPECT_EQ(readFile(path), "[S\xE9ries]\r\nR\xE9pertoire=Fran\xE7"
+                              "ais\r\nCl\xE9=D\xE9"
+                              "faite\r\n")
+        << "the file keeps its line ends";
+}
+
+TEST(IniFile, ANumberThatDoesNotReadGivesTheDefault) {
+    testsupport::TempFolder folder;
+    const QString path = folder.write(
+        "a.ini", "[N]\na=12\nb= 7 \nc=abc\nd=12abc\ne=\nf=99999999999\ng=-5\nh=0\ni=3\n");
+    IniFile file(path);
+    const struct {
+        const char* key;
+        int expected;
+    } cases[] = {{"a", 12}, {"b", 7},  {"c", 42}, {"d", 42},      {"e", 42},
+                 {"f", 42}, {"g", -5}, {"h", 0},  {"missing", 42}};
+    for (const auto& c : cases)
+        EXPECT_EQ(file.readInteger("N", c.key, 42), c.expected) << c.key;
+    EXPECT_FALSE(file.readBool("N", "h", true));
+    EXPECT_TRUE(file.readBool("N", "i", false)) << "any number but 0 is on";
+    EXPECT_TRUE(file.readBool("N", "c", true));
+}
+
+TEST(IniFile, ADamagedFileIsReadAsFarAsItGoes) {
+    testsupport::TempFolder folder;
+    const QByteArray bytes("before=1\n[A]\nnoequals\n=novalue\nx=1\n[B\ny=2\nz=3\0[C]\nw=4\n", 52);
+    IniFile file(folder.write("a.ini", bytes));
+    EXPECT_EQ(file.readString("A", "x"), "1");
+    EXPECT_EQ(file.keys("A"), QStringList{"x"});
+    EXPECT_EQ(file.readString("B", "y"), "2") << "a header without its bracket";
+    EXPECT_EQ(file.readString("B", "z"), "3");
+    EXPECT_FALSE(file.hasSection("C")) << "the text ends at a zero byte";
+    EXPECT_FALSE(file.hasKey("", "before")) << "lines before the first section belong to none";
+}
+
+TEST(IniFile, ObjectsSharingAFileSeeEachOthersChanges) {
+    testsupport::TempFolder folder;
+    const QString path = folder.filePath("sub/shared.ini");
+    IniFile first(path);
+    IniFile second(path);
+    ASSERT_TRUE(first.writeInteger("S", "a", 1));
+    EXPECT_EQ(second.readInteger("S", "a", 0), 1) << "written at once, read again when changed";
+
+    first.beginUpdate();
+    first.writeInteger("S", "b", 2);
+    EXPECT_EQ(first.readInteger("S", "b", 0), 2);
+    EXPECT_EQ(second.readInteger("S", "b", 0), 0) << "collected until endUpdate";
+    ASSERT_TRUE(second.writeInteger("S", "c", 3));
+    ASSERT_TRUE(first.endUpdate());
+    EXPECT_EQ(second.readInteger("S", "b", 0), 2);
+    EXPECT_EQ(first.readInteger("S", "c", 0), 3) << "the other writer's change is kept";
+
+    ASSERT_TRUE(second.eraseSection("s"));
+    EXPECT_FALSE(first.hasSection("S"));
+}
+
+TEST(IniFile, AFailedWriteLeavesTheFileWholeAndSaysWhy) {
+    testsupport::TempFolder folder;
+    const QString path = folder.write("a.ini", "[S]\nold=1\n");
+    IniFile file(path);
+    {
+        testsupport::FileSizeLimit full(8);
+        EXPECT_FALSE(file.writeString("S", "new", QString(64, 'x')));
+    }
+    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_EQ(readFile(path), "[S]\nold=1\n");
+    EXPECT_FALSE(file.hasKey("S", "new")) << "memory goes back to what the file holds";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.ini"});
+    EXPECT_TRUE(file.writeInteger("S", "later", 1));
+    EXPECT_TRUE(file.errorString().isEmpty());
+}
+
+TEST(IniFile, AFileThatCannotBeReadGivesDefaultsAndIsNeverWrittenOver) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("a.ini"));
+    IniFile file(folder.filePath("a.ini"));
+    EXPECT_FALSE(file.readable());
+    EXPECT_EQ(file.readInteger("S", "k", 5), 5);
+    EXPECT_FALSE(file.writeInteger("S", "k", 1));
+    EXPECT_FALSE(file.errorString().isEmpty());
+}
+
+TEST(IniFile, ASettingsKeyIsAFileUnderTheConfigurationFolder) {
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", "/cfg");
+    EXPECT_EQ(IniFile::settingsKeyFile("Brezolant\\Settings"), "/cfg/Brezolant/Settings.ini");
+    EXPECT_EQ(IniFile::settingsKeyFile("..\\..\\etc\\x"), "/cfg/etc/x.ini")
+        << "a key path never leaves the folder";
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", "/home/someone");
+    EXPECT_EQ(IniFile::settingsKeyFile("A\\B"), "/home/someone/.config/A/B.ini");
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("HOME", savedHome);
+}
