@@ -103,9 +103,6 @@ TEST(LanguageExports, UnknownNumbersGiveEmptyTexts) {
     const LanguageLibrary english("brezolen");
     for (int32_t id : {-1, 8, 65535, 65536, 1 << 30})
         EXPECT_EQ(english.text(id), "") << id;
-    // Texts the English table has and another table lacks are empty there.
-    ASSERT_FALSE(english.text(5001).empty());
-    EXPECT_EQ(LanguageLibrary("brezolde").text(5001), "");
 }
 
 TEST(LanguageExports, NullBuffersAndPointersAreIgnored) {

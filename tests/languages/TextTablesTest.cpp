@@ -52,17 +52,15 @@ TEST(TextTables, PlaceholdersMatchTheEnglishTable) {
 
 TEST(TextTables, AllTablesCarryTheSameNumbers) {
     const auto english = readTable("brezolen");
-    QStringList incomplete;
     for (const char* name : otherTables) {
         const auto table = readTable(name);
         for (const auto& entry : table)
             EXPECT_TRUE(english.count(entry.first))
                 << name << " has " << entry.first << ", the English table does not";
-        if (table.size() != english.size())
-            incomplete << QString("%1 (%2 of %3)").arg(name).arg(table.size()).arg(english.size());
+        for (const auto& entry : english)
+            EXPECT_TRUE(table.count(entry.first))
+                << name << " lacks " << entry.first << ", the English table has it";
     }
-    if (!incomplete.isEmpty())
-        GTEST_SKIP() << "translations not complete yet: " << incomplete.join(", ").toStdString();
 }
 
 } // namespace
