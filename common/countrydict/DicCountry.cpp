@@ -1,0 +1,50 @@
+#include "DicCountry.h"
+
+#include "CodePage.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray readLine(QFile& file) {
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+qsizetype indexOf(const QStringList& list, const QString& text) {
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TDicCountry::LoadFromFile(const QString& fileName, bool utf8) {
+    names_.clear();
+    translations_.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    while (!file.atEnd()) {
+        const QByteArray name = readLine(file);
+        const QByteArray translation = readLine(file);
+        names_.append(platform::fromAnsi(name.toStdString()));
+        translations_.append(utf8 ? QString::fromUtf8(translation)
+                                  : platform::fromAnsi(translation.toStdString()));
+    }
+}
+
+void TDicCountry::Translate(const QString& name, QString& translation) const {
+    const qsizetype index = indexOf(names_, name);
+    translation = index < 0 ? name : translations_[index];
+}
+
+void TDicCountry::ReverseTranslate(const QString& translation, QString& name) const {
+    const qsizetype index = indexOf(translations_, translation);
+    if (index >= 0)
+        name = names_[index];
+}

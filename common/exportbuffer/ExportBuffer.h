@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <QString>
+#include <string_view>
+
+#define BREZOL_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace exportbuffer {
+
+// The caller's text buffers hold 255 characters and the terminating zero.
+constexpr std::size_t callerBufferSize = 256;
+
+// Copies the text into the buffer, cut to fit; nothing for a null buffer.
+void copyText(char* buffer, std::string_view text);
+// The same through the address of the caller's pointer.
+void copyText(char** buffer, std::string_view text);
+
+// Writes a 16-bit answer through the caller's address; nothing for null.
+void writeNumber(uint16_t* target, uint16_t value);
+// The interface number and version answers of a library.
+struct LibraryVersion {
+    uint16_t interfaceNumber, major, minor, release;
+    void answerInterface(uint16_t* number) const { writeNumber(number, interfaceNumber); }
+    void answerVersion(uint16_t* majorOut, uint16_t* minorOut, uint16_t* releaseOut) const;
+};
+// A caller's 8-bit (Windows-1252) text; empty for null.
+QString textOf(const char* value);
+
+// Runs the body of an export: no exception crosses the library boundary.
+template <typename Body> void guarded(Body&& body) noexcept {
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
+} // namespace exportbuffer

@@ -1,0 +1,214 @@
+#include "QtPrinters.h"
+#include "TempFolder.h"
+#include "TestPaths.h"
+
+#include <dlfcn.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+
+using testsupport::TempFolder;
+
+namespace {
+
+// The flag library loaded by name, its exports looked up as the host does.
+struct FlagLibrary {
+    FlagLibrary() {
+        handle = dlopen((testsupport::programDir() + "/BrezolFlag.so").toStdString().c_str(),
+                        RTLD_NOW | RTLD_LOCAL);
+    }
+    ~FlagLibrary() {
+        if (handle)
+            dlclose(handle);
+    }
+    template <typename F> F get(const char* name) const {
+        return reinterpret_cast<F>(dlsym(handle, name));
+    }
+    void* handle;
+};
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "flag_library_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+template <typename T> T* child(QWidget* form, const char* name) {
+    return form->findChild<T*>(QLatin1String(name));
+}
+
+// Runs `act` on the modal widget that is active once the event loop turns.
+void whenModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(modal);
+    });
+}
+
+class FlagLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application();
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        ASSERT_NE(library.handle, nullptr) << dlerror();
+        QDir().mkpath(flags());
+        library.get<void (*)(const char*)>("SetFolder")(flags().toUtf8().constData());
+    }
+    void TearDown() override { stop(); }
+    QString flags() const { return root.filePath("Flags") + "/"; }
+    void start() {
+        library.get<void (*)(void*, const char*, const char*, const char*)>("Start")(
+            nullptr, "Brezolant/FlagLibraryTest", "Brezolant", "Ann");
+    }
+    void stop() { library.get<void (*)()>("Stop")(); }
+    uint16_t frames(const char* country) {
+        uint16_t count = 99;
+        library.get<void (*)(const char*, uint16_t*)>("GetNumberAnimation")(country, &count);
+        return count;
+    }
+    uint16_t transparent(const char* country) {
+        char buffer[256] = "";
+        uint16_t transparent = 9, ok = 0;
+        library.get<void (*)(const char*, uint16_t, char*, uint16_t*, uint16_t*)>("GetAnimation")(
+            country, 1, buffer, &transparent, &ok);
+        return ok ? transparent : 9;
+    }
+    uint16_t showDialog(std::function<void(QWidget*)> act) {
+        whenModal(std::move(act));
+        uint16_t message = 99;
+        library.get<void (*)(uint16_t*)>("ShowDialogConfig")(&message);
+        return message;
+    }
+
+    TempFolder config;
+    TempFolder root;
+    FlagLibrary library;
+};
+
+TEST_F(FlagLibraryTest, AnswersBeforeStart) {
+    uint16_t number = 0, major = 0, minor = 0, release = 9;
+    library.get<void (*)(uint16_t*)>("GetInterfaceNumber")(&number);
+    library.get<void (*)(uint16_t*, uint16_t*, uint16_t*)>("GetVersion")(&major, &minor, &release);
+    EXPECT_EQ(number, 2);
+    EXPECT_EQ(major * 100 + minor * 10 + release, 120);
+    char text[256] = "x";
+    char* buffer = text;
+    library.get<void (*)(char**)>("GetFileExtName")(&buffer);
+    EXPECT_STREQ(text, ".fgc");
+    library.get<void (*)(char**)>("GetFileExtDescr")(&buffer);
+    EXPECT_STREQ(text, "Flag");
+    library.get<void (*)(char**)>("GetFlagFolderName")(&buffer);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(frames("France"), 0);
+    uint16_t message = 99;
+    library.get<void (*)(uint16_t*)>("ShowDialogConfig")(&message);
+    EXPECT_EQ(message, 0);
+}
+
+TEST_F(FlagLibraryTest, DialogCreatesChangesAndDeletesAFlagThatOutlivesARestart) {
+    QImage frame(20, 10, QImage::Format_RGB32);
+    frame.fill(qRgb(200, 0, 0));
+    frame.save(root.filePath("wave1.bmp"), "BMP");
+    frame.fill(qRgb(0, 0, 200));
+    frame.save(root.filePath("wave2.bmp"), "BMP");
+    const QString picture = root.filePath("wave1.bmp");
+    start();
+    const QString countries = root.write("countries.txt", "France\nEspagne\n");
+    library.get<void (*)(const char*)>("SetCountriesFileName")(countries.toUtf8().constData());
+
+    EXPECT_EQ(showDialog([](QWidget* form) { child<QPushButton>(form, "ButtonCancel")->click(); }),
+              0);
+
+    // Create: choose the picture through "..." and save.
+    EXPECT_EQ(showDialog([&](QWidget* form) {
+                  auto* list = child<QListWidget>(form, "ListBoxCountries");
+                  ASSERT_EQ(list->count(), 2);
+                  EXPECT_EQ(list->item(0)->text(), "Espagne");
+                  EXPECT_FALSE(child<QPushButton>(form, "ButtonOK")->isEnabled());
+                  list->setCurrentRow(0);
+                  whenModal([&](QWidget* chooser) {
+                      auto* files = qobject_cast<QFileDialog*>(chooser);
+                      ASSERT_NE(files, nullptr);
+                      files->selectFile(picture);
+                      static_cast<QDialog*>(files)->accept();
+                  });
+                  child<QPushButton>(form, "ButtonSelectFileName")->click();
+                  EXPECT_EQ(child<QLineEdit>(form, "EditFileName")->text(), picture);
+                  EXPECT_EQ(child<QLineEdit>(form, "EditFlagWidth")->text(), "20");
+                  // A BMP picture previews as one frame; the flag made of it has two.
+                  EXPECT_FALSE(child<QCheckBox>(form, "CheckBoxAnimate")->isEnabled());
+                  child<QPushButton>(form, "ButtonSave")->click();
+                  child<QPushButton>(form, "ButtonOK")->click();
+              }),
+              1028);
+    EXPECT_EQ(frames("Espagne"), 2);
+    EXPECT_EQ(transparent("Espagne"), 0);
+
+    // Change: make it transparent; keep the proportion while editing the size.
+    EXPECT_EQ(showDialog([&](QWidget* form) {
+                  auto* list = child<QListWidget>(form, "ListBoxCountries");
+                  list->setCurrentRow(0);
+                  EXPECT_EQ(child<QLineEdit>(form, "EditFileName")->text(),
+                            flags() + "Espagne.fgc");
+                  EXPECT_TRUE(child<QPushButton>(form, "ButtonDelete")->isEnabled());
+                  EXPECT_TRUE(child<QCheckBox>(form, "CheckBoxAnimate")->isChecked());
+                  child<QCheckBox>(form, "CheckBoxProportionalSize")->setChecked(true);
+                  child<QLineEdit>(form, "EditFlagWidth")->setText("80");
+                  EXPECT_EQ(child<QLineEdit>(form, "EditFlagHeight")->text(), "40");
+                  child<QCheckBox>(form, "CheckBoxTransparent")->setChecked(true);
+                  child<QPushButton>(form, "ButtonSave")->click();
+                  child<QPushButton>(form, "ButtonOK")->click();
+              }),
+              1028);
+    EXPECT_EQ(transparent("Espagne"), 1);
+
+    stop();
+    start();
+    EXPECT_EQ(frames("Espagne"), 2);
+    EXPECT_EQ(transparent("Espagne"), 1);
+
+    // Delete.
+    library.get<void (*)(const char*)>("SetCountriesFileName")(countries.toUtf8().constData());
+    EXPECT_EQ(showDialog([&](QWidget* form) {
+                  child<QListWidget>(form, "ListBoxCountries")->setCurrentRow(0);
+                  child<QPushButton>(form, "ButtonDelete")->click();
+                  EXPECT_EQ(child<QLineEdit>(form, "EditFileName")->text(), "");
+                  child<QPushButton>(form, "ButtonOK")->click();
+              }),
+              1028);
+    EXPECT_EQ(frames("Espagne"), 0);
+    library.get<void (*)()>("SearchFlags")();
+    EXPECT_EQ(frames("Espagne"), 0);
+    stop();
+    start();
+    EXPECT_EQ(frames("Espagne"), 0);
+}
+
+TEST_F(FlagLibraryTest, ChangingCountryWithUnsavedEditsAsksFirst) {
+    start();
+    const QString countries = root.write("countries.txt", "France\nEspagne\n");
+    library.get<void (*)(const char*)>("SetCountriesFileName")(countries.toUtf8().constData());
+    showDialog([&](QWidget* form) {
+        auto* list = child<QListWidget>(form, "ListBoxCountries");
+        EXPECT_EQ(list->currentRow(), 0);
+        child<QLineEdit>(form, "EditFlagWidth")->setText("12");
+        whenModal([](QWidget* box) { box->findChild<QPushButton*>("Button2")->click(); });
+        list->setCurrentRow(1);
+        EXPECT_EQ(list->currentRow(), 0);
+        child<QPushButton>(form, "ButtonCancel")->click();
+    });
+}
+
+} // namespace
