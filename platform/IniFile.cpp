@@ -184,6 +184,18 @@ QStringList IniFile::keys(const QString& section) const {
     return names;
 }
 
+std::vector<std::pair<QByteArray, QByteArray>> IniFile::entries(const QString& section) const {
+    refresh();
+    std::vector<std::pair<QByteArray, QByteArray>> found;
+    if (const Section* entry = findSection(section)) {
+        for (const Line& line : entry->lines) {
+            if (!line.key.isEmpty())
+                found.emplace_back(line.key, line.value);
+        }
+    }
+    return found;
+}
+
 bool IniFile::hasSection(const QString& section) const {
     refresh();
     return findSection(section) != nullptr;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -36,6 +37,9 @@ public:
     QStringList sections() const;
     QStringList keys(const QString& section) const;
     bool hasSection(const QString& section) const;
+    // The keys and values of a section in file order, bytes as stored: keys
+    // that differ only in letter case stay apart.
+    std::vector<std::pair<QByteArray, QByteArray>> entries(const QString& section) const;
     bool hasKey(const QString& section, const QString& key) const;
 
     QString readString(const QString& section, const QString& key,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QEvent>
 #include <cstdint>
+#include <QEvent>
 
 class QObject;
 

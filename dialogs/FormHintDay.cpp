@@ -1,0 +1,54 @@
+#include "FormHintDay.h"
+
+#include "TipsFile.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int32_t captionText = 57000;
+constexpr int32_t showTipsText = 57001;
+constexpr int32_t titleText = 57002;
+constexpr int32_t nextTipText = 57003;
+constexpr int32_t okText = 62;
+
+} // namespace
+
+TFormHintDay::TFormHintDay(QWidget* owner, const TLangMgr& langMgr, const QString& tipsFile,
+                           bool showAtStart)
+    : THintForm(owner, langMgr, "TFormHintDay", showAtStart), tips_(readTipsFile(tipsFile)) {
+    setWindowTitle(text(captionText));
+    auto* title = new QLabel(text(titleText), this);
+    title->setObjectName(QStringLiteral("LabelTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    textColumn()->addWidget(title);
+    labelHint_ = makeHintLabel();
+    checkBoxShow()->setText(text(showTipsText));
+
+    QPushButton* ok = makeButton("ButtonOK", okText);
+    ok->setDefault(true);
+    buttonNextTip_ = makeButton("ButtonNextTip", nextTipText);
+    buttonNextTip_->setEnabled(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttonNextTip_, &QPushButton::clicked, this, [this] { showTip(current_ + 1); });
+    buttonRow()->addWidget(ok);
+    buttonRow()->addWidget(buttonNextTip_);
+
+    if (!tips_.isEmpty()) {
+        // A different first tip at each opening.
+        QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+        showTip(random.bounded(tips_.size()));
+        buttonNextTip_->setEnabled(true);
+    }
+}
+
+void TFormHintDay::showTip(qsizetype index) {
+    current_ = index % tips_.size();
+    labelHint_->setText(tips_[current_]);
+}

@@ -1,0 +1,238 @@
+#include "Motifs.h"
+
+#include <functional>
+#include <map>
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
+
+namespace {
+
+// Callers make a picture transparent on its top-left pixel; fuchsia is a
+// colour no drawing uses. The chart markers are made transparent on black.
+const QColor transparentKey(255, 0, 255);
+
+struct Canvas {
+    QImage image;
+    QPainter painter;
+    Canvas(int width, int height, const QColor& background)
+        : image(width, height, QImage::Format_RGB32) {
+        image.fill(background);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+    }
+    QImage finish() {
+        painter.end();
+        return image;
+    }
+};
+
+// "0/10": frame 0 of 10.
+std::pair<int, int> frameOf(const QString& argument) {
+    const QStringList parts = argument.section(':', -1).split('/');
+    return {parts.value(0).toInt(), std::max(1, parts.value(1).toInt())};
+}
+
+void drawBall(QPainter& p, const QRectF& r, double turn) {
+    p.setPen(QPen(Qt::black, std::max(1.0, r.width() / 16)));
+    p.setBrush(Qt::white);
+    p.drawEllipse(r);
+    QPolygonF patch;
+    const QPointF c = r.center();
+    for (int i = 0; i < 5; ++i) {
+        const double a = turn + i * 2 * M_PI / 5 - M_PI / 2;
+        patch << c + QPointF(std::cos(a), std::sin(a)) * r.width() / 5;
+    }
+    p.setBrush(Qt::black);
+    p.drawPolygon(patch);
+}
+
+void drawCentredText(QPainter& p, const QRectF& r, const QString& text, const QColor& colour) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(
+        std::max(6, int(std::min(r.height() * 0.6, r.width() / (0.7 * text.size() + 0.3)))));
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+QImage ball(const QString&, int w, int h) {
+    Canvas c(w, h, transparentKey);
+    drawBall(c.painter, QRectF(1, 1, w - 2, h - 2), 0);
+    return c.finish();
+}
+
+QImage marker(const QString& colour, int w, int h) {
+    Canvas c(w, h, Qt::black);
+    c.painter.setPen(Qt::NoPen);
+    c.painter.setBrush(QColor(colour));
+    c.painter.drawEllipse(QRectF(1, 1, w - 2, h - 2));
+    c.painter.setBrush(Qt::white);
+    c.painter.drawEllipse(QRectF(w * 0.3, h * 0.25, w * 0.2, h * 0.2));
+    return c.finish();
+}
+
+// "#rrggbb:TEXT": the text in white on a rounded square of the colour.
+QImage badge(const QString& argument, int w, int h) {
+    Canvas c(w, h, transparentKey);
+    const QRectF r(0.5, 0.5, w - 1, h - 1);
+    c.painter.setPen(Qt::NoPen);
+    c.painter.setBrush(QColor(argument.section(':', 0, 0)));
+    c.painter.drawRoundedRect(r, w / 6.0, h / 6.0);
+    drawCentredText(c.painter, r, argument.section(':', 1), Qt::white);
+    return c.finish();
+}
+
+QImage digits(const QString&, int w, int h) {
+    Canvas c(w, h, Qt::black);
+    const double cell = w / 10.0;
+    for (int d = 0; d < 10; ++d)
+        drawCentredText(c.painter, QRectF(d * cell, 0, cell, h), QString::number(d), Qt::white);
+    return c.finish();
+}
+
+QImage strip(const QString& argument, int w, int h) {
+    Canvas c(w, h, transparentKey);
+    const int cells = std::max(1, argument.toInt());
+    const double cell = double(w) / cells;
+    for (int i = 0; i < cells; ++i) {
+        const QRectF r(i * cell + 1, 1, cell - 2, h - 2);
+        c.painter.setPen(Qt::NoPen);
+        c.painter.setBrush(QColor::fromHsv(i * 360 / cells, 180, 200));
+        c.painter.drawRoundedRect(r, 2, 2);
+        drawCentredText(c.painter, r, QString::number(i + 1), Qt::white);
+    }
+    return c.finish();
+}
+
+QImage frame(const QString& argument, int w, int h) {
+    const auto [index, count] = frameOf(argument);
+    Canvas c(w, h, transparentKey);
+    drawBall(c.painter, QRectF(1, 1, w - 2, h - 2), 2 * M_PI * index / count);
+    return c.finish();
+}
+
+QImage shield(const QString& colour, int w, int h) {
+    Canvas c(w, h, transparentKey);
+    QPainterPath path;
+    path.moveTo(w * 0.1, h * 0.08);
+    path.lineTo(w * 0.9, h * 0.08);
+    path.lineTo(w * 0.9, h * 0.5);
+    path.quadTo(w * 0.9, h * 0.8, w * 0.5, h * 0.95);
+    path.quadTo(w * 0.1, h * 0.8, w * 0.1, h * 0.5);
+    path.closeSubpath();
+    c.painter.setPen(QPen(Qt::black, 1));
+    c.painter.setBrush(QColor(colour));
+    c.painter.drawPath(path);
+    return c.finish();
+}
+
+QImage check(const QString& argument, int w, int h) {
+    Canvas c(w, h, transparentKey);
+    c.painter.setPen(QPen(Qt::black, 1));
+    c.painter.setBrush(Qt::white);
+    c.painter.drawRect(QRectF(2.5, 2.5, w - 5, h - 5));
+    if (argument == QLatin1String("1")) {
+        c.painter.setPen(QPen(Qt::black, 2));
+        c.painter.drawPolyline(
+            QPolygonF{{w * 0.28, h * 0.5}, {w * 0.45, h * 0.7}, {w * 0.75, h * 0.3}});
+    }
+    return c.finish();
+}
+
+QImage hand(const QString&, int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(handHotSpotX - 2, handHotSpotY, 5, 16), 2, 2);
+    path.addRoundedRect(QRectF(handHotSpotX - 3, 13, 16, 14), 4, 4);
+    p.drawPath(path.simplified());
+    return image;
+}
+
+QImage cup(const QString& colour, int w, int h) {
+    Canvas c(w, h, transparentKey);
+    c.painter.setPen(QPen(Qt::black, 1));
+    c.painter.setBrush(QColor(colour));
+    QPainterPath bowl;
+    bowl.moveTo(w * 0.25, h * 0.1);
+    bowl.lineTo(w * 0.75, h * 0.1);
+    bowl.quadTo(w * 0.75, h * 0.55, w * 0.5, h * 0.6);
+    bowl.quadTo(w * 0.25, h * 0.55, w * 0.25, h * 0.1);
+    c.painter.drawPath(bowl);
+    c.painter.drawRect(QRectF(w * 0.45, h * 0.6, w * 0.1, h * 0.2));
+    c.painter.drawRect(QRectF(w * 0.3, h * 0.8, w * 0.4, h * 0.1));
+    return c.finish();
+}
+
+QImage card(const QString& colour, int w, int h) {
+    Canvas c(w, h, transparentKey);
+    c.painter.setPen(QPen(Qt::black, 1));
+    c.painter.setBrush(QColor(colour));
+    c.painter.drawRoundedRect(QRectF(w * 0.15, h * 0.1, w * 0.7, h * 0.8), 2, 2);
+    return c.finish();
+}
+
+QImage stripes(const QString& colour, int w, int h) {
+    Canvas c(w, h, QColor(colour));
+    c.painter.setPen(Qt::NoPen);
+    c.painter.setBrush(QColor(colour).lighter(120));
+    for (int x = 0; x < w; x += 32)
+        c.painter.drawRect(x, 0, 16, h);
+    return c.finish();
+}
+
+QImage star(const QString& argument, int w, int h) {
+    const auto [index, count] = frameOf(argument);
+    Canvas c(w, h, transparentKey);
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        const double a = 2 * M_PI * (i / 10.0 + double(index) / (5 * count)) - M_PI / 2;
+        const double r = (i % 2 ? 0.2 : 0.48) * std::min(w, h);
+        points << QPointF(w / 2.0 + r * std::cos(a), h / 2.0 + r * std::sin(a));
+    }
+    c.painter.setPen(QPen(Qt::black, 1));
+    c.painter.setBrush(QColor(255, 200 - 100 * index / count, 0));
+    c.painter.drawPolygon(points);
+    return c.finish();
+}
+
+// "up:3/11": an arrow that moves along its direction from frame to frame.
+QImage arrow(const QString& argument, int w, int h) {
+    const auto [index, count] = frameOf(argument);
+    const bool up = argument.startsWith(QLatin1String("up"));
+    Canvas c(w, h, transparentKey);
+    const double shift = h * 0.3 * index / count * (up ? -1 : 1);
+    QPolygonF points{{w * 0.5, h * 0.2},   {w * 0.85, h * 0.55}, {w * 0.62, h * 0.55},
+                     {w * 0.62, h * 0.85}, {w * 0.38, h * 0.85}, {w * 0.38, h * 0.55},
+                     {w * 0.15, h * 0.55}};
+    for (QPointF& point : points)
+        point.setY((up ? point.y() : h - point.y()) + shift + (up ? h * 0.1 : -h * 0.1));
+    c.painter.setPen(QPen(Qt::black, 1));
+    c.painter.setBrush(up ? QColor(46, 125, 50) : QColor(198, 40, 40));
+    c.painter.drawPolygon(points);
+    return c.finish();
+}
+
+} // namespace
+
+QImage drawMotif(const QString& motif, const QString& argument, int width, int height) {
+    using Draw = std::function<QImage(const QString&, int, int)>;
+    static const std::map<QString, Draw> motifs = {
+        {"ball", ball},   {"marker", marker}, {"badge", badge},   {"digits", digits},
+        {"strip", strip}, {"frame", frame},   {"shield", shield}, {"check", check},
+        {"hand", hand},   {"cup", cup},       {"card", card},     {"stripes", stripes},
+        {"star", star},   {"arrow", arrow},
+    };
+    const auto found = motifs.find(motif);
+    if (found == motifs.end() || width <= 0 || height <= 0)
+        return {};
+    return found->second(argument, width, height);
+}

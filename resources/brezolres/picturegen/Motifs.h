@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Draws one picture of the resource table: `motif` names the drawing, `argument`
+// its parameter as the table gives it. Answers a null image for an unknown motif.
+QImage drawMotif(const QString& motif, const QString& argument, int width, int height);
+
+// Where the pointing hand of the cursor motif points.
+constexpr int handHotSpotX = 9;
+constexpr int handHotSpotY = 2;

@@ -1,0 +1,106 @@
+#include "DialogTest.h"
+#include "TempFolder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString hintText(QWidget* dialog) {
+    return dialog->findChild<QLabel*>("LabelHint")->text();
+}
+QCheckBox* showBox(QWidget* dialog) {
+    return dialog->findChild<QCheckBox*>("CheckBoxShow");
+}
+
+using HintTest = DialogTest;
+
+TEST_F(HintTest, StatisticWindowAnswersTheBoxWhenClosedWithItsButton) {
+    for (uint16_t given : {uint16_t(0), uint16_t(1)}) {
+        uint16_t dontShow = given;
+        ModalDriver driver([&](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), "Did you know?");
+            EXPECT_TRUE(hintText(d).startsWith("This is a multi-page window."));
+            EXPECT_FALSE(d->findChild<QLabel*>("PictureHint")->pixmap().isNull());
+            EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_EQ(showBox(d)->isChecked(), given == 1);
+            showBox(d)->click();
+            click(d, "ButtonOK");
+        });
+        library().StatisticWindow(dontShow);
+        EXPECT_EQ(dontShow, given == 1 ? 0 : 1);
+    }
+}
+
+TEST_F(HintTest, TipOfTheDayShowsTheTipsInTurn) {
+    const testsupport::TempFolder folder;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList tips;
+    } files[] = {
+        {"ansi.txt", "caf\xE9\r\nsecond\r\nthird\r\n", {"caf\u00e9", "second", "third"}},
+        {"utf8.txt",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\nsecond",
+         {"caf\u00e9", "second"}},
+        {"utf16le.txt",
+         QByteArray("\xFF\xFE"
+                    "a\0\n\0b\0",
+                    8),
+         {"a", "b"}},
+        {"utf16be.txt", QByteArray("\xFE\xFF\0a\0\n\0b", 8), {"a", "b"}},
+        {"one.txt", "only tip\n", {"only tip"}},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        uint16_t showAtStart = 1;
+        QStringList shown;
+        ModalDriver driver([&](QWidget* d) {
+            auto* next = d->findChild<QPushButton*>("ButtonNextTip");
+            EXPECT_TRUE(next->isEnabled());
+            for (qsizetype i = 0; i <= f.tips.size(); ++i) {
+                shown << hintText(d);
+                next->click();
+            }
+            showBox(d)->click();
+            click(d, "ButtonOK");
+        });
+        library().HintDay(folder.write(f.name, f.bytes).toStdString(), showAtStart);
+        EXPECT_EQ(showAtStart, 0);
+        // From a random first tip, each next one in turn, the first after the last.
+        const qsizetype first = f.tips.indexOf(shown.value(0));
+        ASSERT_GE(first, 0) << shown.value(0).toStdString();
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], f.tips[(first + i) % f.tips.size()]);
+    }
+}
+
+TEST_F(HintTest, TipOfTheDayWithoutTipsStillShows) {
+    const testsupport::TempFolder folder;
+    for (const QString& path : {folder.write("empty.txt", ""), folder.filePath("missing.txt")}) {
+        uint16_t showAtStart = 0;
+        ModalDriver driver([](QWidget* d) {
+            EXPECT_EQ(hintText(d), "");
+            EXPECT_FALSE(d->findChild<QPushButton*>("ButtonNextTip")->isEnabled());
+            EXPECT_EQ(d->windowTitle(), "Tip of the day");
+            click(d, "ButtonOK");
+        });
+        library().HintDay(path.toStdString(), showAtStart);
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(showAtStart, 0);
+    }
+}
+
+TEST_F(HintTest, EscapeLeavesTheValueUntouched) {
+    uint16_t dontShow = 1;
+    ModalDriver driver([](QWidget* d) {
+        showBox(d)->click();
+        closeDialog(d, false);
+    });
+    library().StatisticWindow(dontShow);
+    EXPECT_EQ(dontShow, 1);
+}
+
+} // namespace

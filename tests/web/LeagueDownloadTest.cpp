@@ -1,0 +1,196 @@
+#include "WebLibraryTest.h"
+#include "ZipFixture.h"
+
+#include "WindowMessage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+using Behaviour = testsupport::TestHttpServer::Behaviour;
+using Route = testsupport::TestHttpServer::Route;
+
+namespace {
+
+const QByteArray leaguePath = "/download/league.php";
+const QByteArray leagueBytes = QByteArray("league file ") + QByteArray(5000, 'x');
+
+struct Case {
+    const char* name;
+    Route route;
+    std::uint16_t code;
+    int requests; // with three attempts
+};
+
+Route route(int status, QByteArray body, Behaviour behaviour = Behaviour::Normal,
+            int failures = 0) {
+    Route result;
+    result.status = status;
+    result.body = std::move(body);
+    result.behaviour = behaviour;
+    result.failures = failures;
+    return result;
+}
+
+// Records the window messages the library posts.
+class MessageWindow : public QWidget {
+public:
+    std::vector<std::pair<std::intptr_t, std::intptr_t>> progress;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != platform::WindowMessage::eventType)
+            return QWidget::event(event);
+        const auto* message = static_cast<platform::WindowMessage*>(event);
+        if (message->message() == 1124)
+            progress.emplace_back(message->wParam(), message->lParam());
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(WebLibraryTest, LeagueDownloadGivesTheCodeOfEachServerAnswer) {
+    const QByteArray league = zipOf({{"league.chp", leagueBytes}});
+    const Case cases[] = {
+        {"one file", route(200, league), 0, 1},
+        {"missing", route(404, "no"), 1000, 1},
+        {"500 twice, then the file", route(200, league, Behaviour::Normal, 2), 0, 3},
+        {"500 always", route(200, league, Behaviour::Normal, 5), 1000, 3},
+        {"dropped connection", route(200, league, Behaviour::DropConnection), 1000, 3},
+        {"slow body", route(200, league, Behaviour::SlowBody), 0, 1},
+        {"not a zip", route(200, "PK but not really"), 1004, 1},
+        {"two files", route(200, zipOf({{"a.chp", "a"}, {"b.chp", "b"}})), 1004, 1},
+        {"parent folder", route(200, zipOf({{"../x", "escaped"}})), 1004, 1},
+        {"absolute name", route(200, zipOf({{"/abs", "escaped"}})), 1004, 1},
+        {"library", route(200, zipOf({{"brezolen.so", "code"}})), 1004, 1},
+        {"sub-folder", route(200, zipOf({{"sub/x.chp", "x"}})), 1004, 1},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempFolder parent;
+        const QString folder = QDir(parent.path()).filePath(QStringLiteral("leagues/"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const int before = server.requestCount(leaguePath);
+        server.setRoute(leaguePath, c.route);
+
+        const Answer answer = folderCall("GetLeagueFromName", "liga", folder.toStdString());
+
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(server.requestCount(leaguePath) - before, c.requests);
+        const QStringList written =
+            QDir(parent.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(written.isEmpty()) << written.join(',').toStdString();
+        const QStringList extracted = QDir(folder).entryList(QDir::Files);
+        if (c.code == 0) {
+            EXPECT_EQ(answer.text, (folder + "league.chp").toStdString());
+            EXPECT_EQ(testsupport::readFile(folder + "league.chp"), leagueBytes);
+        } else {
+            EXPECT_TRUE(extracted.isEmpty()) << extracted.join(',').toStdString();
+            EXPECT_EQ(answer.text, folder.toStdString());
+        }
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/abs")));
+}
+
+TEST_F(WebLibraryTest, AttemptsAndPauseFollowTheSettings) {
+    setting(QStringLiteral("NbAttempts"), QStringLiteral("4"));
+    setting(QStringLiteral("SleepBetweenAttempts"), QStringLiteral("150"));
+    server.setRoute(leaguePath, route(500, "busy", Behaviour::Normal));
+    start();
+    QElapsedTimer clock;
+    clock.start();
+    const Answer answer =
+        folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/");
+    EXPECT_GE(clock.elapsed(), 4 * 150); // a pause follows every failed attempt
+    EXPECT_EQ(answer.code, 1000);
+    EXPECT_EQ(server.requestCount(leaguePath), 4);
+    EXPECT_TRUE(logged("New attempt (4/4)", 4));
+    EXPECT_TRUE(logged("Wait 150 ms", 4));
+    EXPECT_TRUE(logged("Failed: 500 Internal Server Error", 1));
+    EXPECT_TRUE(logged("Downloading league file failed", 1));
+}
+
+TEST_F(WebLibraryTest, NoAttemptsMakeNoRequest) {
+    setting(QStringLiteral("NbAttempts"), QStringLiteral("0"));
+    start();
+    EXPECT_EQ(folderCall("GetLeaguesList", target.path().toStdString()).code, 1000);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(logged("Downloading leagues list file failed", 1));
+}
+
+TEST_F(WebLibraryTest, LeagueListLandsInTheFolderWithASlashAdded) {
+    serve("/download/leaguelist.php", zipOf({{"leagues.ini", "[Leagues]"}}));
+    start();
+    const Answer answer = folderCall("GetLeaguesList", target.path().toStdString());
+    EXPECT_EQ(answer.code, 0);
+    EXPECT_EQ(answer.text, target.filePath("leagues.ini").toStdString());
+    EXPECT_EQ(testsupport::readFile(target.filePath("leagues.ini")), "[Leagues]");
+    EXPECT_TRUE(logged("Request: download/leaguelist.php?lang=en&userid=Jo_%237_x", 8));
+    EXPECT_TRUE(logged("Downloading completed", 4));
+    EXPECT_TRUE(logged("Decompressing zip file completed", 4));
+}
+
+TEST_F(WebLibraryTest, SlowDownloadReportsProgressAndKeepsEventsRunning) {
+    Route slow = route(200, zipOf({{"league.chp", leagueBytes}}), Behaviour::SlowBody);
+    slow.pieceSize = 32;
+    slow.pauseMilliseconds = 20;
+    server.setRoute(leaguePath, slow);
+    start();
+    MessageWindow window;
+    function<void (*)(void*)>("SetWndHandle")(static_cast<QWidget*>(&window));
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(10);
+
+    const Answer answer =
+        folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/");
+
+    EXPECT_EQ(answer.code, 0);
+    EXPECT_GT(ticks, 0); // the caller's timer ran during the transfer
+    QCoreApplication::sendPostedEvents(&window);
+    ASSERT_GE(window.progress.size(), 3u);
+    const auto length = window.progress.front().second;
+    EXPECT_GT(length, 0);
+    EXPECT_EQ(window.progress[window.progress.size() - 2],
+              std::make_pair(static_cast<std::intptr_t>(length), length));
+    EXPECT_EQ(window.progress.back(), std::make_pair(std::intptr_t{0}, std::intptr_t{0}));
+}
+
+TEST_F(WebLibraryTest, ServerPathOnAnotherHostIsNotFollowed) {
+    serve("/x.zip", zipOf({{"x.chp", "x"}}));
+    start();
+    const QString elsewhere = server.baseUrl().replace("127.0.0.1", "localhost") + "x.zip";
+    const Answer answer =
+        folderCall("GetFile", elsewhere.toLatin1().constData(), target.path().toStdString() + "/");
+    EXPECT_EQ(answer.code, 1000);
+    EXPECT_EQ(server.requestCount("/x.zip"), 0);
+
+    const QString here = server.baseUrl() + "x.zip";
+    EXPECT_EQ(
+        folderCall("GetFile", here.toLatin1().constData(), target.path().toStdString() + "/").code,
+        0);
+    EXPECT_EQ(server.requestCount("/x.zip"), 1);
+}
+
+TEST_F(WebLibraryTest, ExtractFileUnzipsOneFileArchive) {
+    const std::string archive =
+        target.write(QStringLiteral("a.zip"), zipOf({{"x.chp", "x"}})).toStdString();
+    const auto extract =
+        function<void (*)(const char*, const char*, char**, std::uint16_t*)>("ExtractFile");
+    char name[256] = {};
+    char* pointer = name;
+    std::uint16_t code = 7;
+    extract(archive.c_str(), target.path().toStdString().c_str(), &pointer, &code);
+    EXPECT_EQ(code, 1004); // not started
+    start();
+    extract(archive.c_str(), target.path().toStdString().c_str(), &pointer, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_STREQ(name, "x.chp");
+    EXPECT_EQ(testsupport::readFile(target.filePath("x.chp")), "x");
+}

@@ -1,0 +1,144 @@
+#include "ExportSupport.h"
+#include "LeagueDownloads.h"
+#include "ServerPictures.h"
+#include "VersionCheck.h"
+#include "WebLibrary.h"
+#include "WebModule.h"
+
+#include <cstdint>
+#include <QWidget>
+
+using namespace webexports;
+
+namespace {
+
+// Runs an operation that answers a code and a folder in the caller's buffer:
+// `code` is `notStarted` before Start; the folder is read before and written
+// back after the operation.
+template <typename Operation>
+void withFolder(char** folder, std::uint16_t* code, std::uint16_t notStarted, Operation operation) {
+    guarded([&] {
+        std::uint16_t result = notStarted;
+        if (TWebLibrary* library = webmodule::library()) {
+            QString value = path(bufferText(folder));
+            result = operation(*library, value);
+            setText(folder, value);
+        }
+        if (code)
+            *code = result;
+    });
+}
+
+constexpr std::uint16_t notStarted = TDownloader::failed;
+constexpr std::uint16_t notDone = 0;
+
+} // namespace
+
+BREZOL_EXPORT void SetWndHandle(void* window) {
+    guarded([&] {
+        if (TWebLibrary* library = webmodule::library())
+            library->downloader().setProgressWindow(static_cast<QWidget*>(window));
+    });
+}
+
+BREZOL_EXPORT void ShowProgress(std::uint16_t mode) {
+    guarded([&] {
+        if (TWebLibrary* library = webmodule::library())
+            library->downloader().setDisplayMode(mode);
+    });
+}
+
+BREZOL_EXPORT void CheckNewVersion(std::uint16_t* major, std::uint16_t* minor,
+                                   std::uint16_t* release, std::uint16_t* read,
+                                   std::uint16_t* newer) {
+    guarded([&] {
+        TWebLibrary* library = webmodule::library();
+        if (!library || !major || !minor || !release || !read || !newer)
+            return;
+        TVersionCheck(*library).checkDelivery({major, minor, release}, *read, *newer);
+    });
+}
+
+BREZOL_EXPORT void CheckDevelopmentVersion(std::uint16_t* major, std::uint16_t* minor,
+                                           std::uint16_t* development, std::uint16_t* release,
+                                           std::uint16_t* read, std::uint16_t* newer) {
+    guarded([&] {
+        TWebLibrary* library = webmodule::library();
+        if (!library || !major || !minor || !development || !release || !read || !newer)
+            return;
+        TVersionCheck(*library).checkDevelopment({major, minor, development, release}, *read,
+                                                 *newer);
+    });
+}
+
+BREZOL_EXPORT void CheckFlagCountry(const char* country, char** folder, std::uint16_t* ok) {
+    withFolder(folder, ok, notDone, [&](TWebLibrary& library, QString& value) {
+        std::uint16_t result = 0;
+        TServerPictures(library).checkFlagCountry(path(text(country)), value, result);
+        return result;
+    });
+}
+
+BREZOL_EXPORT void CheckBlazonsLeague(std::uint16_t firstYear, std::uint16_t secondYear,
+                                      const char* country, const char* leagueName,
+                                      char** targetFile, std::uint16_t* ok) {
+    withFolder(targetFile, ok, notDone, [&](TWebLibrary& library, QString& value) {
+        std::uint16_t result = 0;
+        TServerPictures(library).checkBlazonsLeague(firstYear, secondYear, path(text(country)),
+                                                    path(text(leagueName)), value, result);
+        return result;
+    });
+}
+
+BREZOL_EXPORT void LoadLeagueFile(const char* serverName, char** folder, std::uint16_t* ok) {
+    withFolder(folder, ok, notDone, [&](TWebLibrary& library, QString& value) {
+        return TLeagueDownloads(library).loadLeagueFile(path(text(serverName)), value);
+    });
+}
+
+BREZOL_EXPORT void CheckLeagues(char** buffer, std::uint16_t* ok) {
+    withFolder(buffer, ok, notDone, [&](TWebLibrary& library, QString& value) {
+        return TLeagueDownloads(library).checkLeagues(value);
+    });
+}
+
+BREZOL_EXPORT void GetLeaguesList(char** folder, std::uint16_t* code) {
+    withFolder(folder, code, notStarted, [&](TWebLibrary& library, QString& value) {
+        return TLeagueDownloads(library).getLeaguesList(value);
+    });
+}
+
+BREZOL_EXPORT void GetLeagueFromName(const char* idName, char** folder, std::uint16_t* code) {
+    withFolder(folder, code, notStarted, [&](TWebLibrary& library, QString& value) {
+        return TLeagueDownloads(library).getLeague(text(idName), false, value);
+    });
+}
+
+BREZOL_EXPORT void GetLeagueSubscribeFromName(const char* idName, char** folder,
+                                              std::uint16_t* code) {
+    withFolder(folder, code, notStarted, [&](TWebLibrary& library, QString& value) {
+        return TLeagueDownloads(library).getLeague(text(idName), true, value);
+    });
+}
+
+BREZOL_EXPORT void GetFile(const char* serverPath, char** folder, std::uint16_t* code) {
+    withFolder(folder, code, notStarted, [&](TWebLibrary& library, QString& value) {
+        return TLeagueDownloads(library).getFile(path(text(serverPath)), value);
+    });
+}
+
+BREZOL_EXPORT void ExtractFile(const char* archiveFileName, const char* folder,
+                               char** extractedName, std::uint16_t* code) {
+    guarded([&] {
+        std::uint16_t result = TLeagueDownloads::notUnzipped;
+        std::string name;
+        TWebLibrary* library = webmodule::library();
+        if (library &&
+            library->extractor().unzip(path(text(folder)), path(text(archiveFileName)), name)) {
+            exportbuffer::copyText(extractedName, name);
+            result = TDownloader::done;
+        }
+        if (code)
+            *code = result;
+    });
+}

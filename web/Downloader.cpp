@@ -1,0 +1,151 @@
+#include "Downloader.h"
+
+#include "CodePage.h"
+#include "FormHTTP.h"
+#include "LogFile.h"
+#include "WebLibrary.h"
+#include "WindowMessage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+constexpr std::uint32_t progressMessage = 1124;
+constexpr std::int32_t failureFormatText = 13001; // "Failed: %d %s"
+
+// Shows the hourglass for the life of the object, when there is a screen.
+class WaitCursor {
+public:
+    WaitCursor() : active_(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (active_)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor() {
+        if (active_)
+            QApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool active_;
+};
+
+bool sameServer(const QUrl& address, const QUrl& base) {
+    return address.isValid() && address.scheme().compare(base.scheme(), Qt::CaseInsensitive) == 0 &&
+           address.host().compare(base.host(), Qt::CaseInsensitive) == 0 &&
+           address.port(0) == base.port(0) && !base.host().isEmpty();
+}
+
+} // namespace
+
+TDownloader::TDownloader(TWebLibrary& library, const std::string& agentSuffix)
+    : library_(library), client_(agentSuffix) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        form_ = std::make_unique<TFormHTTP>();
+}
+
+TDownloader::~TDownloader() = default;
+
+void TDownloader::setDisplayMode(std::uint16_t mode) {
+    if (form_)
+        form_->setDisplayMode(mode);
+}
+
+void TDownloader::log(const std::string& text, std::uint16_t level) const {
+    library_.log(text, level);
+}
+
+// A path that holds "http" is a full address; it is followed only when it is
+// on the configured server, as is the address a relative path makes.
+bool TDownloader::resolveAddress(const QString& path, QString& address) const {
+    const QString base = library_.baseAddress();
+    address = path.contains(QStringLiteral("http")) ? path : base + path;
+    if (sameServer(QUrl(address), QUrl(base)))
+        return true;
+    log("Refused address outside the server: " + platform::toAnsi(address), TLogFile::error);
+    return false;
+}
+
+// The language's format with the status and the reason put in; the format
+// is read as text, never handed to printf.
+QString TDownloader::failureText(const THttpClient::Reply& reply) const {
+    QString text = library_.langMgr().GetString(failureFormatText);
+    const qsizetype number = text.indexOf(QStringLiteral("%d"));
+    if (number >= 0)
+        text.replace(number, 2, QString::number(reply.status));
+    const qsizetype reason = text.indexOf(QStringLiteral("%s"));
+    if (reason >= 0)
+        text.replace(reason, 2, reply.reason);
+    return text;
+}
+
+std::uint16_t TDownloader::download(QString& path, const QString& title,
+                                    const QString& targetName) {
+    lastStatus_ = 0;
+    const std::uint16_t state = library_.connectionState();
+    if (state != TRasEncaps::open && state != TRasEncaps::sending) {
+        log("No internet connection (state " + std::to_string(state) + ")", TLogFile::error);
+        return failed;
+    }
+    QString address;
+    if (!resolveAddress(path, address))
+        return failed;
+    QString localName =
+        QFileInfo(
+            QString(targetName.isEmpty() ? path : targetName).replace('\\', '/').section('/', -1))
+            .fileName();
+    if (localName.isEmpty() || localName == QLatin1String("..")) {
+        log("No local file name for " + platform::toAnsi(path), TLogFile::error);
+        return failed;
+    }
+
+    const WaitCursor cursor;
+    const QString shownTitle = title.isEmpty() ? path : title;
+    if (form_)
+        form_->beginDownload(shownTitle);
+    log("Contacting " + platform::toAnsi(library_.baseAddress()), TLogFile::information);
+    path = TWebLibrary::temporaryFolder() + localName;
+    QFile::remove(path);
+
+    QSaveFile file(path);
+    std::uint16_t code = done;
+    const auto progress = [this](std::int64_t received, std::int64_t length) {
+        if (form_)
+            form_->showProgress(received, length);
+        if (length >= 0)
+            platform::postWindowMessage(progressWindow_, progressMessage, received, length);
+    };
+    const auto logLine = [this](const std::string& text, std::uint16_t level) { log(text, level); };
+    const THttpClient::Reply reply =
+        file.open(QIODevice::WriteOnly)
+            ? client_.get(platform::toAnsi(address), file, progress, logLine)
+            : THttpClient::Reply{false, true, 0, {}, "cannot create the local file"};
+    lastStatus_ = reply.status;
+    log("Request done (error=" + std::to_string(reply.transferred ? 0 : 1) +
+            " - Status code=" + std::to_string(reply.status) + ")",
+        TLogFile::detail);
+    log("Reason phrase: " + platform::toAnsi(reply.reason), TLogFile::detail);
+
+    if (reply.writeFailed || !file.commit()) {
+        log("Status: " + std::to_string(reply.status), TLogFile::error);
+        code = failed;
+    } else if (!reply.transferred || reply.status < 200 || reply.status > 299) {
+        if (!reply.transferred)
+            log("Socker error (error=0 - Status code=" + std::to_string(reply.status) + ")",
+                TLogFile::detail);
+        const QString text = failureText(reply);
+        if (form_)
+            form_->showFailure(text);
+        log(platform::toAnsi(text), TLogFile::error);
+        code = failed;
+    }
+    platform::postWindowMessage(progressWindow_, progressMessage, 0, 0);
+    if (form_)
+        form_->endDownload();
+    return code;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "HttpClient.h"
+
+#include <cstdint>
+#include <memory>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class TFormHTTP;
+class TWebLibrary;
+
+// The one transfer every download goes through: a GET of a server path into
+// a file of the private temporary folder, with the download window, the
+// progress message 1124 to the caller's window and the log lines.
+class TDownloader {
+public:
+    static constexpr std::uint16_t done = 0;
+    static constexpr std::uint16_t failed = 1000;
+
+    TDownloader(TWebLibrary& library, const std::string& agentSuffix);
+    ~TDownloader();
+
+    // `path` is a server path, or a full address on the server's own host; on
+    // return it names the local file. `targetName`, when given, names the
+    // local file instead of the path's last part.
+    std::uint16_t download(QString& path, const QString& title, const QString& targetName = {});
+    // The HTTP status of the last reply, 0 when none came.
+    long lastStatus() const { return lastStatus_; }
+
+    void setProgressWindow(QWidget* window) { progressWindow_ = window; }
+    void setDisplayMode(std::uint16_t mode);
+
+private:
+    void log(const std::string& text, std::uint16_t level) const;
+    bool resolveAddress(const QString& path, QString& address) const;
+    QString failureText(const THttpClient::Reply& reply) const;
+
+    TWebLibrary& library_;
+    THttpClient client_;
+    std::unique_ptr<TFormHTTP> form_; // none without a QApplication
+    QPointer<QWidget> progressWindow_;
+    long lastStatus_ = 0;
+};

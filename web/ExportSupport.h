@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CodePage.h"
+#include "ExportBuffer.h"
+
+#include <cstring>
+#include <QString>
+#include <string>
+
+// What every export of the web library shares: no exception leaves an
+// export, and 8-bit texts in and out of the caller's buffers.
+namespace webexports {
+
+template <typename Body> void guarded(Body body) noexcept {
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
+inline std::string text(const char* value) {
+    return value ? std::string(value) : std::string();
+}
+
+// The text in the caller's 256-byte buffer, reached through its pointer.
+inline std::string bufferText(char** buffer) {
+    if (!buffer || !*buffer)
+        return {};
+    return std::string(*buffer, strnlen(*buffer, exportbuffer::callerBufferSize));
+}
+
+inline QString path(const std::string& value) {
+    return platform::fromAnsi(value);
+}
+
+inline void setText(char** buffer, const QString& value) {
+    exportbuffer::copyText(buffer, platform::toAnsi(value));
+}
+
+} // namespace webexports

@@ -1,0 +1,70 @@
+#include "FormHTTP.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int clientWidth = 338;
+constexpr int clientHeight = 58;
+
+} // namespace
+
+TFormHTTP::TFormHTTP()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      LabelTitle(new QLabel(this)), ProgressBar1(new QProgressBar(this)) {
+    setWindowTitle(QStringLiteral("..."));
+    setFixedSize(clientWidth, clientHeight);
+    QFont bold = LabelTitle->font();
+    bold.setBold(true);
+    LabelTitle->setFont(bold);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelTitle);
+    layout->addWidget(ProgressBar1);
+}
+
+void TFormHTTP::setDisplayMode(std::uint16_t mode) {
+    displayMode_ = mode;
+    if (mode == 0)
+        hide();
+    else if (mode == 1)
+        shownSinceMode1_ = false;
+}
+
+void TFormHTTP::beginDownload(const QString& title) {
+    if (displayMode_ == 2 || (displayMode_ == 1 && !shownSinceMode1_)) {
+        shownSinceMode1_ = true;
+        show();
+    }
+    title_ = title;
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    setWindowTitle(QString());
+    LabelTitle->setText(title);
+}
+
+void TFormHTTP::showProgress(std::int64_t received, std::int64_t length) {
+    if (length < 0) {
+        LabelTitle->setText(QStringLiteral("%1: %2").arg(title_).arg(received));
+        ProgressBar1->hide();
+        return;
+    }
+    LabelTitle->setText(QStringLiteral("%1: %2/%3").arg(title_).arg(received).arg(length));
+    // The bar counts in kilobytes so that long files stay within its int range.
+    ProgressBar1->setMaximum(static_cast<int>(length / 1024));
+    ProgressBar1->setValue(static_cast<int>(received / 1024));
+    ProgressBar1->show();
+}
+
+void TFormHTTP::showFailure(const QString& text) {
+    LabelTitle->setText(title_ + QStringLiteral(" - ") + text);
+}
+
+void TFormHTTP::endDownload() {
+    LabelTitle->clear();
+    setWindowTitle(QString());
+    ProgressBar1->hide();
+    if (displayMode_ == 2)
+        hide();
+}

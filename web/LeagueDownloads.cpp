@@ -1,0 +1,130 @@
+#include "LeagueDownloads.h"
+
+#include "CodePage.h"
+#include "LogFile.h"
+#include "TickCount.h"
+#include "WebLibrary.h"
+
+#include <algorithm>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+constexpr std::uint16_t served = 1;
+// The pause between attempts runs in short slices so that the caller's
+// windows keep being painted; user input waits, as during a transfer.
+constexpr int waitSliceMilliseconds = 20;
+
+void waitResponsively(int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(static_cast<unsigned long>(
+            std::min<qint64>(waitSliceMilliseconds, deadline.remainingTime())));
+    }
+}
+
+std::string escaped(const std::string& value) {
+    return QByteArray::fromStdString(value).toPercentEncoding().toStdString();
+}
+
+} // namespace
+
+bool TLeagueDownloads::unzipInto(QString& folder, const QString& archive) {
+    std::string name;
+    if (!library_.extractor().unzip(folder, archive, name))
+        return false;
+    folder += platform::fromAnsi(name);
+    return true;
+}
+
+std::uint16_t TLeagueDownloads::downloadWithRetries(const std::string& request, QString& folder,
+                                                    const char* failure, bool listLog) {
+    const auto log = [this](const std::string& text, std::uint16_t level) {
+        library_.log(text, level);
+    };
+    const QString localName = QString::number(platform::tickCount()) + QStringLiteral(".zip");
+    const int attempts = library_.config().attempts();
+    const int pause = library_.config().pauseBetweenAttempts();
+    TDownloader& downloader = library_.downloader();
+    std::uint16_t code = TDownloader::failed;
+    QString local;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (attempt > 1)
+            log("New attempt (" + std::to_string(attempt) + "/" + std::to_string(attempts) + ")",
+                TLogFile::information);
+        local = platform::fromAnsi(request);
+        code = downloader.download(local, QString(), localName);
+        if (downloader.lastStatus() != 0 && downloader.lastStatus() != 500)
+            break;
+        QFile::remove(local);
+        log("Wait " + std::to_string(pause) + " ms", TLogFile::information);
+        waitResponsively(pause);
+    }
+    if (code != TDownloader::done) {
+        log(failure, TLogFile::error);
+        return code;
+    }
+    log("Downloading completed", TLogFile::information);
+    const bool unzipped = unzipInto(folder, local);
+    QFile::remove(local);
+    if (!unzipped) {
+        log("Extracting zip file name failed", TLogFile::error);
+        return notUnzipped;
+    }
+    log("Decompressing zip file completed", TLogFile::information);
+    if (listLog)
+        log("Leagues list file name: " + platform::toAnsi(folder), TLogFile::detail);
+    return TDownloader::done;
+}
+
+std::uint16_t TLeagueDownloads::getLeaguesList(QString& folder) {
+    if (!folder.isEmpty() && !folder.endsWith('/'))
+        folder += '/';
+    library_.log("Temporary folder: " + platform::toAnsi(folder), TLogFile::detail);
+    const std::string request = "download/leaguelist.php?" + library_.requestIdentity();
+    library_.log("Request: " + request, TLogFile::detail);
+    return downloadWithRetries(request, folder, "Downloading leagues list file failed", true);
+}
+
+std::uint16_t TLeagueDownloads::getLeague(const std::string& idName, bool subscribe,
+                                          QString& folder) {
+    std::string request =
+        "download/league.php?idname=" + escaped(idName) + "&" + library_.requestIdentity();
+    if (subscribe)
+        request += "&subscribe=1";
+    return downloadWithRetries(request, folder, "Downloading league file failed", false);
+}
+
+std::uint16_t TLeagueDownloads::checkLeagues(QString& file) {
+    const TSendingScope sending(library_);
+    QString folder = TWebLibrary::temporaryFolder();
+    const std::uint16_t code = getLeaguesList(folder);
+    if (code != TDownloader::done)
+        return code;
+    file = folder;
+    library_.services().add(TDataServices::leagueListKind, {});
+    return served;
+}
+
+std::uint16_t TLeagueDownloads::loadLeagueFile(const QString& serverName, QString& folder) {
+    const TSendingScope sending(library_);
+    QString archive = serverName;
+    std::uint16_t code = 0;
+    if (!library_.serverFiles().fetch(TServerFiles::leagueArchive, archive, folder, code) ||
+        !unzipInto(folder, archive))
+        return code;
+    QFile::remove(archive);
+    return served;
+}
+
+std::uint16_t TLeagueDownloads::getFile(const QString& serverPath, QString& folder) {
+    QString path = serverPath;
+    const std::uint16_t code = library_.downloader().download(path, QString());
+    if (code != TDownloader::done)
+        return code;
+    return unzipInto(folder, path) ? TDownloader::done : notUnzipped;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <QString>
+#include <string>
+
+class TWebLibrary;
+
+// The league list and single leagues, asked of the server's scripts with the
+// language and the user identifier, tried again while the server gives no
+// answer or answers 500, and unzipped into the caller's folder.
+class TLeagueDownloads {
+public:
+    static constexpr std::uint16_t notUnzipped = 1004;
+
+    explicit TLeagueDownloads(TWebLibrary& library) : library_(library) {}
+
+    // On success `folder` names the extracted file and the code is 0.
+    std::uint16_t getLeaguesList(QString& folder);
+    std::uint16_t getLeague(const std::string& idName, bool subscribe, QString& folder);
+    // The league list into the temporary folder; 1 and its path in `file`.
+    std::uint16_t checkLeagues(QString& file);
+    // A league archive the server named, through the web access switch.
+    std::uint16_t loadLeagueFile(const QString& serverName, QString& folder);
+    // Any server archive, unzipped into `folder`.
+    std::uint16_t getFile(const QString& serverPath, QString& folder);
+
+private:
+    std::uint16_t downloadWithRetries(const std::string& request, QString& folder,
+                                      const char* failure, bool listLog);
+    bool unzipInto(QString& folder, const QString& archive);
+
+    TWebLibrary& library_;
+};
