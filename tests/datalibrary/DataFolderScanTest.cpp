@@ -1,0 +1,163 @@
+#include "DataLibraryHost.h"
+#include "TempFolder.h"
+#include "WindowMessage.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using FileNameFunction = void (*)(std::uint16_t, std::uint16_t*, std::uint16_t*, char*, char*,
+                                  char*, char*, std::uint16_t*);
+
+// A host window that records the progress messages it receives.
+class ProgressWindow : public QWidget {
+public:
+    std::vector<std::pair<std::intptr_t, std::intptr_t>> received;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == platform::WindowMessage::eventType) {
+            const auto* message = static_cast<platform::WindowMessage*>(event);
+            if (message->message() == 2024)
+                received.emplace_back(message->wParam(), message->lParam());
+            return true;
+        }
+        return QWidget::event(event);
+    }
+};
+
+struct Entry {
+    std::uint16_t firstYear = 0;
+    std::uint16_t secondYear = 0;
+    std::string country;
+    std::string league;
+    std::string folder;
+    std::string fileName;
+    std::uint16_t readOnly = 7;
+};
+
+class DataFolderScanTest : public ::testing::Test {
+protected:
+    DataFolderScanTest() { host.start(dataFolder()); }
+    ~DataFolderScanTest() override { host.stop(); }
+
+    std::string dataFolder() const { return folder.path().toStdString() + "/"; }
+
+    // A league saved under name.chp with its own season, country and league.
+    QByteArray saveLeague(const std::string& name, std::uint16_t year, const char* country,
+                          const char* leagueName) {
+        const std::uint32_t league = host.create(6, 10, name);
+        host.fn<void (*)(std::uint32_t, std::uint16_t, std::uint16_t)>("SetYear")(league, year,
+                                                                                  year + 1);
+        host.fn<void (*)(std::uint32_t, const char*)>("SetCountryName")(league, country);
+        host.fn<void (*)(std::uint32_t, const char*)>("SetLeagueName")(league, leagueName);
+        EXPECT_EQ(host.fn<std::uint8_t (*)(std::uint32_t)>("SaveFile")(league), 1);
+        host.free(league);
+        return testsupport::readFile(folder.filePath(QString::fromStdString(name) + ".chp"));
+    }
+
+    void detect(QWidget* window) { host.fn<void (*)(void*)>("DetectFiles")(window); }
+
+    std::uint16_t fileNumber() {
+        std::uint16_t count = 99;
+        host.fn<void (*)(std::uint16_t*)>("GetFileNumber")(&count);
+        return count;
+    }
+
+    Entry entry(std::uint16_t index) {
+        Entry result;
+        GuardedBuffer country, league, folderName, fileName;
+        host.fn<FileNameFunction>("GetFileName")(index, &result.firstYear, &result.secondYear,
+                                                 country.data(), league.data(), folderName.data(),
+                                                 fileName.data(), &result.readOnly);
+        EXPECT_TRUE(country.intact() && league.intact() && folderName.intact() &&
+                    fileName.intact());
+        result.country = country.text();
+        result.league = league.text();
+        result.folder = folderName.text();
+        result.fileName = fileName.text();
+        return result;
+    }
+
+    DataLibraryHost& host = DataLibraryHost::instance();
+    testsupport::TempFolder folder;
+};
+
+TEST_F(DataFolderScanTest, ListsExactlyTheLeagueFilesThatOpen) {
+    const QByteArray valid = saveLeague("a", 2001, "Spain", "Primera");
+    saveLeague("b", 2002, "France", "Ligue 1");
+    saveLeague("c", 2003, "Italy", "Serie A");
+    QFile(folder.filePath("c.chp")).setPermissions(QFile::ReadOwner | QFile::ReadGroup);
+
+    folder.write("d-truncated.chp", valid.left(valid.size() / 2));
+    QByteArray version34 = valid;
+    version34[0] = 34;
+    folder.write("e-version34.chp", version34);
+    folder.write("f-foreign.chp", "Not a league at all\n");
+    folder.write("valid-but-text.txt", valid);
+    folder.write(".hidden.chp", valid);
+    QDir(folder.path()).mkdir("folder.chp");
+
+    ProgressWindow window;
+    detect(&window);
+
+    const std::vector<std::pair<std::intptr_t, std::intptr_t>> expected{{1, 6}, {2, 6}, {3, 6},
+                                                                        {4, 6}, {5, 6}, {6, 6}};
+    EXPECT_EQ(window.received, expected);
+    ASSERT_EQ(fileNumber(), 3);
+    const struct {
+        std::uint16_t year;
+        const char* country;
+        const char* league;
+        const char* fileName;
+        std::uint16_t readOnly;
+    } cases[] = {{2001, "Spain", "Primera", "a.chp", 0},
+                 {2002, "France", "Ligue 1", "b.chp", 0},
+                 {2003, "Italy", "Serie A", "c.chp", 1}};
+    for (std::uint16_t i = 0; i < 3; ++i) {
+        const Entry found = entry(i + 1);
+        EXPECT_EQ(found.firstYear, cases[i].year);
+        EXPECT_EQ(found.secondYear, cases[i].year + 1);
+        EXPECT_EQ(found.country, cases[i].country);
+        EXPECT_EQ(found.league, cases[i].league);
+        EXPECT_EQ(found.folder, dataFolder());
+        EXPECT_EQ(found.fileName, cases[i].fileName);
+        EXPECT_EQ(found.readOnly, cases[i].readOnly);
+    }
+
+    // Outside the list nothing is written but read-only 0.
+    for (std::uint16_t index : {0, 4}) {
+        const Entry outside = entry(index);
+        EXPECT_EQ(outside.country, "untouched");
+        EXPECT_EQ(outside.fileName, "untouched");
+        EXPECT_EQ(outside.firstYear, 0);
+        EXPECT_EQ(outside.readOnly, 0);
+    }
+}
+
+TEST_F(DataFolderScanTest, EmptyFolderGivesAnEmptyListWithoutProgress) {
+    saveLeague("a", 2001, "Spain", "Primera");
+    ProgressWindow window;
+    detect(&window);
+    ASSERT_EQ(fileNumber(), 1);
+
+    QFile::remove(folder.filePath("a.chp"));
+    detect(&window);
+    EXPECT_EQ(fileNumber(), 0);
+    EXPECT_EQ(window.received.size(), 1u);
+}
+
+TEST_F(DataFolderScanTest, ScansWithItsOwnProgressWindowWithoutACallerWindow) {
+    saveLeague("a", 2001, "Spain", "Primera");
+    saveLeague("b", 2002, "France", "Ligue 1");
+    detect(nullptr);
+    EXPECT_EQ(fileNumber(), 2);
+    EXPECT_EQ(entry(2).league, "Ligue 1");
+}
+
+} // namespace
