@@ -6,16 +6,50 @@
 namespace platform {
 namespace {
 
-const char* iconvName(CodePage page) { return page == CodePage::Ansi ? "WINDOWS-1252" : "CP850"; }
+const char* const Utf8 = "UTF-8";
+
+const char* iconvName(CodePage page) {
+    return page == CodePage::Ansi ? "WINDOWS-1252" : "CP850";
+}
+
+// One open iconv conversion. Opening costs far more than converting a short
+// name, and league files hold many, so each thread keeps its conversions open.
+class Conversion {
+public:
+    Conversion(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Conversion() {
+        if (valid())
+            iconv_close(cd_);
+    }
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t descriptor() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
+const Conversion& conversion(CodePage page, bool toUtf8) {
+    thread_local const Conversion ansiIn(Utf8, iconvName(CodePage::Ansi));
+    thread_local const Conversion ansiOut(iconvName(CodePage::Ansi), Utf8);
+    thread_local const Conversion oemIn(Utf8, iconvName(CodePage::Oem));
+    thread_local const Conversion oemOut(iconvName(CodePage::Oem), Utf8);
+    if (page == CodePage::Ansi)
+        return toUtf8 ? ansiIn : ansiOut;
+    return toUtf8 ? oemIn : oemOut;
+}
 
 // Converts one character at a time so that a character the target cannot
 // hold is replaced instead of ending the conversion.
-std::string convert(std::string_view input, const char* from, const char* to,
+std::string convert(std::string_view input, const Conversion& converter,
                     std::string_view replacement, std::size_t inputCharBytes) {
     std::string output;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (!converter.valid())
         return output;
+    const iconv_t cd = converter.descriptor();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     output.reserve(input.size() * 2);
     char buffer[16];
     std::size_t position = 0;
@@ -28,7 +62,11 @@ std::string convert(std::string_view input, const char* from, const char* to,
         std::size_t charBytes = inputCharBytes;
         if (inputCharBytes == 0) {
             const auto lead = static_cast<unsigned char>(input[position]);
-            charBytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            charBytes = lead < 0x80    ? 1
+                        : lead >= 0xF0 ? 4
+                        : lead >= 0xE0 ? 3
+                        : lead >= 0xC0 ? 2
+                                       : 1;
         }
         inLeft = std::min(inLeft, charBytes);
         const std::size_t taken = inLeft;
@@ -40,21 +78,20 @@ std::string convert(std::string_view input, const char* from, const char* to,
         }
         position += taken;
     }
-    iconv_close(cd);
     return output;
 }
 
 } // namespace
 
 QString fromCodePage(std::string_view bytes, CodePage page) {
-    const std::string utf8 = convert(bytes, iconvName(page), "UTF-8", "\xEF\xBF\xBD", 1);
+    const std::string utf8 = convert(bytes, conversion(page, true), "\xEF\xBF\xBD", 1);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string toCodePage(const QString& text, CodePage page) {
     const QByteArray utf8 = text.toUtf8();
-    return convert(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), "UTF-8",
-                   iconvName(page), "?", 0);
+    return convert(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                   conversion(page, false), "?", 0);
 }
 
 } // namespace platform

@@ -57,7 +57,7 @@ void TLeagueData::createGameCaches() {
     const std::size_t games = std::size_t{days_} * games_;
     results_.assign(games * 2, NoResult);
     storedResults_ = results_;
-    records_.assign(games * LeagueFileLayout::GameRecordSize, 0);
+    records_.clear();
     lateDays_.assign(days_, false);
     usedPlayers_.assign(std::size_t{teams_} * LeagueFileLayout::MaximumPlayers, false);
     info_.assign(std::size_t{days_} * teams_, InfoEntry{});

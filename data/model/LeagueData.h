@@ -204,7 +204,11 @@ private:
     std::size_t gameIndex(int day, int game) const {
         return static_cast<std::size_t>(day - 1) * games_ + static_cast<std::size_t>(game - 1);
     }
+    // A season's game records are large and a quick opening (the data folder
+    // scan) never reads them, so they are zero-filled on first use.
     std::uint8_t* record(int day, int game) {
+        if (records_.empty())
+            records_.assign(std::size_t{days_} * games_ * LeagueFileLayout::GameRecordSize, 0);
         return records_.data() + gameIndex(day, game) * LeagueFileLayout::GameRecordSize;
     }
     void calendarTeams(int day, int game, int& home, int& away) const;
