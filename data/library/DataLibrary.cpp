@@ -1,6 +1,7 @@
 #include "DataLibrary.h"
 
 #include "DataSettings.h"
+#include "LeagueXmlWriter.h"
 
 #include <CodePage.h>
 #include <ProgramFolder.h>
@@ -68,12 +69,30 @@ void TDataLibrary::Start(QWidget* hostWindow, const StartTexts& texts, std::uint
     }
     if (options != 0)
         options_ = options;
+    publishWriterSettings();
 
     if (!leagues_)
         leagues_ = std::make_unique<data::TLeagueDataList>();
     if (!leagueFiles_)
         leagueFiles_ = std::make_unique<TLeagueList>();
     ++startCount_;
+}
+
+void TDataLibrary::setWebEntityFileName(const std::string& name) {
+    webEntityFileName_ = name;
+    publishWriterSettings();
+}
+
+// League objects write their XML through the writer, which reads these
+// settings when it writes.
+void TDataLibrary::publishWriterSettings() {
+    data::TLeagueXmlWriter::install();
+    data::DataSettings& settings = data::DataSettings::current();
+    settings.setXmlOptions(options_);
+    settings.setWebBase(webBaseAddress_);
+    settings.setDtdFolder(platform::fromAnsi(dtdFolder_));
+    settings.setStylesheetFolder(platform::fromAnsi(styleSheetFolder_));
+    settings.setEntityFileName(platform::fromAnsi(webEntityFileName_));
 }
 
 void TDataLibrary::Stop() {

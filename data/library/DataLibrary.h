@@ -54,7 +54,7 @@ public:
     void setCountryDictFileName(const std::string& name) { countryDictFileName_ = name; }
     const std::string& countryDictFileName() const { return countryDictFileName_; }
     void setLeagueDictFileName(const std::string& name) { leagueDictFileName_ = name; }
-    void setWebEntityFileName(const std::string& name) { webEntityFileName_ = name; }
+    void setWebEntityFileName(const std::string& name);
     const std::string& webEntityFileName() const { return webEntityFileName_; }
 
     const std::string& referenceAuthorName() const { return referenceAuthorName_; }
@@ -67,6 +67,7 @@ public:
 
 private:
     TDataLibrary();
+    void publishWriterSettings();
 
     std::uint16_t startCount_ = 0;
     QPointer<QWidget> hostWindow_;

@@ -30,6 +30,8 @@ public:
                       std::uint16_t firstYear, std::uint16_t secondYear, std::int16_t teams,
                       std::int16_t days, QString& fileName, Handle& handle);
     bool OpenLeague(const QString& fileName, Handle& handle);
+    // Takes a league made elsewhere (an XML import) into the list.
+    Handle AddLeague(std::unique_ptr<TLeagueData> league) { return add(std::move(league)); }
     bool ReleaseLeague(Handle handle);
     TLeagueData* ValidateHandle(Handle handle) const { return handles_.find(handle); }
     Handle FindByFileName(const QString& fileName) const;

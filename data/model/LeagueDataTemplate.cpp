@@ -18,6 +18,25 @@ TLeagueDataTemplate::TLeagueDataTemplate(QObject* ownerWindow) : ownerWindow_(ow
 
 TLeagueDataTemplate::~TLeagueDataTemplate() = default;
 
+LeagueXmlOutput* TLeagueDataTemplate::xmlOutput() {
+    if (!xmlOutput_) {
+        if (const LeagueXmlOutput::Factory factory = LeagueXmlOutput::factory())
+            xmlOutput_ = factory(*this);
+    }
+    return xmlOutput_.get();
+}
+
+bool TLeagueDataTemplate::WriteLeagueXML(std::uint16_t kind, std::int32_t first,
+                                         std::int32_t second, const QString& fileName) {
+    LeagueXmlOutput* output = xmlOutput();
+    return output && output->WriteLeagueXML(kind, first, second, fileName);
+}
+
+bool TLeagueDataTemplate::WritePlayersXML(std::int16_t team, const QString& fileName) {
+    LeagueXmlOutput* output = xmlOutput();
+    return output && output->WritePlayersXML(team, fileName);
+}
+
 std::uint32_t TLeagueDataTemplate::GetLimit(int entry) const {
     return entry >= 1 && entry <= LimitCount ? limits_[entry - 1] : 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "LeagueXmlOutput.h"
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -69,6 +72,14 @@ public:
     // Swaps the venues of the first game a-b and the first game b-a of the
     // calendar when both exist; results and events stay where they are.
     void SwapGame(std::int16_t teamA, std::int16_t teamB);
+
+    // Operations 0 and 1: the league, one matchday (kind 5) or one game
+    // (kind 2) as a "Soccer" document, and the players of a team as a
+    // "SoccerTeamPlayers" document. False when no writer is installed or the
+    // file was not written whole.
+    virtual bool WriteLeagueXML(std::uint16_t kind, std::int32_t first, std::int32_t second,
+                                const QString& fileName);
+    virtual bool WritePlayersXML(std::int16_t team, const QString& fileName);
 
     virtual void InitLimits() { limits_.fill(0); }
     virtual bool CreateFile(const std::string& /*country*/, const std::string& /*league*/,
@@ -269,6 +280,9 @@ private:
     QPointer<QObject> ownerWindow_;
     std::uint32_t openCount_ = 1;
     std::vector<std::pair<std::string, Reference>> references_;
+    std::unique_ptr<LeagueXmlOutput> xmlOutput_;
+
+    LeagueXmlOutput* xmlOutput();
 };
 
 } // namespace data

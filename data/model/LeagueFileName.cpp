@@ -77,9 +77,12 @@ QString foldFileName(const QString& name) {
 QString newLeagueFileName(const QString& givenName, const std::string& country,
                           const std::string& league, std::uint16_t firstYear,
                           const std::function<bool(const QString&)>& isTaken) {
+    // A name derived from league texts never carries a folder part.
+    const auto stem = [](const std::string& text) {
+        return platform::fromAnsi(text).left(2).replace(u'/', u'_').replace(u'\\', u'_');
+    };
     QString name = givenName.isEmpty()
-                       ? platform::fromAnsi(country).left(2) + platform::fromAnsi(league).left(2) +
-                             QString::number(firstYear) + Extension
+                       ? stem(country) + stem(league) + QString::number(firstYear) + Extension
                        : withLeagueExtension(givenName);
     name = DataSettings::current().inDataFolder(foldNameKeepingFolder(name));
     while (isTaken(name))

@@ -1,0 +1,255 @@
+#include "LeagueDataXML.h"
+
+#include "LeagueDataPlayersXML.h"
+#include "XmlWords.h"
+
+#include <LangMgr.h>
+#include <WindowMessage.h>
+
+namespace data {
+namespace {
+
+using namespace xmlnodes;
+
+const QString LeagueDtd = QStringLiteral("soccer.dtd");
+constexpr int WrongTeamsText = 3102;
+constexpr int WrongDaysText = 3103;
+constexpr std::uint32_t ProgressMessage = 1030;
+
+constexpr const char* Places[] = {"Home", "Away"};
+constexpr const char* Fixtures[] = {"Win", "Draw", "Defeat"};
+constexpr const char* PointTypes[] = {"Normal", "Withdrawal"};
+constexpr const char* Qualifications[] = {"ChampionsLeague", "UEFA", "Intertoto", "UpperLeague",
+                                          "LowerLeague"};
+constexpr const char* Barrages[] = {"UpperLeagueDeciderMatch", "LowerLeagueDeciderMatch"};
+
+// The code of a word: its place in the list from 1, 0 when it is not there.
+template <typename Words> int wordCode(const std::optional<std::string>& word, const Words& words) {
+    int code = 1;
+    for (const char* candidate : words) {
+        if (word == candidate)
+            return code;
+        ++code;
+    }
+    return 0;
+}
+
+std::string textOf(const xmlNode* parent, const char* name) {
+    return text(child(parent, name));
+}
+
+int lastDay(const xmlNode* root, const char* name) {
+    const auto found = descendants(root, name);
+    return found.empty() ? 0 : number(attribute(found.back(), "Day")).value_or(0);
+}
+
+} // namespace
+
+TLeagueDataXML::TLeagueDataXML(const TLangMgr& langMgr, ImportMessageSink show)
+    : XmlImport(langMgr, std::move(show)) {}
+
+bool TLeagueDataXML::LoadFromFile(const QString& fileName) {
+    return load(fileName, "Soccer", LeagueDtd);
+}
+
+int TLeagueDataXML::CountTeams() const {
+    return validated() ? static_cast<int>(descendants(root(), "Team").size()) : 0;
+}
+
+int TLeagueDataXML::CountMatchdays() const {
+    if (!validated())
+        return 0;
+    return std::max(lastDay(root(), "MatchData"), lastDay(root(), "MatchBoxScore"));
+}
+
+bool TLeagueDataXML::countsFit(const TLeagueData& league, int teams, int days) {
+    const bool teamsFit =
+        teams >= 1 &&
+        teams <= static_cast<int>(league.GetLimit(TLeagueDataTemplate::TeamsPerLeague));
+    const bool daysFit =
+        days >= 1 && days <= static_cast<int>(league.GetLimit(TLeagueDataTemplate::DaysPerLeague));
+    if (teamsFit && daysFit)
+        return true;
+    QStringList texts;
+    if (!teamsFit)
+        texts << langMgr_.GetString(WrongTeamsText);
+    if (!daysFit)
+        texts << langMgr_.GetString(WrongDaysText);
+    show_(texts.join(u'\n'));
+    return false;
+}
+
+bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeagueData>& league,
+                                  QString& fileName) {
+    if (!validated())
+        return false;
+    std::string country;
+    std::string name;
+    std::uint16_t firstYear = 0;
+    std::uint16_t lastYear = 0;
+    for (const xmlNode* competition : descendants(root(), "Competition")) {
+        const std::string season = attribute(competition, "Season").value_or(std::string());
+        if (const auto dash = season.find('-'); dash != std::string::npos) {
+            const auto first = number(season.substr(0, dash));
+            const auto last = number(season.substr(dash + 1));
+            if (first && *first >= 0 && *first <= UINT16_MAX) {
+                firstYear = static_cast<std::uint16_t>(*first);
+                if (last && *last >= 0 && *last <= UINT16_MAX)
+                    lastYear = static_cast<std::uint16_t>(*last);
+            }
+        }
+        country = textOf(competition, "Country");
+        name = textOf(competition, "Name");
+    }
+
+    auto created = std::make_unique<TLeagueData>(progressWindow);
+    const int teams = CountTeams();
+    const int days = CountMatchdays();
+    if (!countsFit(*created, teams, days))
+        return false;
+    QString createdName;
+    if (!created->CreateFile(country, name, firstYear, lastYear, static_cast<std::int16_t>(teams),
+                             static_cast<std::int16_t>(days), createdName))
+        return false;
+    const bool read = readLeague(*created, progressWindow);
+    created->ClearReferences();
+    if (!read)
+        return false;
+    fileName = created->GetLeagueFileName();
+    league = std::move(created);
+    return true;
+}
+
+void TLeagueDataXML::readRules(TLeagueData& league, const xmlNode* competition) {
+    const auto ruleLimit =
+        static_cast<std::int16_t>(league.GetLimit(TLeagueDataTemplate::RankingRules));
+    std::int16_t rules = 0;
+    for (const xmlNode* rule : descendants(child(competition, "RulesStanding"), "RuleStanding")) {
+        const int code = wordCode(attribute(rule, "Rule"), xmlwords::Rules);
+        if (code != 0 && rules < ruleLimit)
+            league.SetRuleTable(rules++, static_cast<std::int16_t>(code));
+    }
+    league.SetNumberRulesTable(rules);
+
+    for (const xmlNode* point : descendants(child(competition, "RulesPoint"), "RulePoint")) {
+        const int place = wordCode(attribute(point, "Place"), Places);
+        const int fixture = wordCode(attribute(point, "Fixture"), Fixtures);
+        const int type = wordCode(attribute(point, "Type"), PointTypes);
+        const auto value = number(attribute(point, "Value"));
+        if (place == 0 || fixture == 0 || type == 0 || !value)
+            continue;
+        const auto venue = static_cast<std::int16_t>(place + 1);
+        const auto points = static_cast<std::int16_t>(*value);
+        if (type == 1)
+            league.SetPoints(static_cast<std::int16_t>(fixture), venue, points);
+        else
+            league.SetPointsForfait(static_cast<std::int16_t>(fixture), venue, points);
+    }
+
+    const auto qualifications =
+        descendants(child(competition, "QualificationsStanding"), "QualificationStanding");
+    if (!qualifications.empty()) {
+        if (const auto kind = attribute(qualifications.front()->parent, "Type"))
+            league.SetFirstLeague(*kind == "FirstLeague" ? 1 : 0);
+    }
+    for (const xmlNode* zone : qualifications) {
+        const auto type = attribute(zone, "Type");
+        const auto value = static_cast<std::int16_t>(number(attribute(zone, "Value")).value_or(0));
+        if (const int code = wordCode(type, Qualifications))
+            league.SetNumberTeamsQualification(static_cast<std::int16_t>(code), value);
+        else if (const int barrage = wordCode(type, Barrages))
+            league.SetNumberTeamsBarrage(static_cast<std::int16_t>(barrage), value);
+    }
+}
+
+void TLeagueDataXML::readTeam(TLeagueData& league, std::int16_t team, const xmlNode* element) {
+    league.AddReference(attribute(element, "uID").value_or(std::string()), {1, 0, team});
+    league.SetTeamName(team, textOf(element, "Name"));
+    if (const xmlNode* stat = child(element, "Stat"); stat && text(stat) == "Yes")
+        league.SetLovedTeam(team);
+
+    league.MarkAllPlayersDeleted(team);
+    const auto playerLimit =
+        static_cast<std::int16_t>(league.GetLimit(TLeagueDataTemplate::PlayersPerTeam));
+    std::int16_t number = 0;
+    for (const xmlNode* player : children(element, "Player")) {
+        const xmlNode* last = child(child(player, "PersonName"), "Last");
+        if (!last || number >= playerLimit)
+            continue;
+        ++number;
+        league.SetPlayerName(team, number,
+                             static_cast<std::uint8_t>(positionCode(attribute(player, "Position"))),
+                             text(last));
+        league.AddReference(attribute(player, "uID").value_or(std::string()), {2, number, team});
+    }
+
+    const xmlNode* venue = nullptr;
+    const auto venueRef = attribute(element, "VenueRef");
+    for (const xmlNode* candidate : descendants(root(), "Venue")) {
+        if (venueRef && attribute(candidate, "uID") == venueRef) {
+            venue = candidate;
+            break;
+        }
+    }
+    league.SetStadiumName(team, venue ? textOf(venue, "Name") : std::string());
+    league.SetCitieName(team, venue ? textOf(venue, "City") : std::string());
+    if (venue)
+        league.AddReference(*venueRef, {4, 0, team});
+}
+
+void TLeagueDataXML::readOfficials(TLeagueData& league) {
+    league.MarkAllRefereesDeleted();
+    const auto limit =
+        static_cast<std::int16_t>(league.GetLimit(TLeagueDataTemplate::RefereesPerLeague));
+    std::int16_t number = 0;
+    for (const xmlNode* official : descendants(root(), "MatchOfficial")) {
+        const auto uid = attribute(official, "uID");
+        if (!uid || number >= limit)
+            continue;
+        ++number;
+        league.SetRefereeName(number, textOf(child(official, "PersonName"), "Last"));
+        league.AddReference(*uid, {3, 0, number});
+    }
+}
+
+bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
+    const xmlNode* top = root();
+    const std::int16_t days = league.GetNumberDays();
+    const std::int16_t games = league.GetNumberGames();
+    const std::int16_t teams = league.GetNumberTeams();
+    const std::intptr_t total = std::intptr_t{days} * games + teams;
+    std::intptr_t step = 0;
+    const auto progress = [&] {
+        platform::postWindowMessage(progressWindow, ProgressMessage, step++, total);
+    };
+
+    for (const xmlNode* competition : descendants(top, "Competition"))
+        readRules(league, competition);
+
+    const auto teamElements = descendants(top, "Team");
+    for (std::int16_t team = 1; team <= teams; ++team) {
+        progress();
+        readTeam(league, team, teamElements[static_cast<std::size_t>(team - 1)]);
+    }
+    readOfficials(league);
+    for (std::int16_t day = days; day >= 1; --day)
+        league.ClearMatchday(day);
+
+    games_.clear();
+    boxScores_.clear();
+    for (const xmlNode* game : descendants(top, "MatchData"))
+        games_.emplace(attribute(game, "uID").value_or(std::string()), game);
+    for (const xmlNode* game : descendants(top, "MatchBoxScore"))
+        boxScores_.emplace(attribute(game, "uID").value_or(std::string()), game);
+    gameScaleStored_ = playerScaleStored_ = false;
+    for (std::int16_t day = 1; day <= days; ++day) {
+        for (std::int16_t game = 1; game <= games; ++game) {
+            progress();
+            readGame(league, day, game);
+        }
+    }
+    platform::postWindowMessage(progressWindow, ProgressMessage, 0, 0);
+    return true;
+}
+
+} // namespace data

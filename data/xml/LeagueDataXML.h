@@ -1,0 +1,49 @@
+#pragma once
+
+#include "XmlImport.h"
+
+#include <LeagueData.h>
+#include <map>
+#include <memory>
+
+namespace data {
+
+// Turns a "Soccer" document into a new league: loads and validates it,
+// creates the league from the competition's header and fills it through the
+// league's accessors, sending progress message 1030 to the progress window.
+class TLeagueDataXML : public XmlImport {
+public:
+    explicit TLeagueDataXML(const TLangMgr& langMgr, ImportMessageSink show = {});
+
+    // True only for a valid document; shows texts 3100 and 3101 otherwise.
+    bool LoadFromFile(const QString& fileName);
+    // Creates the league (not saved) and reads the whole document into it.
+    // False, with no league handed out, when the counts do not fit a league
+    // (texts 3102 and 3103) or the league could not be read.
+    bool ImportLeague(QObject* progressWindow, std::unique_ptr<TLeagueData>& league,
+                      QString& fileName);
+    int CountTeams() const;
+    int CountMatchdays() const;
+
+private:
+    bool countsFit(const TLeagueData& league, int teams, int days);
+    bool readLeague(TLeagueData& league, QObject* progressWindow);
+    void readRules(TLeagueData& league, const xmlNode* competition);
+    void readTeam(TLeagueData& league, std::int16_t team, const xmlNode* element);
+    void readOfficials(TLeagueData& league);
+    void readGame(TLeagueData& league, std::int16_t day, std::int16_t game);
+    bool readGameTeams(TLeagueData& league, std::int16_t day, std::int16_t game,
+                       const xmlNode* element, const char* teamElement, const xmlNode* date);
+    void readSide(TLeagueData& league, std::int16_t day, std::int16_t game, std::int16_t side,
+                  const xmlNode* teamData);
+    std::int16_t playerOf(TLeagueData& league, const xmlNode* node, const char* name) const;
+    // A mark read from a Rating element; the first one of its kind stores the scale.
+    std::int16_t mark(TLeagueData& league, const xmlNode* rating, bool player);
+
+    std::map<std::string, const xmlNode*> games_;
+    std::map<std::string, const xmlNode*> boxScores_;
+    bool gameScaleStored_ = false;
+    bool playerScaleStored_ = false;
+};
+
+} // namespace data

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <libxml/tree.h>
+#include <optional>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace data {
+
+// A league XML document from outside, loaded as untrusted input: nothing is
+// fetched (no network, no external entity, no DTD the document names); the
+// internal subset may only declare one-character entities, which caps every
+// expansion; the document is validated against our own DTD of the program
+// folder, chosen by the DTD file name the DOCTYPE gives.
+class XmlDocument {
+public:
+    struct Error {
+        int line = 0;
+        std::string reason;
+    };
+
+    XmlDocument();
+    ~XmlDocument();
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+
+    // False when the parser could not be set up.
+    bool created() const { return parser_ != nullptr; }
+    // Loads the file and validates it; an error says where and why not.
+    std::optional<Error> load(const QString& fileName, const char* root, const QString& dtdName);
+    xmlNode* root() const;
+
+private:
+    std::optional<Error> checkSubset(const char* root, const QString& dtdName) const;
+    std::optional<Error> validate(const QString& dtdName) const;
+
+    xmlParserCtxt* parser_ = nullptr;
+    xmlDoc* document_ = nullptr;
+};
+
+// Reading the elements of a validated document.
+namespace xmlnodes {
+
+std::vector<xmlNode*> children(const xmlNode* parent, const char* name);
+xmlNode* child(const xmlNode* parent, const char* name);
+// Every element of that name below the node, in document order.
+std::vector<xmlNode*> descendants(const xmlNode* node, const char* name);
+std::optional<std::string> attribute(const xmlNode* node, const char* name);
+// The element's text as 8-bit Windows-1252.
+std::string text(const xmlNode* node);
+// A decimal integer and nothing else.
+std::optional<int> number(const std::optional<std::string>& text);
+
+} // namespace xmlnodes
+
+} // namespace data

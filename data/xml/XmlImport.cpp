@@ -1,0 +1,49 @@
+#include "XmlImport.h"
+
+#include <LangMgr.h>
+#include <MessageForm.h>
+
+namespace data {
+namespace {
+
+constexpr int NoParserText = 3100;
+constexpr int ParseErrorText = 3101;
+
+} // namespace
+
+XmlImport::XmlImport(const TLangMgr& langMgr, ImportMessageSink show)
+    : langMgr_(langMgr), show_(std::move(show)) {
+    if (!show_)
+        show_ = [&langMgr](const QString& text) {
+            ShowMessageForm(langMgr, text, mtError, MessageButton::OK, 0);
+        };
+}
+
+XmlImport::~XmlImport() = default;
+
+bool XmlImport::CreateDocument() {
+    document_ = std::make_unique<XmlDocument>();
+    return document_->created();
+}
+
+bool XmlImport::load(const QString& fileName, const char* root, const QString& dtdName) {
+    validated_ = false;
+    if (!document_)
+        CreateDocument();
+    if (!document_->created()) {
+        show_(langMgr_.GetString(NoParserText));
+        return false;
+    }
+    const auto error = document_->load(fileName, root, dtdName);
+    if (error) {
+        // The reason goes in last, so that a "%d" inside it stays as it is.
+        show_(langMgr_.GetString(ParseErrorText)
+                  .replace(QLatin1String("%d"), QString::number(error->line))
+                  .replace(QLatin1String("%s"), QString::fromStdString(error->reason)));
+        return false;
+    }
+    validated_ = true;
+    return true;
+}
+
+} // namespace data

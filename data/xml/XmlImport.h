@@ -1,0 +1,45 @@
+#pragma once
+
+#include "XmlDocument.h"
+
+#include <functional>
+#include <memory>
+#include <QString>
+
+class TLangMgr;
+
+namespace data {
+
+// Where the XML imports show their errors: by default the library's message
+// box (error, OK, no help).
+using ImportMessageSink = std::function<void(const QString& text)>;
+
+// What the league and the players imports share: the document, loaded and
+// validated once, and the texts of a failed load.
+class XmlImport {
+public:
+    XmlImport(const XmlImport&) = delete;
+    XmlImport& operator=(const XmlImport&) = delete;
+
+    // False when no parser could be set up.
+    bool CreateDocument();
+
+protected:
+    XmlImport(const TLangMgr& langMgr, ImportMessageSink show);
+    ~XmlImport();
+
+    // True only for a valid document. Otherwise shows text 3100 when no
+    // parser could be set up, 3101 with the line and the reason else.
+    bool load(const QString& fileName, const char* root, const QString& dtdName);
+    bool validated() const { return validated_; }
+    xmlNode* root() const { return document_->root(); }
+
+    const TLangMgr& langMgr_;
+    ImportMessageSink show_;
+
+private:
+    std::unique_ptr<XmlDocument> document_;
+    bool validated_ = false;
+};
+
+} // namespace data

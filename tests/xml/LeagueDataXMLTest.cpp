@@ -1,0 +1,284 @@
+#include "XmlTestSupport.h"
+
+#include "TestPaths.h"
+
+#include <DataSettings.h>
+#include <LeagueDataXML.h>
+#include <LeagueListImport.h>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString Prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                       "<!DOCTYPE Soccer SYSTEM \"soccer.dtd\">\r\n";
+const QString Competition =
+    "<Soccer><Competition Season=\"2005-2006\"><Name>L</Name><Country xml:lang=\"EN\">C</Country>"
+    "<QualificationsStanding Type=\"Other\"><QualificationStanding Type=\"UpperLeague\" "
+    "Value=\"2\" />"
+    "</QualificationsStanding><RulesPoint><RulePoint Place=\"Home\" Fixture=\"Win\" "
+    "Type=\"Normal\" "
+    "Value=\"3\" /></RulesPoint></Competition>";
+QString teams(int count) {
+    QString text;
+    for (int team = 1; team <= count; ++team)
+        text += QString("<Team uID=\"t%1\"><Name>T%1</Name></Team>").arg(team);
+    return text;
+}
+QString boxScore(int day) {
+    return QString("<MatchBoxScore uID=\"g%1_1\" Day=\"%1\"><Date>20050814T000000+0000</Date>"
+                   "<MatchTeam Side=\"Home\" TeamRef=\"t1\" /><MatchTeam Side=\"Away\" "
+                   "TeamRef=\"t2\" />"
+                   "</MatchBoxScore>")
+        .arg(day);
+}
+
+} // namespace
+
+class LeagueImportTest : public XmlTest {
+protected:
+    // Imports a document; the league when it was read.
+    std::unique_ptr<data::TLeagueData> import(const QString& path) {
+        data::TLeagueDataXML reader(lang_, sink());
+        std::unique_ptr<data::TLeagueData> league;
+        QString fileName;
+        if (reader.CreateDocument() && reader.LoadFromFile(path))
+            reader.ImportLeague(nullptr, league, fileName);
+        return league;
+    }
+    QString document(const QString& name, const QString& text) {
+        // Our DTD beside the document, as the writer leaves it.
+        QFile::copy(testsupport::programDir() + "/soccer.dtd", folder_.filePath("soccer.dtd"));
+        return folder_.write(name, text.toUtf8());
+    }
+    data::ImportMessageSink sink() {
+        return [this](const QString& text) { messages_ << text; };
+    }
+    QStringList leagueFiles() const {
+        return QDir(folder_.path()).entryList({"*.chp"}, QDir::Files);
+    }
+};
+
+TEST_F(LeagueImportTest, WriteImportWriteGivesTheSameDocumentButForTheDocumentedLosses) {
+    auto league = sampleLeague();
+    const QByteArray first = writeLeague(*league);
+    auto imported = import(folder_.filePath("league.xml"));
+    ASSERT_TRUE(imported) << messages_.join('|').toStdString();
+    EXPECT_TRUE(messages_.isEmpty());
+    // The author is not read; the importing list sets it.
+    imported->SetWeb("Ren\xe9 M\xfcller", "rene@example.org");
+    const QByteArray second = writeLeague(*imported, 1, 0, 0, "again.xml");
+
+    QByteArray expected = first;
+    // Losses: added minutes (93 comes back as 90, 102 as 45), substitutes'
+    // marks, missed penalties, the city of a team without a stadium.
+    expected.replace("<City>Leeds</City>\r\n", "");
+    expected.replace(" ExtraTime=\"3\"", "").replace(" ExtraTime=\"2\"", "");
+    expected.replace("<MatchPlayer PlayerRef=\"p1_3\" Status=\"Sub\">\r\n"
+                     "<Rating Type=\"Numeric\" Min=\"0\" Max=\"10\" Number=\"21\" "
+                     "Default=\"0\">7.00</Rating>\r\n"
+                     "</MatchPlayer>",
+                     "<MatchPlayer PlayerRef=\"p1_3\" Status=\"Sub\" />");
+    expected.replace("<MissedPenalty uID=\"m1_1_2_1\" PlayerRef=\"p2_2\" Time=\"70\" "
+                     "Period=\"SecondHalf\" />\r\n",
+                     "");
+    EXPECT_EQ(second.toStdString(), expected.toStdString());
+    EXPECT_EQ(imported->GetScorerMinute(1, 1, 2, 1), 90);
+    EXPECT_EQ(static_cast<std::uint16_t>(imported->GetMarkPlayerMatch(1, 1, 1, 12)), 65535);
+    EXPECT_EQ(imported->GetMissedPenaltyName(1, 1, 2, 1), 0);
+}
+
+TEST_F(LeagueImportTest, AMatchdayDocumentLeavesTheEarlierMatchdaysEmpty) {
+    auto league = sampleLeague();
+    writeLeague(*league, 5, 2, 0, "day.xml");
+    auto imported = import(folder_.filePath("day.xml"));
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->GetNumberDays(), 2);
+    std::int16_t home = 0;
+    std::int16_t away = 0;
+    imported->GetCalendarMatch(1, 1, home, away);
+    EXPECT_EQ(home, 0);
+    imported->GetCalendarMatch(2, 1, home, away);
+    // Teams are numbered in document order: here the same as in the league.
+    EXPECT_EQ(home, 2);
+    EXPECT_EQ(away, 1);
+}
+
+TEST_F(LeagueImportTest, WordsRatingsAndReferencesReadAsTheTablesSay) {
+    const QString path =
+        document("words.xml",
+                 Prolog + Competition.chopped(QString("</Competition>").size()) + "</Competition>" +
+                     teams(2) +
+                     "<MatchData uID=\"g1_1\" Day=\"1\"><MatchInfo Period=\"FullTime\">"
+                     "<Date>2005xx14</Date><Rating Type=\"Numeric\" Min=\"0\" Max=\"10\" "
+                     "Number=\"31\" Default=\"3\">0.33</Rating>"
+                     "</MatchInfo><TeamData Side=\"Home\" TeamRef=\"t1\" Score=\"x\"></TeamData>"
+                     "<TeamData Side=\"Away\" TeamRef=\"t2\" Score=\"1\"></TeamData></MatchData>" +
+                     boxScore(2) + "</Soccer>");
+    const QString rules = document(
+        "rules.xml",
+        QString(Prolog + Competition)
+                .replace(
+                    "<QualificationsStanding",
+                    "<RulesStanding><RuleStanding Rule=\"Point\" /><RuleStanding Rule=\"Foo\" />"
+                    "<RuleStanding Rule=\"GapGoal\" /></RulesStanding><QualificationsStanding") +
+            teams(2) + boxScore(1) + "</Soccer>");
+    auto league = import(path);
+    ASSERT_TRUE(league) << messages_.join('|').toStdString();
+    EXPECT_EQ(league->GetNumberRulesTable(), 0);
+    EXPECT_EQ(league->IsFirstLeague(), 0);
+    EXPECT_EQ(league->GetNumberTeamsQualification(4), 2);
+    EXPECT_EQ(league->GetPoints(1, 2), 3);
+    // 0.33 x 30 / 10 = 0.99: mark 0; the scale comes with it.
+    EXPECT_EQ(league->GetMarkMatch(1, 1), 0);
+    EXPECT_EQ(league->GetMarkGame(2), 31);
+    std::int16_t homeGoals = 0;
+    std::int16_t awayGoals = 0;
+    league->GetFixtures(1, 1, homeGoals, awayGoals);
+    EXPECT_EQ(homeGoals, 255); // not a number: no result
+    std::int16_t dayOfMonth = 0;
+    std::int16_t month = 0;
+    std::uint16_t year = 0;
+    league->GetMatchDay(1, 1, dayOfMonth, month, year);
+    // Today's date; the league keeps the year within its season.
+    EXPECT_EQ(month, QDate::currentDate().month());
+    EXPECT_EQ(dayOfMonth, QDate::currentDate().day());
+
+    auto ruled = import(rules);
+    ASSERT_TRUE(ruled);
+    EXPECT_EQ(ruled->GetNumberRulesTable(), 2);
+    EXPECT_EQ(ruled->GetRuleTable(0), 2);
+    EXPECT_EQ(ruled->GetRuleTable(1), 9);
+}
+
+TEST_F(LeagueImportTest, BadDocumentsAreRefusedWithTheirTextAndLeaveNothingBehind) {
+    const QString body = Competition + teams(2) + boxScore(1) + "</Soccer>";
+    struct Case {
+        const char* name;
+        QString text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"malformed.xml", Prolog + "<Soccer><Competition>", "A parse error occurred on line 3"},
+        {"nodoctype.xml", "<?xml version=\"1.0\"?>\n" + body, "A parse error occurred on line 2"},
+        {"otherdtd.xml", QString(Prolog).replace("soccer.dtd", "evil.dtd") + body,
+         "A parse error occurred"},
+        {"wrongroot.xml", QString(Prolog + "<Other/>").replace("DOCTYPE Soccer", "DOCTYPE Other"),
+         "A parse error occurred"},
+        {"invalid.xml", Prolog + "<Soccer><Team uID=\"t1\"><Name>T</Name></Team></Soccer>",
+         "A parse error occurred on line 3"},
+        {"xxe.xml",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE Soccer SYSTEM \"soccer.dtd\" [<!ENTITY x SYSTEM "
+         "\"file:///etc/passwd\">]>\n" +
+             QString(body).replace("<Name>L</Name>", "<Name>&x;</Name>"),
+         "A parse error occurred"},
+        {"laughs.xml",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE Soccer SYSTEM \"soccer.dtd\" [<!ENTITY a "
+         "\"aaaaaaaaaa\">"
+         "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+         "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>\n" +
+             QString(body).replace("<Name>L</Name>", "<Name>&c;</Name>"),
+         "A parse error occurred"},
+        {"days.xml", Prolog + Competition + teams(2) + boxScore(300) + "</Soccer>",
+         "Wrong number of days"},
+        {"teams.xml", Prolog + Competition + teams(40) + boxScore(1) + "</Soccer>",
+         "Wrong number of teams"},
+        {"both.xml", Prolog + Competition + teams(40) + "</Soccer>",
+         "Wrong number of teams\nWrong number of days"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        EXPECT_FALSE(import(document(c.name, c.text)));
+        ASSERT_EQ(messages_.size(), 1);
+        EXPECT_TRUE(messages_.front().startsWith(c.message)) << messages_.front().toStdString();
+    }
+    messages_.clear();
+    EXPECT_FALSE(import(folder_.filePath("missing.xml")));
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(leagueFiles().isEmpty());
+}
+
+TEST_F(LeagueImportTest, EventsOutOfRangeAreSkippedAndOwnGoalsGoToTheScorersList) {
+    const QString path = document(
+        "events.xml",
+        Prolog + Competition +
+            "<Team uID=\"t1\"><Name>A</Name><Player uID=\"p1\" "
+            "Position=\"Keeper\"><PersonName><Last>X</Last>"
+            "</PersonName></Player><Player uID=\"p1\" "
+            "Position=\"Striker\"><PersonName><Last>Y</Last>"
+            "</PersonName></Player></Team><Team uID=\"t2\"><Name>B</Name><Player uID=\"q1\" "
+            "Position=\"Defender\"><PersonName><Last>Z</Last></PersonName></Player></Team>"
+            "<MatchData uID=\"g1_1\" Day=\"1\"><MatchInfo "
+            "Period=\"FullTime\"><Date>20050814</Date></MatchInfo>"
+            "<TeamData Side=\"Home\" TeamRef=\"t1\" Score=\"2\">"
+            "<Goal uID=\"a\" Time=\"-5\" PlayerRef=\"p1\" Type=\"Goal\" Period=\"FirstHalf\" />"
+            "<Goal uID=\"b\" Time=\"20\" PlayerRef=\"q1\" Type=\"Own\" Period=\"FirstHalf\" />"
+            "<Substitution uID=\"s\" Time=\"-1\" Period=\"FirstHalf\" SubOff=\"p1\" SubOn=\"p1\" />"
+            "</TeamData><TeamData Side=\"Away\" TeamRef=\"t2\" Score=\"-3\">"
+            "<Booking uID=\"c\" Time=\"10\" PlayerRef=\"nobody\" Card=\"Red\" "
+            "Period=\"FirstHalf\"/>"
+            "</TeamData></MatchData></Soccer>");
+    auto league = import(path);
+    ASSERT_TRUE(league) << messages_.join('|').toStdString();
+    std::uint8_t position = 0;
+    std::string name;
+    league->GetPlayerName(1, 1, position, name);
+    EXPECT_EQ(position, 1); // an unknown word is a goalkeeper
+    // The shared uID names the first player.
+    EXPECT_EQ(league->GetScorerName(1, 1, 1, 1), 1);
+    EXPECT_EQ(league->GetScorerMinute(1, 1, 1, 1), 0);
+    // The own goal of the away player stands under Home, belongs to list 2.
+    EXPECT_EQ(league->GetScorerName(1, 1, 2, 21), 1);
+    EXPECT_EQ(league->GetScorerType(1, 1, 2, 21), 2);
+    EXPECT_EQ(league->GetScorerName(1, 1, 1, 21), 0);
+    std::int16_t on = 0;
+    std::int16_t off = 0;
+    std::int16_t minute = 0;
+    league->GetSubstitute(1, 1, 1, 1, on, off, minute);
+    EXPECT_EQ(on, 0);
+    EXPECT_EQ(league->GetCardName(1, 1, 2, 1), 0);
+    std::int16_t homeGoals = 0;
+    std::int16_t awayGoals = 0;
+    league->GetFixtures(1, 1, homeGoals, awayGoals);
+    EXPECT_EQ(awayGoals, 255);
+}
+
+TEST_F(LeagueImportTest, CreateFromXMLSavesTheLeagueWithTheXmlAuthor) {
+    data::TLeagueDataList list;
+    list.SetDefaultAuthorEMail("xml@example.org");
+    data::TLeagueDataList::Handle handle = 0;
+    QString fileName = "untouched";
+    const QString bad = document("bad.xml", Prolog + "<Soccer>");
+    EXPECT_FALSE(data::CreateFromXML(list, lang_, bad, fileName, handle, sink()));
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(fileName, "untouched");
+    EXPECT_EQ(messages_.size(), 1);
+
+    auto league = sampleLeague();
+    writeLeague(*league);
+    ASSERT_TRUE(
+        data::CreateFromXML(list, lang_, folder_.filePath("league.xml"), fileName, handle, sink()));
+    ASSERT_NE(list.ValidateHandle(handle), nullptr);
+    EXPECT_TRUE(QFile::exists(fileName));
+    std::string author;
+    std::string eMail;
+    list.ValidateHandle(handle)->GetWeb(author, eMail);
+    EXPECT_EQ(author, "Brezolant XML");
+    EXPECT_EQ(eMail, "xml@example.org");
+}
+
+TEST_F(LeagueImportTest, LeagueTextsCannotPlaceTheFileOutsideTheDataFolder) {
+    const QString path =
+        document("escape.xml", QString(Prolog + Competition)
+                                       .replace("<Name>L</Name>", "<Name>/x</Name>")
+                                       .replace(">C</Country>", ">..</Country>") +
+                                   teams(2) + boxScore(1) + "</Soccer>");
+    data::TLeagueDataList list;
+    data::TLeagueDataList::Handle handle = 0;
+    QString fileName;
+    ASSERT_TRUE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
+    EXPECT_EQ(QFileInfo(fileName).absolutePath(), QDir(folder_.path()).absolutePath());
+}
