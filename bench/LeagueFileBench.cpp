@@ -1,42 +1,13 @@
-#include "DataSettings.h"
+#include "BenchLeague.h"
 #include "LeagueData.h"
 
 #include <benchmark/benchmark.h>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
-constexpr std::int16_t Teams = 22;
-constexpr std::int16_t Days = 44;
-
-// A league of 22 teams with all 44 matchdays played, saved once in a private
-// folder.
-const QString& leagueFile() {
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        data::DataSettings::current().setDataFolder(folder.path());
-        data::TLeagueData league;
-        QString name = "bench";
-        league.CreateFile("Land", "Liga", 2003, 2004, Teams, Days, name);
-        for (std::int16_t day = 1; day <= Days; ++day) {
-            for (std::int16_t game = 1; game <= Teams / 2; ++game) {
-                const auto first = static_cast<std::int16_t>(2 * game - 1);
-                const auto second = static_cast<std::int16_t>(2 * game);
-                league.SetCalendarMatch(day, game, day % 2 ? first : second,
-                                        day % 2 ? second : first);
-                league.SetFixtures(day, game, 2, 1);
-                for (std::int16_t i = 1; i <= 11; ++i)
-                    league.SetFullPlayer(day, game, 1, i, i);
-                league.SetScorerName(day, game, 1, 1, 9);
-                league.SetScorerMinute(day, game, 1, 1, 33);
-            }
-        }
-        league.SaveFile();
-        return name;
-    }();
-    return path;
-}
+constexpr std::int16_t Teams = bench::BenchTeams;
+constexpr std::int16_t Days = bench::BenchDays;
 
 void readEverything(data::TLeagueData& league, benchmark::State& state) {
     std::int64_t sum = 0;
@@ -71,7 +42,7 @@ void readEverything(data::TLeagueData& league, benchmark::State& state) {
 }
 
 void BM_OpenReadAndSaveLeague(benchmark::State& state) {
-    const QString& path = leagueFile();
+    const QString& path = bench::fullLeagueFile();
     for (auto _ : state) {
         data::TLeagueData league;
         if (!league.OpenFile(path, true)) {
@@ -88,7 +59,7 @@ BENCHMARK(BM_OpenReadAndSaveLeague)->Unit(benchmark::kMillisecond);
 
 // The same bytes read and written back as a plain file, for comparison.
 void BM_PlainFileReadAndWrite(benchmark::State& state) {
-    const QString& path = leagueFile();
+    const QString& path = bench::fullLeagueFile();
     const QString copy = path + ".plain";
     for (auto _ : state) {
         QFile in(path);

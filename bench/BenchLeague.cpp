@@ -1,0 +1,72 @@
+#include "BenchLeague.h"
+
+#include "DataSettings.h"
+#include "LeagueData.h"
+
+#include <QTemporaryDir>
+#include <string>
+
+namespace bench {
+namespace {
+
+void fillGame(data::TLeagueData& league, std::int16_t day, std::int16_t game) {
+    league.SetFixtures(day, game, 2, 1);
+    league.SetCrowds(day, game, 20000 + game);
+    league.SetRefereeMatch(day, game, game);
+    league.SetAdditionnalTime(day, game, 2, 3);
+    for (std::int16_t side = 1; side <= 2; ++side) {
+        for (std::int16_t i = 1; i <= 11; ++i) {
+            league.SetFullPlayer(day, game, side, i, i);
+            league.SetMarkPlayerMatch(day, game, side, i, 6);
+        }
+        league.SetSubstitute(day, game, side, 1, 12, 9, 70);
+        league.SetScorerName(day, game, side, 1, 9);
+        league.SetScorerMinute(day, game, side, 1, 33);
+        league.SetScorerType(day, game, side, 1, side == 1 ? 1 : 255);
+        league.SetPasseName(day, game, side, 1, 8);
+        league.SetCardName(day, game, side, 1, 4);
+        league.SetCardMinute(day, game, side, 1, 61);
+        league.SetCardType(day, game, side, 1, 1);
+        league.SetMissedPenaltyName(day, game, side, 1, 10);
+        league.SetMissedPenaltyMinute(day, game, side, 1, 80);
+        league.SetPlayerNoPlay(day, game, side, 1, 20);
+    }
+}
+
+} // namespace
+
+const QString& fullLeagueFile() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        data::DataSettings::current().setDataFolder(folder.path());
+        data::TLeagueData league;
+        QString name = "bench";
+        league.CreateFile("Land", "Liga", 2003, 2004, BenchTeams, BenchDays, name);
+        league.SetMarkPlayer(1, 10);
+        league.SetMarkPlayer(2, 11);
+        for (std::int16_t team = 1; team <= BenchTeams; ++team) {
+            league.SetTeamName(team, "Team " + std::to_string(team));
+            league.SetStadiumName(team, "Stadium " + std::to_string(team));
+            for (std::int16_t player = 1; player <= 22; ++player)
+                league.SetPlayerName(team, player, static_cast<std::uint8_t>(1 + player % 4),
+                                     "Player " + std::to_string(team) + "-" +
+                                         std::to_string(player));
+        }
+        for (std::int16_t referee = 1; referee <= 11; ++referee)
+            league.SetRefereeName(referee, "Referee " + std::to_string(referee));
+        for (std::int16_t day = 1; day <= BenchDays; ++day) {
+            for (std::int16_t game = 1; game <= BenchTeams / 2; ++game) {
+                const auto first = static_cast<std::int16_t>(2 * game - 1);
+                const auto second = static_cast<std::int16_t>(2 * game);
+                league.SetCalendarMatch(day, game, day % 2 ? first : second,
+                                        day % 2 ? second : first);
+                fillGame(league, day, game);
+            }
+        }
+        league.SaveFile();
+        return name;
+    }();
+    return path;
+}
+
+} // namespace bench
