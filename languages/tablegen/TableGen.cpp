@@ -3,11 +3,12 @@
 //   languagetablegen <texts.txt> <cp1252|utf8|ascii> <output.cpp>
 // Fails on a malformed line, a number out of order, a character the encoding
 // cannot hold or a text longer than the 1023 bytes a caller's buffer takes.
-#include <cerrno>
+#include "TextEncoding.h"
+
 #include <cstdio>
 #include <fstream>
-#include <iconv.h>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,29 +55,11 @@ std::string unescape(const std::string& text, const std::string& where) {
 }
 
 std::string encode(const std::string& utf8, const std::string& encoding, const std::string& where) {
-    if (encoding == "utf8")
-        return utf8;
-    if (encoding == "ascii") {
-        for (unsigned char c : utf8) {
-            if (c > 0x7F)
-                fail(where, "a character outside ASCII");
-        }
-        return utf8;
-    }
-    iconv_t cd = iconv_open("WINDOWS-1252", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        fail(where, "no Windows-1252 converter");
-    std::string output(utf8.size(), '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    const bool ok = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
-    if (!ok)
-        fail(where, "a character Windows-1252 cannot hold");
-    output.resize(output.size() - outLeft);
-    return output;
+    std::string problem;
+    std::optional<std::string> bytes = encodeText(utf8, encoding, problem);
+    if (!bytes)
+        fail(where, problem);
+    return *bytes;
 }
 
 std::string cLiteral(const std::string& bytes) {
@@ -105,7 +88,7 @@ int main(int argc, char** argv) {
     }
     const std::string source = argv[1];
     const std::string encoding = argv[2];
-    if (encoding != "cp1252" && encoding != "utf8" && encoding != "ascii")
+    if (!isKnownEncoding(encoding))
         fail(source, "unknown encoding " + encoding);
     std::ifstream input(source);
     if (!input)
