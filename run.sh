@@ -5,6 +5,19 @@ top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/build.sh"
 program="$top/build/bin/brezol"
 if [ -x "$program" ]; then
+    # A user without a league yet gets the sample leagues in the data folder
+    # (the settings' folder when set, else the program's default one).
+    data="${HOME}/Documents/Brezolant"
+    settings="${XDG_CONFIG_HOME:-$HOME/.config}/Brezolant/Settings.ini"
+    if [ -f "$settings" ]; then
+        configured=$(sed -n '/^\[Folder\]/I,/^\[/{s/^Data=//Ip}' "$settings" | head -n 1)
+        [ -n "$configured" ] && data="$configured"
+    fi
+    if ! compgen -G "$data/*.chp" > /dev/null; then
+        mkdir -p "$data"
+        cp "$top/build/bin/sample/"*.chp "$data/"
+        set -- "$data/es-2015-16.chp" "$@"
+    fi
     exec "$program" "$@"
 fi
 echo "Built into $top/build/bin:"

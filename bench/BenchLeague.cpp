@@ -3,7 +3,9 @@
 #include "DataSettings.h"
 #include "LeagueData.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <random>
 #include <string>
 
 namespace bench {
@@ -67,6 +69,35 @@ const QString& fullLeagueFile() {
         return name;
     }();
     return path;
+}
+
+const QString& leagueFolder() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        data::DataSettings::current().setDataFolder(folder.path());
+        std::mt19937 random(2024);
+        for (int i = 0; i < FolderLeagues; ++i) {
+            const auto teams = static_cast<std::int16_t>(10 + 2 * (random() % 6));
+            const auto days = static_cast<std::int16_t>(2 * (teams - 1));
+            data::TLeagueData league;
+            QString name = QString("league%1").arg(i, 4, 10, QChar('0'));
+            league.CreateFile("Land", "Liga", static_cast<std::uint16_t>(1990 + i % 30),
+                              static_cast<std::uint16_t>(1991 + i % 30), teams, days, name);
+            league.SetLastDay(static_cast<std::int16_t>(random() % (days + 1)));
+            league.SaveFile();
+        }
+        return folder.path();
+    }();
+    return path;
+}
+
+QObject* hostWindow() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    static QObject window;
+    return &window;
 }
 
 } // namespace bench

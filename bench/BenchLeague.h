@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QObject;
+
 namespace bench {
 
 // A league of 22 teams with all 44 matchdays played and every kind of event
@@ -12,5 +14,16 @@ const QString& fullLeagueFile();
 
 constexpr int BenchTeams = 22;
 constexpr int BenchDays = 44;
+
+// A private folder of 2,000 leagues of 10 to 20 teams, each with a season
+// played up to a random matchday, as a user's data folder holds them; made
+// once, when it also becomes the data folder.
+const QString& leagueFolder();
+
+constexpr int FolderLeagues = 2000;
+
+// The host's application object (made on the first call) and a window of
+// its that takes the scan's progress messages.
+QObject* hostWindow();
 
 } // namespace bench

@@ -17,6 +17,8 @@ constexpr std::uint16_t folderKind = 254;
 constexpr int dataFolder = 1;
 constexpr int dictionaryFolder = 7;
 
+TPrmSoftware* currentSettings = nullptr;
+
 } // namespace
 
 TPrmSoftware::TPrmSoftware(const QString& formerKey, const QString& settingsKey,
@@ -51,4 +53,12 @@ void TraceFolder(int kind, const QString& folder) {
     if (const CTrace* trace = globalTrace())
         trace->AddTraceString(0, folderModule, folderRecord, folderKind,
                               static_cast<std::uint16_t>(kind), platform::toAnsi(folder));
+}
+
+TPrmSoftware* globalSettings() {
+    return currentSettings;
+}
+
+void setGlobalSettings(TPrmSoftware* settings) {
+    currentSettings = settings;
 }

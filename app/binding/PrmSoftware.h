@@ -21,6 +21,10 @@ public:
     void TraceFolders() const;
 };
 
+// The program's settings object, set by the program entry; null until then.
+TPrmSoftware* globalSettings();
+void setGlobalSettings(TPrmSoftware* settings);
+
 // True when one of the parameters (after the program's name) is the text,
 // letter case included.
 bool IsCommandLineParameter(const QStringList& arguments, const QString& text);

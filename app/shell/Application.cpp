@@ -8,10 +8,6 @@
 
 #include <QFile>
 
-namespace {
-constexpr int firstCopyrightYear = 2004;
-}
-
 CApplication::CApplication() {
     LoadInternalStrings();
 }
@@ -44,7 +40,7 @@ std::string CApplication::AuthorName() const {
 
 std::string CApplication::CopyrightYears() const {
     return formatText(InternalString(InternalText::CopyrightYears),
-                      {std::to_string(firstCopyrightYear)});
+                      {std::to_string(FirstCopyrightYear)});
 }
 
 std::string CApplication::DisplayName() const {

@@ -6,11 +6,17 @@
 #include <utility>
 #include <vector>
 
+class TLanguage;
+class TPrmSoftwareBase;
+
 // The application object of the program: its internal text table, the
 // identity texts made from it, the HTML head template and the version texts.
 // Texts are 8-bit (Windows-1252).
 class CApplication {
 public:
+    // The year the copyright texts start from.
+    static constexpr int FirstCopyrightYear = 2004;
+
     CApplication();
 
     void LoadInternalStrings();
@@ -35,6 +41,16 @@ public:
     std::string Version() const { return VersionText(); }
     std::string VersionSuffix() const;
     std::string FullTitle() const;
+
+    // Files named after the current language library ("brezolen.so" gives
+    // "brezolen.txt", "brezolen.html", "brezolen.country.dic") in the
+    // settings' tips, help and dictionary folders. A missing help file gives
+    // the English one, and so does a missing country dictionary except for
+    // French, whose league files' names need no translation.
+    static std::string TipsFileName(const TPrmSoftwareBase& settings, const TLanguage& language);
+    static std::string HelpFileName(const TPrmSoftwareBase& settings, const TLanguage& language);
+    static std::string CountryDictionaryFileName(const TPrmSoftwareBase& settings,
+                                                 const TLanguage& language);
 
     // "major.minor", then ".release" unless release and build are both 0,
     // then ".build" unless it is 0.

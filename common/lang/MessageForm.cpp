@@ -63,9 +63,9 @@ int mulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(std::lround(static_cast<double>(number) * numerator / denominator));
 }
 
-QString titleOf(const TLangMgr& langMgr, int dialogType) {
+QString titleOf(const MessageTexts& texts, int dialogType) {
     if (hasIcon(dialogType))
-        return langMgr.GetString(titleTexts[static_cast<std::size_t>(dialogType)]);
+        return texts(titleTexts[static_cast<std::size_t>(dialogType)]);
     return QApplication::applicationDisplayName();
 }
 
@@ -115,10 +115,16 @@ void TMessageForm::keyPressEvent(QKeyEvent* event) {
 
 TMessageForm* BuildMessageForm(const TLangMgr& langMgr, const QString& text, int dialogType,
                                uint16_t buttons) {
+    return BuildMessageForm([&langMgr](int32_t id) { return langMgr.GetString(id); }, text,
+                            dialogType, buttons);
+}
+
+TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, int dialogType,
+                               uint16_t buttons) {
     buttons &= buttonMask;
     auto* form = new TMessageForm();
     form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    form->setWindowTitle(titleOf(langMgr, dialogType));
+    form->setWindowTitle(titleOf(texts, dialogType));
 
     // Spacing follows the average character size of the form's font.
     const QFontMetrics metrics(form->font());
@@ -172,7 +178,7 @@ TMessageForm* BuildMessageForm(const TLangMgr& langMgr, const QString& text, int
         if (!(buttons & (1u << bit)))
             continue;
         const ButtonKind& kind = buttonKinds[static_cast<std::size_t>(bit)];
-        auto* button = new QPushButton(langMgr.GetString(kind.captionText), form);
+        auto* button = new QPushButton(texts(kind.captionText), form);
         button->setObjectName(QStringLiteral("Button%1").arg(bit + 1));
         button->setAutoDefault(false);
         button->setGeometry(left, blockHeight + vertMargin + vertSpacing, buttonWidth,
@@ -199,7 +205,14 @@ TMessageForm* BuildMessageForm(const TLangMgr& langMgr, const QString& text, int
 int ShowMessageFormPos(const TLangMgr& langMgr, const QString& text, int dialogType,
                        uint16_t buttons, int32_t helpContext, int left, int top,
                        const std::string& helpFile) {
-    std::unique_ptr<TMessageForm> form(BuildMessageForm(langMgr, text, dialogType, buttons));
+    return ShowMessageFormPos([&langMgr](int32_t id) { return langMgr.GetString(id); }, text,
+                              dialogType, buttons, helpContext, left, top, helpFile);
+}
+
+int ShowMessageFormPos(const MessageTexts& texts, const QString& text, int dialogType,
+                       uint16_t buttons, int32_t helpContext, int left, int top,
+                       const std::string& helpFile) {
+    std::unique_ptr<TMessageForm> form(BuildMessageForm(texts, text, dialogType, buttons));
     form->setHelp(helpContext, TLangMgr::AnsiToWide(helpFile));
     QPoint position = form->pos();
     if (left >= 0)

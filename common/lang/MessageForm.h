@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <QDialog>
 #include <QString>
 #include <string>
@@ -73,11 +74,21 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
+// Where a box takes its title and button captions: language texts by number.
+// A library's box reads them through its language manager; the main program
+// through its own language access.
+using MessageTexts = std::function<QString(int32_t)>;
+
 // Builds the box without showing it; the caller owns the form.
+TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, int dialogType,
+                               uint16_t buttons);
 TMessageForm* BuildMessageForm(const TLangMgr& langMgr, const QString& text, int dialogType,
                                uint16_t buttons);
 // Shows the box modally at `left` / `top` (each kept centred when below 0) and
 // answers its modal result.
+int ShowMessageFormPos(const MessageTexts& texts, const QString& text, int dialogType,
+                       uint16_t buttons, int32_t helpContext, int left, int top,
+                       const std::string& helpFile);
 int ShowMessageFormPos(const TLangMgr& langMgr, const QString& text, int dialogType,
                        uint16_t buttons, int32_t helpContext, int left, int top,
                        const std::string& helpFile);

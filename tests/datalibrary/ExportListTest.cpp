@@ -28,6 +28,7 @@ const char* const Exports[] = {"GetInterfaceNumber",
                                "DetectFiles",
                                "GetFileNumber",
                                "GetFileName",
+                               "GetFileWeb",
                                "CreateDataFile",
                                "SetDataFile",
                                "FreeFile",
@@ -155,7 +156,7 @@ TEST(DataLibraryExports, EveryExportIsFoundByName) {
     const DataLibraryHost& host = DataLibraryHost::instance();
     for (const char* name : Exports)
         EXPECT_TRUE(host.has(name)) << name;
-    EXPECT_EQ(std::size(Exports), 145u);
+    EXPECT_EQ(std::size(Exports), 146u);
 }
 
 } // namespace

@@ -221,15 +221,36 @@ QImage arrow(const QString& argument, int w, int h) {
     return c.finish();
 }
 
+// "3:A,B,C": a toolbar strip, one column per label and one row per button
+// state (normal, disabled, pressed), as the toolbar cuts its glyphs.
+QImage buttons(const QString& argument, int w, int h) {
+    const int rows = std::max(1, argument.section(':', 0, 0).toInt());
+    const QStringList labels = argument.section(':', 1).split(',');
+    Canvas c(w, h, transparentKey);
+    const double cellWidth = double(w) / labels.size();
+    const double cellHeight = double(h) / rows;
+    const QColor states[] = {QColor(21, 101, 192), QColor(158, 158, 158), QColor(13, 71, 161)};
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < labels.size(); ++column) {
+            const QRectF r(column * cellWidth + 1, row * cellHeight + 1, cellWidth - 2,
+                           cellHeight - 2);
+            c.painter.setPen(Qt::NoPen);
+            c.painter.setBrush(states[std::min(row, 2)]);
+            c.painter.drawRoundedRect(r, 3, 3);
+            drawCentredText(c.painter, r, labels[column], Qt::white);
+        }
+    return c.finish();
+}
+
 } // namespace
 
 QImage drawMotif(const QString& motif, const QString& argument, int width, int height) {
     using Draw = std::function<QImage(const QString&, int, int)>;
     static const std::map<QString, Draw> motifs = {
-        {"ball", ball},   {"marker", marker}, {"badge", badge},   {"digits", digits},
-        {"strip", strip}, {"frame", frame},   {"shield", shield}, {"check", check},
-        {"hand", hand},   {"cup", cup},       {"card", card},     {"stripes", stripes},
-        {"star", star},   {"arrow", arrow},
+        {"ball", ball},   {"marker", marker}, {"badge", badge},     {"digits", digits},
+        {"strip", strip}, {"frame", frame},   {"shield", shield},   {"check", check},
+        {"hand", hand},   {"cup", cup},       {"card", card},       {"stripes", stripes},
+        {"star", star},   {"arrow", arrow},   {"buttons", buttons},
     };
     const auto found = motifs.find(motif);
     if (found == motifs.end() || width <= 0 || height <= 0)

@@ -1,0 +1,32 @@
+#include "ProgramEntry.h"
+
+#include "CodePage.h"
+#include "shell/Application.h"
+#include "shell/mainwindow/FenetrePrincipale.h"
+#include "shell/ProgramObjects.h"
+#include "shell/SingleInstance.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int RunProgram(const QStringList& arguments) {
+    TProgramObjects& objects = programObjects();
+    objects.Create(arguments);
+    if (!objects.CanRun()) {
+        objects.FreeAll();
+        return EXIT_FAILURE;
+    }
+    objects.FreeDialogProbe();
+
+    TSingleInstance instance(platform::fromAnsi(objects.application->ApplicationName()));
+    if (!instance.Claim()) {
+        objects.FreeAll();
+        return EXIT_SUCCESS;
+    }
+    auto* window = new TFenetrePrincipale(objects);
+    QObject::connect(&instance, &TSingleInstance::instanceStarted, window,
+                     &TFenetrePrincipale::RestoreAndActivate);
+    window->show();
+    return QApplication::exec();
+}

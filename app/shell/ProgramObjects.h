@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class CApplication;
+class CResource;
+class CTrace;
+class CWeb;
+class TDataInterface;
+class TGestBlazons;
+class TGestDlg;
+class TGestFlag;
+class TGestLibrairies;
+class TLanguage;
+class TPrmSoftware;
+
+// The program's process-wide objects, created by the program entry in a
+// fixed order and freed by the main window when it is destroyed, or by the
+// entry when the program cannot run. Each one that has a global of its own
+// is published there while it lives.
+struct TProgramObjects {
+    TProgramObjects();
+    ~TProgramObjects();
+
+    QStringList arguments;
+    std::unique_ptr<CTrace> trace;
+    std::unique_ptr<CApplication> application;
+    std::unique_ptr<TPrmSoftware> settings;
+    std::unique_ptr<CResource> resource;
+    std::unique_ptr<TDataInterface> dataInterface;
+    std::unique_ptr<TGestLibrairies> libraries;
+    std::unique_ptr<TLanguage> language;
+    std::unique_ptr<CWeb> web;
+    std::unique_ptr<TGestDlg> dialogProbe;
+    std::unique_ptr<TGestBlazons> blazons;
+    std::unique_ptr<TGestFlag> flags;
+
+    // Creates every object in the order of the program's start.
+    void Create(const QStringList& programArguments);
+    // The resource library, a language, the web and the dialog libraries are
+    // usable; each test runs only when the ones before it passed.
+    bool CanRun() const;
+    // Frees what is left in the order of a start that cannot go on.
+    void FreeAll();
+
+    // Once the program can run the probe has done its work.
+    void FreeDialogProbe();
+    // The main window's end frees the data interface after the league, then,
+    // once its own objects are gone, the rest in the order below.
+    void FreeDataInterface();
+    void FreeAtMainWindowEnd();
+
+private:
+    void FreeTrace();
+    void FreeSettings();
+    void FreeWeb();
+    // Each library is told to stop before it is unloaded.
+    void StopAndFreeBlazons();
+    void StopAndFreeFlags();
+};
+
+TProgramObjects& programObjects();

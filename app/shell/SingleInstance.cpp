@@ -1,0 +1,76 @@
+#include "SingleInstance.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int connectTimeoutMs = 1000;
+// The second instance waits until the first has handled the message.
+constexpr int answerTimeoutMs = 5000;
+constexpr char acknowledgement = '1';
+
+QString userName() {
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = QString::number(getuid());
+    return name;
+}
+
+// In the user's private runtime folder, out of reach of other users; the
+// shared temporary folder only when there is none.
+QString socketPath(const QString& programName) {
+    const QString name = programName + QLatin1Char('-') + userName();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+TSingleInstance::TSingleInstance(const QString& programName, QObject* parent)
+    : QObject(parent), name_(socketPath(programName)) {}
+
+TSingleInstance::~TSingleInstance() = default;
+
+const QByteArray& TSingleInstance::InstanceMessage() {
+    static const QByteArray message("brezol-instance\n");
+    return message;
+}
+
+bool TSingleInstance::Claim() {
+    QLocalSocket probe;
+    probe.connectToServer(name_);
+    if (probe.waitForConnected(connectTimeoutMs)) {
+        probe.write(InstanceMessage());
+        probe.flush();
+        probe.waitForBytesWritten(connectTimeoutMs);
+        // Synchronous like the broadcast it stands for: return once handled.
+        probe.waitForReadyRead(answerTimeoutMs);
+        return false;
+    }
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    // A socket file left by a crashed instance would block the name.
+    if (!server_->listen(name_)) {
+        QLocalServer::removeServer(name_);
+        server_->listen(name_);
+    }
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (socket->bytesAvailable() < InstanceMessage().size())
+                    return;
+                const bool expected = socket->read(InstanceMessage().size()) == InstanceMessage();
+                if (expected)
+                    emit instanceStarted();
+                socket->write(&acknowledgement, 1);
+                socket->disconnectFromServer();
+            });
+        }
+    });
+    return true;
+}

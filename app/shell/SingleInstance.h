@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// Keeps the program to one running instance per user. The first instance
+// listens on a local socket named after the program and the user; a later
+// one connects, sends the one instance message and ends. The socket lives in
+// the user's runtime folder and only the user may connect to it.
+class TSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // The socket is named after the program and the user's login name.
+    explicit TSingleInstance(const QString& programName, QObject* parent = nullptr);
+    ~TSingleInstance() override;
+
+    // False when another instance already listens: the message was handed to
+    // it, and this process should end. True when this process is now the one
+    // instance.
+    bool Claim();
+    const QString& ServerName() const { return name_; }
+
+    // The one message an instance sends; any other data is ignored.
+    static const QByteArray& InstanceMessage();
+
+signals:
+    // Another instance was started.
+    void instanceStarted();
+
+private:
+    QString name_;
+    QLocalServer* server_ = nullptr;
+};

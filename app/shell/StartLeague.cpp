@@ -1,0 +1,70 @@
+#include "StartLeague.h"
+
+#include "binding/GestLeague.h"
+#include "binding/PrmSoftwareBase.h"
+#include "binding/Trace.h"
+#include "CodePage.h"
+#include "ProgramFolder.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr std::uint16_t startModule = 3;
+constexpr int dataFolder = 1;
+
+void trace(std::uint16_t n1, std::uint16_t n2, std::uint16_t n3, const std::string& data) {
+    if (CTrace* target = globalTrace())
+        target->AddTrace(0, startModule, n1, n2, n3, static_cast<std::uint16_t>(data.size()),
+                         data.data());
+}
+
+} // namespace
+
+TOpenLeague& openLeague() {
+    static TOpenLeague open;
+    return open;
+}
+
+bool ChooseStartLeague(TGestLeague& catalogue, const TPrmSoftwareBase& settings,
+                       const QStringList& arguments) {
+    for (const QString& argument : arguments)
+        if (catalogue.SelectByFileName(platform::toAnsi(QFileInfo(argument).fileName())))
+            return true;
+    const int type = catalogue.GetTypeData();
+    catalogue.SelectLeague(static_cast<std::uint16_t>(settings.GetLastLeagueYear(type, true)),
+                           static_cast<std::uint16_t>(settings.GetLastLeagueYear(type, false)),
+                           platform::toAnsi(settings.GetLastLeagueCountry(type)),
+                           platform::toAnsi(settings.GetLastLeagueName(type)));
+    return false;
+}
+
+void OpenCurrentLeague(const TGestLeague& catalogue, const TPrmSoftwareBase& settings) {
+    if (catalogue.GetLeagueCount() == 0)
+        return;
+    TOpenLeague& open = openLeague();
+    open.league.reset();
+    std::string fileName;
+    catalogue.GetCurrentFileName(fileName);
+    open.league = std::make_unique<TLeagueDataExpanded>(
+        platform::toAnsi(settings.GetFolder(dataFolder)) + fileName, &settings);
+    if (open.league->GetNumberDays() != 0 && open.league->GetNumberTeams() != 0) {
+        open.calendarDays = open.league->GetCalendarDays();
+        open.lastDay = open.knownLastDay = open.league->GetLastDay();
+    }
+    QString country;
+    std::string leagueName;
+    catalogue.GetCurrentCountry(false, country);
+    catalogue.GetCurrentLeagueName(leagueName);
+    trace(3, 1, 6,
+          std::to_string(catalogue.GetCurrentYear(true)) + " - " +
+              std::to_string(catalogue.GetCurrentYear(false)) + " - " + platform::toAnsi(country) +
+              " - " + leagueName);
+    trace(3, 1, 7, std::string(1, static_cast<char>(open.lastDay)));
+}
+
+void TraceStartFolders(const TPrmSoftwareBase& settings) {
+    trace(3, 2, 2, platform::toAnsi(platform::programFolder()));
+    trace(3, 2, 1, platform::toAnsi(settings.GetFolder(dataFolder)));
+}

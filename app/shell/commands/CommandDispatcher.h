@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CLoadWindow;
+class CSaveWindow;
+class CWeb;
+class QMdiArea;
+class QObject;
+class QWidget;
+class THMIButtonBar;
+class THMIMainMenu;
+class TLanguage;
+class TMainMenuMgr;
+class TPrmSoftware;
+
+// Runs what an item of the main menu, a toolbar button or an item of a
+// button's drop-down carries: action type 1 runs the command numbered by the
+// first integer, action type 2 opens a statistics window of the kind numbered
+// by the first integer with the others as its parameters.
+class TCommandDispatcher {
+public:
+    static constexpr std::uint16_t CommandAction = 1;
+    static constexpr std::uint16_t WindowAction = 2;
+
+    // The main window and the services the commands use; optional ones are
+    // null when the program has none.
+    struct Services {
+        QWidget& mainWindow;
+        QMdiArea& windows;
+        TPrmSoftware& settings;
+        const TLanguage& language;
+        CLoadWindow* windowFactory = nullptr;
+        CSaveWindow* output = nullptr;
+        TMainMenuMgr* menus = nullptr;
+        THMIButtonBar* buttonBar = nullptr;
+        THMIMainMenu* mainMenu = nullptr;
+        const CWeb* web = nullptr;
+        std::function<QString()> helpFile;
+        std::function<QString()> tipsFile;
+    };
+
+    explicit TCommandDispatcher(Services services);
+
+    // The sender is the menu item (QAction) or toolbar button (QToolButton).
+    void DispatchCommand(QObject* sender, const std::vector<std::int32_t>* list,
+                         std::uint16_t actionType, int count);
+
+    // Windows the main window opens for a matchday, a team or a game.
+    void OpenConsultation(int matchday);
+    void OpenTableByPlaceButton(int tableKind);
+    void TeamMenuClick(std::int32_t itemId);
+    void MenuFormClick(std::int32_t itemId);
+    void MenuFormGameClick(std::int32_t itemId);
+    // The matchday the matchday pickers propose.
+    static int DefaultMatchday(int lastPlayed, int calendarDays);
+
+private:
+    void RunCommand(QObject* sender, const std::vector<std::int32_t>& list);
+    void RunSettingCommand(QObject* sender, std::int32_t command,
+                           const std::vector<std::int32_t>& list);
+    void OpenWindow(int kind, std::initializer_list<std::int32_t> parameters);
+    void PickMatchday(std::uint16_t captionText, bool edit);
+    void EditMatchday(int matchday, bool fromLateGames);
+    void SelectDateInterval();
+    void PickTeamPlayers();
+    void ShowHelp(std::int32_t context);
+    void OpenWebPage(std::int32_t textId);
+    void ShowTipOfTheDay();
+    void ShowAbout();
+    void SetupPrinter();
+    void MinimizeAllWindows();
+    void TickInDropdowns(std::int32_t item, bool firstOnly);
+
+    Services services_;
+};

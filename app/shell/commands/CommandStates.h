@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+struct TMenuContext;
+class THMIPopupMenu;
+
+// Enables the main menu's items and the toolbar's buttons by the state of
+// the catalogue and of the open league, and sets the toolbar's pressed
+// buttons and the tick marks of its drop-down menus from the settings.
+class TCommandStates {
+public:
+    // lateGames is the postponed-matchdays popup, button 4's drop-down.
+    TCommandStates(TMenuContext& context, THMIPopupMenu& lateGames);
+
+    void UpdateCommands();
+    // Disables what a read-only league cannot change; with false it
+    // re-enables what the league's state allows.
+    void SetReadOnlyState(bool readOnly);
+    void UpdateHelpItems();
+    void UpdateButtonPopupChecks();
+
+private:
+    void UpdateToolbarPlaces(int lastDays);
+    void UpdateLateGamesDropdown(bool hasLateGames);
+    void TickInButtonPopups(std::int32_t item, bool on);
+
+    TMenuContext& context_;
+    THMIPopupMenu& lateGames_;
+};

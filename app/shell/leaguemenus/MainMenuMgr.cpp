@@ -1,0 +1,220 @@
+#include "MainMenuMgr.h"
+
+#include "binding/GestLeague.h"
+#include "binding/Language.h"
+#include "binding/PrmSoftware.h"
+#include "binding/StartupMessage.h"
+#include "binding/Trace.h"
+#include "MenuContext.h"
+#include "menus/HMIMainMenu.h"
+#include "menus/HMIPopupMenu.h"
+#include "shell/StartLeague.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include "CodePage.h"
+#include "WindowMessage.h"
+
+#include <QApplication>
+#include <QDate>
+
+namespace {
+
+constexpr int buildLeagueMenuStep = 2703;
+constexpr std::uint32_t windowMenuMessage = 1026;
+constexpr std::int32_t otherLeaguesItem = 401;
+constexpr std::int32_t firstCountryItem = 2300;
+constexpr std::int32_t firstLeagueItem = 2600;
+// A season this many years before the current one is not marked as new.
+constexpr int newSeasonYears = 2;
+constexpr int matchdayWordText = 4000;
+// The data model's largest number of matchdays.
+constexpr std::uint16_t matchdaysLimit = 8;
+
+// Text records of the build: module 5, numbers 5, 254 and the step.
+constexpr std::uint16_t buildTraceModule = 5;
+void traceBuild(std::uint16_t step, const std::string& text) {
+    if (CTrace* trace = globalTrace())
+        trace->AddTraceString(0, buildTraceModule, 5, 254, step, text);
+}
+
+// The league the build keeps current: years, country and name.
+struct LeagueKey {
+    std::uint16_t firstYear = 0;
+    std::uint16_t lastYear = 0;
+    std::string country;
+    std::string name;
+    bool set = false;
+};
+
+// Restores the cursor the build found.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+TMainMenuMgr::TMainMenuMgr(TMenuContext& context, QWidget& statusArea, Handlers handlers)
+    : context_(context), handlers_(std::move(handlers)),
+      lateGames_(std::make_unique<THMIPopupMenu>(&statusArea, context.texts)),
+      commands_(context, *lateGames_), statusBar_(context, statusArea) {}
+
+TMainMenuMgr::~TMainMenuMgr() = default;
+
+void TMainMenuMgr::BuildLeagueMenu() {
+    startup::sendAndYield(context_.ownerWindow, startup::StepMessage, buildLeagueMenuStep, 0);
+    WaitCursor cursor;
+    THMIMainMenu& menu = context_.mainMenu;
+    TGestLeague* catalogue = context_.catalogue;
+    const THMIMainMenu::Item* leagues = menu.FindSpecialMenu(THMIMainMenu::Leagues);
+    if (!leagues || !catalogue)
+        return;
+    menu.RemoveItemsByTag(LeagueItemTag);
+
+    LeagueKey kept;
+    if (const TLeagueDataExpanded* league = openLeague().league.get()) {
+        std::int16_t first = 0;
+        std::int16_t last = 0;
+        league->GetYear(first, last);
+        kept.firstYear = static_cast<std::uint16_t>(first);
+        kept.lastYear = static_cast<std::uint16_t>(last);
+        league->GetCountryName(kept.country);
+        league->GetLeagueName(kept.name);
+        kept.set = true;
+    } else if (catalogue->GetLeagueCount() > 0) {
+        QString country;
+        catalogue->GetCurrentCountry(false, country);
+        kept = {catalogue->GetCurrentYear(true),
+                catalogue->GetCurrentYear(false),
+                platform::toAnsi(country),
+                {},
+                true};
+        catalogue->GetCurrentLeagueName(kept.name);
+    }
+
+    const int currentYear = QDate::currentDate().year();
+    const int count = catalogue->GetMenuLeagueCount();
+    if (count > 0)
+        traceBuild(1, std::to_string(count));
+    int position = menuaction::subItemCount(leagues->menuItem);
+    std::int32_t seasonItem = 0;
+    std::int32_t countryItem = 0;
+    QString country;
+    for (int i = 1; i <= count; ++i) {
+        startup::sendAndYield(context_.ownerWindow, startup::ProgressMessage, 2 * count + i, count);
+        const std::uint16_t first = catalogue->GetEntryYear(i, true);
+        const std::uint16_t last = catalogue->GetEntryYear(i, false);
+        if (first * 10000 + last != seasonItem) {
+            seasonItem = first * 10000 + last;
+            const QString season = TGestLeague::FormatSeason(first, last, true);
+            menu.InsertTextItem(leagues->id, seasonItem, {}, first < currentYear - newSeasonYears,
+                                QString(), season, position++)
+                ->tag = LeagueItemTag;
+            traceBuild(2, platform::toAnsi(season));
+            country.clear();
+        }
+        QString entryCountry;
+        catalogue->GetEntryCountry(i, true, entryCountry);
+        if (entryCountry != country || countryItem == 0) {
+            country = entryCountry;
+            countryItem = firstCountryItem + i;
+            menu.AddTextItem(seasonItem, countryItem, {}, false, QString(), country)->tag =
+                LeagueItemTag;
+        }
+        std::string name;
+        catalogue->GetEntryLeagueName(i, name);
+        std::string caption = name;
+        if (catalogue->IsEntryDuplicate(i)) {
+            std::string author;
+            catalogue->GetEntryAuthorName(i, author);
+            if (author.empty())
+                catalogue->GetEntryFileName(i, author);
+            caption += " (" + author + ")";
+        }
+        traceBuild(4, name);
+        traceBuild(5, caption);
+        const std::int32_t leagueItem = firstLeagueItem + i;
+        menu.AddTextItem(
+                countryItem, leagueItem, [this](QAction* item) { LeagueMenuClick(item); }, false,
+                QString(), TLanguage::AnsiToWide(caption))
+            ->tag = LeagueItemTag;
+        catalogue->SetEntryMenuId(i, leagueItem);
+        if (!kept.set)
+            kept = {first, last, platform::toAnsi(country), name, true};
+    }
+    menu.SetVisible(otherLeaguesItem, catalogue->GetLeagueCount() != count);
+    if (kept.set)
+        catalogue->SelectLeague(kept.firstYear, kept.lastYear, kept.country, kept.name);
+    platform::postWindowMessage(context_.ownerWindow, windowMenuMessage, 0, 0);
+}
+
+void TMainMenuMgr::LeagueMenuClick(const QAction* menuItem) {
+    if (context_.catalogue &&
+        context_.catalogue->SelectByMenuId(context_.mainMenu.ItemId(menuItem)))
+        OpenLeagueWithCursor();
+}
+
+void TMainMenuMgr::OpenLeagueWithCursor() {
+    WaitCursor cursor;
+    OpenSelectedLeague();
+}
+
+void TMainMenuMgr::OpenSelectedLeague() {
+    WaitCursor cursor;
+    TGestLeague* catalogue = context_.catalogue;
+    if (catalogue && catalogue->GetLeagueCount() > 0) {
+        OpenCurrentLeague(*catalogue, context_.settings);
+        RemoveTeamMenus();
+        BuildTeamMenus();
+        UpdateFormMenus();
+    }
+    statusBar_.UpdateStatusBar();
+    commands_.UpdateCommands();
+    commands_.SetReadOnlyState(catalogue && catalogue->IsCurrentReadOnly());
+    RememberLastLeague();
+}
+
+void TMainMenuMgr::RememberLastLeague() const {
+    const TGestLeague* catalogue = context_.catalogue;
+    if (!catalogue || catalogue->GetLeagueCount() == 0)
+        return;
+    TPrmSoftware& settings = context_.settings;
+    const int type = catalogue->GetTypeData();
+    QString country;
+    std::string name;
+    catalogue->GetCurrentCountry(false, country);
+    catalogue->GetCurrentLeagueName(name);
+    settings.SetLastLeagueYear(type, true, catalogue->GetCurrentYear(true));
+    settings.SetLastLeagueYear(type, false, catalogue->GetCurrentYear(false));
+    settings.SetLastLeagueCountry(type, country);
+    settings.SetLastLeagueName(type, TLanguage::AnsiToWide(name));
+}
+
+void TMainMenuMgr::ReloadLeagues() {
+    openLeague().league.reset();
+    TGestLeague* catalogue = context_.catalogue;
+    if (!catalogue)
+        return;
+    catalogue->BuildLeagueCatalogue(context_.ownerWindow);
+    lateGames_->Clear();
+    const std::uint16_t matchdays = catalogue->GetUpperLimit(matchdaysLimit);
+    for (std::uint16_t n = 1; n <= matchdays; ++n)
+        lateGames_->AddTextItem(0, n, handlers_.lateGamesClick, 0, QString(), QString());
+    lateGames_->EndBuild();
+    RetitleLateGamesPopup();
+    ChooseStartLeague(*catalogue, context_.settings, {});
+    BuildLeagueMenu();
+    OpenSelectedLeague();
+}
+
+void TMainMenuMgr::RetitleLateGamesPopup() {
+    const TLanguage& language = context_.language;
+    const bool feminine = language.IsFeminine(language.GetStringAnsi(matchdayWordText));
+    for (int n = 0; n < lateGames_->Count(); ++n)
+        if (THMIPopupMenu::Item* item = lateGames_->ItemAt(n))
+            lateGames_->SetCaption(item->id,
+                                   platform::toAnsi(language.OrdinalNumber(item->id, feminine)));
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+
+class CLoadWindow;
+class QLabel;
+class QMdiArea;
+class QProgressBar;
+class QToolBar;
+class TGestLeague;
+class TProgramObjects;
+class TThrSplash;
+
+// The main window: the frame of every statistics window, with the toolbar,
+// the status panels and a progress bar. Its first showing runs the
+// program's one-time start-up; its destruction frees the whole program in a
+// fixed order.
+class TFenetrePrincipale : public QMainWindow {
+    Q_OBJECT
+public:
+    // Messages the window handles (wParam and lParam as their senders say).
+    static constexpr std::uint32_t LanguageChangedMessage = 1025;
+    static constexpr std::uint32_t WindowMenuMessage = 1026;
+    static constexpr std::uint32_t StatisticHintMessage = 1027;
+    static constexpr std::uint32_t LeagueMenuMessage = 1028;
+    static constexpr std::uint32_t WindowOpenedMessage = 1029;
+    static constexpr std::uint32_t FindProgressMessage = 1030;
+    static constexpr std::uint32_t DownloadProgressMessage = 1124;
+    static constexpr std::uint32_t ScanProgressMessage = 2024;
+
+    explicit TFenetrePrincipale(TProgramObjects& objects);
+    ~TFenetrePrincipale() override;
+
+    bool IsBusy() const { return busy_; }
+    void SetBusy(bool busy) { busy_ = busy; }
+    bool StartupDone() const { return !firstShowPending_; }
+    TGestLeague* Catalogue() const { return catalogue_.get(); }
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    const QProgressBar* Progress() const { return progressBar_; }
+
+    // Announces a start-up step (language text number) to the splash, or to
+    // this window when there is none, then lets pending messages run.
+    void ShowStartupStep(int textNumber);
+    void UpdateTitle();
+    // Restores the window and brings it to the front: another instance of
+    // the program was started.
+    void RestoreAndActivate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateStatusArea();
+    void RunStartup();
+    void SelectSavedLanguage();
+    void ReloadLeaguesAtStart();
+    void ApplyWindowPlacement();
+    bool FormCloseQuery();
+    void ShowProgress(int position, int maximum);
+
+    TProgramObjects& objects_;
+    bool firstShowPending_ = true;
+    bool busy_ = false;
+    std::unique_ptr<TGestLeague> catalogue_;
+    std::unique_ptr<CLoadWindow> windowFactory_;
+    std::unique_ptr<TThrSplash> splash_;
+
+    QMdiArea* mdiArea_;
+    QToolBar* toolbar_;
+    QProgressBar* progressBar_;
+};
+
+// The main window while it exists; null before its start-up and after it.
+TFenetrePrincipale* mainWindow();
+void setMainWindow(TFenetrePrincipale* window);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The save dialog of the outputs: starts in a folder, offers a filter of
+// "description|pattern|description|pattern..." entries with the first one
+// chosen, adds the default extension, asks before overwriting a file and
+// accepts only an existing folder. Empty when cancelled.
+QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                        const QString& defaultExtension);
+
+// "Text files (*.txt)|*.txt" as the dialog's name filters.
+QStringList nameFiltersOf(const QString& filter);

@@ -1,0 +1,398 @@
+#include "SaveWindow.h"
+
+#include "binding/GestDlg.h"
+#include "binding/GestPict.h"
+#include "binding/Language.h"
+#include "binding/PrmSoftware.h"
+#include "binding/Trace.h"
+#include "binding/Web.h"
+#include "SaveFileDialog.h"
+#include "shell/MessBox.h"
+#include "shell/TextFormat.h"
+#include "utilities/Printers.h"
+#include "windows/framework/FenetreMDI.h"
+
+#include "AtomicFile.h"
+#include "CodePage.h"
+#include "ProcessTempFolder.h"
+#include "TickCount.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+// Options and folders of the settings.
+constexpr int titleOption = 1;
+constexpr int copyrightOption = 2;
+constexpr int pictureFolder = 2;
+constexpr int jpegCompressionNumber = 12;
+constexpr int overwriteQuestionText = 87;
+// Every caller of the picture-format library asks for interface 1, version 1.0.
+constexpr std::uint16_t pictureInterface = 1;
+
+QMdiSubWindow* activeFrame(const QMdiArea& windows) {
+    QMdiSubWindow* frame = windows.activeSubWindow();
+    return frame ? frame : windows.currentSubWindow();
+}
+
+// Minimises a window for the time of an output and gives it back its state.
+class MinimisedWhileOutput {
+public:
+    explicit MinimisedWhileOutput(QWidget& window)
+        : frame_(qobject_cast<QMdiSubWindow*>(window.parentWidget())),
+          state_(frame_ ? frame_->windowState() : Qt::WindowNoState),
+          changed_(frame_ && !(state_ & Qt::WindowMinimized)) {
+        if (changed_)
+            frame_->showMinimized();
+    }
+    ~MinimisedWhileOutput() {
+        if (changed_)
+            frame_->setWindowState(state_);
+    }
+    MinimisedWhileOutput(const MinimisedWhileOutput&) = delete;
+    MinimisedWhileOutput& operator=(const MinimisedWhileOutput&) = delete;
+
+private:
+    QMdiSubWindow* frame_;
+    Qt::WindowStates state_;
+    bool changed_;
+};
+
+QString pageFile(const QString& pattern, int page) {
+    return QString(pattern).replace(QLatin1String("%d"), QString::number(page));
+}
+
+QString formatWide(const QString& format, const QString& argument) {
+    return QString::fromUtf8(
+        formatText(format.toUtf8().toStdString(), {argument.toUtf8().toStdString()}));
+}
+
+bool isJpegName(const QString& fileName) {
+    const QString upper = fileName.toUpper();
+    return upper.contains(QLatin1String("JPG")) || upper.contains(QLatin1String("JPEG"));
+}
+
+} // namespace
+
+// One row of the terms and dialogs of the text, HTML and XML saves.
+struct CSaveWindow::OutputKind {
+    enum Writer { Text, Html, Xml } writer;
+    int option;
+    int firstText;
+    int secondText;
+    bool secondNamesWebSite;
+    int acceptedText;
+    int refusedText;
+    int folder;
+    const char* extension;
+    int filterText;
+};
+
+namespace {
+
+const auto textOutput =
+    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Text, 15, 40, 48, false, 41, 42, 3, "txt", 43};
+const auto htmlOutput =
+    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Html, 16, 44, 49, true, 45, 46, 4, "htm", 47};
+const auto xmlOutput =
+    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Xml, 22, 33, 49, true, 34, 35, 9, "xml", 32};
+
+} // namespace
+
+CSaveWindow::CSaveWindow(QWidget* mainWindow, QMdiArea& windows, TPrmSoftware& settings,
+                         const TLanguage& language, const CWeb* web)
+    : mainWindow_(mainWindow), windows_(windows), settings_(settings), language_(language),
+      web_(web), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+CSaveWindow::~CSaveWindow() = default;
+
+TFenetreMDI* CSaveWindow::ActiveWindow() const {
+    QMdiSubWindow* frame = activeFrame(windows_);
+    return frame ? dynamic_cast<TFenetreMDI*>(frame->widget()) : nullptr;
+}
+
+void CSaveWindow::DrawWindow(TFenetreMDI& window, QPainter& canvas) {
+    window.PrintCanvas(canvas);
+}
+
+void CSaveWindow::MeasureWindow(TFenetreMDI& window, int& height, int& width) {
+    window.ZonePaintPaint();
+    const bool title = settings_.GetOption(titleOption);
+    const bool copyright = settings_.GetOption(copyrightOption);
+    height = window.contentHeight;
+    if (title)
+        height += window.titleHeight + window.lineHeight;
+    if (copyright)
+        height += window.copyrightHeight + window.lineHeight;
+    width = window.contentWidth;
+    const int margins = 2 * window.Margin();
+    if (title)
+        width = std::max(width, margins + window.titleWidth);
+    if (copyright)
+        width = std::max(width, margins + window.copyrightWidth);
+}
+
+void CSaveWindow::PrintActiveWindow() {
+    TFenetreMDI* window = ActiveWindow();
+    if (!window)
+        return;
+    {
+        MinimisedWhileOutput minimised(*window);
+        window->printing = true;
+        if (PrintersAvailable() == 0)
+            PrintToPdf(*window);
+        else
+            Print(*window, *printer_);
+        window->printing = false;
+        window->SetPrintScale(1.0);
+        window->update();
+    }
+}
+
+void CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
+    QPainter canvas;
+    if (!canvas.begin(&printer)) {
+        TraceMessage("The print job could not start");
+        return;
+    }
+    // Fonts and margins follow the printer's resolution.
+    window.SetPrintScale(static_cast<double>(printer.logicalDpiY()) / window.logicalDpiY());
+    DrawWindow(window, canvas);
+    canvas.end();
+}
+
+void CSaveWindow::PrintToPdf(TFenetreMDI& window) {
+    QString name = window.windowTitle().simplified();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (name.isEmpty())
+        name = QCoreApplication::applicationName();
+    const QString target =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + '/' + name + ".pdf";
+    const QString job =
+        QStringLiteral("%1/%2.pdf").arg(platform::processTempFolder()).arg(platform::tickCount());
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(job);
+    pdf.setDocName(name);
+    Print(window, pdf);
+    QFile written(job);
+    if (written.open(QIODevice::ReadOnly)) {
+        QString error;
+        QDir().mkpath(QFileInfo(target).path());
+        if (!platform::saveFileAtomically(target, written.readAll(), &error))
+            TraceMessage(platform::toAnsi(error));
+        written.remove();
+    }
+}
+
+void CSaveWindow::CopyActiveWindow() {
+    TFenetreMDI* window = ActiveWindow();
+    if (!window)
+        return;
+    int height = 0;
+    int width = 0;
+    MeasureWindow(*window, height, width);
+    QImage bitmap(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    window->drawingPicture = true;
+    {
+        QPainter canvas(&bitmap);
+        DrawWindow(*window, canvas);
+    }
+    window->drawingPicture = false;
+    QGuiApplication::clipboard()->setImage(bitmap);
+}
+
+bool CSaveWindow::PictureFormatFilter(QString& filter, QString& extension) const {
+    TGestPict pictures(pictureInterface, 1, 0);
+    if (!pictures.IsValid())
+        return false;
+    pictures.Start(mainWindow_);
+    pictures.SetLanguage(language_.GetLibraryFileName());
+    QStringList names;
+    for (std::uint16_t n = 1; n <= pictures.GetFormatNumber(); ++n)
+        names << language_.LibraryTextToWide(pictures.GetFormatName(n));
+    pictures.Stop();
+    filter = names.join(QLatin1Char('|'));
+    extension = names.isEmpty() ? QString() : names.constFirst().section(QLatin1Char('|'), 1);
+    return !filter.isEmpty();
+}
+
+void CSaveWindow::SaveActiveWindowAsPicture() {
+    if (TFenetreMDI* window = ActiveWindow())
+        SavePictureAs(*window);
+}
+
+void CSaveWindow::SavePictureAs(TFenetreMDI& window) {
+    QString filter;
+    QString extension;
+    if (!PictureFormatFilter(filter, extension))
+        return;
+    // The first format's pattern ("*.bmp") gives the dialog's extension.
+    extension.remove(QLatin1String("*."));
+    const QString fileName =
+        askSaveFileName(mainWindow_, settings_.GetFolder(pictureFolder), filter, extension);
+    if (!fileName.isEmpty())
+        SavePictureToFile(window, fileName);
+}
+
+void CSaveWindow::SavePictureToFile(TFenetreMDI& window, const QString& fileName) {
+    TGestPict pictures(pictureInterface, 1, 0);
+    if (!pictures.IsValid())
+        return;
+    pictures.Start(mainWindow_);
+    pictures.SetLanguage(language_.GetLibraryFileName());
+    SaveWindowAsPicture(window, fileName, pictures, true);
+    pictures.Stop();
+}
+
+void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileName,
+                                      const TGestPict& pictures, bool ask) {
+    const QString pattern = QStringLiteral("%1/%2_%d.bmp")
+                                .arg(platform::processTempFolder())
+                                .arg(platform::tickCount());
+    MinimisedWhileOutput minimised(window);
+    int height = 0;
+    int width = 0;
+    MeasureWindow(window, height, width);
+    QImage bitmap(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainter canvas(&bitmap);
+        DrawWindow(window, canvas);
+    }
+    if (ask && QFileInfo::exists(fileName) &&
+        ShowMessageForm(language_, formatWide(language_.GetString(overwriteQuestionText), fileName),
+                        mtConfirmation, MessageButton::Yes | MessageButton::No,
+                        0) != ModalResult::Yes)
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int frames = std::max(1, window.AnimationFrameCount());
+    try {
+        if (frames == 1) {
+            bitmap.save(pageFile(pattern, 1), "BMP");
+        } else {
+            window.StopAnimation();
+            window.FirstAnimationFrame();
+            window.StartAnimation();
+            window.FirstAnimationFrame();
+            for (int frame = 1; frame <= frames; ++frame) {
+                {
+                    QPainter canvas(&bitmap);
+                    DrawWindow(window, canvas);
+                }
+                bitmap.save(pageFile(pattern, frame), "BMP");
+                window.NextAnimationFrame();
+            }
+            window.layoutPending = true;
+            window.paintingOnScreen = true;
+            window.update();
+        }
+        std::string options;
+        if (isJpegName(fileName))
+            options = "[Format]\nCompression=" +
+                      std::to_string(settings_.GetNumber(jpegCompressionNumber));
+        // One page is handed by its own name, several by the pattern.
+        const QString source = frames == 1 ? pageFile(pattern, 1) : pattern;
+        pictures.Save(platform::toAnsi(source), static_cast<std::uint16_t>(frames),
+                      platform::toAnsi(fileName), options);
+    } catch (...) {
+        // The picture save reports nothing; the page files still go below.
+    }
+    for (int frame = 1; frame <= frames; ++frame)
+        QFile::remove(pageFile(pattern, frame));
+    QApplication::restoreOverrideCursor();
+}
+
+bool CSaveWindow::AskConsent(const std::string& firstText, const std::string& secondText) const {
+    const QString fileName =
+        QStringLiteral("%1/%2.tmp").arg(platform::processTempFolder()).arg(platform::tickCount());
+    bool accepted = false;
+    try {
+        QFile terms(fileName);
+        if (!terms.open(QIODevice::WriteOnly))
+            return false;
+        terms.write(firstText.data(), static_cast<qint64>(firstText.size()));
+        terms.write(secondText.data(), static_cast<qint64>(secondText.size()));
+        terms.close();
+        TGestDlg dialogs(mainWindow_, true, language_.GetLibraryFileName());
+        accepted = dialogs.MessageBoxRichEdit(std::string(), platform::toAnsi(fileName));
+    } catch (...) {
+        accepted = false;
+    }
+    QFile::remove(fileName);
+    return accepted;
+}
+
+bool CSaveWindow::AcceptTerms(const OutputKind& kind) {
+    if (!settings_.GetOption(kind.option))
+        return true;
+    std::string second = language_.GetStringAnsi(kind.secondText);
+    if (kind.secondNamesWebSite)
+        second = formatText(second, {web_ ? web_->GetURL() : std::string()});
+    const bool allowed = AskConsent(language_.GetStringAnsi(kind.firstText), second);
+    if (allowed) {
+        settings_.SetOption(kind.option, false);
+        settings_.SaveSettings();
+    }
+    ShowMessageForm(language_, language_.GetString(allowed ? kind.acceptedText : kind.refusedText),
+                    mtInformation, MessageButton::OK, 0);
+    return allowed;
+}
+
+void CSaveWindow::SaveActiveWindowAs(const OutputKind& kind) {
+    TFenetreMDI* window = ActiveWindow();
+    if (!window || !AcceptTerms(kind))
+        return;
+    const QString fileName =
+        askSaveFileName(mainWindow_, settings_.GetFolder(kind.folder),
+                        language_.GetString(kind.filterText), QLatin1String(kind.extension));
+    if (fileName.isEmpty())
+        return;
+    switch (kind.writer) {
+    case OutputKind::Text:
+        window->SaveAsText(fileName);
+        break;
+    case OutputKind::Html:
+        SaveHTMLFile(fileName);
+        break;
+    case OutputKind::Xml:
+        SaveXMLFile(fileName);
+        break;
+    }
+}
+
+void CSaveWindow::SaveActiveWindowAsText() {
+    SaveActiveWindowAs(textOutput);
+}
+
+void CSaveWindow::SaveActiveWindowAsHTML() {
+    SaveActiveWindowAs(htmlOutput);
+}
+
+void CSaveWindow::SaveActiveWindowAsXML() {
+    SaveActiveWindowAs(xmlOutput);
+}
+
+void CSaveWindow::SaveHTMLFile(const QString& fileName) {
+    if (TFenetreMDI* window = ActiveWindow())
+        window->SaveAsHTML(fileName);
+}
+
+void CSaveWindow::SaveXMLFile(const QString& fileName) {
+    if (TFenetreMDI* window = ActiveWindow())
+        window->SaveAsXML(fileName, 0);
+}

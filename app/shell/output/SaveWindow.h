@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class CWeb;
+class QMdiArea;
+class QPainter;
+class QPrinter;
+class QWidget;
+class TFenetreMDI;
+class TGestPict;
+class TLanguage;
+class TPrmSoftware;
+
+// The outputs of the active statistics window: print it, copy it to the
+// clipboard as a picture, save it as a picture through the picture-format
+// library, or as the window's own text, HTML or XML files. Before the first
+// text, HTML and XML save the user accepts the terms of publication once.
+class CSaveWindow {
+public:
+    // The web binding, when there is one, gives the address the terms name.
+    CSaveWindow(QWidget* mainWindow, QMdiArea& windows, TPrmSoftware& settings,
+                const TLanguage& language, const CWeb* web);
+    ~CSaveWindow();
+
+    // The current printer; without a printer on the system, a PDF file in the
+    // documents folder named after the window.
+    QPrinter& Printer() { return *printer_; }
+
+    void DrawWindow(TFenetreMDI& window, QPainter& canvas);
+    void MeasureWindow(TFenetreMDI& window, int& height, int& width);
+
+    void PrintActiveWindow();
+    void CopyActiveWindow();
+    void SaveActiveWindowAsPicture();
+    void SaveActiveWindowAsText();
+    void SaveActiveWindowAsHTML();
+    void SaveActiveWindowAsXML();
+
+    void SavePictureAs(TFenetreMDI& window);
+    void SavePictureToFile(TFenetreMDI& window, const QString& fileName);
+    // With ask, an existing file is overwritten only when the user says so.
+    void SaveWindowAsPicture(TFenetreMDI& window, const QString& fileName,
+                             const TGestPict& pictures, bool ask);
+    // The picture library's formats as a dialog filter and the first one's
+    // extension; false when there are none.
+    bool PictureFormatFilter(QString& filter, QString& extension) const;
+    // The terms (two 8-bit texts shown one after the other) in the dialog
+    // library's rich-text question; true when accepted.
+    bool AskConsent(const std::string& firstText, const std::string& secondText) const;
+    void SaveHTMLFile(const QString& fileName);
+    void SaveXMLFile(const QString& fileName);
+
+    // The terms, folder and filter of the text, HTML or XML save.
+    struct OutputKind;
+
+private:
+    TFenetreMDI* ActiveWindow() const;
+    void SaveActiveWindowAs(const OutputKind& kind);
+    bool AcceptTerms(const OutputKind& kind);
+    void PrintToPdf(TFenetreMDI& window);
+    void Print(TFenetreMDI& window, QPrinter& printer);
+
+    QWidget* mainWindow_;
+    QMdiArea& windows_;
+    TPrmSoftware& settings_;
+    const TLanguage& language_;
+    const CWeb* web_;
+    std::unique_ptr<QPrinter> printer_;
+};

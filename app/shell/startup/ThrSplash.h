@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QThread>
+
+class CApplication;
+class QWidget;
+class TLanguage;
+class TSplashForm;
+
+// Accompanies the splash for the length of the start-up. Its thread only
+// sleeps; the splash itself lives on the user-interface thread. Freeing the
+// object frees the splash and clears the global splash reference.
+class TThrSplash : public QThread {
+public:
+    TThrSplash(); // starts running
+    ~TThrSplash() override;
+
+    // Creates and shows the splash, waiting for its fade-in; on any failure
+    // the start-up goes on without a splash.
+    void ShowSplash(QWidget* mainWindow, const CApplication& application,
+                    const TLanguage& language);
+
+protected:
+    void run() override;
+
+private:
+    TSplashForm* form_ = nullptr;
+};
+
+// The splash while it is shown; null before and after.
+TSplashForm* splashWindow();

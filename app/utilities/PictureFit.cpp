@@ -1,0 +1,34 @@
+#include "PictureFit.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+void FitGraphicIntoBitmap(const QImage& graphic, QImage& bitmap, bool centre, const QColor& colour,
+                          int width, int height) {
+    bitmap = QImage(width, height, QImage::Format_ARGB32);
+    bitmap.fill(colour);
+    if (graphic.isNull() || width <= 0 || height <= 0)
+        return;
+    const int graphicWidth = graphic.width();
+    const int graphicHeight = graphic.height();
+    QPainter painter(&bitmap);
+    if (graphicWidth <= width && graphicHeight <= height) {
+        const int x = centre ? (width - graphicWidth) / 2 : 0;
+        const int y = centre ? (height - graphicHeight) / 2 : 0;
+        painter.drawImage(x, y, graphic);
+        return;
+    }
+    // Halves round to even, as the scaled size always has.
+    QRect target;
+    if (graphicWidth > graphicHeight) {
+        const int h = static_cast<int>(
+            std::nearbyint(static_cast<double>(graphicHeight) / graphicWidth * width));
+        target = QRect(0, centre ? (height - h) / 2 : 0, width, h);
+    } else {
+        const int w = static_cast<int>(
+            std::nearbyint(static_cast<double>(graphicWidth) / graphicHeight * height));
+        target = QRect(centre ? (width - w) / 2 : 0, 0, w, height);
+    }
+    painter.drawImage(target, graphic);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Not 0 when the system knows at least one printer.
+int PrintersAvailable();

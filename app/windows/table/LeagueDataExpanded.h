@@ -1,0 +1,148 @@
+#pragma once
+
+#include "binding/LeagueData.h"
+#include "StandingsTypes.h"
+#include "TeamState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TPrmSoftwareBase;
+class TTeamRanking;
+
+// The program's object for one open league: the league handle wrapper plus
+// the computations every table needs. Standings rows over a range of
+// matchdays for all, home or away games, ranked by the league's ordered
+// rules; goals tables (attack, defence); and both over each team's last N
+// games by date. Everything is read through the wrapper at the time of the
+// call; only the league's size and the team states are kept.
+//
+// Callers own the row, value and order arrays; the computations size them
+// to the team count.
+class TLeagueDataExpanded : public TLeagueData {
+public:
+    // The settings give the user's favourite team of the league; without
+    // them it is the league file's own.
+    explicit TLeagueDataExpanded(const std::string& fileName,
+                                 const TPrmSoftwareBase* settings = nullptr);
+
+    void SaveFile() override; // then reloads the team states
+    int GetLastDay() override;
+    std::uint8_t GetLovedTeam() override;
+    void SetLovedTeam(std::uint8_t team) override;
+
+    void ReloadTeamStates();
+    void ReadLeagueSize();
+    void RefreshCalendarDays();
+    // The calendar matchday count last refreshed by any league, which the
+    // main window reads when a league opens.
+    static std::uint8_t PublishedCalendarDays();
+
+    std::uint8_t GetTeamsCount() const { return teamCount_; }
+    std::uint8_t GetDaysCount() const { return dayCount_; }
+    std::uint8_t GetCalendarDays() const { return calendarDays_; }
+    // Team 1..team count, as cached; a team outside the league has no state.
+    TTeamState GetTeamState(int team) const;
+
+    std::uint8_t FindPlayerIndex(const std::string& playerName, std::uint8_t team) const;
+    // Side 1 the home team, any other side the away team.
+    int GetGameTeam(int matchday, int game, int side) const;
+    bool IsTeamExcluded(int team) const;
+    bool IsTeamWithdrawnNoScore(int team) const;
+
+    // Rows and ranking of matchdays first..last. With a games limit each team
+    // keeps its most recent games of the range; the head-to-head rule reads
+    // only games up to the last matchday.
+    void ComputeStandings(TStandings& rows, TTeamOrder& order, int first, int last, int gamesLimit,
+                          int venue);
+    // Ranks the rows by the league's rules, with the head-to-head results of
+    // matchdays 1..lastMatchday.
+    void RankTeams(const TStandings& rows, TTeamOrder& order, const TStandings& awayRows,
+                   int lastMatchday);
+
+    // The goals value of a team out of the league by then.
+    static constexpr int OutOfLeagueGoals = -1;
+    void ComputeGoalsTable(TTeamValues& values, TTeamOrder& order, int first, int last,
+                           int gamesLimit, bool descending, int kind);
+    void ComputeAttackTable(TTeamValues& values, TTeamOrder& order, int first, int last,
+                            int gamesLimit, int kind);
+    void ComputeDefenseTable(TTeamValues& values, TTeamOrder& order, int first, int last,
+                             int gamesLimit, int kind);
+    static void SortDescending(const TTeamValues& values, TTeamOrder& order);
+    static void SortAscending(const TTeamValues& values, TTeamOrder& order);
+
+    // Over each team's last N games of the season so far, most recent by
+    // date, so that a postponed game takes its place in time.
+    void ComputeStandingsLastMatches(TStandings& rows, TTeamOrder& order, int lastN, int venue);
+    void ComputeGoalsTableLastMatches(TTeamValues& values, TTeamOrder& order, int lastN,
+                                      bool descending, int kind);
+    void ComputeAttackTableLastMatches(TTeamValues& values, TTeamOrder& order, int lastN, int kind);
+    void ComputeDefenseTableLastMatches(TTeamValues& values, TTeamOrder& order, int lastN,
+                                        int kind);
+
+    // The tables of a last-N view: by date when the user's "last matches"
+    // option is on, else over matchdays first..last with N as games limit.
+    // The league table and the goals tables choose alike.
+    void ComputeStandingsLastN(TStandings& rows, TTeamOrder& order, int first, int last, int lastN,
+                               int venue, bool byDate);
+    void ComputeGoalsTableLastN(TTeamValues& values, TTeamOrder& order, int first, int last,
+                                int lastN, bool descending, int kind, bool byDate);
+
+private:
+    // One side of a game: the team's view of it.
+    struct GameOfTeam {
+        int matchday = 0;
+        int game = 0;
+        int team = 0;
+        int opponent = 0;
+        bool home = false;
+        int goals = -1;
+        int opponentGoals = -1;
+        bool forfeited = false; // the game is marked as forfeited
+    };
+    using TeamStates = std::vector<TTeamState>;
+
+    TeamStates ReadTeamStates() const;
+    TTeamState ReadTeamState(int team) const;
+    std::vector<int> ReadRules() const;
+    // Both sides of a game, home first.
+    std::array<GameOfTeam, 2> ReadGame(int matchday, int game) const;
+    // Each team's played games of matchdays 1..last played, most recent
+    // first by date; games of one date in matchday order.
+    std::vector<std::vector<GameOfTeam>> GamesByDate(int lastPlayed) const;
+
+    // Penalty or bonus points as starting points.
+    TStandings InitStandings() const;
+    TStandings ComputeRows(const TeamStates& states, int first, int last, int gamesLimit,
+                           int venue) const;
+    TStandings ComputeRowsLastMatches(const TeamStates& states,
+                                      const std::vector<std::vector<GameOfTeam>>& games, int lastN,
+                                      int venue) const;
+    void AddMatchday(int matchday, int gamesLimit, int venue, const TeamStates& states,
+                     TStandings& rows, TTeamValues& gamesCounted) const;
+    // Whether a game of a team enters its row: neither side excluded, the
+    // team not out of the league, a result on both sides.
+    static bool Counts(const GameOfTeam& game, const TeamStates& states);
+    // A game against a withdrawn opponent is won with the withdrawal's score;
+    // withForfeitPoints gives that win and forfeited games their own points.
+    void AddResult(const GameOfTeam& game, const TeamStates& states, bool withForfeitPoints,
+                   TStandingsRow& row) const;
+    // Excluded teams, and teams withdrawn by that matchday, end at the bottom.
+    static void ResetWithdrawnRows(const TeamStates& states, int lastCounted, TStandings& rows);
+    void RankAndReset(const TeamStates& states, int lastCounted, TStandings& rows,
+                      TStandings& awayRows, TTeamOrder& order);
+
+    void AddGameGoals(const GameOfTeam& game, int gamesLimit, int kind, const TeamStates& states,
+                      TTeamValues& values, TTeamValues& gamesCounted) const;
+    static void OrderByValues(const TTeamValues& values, bool descending, TTeamOrder& order);
+    static bool IsInVenue(int venue, bool home);
+    int LastCounted(int last);
+
+    const TPrmSoftwareBase* settings_;
+    std::uint8_t teamCount_ = 0;
+    std::uint8_t dayCount_ = 0;
+    std::uint8_t calendarDays_ = 0;
+    std::vector<TTeamState> teamStates_;
+};

@@ -1,0 +1,35 @@
+#include "GestBlazons.h"
+
+#include "CallerText.h"
+
+void TGestBlazons::SetBlazon(Handle handle, std::uint16_t team, const std::string& bitmapFile,
+                             bool transparent) const {
+    using Function = void (*)(Handle, std::uint16_t, const char*, std::uint16_t);
+    if (const auto setBlazon = reinterpret_cast<Function>(Export("SetBlazon")))
+        setBlazon(handle, team, CallerText(bitmapFile).text(), transparent ? 1 : 0);
+}
+
+void TGestBlazons::RemoveBlazon(Handle handle, std::uint16_t team) const {
+    using Function = void (*)(Handle, std::uint16_t);
+    if (const auto removeBlazon = reinterpret_cast<Function>(Export("RemoveBlazon")))
+        removeBlazon(handle, team);
+}
+
+bool TGestBlazons::SaveFile(Handle handle) const {
+    const auto saveFile = reinterpret_cast<std::uint16_t (*)(Handle)>(Export("SaveFile"));
+    return saveFile && saveFile(handle) == 1;
+}
+
+bool TGestBlazons::GetBitmapFileName(std::string& fileName) const {
+    using Function = void (*)(char**, std::uint16_t*);
+    const auto getName = reinterpret_cast<Function>(Export("GetBitmapFileName"));
+    if (!getName)
+        return false;
+    CallerText name(fileName);
+    std::uint16_t answer = 0;
+    getName(name.pointer(), &answer);
+    if (answer != 1)
+        return false;
+    fileName = name.answer();
+    return true;
+}

@@ -1,0 +1,139 @@
+#include "binding/GestLeague.h"
+#include "binding/PrmSoftware.h"
+
+#include "ProgramFolder.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+struct League {
+    std::uint16_t firstYear, lastYear;
+    const char* country;
+    const char* league;
+    const char* fileName;
+    const char* author;
+};
+
+// Added in no particular order; two files of one league in 2004/2005.
+const League fixtures[] = {
+    {2003, 2004, "Italie", "Serie A", "a03.chp", ""},
+    {2004, 2005, "France", "Ligue 1", "l04.chp", "Ana"},
+    {2005, 2006, "Espagne", "Liga", "e05.chp", ""},
+    {2004, 2005, "italie", "Serie A", "a04.chp", ""},
+    {2004, 2005, "France", "Ligue 1", "l04b.chp", ""},
+    {2002, 2003, "France", "Division 1", "d02.chp", ""},
+    {2004, 2005, "Allemagne", "Bundesliga", "b04.chp", ""},
+    {2003, 2004, "France", "Ligue 1", "l03.chp", ""},
+};
+
+class Catalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "catalogue_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toLocal8Bit());
+        // No data-type library in the program folder: the catalogue is filled by hand.
+        platform::setProgramFolder(home_.path());
+        settings_ = std::make_unique<TPrmSoftware>("Brezolant\\CatalogueFormer",
+                                                   "Brezolant\\Catalogue", QStringList{"brezol"});
+        catalogue_ = std::make_unique<TGestLeague>(*settings_, nullptr);
+        // The league was called "Division 1" until 2002/2003.
+        catalogue_->SetLeagueEquivalence([](const std::string& country, const std::string& name) {
+            return country == "France" && name == "Division 1" ? std::string("Ligue 1") : name;
+        });
+        for (const League& l : fixtures)
+            catalogue_->AddCatalogueEntry(l.firstYear, l.lastYear, QString::fromLatin1(l.country),
+                                          l.league, false, "", l.fileName, l.author, "");
+        catalogue_->TranslateCatalogue();
+    }
+    void TearDown() override {
+        catalogue_.reset();
+        platform::setProgramFolder(QString());
+    }
+    std::string fileAt(int index) const {
+        std::string name;
+        catalogue_->GetEntryFileName(index, name);
+        return name;
+    }
+
+    testsupport::TempFolder home_;
+    std::unique_ptr<TPrmSoftware> settings_;
+    std::unique_ptr<TGestLeague> catalogue_;
+};
+
+TEST_F(Catalogue, SortsNewestSeasonsFirstThenCountriesAndLeagues) {
+    ASSERT_EQ(catalogue_->GetLeagueCount(), 8);
+    EXPECT_EQ(fileAt(1), "e05.chp");
+    EXPECT_EQ(fileAt(2), "b04.chp"); // Allemagne
+    // Two files of France, Ligue 1 2004/2005 in either order.
+    EXPECT_TRUE((fileAt(3) == "l04.chp" && fileAt(4) == "l04b.chp") ||
+                (fileAt(3) == "l04b.chp" && fileAt(4) == "l04.chp"));
+    EXPECT_EQ(fileAt(5), "a04.chp"); // italie: letter case does not order
+    EXPECT_EQ(fileAt(6), "l03.chp"); // France before Italie
+    EXPECT_EQ(fileAt(7), "a03.chp");
+    EXPECT_EQ(fileAt(8), "d02.chp");
+}
+
+TEST_F(Catalogue, FlagsBothFilesOfTheSameLeagueAsDuplicates) {
+    for (int index = 1; index <= catalogue_->GetLeagueCount(); ++index) {
+        const bool sameLeague = fileAt(index) == "l04.chp" || fileAt(index) == "l04b.chp";
+        EXPECT_EQ(catalogue_->IsEntryDuplicate(index), sameLeague) << fileAt(index);
+    }
+    // Country spelled apart in letter case: another league.
+    EXPECT_FALSE(catalogue_->IsEntryDuplicate(5));
+}
+
+TEST_F(Catalogue, FindsPreviousSeasonsAcrossARenamedLeague) {
+    ASSERT_TRUE(catalogue_->SelectByFileName("l04.chp"));
+    EXPECT_EQ(fileAt(catalogue_->FindPreviousSeason()), "l03.chp");
+    ASSERT_TRUE(catalogue_->SelectByFileName("l03.chp"));
+    EXPECT_EQ(fileAt(catalogue_->FindPreviousSeason()), "d02.chp"); // renamed since
+    ASSERT_TRUE(catalogue_->SelectByFileName("e05.chp"));
+    EXPECT_EQ(catalogue_->FindPreviousSeason(), 0);
+
+    bool found = false;
+    int count = 5;
+    int indices[5] = {};
+    EXPECT_TRUE(catalogue_->FindPreviousSeasons(2004, "France", "Ligue 1", found, count, indices));
+    EXPECT_TRUE(found);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(fileAt(indices[0]), "d02.chp"); // oldest first
+    EXPECT_EQ(fileAt(indices[1]), "l03.chp");
+
+    count = 1;
+    EXPECT_TRUE(catalogue_->FindPreviousSeasons(2004, "France", "Ligue 1", found, count, indices));
+    EXPECT_EQ(fileAt(indices[0]), "l03.chp"); // the most recent one
+
+    count = 5;
+    EXPECT_FALSE(catalogue_->FindPreviousSeasons(2003, "Espagne", "Liga", found, count, nullptr));
+    EXPECT_FALSE(found);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(Catalogue, CountryListFileHoldsEachCountryOnceInOrder) {
+    catalogue_->WriteCountryListFile();
+    QString name;
+    catalogue_->GetCountryListFileName(name);
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QFileInfo(name).fileName().startsWith("flag"));
+    // Italie and italie: one line, in the form met first in the catalogue.
+    EXPECT_EQ(file.readAll(), QByteArray("Allemagne\r\nEspagne\r\nFrance\r\nitalie\r\n"));
+    file.close();
+
+    catalogue_->ClearCatalogue();
+    catalogue_->WriteCountryListFile();
+    catalogue_->GetCountryListFileName(name);
+    EXPECT_TRUE(name.isEmpty()); // no league, no file
+}
+
+} // namespace

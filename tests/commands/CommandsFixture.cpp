@@ -1,0 +1,61 @@
+#include "CommandsFixture.h"
+
+#include "ProgramFolder.h"
+#include "TestPaths.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+namespace commandstest {
+
+void ensureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "commands_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+ProgramEnvironment::ProgramEnvironment()
+    : savedHome_(qgetenv("HOME")), savedConfig_(qgetenv("XDG_CONFIG_HOME")) {
+    ensureApplication();
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toLocal8Bit());
+    platform::setProgramFolder(testsupport::programDir());
+    libraries = std::make_unique<TGestLibrairies>();
+    language = std::make_unique<TLanguage>(*libraries);
+    for (int n = 1; n <= language->GetLanguageCount(); ++n) {
+        language->SelectLanguage(n);
+        if (language->GetLibraryFileName().find("brezolen") != std::string::npos)
+            break;
+    }
+    settings = std::make_unique<TPrmSoftware>("Brezolant\\CommandsFormer", "Brezolant\\Commands",
+                                              QStringList{"brezol"});
+}
+
+ProgramEnvironment::~ProgramEnvironment() {
+    settings.reset();
+    language.reset();
+    libraries.reset();
+    platform::setProgramFolder(QString());
+    qputenv("HOME", savedHome_);
+    qputenv("XDG_CONFIG_HOME", savedConfig_);
+}
+
+void answerNextSaveDialog(const QString& fileName) {
+    QTimer::singleShot(0, [fileName] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (fileName.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(fileName);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+} // namespace commandstest

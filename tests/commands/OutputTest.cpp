@@ -1,0 +1,190 @@
+#include "CommandsFixture.h"
+
+#include "binding/GestPict.h"
+#include "shell/output/SaveWindow.h"
+#include "utilities/Printers.h"
+#include "windows/framework/FenetreMDI.h"
+
+#include "AtomicFile.h"
+#include "ProcessTempFolder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using commandstest::answerNextSaveDialog;
+
+// A page of known size and colour, and known files.
+class KnownPage : public TFenetreMDI {
+public:
+    static constexpr QRgb colour = 0xFF2040C0;
+
+    void PrintCanvas(QPainter& canvas) override {
+        contentWidth = 320;
+        contentHeight = 240;
+        lineHeight = 10;
+        titleWidth = 500;
+        titleHeight = 20;
+        copyrightWidth = 100;
+        copyrightHeight = 12;
+        canvas.fillRect(0, 0, contentWidth, contentHeight, QColor::fromRgb(colour));
+        if (printing)
+            printedOn = canvas.device()->devType();
+        drawnInPicture = drawnInPicture || drawingPicture;
+    }
+    void SaveAsText(const QString& fileName) override {
+        platform::saveFileAtomically(fileName, "page as text");
+    }
+    void SaveAsHTML(const QString& fileName) override {
+        platform::saveFileAtomically(fileName, "<html>page</html>");
+    }
+    void SaveAsXML(const QString& fileName, int flag) override {
+        platform::saveFileAtomically(fileName, "<page flag=\"" + QByteArray::number(flag) + "\"/>");
+    }
+
+    int printedOn = 0;
+    bool drawnInPicture = false;
+};
+
+class ActiveWindowOutput : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { commandstest::ensureApplication(); }
+    void SetUp() override {
+        environment_ = std::make_unique<commandstest::ProgramEnvironment>();
+        TPrmSoftware& settings = *environment_->settings;
+        settings.SetOption(1, true);  // title on pages
+        settings.SetOption(2, false); // no copyright line
+        // The terms of publication were accepted before.
+        for (int option : {15, 16, 22})
+            settings.SetOption(option, false);
+        area_ = new QMdiArea(&main_);
+        main_.setCentralWidget(area_);
+        page_ = new KnownPage;
+        page_->setWindowTitle(QStringLiteral("Known page"));
+        frame_ = area_->addSubWindow(page_);
+        main_.resize(800, 600);
+        main_.show();
+        area_->setActiveSubWindow(frame_);
+        output_ = std::make_unique<CSaveWindow>(&main_, *area_, settings, *environment_->language,
+                                                nullptr);
+    }
+    void TearDown() override {
+        output_.reset();
+        environment_.reset();
+    }
+    QString file(const QString& name) const { return environment_->home() + '/' + name; }
+
+    std::unique_ptr<commandstest::ProgramEnvironment> environment_;
+    QMainWindow main_;
+    QMdiArea* area_ = nullptr;
+    KnownPage* page_ = nullptr;
+    QMdiSubWindow* frame_ = nullptr;
+    std::unique_ptr<CSaveWindow> output_;
+};
+
+int countPages(const QByteArray& pdf) {
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0;
+         at = pdf.indexOf("/Type /Page", at + 1))
+        if (pdf.mid(at + 11, 1) != "s")
+            ++pages;
+    return pages;
+}
+
+} // namespace
+
+TEST_F(ActiveWindowOutput, MeasuresTheContentWithTheTitleLine) {
+    int height = 0;
+    int width = 0;
+    output_->MeasureWindow(*page_, height, width);
+    EXPECT_EQ(height, 240 + 20 + 10);
+    EXPECT_EQ(width, 2 * 10 + 500); // the title is wider than the content
+    environment_->settings->SetOption(1, false);
+    output_->MeasureWindow(*page_, height, width);
+    EXPECT_EQ(height, 240);
+    EXPECT_EQ(width, 320);
+}
+
+TEST_F(ActiveWindowOutput, PrintingWritesOnePdfPageAndGivesTheWindowItsStateBack) {
+    if (PrintersAvailable() != 0)
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    frame_->showMaximized();
+    output_->PrintActiveWindow();
+    EXPECT_EQ(page_->printedOn, QInternal::Printer);
+    EXPECT_FALSE(page_->printing);
+    EXPECT_TRUE(frame_->isMaximized());
+    QFile pdf(file("Documents/Known page.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(countPages(bytes), 1);
+    EXPECT_TRUE(QDir(platform::processTempFolder()).entryList({"*.pdf"}).isEmpty());
+}
+
+TEST_F(ActiveWindowOutput, CopyPutsTheMeasuredPageOnTheClipboard) {
+    output_->CopyActiveWindow();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(520, 270));
+    EXPECT_EQ(copied.pixel(5, 5), KnownPage::colour);
+    EXPECT_TRUE(page_->drawnInPicture);
+    EXPECT_FALSE(page_->drawingPicture);
+}
+
+TEST_F(ActiveWindowOutput, PictureSaveWritesAFileAReaderOpensAndLeavesNoPageFile) {
+    const TGestPict pictures(1, 1, 0);
+    ASSERT_TRUE(pictures.IsValid());
+    QString filter;
+    QString extension;
+    ASSERT_TRUE(output_->PictureFormatFilter(filter, extension));
+    EXPECT_TRUE(filter.contains(QLatin1String("png"), Qt::CaseInsensitive));
+    for (const char* name : {"page.png", "page.jpg"}) {
+        pictures.Start(&main_);
+        output_->SaveWindowAsPicture(*page_, file(name), pictures, false);
+        pictures.Stop();
+        QImageReader reader(file(name));
+        const QImage saved = reader.read();
+        ASSERT_FALSE(saved.isNull()) << name << ": " << reader.errorString().toStdString();
+        EXPECT_EQ(saved.size(), QSize(520, 270)) << name;
+        EXPECT_EQ(QColor(saved.pixel(5, 5)).blue() > 150, true) << name;
+    }
+    EXPECT_TRUE(QDir(platform::processTempFolder()).entryList({"*.bmp"}).isEmpty());
+}
+
+TEST_F(ActiveWindowOutput, TextHtmlAndXmlSavesWriteTheWindowsFiles) {
+    struct Case {
+        void (CSaveWindow::*save)();
+        const char* name;
+        QByteArray content;
+    } cases[] = {{&CSaveWindow::SaveActiveWindowAsText, "page.txt", "page as text"},
+                 {&CSaveWindow::SaveActiveWindowAsHTML, "page.htm", "<html>page</html>"},
+                 {&CSaveWindow::SaveActiveWindowAsXML, "page.xml", "<page flag=\"0\"/>"}};
+    for (const Case& c : cases) {
+        answerNextSaveDialog(file(c.name));
+        (output_.get()->*c.save)();
+        QFile saved(file(c.name));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(saved.readAll(), c.content) << c.name;
+    }
+}
+
+TEST_F(ActiveWindowOutput, NothingHappensWithoutAWindowOrWhenTheDialogIsCancelled) {
+    answerNextSaveDialog(QString());
+    output_->SaveActiveWindowAsText();
+    EXPECT_TRUE(QDir(environment_->home()).entryList({"*.txt"}).isEmpty());
+    area_->closeAllSubWindows();
+    QGuiApplication::clipboard()->clear();
+    output_->CopyActiveWindow();
+    output_->PrintActiveWindow();
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(QFile::exists(file("Documents/Known page.pdf")));
+}

@@ -1,0 +1,42 @@
+#include "PluginTestSupport.h"
+
+#include "ProgramFolder.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace pluginstest {
+
+void ensureGuiApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "plugins_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+PluginFolder::PluginFolder() {
+    platform::setProgramFolder(folder_.path());
+}
+
+PluginFolder::~PluginFolder() {
+    platform::setProgramFolder(QString());
+}
+
+QString PluginFolder::AddProbe(const char* probe, const QString& name) const {
+    const QString base = folder_.filePath(name);
+    QFile::copy(QStringLiteral(PLUGINS_PROBE_DIR "/") + QLatin1String(probe) +
+                    QStringLiteral(".so"),
+                base + QStringLiteral(".so"));
+    return base;
+}
+
+QStringList PluginFolder::Log(const QString& name) const {
+    QFile file(folder_.filePath(name + QStringLiteral(".log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace pluginstest

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TempFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pluginstest {
+
+void ensureGuiApplication();
+
+// Listed first in a fixture, so that its widgets come after the application.
+struct GuiApplication {
+    GuiApplication() { ensureGuiApplication(); }
+};
+
+// A program folder of the test's own, holding copies of the test plug-ins.
+class PluginFolder {
+public:
+    PluginFolder();
+    ~PluginFolder();
+    PluginFolder(const PluginFolder&) = delete;
+    PluginFolder& operator=(const PluginFolder&) = delete;
+
+    // Copies the probe as <name>.so; answers the path less ".so".
+    QString AddProbe(const char* probe, const QString& name) const;
+    // The lines a plug-in copy logged.
+    QStringList Log(const QString& name) const;
+    QString path() const { return folder_.path(); }
+
+private:
+    testsupport::TempFolder folder_;
+};
+
+} // namespace pluginstest

@@ -1,0 +1,134 @@
+#include "ProgramTestSupport.h"
+#include "TestPaths.h"
+
+#include "binding/DataInterface.h"
+#include "MessageForm.h"
+#include "ProgramFolder.h"
+#include "shell/mainwindow/FenetrePrincipale.h"
+#include "shell/ProgramEntry.h"
+#include "shell/StartLeague.h"
+#include "shell/startup/SplashForm.h"
+#include "WindowMessage.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Made once and never destroyed: Qt's own globals (the input device list
+// among them) are gone before a static application's destructor would run.
+void application() {
+    static int argc = 1;
+    static char name[] = "program_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// The start-up steps the splash was asked to show, in order.
+class SplashSteps : public QObject {
+public:
+    std::vector<int> steps;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == platform::WindowMessage::eventType &&
+            qobject_cast<TSplashForm*>(receiver)) {
+            const auto* message = static_cast<const platform::WindowMessage*>(event);
+            if (message->message() == 2025 && message->wParam() != 0)
+                steps.push_back(static_cast<int>(message->wParam()));
+        }
+        return false;
+    }
+};
+
+// Tells, when the program frees it, whether the data library was still bound.
+class LeagueProbe : public TLeagueDataExpanded {
+public:
+    LeagueProbe(const std::string& file, bool& boundAtRelease)
+        : TLeagueDataExpanded(file), boundAtRelease_(boundAtRelease) {}
+    ~LeagueProbe() override { boundAtRelease_ = GetDataInterface().IsValid(); }
+
+private:
+    bool& boundAtRelease_;
+};
+
+} // namespace
+
+TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
+    application();
+    ProgramUser user;
+    user.AddSampleLeagues();
+    platform::setProgramFolder(testsupport::programDir());
+    SplashSteps splash;
+    qApp->installEventFilter(&splash);
+    ModalBoxCloser quitAnswer(ModalResult::Yes);
+
+    int teams = 0;
+    bool boundAtRelease = false;
+    bool restored = false;
+    int secondExit = -1;
+    QProcess second;
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        TOpenLeague& open = openLeague();
+        if (open.league) {
+            teams = open.league->GetTeamsCount();
+            std::string file;
+            open.league->GetDataFileName(file);
+            open.league = std::make_unique<LeagueProbe>(file, boundAtRelease);
+        }
+        window->showMinimized();
+        QObject::connect(&second, &QProcess::finished, window, [&, window](int code) {
+            secondExit = code;
+            restored = !window->isMinimized();
+            window->close();
+        });
+        second.start(testsupport::programDir() + QStringLiteral("/brezol"), {});
+        return true;
+    });
+
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    qApp->removeEventFilter(&splash);
+    EXPECT_EQ(teams, 20);
+    EXPECT_EQ(secondExit, 0);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(quitAnswer.Count(), 1);
+    // The league went before the data interface that serves it.
+    EXPECT_TRUE(boundAtRelease);
+    EXPECT_EQ(mainWindow(), nullptr);
+    // The scans and menu builds the program has, in the order of its start-up.
+    EXPECT_EQ(splash.steps, (std::vector<int>{2704, 2706, 2707, 2708, 2709, 2702}));
+}
+
+TEST(ProgramStart, EndsAfterOneErrorBoxWithoutTheWebLibrary) {
+    application();
+    ProgramUser user;
+    QTemporaryDir folder;
+    const QDir program(testsupport::programDir());
+    for (const QString& name : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (name == QLatin1String("brezolweb.so"))
+            continue;
+        ASSERT_TRUE(QFile::link(program.filePath(name), folder.filePath(name)));
+    }
+    platform::setProgramFolder(folder.path());
+    ModalBoxCloser errorBoxes(ModalResult::OK);
+
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_FAILURE);
+    platform::setProgramFolder(testsupport::programDir());
+    EXPECT_EQ(errorBoxes.Count(), 1);
+    ASSERT_EQ(errorBoxes.Texts().size(), 1);
+    EXPECT_TRUE(errorBoxes.Texts().front().contains(QStringLiteral("brezolweb.dll")))
+        << errorBoxes.Texts().front().toStdString();
+    EXPECT_EQ(mainWindow(), nullptr);
+}

@@ -1,0 +1,62 @@
+#include "ProgramTestSupport.h"
+
+#include "TestPaths.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+constexpr int pollMs = 20;
+
+} // namespace
+
+ProgramUser::ProgramUser()
+    : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")),
+      oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
+    QDir(home_.path()).mkpath(QStringLiteral("config"));
+    QDir(home_.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home_.path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", (home_.path() + QStringLiteral("/runtime")).toLocal8Bit());
+}
+
+ProgramUser::~ProgramUser() {
+    qputenv("HOME", oldHome_);
+    qputenv("XDG_CONFIG_HOME", oldConfig_);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime_);
+}
+
+void ProgramUser::AddSampleLeagues() const {
+    QDir().mkpath(DataFolder());
+    const QDir samples(testsupport::programDir() + QStringLiteral("/sample"));
+    for (const QString& name : samples.entryList({QStringLiteral("*.chp")}, QDir::Files))
+        QFile::copy(samples.filePath(name), DataFolder() + QLatin1Char('/') + name);
+}
+
+void pollUntil(const std::function<bool()>& check) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, check] {
+        if (check())
+            timer->deleteLater();
+    });
+    timer->start(pollMs);
+}
+
+ModalBoxCloser::ModalBoxCloser(int result) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, result] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++count_;
+            if (const auto* message = qobject_cast<QMessageBox*>(box))
+                texts_ << message->text();
+            box->done(result);
+        }
+    });
+    timer_.start(pollMs);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+// A user of their own for one program run: home, settings and runtime folders
+// in a temporary folder, with the sample leagues in the data folder.
+class ProgramUser {
+public:
+    ProgramUser();
+    ~ProgramUser();
+    QString DataFolder() const { return home_.path() + QStringLiteral("/Documents/Brezolant"); }
+    void AddSampleLeagues() const;
+
+private:
+    QTemporaryDir home_;
+    QByteArray oldHome_, oldConfig_, oldRuntime_;
+};
+
+// Calls the check every few milliseconds while the event loop runs, until it
+// answers true.
+void pollUntil(const std::function<bool()>& check);
+
+// Closes every modal box as it appears with the given result and counts them;
+// keeps the texts of those that are message boxes.
+class ModalBoxCloser {
+public:
+    explicit ModalBoxCloser(int result);
+    int Count() const { return count_; }
+    const QStringList& Texts() const { return texts_; }
+
+private:
+    QTimer timer_;
+    int count_ = 0;
+    QStringList texts_;
+};

@@ -1,0 +1,224 @@
+#include "SeasonReader.h"
+#include "TableFixture.h"
+#include "TeamName.h"
+
+#include <CodePage.h>
+#include <TestPaths.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace tabletest {
+namespace {
+
+// The published final tables of the two seasons (team names as the
+// converter shortens them).
+struct PublishedRow {
+    const char* team; // UTF-8
+    int won, drawn, lost, goalsFor, goalsAgainst, points;
+};
+
+const PublishedRow spain[] = {
+    {"FC Barcelona", 29, 4, 5, 112, 29, 91},
+    {"Real Madrid", 28, 6, 4, 110, 34, 90},
+    {"Atlético Madrid", 28, 4, 6, 63, 18, 88},
+    {"Villarreal CF", 18, 10, 10, 44, 35, 64},
+    {"Athletic Club", 18, 8, 12, 58, 45, 62},
+    {"RC Celta", 17, 9, 12, 51, 59, 60},
+    {"Sevilla FC", 14, 10, 14, 51, 50, 52},
+    {"Málaga CF", 12, 12, 14, 38, 35, 48},
+    {"Real Sociedad", 13, 9, 16, 45, 48, 48},
+    {"Real Betis", 11, 12, 15, 34, 52, 45},
+    {"UD Las Palmas", 12, 8, 18, 45, 53, 44},
+    {"Valencia CF", 11, 11, 16, 46, 48, 44},
+    {"Espanyol Barcelona", 12, 7, 19, 40, 74, 43},
+    {"SD Eibar", 11, 10, 17, 49, 61, 43},
+    {"Deportivo La Coruña", 8, 18, 12, 45, 61, 42},
+    {"Granada CF", 10, 9, 19, 46, 69, 39},
+    {"Sporting Gijón", 10, 9, 19, 40, 62, 39},
+    {"Rayo Vallecano", 9, 11, 18, 52, 73, 38},
+    {"Getafe CF", 9, 9, 20, 37, 67, 36},
+    {"Levante UD", 8, 8, 22, 37, 70, 32},
+};
+
+const PublishedRow england[] = {
+    {"Manchester City", 28, 5, 5, 93, 29, 89},      {"Manchester United", 28, 5, 5, 89, 33, 89},
+    {"Arsenal FC", 21, 7, 10, 74, 49, 70},          {"Tottenham Hotspur", 20, 9, 9, 66, 41, 69},
+    {"Newcastle United", 19, 8, 11, 56, 51, 65},    {"Chelsea FC", 18, 10, 10, 65, 46, 64},
+    {"Everton FC", 15, 11, 12, 50, 40, 56},         {"Liverpool FC", 14, 10, 14, 47, 40, 52},
+    {"Fulham FC", 14, 10, 14, 48, 51, 52},          {"West Bromwich", 13, 8, 17, 45, 52, 47},
+    {"Swansea City", 12, 11, 15, 44, 51, 47},       {"Norwich City", 12, 11, 15, 52, 66, 47},
+    {"Sunderland AFC", 11, 12, 15, 45, 46, 45},     {"Stoke City", 11, 12, 15, 36, 53, 45},
+    {"Wigan Athletic", 11, 10, 17, 42, 62, 43},     {"Aston Villa", 7, 17, 14, 37, 53, 38},
+    {"Queens Park Rangers", 10, 7, 21, 43, 66, 37}, {"Bolton Wanderers", 10, 6, 22, 46, 77, 36},
+    {"Blackburn Rovers", 8, 7, 23, 48, 78, 31},     {"Wolverhampton", 5, 10, 23, 40, 82, 25},
+};
+
+const std::vector<int> spanishRules{2, 10, 9, 7};
+const std::vector<int> englishRules{2, 9, 7};
+
+class RealSeasonTest : public TableTest {
+protected:
+    static QString TeamName(const TLeagueDataExpanded& league, int team) {
+        std::string name;
+        league.GetTeamName(std::uint8_t(team), name);
+        return platform::fromAnsi(name);
+    }
+
+    template <std::size_t N>
+    static void ExpectPublished(const TLeagueDataExpanded& league, const TStandings& rows,
+                                const TTeamOrder& order, const PublishedRow (&published)[N]) {
+        ASSERT_EQ(order.size(), N);
+        for (std::size_t place = 0; place < N; ++place) {
+            const PublishedRow& expected = published[place];
+            const TStandingsRow& row = Row(rows, order[place]);
+            SCOPED_TRACE(testing::Message() << "place " << place + 1);
+            EXPECT_EQ(TeamName(league, order[place]), QString::fromUtf8(expected.team));
+            EXPECT_EQ(row.points, expected.points);
+            EXPECT_EQ(row.played, 38);
+            EXPECT_EQ(row.won, expected.won);
+            EXPECT_EQ(row.drawn, expected.drawn);
+            EXPECT_EQ(row.Lost(), expected.lost);
+            EXPECT_EQ(row.goalsFor, expected.goalsFor);
+            EXPECT_EQ(row.goalsAgainst, expected.goalsAgainst);
+        }
+    }
+
+    // Rows summed straight from the results text: the games each team's
+    // filter keeps, most recent first by date (ties in text order).
+    using GameFilter = std::function<bool(const TSeasonGame& game, bool home)>;
+    static TStandings SumRows(const TLeagueDataExpanded& league, const QString& fixture,
+                              const GameFilter& keep, int lastN = 0) {
+        TSeasonReader reader;
+        const TSeason season =
+            *reader.Read(testsupport::fixturePath(QStringLiteral("seasons/") + fixture));
+        std::map<std::string, int> teamNumbers;
+        for (int team = 1; team <= league.GetTeamsCount(); ++team) {
+            std::string name;
+            league.GetTeamName(std::uint8_t(team), name);
+            teamNumbers[name] = team;
+        }
+        std::vector<TSeasonGame> games = season.games;
+        std::stable_sort(
+            games.begin(), games.end(),
+            [](const TSeasonGame& a, const TSeasonGame& b) { return a.date > b.date; });
+        TStandings rows(league.GetTeamsCount());
+        for (const TSeasonGame& game : games) {
+            for (const bool home : {true, false}) {
+                TStandingsRow& row = rows[std::size_t(
+                    teamNumbers.at(ShortTeamName(home ? game.homeTeam : game.awayTeam)) - 1)];
+                if (!keep(game, home) || (lastN > 0 && row.played == lastN))
+                    continue;
+                const int own = home ? game.homeGoals : game.awayGoals;
+                const int other = home ? game.awayGoals : game.homeGoals;
+                ++row.played;
+                row.goalsFor += own;
+                row.goalsAgainst += other;
+                row.won += own > other;
+                row.drawn += own == other;
+                row.points += own > other ? 3 : (own == other ? 1 : 0);
+            }
+        }
+        return rows;
+    }
+
+    static void ExpectRows(const TStandings& rows, const TStandings& expected) {
+        ASSERT_EQ(rows.size(), expected.size());
+        for (std::size_t t = 0; t < rows.size(); ++t) {
+            SCOPED_TRACE(testing::Message() << "team " << t + 1);
+            EXPECT_EQ(rows[t].points, expected[t].points);
+            EXPECT_EQ(rows[t].played, expected[t].played);
+            EXPECT_EQ(rows[t].won, expected[t].won);
+            EXPECT_EQ(rows[t].drawn, expected[t].drawn);
+            EXPECT_EQ(rows[t].goalsFor, expected[t].goalsFor);
+            EXPECT_EQ(rows[t].goalsAgainst, expected[t].goalsAgainst);
+        }
+    }
+
+    // Points, then goal difference, then goals scored never rise down the table.
+    static void ExpectRankedByPointsDifferenceGoals(const TStandings& rows,
+                                                    const TTeamOrder& order) {
+        const auto key = [&](int team) {
+            const TStandingsRow& row = Row(rows, team);
+            return std::tuple(row.points, row.goalsFor - row.goalsAgainst, row.goalsFor);
+        };
+        for (std::size_t place = 1; place < order.size(); ++place)
+            EXPECT_GE(key(order[place - 1]), key(order[place])) << "place " << place + 1;
+    }
+};
+
+TEST_F(RealSeasonTest, SpainFinalTableOrdersLevelTeamsByHeadToHead) {
+    const auto league = OpenSeason(QStringLiteral("es-2015-16.txt"), "Spain", spanishRules);
+    ASSERT_EQ(league->GetLastDay(), 38);
+    TStandings rows;
+    TTeamOrder order;
+    league->ComputeStandings(rows, order, 1, 38, 38, AllGames);
+    ExpectPublished(*league, rows, order, spain);
+}
+
+TEST_F(RealSeasonTest, EnglandFinalTableIsDecidedOnGoalDifference) {
+    const auto league = OpenSeason(QStringLiteral("en-2011-12.txt"), "England", englishRules);
+    TStandings rows;
+    TTeamOrder order;
+    league->ComputeStandings(rows, order, 1, 38, 38, AllGames);
+    ExpectPublished(*league, rows, order, england);
+}
+
+TEST_F(RealSeasonTest, HomeAwayAndMatchdayTenTables) {
+    const auto league = OpenSeason(QStringLiteral("en-2011-12.txt"), "England", englishRules);
+    const QString fixture = QStringLiteral("en-2011-12.txt");
+    struct Case {
+        const char* name;
+        int last;
+        int venue;
+        GameFilter keep;
+    };
+    const std::vector<Case> cases{
+        {"home", 38, HomeGames, [](const TSeasonGame&, bool home) { return home; }},
+        {"away", 38, AwayGames, [](const TSeasonGame&, bool home) { return !home; }},
+        {"after matchday 10", 10, AllGames,
+         [](const TSeasonGame& game, bool) { return game.matchday <= 10; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStandings rows;
+        TTeamOrder order;
+        league->ComputeStandings(rows, order, 1, c.last, 38, c.venue);
+        ExpectRows(rows, SumRows(*league, fixture, c.keep));
+        ExpectRankedByPointsDifferenceGoals(rows, order);
+    }
+}
+
+TEST_F(RealSeasonTest, SpainAfterMatchdayTenWithHeadToHeadSoFar) {
+    const auto league = OpenSeason(QStringLiteral("es-2015-16.txt"), "Spain", spanishRules);
+    TStandings rows;
+    TTeamOrder order;
+    league->ComputeStandings(rows, order, 1, 10, 38, AllGames);
+    ExpectRows(rows, SumRows(*league, QStringLiteral("es-2015-16.txt"),
+                             [](const TSeasonGame& game, bool) { return game.matchday <= 10; }));
+    for (std::size_t place = 1; place < order.size(); ++place)
+        EXPECT_GE(Row(rows, order[place - 1]).points, Row(rows, order[place]).points);
+}
+
+TEST_F(RealSeasonTest, LastFiveTableByDateCountsPostponedGamesWhenPlayed) {
+    const auto league = OpenSeason(QStringLiteral("en-2011-12.txt"), "England", englishRules);
+    TStandings byDate;
+    TTeamOrder order;
+    league->ComputeStandingsLastMatches(byDate, order, 5, AllGames);
+    ExpectRows(byDate, SumRows(
+                           *league, QStringLiteral("en-2011-12.txt"),
+                           [](const TSeasonGame&, bool) { return true; }, 5));
+    ExpectRankedByPointsDifferenceGoals(byDate, order);
+
+    TStandings byMatchday;
+    league->ComputeStandings(byMatchday, order, 1, 38, 5, AllGames);
+    int differing = 0;
+    for (std::size_t t = 0; t < byDate.size(); ++t)
+        differing += byDate[t].goalsFor != byMatchday[t].goalsFor ||
+                     byDate[t].goalsAgainst != byMatchday[t].goalsAgainst;
+    EXPECT_GT(differing, 0);
+}
+
+} // namespace
+} // namespace tabletest
