@@ -123,7 +123,7 @@ void IniFile::parse(const QByteArray& bytes) const {
     }
     // The split leaves an empty piece after the last line end.
     auto& last = sections_.back().lines;
-    if (!last.empty() && last.back().text.isEmpty() && text.endsWith('\n'))
+    if (!last.empty() && last.back().text.isEmpty() && (text.isEmpty() || text.endsWith('\n')))
         last.pop_back();
 }
 

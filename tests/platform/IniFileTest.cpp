@@ -24,6 +24,15 @@ TEST(IniFile, NamesMatchWithoutRegardToCaseAndTheFileKeepsItsOrder) {
         << "new keys join their section, new sections go last, names keep their first spelling";
 }
 
+TEST(IniFile, ANewOrEmptyFileGetsNoBlankFirstLine) {
+    testsupport::TempFolder folder;
+    for (const QString& path : {folder.filePath("new.ini"), folder.write("empty.ini", "")}) {
+        IniFile file(path);
+        ASSERT_TRUE(file.writeString("S", "k", "v"));
+        EXPECT_EQ(readFile(path), "[S]\nk=v\n") << path.toStdString();
+    }
+}
+
 TEST(IniFile, TextsAreWindows1252OnDisk) {
     testsupport::TempFolder folder;
     const QString path = folder.write("a.ini", "[S\xE9ries]\r\nR\xE9pertoire=Fran\xE7"

@@ -2,27 +2,12 @@
 // tools, data type and the data library version it accepts come from
 // compile definitions; its parameter 1 is its own folder; every call is appended, with its texts,
 // to the file named like it with ".log".
-#include <dlfcn.h>
+#include "ProbeLog.h"
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <string>
-
-#define PROBE_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
-
-std::string ownPath() {
-    Dl_info info{};
-    dladdr(reinterpret_cast<void*>(&ownPath), &info);
-    std::string path = info.dli_fname ? info.dli_fname : "";
-    return path.substr(0, path.rfind('.'));
-}
-
-void log(const std::string& line) {
-    std::ofstream(ownPath() + ".log", std::ios::app) << line << '\n';
-}
 
 void copy(char* buffer, const char* text) {
     std::strncpy(buffer, text, 255);
