@@ -1,6 +1,7 @@
 #include "CommandsFixture.h"
 
 #include "binding/DataInterface.h"
+#include "binding/GestFlag.h"
 #include "binding/GestLeague.h"
 #include "menus/HMIMainMenu.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
@@ -11,8 +12,11 @@
 #include "CodePage.h"
 #include "LangMgr.h"
 #include "Library.h"
+#include "TestPaths.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -66,8 +71,8 @@ protected:
 
         auto* area = new QWidget(&window_);
         auto* layout = new QHBoxLayout(area);
-        for (const char* name :
-             {"PanelSaison", "PanelPays", "PanelChampionnat", "PanelDerniereJournee"}) {
+        for (const char* name : {"PanelSaison", "PanelPays", "PanelChampionnat",
+                                 "PanelDerniereJournee", "PaintBoxSymbolConnection"}) {
             auto* panel = new QLabel(area);
             panel->setObjectName(QLatin1String(name));
             layout->addWidget(panel);
@@ -225,4 +230,91 @@ TEST_F(LeagueSwitch, AnEmptyCatalogueShowsNoLeagueAndDisablesTheLeagueCommands) 
     EXPECT_FALSE(window_.findChild<QLabel*>("PanelChampionnat")->isVisible());
     for (std::int32_t item : {101, 102, 200, 300})
         EXPECT_FALSE(menu_->IsEnabled(item)) << item;
+}
+
+TEST_F(LeagueSwitch, ACountryItemCarriesTheFlagOfItsCountry) {
+    // The program's starter flags as the flags folder.
+    testsupport::TempFolder flagsFolder;
+    const QString starter = testsupport::programDir() + "/Flags/";
+    for (const QString& name : QDir(starter).entryList({"*.fgc"}))
+        QFile::copy(starter + name, flagsFolder.filePath(name));
+    environment_->settings->SetFolder(6, flagsFolder.path());
+    TGestFlag flags;
+    ASSERT_TRUE(flags.IsValid());
+    flags.Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
+    const std::string folder = platform::toAnsi(dataFolder_.path()) + "/";
+    for (const char* country : {"Espagne", "Atlantide"})
+        catalogue_->AddCatalogueEntry(2005, 2006, country, "Primera", false, folder, "x.chp", "",
+                                      "");
+    catalogue_->TranslateCatalogue();
+    context_->flags = &flags;
+    menus_->BuildLeagueMenu();
+
+    auto icon = [this](const char* country) {
+        for (int i = 1; i <= catalogue_->GetLeagueCount(); ++i) {
+            QString stored;
+            catalogue_->GetEntryCountry(i, false, stored);
+            if (stored == QLatin1String(country))
+                return menu_->FindItem(2300 + i)->menuItem->icon();
+        }
+        return QIcon();
+    };
+    // The centre of the icon has the colour of the centre of the flag.
+    auto centreOfFlag = [&flags](const char* country) {
+        QImage frame;
+        bool transparent = false;
+        EXPECT_TRUE(flags.GetAnimation(country, 1, transparent, frame)) << country;
+        return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    };
+    const int size = menu_->IconSize();
+    for (const char* country : {"France", "Espagne"}) {
+        const QImage shown = icon(country).pixmap(size, size).toImage();
+        ASSERT_FALSE(shown.isNull()) << country;
+        // Fitting to the icon size blends neighbouring pixels a little.
+        const QColor centre = shown.pixelColor(size / 2, size / 2);
+        const QColor flag = centreOfFlag(country);
+        EXPECT_LE(std::abs(centre.red() - flag.red()) + std::abs(centre.green() - flag.green()) +
+                      std::abs(centre.blue() - flag.blue()),
+                  24)
+            << country;
+    }
+    EXPECT_TRUE(icon("Atlantide").isNull()); // no flag: no picture
+    flags.Stop();
+}
+
+TEST_F(LeagueSwitch, TheConnectionSymbolShowsItsStateAndHintInTheCurrentLanguage) {
+    TStatusBarMgr& bar = menus_->StatusBar();
+    QLabel* box = window_.findChild<QLabel*>("PaintBoxSymbolConnection");
+    EXPECT_FALSE(bar.SetConnectionState(2, false)); // nothing loaded yet
+    // A strip of five state columns of their own colour, three rows.
+    QImage strip(5 * 8, 3 * 8, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    for (int state = 1; state <= 5; ++state)
+        for (int x = 0; x < 8; ++x)
+            for (int y = 1; y < 8; ++y)
+                strip.setPixelColor((state - 1) * 8 + x, y, QColor(state * 40, 0, 0));
+    bar.SetConnectionStrip(strip, 16, 16);
+
+    ASSERT_TRUE(bar.SetConnectionState(2, false));
+    EXPECT_EQ(box->toolTip(), environment_->language->GetString(55));
+    auto shownColour = [box] { return box->pixmap().toImage().pixelColor(8, 8); };
+    EXPECT_EQ(shownColour(), QColor(80, 0, 0)); // the state's column, stretched
+    ASSERT_TRUE(bar.SetConnectionState(4, false));
+    EXPECT_EQ(box->toolTip(), environment_->language->GetString(57));
+    EXPECT_EQ(shownColour(), QColor(160, 0, 0));
+    EXPECT_TRUE(bar.SetConnectionState(4, false));
+    for (int outside : {0, 6}) {
+        EXPECT_FALSE(bar.SetConnectionState(outside, true)) << outside;
+        EXPECT_EQ(box->toolTip(), environment_->language->GetString(57)) << outside;
+    }
+
+    const QString english = box->toolTip();
+    for (int n = 1; n <= environment_->language->GetLanguageCount(); ++n) {
+        environment_->language->SelectLanguage(n);
+        if (environment_->language->GetLibraryFileName().find("brezolfr") != std::string::npos)
+            break;
+    }
+    menus_->Retranslate();
+    EXPECT_EQ(box->toolTip(), environment_->language->GetString(57));
+    EXPECT_NE(box->toolTip(), english);
 }

@@ -2,6 +2,9 @@
 #include "TestPaths.h"
 
 #include "binding/DataInterface.h"
+#include "binding/GestLeague.h"
+#include "menus/HMIButtonBar.h"
+#include "menus/HMIMainMenu.h"
 #include "MessageForm.h"
 #include "ProgramFolder.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
@@ -14,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -61,18 +66,41 @@ private:
     bool& boundAtRelease_;
 };
 
+// Chooses, in the league menu, the first league that is not the open one;
+// the status bar's league panel before and after, and the entry chosen.
+void ChooseAnotherLeague(TFenetrePrincipale& window, QString& before, QString& after, int& chosen) {
+    const auto* panel = window.findChild<QLabel*>(QStringLiteral("PanelChampionnat"));
+    before = panel ? panel->text() : QString();
+    const TGestLeague& catalogue = *window.Catalogue();
+    const int current = catalogue.GetCurrentIndex();
+    for (int entry = 1; entry <= catalogue.GetLeagueCount() && chosen == 0; ++entry) {
+        const THMIMainMenu::Item* item = window.MainMenu()->FindItem(2600 + entry);
+        if (entry == current || !item || !item->menuItem)
+            continue;
+        item->menuItem->trigger();
+        chosen = catalogue.GetCurrentIndex() == entry ? entry : -1;
+    }
+    after = panel ? panel->text() : QString();
+}
+
 } // namespace
 
 TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     application();
     ProgramUser user;
     user.AddSampleLeagues();
+    user.SetLanguage(QStringLiteral("English"));
     platform::setProgramFolder(testsupport::programDir());
     SplashSteps splash;
     qApp->installEventFilter(&splash);
     ModalBoxCloser quitAnswer(ModalResult::Yes);
 
     int teams = 0;
+    QStringList topMenus;
+    bool hasExitButton = false;
+    QString leagueBefore;
+    QString leagueAfter;
+    int chosenEntry = 0;
     bool boundAtRelease = false;
     bool restored = false;
     int secondExit = -1;
@@ -81,9 +109,15 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
         TFenetrePrincipale* window = mainWindow();
         if (!window || window->IsBusy())
             return false;
+        for (const QAction* menu : window->menuBar()->actions())
+            topMenus << menu->text();
+        hasExitButton = window->ButtonBar() && window->ButtonBar()->FindButton(1) &&
+                        window->ButtonBar()->FindButton(1)->button;
         TOpenLeague& open = openLeague();
-        if (open.league) {
+        if (open.league)
             teams = open.league->GetTeamsCount();
+        ChooseAnotherLeague(*window, leagueBefore, leagueAfter, chosenEntry);
+        if (open.league) {
             std::string file;
             open.league->GetDataFileName(file);
             open.league = std::make_unique<LeagueProbe>(file, boundAtRelease);
@@ -101,6 +135,12 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
     qApp->removeEventFilter(&splash);
     EXPECT_EQ(teams, 20);
+    EXPECT_TRUE(topMenus.contains(QStringLiteral("&File"))) << topMenus.join(u',').toStdString();
+    EXPECT_TRUE(hasExitButton);
+    // The league chosen in the league menu is the one the status bar names.
+    EXPECT_GT(chosenEntry, 0);
+    EXPECT_FALSE(leagueBefore.isEmpty());
+    EXPECT_NE(leagueAfter, leagueBefore);
     EXPECT_EQ(secondExit, 0);
     EXPECT_TRUE(restored);
     EXPECT_EQ(quitAnswer.Count(), 1);
@@ -108,7 +148,7 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     EXPECT_TRUE(boundAtRelease);
     EXPECT_EQ(mainWindow(), nullptr);
     // The scans and menu builds the program has, in the order of its start-up.
-    EXPECT_EQ(splash.steps, (std::vector<int>{2704, 2706, 2707, 2708, 2709, 2702}));
+    EXPECT_EQ(splash.steps, (std::vector<int>{2704, 2701, 2705, 2706, 2707, 2708, 2709, 2702}));
 }
 
 TEST(ProgramStart, EndsAfterOneErrorBoxWithoutTheWebLibrary) {

@@ -2,6 +2,8 @@
 
 #include "TestPaths.h"
 
+#include "IniFile.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -38,6 +40,12 @@ void ProgramUser::AddSampleLeagues() const {
     const QDir samples(testsupport::programDir() + QStringLiteral("/sample"));
     for (const QString& name : samples.entryList({QStringLiteral("*.chp")}, QDir::Files))
         QFile::copy(samples.filePath(name), DataFolder() + QLatin1Char('/') + name);
+}
+
+void ProgramUser::SetLanguage(const QString& name) const {
+    platform::IniFile key(
+        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    key.writeString(QStringLiteral("Divers"), QStringLiteral("Langue"), name);
 }
 
 void pollUntil(const std::function<bool()>& check) {

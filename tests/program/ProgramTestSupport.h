@@ -15,6 +15,8 @@ public:
     ~ProgramUser();
     QString DataFolder() const { return home_.path() + QStringLiteral("/Documents/Brezolant"); }
     void AddSampleLeagues() const;
+    // The language the program starts in, by its name.
+    void SetLanguage(const QString& name) const;
 
 private:
     QTemporaryDir home_;

@@ -14,6 +14,7 @@
 #include "shell/output/SaveWindow.h"
 #include "shell/StartLeague.h"
 #include "shell/TextFormat.h"
+#include "WebCommands.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include "CodePage.h"
@@ -112,9 +113,28 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
     case 17:
         OpenTableByPlaceButton(command - 15);
         break;
+    case 400:
+        if (services_.optionsCommand)
+            services_.optionsCommand();
+        break;
     case 401:
         SetupPrinter();
         break;
+    case 402:
+        webcommands::CheckForUpgrade(services_.language, services_.web);
+        break;
+    case 407: {
+        std::string report;
+        TMainMenuMgr* menus = services_.menus;
+        webcommands::UpdateLeaguesFromWeb({services_.mainWindow, services_.language, services_.web,
+                                           leagueWeb_,
+                                           [menus] {
+                                               if (menus)
+                                                   menus->RefreshCatalogue();
+                                           }},
+                                          false, report);
+        break;
+    }
     case 500:
         windows.tileSubWindows();
         break;
@@ -218,6 +238,8 @@ void TCommandDispatcher::EditMatchday(int matchday, bool fromLateGames) {
         menus->Commands().UpdateCommands();
         menus->UpdateFormMenus();
     }
+    if (services_.leagueModified)
+        services_.leagueModified();
 }
 
 void TCommandDispatcher::SelectDateInterval() {

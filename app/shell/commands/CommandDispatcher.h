@@ -15,6 +15,7 @@ class QWidget;
 class THMIButtonBar;
 class THMIMainMenu;
 class TLanguage;
+class TLgueWeb;
 class TMainMenuMgr;
 class TPrmSoftware;
 
@@ -42,9 +43,15 @@ public:
         const CWeb* web = nullptr;
         std::function<QString()> helpFile;
         std::function<QString()> tipsFile;
+        // The options command (400), and what follows a matchday edit.
+        std::function<void()> optionsCommand;
+        std::function<void()> leagueModified;
     };
 
     explicit TCommandDispatcher(Services services);
+    // The web leagues library the league download (407) lets the user
+    // choose leagues with; without it only the league list is fetched.
+    void SetLeagueWeb(TLgueWeb* leagueWeb) { leagueWeb_ = leagueWeb; }
 
     // The sender is the menu item (QAction) or toolbar button (QToolButton).
     void DispatchCommand(QObject* sender, const std::vector<std::int32_t>* list,
@@ -56,6 +63,7 @@ public:
     void TeamMenuClick(std::int32_t itemId);
     void MenuFormClick(std::int32_t itemId);
     void MenuFormGameClick(std::int32_t itemId);
+    void EditMatchday(int matchday, bool fromLateGames);
     // The matchday the matchday pickers propose.
     static int DefaultMatchday(int lastPlayed, int calendarDays);
 
@@ -65,7 +73,6 @@ private:
                            const std::vector<std::int32_t>& list);
     void OpenWindow(int kind, std::initializer_list<std::int32_t> parameters);
     void PickMatchday(std::uint16_t captionText, bool edit);
-    void EditMatchday(int matchday, bool fromLateGames);
     void SelectDateInterval();
     void PickTeamPlayers();
     void ShowHelp(std::int32_t context);
@@ -77,4 +84,5 @@ private:
     void TickInDropdowns(std::int32_t item, bool firstOnly);
 
     Services services_;
+    TLgueWeb* leagueWeb_ = nullptr;
 };

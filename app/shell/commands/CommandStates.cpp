@@ -138,6 +138,8 @@ void TCommandStates::UpdateCommands() {
         UpdateLateGamesDropdown(L && s.Has(hasLateGames));
     }
     UpdateHelpItems();
+    if (afterUpdate_)
+        afterUpdate_();
 }
 
 void TCommandStates::UpdateToolbarPlaces(int lastDays) {

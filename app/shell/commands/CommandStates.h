@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 struct TMenuContext;
 class THMIPopupMenu;
@@ -14,6 +15,10 @@ public:
     TCommandStates(TMenuContext& context, THMIPopupMenu& lateGames);
 
     void UpdateCommands();
+    // Runs after each UpdateCommands: the states of the other menu items.
+    void SetAfterUpdate(std::function<void()> afterUpdate) {
+        afterUpdate_ = std::move(afterUpdate);
+    }
     // Disables what a read-only league cannot change; with false it
     // re-enables what the league's state allows.
     void SetReadOnlyState(bool readOnly);
@@ -27,4 +32,5 @@ private:
 
     TMenuContext& context_;
     THMIPopupMenu& lateGames_;
+    std::function<void()> afterUpdate_;
 };

@@ -1,21 +1,29 @@
 #include "MainMenuMgr.h"
 
+#include "binding/GestFlag.h"
 #include "binding/GestLeague.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "binding/StartupMessage.h"
 #include "binding/Trace.h"
+#include "binding/Web.h"
 #include "MenuContext.h"
 #include "menus/HMIMainMenu.h"
 #include "menus/HMIPopupMenu.h"
+#include "shell/Application.h"
 #include "shell/StartLeague.h"
+#include "TransparentColour.h"
+#include "utilities/PictureFit.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include "CodePage.h"
+#include "DicCountry.h"
 #include "WindowMessage.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -46,6 +54,22 @@ struct LeagueKey {
     bool set = false;
 };
 
+// The catalogue's current entry; not set when the catalogue is empty.
+LeagueKey currentEntryKey(const TGestLeague& catalogue) {
+    LeagueKey key;
+    if (catalogue.GetLeagueCount() == 0)
+        return key;
+    QString country;
+    catalogue.GetCurrentCountry(false, country);
+    key = {catalogue.GetCurrentYear(true),
+           catalogue.GetCurrentYear(false),
+           platform::toAnsi(country),
+           {},
+           true};
+    catalogue.GetCurrentLeagueName(key.name);
+    return key;
+}
+
 // Restores the cursor the build found.
 class WaitCursor {
 public:
@@ -66,6 +90,10 @@ TMainMenuMgr::~TMainMenuMgr() = default;
 
 void TMainMenuMgr::BuildLeagueMenu() {
     startup::sendAndYield(context_.ownerWindow, startup::StepMessage, buildLeagueMenuStep, 0);
+    TDicCountry dictionary;
+    dictionary.LoadFromFile(QString::fromStdString(CApplication::CountryDictionaryFileName(
+                                context_.settings, context_.language)),
+                            false);
     WaitCursor cursor;
     THMIMainMenu& menu = context_.mainMenu;
     TGestLeague* catalogue = context_.catalogue;
@@ -84,15 +112,8 @@ void TMainMenuMgr::BuildLeagueMenu() {
         league->GetCountryName(kept.country);
         league->GetLeagueName(kept.name);
         kept.set = true;
-    } else if (catalogue->GetLeagueCount() > 0) {
-        QString country;
-        catalogue->GetCurrentCountry(false, country);
-        kept = {catalogue->GetCurrentYear(true),
-                catalogue->GetCurrentYear(false),
-                platform::toAnsi(country),
-                {},
-                true};
-        catalogue->GetCurrentLeagueName(kept.name);
+    } else {
+        kept = currentEntryKey(*catalogue);
     }
 
     const int currentYear = QDate::currentDate().year();
@@ -123,6 +144,13 @@ void TMainMenuMgr::BuildLeagueMenu() {
             countryItem = firstCountryItem + i;
             menu.AddTextItem(seasonItem, countryItem, {}, false, QString(), country)->tag =
                 LeagueItemTag;
+            QString stored;
+            catalogue->GetEntryCountry(i, false, stored);
+            QString known;
+            dictionary.ReverseTranslate(stored, known);
+            for (const QString& name : {stored, country, known})
+                if (!name.isEmpty() && LoadFlagIcon(countryItem, platform::toAnsi(name)))
+                    break;
         }
         std::string name;
         catalogue->GetEntryLeagueName(i, name);
@@ -151,6 +179,32 @@ void TMainMenuMgr::BuildLeagueMenu() {
     platform::postWindowMessage(context_.ownerWindow, windowMenuMessage, 0, 0);
 }
 
+bool TMainMenuMgr::LoadFlagIcon(std::int32_t itemId, const std::string& country) {
+    const TGestFlag* flags = context_.flags;
+    if (!flags || flags->GetNumberAnimation(country) < 1)
+        return false;
+    QImage frame;
+    bool transparent = false;
+    flags->GetAnimation(country, 1, transparent, frame);
+    context_.mainMenu.SetItemBitmap(itemId,
+                                    MenuIcon(frame, transparent, context_.mainMenu.IconSize()));
+    return true;
+}
+
+QImage TMainMenuMgr::MenuIcon(const QImage& graphic, bool transparent, int size) {
+    const QPalette palette = QApplication::palette();
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(palette.color(QPalette::Window));
+    if (graphic.isNull())
+        return icon;
+    QImage fitted;
+    FitGraphicIntoBitmap(graphic, fitted, true, palette.color(QPalette::Button), size, size);
+    if (transparent)
+        MakeColourTransparent(fitted, graphic.pixel(0, 0));
+    QPainter(&icon).drawImage(0, 0, fitted);
+    return icon;
+}
+
 void TMainMenuMgr::LeagueMenuClick(const QAction* menuItem) {
     if (context_.catalogue &&
         context_.catalogue->SelectByMenuId(context_.mainMenu.ItemId(menuItem)))
@@ -167,11 +221,15 @@ void TMainMenuMgr::OpenSelectedLeague() {
     TGestLeague* catalogue = context_.catalogue;
     if (catalogue && catalogue->GetLeagueCount() > 0) {
         OpenCurrentLeague(*catalogue, context_.settings);
+        CheckLeagueBlazons(context_.web && context_.web->GetService(CWeb::BlazonService) == 1);
         RemoveTeamMenus();
         BuildTeamMenus();
         UpdateFormMenus();
+        LoadTeamBlazonIcons();
     }
+    statusBar_.UpdateCountryFlag();
     statusBar_.UpdateStatusBar();
+    statusBar_.RepaintCountryPanel();
     commands_.UpdateCommands();
     commands_.SetReadOnlyState(catalogue && catalogue->IsCurrentReadOnly());
     RememberLastLeague();
@@ -208,6 +266,32 @@ void TMainMenuMgr::ReloadLeagues() {
     ChooseStartLeague(*catalogue, context_.settings, {});
     BuildLeagueMenu();
     OpenSelectedLeague();
+    statusBar_.UpdateCountryFlag();
+    if (context_.flags) {
+        QString countries;
+        catalogue->GetCountryListFileName(countries);
+        context_.flags->SetCountriesFileName(platform::toAnsi(countries));
+    }
+}
+
+void TMainMenuMgr::RefreshCatalogue() {
+    TGestLeague* catalogue = context_.catalogue;
+    if (!catalogue)
+        return;
+    const LeagueKey key = currentEntryKey(*catalogue);
+    WaitCursor cursor;
+    catalogue->BuildLeagueCatalogue(context_.ownerWindow);
+    BuildLeagueMenu();
+    catalogue->SelectLeague(key.firstYear, key.lastYear, key.country, key.name);
+    OpenSelectedLeague();
+}
+
+void TMainMenuMgr::Retranslate() {
+    RetitleLateGamesPopup();
+    statusBar_.UpdateConnectionHint();
+    for (THMIPopupMenu* popup : {context_.windowPopup, context_.lastDaysPopup})
+        if (popup)
+            popup->Retranslate();
 }
 
 void TMainMenuMgr::RetitleLateGamesPopup() {

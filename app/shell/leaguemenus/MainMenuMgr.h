@@ -4,8 +4,11 @@
 #include "shell/commands/CommandStates.h"
 #include "shell/statusbar/StatusBarMgr.h"
 
+#include <QImage>
+
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class THMIPopupMenu;
 class QWidget;
@@ -39,15 +42,33 @@ public:
     void OpenLeagueWithCursor();
     void OpenSelectedLeague();
     void ReloadLeagues();
+    // Rebuilds the catalogue from the data folder and the league menus,
+    // keeps the current league current when it is still there (else entry
+    // 1) and opens it.
+    void RefreshCatalogue();
 
     void RemoveTeamMenus();
     void BuildTeamMenus();
     void UpdateTeamItemHints();
     void UpdateFormMenus();
+    // The team items' blazon pictures; the form items share them.
+    void LoadTeamBlazonIcons();
+    // Whether the open league's blazon file exists, fetched from the web
+    // when it does not and downloads are allowed.
+    bool CheckLeagueBlazons(bool downloadAllowed);
     void RetitleLateGamesPopup();
+    // After a language change: the postponed-matchdays popup, the connection
+    // hint and the main window's popup menus.
+    void Retranslate();
 
 private:
     void RememberLastLeague() const;
+    // The country's first flag frame as the item's picture; false when the
+    // flag library has no frame for it.
+    bool LoadFlagIcon(std::int32_t itemId, const std::string& country);
+    // A menu picture of size x size on the menu colour with the graphic
+    // centred on it, transparent on its top-left colour when asked.
+    static QImage MenuIcon(const QImage& graphic, bool transparent, int size);
     void AddOtherGameItem();
 
     TMenuContext& context_;

@@ -1,12 +1,28 @@
 #include "FenetrePrincipale.h"
 
+#include "binding/GestConfig.h"
 #include "binding/GestLeague.h"
 #include "binding/Language.h"
+#include "binding/LgueWeb.h"
 #include "binding/PrmSoftware.h"
 #include "binding/StartupMessage.h"
+#include "menus/ButtonBarXML.h"
+#include "menus/GestLanguage.h"
+#include "menus/GestMenuDataType.h"
+#include "menus/HMIButtonBar.h"
+#include "menus/HMIMainMenu.h"
+#include "menus/HMIPopupMenu.h"
+#include "menus/MainMenuXML.h"
+#include "plugins/GestImport.h"
+#include "plugins/GestTemplate.h"
 #include "shell/Application.h"
+#include "shell/commands/CommandDispatcher.h"
 #include "shell/factory/LoadWindow.h"
+#include "shell/LanguageSwitch.h"
+#include "shell/leaguemenus/MainMenuMgr.h"
+#include "shell/leaguemenus/MenuContext.h"
 #include "shell/MessBox.h"
+#include "shell/output/SaveWindow.h"
 #include "shell/ProgramObjects.h"
 #include "shell/StartLeague.h"
 #include "shell/startup/SplashForm.h"
@@ -19,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -74,6 +91,7 @@ TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
 
 void TFenetrePrincipale::CreateStatusArea() {
     auto* panelBas = new QWidget(this);
+    statusArea_ = panelBas;
     panelBas->setObjectName(QStringLiteral("PanelBas"));
     panelBas->setFixedHeight(25);
     auto* layout = new QHBoxLayout(panelBas);
@@ -101,10 +119,28 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     // the libraries still need must outlive them.
     theMainWindow = nullptr;
     splash_.reset();
+    mainPopup_.reset();
+    languagePopup_.reset();
+    matchdayCountPopup_.reset();
+    buttonBarReader_.reset();
+    buttonBar_.reset();
+    importHost_.reset();
+    templates_.reset();
+    configModules_.reset();
     catalogue_.reset();
+    dataTypeMenu_.reset();
     openLeague().league.reset();
     objects_.FreeDataInterface();
     windowFactory_.reset();
+    languageMenu_.reset();
+    saveWindow_.reset();
+    commands_.reset();
+    languageSwitch_.reset();
+    menuManager_.reset();
+    menuContext_.reset();
+    mainMenuReader_.reset();
+    mainMenu_.reset();
+    leagueWeb_.reset();
     objects_.FreeAtMainWindowEnd();
 }
 
@@ -115,6 +151,11 @@ void TFenetrePrincipale::ShowStartupStep(int textNumber) {
 
 void TFenetrePrincipale::UpdateTitle() {
     setWindowTitle(BuildWindowTitle(*objects_.application));
+}
+
+void TFenetrePrincipale::RefreshAllWindows() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList())
+        window->widget()->update();
 }
 
 void TFenetrePrincipale::RestoreAndActivate() {
@@ -187,7 +228,14 @@ bool TFenetrePrincipale::event(QEvent* event) {
     const int lParam = static_cast<int>(message->lParam());
     switch (message->message()) {
     case LanguageChangedMessage:
+        if (configModules_)
+            configModules_->UpdateMenuCaptions();
         UpdateTitle();
+        RefreshAllWindows();
+        return true;
+    case LeagueMenuMessage:
+        if (menuManager_)
+            menuManager_->BuildLeagueMenu();
         return true;
     case FindProgressMessage:
     case DownloadProgressMessage:

@@ -6,13 +6,31 @@
 #include <memory>
 
 class CLoadWindow;
+class CSaveWindow;
+class QAction;
 class QLabel;
 class QMdiArea;
 class QProgressBar;
 class QToolBar;
+class QToolButton;
+class TButtonBarXML;
+class TCommandDispatcher;
+class TGestConfig;
+class TGestImport;
+class TGestLanguage;
 class TGestLeague;
+class TGestMenuDataType;
+class TGestTemplate;
+class THMIButtonBar;
+class THMIMainMenu;
+class THMIPopupMenu;
+class TLanguageSwitch;
+class TLgueWeb;
+class TMainMenuMgr;
+class TMainMenuXML;
 class TProgramObjects;
 class TThrSplash;
+struct TMenuContext;
 
 // The main window: the frame of every statistics window, with the toolbar,
 // the status panels and a progress bar. Its first showing runs the
@@ -38,6 +56,9 @@ public:
     void SetBusy(bool busy) { busy_ = busy; }
     bool StartupDone() const { return !firstShowPending_; }
     TGestLeague* Catalogue() const { return catalogue_.get(); }
+    THMIMainMenu* MainMenu() const { return mainMenu_.get(); }
+    THMIButtonBar* ButtonBar() const { return buttonBar_.get(); }
+    TMainMenuMgr* MenuManager() const { return menuManager_.get(); }
     QMdiArea* MdiArea() const { return mdiArea_; }
     const QProgressBar* Progress() const { return progressBar_; }
 
@@ -45,6 +66,7 @@ public:
     // this window when there is none, then lets pending messages run.
     void ShowStartupStep(int textNumber);
     void UpdateTitle();
+    void RefreshAllWindows();
     // Restores the window and brings it to the front: another instance of
     // the program was started.
     void RestoreAndActivate();
@@ -57,8 +79,21 @@ protected:
 private:
     void CreateStatusArea();
     void RunStartup();
-    void SelectSavedLanguage();
+    void CreatePluginHosts();
+    void CreateLanguageMenu();
+    void CreatePopupMenus();
+    void CreateToolbar();
+    void CreateMenuManager();
+    void LoadMainMenu();
+    void CreateCommands();
     void ReloadLeaguesAtStart();
+    void InformLanguage();
+    void NotifyLeagueChanged();
+    void NotifyLeagueModified();
+    void RunOptions();
+    void MenuClick(QAction* item);
+    void ButtonClick(QToolButton* button);
+    void PopupClick(QAction* item);
     void ApplyWindowPlacement();
     bool FormCloseQuery();
     void ShowProgress(int position, int maximum);
@@ -69,9 +104,28 @@ private:
     std::unique_ptr<TGestLeague> catalogue_;
     std::unique_ptr<CLoadWindow> windowFactory_;
     std::unique_ptr<TThrSplash> splash_;
+    std::unique_ptr<TLanguageSwitch> languageSwitch_;
+    std::unique_ptr<TGestLanguage> languageMenu_;
+    std::unique_ptr<TGestMenuDataType> dataTypeMenu_;
+    std::unique_ptr<TGestImport> importHost_;
+    std::unique_ptr<TGestTemplate> templates_;
+    std::unique_ptr<TGestConfig> configModules_;
+    std::unique_ptr<TLgueWeb> leagueWeb_;
+    std::unique_ptr<THMIMainMenu> mainMenu_;
+    std::unique_ptr<TMainMenuXML> mainMenuReader_;
+    std::unique_ptr<THMIButtonBar> buttonBar_;
+    std::unique_ptr<TButtonBarXML> buttonBarReader_;
+    std::unique_ptr<THMIPopupMenu> mainPopup_;
+    std::unique_ptr<THMIPopupMenu> languagePopup_;
+    std::unique_ptr<THMIPopupMenu> matchdayCountPopup_;
+    std::unique_ptr<TMenuContext> menuContext_;
+    std::unique_ptr<TMainMenuMgr> menuManager_;
+    std::unique_ptr<CSaveWindow> saveWindow_;
+    std::unique_ptr<TCommandDispatcher> commands_;
 
     QMdiArea* mdiArea_;
     QToolBar* toolbar_;
+    QWidget* statusArea_ = nullptr;
     QProgressBar* progressBar_;
 };
 

@@ -1,14 +1,33 @@
 #include "FenetrePrincipale.h"
 
+#include "binding/CfgOptions.h"
 #include "binding/GestBlazons.h"
+#include "binding/GestConfig.h"
 #include "binding/GestFlag.h"
 #include "binding/GestLeague.h"
 #include "binding/GestLibrairies.h"
 #include "binding/Language.h"
+#include "binding/LgueWeb.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
+#include "binding/Web.h"
+#include "CodePage.h"
+#include "menus/ButtonBarXML.h"
+#include "menus/GestLanguage.h"
+#include "menus/GestMenuDataType.h"
+#include "menus/HMIButtonBar.h"
+#include "menus/HMIMainMenu.h"
+#include "menus/HMIPopupMenu.h"
+#include "menus/MainMenuXML.h"
+#include "plugins/GestImport.h"
+#include "plugins/GestTemplate.h"
 #include "shell/Application.h"
+#include "shell/commands/CommandDispatcher.h"
 #include "shell/factory/LoadWindow.h"
+#include "shell/LanguageSwitch.h"
+#include "shell/leaguemenus/MainMenuMgr.h"
+#include "shell/leaguemenus/MenuContext.h"
+#include "shell/output/SaveWindow.h"
 #include "shell/ProgramObjects.h"
 #include "shell/StartLeague.h"
 #include "shell/startup/Infos.h"
@@ -17,6 +36,9 @@
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -25,31 +47,63 @@ constexpr int buildMainMenuStep = 2706;
 constexpr int buildDataMenuStep = 2707;
 constexpr int buildLanguagesMenuStep = 2708;
 constexpr int buildPluginMenuStep = 2709;
+// Settings files of the menu and toolbar definitions.
+constexpr int mainMenuFile = 4;
+constexpr int buttonBarFile = 5;
+// Main menu items the start-up sets.
+constexpr std::int32_t windowCommandsItem = 700;
+constexpr std::int32_t optionsItem = 801;
+// Toolbar buttons that need an open window.
+constexpr std::int32_t windowButtons[] = {15, 16, 17, 18, 19, 21};
+// The main popup's toolbar item, the language popup's description item,
+// the matchday-count popup's items and their captions.
+constexpr std::int32_t toolbarItem = 203;
+constexpr std::int32_t toolbarItemText = 2801;
+constexpr std::int32_t languageItem = 100;
+constexpr std::int32_t matchdayCountItems[] = {602, 604, 606, 608};
+constexpr int placementToolbar = 7;
+
+// The numbered bitmaps of the resource library.
+definition::ResourceBitmaps resourceBitmaps(const CResource& resource) {
+    return [&resource](std::int32_t number) {
+        QImage bitmap;
+        resource.LoadBitmap(number, bitmap);
+        return bitmap;
+    };
+}
+
+// The country dictionary and help files of the current language.
+std::function<std::string()> countryDictionaryOf(const TPrmSoftware& settings,
+                                                 const TLanguage& language) {
+    return [&settings, &language] {
+        return CApplication::CountryDictionaryFileName(settings, language);
+    };
+}
+
+std::function<std::string()> helpFileOf(const TPrmSoftware& settings, const TLanguage& language) {
+    return [&settings, &language] { return CApplication::HelpFileName(settings, language); };
+}
 
 } // namespace
-
-void TFenetrePrincipale::SelectSavedLanguage() {
-    TLanguage& language = *objects_.language;
-    const QString saved = objects_.settings->GetLanguage();
-    int position = 1;
-    for (int n = 1; n <= language.GetLanguageCount(); ++n)
-        if (language.GetLanguageNameW(n) == saved)
-            position = n;
-    language.SelectLanguage(position);
-}
 
 void TFenetrePrincipale::RunStartup() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TPrmSoftware& settings = *objects_.settings;
     const CApplication& application = *objects_.application;
+    TLanguage& language = *objects_.language;
 
-    SelectSavedLanguage();
+    const QString savedLanguage = settings.GetLanguage();
+    languageSwitch_ = std::make_unique<TLanguageSwitch>(language, settings);
+    languageSwitch_->SelectLanguageByName(savedLanguage, false);
     if (!settings.GetOption(TPrmSoftware::NoSplashOption)) {
         splash_ = std::make_unique<TThrSplash>();
-        splash_->ShowSplash(this, application, *objects_.language);
+        splash_->ShowSplash(this, application, language);
     }
 
     objects_.blazons->Start(application.ApplicationName(), std::string());
+
+    importHost_ = std::make_unique<TGestImport>(*objects_.dataInterface, objects_.libraries.get());
+    templates_ = std::make_unique<TGestTemplate>();
 
     QObject* stepWindow = splashWindow() ? static_cast<QObject*>(splashWindow()) : this;
     catalogue_ = std::make_unique<TGestLeague>(settings, objects_.libraries.get(), stepWindow);
@@ -58,24 +112,75 @@ void TFenetrePrincipale::RunStartup() {
     host.applicationWindow = this;
     host.applicationName = application.ApplicationName();
     catalogue_->SetHostTexts(host);
+    dataTypeMenu_ = std::make_unique<TGestMenuDataType>(this, *catalogue_);
+    dataTypeMenu_->SetGestImport(importHost_.get());
+    dataTypeMenu_->SetPlugins(templates_.get());
+    InformLanguage();
     catalogue_->Initialize(this);
     catalogue_->SetWndHandle(this);
 
+    CreatePluginHosts();
+    CreateLanguageMenu();
     UpdateTitle();
+
+    TLgueWeb::Sources web;
+    web.dataLibraryName = [this] {
+        std::string name;
+        catalogue_->GetLoadedLibraryName(name);
+        return name;
+    };
+    web.languageFile = [&language] { return language.GetLibraryFileName(); };
+    web.countryDictionary = countryDictionaryOf(settings, language);
+    web.helpFile = helpFileOf(settings, language);
+    web.settingsKey = application.RegistryKey(false);
+    web.dataFolder = platform::toAnsi(settings.GetFolder(1));
+    web.webLibrary = &objects_.web->GetLibraryHandle();
+    leagueWeb_ = std::make_unique<TLgueWeb>(this, web);
+    if (leagueWeb_->IsLoaded())
+        leagueWeb_->Start();
+
+    CreatePopupMenus();
+    buttonBar_ = std::make_unique<THMIButtonBar>(this, toolbar_, language.Texts(),
+                                                 resourceBitmaps(*objects_.resource));
+    languageSwitch_->SetButtonBar(buttonBar_.get());
+
     objects_.flags->Start(this, application.RegistryKey(false), application.ApplicationName(),
-                          std::string(), objects_.language->GetLibraryFileName());
+                          std::string(), language.GetLibraryFileName());
+
+    TGestConfig::Sources modules;
+    modules.language = &language;
+    modules.countryDictionary = web.countryDictionary;
+    modules.helpFile = web.helpFile;
+    modules.dataLibraryName = web.dataLibraryName;
+    configModules_ = std::make_unique<TGestConfig>(this, this, modules);
+    configModules_->ScanConfigModules(splashWindow());
+
+    CreateToolbar();
+    CreateMenuManager();
 
     ShowStartupStep(buildMainMenuStep);
-    windowFactory_ = std::make_unique<CLoadWindow>(*this);
+    LoadMainMenu();
+    mainMenu_->SetEnabled(windowCommandsItem, false);
+    mainMenu_->SetEnabled(optionsItem, TCfgOptions({}).IsLoaded());
+    CreateCommands();
+
     ShowStartupStep(buildDataMenuStep);
+    for (const TGestLeague::DataType& type : catalogue_->DataTypes())
+        dataTypeMenu_->AddDataType(type.name, type.menuPicture);
+    dataTypeMenu_->CheckDataType(catalogue_->GetCurrentDataType());
+    dataTypeMenu_->AttachMainMenu(mainMenu_.get());
     ShowStartupStep(buildLanguagesMenuStep);
+    languageMenu_->AttachMainMenu(mainMenu_.get());
     ShowStartupStep(buildPluginMenuStep);
+    importHost_->AttachMainMenu(*mainMenu_);
 
     busy_ = true;
     setMainWindow(this);
     TraceStartFolders(settings);
     UpdateTitle();
+    configModules_->BuildMenuItems();
     ReloadLeaguesAtStart();
+    menuManager_->Commands().UpdateButtonPopupChecks();
     ApplyWindowPlacement();
 
     TInfos(application, objects_.resource.get(), nullptr);
@@ -85,10 +190,242 @@ void TFenetrePrincipale::RunStartup() {
     QApplication::restoreOverrideCursor();
 }
 
+void TFenetrePrincipale::CreatePluginHosts() {
+    TGestImport::Host host;
+    host.window = this;
+    host.registryKey = objects_.application->RegistryKey(false);
+    host.dataFolder = platform::toAnsi(objects_.settings->GetFolder(1));
+    host.language = objects_.language.get();
+    host.openLeague = [] {
+        std::pair<std::string, int> facts{std::string(), 0};
+        if (TLeagueDataExpanded* league = openLeague().league.get()) {
+            league->GetDataFileName(facts.first);
+            facts.second = league->GetLastDay();
+        }
+        return facts;
+    };
+    host.leaguesImported = [this] { menuManager_->ReloadLeagues(); };
+    importHost_->SetHost(host);
+    QObject* stepWindow = splashWindow() ? static_cast<QObject*>(splashWindow()) : this;
+    importHost_->ScanImportPlugins(catalogue_->GetTypeData(), stepWindow);
+    templates_->LoadPlugins(*objects_.libraries);
+}
+
+void TFenetrePrincipale::CreateLanguageMenu() {
+    languageMenu_ = std::make_unique<TGestLanguage>(*languageSwitch_);
+    languageSwitch_->SetGestLanguage(languageMenu_.get());
+    languageSwitch_->SetWeb(objects_.web.get());
+    languageSwitch_->SetPlugins(templates_.get());
+    TLanguageSwitch::Hooks hooks;
+    hooks.informDataLibrary = [this] { InformLanguage(); };
+    hooks.refreshLeagueMenus = [this] {
+        if (!menuManager_)
+            return;
+        catalogue_->TranslateCatalogue();
+        menuManager_->UpdateTeamItemHints();
+        menuManager_->BuildLeagueMenu();
+        menuManager_->StatusBar().UpdateStatusBar();
+    };
+    hooks.refreshHelpItems = [this] {
+        if (menuManager_)
+            menuManager_->Commands().UpdateHelpItems();
+    };
+    languageSwitch_->SetHooks(hooks);
+    languageSwitch_->Initialize(this, objects_.settings->GetLanguage());
+}
+
+void TFenetrePrincipale::InformLanguage() {
+    const TLanguage& language = *objects_.language;
+    const TPrmSoftware& settings = *objects_.settings;
+    const std::string dictionary = CApplication::CountryDictionaryFileName(settings, language);
+    language.InformDataLibrary(dictionary, CApplication::HelpFileName(settings, language));
+    if (catalogue_)
+        catalogue_->SetLanguage(language.GetIdLanguage(), platform::fromAnsi(dictionary),
+                                language.IsUnicode());
+}
+
+void TFenetrePrincipale::CreatePopupMenus() {
+    const TLanguage& language = *objects_.language;
+    mainPopup_ = std::make_unique<THMIPopupMenu>(this, language.Texts(), nullptr, true);
+    mainPopup_->AddItem(
+        0, toolbarItem,
+        [this](QAction*) {
+            if (busy_)
+                return;
+            const bool shown = !mainPopup_->IsChecked(toolbarItem);
+            mainPopup_->SetChecked(toolbarItem, shown);
+            toolbar_->setVisible(shown);
+            objects_.settings->SetWindowPlacement(placementToolbar, shown ? 1 : 0);
+        },
+        0, 0, toolbarItemText);
+    mainPopup_->EndBuild();
+    const bool toolbarShown = objects_.settings->GetWindowPlacement(placementToolbar) == 1;
+    mainPopup_->SetChecked(toolbarItem, toolbarShown);
+    toolbar_->setVisible(toolbarShown);
+
+    languagePopup_ = std::make_unique<THMIPopupMenu>(
+        statusArea_->findChild<QWidget*>(QStringLiteral("PanelLangue")), language.Texts(), nullptr,
+        true);
+    languagePopup_->AddTextItem(0, languageItem, nullptr, 0, QString(),
+                                language.GetLibraryDescription());
+    languagePopup_->EndBuild();
+
+    matchdayCountPopup_ = std::make_unique<THMIPopupMenu>(this, language.Texts());
+    for (std::int32_t item : matchdayCountItems)
+        matchdayCountPopup_->AddTextItem(0, item, nullptr, 0, QString(),
+                                         QString::number(item % 100));
+    matchdayCountPopup_->EndBuild();
+}
+
+void TFenetrePrincipale::CreateToolbar() {
+    buttonBarReader_ = std::make_unique<TButtonBarXML>(
+        *buttonBar_, this, objects_.language->Texts(),
+        platform::toAnsi(objects_.settings->GetFileName(buttonBarFile)),
+        [this](QToolButton* button) { ButtonClick(button); },
+        [this](QAction* item) { PopupClick(item); });
+    templates_->BuildToolbar(*buttonBar_);
+    for (std::int32_t button : windowButtons)
+        buttonBar_->SetEnabled(button, false);
+}
+
+void TFenetrePrincipale::CreateMenuManager() {
+    TPrmSoftware& settings = *objects_.settings;
+    const TLanguage& language = *objects_.language;
+    mainMenu_ =
+        std::make_unique<THMIMainMenu>(this, menuBar(), language.Texts(), settings.SettingsFile());
+    languageSwitch_->SetMainMenu(mainMenu_.get());
+    menuContext_ = std::make_unique<TMenuContext>(TMenuContext{
+        .mainMenu = *mainMenu_,
+        .settings = settings,
+        .language = language,
+        .texts = language.Texts(),
+        .catalogue = catalogue_.get(),
+        .buttonBar = buttonBar_.get(),
+        .toolbar = toolbar_,
+        .web = objects_.web.get(),
+        .flags = objects_.flags.get(),
+        .ownerWindow = this,
+        .windowPopup = mainPopup_.get(),
+        .lastDaysPopup = matchdayCountPopup_.get(),
+        .helpFile =
+            [&settings, &language] {
+                return platform::fromAnsi(CApplication::HelpFileName(settings, language));
+            },
+        .tipsFile =
+            [&settings, &language] {
+                return platform::fromAnsi(CApplication::TipsFileName(settings, language));
+            },
+    });
+    TMainMenuMgr::Handlers handlers;
+    handlers.teamClick = [this](QAction* item) {
+        commands_->TeamMenuClick(mainMenu_->ItemId(item));
+    };
+    handlers.formClick = [this](QAction* item) {
+        commands_->MenuFormClick(mainMenu_->ItemId(item));
+    };
+    handlers.formGameClick = [this](QAction* item) {
+        commands_->MenuFormGameClick(mainMenu_->ItemId(item));
+    };
+    handlers.lateGamesClick = [this](QAction* item) {
+        commands_->EditMatchday(menuManager_->LateGamesPopup().ItemId(item), true);
+    };
+    menuManager_ = std::make_unique<TMainMenuMgr>(*menuContext_, *statusArea_, handlers);
+    menuManager_->Commands().SetAfterUpdate([this] {
+        if (configModules_)
+            configModules_->UpdateMenuStates();
+    });
+    dataTypeMenu_->SetLeaguesReload([this] {
+        menuManager_->ReloadLeagues();
+        NotifyLeagueChanged();
+    });
+}
+
+void TFenetrePrincipale::LoadMainMenu() {
+    mainMenu_->BeginBuild();
+    mainMenuReader_ = std::make_unique<TMainMenuXML>(
+        *mainMenu_, platform::toAnsi(objects_.settings->GetFileName(mainMenuFile)),
+        [this](QAction* item) { MenuClick(item); }, resourceBitmaps(*objects_.resource));
+    configModules_->SetMainMenuMgr(menuManager_.get());
+    configModules_->SetMainMenu(mainMenu_.get());
+    mainMenu_->EndBuild();
+}
+
+void TFenetrePrincipale::CreateCommands() {
+    TPrmSoftware& settings = *objects_.settings;
+    const TLanguage& language = *objects_.language;
+    saveWindow_ =
+        std::make_unique<CSaveWindow>(this, *mdiArea_, settings, language, objects_.web.get());
+    windowFactory_ = std::make_unique<CLoadWindow>(*this);
+    commands_ = std::make_unique<TCommandDispatcher>(TCommandDispatcher::Services{
+        .mainWindow = *this,
+        .windows = *mdiArea_,
+        .settings = settings,
+        .language = language,
+        .windowFactory = windowFactory_.get(),
+        .output = saveWindow_.get(),
+        .menus = menuManager_.get(),
+        .buttonBar = buttonBar_.get(),
+        .mainMenu = mainMenu_.get(),
+        .web = objects_.web.get(),
+        .helpFile = menuContext_->helpFile,
+        .tipsFile = menuContext_->tipsFile,
+        .optionsCommand = [this] { RunOptions(); },
+        .leagueModified = [this] { NotifyLeagueModified(); },
+    });
+    commands_->SetLeagueWeb(leagueWeb_.get());
+}
+
+void TFenetrePrincipale::RunOptions() {
+    const TPrmSoftware& settings = *objects_.settings;
+    const TLanguage& language = *objects_.language;
+    TCfgOptions::Sources sources;
+    sources.applicationWindow = this;
+    sources.formerSettingsKey = objects_.application->RegistryKey(true);
+    sources.settingsKey = objects_.application->RegistryKey(false);
+    sources.catalogue = catalogue_.get();
+    sources.countryDictionary = countryDictionaryOf(settings, language);
+    sources.helpFile = helpFileOf(settings, language);
+    OptionsCommandHooks hooks;
+    hooks.reloadSettings = [this] { objects_.settings->LoadSettings(); };
+    hooks.updateButtonPopupChecks = [this] { menuManager_->Commands().UpdateButtonPopupChecks(); };
+    hooks.refreshAllWindows = [this] { RefreshAllWindows(); };
+    RunOptionsCommand(sources, language.GetLibraryFileName(), hooks);
+}
+
 void TFenetrePrincipale::ReloadLeaguesAtStart() {
     TOpenLeague& open = openLeague();
     open.league.reset();
     catalogue_->BuildLeagueCatalogue(this);
     ChooseStartLeague(*catalogue_, *objects_.settings, objects_.arguments.mid(1));
-    OpenCurrentLeague(*catalogue_, *objects_.settings);
+    menuManager_->BuildLeagueMenu();
+    menuManager_->OpenSelectedLeague();
+    NotifyLeagueChanged();
+}
+
+void TFenetrePrincipale::NotifyLeagueChanged() {
+    if (const TLeagueDataExpanded* league = openLeague().league.get())
+        templates_->NotifyLeagueChanged(TGestTemplate::LeagueFactsOf(*league));
+}
+
+void TFenetrePrincipale::NotifyLeagueModified() {
+    if (const TLeagueDataExpanded* league = openLeague().league.get())
+        templates_->NotifyLeagueModified(TGestTemplate::LeagueFactsOf(*league));
+}
+
+void TFenetrePrincipale::MenuClick(QAction* item) {
+    if (const THMIMainMenu::Item* record = mainMenu_->FindItem(mainMenu_->ItemId(item)))
+        commands_->DispatchCommand(item, &record->parameters, record->actionType,
+                                   static_cast<int>(record->parameters.size()));
+}
+
+void TFenetrePrincipale::ButtonClick(QToolButton* button) {
+    if (const THMIButtonBar::Button* record = buttonBar_->FindButton(buttonBar_->ButtonId(button)))
+        commands_->DispatchCommand(button, &record->parameters, record->actionType,
+                                   static_cast<int>(record->parameters.size()));
+}
+
+void TFenetrePrincipale::PopupClick(QAction* item) {
+    if (const THMIPopupMenu::Item* record = buttonBar_->FindPopupItem(item))
+        commands_->DispatchCommand(item, &record->parameters, record->actionType,
+                                   static_cast<int>(record->parameters.size()));
 }

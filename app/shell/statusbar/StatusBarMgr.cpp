@@ -2,11 +2,22 @@
 
 #include "binding/GestLeague.h"
 #include "binding/Language.h"
+#include "binding/PrmSoftware.h"
+#include "binding/Web.h"
+#include "shell/AnimFlag.h"
 #include "shell/commands/LeagueState.h"
 #include "shell/leaguemenus/MenuContext.h"
+#include "TransparentColour.h"
+#include "utilities/PictureFit.h"
+
+#include "CodePage.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -17,9 +28,27 @@ constexpr int noMatchdayText = 9009;
 constexpr int nonePlayedText = 9004;
 constexpr int seasonFinishedText = 9006;
 constexpr std::int16_t hasLateGames = 16;
+constexpr int languageNoteText = 53;
+constexpr int firstConnectionText = 54;
+// The connection picture strip: a column per state, three rows.
+constexpr int connectionRows = 3;
 
 QLabel* panel(QWidget& area, const char* name) {
     return area.findChild<QLabel*>(QLatin1String(name));
+}
+
+QColor buttonFace() {
+    return QPalette().color(QPalette::Button);
+}
+
+void show(QLabel* box, const QImage& picture) {
+    if (box)
+        box->setPixmap(QPixmap::fromImage(picture));
+}
+
+void setHint(QWidget* box, const QString& hint) {
+    if (box)
+        box->setToolTip(hint);
 }
 
 } // namespace
@@ -27,7 +56,24 @@ QLabel* panel(QWidget& area, const char* name) {
 TStatusBarMgr::TStatusBarMgr(TMenuContext& context, QWidget& statusArea)
     : context_(context), season_(panel(statusArea, "PanelSaison")),
       country_(panel(statusArea, "PanelPays")), league_(panel(statusArea, "PanelChampionnat")),
-      lastMatchday_(panel(statusArea, "PanelDerniereJournee")) {}
+      lastMatchday_(panel(statusArea, "PanelDerniereJournee")),
+      flagBox_(panel(statusArea, "PaintBoxPays")),
+      countryName_(panel(statusArea, "PaintBoxNomPays")),
+      languageBox_(panel(statusArea, "PaintBoxFlagLanguage")),
+      dataPanel_(statusArea.findChild<QWidget*>(QStringLiteral("PanelSymbolData"))),
+      dataBox_(panel(statusArea, "PaintBoxSymbolData")),
+      connectionBox_(panel(statusArea, "PaintBoxSymbolConnection")),
+      flagTimer_(statusArea.window()->findChild<QTimer*>(QStringLiteral("TimerAnimationDrapeau"))) {
+    if (context_.flags && flagBox_)
+        flag_ = std::make_unique<TAnimFlag>(*context_.flags, flagBox_->width(), buttonFace(),
+                                            flagBox_->height());
+}
+
+TStatusBarMgr::~TStatusBarMgr() = default;
+
+int TStatusBarMgr::BlankWidth() const {
+    return QFontMetrics(QFont()).horizontalAdvance(QLatin1Char(' '));
+}
 
 void TStatusBarMgr::SetPanel(QLabel* panel, const QString& text) const {
     if (!panel)
@@ -70,6 +116,11 @@ void TStatusBarMgr::UpdateStatusBar() {
     QString country;
     catalogue->GetCurrentCountry(true, country);
     SetPanel(country_, blank + country + blank);
+    const bool animated = flag_ && flag_->FrameCount() > 0;
+    if (country_ && animated)
+        country_->setFixedWidth(country_->width() + flag_->Width() + BlankWidth());
+    if (flagBox_)
+        flagBox_->setVisible(animated);
     std::string name;
     catalogue->GetCurrentLeagueName(name);
     SetPanel(league_, blank + TLanguage::AnsiToWide(name) + blank);
@@ -88,4 +139,155 @@ void TStatusBarMgr::UpdateStatusBar() {
         league_->setToolTip(hint);
     }
     SetPanel(lastMatchday_, blank + LastMatchdayText() + blank);
+}
+
+void TStatusBarMgr::UpdateCountryFlag() {
+    if (flagTimer_)
+        flagTimer_->stop();
+    const TGestLeague* catalogue = context_.catalogue;
+    if (catalogue && catalogue->GetLeagueCount() > 0 && flagBox_) {
+        flagBox_->hide();
+        QString country;
+        catalogue->GetCurrentCountry(false, country);
+        std::string notice;
+        if (flag_ && context_.settings.GetAnimatedFlag() &&
+            flag_->LoadCountry(platform::toAnsi(country), notice)) {
+            flagBox_->setToolTip(TLanguage::AnsiToWide(notice));
+            flagBox_->show();
+        } else {
+            flagBox_->setToolTip(QString());
+        }
+        UpdateStatusBar();
+    }
+    if (flagTimer_)
+        flagTimer_->start();
+}
+
+void TStatusBarMgr::PaintCountryName() {
+    const TGestLeague* catalogue = context_.catalogue;
+    if (!catalogue || catalogue->GetLeagueCount() == 0 || !flag_ || !flag_->IsEnabled())
+        return;
+    if (countryName_) {
+        QString country;
+        catalogue->GetCurrentCountry(true, country);
+        countryName_->setIndent(BlankWidth());
+        countryName_->setText(country);
+    }
+    if (const QImage* frame = flag_->CurrentFrame()) {
+        if (flagBox_) {
+            flagBox_->setIndent(BlankWidth());
+            show(flagBox_, *frame);
+        }
+        flag_->NextFrame();
+    }
+}
+
+void TStatusBarMgr::RepaintCountryPanel() {
+    for (QLabel* box : {flagBox_, countryName_})
+        if (box)
+            box->repaint();
+}
+
+void TStatusBarMgr::LoadLanguageSymbol() {
+    const TLanguage& language = context_.language;
+    if (language.LoadLanguageBitmap("FLAGLANGUAGE", languageSymbol_)) {
+        QString hint = language.GetLibraryDescription();
+        const QString note = language.GetString(languageNoteText);
+        if (!note.isEmpty())
+            hint += QLatin1Char('\n') + note;
+        setHint(languageBox_, hint);
+    } else {
+        languageSymbol_ = QImage();
+        setHint(languageBox_, QString());
+    }
+}
+
+void TStatusBarMgr::PaintLanguageSymbol() {
+    if (!languageBox_)
+        return;
+    QImage box(languageBox_->size(), QImage::Format_ARGB32);
+    box.fill(buttonFace());
+    QPainter(&box).drawImage((box.width() - languageSymbol_.width()) / 2,
+                             (box.height() - languageSymbol_.height()) / 2, languageSymbol_);
+    show(languageBox_, box);
+}
+
+void TStatusBarMgr::LoadDataSymbol(int width, int height) {
+    const TGestLeague* catalogue = context_.catalogue;
+    if (dataPanel_)
+        dataPanel_->setVisible(catalogue != nullptr);
+    if (!catalogue)
+        return;
+    QImage bitmap;
+    if (!catalogue->LoadLibraryBitmap("DATASYMBOL", bitmap) || bitmap.isNull()) {
+        dataSymbol_ = QImage();
+        setHint(dataBox_, QString());
+        return;
+    }
+    if (width == -1 && dataSymbol_.width() > 0)
+        width = dataSymbol_.width();
+    if (height == -1 && dataSymbol_.height() > 0)
+        height = dataSymbol_.height();
+    const QRgb corner = bitmap.pixel(0, 0);
+    FitGraphicIntoBitmap(bitmap, dataSymbol_, true, QColor::fromRgb(corner), width, height);
+    MakeColourTransparent(dataSymbol_, corner);
+    std::string name;
+    catalogue->GetNameData(name);
+    setHint(dataBox_, TLanguage::AnsiToWide(name));
+}
+
+void TStatusBarMgr::PaintDataSymbol() {
+    show(dataBox_, dataSymbol_);
+}
+
+void TStatusBarMgr::LoadConnectionSymbol(int width, int height) {
+    if (!context_.web)
+        return;
+    QImage strip;
+    if (!context_.web->LoadBitmapResource("CONNECTION", strip))
+        strip = QImage();
+    SetConnectionStrip(strip, width, height);
+}
+
+void TStatusBarMgr::SetConnectionStrip(const QImage& strip, int width, int height) {
+    connectionStrip_ = strip;
+    connectionSymbol_ = QImage(width, height, QImage::Format_ARGB32);
+    connectionSymbol_.fill(buttonFace());
+    setHint(connectionBox_, QString());
+}
+
+bool TStatusBarMgr::SetConnectionState(int state, bool force) {
+    if (connectionSymbol_.isNull() || connectionStrip_.isNull() || state < 1 ||
+        state > ConnectionStates)
+        return false;
+    if (state != connectionState_ || force) {
+        connectionState_ = state;
+        const int w = connectionStrip_.width() / ConnectionStates;
+        const int h = connectionStrip_.height() / connectionRows;
+        connectionSymbol_.fill(Qt::transparent);
+        QPainter(&connectionSymbol_)
+            .drawImage(connectionSymbol_.rect(), connectionStrip_, QRect((state - 1) * w, 0, w, h));
+        MakeColourTransparent(connectionSymbol_, connectionStrip_.pixel(0, 0));
+        UpdateConnectionHint();
+        PaintConnectionSymbol();
+    }
+    return true;
+}
+
+void TStatusBarMgr::UpdateConnectionHint() {
+    if (connectionState_ >= 1 && connectionState_ <= ConnectionStates)
+        setHint(connectionBox_,
+                context_.language.GetString(firstConnectionText + connectionState_ - 1));
+}
+
+void TStatusBarMgr::PaintConnectionSymbol() {
+    if (!connectionBox_)
+        return;
+    if (!connectionSymbol_.isNull()) {
+        show(connectionBox_, connectionSymbol_);
+        return;
+    }
+    QImage empty(connectionBox_->size(), QImage::Format_ARGB32);
+    empty.fill(buttonFace());
+    show(connectionBox_, empty);
 }

@@ -1,0 +1,88 @@
+#include "WebCommands.h"
+
+#include "binding/Language.h"
+#include "binding/LgueWeb.h"
+#include "binding/Web.h"
+#include "shell/Application.h"
+#include "shell/MessBox.h"
+#include "shell/TextFormat.h"
+
+#include "CodePage.h"
+
+#include <QApplication>
+
+namespace webcommands {
+
+namespace {
+
+constexpr int unableToConnectText = 9900;
+constexpr int downloadFailedText = 9901;
+constexpr int upgradeText = 85;
+constexpr int noUpgradeText = 86;
+
+QString format(const TLanguage& language, int textId,
+               std::initializer_list<std::string_view> values) {
+    return QString::fromUtf8(formatText(language.GetString(textId).toUtf8().toStdString(), values));
+}
+
+} // namespace
+
+void TellDownloadStatus(const TLanguage& language, int status) {
+    if (status == Downloaded)
+        return;
+    const QString text = status == NotConnected || status == ConnectionLost
+                             ? language.GetString(unableToConnectText)
+                             : format(language, downloadFailedText, {std::to_string(status)});
+    ShowMessageForm(language, text, mtError, MessageButton::OK, 0);
+}
+
+bool UpdateLeaguesFromWeb(const LeagueDownload& download, bool automatic, std::string& reportFile) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool result = false;
+    int status = NotConnected;
+    std::string leagueList;
+    bool listed = automatic;
+    if (!automatic && download.web) {
+        std::uint16_t answered = 0;
+        download.web->SetWndHandle(&download.mainWindow);
+        listed = download.web->CheckLeagues(leagueList, answered);
+        download.web->SetWndHandle(nullptr);
+        status = answered;
+    }
+    if (listed && download.leagueWeb) {
+        download.leagueWeb->SetLeagueFileName(&download.mainWindow, leagueList, automatic);
+        result = automatic ? download.leagueWeb->StartAutoDownload(reportFile)
+                           : download.leagueWeb->SelectLeagues();
+        if (result && download.refreshCatalogue)
+            download.refreshCatalogue();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!automatic)
+        TellDownloadStatus(download.language, status);
+    return result;
+}
+
+void CheckForUpgrade(const TLanguage& language, const CWeb* web) {
+    if (!web)
+        return;
+    const CApplication application;
+    auto major = static_cast<std::uint16_t>(std::stoi(application.MajorVersion()));
+    auto minor = static_cast<std::uint16_t>(std::stoi(application.MinorVersion()));
+    auto release = static_cast<std::uint16_t>(std::stoi(application.ReleaseNumber()));
+    bool newer = false;
+    if (!web->CheckNewVersion(major, minor, release, newer))
+        return;
+    if (!newer) {
+        ShowMessageForm(language, language.GetString(noUpgradeText), mtInformation,
+                        MessageButton::OK, 0);
+        return;
+    }
+    const QString text =
+        format(language, upgradeText,
+               {std::to_string(major), std::to_string(minor), std::to_string(release)});
+    if (ShowMessageForm(language, text, mtConfirmation, MessageButton::Yes | MessageButton::No,
+                        0) == ModalResult::Yes)
+        OpenInBrowser(platform::fromAnsi(web->GetDownloadURL()));
+}
+
+} // namespace webcommands
