@@ -1,8 +1,7 @@
+#include "shell/BrezolApplication.h"
 #include "shell/ProgramEntry.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    TBrezolApplication application(argc, argv);
     return RunProgram(QApplication::arguments());
 }

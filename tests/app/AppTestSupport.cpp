@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "ProgramFolder.h"
+#include "shell/BrezolApplication.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -15,7 +16,7 @@ void ensureGuiApplication() {
     static int argc = 1;
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    new TBrezolApplication(argc, argv);
 }
 
 QString probePath(const QString& name) {
