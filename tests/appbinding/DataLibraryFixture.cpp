@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "ProgramFolder.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <QApplication>
@@ -13,15 +14,6 @@ namespace appbinding {
 
 namespace {
 
-void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "appbinding_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 using Handle = std::uint32_t;
 
 } // namespace
@@ -31,7 +23,7 @@ std::string probePath(const char* name) {
 }
 
 void DataLibraryTest::SetUp() {
-    ensureApplication();
+    testsupport::ensureGuiApplication();
     platform::setProgramFolder(testsupport::programDir());
     data_ = std::make_unique<TDataInterface>();
     ASSERT_TRUE(data_->IsValid());

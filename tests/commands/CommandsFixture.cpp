@@ -1,6 +1,7 @@
 #include "CommandsFixture.h"
 
 #include "ProgramFolder.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <QApplication>
@@ -9,18 +10,9 @@
 
 namespace commandstest {
 
-void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "commands_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 ProgramEnvironment::ProgramEnvironment()
     : savedHome_(qgetenv("HOME")), savedConfig_(qgetenv("XDG_CONFIG_HOME")) {
-    ensureApplication();
+    testsupport::ensureGuiApplication();
     qputenv("HOME", home_.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toLocal8Bit());
     platform::setProgramFolder(testsupport::programDir());

@@ -12,9 +12,6 @@
 
 namespace commandstest {
 
-// The process's QApplication, made on first use.
-void ensureApplication();
-
 // A home and configuration folder of the test's own, the program folder of
 // the build, the English language and fresh settings.
 class ProgramEnvironment {

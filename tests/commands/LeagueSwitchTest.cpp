@@ -12,6 +12,7 @@
 #include "CodePage.h"
 #include "LangMgr.h"
 #include "Library.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ constexpr std::int32_t commandItems[] = {100, 101, 102,  104,  105,  106,  107, 
 
 class LeagueSwitch : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { commandstest::ensureApplication(); }
+    static void SetUpTestSuite() { testsupport::ensureGuiApplication(); }
     void SetUp() override {
         environment_ = std::make_unique<commandstest::ProgramEnvironment>();
         data_ = std::make_unique<TDataInterface>();

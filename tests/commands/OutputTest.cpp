@@ -7,6 +7,7 @@
 
 #include "AtomicFile.h"
 #include "ProcessTempFolder.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,7 +59,7 @@ public:
 
 class ActiveWindowOutput : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { commandstest::ensureApplication(); }
+    static void SetUpTestSuite() { testsupport::ensureGuiApplication(); }
     void SetUp() override {
         environment_ = std::make_unique<commandstest::ProgramEnvironment>();
         TPrmSoftware& settings = *environment_->settings;

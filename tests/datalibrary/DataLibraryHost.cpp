@@ -1,25 +1,8 @@
 #include "DataLibraryHost.h"
 
 #include "LibraryResolver.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
-
-#include <QApplication>
-
-namespace {
-
-// The host's single application object, shared with the library's windows.
-void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "datalibrary_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
-} // namespace
 
 DataLibraryHost& DataLibraryHost::instance() {
     static DataLibraryHost host;
@@ -28,7 +11,7 @@ DataLibraryHost& DataLibraryHost::instance() {
 
 DataLibraryHost::DataLibraryHost()
     : library_(platform::resolveLibraryPath("BrezolData.dll", testsupport::programDir())) {
-    ensureApplication();
+    testsupport::ensureGuiApplication();
     if (!library_.isLoaded())
         throw std::runtime_error("BrezolData.so does not load: " +
                                  library_.errorString().toStdString());

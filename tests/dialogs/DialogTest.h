@@ -3,6 +3,7 @@
 #include "DialogLibrary.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureApplication();
+        testsupport::ensureGuiApplication();
         platform::setProgramFolder(testsupport::programDir());
         library().Start(nullptr);
         library().SetLanguage("brezolen.dll");

@@ -1,6 +1,7 @@
 #include "Library.h"
 #include "LibraryResolver.h"
 #include "ModalDriver.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <cstring>
@@ -13,7 +14,7 @@ namespace {
 class DlgExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureApplication();
+        testsupport::ensureGuiApplication();
         ASSERT_TRUE(module_.isLoaded()) << module_.errorString().toStdString();
     }
     template <typename Function> Function get(const char* name) {

@@ -5,15 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-// The single QApplication of the test program (offscreen), created at first use.
-inline void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "dialogs_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
 // Acts on the next modal dialog once it is up, as a user would; acted() tells
 // whether a dialog showed at all.
 class ModalDriver {

@@ -2,8 +2,8 @@
 #include "LangMgr.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/HMIButtonBar.h"
-#include "MenuTestApplication.h"
 #include "TempFolder.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ const QByteArray definition = R"(<?xml version="1.0"?>
 class ButtonBarTest : public ::testing::Test {
 protected:
     // Widgets below need the application first.
-    const bool application_ = (menutests::ensureApplication(), true);
+    const bool application_ = (testsupport::ensureGuiApplication(), true);
 
     std::string write(const char* height) {
         QByteArray text = definition;

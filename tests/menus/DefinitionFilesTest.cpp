@@ -5,9 +5,9 @@
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
 #include "menus/MainMenuXML.h"
-#include "MenuTestApplication.h"
 #include "ProgramFolder.h"
 #include "TempFolder.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ protected:
     void TearDown() override { platform::setProgramFolder(QString()); }
 
     // Widgets below need the application first.
-    const bool application_ = (menutests::ensureApplication(), true);
+    const bool application_ = (testsupport::ensureGuiApplication(), true);
     testsupport::TempFolder folder_;
     TLangMgr texts_;
     QMainWindow window_;

@@ -3,8 +3,8 @@
 #include "LangMgr.h"
 #include "menus/HMIMainMenu.h"
 #include "menus/MainMenuXML.h"
-#include "MenuTestApplication.h"
 #include "TempFolder.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ const QByteArray definition = R"(<?xml version="1.0"?>
 class MainMenuTest : public ::testing::Test {
 protected:
     // Widgets below need the application first.
-    const bool application_ = (menutests::ensureApplication(), true);
+    const bool application_ = (testsupport::ensureGuiApplication(), true);
     QString settingsFile() const { return folder_.filePath("settings.ini"); }
 
     testsupport::TempFolder folder_;

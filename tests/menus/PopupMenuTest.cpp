@@ -1,6 +1,6 @@
 #include "LangMgr.h"
 #include "menus/HMIPopupMenu.h"
-#include "MenuTestApplication.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 class PopupMenuTest : public ::testing::Test {
 protected:
     // Widgets below need the application first.
-    const bool application_ = (menutests::ensureApplication(), true);
+    const bool application_ = (testsupport::ensureGuiApplication(), true);
     QString text(const char* caption) const { return QString::fromLatin1(caption); }
 
     TLangMgr texts_;

@@ -61,7 +61,7 @@ void answerFileDialog(const QString& file) {
 class ImportHost : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testsupport::ensureGuiApplication();
         // The English language library of the program folder.
         platform::setProgramFolder(testsupport::programDir());
         languages_ = std::make_unique<TGestLibrairies>();

@@ -56,7 +56,7 @@ private:
 class LanguageSwitch : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testsupport::ensureGuiApplication();
         savedConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", settingsHome_.path().toUtf8());
         platform::setProgramFolder(testsupport::programDir());

@@ -7,15 +7,6 @@
 
 namespace pluginstest {
 
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "plugins_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 PluginFolder::PluginFolder() {
     platform::setProgramFolder(folder_.path());
 }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "TempFolder.h"
+#include "TestApplication.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace pluginstest {
 
-void ensureGuiApplication();
-
 // Listed first in a fixture, so that its widgets come after the application.
 struct GuiApplication {
-    GuiApplication() { ensureGuiApplication(); }
+    GuiApplication() { testsupport::ensureGuiApplication(); }
 };
 
 // A program folder of the test's own, holding copies of the test plug-ins.

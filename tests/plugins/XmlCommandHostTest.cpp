@@ -56,7 +56,7 @@ std::string command(const char* name,
 class XmlCommandHost : public ::testing::Test {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
+        testsupport::ensureGuiApplication();
         toolbar_ = new QToolBar(&window_);
         bar_ = std::make_unique<THMIButtonBar>(&window_, toolbar_, texts_,
                                                [](std::int32_t) { return QImage(); });

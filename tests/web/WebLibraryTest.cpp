@@ -1,6 +1,7 @@
 #include "WebLibraryTest.h"
 
 #include "LibraryResolver.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <QApplication>
@@ -15,12 +16,7 @@ const QString webSection = QStringLiteral("WEB");
 } // namespace
 
 void WebLibraryTest::SetUpTestSuite() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "web_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
+    testsupport::ensureGuiApplication();
     library = new platform::Library(
         platform::resolveLibraryPath(QStringLiteral("brezolweb.dll"), testsupport::programDir()));
     ASSERT_TRUE(library->isLoaded()) << library->errorString().toStdString();
