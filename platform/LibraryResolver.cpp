@@ -27,6 +27,9 @@ QString resolveLibraryPath(const QString& name, const QString& folder) {
         return name;
     const QString fileName = toLibraryFileName(name);
     const QDir dir(folder);
+    // The name as given needs no listing of the folder.
+    if (QFileInfo::exists(dir.filePath(fileName)))
+        return dir.filePath(fileName);
     const QStringList entries = dir.entryList(QDir::Files | QDir::System);
     for (const QString& entry : entries) {
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0)

@@ -28,9 +28,6 @@ constexpr char menuPictureResource[] = "MENU";
 using GetWord = void (*)(std::uint16_t*);
 using GetWordOf = void (*)(std::uint16_t, std::uint16_t*);
 using GetNameDataFunction = void (*)(std::uint16_t, char**);
-using StartFunction = void (*)(void*, const char*, const char*, const char*, const char*,
-                               const char*, const char*, const char*, const char*, const char*,
-                               std::uint16_t);
 using StopFunction = void (*)();
 using WindowFunction = void (*)(void*);
 
@@ -129,8 +126,10 @@ void TGestLeague::ChangeDataType(int index) {
     settings_.SetFileName(sportFile,
                           QString::fromStdString(dataTypes_[std::size_t(index - 1)].fileName));
     settings_.SaveSettings();
+    // The selection starts the library through the data interface, whose
+    // rebinding stops it again: a second start here would stay unmatched
+    // once the user switches away.
     SelectDataTypeLibrary(index);
-    StartDataTypeLibrary();
 }
 
 void TGestLeague::SelectDataTypeLibrary(int index) {
@@ -160,17 +159,6 @@ void TGestLeague::SelectDataTypeLibrary(int index) {
                           static_cast<std::uint16_t>(settings_.GetOptionBitSet()),
                           ansi(settings_.GetFileName(entityFile)));
     data.SetWeb(0, std::string(), host_.webContactEMail);
-}
-
-void TGestLeague::StartDataTypeLibrary() {
-    if (!valid_)
-        return;
-    bound<StartFunction>(StartExport)(
-        host_.applicationWindow, host_.applicationName.c_str(),
-        ansi(settings_.GetFolder(dataFolder)).c_str(), host_.userName.c_str(),
-        host_.userEMail.c_str(), host_.userId.c_str(), host_.webBase.c_str(),
-        ansi(settings_.GetFolder(xmlFolder)).c_str(), ansi(settings_.GetFolder(dtdFolder)).c_str(),
-        ansi(settings_.GetFolder(stylesheetFolder)).c_str(), 0);
 }
 
 void TGestLeague::StopDataTypeLibrary() {

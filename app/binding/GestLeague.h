@@ -67,7 +67,6 @@ public:
     void Initialize(void* mainWindow);
     void ChangeDataType(int index);
     void SelectDataTypeLibrary(int index);
-    void StartDataTypeLibrary();
     void StopDataTypeLibrary();
     bool HasDataTypeLibraries() const { return !dataTypes_.empty(); }
     const std::vector<DataType>& DataTypes() const { return dataTypes_; }

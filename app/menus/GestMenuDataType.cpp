@@ -80,10 +80,7 @@ void TGestMenuDataType::DataTypeMenuClick(QAction* menuItem) {
         return;
     const std::int32_t id = mainMenu_->ItemId(menuItem);
     CheckDataType(id);
-    // The bound data type is already started: starting it once more would
-    // leave a start without its stop.
-    if (id - DataTypeMenu != catalogue_.GetCurrentDataType())
-        catalogue_.ChangeDataType(id - DataTypeMenu);
+    catalogue_.ChangeDataType(id - DataTypeMenu);
     if (importPlugins_)
         importPlugins_->ScanImportPlugins(catalogue_.GetTypeData(), nullptr);
     NotifySportChanged();

@@ -100,18 +100,6 @@ void TProgramObjects::FreeDialogProbe() {
     dialogProbe.reset();
 }
 
-void TProgramObjects::FreeAtMainWindowEnd() {
-    FreeSettings();
-    StopAndFreeBlazons();
-    StopAndFreeFlags();
-    FreeWeb();
-    language.reset();
-    application.reset();
-    resource.reset();
-    libraries.reset();
-    FreeTrace();
-}
-
 void TProgramObjects::FreeAll() {
     dialogProbe.reset();
     FreeDataInterface();

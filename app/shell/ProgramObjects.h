@@ -47,18 +47,15 @@ struct TProgramObjects {
 
     // Once the program can run the probe has done its work.
     void FreeDialogProbe();
-    // The main window's end frees the data interface after the league, then,
-    // once its own objects are gone, the rest in the order below.
-    void FreeDataInterface();
-    void FreeAtMainWindowEnd();
 
-private:
-    void FreeTrace();
+    // The main window's end frees the objects one by one, among its own.
+    void FreeDataInterface();
     void FreeSettings();
-    void FreeWeb();
     // Each library is told to stop before it is unloaded.
     void StopAndFreeBlazons();
     void StopAndFreeFlags();
+    void FreeWeb();
+    void FreeTrace();
 };
 
 TProgramObjects& programObjects();

@@ -5,6 +5,8 @@
 #include "TestPaths.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -48,6 +50,25 @@ void answerNextSaveDialog(const QString& fileName) {
         dialog->selectFile(fileName);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+}
+
+ModalCloser::ModalCloser(int result) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, result] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        closed.append(QString::fromLatin1(dialog->metaObject()->className()));
+        dialog->done(result);
+    });
+    timer_.start(10);
+}
+
+OpenedUrls::OpenedUrls(const QString& scheme) : scheme_(scheme) {
+    QDesktopServices::setUrlHandler(scheme_, this, "Open");
+}
+
+OpenedUrls::~OpenedUrls() {
+    QDesktopServices::unsetUrlHandler(scheme_);
 }
 
 } // namespace commandstest

@@ -6,7 +6,11 @@
 #include "TempFolder.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -32,5 +36,32 @@ private:
 
 // Presses OK in the next save dialog with that file; an empty name cancels.
 void answerNextSaveDialog(const QString& fileName);
+
+// Closes every modal dialog as it appears with the given result, while it
+// lives, and keeps their class names.
+class ModalCloser {
+public:
+    explicit ModalCloser(int result);
+    QStringList closed;
+
+private:
+    QTimer timer_;
+};
+
+// Keeps the addresses handed to the desktop for one scheme, in place of
+// the browser, while it lives.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    explicit OpenedUrls(const QString& scheme);
+    ~OpenedUrls() override;
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls.append(url); }
+
+private:
+    QString scheme_;
+};
 
 } // namespace commandstest

@@ -92,6 +92,7 @@ protected:
                                                                nullptr,
                                                                nullptr,
                                                                {},
+                                                               {},
                                                                {}});
         menus_ = std::make_unique<TMainMenuMgr>(*context_, *area, TMainMenuMgr::Handlers{});
     }
@@ -197,6 +198,30 @@ TEST_F(LeagueSwitch, ChoosingALeagueFromTheMenuOpensItAndUpdatesTheStatusBar) {
     // The previous league's team items are gone.
     EXPECT_EQ(menu_->FindItem(350)->menuItem->text(), QStringLiteral("Lens")); // team order
     EXPECT_EQ(menu_->FindItem(354), nullptr);
+}
+
+TEST_F(LeagueSwitch, EachLeagueOpenedIsToldAndThePickerOfOtherLeaguesOpensOnlyOnOK) {
+    int told = 0;
+    context_->leagueOpened = [&told] { ++told; };
+    menus_->BuildLeagueMenu();
+    LeagueItem("Liga")->trigger();
+    EXPECT_EQ(told, 1);
+
+    openLeague().league.reset();
+    {
+        commandstest::ModalCloser cancel(2);
+        menus_->ShowOtherLeagues();
+        EXPECT_EQ(cancel.closed.size(), 1);
+    }
+    EXPECT_FALSE(openLeague().league);
+    EXPECT_EQ(told, 1);
+    {
+        commandstest::ModalCloser ok(1);
+        menus_->ShowOtherLeagues();
+        EXPECT_EQ(ok.closed.size(), 1);
+    }
+    EXPECT_EQ(OpenLeagueName(), "Liga");
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(LeagueSwitch, CommandsFollowTheStateOfTheOpenLeague) {

@@ -148,7 +148,8 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     EXPECT_TRUE(boundAtRelease);
     EXPECT_EQ(mainWindow(), nullptr);
     // The scans and menu builds the program has, in the order of its start-up.
-    EXPECT_EQ(splash.steps, (std::vector<int>{2704, 2701, 2705, 2706, 2707, 2708, 2709, 2702}));
+    EXPECT_EQ(splash.steps,
+              (std::vector<int>{2704, 2701, 2705, 2706, 2707, 2708, 2709, 2702, 2703}));
 }
 
 TEST(ProgramStart, EndsAfterOneErrorBoxWithoutTheWebLibrary) {

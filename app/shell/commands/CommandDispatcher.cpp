@@ -9,7 +9,7 @@
 #include "menus/HMIMainMenu.h"
 #include "shell/AboutBox.h"
 #include "shell/Application.h"
-#include "shell/factory/LoadWindow.h"
+#include "shell/factory/WindowOpener.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/output/SaveWindow.h"
 #include "shell/StartLeague.h"
@@ -48,10 +48,22 @@ constexpr std::int32_t teamsItem = 302;
 constexpr std::int32_t firstTeamItem = 349;
 constexpr std::int32_t formTeamsItem = 6001;
 constexpr std::int32_t formGamesItem = 6101;
+constexpr std::int32_t otherGameItem = 6199;
 constexpr int gamesAhead = 7;
 
 TLeagueDataExpanded* league() {
     return openLeague().league.get();
+}
+
+// The first team, counting from 1, of that name; 0 for none.
+int teamNamed(const TLeagueDataExpanded& open, const std::string& name) {
+    for (int team = 1; team <= open.GetNumberTeams(); ++team) {
+        std::string teamName;
+        open.GetTeamName(static_cast<std::uint8_t>(team), teamName);
+        if (teamName == name)
+            return team;
+    }
+    return 0;
 }
 
 int lastPlayed() {
@@ -135,6 +147,10 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
                                           false, report);
         break;
     }
+    case 408:
+        if (services_.menus)
+            services_.menus->ShowOtherLeagues();
+        break;
     case 500:
         windows.tileSubWindows();
         break;
@@ -258,14 +274,8 @@ void TCommandDispatcher::PickTeamPlayers() {
     std::string chosen;
     if (!open || !open->DlgSelectTeam(chosen))
         return;
-    for (int team = 1; team <= open->GetNumberTeams(); ++team) {
-        std::string name;
-        open->GetTeamName(static_cast<std::uint8_t>(team), name);
-        if (name == chosen) {
-            OpenWindow(teamPlayersWindow, {team});
-            return;
-        }
-    }
+    if (const int team = teamNamed(*open, chosen))
+        OpenWindow(teamPlayersWindow, {team});
 }
 
 void TCommandDispatcher::OpenTableByPlaceButton(int tableKind) {
@@ -301,8 +311,21 @@ void TCommandDispatcher::MenuFormClick(std::int32_t itemId) {
 void TCommandDispatcher::MenuFormGameClick(std::int32_t itemId) {
     if (services_.mainMenu)
         services_.mainMenu->ResetItemAge(itemId);
+    if (itemId == otherGameItem) {
+        PickOtherGame();
+        return;
+    }
     const int game = itemId - formGamesItem;
     OpenWindow(formWindow, {2, game, game});
+}
+
+void TCommandDispatcher::PickOtherGame() {
+    TLeagueDataExpanded* open = league();
+    std::string home;
+    std::string away;
+    if (!open || !open->DlgSelectGame2(false, home, away))
+        return;
+    OpenWindow(formWindow, {4, teamNamed(*open, home), teamNamed(*open, away)});
 }
 
 void TCommandDispatcher::SetupPrinter() {

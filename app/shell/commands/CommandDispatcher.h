@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-class CLoadWindow;
 class CSaveWindow;
 class CWeb;
+class CWindowOpener;
 class QMdiArea;
 class QObject;
 class QWidget;
@@ -35,7 +35,7 @@ public:
         QMdiArea& windows;
         TPrmSoftware& settings;
         const TLanguage& language;
-        CLoadWindow* windowFactory = nullptr;
+        CWindowOpener* windowFactory = nullptr;
         CSaveWindow* output = nullptr;
         TMainMenuMgr* menus = nullptr;
         THMIButtonBar* buttonBar = nullptr;
@@ -75,6 +75,7 @@ private:
     void PickMatchday(std::uint16_t captionText, bool edit);
     void SelectDateInterval();
     void PickTeamPlayers();
+    void PickOtherGame();
     void ShowHelp(std::int32_t context);
     void OpenWebPage(std::int32_t textId);
     void ShowTipOfTheDay();

@@ -37,7 +37,7 @@ void TCommandDispatcher::TickInDropdowns(std::int32_t item, bool firstOnly) {
     THMIButtonBar* bar = services_.buttonBar;
     if (!bar)
         return;
-    for (int n = 0; n < bar->PopupCount(); ++n)
+    for (int n = 1; n <= bar->PopupCount(); ++n)
         if (THMIPopupMenu* popup = bar->PopupAt(n); popup && popup->FindItem(item)) {
             popup->SetChecked(item, true);
             if (firstOnly)

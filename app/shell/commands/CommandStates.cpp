@@ -211,7 +211,7 @@ void TCommandStates::UpdateHelpItems() {
 
 void TCommandStates::TickInButtonPopups(std::int32_t item, bool on) {
     THMIButtonBar& bar = *context_.buttonBar;
-    for (int n = 0; n < bar.PopupCount(); ++n)
+    for (int n = 1; n <= bar.PopupCount(); ++n)
         if (THMIPopupMenu* popup = bar.PopupAt(n); popup && popup->FindItem(item))
             popup->SetChecked(item, on);
 }
@@ -224,7 +224,7 @@ void TCommandStates::UpdateButtonPopupChecks() {
         for (const auto& [item, option] : itemsByOption)
             TickInButtonPopups(item, settings.GetOption(option));
         THMIButtonBar& bar = *context_.buttonBar;
-        for (int n = 0; n < bar.PopupCount(); ++n)
+        for (int n = 1; n <= bar.PopupCount(); ++n)
             if (THMIPopupMenu* popup = bar.PopupAt(n); popup && popup->FindItem(101))
                 popup->SetEnabled(101, true);
         // These groups are only ever ticked here: their items untick each other.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Param.h"
+#include "WindowOpener.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +13,7 @@ class TFenetrePrincipale;
 // Opens every statistics window by its kind (1 to 38) with its parameters.
 // The main window is busy while a window is created, and is told once it is
 // open.
-class CLoadWindow {
+class CLoadWindow : public CWindowOpener {
 public:
     static constexpr int FirstKind = 1;
     static constexpr int LastKind = 38;
@@ -22,7 +23,7 @@ public:
     explicit CLoadWindow(TFenetrePrincipale& mainWindow);
 
     // A new window in its normal state; null when the kind opens none.
-    QWidget* OpenWindow(int kind, bool restore, const TParam& parameters);
+    QWidget* OpenWindow(int kind, bool restore, const TParam& parameters) override;
     QWidget* CreateWindow(int kind, bool restore, const TParam& parameters, int left, int top,
                           int width, int height, bool minimised, bool maximised);
     void SetParameters(const TParam& parameters);

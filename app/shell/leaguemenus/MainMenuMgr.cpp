@@ -12,12 +12,16 @@
 #include "menus/HMIPopupMenu.h"
 #include "shell/Application.h"
 #include "shell/StartLeague.h"
+#include "shell/startup/SplashForm.h"
+#include "shell/startup/ThrSplash.h"
 #include "TransparentColour.h"
 #include "utilities/PictureFit.h"
+#include "windows/leaguedialogs/AutreChampionnat.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include "CodePage.h"
 #include "DicCountry.h"
+#include "MessageForm.h"
 #include "WindowMessage.h"
 
 #include <QApplication>
@@ -88,8 +92,14 @@ TMainMenuMgr::TMainMenuMgr(TMenuContext& context, QWidget& statusArea, Handlers 
 
 TMainMenuMgr::~TMainMenuMgr() = default;
 
+QObject* TMainMenuMgr::StepWindow() const {
+    if (QObject* splash = splashWindow())
+        return splash;
+    return context_.ownerWindow;
+}
+
 void TMainMenuMgr::BuildLeagueMenu() {
-    startup::sendAndYield(context_.ownerWindow, startup::StepMessage, buildLeagueMenuStep, 0);
+    startup::sendAndYield(StepWindow(), startup::StepMessage, buildLeagueMenuStep, 0);
     TDicCountry dictionary;
     dictionary.LoadFromFile(QString::fromStdString(CApplication::CountryDictionaryFileName(
                                 context_.settings, context_.language)),
@@ -125,7 +135,7 @@ void TMainMenuMgr::BuildLeagueMenu() {
     std::int32_t countryItem = 0;
     QString country;
     for (int i = 1; i <= count; ++i) {
-        startup::sendAndYield(context_.ownerWindow, startup::ProgressMessage, 2 * count + i, count);
+        startup::sendAndYield(StepWindow(), startup::ProgressMessage, 2 * count + i, count);
         const std::uint16_t first = catalogue->GetEntryYear(i, true);
         const std::uint16_t last = catalogue->GetEntryYear(i, false);
         if (first * 10000 + last != seasonItem) {
@@ -211,6 +221,16 @@ void TMainMenuMgr::LeagueMenuClick(const QAction* menuItem) {
         OpenLeagueWithCursor();
 }
 
+void TMainMenuMgr::ShowOtherLeagues() {
+    if (!context_.catalogue)
+        return;
+    TAutreChampionnat picker(qobject_cast<QWidget*>(context_.ownerWindow), context_.language,
+                             *context_.catalogue, context_.settings, context_.resource);
+    picker.PrepareTree(context_.settings.GetMaxLeagues() + 1);
+    if (picker.exec() == ModalResult::OK)
+        OpenLeagueWithCursor();
+}
+
 void TMainMenuMgr::OpenLeagueWithCursor() {
     WaitCursor cursor;
     OpenSelectedLeague();
@@ -226,6 +246,8 @@ void TMainMenuMgr::OpenSelectedLeague() {
         BuildTeamMenus();
         UpdateFormMenus();
         LoadTeamBlazonIcons();
+        if (context_.leagueOpened)
+            context_.leagueOpened();
     }
     statusBar_.UpdateCountryFlag();
     statusBar_.UpdateStatusBar();
@@ -252,6 +274,10 @@ void TMainMenuMgr::RememberLastLeague() const {
 }
 
 void TMainMenuMgr::ReloadLeagues() {
+    ReloadLeaguesAtStart({});
+}
+
+void TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
     openLeague().league.reset();
     TGestLeague* catalogue = context_.catalogue;
     if (!catalogue)
@@ -263,7 +289,7 @@ void TMainMenuMgr::ReloadLeagues() {
         lateGames_->AddTextItem(0, n, handlers_.lateGamesClick, 0, QString(), QString());
     lateGames_->EndBuild();
     RetitleLateGamesPopup();
-    ChooseStartLeague(*catalogue, context_.settings, {});
+    ChooseStartLeague(*catalogue, context_.settings, arguments);
     BuildLeagueMenu();
     OpenSelectedLeague();
     statusBar_.UpdateCountryFlag();

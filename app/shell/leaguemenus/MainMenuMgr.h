@@ -5,11 +5,13 @@
 #include "shell/statusbar/StatusBarMgr.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+class QObject;
 class THMIPopupMenu;
 class QWidget;
 struct TMenuContext;
@@ -39,9 +41,15 @@ public:
 
     void BuildLeagueMenu();
     void LeagueMenuClick(const QAction* menuItem);
+    // The picker of the leagues the league menus have no room for; the
+    // league picked is opened.
+    void ShowOtherLeagues();
     void OpenLeagueWithCursor();
     void OpenSelectedLeague();
     void ReloadLeagues();
+    // As ReloadLeagues, with the league files named on the command line
+    // chosen first.
+    void ReloadLeaguesAtStart(const QStringList& arguments);
     // Rebuilds the catalogue from the data folder and the league menus,
     // keeps the current league current when it is still there (else entry
     // 1) and opens it.
@@ -62,6 +70,8 @@ public:
     void Retranslate();
 
 private:
+    // Start-up steps and build progress go to the splash while it shows.
+    QObject* StepWindow() const;
     void RememberLastLeague() const;
     // The country's first flag frame as the item's picture; false when the
     // flag library has no frame for it.

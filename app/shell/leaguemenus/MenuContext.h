@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CResource;
 class CWeb;
 class QObject;
 class QToolBar;
@@ -30,12 +31,15 @@ struct TMenuContext {
     QToolBar* toolbar = nullptr;
     const CWeb* web = nullptr;
     const TGestFlag* flags = nullptr;
+    const CResource* resource = nullptr;
     // Receives message 1026 after a league menu build.
     QObject* ownerWindow = nullptr;
     // The main window's own popup menu and its last-matchdays popup.
     THMIPopupMenu* windowPopup = nullptr;
     THMIPopupMenu* lastDaysPopup = nullptr;
     // The help and tips files of the current language.
-    std::function<QString()> helpFile;
-    std::function<QString()> tipsFile;
+    std::function<QString()> helpFile{};
+    std::function<QString()> tipsFile{};
+    // Told after each league the switch opens.
+    std::function<void()> leagueOpened{};
 };

@@ -2,10 +2,14 @@
 
 #include "binding/GestConfig.h"
 #include "binding/GestLeague.h"
+#include "binding/GestLibrairies.h"
 #include "binding/Language.h"
 #include "binding/LgueWeb.h"
 #include "binding/PrmSoftware.h"
+#include "binding/Resource.h"
 #include "binding/StartupMessage.h"
+#include "binding/Trace.h"
+#include "CodePage.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/GestLanguage.h"
 #include "menus/GestMenuDataType.h"
@@ -32,12 +36,14 @@
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -52,6 +58,11 @@ constexpr int placementWidth = 3;
 constexpr int placementHeight = 4;
 constexpr int placementMaximised = 5;
 constexpr int placementMinimised = 6;
+// The flag animation and the connection poll run on one timer.
+constexpr int flagTimerInterval = 150;
+// The status bar's flag of the league's country.
+constexpr int flagWidth = 30;
+constexpr int flagHeight = 20;
 
 TFenetrePrincipale* theMainWindow = nullptr;
 
@@ -63,6 +74,25 @@ QLabel* statusPanel(QWidget* parent, const char* name, int width) {
         panel->setFixedWidth(width);
     parent->layout()->addWidget(panel);
     return panel;
+}
+
+// A picture box inside a status panel; the status bar shows its symbols
+// and hints there.
+QLabel* paintBox(QLabel* panel, const char* name, int width) {
+    if (!panel->layout()) {
+        auto* layout = new QHBoxLayout(panel);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setSpacing(0);
+    }
+    auto* box = new QLabel(panel);
+    box->setObjectName(QLatin1String(name));
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Opaque, so that the panel's own text, which only sizes it, stays hidden.
+    box->setAutoFillBackground(true);
+    if (width > 0)
+        box->setFixedSize(width, flagHeight);
+    panel->layout()->addWidget(box);
+    return box;
 }
 
 } // namespace
@@ -77,7 +107,7 @@ void setMainWindow(TFenetrePrincipale* window) {
 
 TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
     : objects_(objects), mdiArea_(new QMdiArea(this)), toolbar_(new QToolBar(this)),
-      progressBar_(new QProgressBar(this)) {
+      flagTimer_(new QTimer(this)), progressBar_(new QProgressBar(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
@@ -86,6 +116,10 @@ TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
     toolbar_->setObjectName(QStringLiteral("m_Toolbar97"));
     toolbar_->setFloatable(false);
     addToolBar(Qt::TopToolBarArea, toolbar_);
+    // The menu manager starts the timer once a league's flag is loaded.
+    flagTimer_->setObjectName(QStringLiteral("TimerAnimationDrapeau"));
+    flagTimer_->setInterval(flagTimerInterval);
+    connect(flagTimer_, &QTimer::timeout, this, [this] { TimerAnimationDrapeauTimer(); });
     CreateStatusArea();
 }
 
@@ -102,14 +136,16 @@ void TFenetrePrincipale::CreateStatusArea() {
     progressBar_->setTextVisible(false);
     progressBar_->hide();
     layout->addWidget(progressBar_);
-    statusPanel(panelBas, "PanelLangue", 27);
+    paintBox(statusPanel(panelBas, "PanelLangue", 27), "PaintBoxFlagLanguage", 0);
     statusPanel(panelBas, "PanelSaison", 0);
-    statusPanel(panelBas, "PanelPays", 0);
+    QLabel* country = statusPanel(panelBas, "PanelPays", 0);
+    paintBox(country, "PaintBoxPays", flagWidth);
+    paintBox(country, "PaintBoxNomPays", 0);
     statusPanel(panelBas, "PanelChampionnat", 0);
     statusPanel(panelBas, "PanelDerniereJournee", 0);
     layout->addStretch(1);
-    statusPanel(panelBas, "PanelSymbolData", 27);
-    statusPanel(panelBas, "PanelInternetConnection", 25);
+    paintBox(statusPanel(panelBas, "PanelSymbolData", 27), "PaintBoxSymbolData", 0);
+    paintBox(statusPanel(panelBas, "PanelInternetConnection", 25), "PaintBoxSymbolConnection", 0);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(panelBas, 1);
 }
@@ -117,7 +153,8 @@ void TFenetrePrincipale::CreateStatusArea() {
 TFenetrePrincipale::~TFenetrePrincipale() {
     // The whole program is freed here, in this order: what the league and
     // the libraries still need must outlive them.
-    theMainWindow = nullptr;
+    setMainWindow(nullptr);
+    flagTimer_->stop();
     splash_.reset();
     mainPopup_.reset();
     languagePopup_.reset();
@@ -131,17 +168,27 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     dataTypeMenu_.reset();
     openLeague().league.reset();
     objects_.FreeDataInterface();
-    windowFactory_.reset();
-    languageMenu_.reset();
-    saveWindow_.reset();
     commands_.reset();
+    windowFactory_.reset();
+    objects_.FreeSettings();
+    languageMenu_.reset();
     languageSwitch_.reset();
+    objects_.StopAndFreeBlazons();
+    objects_.StopAndFreeFlags();
+    // The web leagues library stops while the web library it was started
+    // with is still loaded.
+    leagueWeb_.reset();
+    objects_.FreeWeb();
+    saveWindow_.reset();
+    objects_.language.reset();
     menuManager_.reset();
     menuContext_.reset();
     mainMenuReader_.reset();
     mainMenu_.reset();
-    leagueWeb_.reset();
-    objects_.FreeAtMainWindowEnd();
+    objects_.application.reset();
+    objects_.resource.reset();
+    objects_.libraries.reset();
+    objects_.FreeTrace();
 }
 
 void TFenetrePrincipale::ShowStartupStep(int textNumber) {
@@ -153,11 +200,6 @@ void TFenetrePrincipale::UpdateTitle() {
     setWindowTitle(BuildWindowTitle(*objects_.application));
 }
 
-void TFenetrePrincipale::RefreshAllWindows() {
-    for (QMdiSubWindow* window : mdiArea_->subWindowList())
-        window->widget()->update();
-}
-
 void TFenetrePrincipale::RestoreAndActivate() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
@@ -167,10 +209,17 @@ void TFenetrePrincipale::RestoreAndActivate() {
 
 void TFenetrePrincipale::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!firstShowPending_)
-        return;
-    firstShowPending_ = false;
-    RunStartup();
+    if (firstShowPending_) {
+        firstShowPending_ = false;
+        RunStartup();
+        if (menuManager_) {
+            menuManager_->StatusBar().PaintDataSymbol();
+            menuManager_->StatusBar().PaintLanguageSymbol();
+        }
+    }
+    if (!updateReportFile_.empty() && QFile::exists(platform::fromAnsi(updateReportFile_)) &&
+        catalogue_ && catalogue_->GetLeagueCount() > 0)
+        ShowUpdateReport(updateReportFile_);
 }
 
 void TFenetrePrincipale::closeEvent(QCloseEvent* event) {
@@ -179,6 +228,11 @@ void TFenetrePrincipale::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+void TFenetrePrincipale::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RefreshAllWindows();
 }
 
 bool TFenetrePrincipale::FormCloseQuery() {
@@ -233,9 +287,21 @@ bool TFenetrePrincipale::event(QEvent* event) {
         UpdateTitle();
         RefreshAllWindows();
         return true;
+    case WindowMenuMessage:
+        RefreshWindowMenu();
+        return true;
+    case StatisticHintMessage:
+        ShowStatisticWindowHint();
+        return true;
+    case WindowOpenedMessage:
+        RefreshWindowMenu();
+        ShowStatisticWindowHint();
+        return true;
     case LeagueMenuMessage:
-        if (menuManager_)
+        if (menuManager_) {
             menuManager_->BuildLeagueMenu();
+            menuManager_->StatusBar().UpdateCountryFlag();
+        }
         return true;
     case FindProgressMessage:
     case DownloadProgressMessage:

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CLoadWindow;
 class CSaveWindow;
@@ -11,6 +13,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QProgressBar;
+class QTimer;
 class QToolBar;
 class QToolButton;
 class TButtonBarXML;
@@ -66,7 +69,17 @@ public:
     // this window when there is none, then lets pending messages run.
     void ShowStartupStep(int textNumber);
     void UpdateTitle();
+    // Lays every statistics window out again in the current language.
     void RefreshAllWindows();
+    // Lists the open statistics windows at the end of the window menu.
+    void RefreshWindowMenu();
+    // The toolbar's last-matchdays button shows the choice of the settings,
+    // enabled when the open league has played that many matchdays.
+    void SyncLastMatchesButton();
+    // Downloads leagues from the web: manually, the user picks them from the
+    // league list; automatically, the followed leagues come and leave a
+    // report. True when leagues came.
+    bool UpdateLeaguesFromWeb(bool automatic);
     // Restores the window and brings it to the front: another instance of
     // the program was started.
     void RestoreAndActivate();
@@ -74,6 +87,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -86,7 +100,16 @@ private:
     void CreateMenuManager();
     void LoadMainMenu();
     void CreateCommands();
-    void ReloadLeaguesAtStart();
+    void LoadStatusSymbols();
+    // The first-run web set-up, the automatic league download and the tip
+    // of the day, once the splash is gone.
+    void RunWebChecks();
+    void ShowTipOfTheDay();
+    void ShowUpdateReport(const std::string& fileName);
+    void ShowStatisticWindowHint();
+    // Flag animation and the poll of the connection state.
+    void TimerAnimationDrapeauTimer();
+    void SetConnectionCommands(int state);
     void InformLanguage();
     void NotifyLeagueChanged();
     void NotifyLeagueModified();
@@ -122,9 +145,14 @@ private:
     std::unique_ptr<TMainMenuMgr> menuManager_;
     std::unique_ptr<CSaveWindow> saveWindow_;
     std::unique_ptr<TCommandDispatcher> commands_;
+    std::string updateReportFile_;
+    std::uint32_t lastConnectionCheck_ = 0;
+    std::uint16_t lastConnectionState_ = 0;
 
     QMdiArea* mdiArea_;
     QToolBar* toolbar_;
+    QTimer* flagTimer_;
+    QList<QAction*> windowListItems_;
     QWidget* statusArea_ = nullptr;
     QProgressBar* progressBar_;
 };

@@ -3,6 +3,7 @@
 #include "binding/CfgOptions.h"
 #include "binding/GestBlazons.h"
 #include "binding/GestConfig.h"
+#include "binding/GestDlg.h"
 #include "binding/GestFlag.h"
 #include "binding/GestLeague.h"
 #include "binding/GestLibrairies.h"
@@ -10,6 +11,7 @@
 #include "binding/LgueWeb.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
+#include "binding/Trace.h"
 #include "binding/Web.h"
 #include "CodePage.h"
 #include "menus/ButtonBarXML.h"
@@ -36,6 +38,7 @@
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -62,6 +65,12 @@ constexpr std::int32_t toolbarItemText = 2801;
 constexpr std::int32_t languageItem = 100;
 constexpr std::int32_t matchdayCountItems[] = {602, 604, 606, 608};
 constexpr int placementToolbar = 7;
+// The toolbar's last-matchdays button and the choices of its drop-down.
+constexpr std::int32_t lastMatchesButton = 11;
+constexpr std::int32_t lastMatchdaysCommand = 910;
+constexpr int lastMatchdaysNumber = 3;
+constexpr int tipAtStartOption = 14;
+constexpr std::uint16_t missingTipsTrace = 1;
 
 // The numbered bitmaps of the resource library.
 definition::ResourceBitmaps resourceBitmaps(const CResource& resource) {
@@ -179,15 +188,64 @@ void TFenetrePrincipale::RunStartup() {
     TraceStartFolders(settings);
     UpdateTitle();
     configModules_->BuildMenuItems();
-    ReloadLeaguesAtStart();
+    menuManager_->ReloadLeaguesAtStart(objects_.arguments.mid(1));
     menuManager_->Commands().UpdateButtonPopupChecks();
+    SyncLastMatchesButton();
     ApplyWindowPlacement();
+    QApplication::restoreOverrideCursor();
+    LoadStatusSymbols();
 
     TInfos(application, objects_.resource.get(), nullptr);
+    RefreshAllWindows();
     catalogue_->SetSplashWindow(nullptr);
     splash_.reset();
+    RunWebChecks();
+    ShowTipOfTheDay();
     busy_ = false;
-    QApplication::restoreOverrideCursor();
+}
+
+void TFenetrePrincipale::LoadStatusSymbols() {
+    menuManager_->Retranslate();
+    TStatusBarMgr& status = menuManager_->StatusBar();
+    status.LoadLanguageSymbol();
+    const auto* data = findChild<QWidget*>(QStringLiteral("PaintBoxSymbolData"));
+    const auto* connection = findChild<QWidget*>(QStringLiteral("PaintBoxSymbolConnection"));
+    status.LoadDataSymbol(data->width(), data->height());
+    status.LoadConnectionSymbol(connection->width(), connection->height());
+}
+
+void TFenetrePrincipale::SyncLastMatchesButton() {
+    if (!buttonBar_)
+        return;
+    const int lastMatchdays = objects_.settings->GetNumber(lastMatchdaysNumber);
+    for (int p = 1; p <= buttonBar_->PopupCount(); ++p) {
+        const THMIPopupMenu* popup = buttonBar_->PopupAt(p);
+        for (int n = 0; n < popup->Count(); ++n) {
+            const THMIPopupMenu::Item* item = popup->ItemAt(n);
+            const std::vector<std::int32_t>& list = item->parameters;
+            if (list.size() < 2 || list[0] != lastMatchdaysCommand || list[1] != lastMatchdays)
+                continue;
+            buttonBar_->SelectImageFor(lastMatchesButton, item->id);
+            TLeagueDataExpanded* league = openLeague().league.get();
+            buttonBar_->SetEnabled(lastMatchesButton,
+                                   league && league->GetLastDay() >= lastMatchdays);
+            buttonBar_->ReloadGlyphs();
+            return;
+        }
+    }
+}
+
+void TFenetrePrincipale::ShowTipOfTheDay() {
+    const TPrmSoftware& settings = *objects_.settings;
+    if (!settings.GetOption(tipAtStartOption))
+        return;
+    const TLanguage& language = *objects_.language;
+    const std::string tips = CApplication::TipsFileName(settings, language);
+    if (QFile::exists(platform::fromAnsi(tips))) {
+        TGestDlg(this, true, language.GetLibraryFileName()).HintDay(tips);
+    } else if (const CTrace* trace = globalTrace()) {
+        trace->AddTraceString(0, missingTipsTrace, 1, 2, 1, tips);
+    }
 }
 
 void TFenetrePrincipale::CreatePluginHosts() {
@@ -304,6 +362,7 @@ void TFenetrePrincipale::CreateMenuManager() {
         .toolbar = toolbar_,
         .web = objects_.web.get(),
         .flags = objects_.flags.get(),
+        .resource = objects_.resource.get(),
         .ownerWindow = this,
         .windowPopup = mainPopup_.get(),
         .lastDaysPopup = matchdayCountPopup_.get(),
@@ -315,6 +374,7 @@ void TFenetrePrincipale::CreateMenuManager() {
             [&settings, &language] {
                 return platform::fromAnsi(CApplication::TipsFileName(settings, language));
             },
+        .leagueOpened = [this] { NotifyLeagueChanged(); },
     });
     TMainMenuMgr::Handlers handlers;
     handlers.teamClick = [this](QAction* item) {
@@ -334,10 +394,7 @@ void TFenetrePrincipale::CreateMenuManager() {
         if (configModules_)
             configModules_->UpdateMenuStates();
     });
-    dataTypeMenu_->SetLeaguesReload([this] {
-        menuManager_->ReloadLeagues();
-        NotifyLeagueChanged();
-    });
+    dataTypeMenu_->SetLeaguesReload([this] { menuManager_->ReloadLeagues(); });
 }
 
 void TFenetrePrincipale::LoadMainMenu() {
@@ -390,16 +447,6 @@ void TFenetrePrincipale::RunOptions() {
     hooks.updateButtonPopupChecks = [this] { menuManager_->Commands().UpdateButtonPopupChecks(); };
     hooks.refreshAllWindows = [this] { RefreshAllWindows(); };
     RunOptionsCommand(sources, language.GetLibraryFileName(), hooks);
-}
-
-void TFenetrePrincipale::ReloadLeaguesAtStart() {
-    TOpenLeague& open = openLeague();
-    open.league.reset();
-    catalogue_->BuildLeagueCatalogue(this);
-    ChooseStartLeague(*catalogue_, *objects_.settings, objects_.arguments.mid(1));
-    menuManager_->BuildLeagueMenu();
-    menuManager_->OpenSelectedLeague();
-    NotifyLeagueChanged();
 }
 
 void TFenetrePrincipale::NotifyLeagueChanged() {

@@ -30,13 +30,18 @@ TThrSplash::~TThrSplash() {
         delete form_;
         splash = nullptr;
     }
-    requestInterruption();
+    {
+        const QMutexLocker lock(&sleepLock_);
+        ending_ = true;
+        wakeUp_.wakeAll();
+    }
     wait();
 }
 
 void TThrSplash::run() {
-    while (!isInterruptionRequested())
-        msleep(sleepMs);
+    const QMutexLocker lock(&sleepLock_);
+    while (!ending_)
+        wakeUp_.wait(&sleepLock_, sleepMs);
 }
 
 void TThrSplash::ShowSplash(QWidget* mainWindow, const CApplication& application,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 class CApplication;
 class QWidget;
@@ -25,6 +27,10 @@ protected:
 
 private:
     TSplashForm* form_ = nullptr;
+    // Ends a sleep at once when the start-up is over.
+    QMutex sleepLock_;
+    QWaitCondition wakeUp_;
+    bool ending_ = false;
 };
 
 // The splash while it is shown; null before and after.

@@ -44,6 +44,10 @@ public:
     // A paint on a screen-sized canvas that only leaves the measured sizes.
     void ZonePaintPaint();
 
+    // Brings the caption, the measured title lines, the popup menu and the
+    // window's commands up to date.
+    virtual void RefreshCaption() {}
+
     // Pages made of several pictures (animated pages) answer more than 1.
     virtual int AnimationFrameCount() const { return 1; }
     virtual void StopAnimation() {}

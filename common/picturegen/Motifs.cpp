@@ -242,6 +242,52 @@ QImage buttons(const QString& argument, int w, int h) {
     return c.finish();
 }
 
+// The connection states of the web library, a column each: no connection,
+// closed, opening, opened, sending.
+constexpr int connectionStates = 5;
+constexpr int noConnection = 1;
+constexpr int sendingData = 5;
+
+// A globe in the colour of the connection state; no connection is crossed
+// out, sending carries an arrow.
+void drawGlobe(QPainter& p, const QRectF& cell, int state) {
+    const QColor colours[connectionStates] = {
+        {158, 158, 158}, {97, 97, 97}, {249, 168, 37}, {46, 125, 50}, {46, 125, 50}};
+    const QRectF r = cell.adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(colours[state - 1]);
+    p.drawEllipse(r);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(r.center().x() - r.width() / 4, r.top(), r.width() / 2, r.height()));
+    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    if (state == noConnection) {
+        // Flat ends keep the cell's corner, the strip's key colour, untouched.
+        p.setPen(QPen(QColor(198, 40, 40), 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(r.topLeft() + QPointF(1, 1), r.bottomRight() - QPointF(1, 1));
+    } else if (state == sendingData) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(255, 235, 59));
+        p.drawPolygon(QPolygonF{{r.right(), r.top()},
+                                {r.right(), r.top() + r.height() / 2},
+                                {r.right() - r.width() / 2, r.top()}});
+    }
+}
+
+// "3": the connection strip, a column per connection state and that many
+// rows drawn alike; the status bar shows the first row.
+QImage connection(const QString& argument, int w, int h) {
+    const int rows = std::max(1, argument.toInt());
+    Canvas c(w, h, transparentKey);
+    const double cellWidth = double(w) / connectionStates;
+    const double cellHeight = double(h) / rows;
+    for (int row = 0; row < rows; ++row)
+        for (int state = 1; state <= connectionStates; ++state)
+            drawGlobe(c.painter,
+                      QRectF((state - 1) * cellWidth, row * cellHeight, cellWidth, cellHeight),
+                      state);
+    return c.finish();
+}
+
 } // namespace
 
 QImage drawMotif(const QString& motif, const QString& argument, int width, int height) {
@@ -250,7 +296,7 @@ QImage drawMotif(const QString& motif, const QString& argument, int width, int h
         {"ball", ball},   {"marker", marker}, {"badge", badge},     {"digits", digits},
         {"strip", strip}, {"frame", frame},   {"shield", shield},   {"check", check},
         {"hand", hand},   {"cup", cup},       {"card", card},       {"stripes", stripes},
-        {"star", star},   {"arrow", arrow},   {"buttons", buttons},
+        {"star", star},   {"arrow", arrow},   {"buttons", buttons}, {"connection", connection},
     };
     const auto found = motifs.find(motif);
     if (found == motifs.end() || width <= 0 || height <= 0)

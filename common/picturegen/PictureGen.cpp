@@ -11,7 +11,7 @@
 // picturegen <table> <resource folder> <program folder>
 // Draws every picture of the table: bitmaps into <resource folder>/bitmaps,
 // icons and cursors into .../icons and .../cursors (to be compiled into the
-// resource library), picture files under the program folder.
+// module that owns the table), picture files under the program folder.
 namespace {
 
 QString outputPath(const QString& kind, const QString& name, const QString& resourceFolder,

@@ -1,0 +1,62 @@
+#include "FenetrePrincipale.h"
+
+#include "binding/GestDlg.h"
+#include "binding/Language.h"
+#include "binding/PrmSoftware.h"
+#include "menus/HMIMainMenu.h"
+#include "shell/ProgramObjects.h"
+#include "windows/framework/FenetreMDI.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+// The window menu, whose end lists the open statistics windows.
+constexpr std::int32_t windowMenuItem = 700;
+constexpr int statisticHintOption = 17;
+
+} // namespace
+
+void TFenetrePrincipale::RefreshAllWindows() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        auto* statistics = dynamic_cast<TFenetreMDI*>(window->widget());
+        if (!statistics) {
+            window->widget()->update();
+            continue;
+        }
+        statistics->layoutPending = true;
+        statistics->update();
+        statistics->RefreshCaption();
+    }
+}
+
+void TFenetrePrincipale::RefreshWindowMenu() {
+    for (QAction* item : windowListItems_)
+        delete item;
+    windowListItems_.clear();
+    const THMIMainMenu::Item* record = mainMenu_ ? mainMenu_->FindItem(windowMenuItem) : nullptr;
+    QMenu* menu = record && record->menuItem ? record->menuItem->menu() : nullptr;
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    if (!menu || windows.isEmpty())
+        return;
+    windowListItems_ << menu->addSeparator();
+    for (qsizetype n = 0; n < windows.size(); ++n) {
+        QMdiSubWindow* window = windows[n];
+        QAction* item =
+            menu->addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(window->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(window == mdiArea_->activeSubWindow());
+        connect(item, &QAction::triggered, mdiArea_,
+                [this, window] { mdiArea_->setActiveSubWindow(window); });
+        windowListItems_ << item;
+    }
+}
+
+void TFenetrePrincipale::ShowStatisticWindowHint() {
+    if (!objects_.settings->GetOption(statisticHintOption))
+        return;
+    TGestDlg(this, true, objects_.language->GetLibraryFileName()).StatisticWindow();
+}

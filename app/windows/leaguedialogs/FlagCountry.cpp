@@ -1,0 +1,83 @@
+#include "FlagCountry.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QXmlStreamReader>
+
+#include <utility>
+
+namespace {
+
+const QLatin1String rootElement("countries");
+const QLatin1String countryElement("country");
+const QLatin1String nameAttribute("name");
+const QLatin1String codeAttribute("code");
+const QByteArray iconFormat = "ico";
+
+} // namespace
+
+TFlagCountry::TFlagCountry(QString countryListFile, QString flagIconFolder)
+    : countryListFile_(std::move(countryListFile)), flagIconFolder_(std::move(flagIconFolder)) {}
+
+// The name attribute is compared as text, never put into a query, so a name
+// holding quotes or brackets only ever matches itself. The reader resolves no
+// external entity; a file declaring entities of its own is refused.
+QStringList TFlagCountry::CountryCodes(const QString& country) const {
+    QFile file(countryListFile_);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QStringList codes;
+    int depth = 0;
+    bool countriesRoot = false;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (!xml.entityDeclarations().isEmpty())
+                return {};
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 1) {
+                countriesRoot = xml.name() == rootElement;
+            } else if (depth == 2 && countriesRoot && xml.name() == countryElement) {
+                const QXmlStreamAttributes attributes = xml.attributes();
+                if (attributes.value(nameAttribute) == country &&
+                    attributes.hasAttribute(codeAttribute))
+                    codes << attributes.value(codeAttribute).toString();
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return xml.hasError() ? QStringList() : codes;
+}
+
+bool TFlagCountry::GetFlagBitmap(const QString& country, int width, QImage& bitmap,
+                                 int height) const {
+    bool drawn = false;
+    for (const QString& code : CountryCodes(country)) {
+        // The list file is data: its codes name icons of the folder, never
+        // paths.
+        if (code.contains(QLatin1Char('/')))
+            continue;
+        QImageReader reader(flagIconFolder_ + code + QLatin1String(".ico"), iconFormat);
+        const QImage icon = reader.read();
+        if (icon.isNull())
+            continue;
+        if (bitmap.isNull() || bitmap.size() != QSize(width, height)) {
+            bitmap = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+            bitmap.fill(Qt::transparent);
+        }
+        QPainter painter(&bitmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(1, 1, width - 2, height - 2), icon);
+        drawn = true;
+    }
+    return drawn;
+}

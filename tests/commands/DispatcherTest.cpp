@@ -1,0 +1,469 @@
+#include "CommandsFixture.h"
+#include "KnownPage.h"
+
+#include "binding/DataInterface.h"
+#include "menus/HMIButtonBar.h"
+#include "menus/HMIPopupMenu.h"
+#include "shell/commands/CommandDispatcher.h"
+#include "shell/factory/WindowOpener.h"
+#include "shell/output/SaveWindow.h"
+#include "shell/StartLeague.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include "CodePage.h"
+#include "LangMgr.h"
+#include "TestApplication.h"
+#include "TestPaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Values = std::vector<std::int32_t>;
+// A window asked for: its kind and its parameters.
+using Opened = std::pair<int, Values>;
+
+class RecordingWindows : public CWindowOpener {
+public:
+    QWidget* OpenWindow(int kind, bool, const TParam& parameters) override {
+        opened.emplace_back(
+            kind, Values(parameters.values.begin(), parameters.values.begin() + parameters.count));
+        return nullptr;
+    }
+    std::vector<Opened> opened;
+};
+
+// Toolbar buttons: 11 shows the last matchdays, 20-22 are the venue group.
+constexpr std::int32_t lastDaysButton = 11;
+constexpr std::int32_t venueButtons[] = {20, 21, 22};
+// Drop-down items: the matchday counts, the card pictures, the kind of last
+// matchdays and a save-as choice. The first popup holds them all, the
+// second some of them again.
+constexpr std::int32_t threeDaysItem = 603;
+constexpr std::int32_t redCardItem = 503;
+constexpr std::int32_t yellowCardItem = 504;
+constexpr std::int32_t otherCardItem = 505;
+constexpr std::int32_t lastDaysOnItem = 690;
+constexpr std::int32_t lastDaysOffItem = 691;
+constexpr std::int32_t saveAsItem = 700;
+
+class Dispatcher : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::ensureGuiApplication(); }
+    void SetUp() override {
+        environment_ = std::make_unique<commandstest::ProgramEnvironment>();
+        // The terms of publication were accepted before.
+        for (int option : {15, 16, 22})
+            settings().SetOption(option, false);
+        OpenSampleLeague();
+
+        area_ = new QMdiArea(&main_);
+        main_.setCentralWidget(area_);
+        auto* toolbar = new QToolBar(&main_);
+        main_.addToolBar(toolbar);
+        bar_ = std::make_unique<THMIButtonBar>(&main_, toolbar, texts_,
+                                               [](std::int32_t) { return QImage(); });
+        bar_->AddButton(lastDaysButton, 0, {}, nullptr, 0, 0);
+        for (std::int32_t id : venueButtons)
+            bar_->AddButton(id, 0, {}, nullptr, 1, 0);
+        auto first = std::make_unique<THMIPopupMenu>(&main_, texts_);
+        for (std::int32_t id : {threeDaysItem, redCardItem, yellowCardItem, otherCardItem,
+                                lastDaysOnItem, lastDaysOffItem, saveAsItem})
+            first->AddTextItem(0, id, {}, 0, QString(), QString::number(id));
+        first->EndBuild();
+        auto second = std::make_unique<THMIPopupMenu>(&main_, texts_);
+        for (std::int32_t id : {threeDaysItem, redCardItem, saveAsItem})
+            second->AddTextItem(0, id, {}, 0, QString(), QString::number(id));
+        second->EndBuild();
+        bar_->AddPopup(std::move(first));
+        bar_->AddPopup(std::move(second));
+
+        page_ = new commandstest::KnownPage;
+        area_->setActiveSubWindow(area_->addSubWindow(page_));
+        main_.resize(800, 600);
+        main_.show();
+        output_ = std::make_unique<CSaveWindow>(&main_, *area_, settings(), *environment_->language,
+                                                nullptr);
+        dispatcher_ = std::make_unique<TCommandDispatcher>(TCommandDispatcher::Services{
+            .mainWindow = main_,
+            .windows = *area_,
+            .settings = settings(),
+            .language = *environment_->language,
+            .windowFactory = &windows_,
+            .output = output_.get(),
+            .buttonBar = bar_.get(),
+            .helpFile = [this] { return HelpFile(); },
+            .tipsFile = {},
+            .optionsCommand = [this] { ++optionsRun_; },
+            .leagueModified = {},
+        });
+    }
+    void TearDown() override {
+        dispatcher_.reset();
+        output_.reset();
+        openLeague().league.reset();
+        SetDataInterface(nullptr);
+        data_.reset();
+        environment_.reset();
+    }
+
+    void OpenSampleLeague() {
+        data_ = std::make_unique<TDataInterface>();
+        ASSERT_TRUE(data_->IsValid());
+        SetDataInterface(data_.get());
+        const std::string folder = platform::toAnsi(environment_->home()) + "/";
+        data_->StartDataLibrary(nullptr, "Brezolant", folder, "", "", "", "", folder, folder,
+                                folder, 0, "");
+        const QString file = environment_->home() + QStringLiteral("/es-2025-26.chp");
+        ASSERT_TRUE(QFile::copy(
+            testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp"), file));
+        openLeague().league = std::make_unique<TLeagueDataExpanded>(platform::toAnsi(file));
+        lastDay_ = league().GetLastDay();
+        ASSERT_GT(lastDay_, 1);
+    }
+
+    TPrmSoftware& settings() { return *environment_->settings; }
+    TLeagueDataExpanded& league() { return *openLeague().league; }
+    QString HelpFile() const { return environment_->home() + QStringLiteral("/brezol.html"); }
+    // The settings as another reader of the key finds them.
+    std::unique_ptr<TPrmSoftware> Saved() const {
+        return std::make_unique<TPrmSoftware>("Brezolant\\CommandsFormer", "Brezolant\\Commands",
+                                              QStringList{"brezol"});
+    }
+
+    void Run(QObject* sender, const Values& list) {
+        dispatcher_->DispatchCommand(sender, &list, TCommandDispatcher::CommandAction,
+                                     static_cast<int>(list.size()));
+    }
+    // Popups count from 1.
+    QAction* PopupItem(int popup, std::int32_t id) const {
+        return bar_->PopupAt(popup)->FindItem(id)->menuItem;
+    }
+    bool Checked(int popup, std::int32_t id) const { return bar_->PopupAt(popup)->IsChecked(id); }
+    QToolButton* Button(std::int32_t id) const { return bar_->FindButton(id)->button; }
+
+    std::unique_ptr<commandstest::ProgramEnvironment> environment_;
+    std::unique_ptr<TDataInterface> data_;
+    int lastDay_ = 0;
+    TLangMgr texts_;
+    QMainWindow main_;
+    QMdiArea* area_ = nullptr;
+    commandstest::KnownPage* page_ = nullptr;
+    std::unique_ptr<THMIButtonBar> bar_;
+    std::unique_ptr<CSaveWindow> output_;
+    RecordingWindows windows_;
+    int optionsRun_ = 0;
+    std::unique_ptr<TCommandDispatcher> dispatcher_;
+};
+
+} // namespace
+
+TEST_F(Dispatcher, AWindowItemOpensItsKindWithTheOtherIntegersAsParameters) {
+    struct Case {
+        Values list;
+        int count;
+        std::vector<Opened> opened;
+    } cases[] = {
+        {{17}, 1, {{17, {}}}},
+        {{4, 1, 2, 3}, 4, {{4, {1, 2, 3}}}},
+        {{4, 1, 2, 3}, 2, {{4, {1}}}}, // only the count is read
+        {{8, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, {{8, {1, 2, 3, 4, 5, 6, 7}}}}, // seven at most
+        {{}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        windows_.opened.clear();
+        dispatcher_->DispatchCommand(nullptr, &c.list, TCommandDispatcher::WindowAction, c.count);
+        EXPECT_EQ(windows_.opened, c.opened) << c.list.size() << " " << c.count;
+    }
+    dispatcher_->DispatchCommand(nullptr, nullptr, TCommandDispatcher::WindowAction, 3);
+    const Values window{4, 1};
+    dispatcher_->DispatchCommand(nullptr, &window, 3, 2);
+    dispatcher_->DispatchCommand(nullptr, &window, 0, 2);
+    EXPECT_TRUE(windows_.opened.empty());
+}
+
+TEST_F(Dispatcher, WindowCommandsOpenTheirKindWithTheSpecifiedParameters) {
+    settings().SetDefaultStatistic(1, 3);
+    struct Case {
+        int venue;
+        bool lastDays;
+        std::int32_t command;
+        Opened opened;
+    } cases[] = {
+        {1, false, 14, {1, {3, lastDay_}}},
+        {1, false, 15, {4, {0, 1, 0, 1, lastDay_, 0, 1}}},
+        {1, true, 16, {4, {1, 1, 1, 1, lastDay_, 0, 0}}},
+        {2, false, 15, {4, {0, 2, 0, 1, lastDay_, 0, 0}}},
+        {3, true, 17, {4, {2, 3, 1, 1, lastDay_, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        windows_.opened.clear();
+        settings().SetPlaceButton(c.venue);
+        settings().SetLastDaysButtonDown(c.lastDays);
+        Run(nullptr, {c.command});
+        EXPECT_EQ(windows_.opened, std::vector<Opened>{c.opened}) << c.command;
+    }
+}
+
+TEST_F(Dispatcher, TeamAndFormItemsOpenTheWindowOfTheirTeamOrGame) {
+    for (int statistic : {3, 4, 5})
+        settings().SetDefaultStatistic(statistic, statistic * 10);
+    settings().SetOption(3, true);
+    const int secondTeam = league().GetTeamOrder(2);
+    dispatcher_->TeamMenuClick(349);
+    EXPECT_TRUE(windows_.opened.empty()); // ids below 350 are no team
+    dispatcher_->TeamMenuClick(351);
+    dispatcher_->MenuFormClick(6003);
+    dispatcher_->MenuFormGameClick(6104);
+    const std::vector<Opened> opened{{17, {30, 40, 50, 1, 1, secondTeam}},
+                                     {32, {1, league().GetTeamOrder(2), 0}},
+                                     {32, {2, 3, 3}}};
+    EXPECT_EQ(windows_.opened, opened);
+}
+
+TEST_F(Dispatcher, TheOtherGameItemAsksForTheGameAndOpensNoWindowOfItsOwnNumber) {
+    // The data library's game picker answers no game while it is not built.
+    dispatcher_->MenuFormGameClick(6199);
+    EXPECT_TRUE(windows_.opened.empty());
+}
+
+TEST_F(Dispatcher, TheMatchdayPickerOpensTheProposedMatchdayOnOk) {
+    settings().SetDefaultStatistic(1, 2);
+    const int proposed = TCommandDispatcher::DefaultMatchday(lastDay_, league().GetCalendarDays());
+    {
+        commandstest::ModalCloser closer(QDialog::Rejected);
+        Run(nullptr, {1});
+        EXPECT_EQ(closer.closed.size(), 1);
+        EXPECT_TRUE(windows_.opened.empty());
+    }
+    commandstest::ModalCloser closer(QDialog::Accepted);
+    Run(nullptr, {1});
+    EXPECT_EQ(closer.closed.size(), 1);
+    EXPECT_EQ(windows_.opened, (std::vector<Opened>{{1, {2, proposed}}}));
+}
+
+TEST_F(Dispatcher, GamesBetweenTwoDatesOpenTheNextWeekOfAllLeaguesOnOk) {
+    const QDate today = QDate::currentDate();
+    const QDate last = today.addDays(7);
+    commandstest::ModalCloser closer(QDialog::Accepted);
+    Run(nullptr, {4});
+    EXPECT_EQ(closer.closed.size(), 1);
+    EXPECT_EQ(windows_.opened, (std::vector<Opened>{{25,
+                                                     {today.day(), today.month(), today.year(),
+                                                      last.day(), last.month(), last.year(), 1}}}));
+}
+
+TEST_F(Dispatcher, ProposedMatchday) {
+    struct Case {
+        int lastPlayed, calendar, proposed;
+    } cases[] = {{3, 6, 4}, {6, 6, 6}, {0, 6, 1}, {0, 0, 0}, {8, 6, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TCommandDispatcher::DefaultMatchday(c.lastPlayed, c.calendar), c.proposed)
+            << c.lastPlayed << "/" << c.calendar;
+}
+
+TEST_F(Dispatcher, TogglesInvertTheMenuItemsMarkAndSaveTheirOption) {
+    const std::pair<std::int32_t, int> toggles[] = {{902, 1}, {903, 2},  {904, 8}, {906, 10},
+                                                    {907, 9}, {908, 11}, {912, 12}};
+    for (const auto& [command, option] : toggles) {
+        QAction item;
+        item.setCheckable(true);
+        item.setChecked(settings().GetOption(option));
+        const bool before = item.isChecked();
+        Run(&item, {command});
+        EXPECT_EQ(item.isChecked(), !before) << command;
+        EXPECT_EQ(Saved()->GetOption(option), !before) << command;
+        Run(&item, {command});
+        EXPECT_EQ(Saved()->GetOption(option), before) << command;
+        // From a toolbar button nothing changes.
+        Run(Button(lastDaysButton), {command});
+        EXPECT_EQ(Saved()->GetOption(option), before) << command;
+    }
+}
+
+TEST_F(Dispatcher, TheVenueButtonIsPressedAndStoredAnyOtherValueBeingHomeAndAway) {
+    const std::pair<std::int32_t, int> cases[] = {{2, 2}, {3, 3}, {7, 1}, {1, 1}};
+    for (const auto& [value, stored] : cases) {
+        Run(Button(venueButtons[1]), {900, value});
+        EXPECT_EQ(Saved()->GetPlaceButton(), stored) << value;
+    }
+    EXPECT_TRUE(Button(venueButtons[1])->isChecked());
+    // A button alone in its group is not held down.
+    Run(Button(lastDaysButton), {900, 2});
+    EXPECT_FALSE(Button(lastDaysButton)->isChecked());
+    EXPECT_EQ(Saved()->GetPlaceButton(), 2);
+    Run(nullptr, {900});
+    EXPECT_EQ(Saved()->GetPlaceButton(), 2);
+}
+
+TEST_F(Dispatcher, TheLastMatchdaysButtonFollowsItsInvertedSetting) {
+    const bool before = settings().GetLastDaysButtonDown();
+    for (bool expected : {!before, before}) {
+        Run(Button(lastDaysButton), {901});
+        EXPECT_EQ(Saved()->GetLastDaysButtonDown(), expected);
+        EXPECT_EQ(Button(lastDaysButton)->isChecked(), expected);
+    }
+}
+
+TEST_F(Dispatcher, TheSaveAsChoiceIsStoredFromAnySenderAndTickedOnlyFromAMenuItem) {
+    Run(Button(lastDaysButton), {905, 4});
+    EXPECT_EQ(Saved()->GetSaveAsParam(1, 1), 4);
+    EXPECT_FALSE(Checked(1, saveAsItem));
+    Run(PopupItem(2, saveAsItem), {905, 2});
+    EXPECT_EQ(Saved()->GetSaveAsParam(1, 1), 2);
+    EXPECT_TRUE(Checked(1, saveAsItem));
+    EXPECT_TRUE(Checked(2, saveAsItem));
+}
+
+TEST_F(Dispatcher, TheRefereeCardItemsChooseTheirPicture) {
+    const std::pair<std::int32_t, int> cases[] = {
+        {redCardItem, 1}, {yellowCardItem, 2}, {otherCardItem, 2}, {redCardItem, 1}};
+    for (const auto& [item, picture] : cases) {
+        Run(PopupItem(1, item), {909});
+        EXPECT_EQ(Saved()->GetRefereeCardImage(), picture) << item;
+        EXPECT_TRUE(Checked(1, item)) << item;
+    }
+    EXPECT_TRUE(Checked(2, redCardItem)); // in every popup that holds it
+    Run(Button(lastDaysButton), {909});
+    settings().SetRefereeCardImage(2);
+    Run(nullptr, {909});
+    EXPECT_EQ(Saved()->GetRefereeCardImage(), 1);
+}
+
+TEST_F(Dispatcher, TheLastMatchdaysCountEnablesTheButtonOnlyWhenThatManyArePlayed) {
+    struct Case {
+        int count;
+        bool enabled;
+    } cases[] = {{lastDay_ + 2, false}, {lastDay_, true}, {lastDay_ + 1, false}, {1, true}};
+    for (const Case& c : cases) {
+        Run(PopupItem(1, threeDaysItem), {910, c.count});
+        EXPECT_EQ(Saved()->GetNumber(3), c.count);
+        EXPECT_EQ(Button(lastDaysButton)->isEnabled(), c.enabled) << c.count;
+    }
+    EXPECT_TRUE(Checked(1, threeDaysItem));
+    EXPECT_FALSE(Checked(2, threeDaysItem)); // only the first popup that holds it
+    // Not from a button, and not without its count.
+    Run(Button(lastDaysButton), {910, lastDay_ + 1});
+    Run(PopupItem(1, threeDaysItem), {910});
+    EXPECT_EQ(Saved()->GetNumber(3), 1);
+    EXPECT_TRUE(Button(lastDaysButton)->isEnabled());
+}
+
+TEST_F(Dispatcher, TheKindOfLastMatchdaysSetsItsOptionAndTheButtonsHint) {
+    settings().SetNumber(3, 5);
+    struct Case {
+        std::int32_t item;
+        bool option;
+        QString hint;
+    } cases[] = {{lastDaysOnItem, true, QStringLiteral("Rankings of the 5 last matchdays")},
+                 {lastDaysOffItem, false, QStringLiteral("Rankings of the 5 last matches")}};
+    for (const Case& c : cases) {
+        Run(PopupItem(1, c.item), {911});
+        EXPECT_EQ(Saved()->GetOption(13), c.option) << c.item;
+        EXPECT_EQ(Button(lastDaysButton)->toolTip(), c.hint);
+        EXPECT_TRUE(Checked(1, c.item));
+    }
+}
+
+TEST_F(Dispatcher, OutputCommandsReachTheActiveWindow) {
+    struct Case {
+        std::int32_t command;
+        const char* file;
+        QByteArray content;
+    } cases[] = {{508, "page.txt", "page as text"},
+                 {509, "page.html", "<html>page</html>"},
+                 {510, "page.xml", "<page flag="}};
+    for (const Case& c : cases) {
+        const QString file = environment_->home() + '/' + c.file;
+        commandstest::answerNextSaveDialog(file);
+        Run(nullptr, {c.command});
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.command;
+        EXPECT_TRUE(saved.readAll().startsWith(c.content)) << c.command;
+    }
+    QApplication::clipboard()->clear();
+    Run(nullptr, {506});
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+TEST_F(Dispatcher, WindowArrangementCommandsActOnEveryWindow) {
+    auto* second = area_->addSubWindow(new QWidget);
+    second->show();
+    Run(nullptr, {503});
+    for (QMdiSubWindow* window : area_->subWindowList())
+        EXPECT_TRUE(window->isMinimized());
+    Run(nullptr, {504});
+    QApplication::processEvents();
+    EXPECT_TRUE(area_->subWindowList().isEmpty());
+}
+
+TEST_F(Dispatcher, HelpOpensTheHelpPageAtItsContextWhenGivenCommandAndContext) {
+    commandstest::OpenedUrls opened(QStringLiteral("file"));
+    Run(nullptr, {600, 15});
+    EXPECT_TRUE(opened.urls.isEmpty());
+    Run(nullptr, {600, 15, 2001});
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls.front().toLocalFile(), HelpFile());
+    EXPECT_EQ(opened.urls.front().fragment(), QStringLiteral("2001"));
+}
+
+TEST_F(Dispatcher, OptionsAndModalCommandsReturnOnceTheirBoxIsClosed) {
+    Run(nullptr, {400});
+    EXPECT_EQ(optionsRun_, 1);
+    for (std::int32_t command : {2, 401, 603}) {
+        commandstest::ModalCloser closer(QDialog::Accepted);
+        Run(nullptr, {command});
+        EXPECT_GE(closer.closed.size(), 1) << command;
+    }
+    EXPECT_TRUE(windows_.opened.empty()); // the matchday editor is not built
+}
+
+TEST_F(Dispatcher, CommandsNotBuiltAndUnknownNumbersDoNothing) {
+    const std::int32_t commands[] = {3,   5,   6,   7,   8,   9,   10,  11,  12,  403,
+                                     404, 405, 406, 502, 0,   -1,  18,  399, 409, 511,
+                                     601, 604, 649, 651, 899, 913, 998, 1000};
+    const QByteArray settingsBefore = [this] {
+        QFile file(settings().SettingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    commandstest::OpenedUrls opened(QStringLiteral("file"));
+    commandstest::ModalCloser closer(QDialog::Accepted);
+    QAction item;
+    for (std::int32_t command : commands) {
+        Run(&item, {command, 1, 2});
+        Run(nullptr, {command});
+    }
+    EXPECT_TRUE(windows_.opened.empty());
+    EXPECT_TRUE(closer.closed.isEmpty());
+    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_EQ(area_->subWindowList().size(), 1);
+    QFile file(settings().SettingsFile());
+    EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), settingsBefore);
+    EXPECT_TRUE(main_.isVisible());
+    // An empty command list runs nothing.
+    const Values empty;
+    dispatcher_->DispatchCommand(&item, &empty, TCommandDispatcher::CommandAction, 0);
+    Run(&item, {650});
+    EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+TEST_F(Dispatcher, CloseCommandClosesTheMainWindow) {
+    Run(nullptr, {999});
+    EXPECT_FALSE(main_.isVisible());
+}
