@@ -5,8 +5,10 @@
 #include "binding/GestLeague.h"
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
+#include "menus/HMIPopupMenu.h"
 #include "MessageForm.h"
 #include "ProgramFolder.h"
+#include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramEntry.h"
 #include "shell/StartLeague.h"
@@ -96,6 +98,8 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     ModalBoxCloser quitAnswer(ModalResult::Yes);
 
     int teams = 0;
+    int lateGameItems = 0;
+    int matchdayLimit = -1;
     QStringList topMenus;
     bool hasExitButton = false;
     QString leagueBefore;
@@ -116,6 +120,8 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
         TOpenLeague& open = openLeague();
         if (open.league)
             teams = open.league->GetTeamsCount();
+        lateGameItems = window->MenuManager()->LateGamesPopup().Count();
+        matchdayLimit = window->Catalogue()->GetUpperLimit(8);
         ChooseAnotherLeague(*window, leagueBefore, leagueAfter, chosenEntry);
         if (open.league) {
             std::string file;
@@ -135,6 +141,9 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
     qApp->removeEventFilter(&splash);
     EXPECT_EQ(teams, 20);
+    // One postponed-matchday item for each matchday a league can have.
+    EXPECT_EQ(lateGameItems, matchdayLimit);
+    EXPECT_GT(lateGameItems, 0);
     EXPECT_TRUE(topMenus.contains(QStringLiteral("&File"))) << topMenus.join(u',').toStdString();
     EXPECT_TRUE(hasExitButton);
     // The league chosen in the league menu is the one the status bar names.

@@ -315,9 +315,8 @@ void TMainMenuMgr::RefreshCatalogue() {
 void TMainMenuMgr::Retranslate() {
     RetitleLateGamesPopup();
     statusBar_.UpdateConnectionHint();
-    for (THMIPopupMenu* popup : {context_.windowPopup, context_.lastDaysPopup})
-        if (popup)
-            popup->Retranslate();
+    if (context_.retranslatePopupMenus)
+        context_.retranslatePopupMenus();
 }
 
 void TMainMenuMgr::RetitleLateGamesPopup() {

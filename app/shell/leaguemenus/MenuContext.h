@@ -42,4 +42,6 @@ struct TMenuContext {
     std::function<QString()> tipsFile{};
     // Told after each league the switch opens.
     std::function<void()> leagueOpened{};
+    // Re-captions the main window's own popup menus after a language change.
+    std::function<void()> retranslatePopupMenus{};
 };

@@ -10,6 +10,7 @@
 #include "binding/StartupMessage.h"
 #include "binding/Trace.h"
 #include "CodePage.h"
+#include "ConnectionPoll.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/GestLanguage.h"
 #include "menus/GestMenuDataType.h"
@@ -155,6 +156,7 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     // the libraries still need must outlive them.
     setMainWindow(nullptr);
     flagTimer_->stop();
+    connectionPoll_.reset();
     splash_.reset();
     mainPopup_.reset();
     languagePopup_.reset();

@@ -18,6 +18,7 @@ class QToolBar;
 class QToolButton;
 class TButtonBarXML;
 class TCommandDispatcher;
+class TConnectionPoll;
 class TGestConfig;
 class TGestImport;
 class TGestLanguage;
@@ -69,6 +70,9 @@ public:
     // this window when there is none, then lets pending messages run.
     void ShowStartupStep(int textNumber);
     void UpdateTitle();
+    // The main popup and the matchday-count popup in the current language,
+    // the language popup with the language library's description.
+    void RetranslatePopupMenus();
     // Lays every statistics window out again in the current language.
     void RefreshAllWindows();
     // Lists the open statistics windows at the end of the window menu.
@@ -109,7 +113,7 @@ private:
     void ShowStatisticWindowHint();
     // Flag animation and the poll of the connection state.
     void TimerAnimationDrapeauTimer();
-    void SetConnectionCommands(int state);
+    void CreateConnectionPoll();
     void InformLanguage();
     void NotifyLeagueChanged();
     void NotifyLeagueModified();
@@ -146,8 +150,7 @@ private:
     std::unique_ptr<CSaveWindow> saveWindow_;
     std::unique_ptr<TCommandDispatcher> commands_;
     std::string updateReportFile_;
-    std::uint32_t lastConnectionCheck_ = 0;
-    std::uint16_t lastConnectionState_ = 0;
+    std::unique_ptr<TConnectionPoll> connectionPoll_;
 
     QMdiArea* mdiArea_;
     QToolBar* toolbar_;

@@ -194,6 +194,7 @@ void TFenetrePrincipale::RunStartup() {
     ApplyWindowPlacement();
     QApplication::restoreOverrideCursor();
     LoadStatusSymbols();
+    CreateConnectionPoll();
 
     TInfos(application, objects_.resource.get(), nullptr);
     RefreshAllWindows();
@@ -279,10 +280,14 @@ void TFenetrePrincipale::CreateLanguageMenu() {
     hooks.refreshLeagueMenus = [this] {
         if (!menuManager_)
             return;
-        catalogue_->TranslateCatalogue();
+        menuManager_->Retranslate();
         menuManager_->UpdateTeamItemHints();
+        catalogue_->TranslateCatalogue();
         menuManager_->BuildLeagueMenu();
-        menuManager_->StatusBar().UpdateStatusBar();
+        TStatusBarMgr& status = menuManager_->StatusBar();
+        status.UpdateStatusBar();
+        status.LoadLanguageSymbol();
+        status.PaintLanguageSymbol();
     };
     hooks.refreshHelpItems = [this] {
         if (menuManager_)
@@ -335,6 +340,13 @@ void TFenetrePrincipale::CreatePopupMenus() {
     matchdayCountPopup_->EndBuild();
 }
 
+void TFenetrePrincipale::RetranslatePopupMenus() {
+    mainPopup_->Retranslate();
+    matchdayCountPopup_->Retranslate();
+    if (const THMIPopupMenu::Item* item = languagePopup_->FindItem(languageItem))
+        item->menuItem->setText(objects_.language->GetLibraryDescription());
+}
+
 void TFenetrePrincipale::CreateToolbar() {
     buttonBarReader_ = std::make_unique<TButtonBarXML>(
         *buttonBar_, this, objects_.language->Texts(),
@@ -375,6 +387,7 @@ void TFenetrePrincipale::CreateMenuManager() {
                 return platform::fromAnsi(CApplication::TipsFileName(settings, language));
             },
         .leagueOpened = [this] { NotifyLeagueChanged(); },
+        .retranslatePopupMenus = [this] { RetranslatePopupMenus(); },
     });
     TMainMenuMgr::Handlers handlers;
     handlers.teamClick = [this](QAction* item) {

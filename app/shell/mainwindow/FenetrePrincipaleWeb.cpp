@@ -3,6 +3,7 @@
 #include "binding/LgueWeb.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Web.h"
+#include "ConnectionPoll.h"
 #include "menus/HMIMainMenu.h"
 #include "shell/commands/WebCommands.h"
 #include "shell/factory/LoadWindow.h"
@@ -16,50 +17,38 @@
 
 namespace {
 
-// The connection state is asked for at most about once a second.
-constexpr std::uint32_t connectionPollInterval = 1001;
-// Connection states 4 and 5 are on line; 4 reaches our own server.
-constexpr std::uint16_t serverConnected = 4;
-constexpr std::uint16_t otherConnected = 5;
 constexpr std::int32_t onlineItems[] = {812, 814};
 constexpr std::int32_t upgradeItem = 402;
 // Settings number of the first-run web set-up: 1 once it was made.
 constexpr int webSetUpNumber = 16;
 constexpr int updateReportWindow = 38;
 
-bool online(std::uint16_t state) {
-    return state == serverConnected || state == otherConnected;
-}
-
 } // namespace
 
 void TFenetrePrincipale::TimerAnimationDrapeauTimer() {
     if (menuManager_ && objects_.settings->GetAnimatedFlag())
         menuManager_->StatusBar().PaintCountryName();
-    const std::uint32_t now = platform::tickCount();
-    if (now - lastConnectionCheck_ < connectionPollInterval)
-        return;
-    lastConnectionCheck_ = now;
-    if (!objects_.web || !menuManager_)
-        return;
-    const std::uint16_t state = objects_.web->GetStatusConnection();
-    if (state == lastConnectionState_ ||
-        !menuManager_->StatusBar().SetConnectionState(state, false))
-        return;
-    // Moving between the two on-line states leaves the commands as they are.
-    if (!online(lastConnectionState_) || !online(state))
-        SetConnectionCommands(state);
-    lastConnectionState_ = state;
+    if (connectionPoll_)
+        connectionPoll_->Tick(platform::tickCount());
 }
 
-void TFenetrePrincipale::SetConnectionCommands(int state) {
-    if (!mainMenu_)
+void TFenetrePrincipale::CreateConnectionPoll() {
+    if (!objects_.web)
         return;
-    const bool on = online(static_cast<std::uint16_t>(state));
-    for (std::int32_t item : onlineItems)
-        mainMenu_->SetEnabled(item, on);
-    mainMenu_->SetEnabled(upgradeItem,
-                          on && objects_.web->GetStatusConnection() == serverConnected);
+    const CWeb& web = *objects_.web;
+    connectionPoll_ = std::make_unique<TConnectionPoll>(TConnectionPoll::Hooks{
+        .state = [&web] { return web.GetStatusConnection(); },
+        .show =
+            [this](std::uint16_t state) {
+                return menuManager_ && menuManager_->StatusBar().SetConnectionState(state, false);
+            },
+        .setCommands =
+            [this](bool online, bool serverReached) {
+                for (std::int32_t item : onlineItems)
+                    mainMenu_->SetEnabled(item, online);
+                mainMenu_->SetEnabled(upgradeItem, serverReached);
+            },
+    });
 }
 
 void TFenetrePrincipale::RunWebChecks() {

@@ -114,9 +114,15 @@ const auto xmlOutput =
 CSaveWindow::CSaveWindow(QWidget* mainWindow, QMdiArea& windows, TPrmSoftware& settings,
                          const TLanguage& language, const CWeb* web)
     : mainWindow_(mainWindow), windows_(windows), settings_(settings), language_(language),
-      web_(web), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+      web_(web) {}
 
 CSaveWindow::~CSaveWindow() = default;
+
+QPrinter& CSaveWindow::Printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 TFenetreMDI* CSaveWindow::ActiveWindow() const {
     QMdiSubWindow* frame = activeFrame(windows_);
@@ -154,7 +160,7 @@ void CSaveWindow::PrintActiveWindow() {
         if (PrintersAvailable() == 0)
             PrintToPdf(*window);
         else
-            Print(*window, *printer_);
+            Print(*window, Printer());
         window->printing = false;
         window->SetPrintScale(1.0);
         window->update();

@@ -27,8 +27,9 @@ public:
     ~CSaveWindow();
 
     // The current printer; without a printer on the system, a PDF file in the
-    // documents folder named after the window.
-    QPrinter& Printer() { return *printer_; }
+    // documents folder named after the window. Made at its first use: asking
+    // the system for printers costs the start-up a print service.
+    QPrinter& Printer();
 
     void DrawWindow(TFenetreMDI& window, QPainter& canvas);
     void MeasureWindow(TFenetreMDI& window, int& height, int& width);
