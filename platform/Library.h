@@ -22,6 +22,9 @@ public:
     bool isLoaded() const { return handle_ != nullptr; }
     const QString& path() const { return path_; }
     const QString& errorString() const { return error_; }
+    // The system's handle of the loaded library (null when none), for a
+    // library that looks up this one's exports itself.
+    void* nativeHandle() const { return handle_; }
 
     void* symbol(const char* exportName) const;
     template <typename Function> Function function(const char* exportName) const {

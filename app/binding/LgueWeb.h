@@ -21,9 +21,9 @@ public:
         std::function<std::string()> helpFile;
         std::string settingsKey;
         std::string dataFolder;
-        // The web library's module, which the library uses instead of
-        // loading it again (a platform::Library*).
-        const platform::Library* webLibrary = nullptr;
+        // The system's handle of the loaded web library, whose exports the
+        // library looks up itself instead of loading it again.
+        void* webLibrary = nullptr;
     };
 
     // window is a QWidget*.

@@ -3,6 +3,7 @@
 #include "binding/LgueWeb.h"
 
 #include "Library.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -36,7 +37,7 @@ protected:
         sources.settingsKey = "Brezolant/Cl\xe9";
         sources.dataFolder = "/donn\xe9"
                              "es";
-        sources.webLibrary = &webLibrary_;
+        sources.webLibrary = webLibrary_.nativeHandle();
         return std::make_unique<TLgueWeb>(&window_, std::move(sources));
     }
     void Answer(const QByteArray& line) const {
@@ -80,6 +81,8 @@ TEST_F(LeagueWeb, AMissingLibraryOrExportDoesNothing) {
 
 TEST_F(LeagueWeb, StartsWithTheDataLibraryAndLanguageAndStopsWhenDestroyed) {
     folder_.AddProbe("leaguewebprobe", libraryName);
+    ASSERT_TRUE(webLibrary_.load(testsupport::programDir() + QStringLiteral("/brezolweb.so")))
+        << webLibrary_.errorString().toStdString();
     {
         auto web = Create();
         ASSERT_TRUE(web->IsLoaded());
@@ -88,7 +91,7 @@ TEST_F(LeagueWeb, StartsWithTheDataLibraryAndLanguageAndStopsWhenDestroyed) {
                                       received("SetCountryDict /lang/pa\xefs.txt"),
                                       received("SetLanguage brezolfr.so"),
                                       "Start " + pointer(&window_) +
-                                          received(" Brezolant/Cl\xe9 ") + pointer(&webLibrary_)}));
+                                          received(" Brezolant/Cl\xe9 web library")}));
         ClearLog();
     }
     EXPECT_EQ(Log(), QStringList({QStringLiteral("Stop")}));

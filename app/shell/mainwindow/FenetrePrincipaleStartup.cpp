@@ -143,7 +143,7 @@ void TFenetrePrincipale::RunStartup() {
     web.helpFile = helpFileOf(settings, language);
     web.settingsKey = application.RegistryKey(false);
     web.dataFolder = platform::toAnsi(settings.GetFolder(1));
-    web.webLibrary = &objects_.web->GetLibraryHandle();
+    web.webLibrary = objects_.web->GetLibraryHandle().nativeHandle();
     leagueWeb_ = std::make_unique<TLgueWeb>(this, web);
     if (leagueWeb_->IsLoaded())
         leagueWeb_->Start();

@@ -6,6 +6,8 @@
 // PROBE_SERVICES it holds only the setters.
 #include "ProbeLog.h"
 
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -50,8 +52,12 @@ std::uint16_t answer(std::string* reportFile = nullptr) {
 
 } // namespace
 
-PROBE_EXPORT void Start(void* window, const char* settingsKey, const void* webLibrary) {
-    log("Start " + pointer(window) + ' ' + settingsKey + ' ' + pointer(webLibrary));
+// The web library comes as the system's handle: its exports are found
+// through it without loading the library again.
+PROBE_EXPORT void Start(void* window, const char* settingsKey, void* webLibrary) {
+    const bool usable = webLibrary && dlsym(webLibrary, "GetStatusConnection");
+    log("Start " + pointer(window) + ' ' + settingsKey +
+        (usable ? " web library" : " no web library"));
 }
 
 PROBE_EXPORT void Stop() {
