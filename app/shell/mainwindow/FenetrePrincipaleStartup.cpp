@@ -35,6 +35,7 @@
 #include "shell/startup/Infos.h"
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
+#include "windows/leaguedialogs/InformationsChampionnats.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ constexpr std::int32_t windowButtons[] = {15, 16, 17, 18, 19, 21};
 // the matchday-count popup's items and their captions.
 constexpr std::int32_t toolbarItem = 203;
 constexpr std::int32_t toolbarItemText = 2801;
+constexpr std::int32_t leagueInformationItem = 303;
+constexpr std::int32_t leagueInformationText = 2806;
 constexpr std::int32_t languageItem = 100;
 constexpr std::int32_t matchdayCountItems[] = {602, 604, 606, 608};
 constexpr int placementToolbar = 7;
@@ -321,6 +324,14 @@ void TFenetrePrincipale::CreatePopupMenus() {
             objects_.settings->SetWindowPlacement(placementToolbar, shown ? 1 : 0);
         },
         0, 0, toolbarItemText);
+    mainPopup_->AddSeparator(0);
+    mainPopup_->AddItem(
+        0, leagueInformationItem,
+        [this](QAction*) {
+            if (TLeagueDataExpanded* league = openLeague().league.get())
+                TInformationsChampionnats(this, *objects_.language, *league).exec();
+        },
+        0, 0, leagueInformationText);
     mainPopup_->EndBuild();
     const bool toolbarShown = objects_.settings->GetWindowPlacement(placementToolbar) == 1;
     mainPopup_->SetChecked(toolbarItem, toolbarShown);
