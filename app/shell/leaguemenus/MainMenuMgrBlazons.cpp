@@ -2,6 +2,7 @@
 
 #include "binding/GestBlazons.h"
 #include "binding/GestLeague.h"
+#include "binding/LeagueBlazons.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Web.h"
 #include "MenuContext.h"
@@ -11,8 +12,6 @@
 
 #include "CodePage.h"
 
-#include <QFile>
-
 #include <vector>
 
 namespace {
@@ -21,37 +20,12 @@ constexpr std::int32_t firstTeamItem = 349;
 constexpr std::int32_t formTeamsItem = 6001;
 constexpr int dataFolder = 1;
 
-// The blazon file of the open league, released when it goes.
-class BlazonFile {
-public:
-    BlazonFile(const TGestBlazons& blazons, const TLeagueDataExpanded& league,
-               const TGestLeague& catalogue, const TPrmSoftware& settings)
-        : blazons_(blazons) {
-        std::string fileName;
-        catalogue.GetCurrentFileName(fileName);
-        std::int16_t first = 0;
-        std::int16_t last = 0;
-        league.GetYear(first, last);
-        firstYear = static_cast<std::uint16_t>(first);
-        lastYear = static_cast<std::uint16_t>(last);
-        league.GetCountryName(country);
-        league.GetLeagueName(name);
-        opened = blazons.SetFileName(platform::toAnsi(settings.GetFolder(dataFolder)) + fileName,
-                                     league.GetNumberTeams(), country, name, firstYear, lastYear,
-                                     handle);
-    }
-    ~BlazonFile() { blazons_.FreeFile(handle); }
-    BlazonFile(const BlazonFile&) = delete;
-    BlazonFile& operator=(const BlazonFile&) = delete;
-
-    const TGestBlazons& blazons_;
-    TGestBlazons::Handle handle = 0;
-    bool opened = false;
-    std::uint16_t firstYear = 0;
-    std::uint16_t lastYear = 0;
-    std::string country;
-    std::string name;
-};
+// The full name of the catalogue's current league file.
+std::string currentLeagueFile(const TGestLeague& catalogue, const TPrmSoftware& settings) {
+    std::string fileName;
+    catalogue.GetCurrentFileName(fileName);
+    return platform::toAnsi(settings.GetFolder(dataFolder)) + fileName;
+}
 
 } // namespace
 
@@ -60,12 +34,13 @@ bool TMainMenuMgr::CheckLeagueBlazons(bool downloadAllowed) {
     const TLeagueDataExpanded* league = openLeague().league.get();
     if (!blazons || !league || !context_.catalogue)
         return false;
-    const BlazonFile file(*blazons, *league, *context_.catalogue, context_.settings);
-    if (file.opened)
+    const TLeagueBlazonFile file(*blazons, *league,
+                                 currentLeagueFile(*context_.catalogue, context_.settings));
+    if (file.IsOpen())
         return true;
     return downloadAllowed && context_.web &&
            context_.web->CheckBlazonsLeague(file.firstYear, file.lastYear, file.country, file.name,
-                                            blazons->GetFileName(file.handle));
+                                            file.FileName());
 }
 
 void TMainMenuMgr::LoadTeamBlazonIcons() {
@@ -75,24 +50,13 @@ void TMainMenuMgr::LoadTeamBlazonIcons() {
         return;
     THMIMainMenu& menu = context_.mainMenu;
     const int teams = league->GetNumberTeams();
-    std::vector<QImage> pictures(static_cast<std::size_t>(teams) + 1);
-    std::vector<bool> transparent(pictures.size(), false);
+    const std::vector<TTeamBlazon> blazonsOfTeams =
+        blazons ? LoadLeagueBlazons(*blazons, *league,
+                                    currentLeagueFile(*context_.catalogue, context_.settings))
+                : std::vector<TTeamBlazon>(static_cast<std::size_t>(teams) + 1);
     bool loaded = false;
-    if (blazons) {
-        const BlazonFile file(*blazons, *league, *context_.catalogue, context_.settings);
-        for (int team = 1; file.opened && team <= teams; ++team) {
-            bool clear = false;
-            std::string bitmapFile;
-            if (!blazons->GetBlazon(file.handle, static_cast<std::uint16_t>(team), clear,
-                                    bitmapFile))
-                continue;
-            const QString path = platform::fromAnsi(bitmapFile);
-            pictures[static_cast<std::size_t>(team)] = QImage(path);
-            transparent[static_cast<std::size_t>(team)] = clear;
-            QFile::remove(path);
-            loaded = loaded || !pictures[static_cast<std::size_t>(team)].isNull();
-        }
-    }
+    for (const TTeamBlazon& blazon : blazonsOfTeams)
+        loaded = loaded || !blazon.picture.isNull();
     for (int position = 1; position <= teams; ++position) {
         if (!loaded) {
             menu.ClearImage(firstTeamItem + position);
@@ -100,10 +64,11 @@ void TMainMenuMgr::LoadTeamBlazonIcons() {
         }
         const auto team =
             static_cast<std::size_t>(league->GetTeamOrder(static_cast<std::uint8_t>(position)));
-        const QImage blazon = team < pictures.size() ? pictures[team] : QImage();
-        const int index = menu.SetItemBitmap(
-            firstTeamItem + position,
-            MenuIcon(blazon, team < pictures.size() && transparent[team], menu.IconSize()));
+        const TTeamBlazon blazon =
+            team < blazonsOfTeams.size() ? blazonsOfTeams[team] : TTeamBlazon{};
+        const int index =
+            menu.SetItemBitmap(firstTeamItem + position,
+                               MenuIcon(blazon.picture, blazon.transparent, menu.IconSize()));
         if (menu.FindItem(formTeamsItem + position))
             menu.SetImageIndex(formTeamsItem + position, index);
     }

@@ -1,15 +1,27 @@
 #include "DlgTemplate.h"
 
 #include "binding/Language.h"
+#include "binding/LeagueBlazons.h"
+#include "binding/Resource.h"
+#include "LeagueDialogContext.h"
 #include "MessageForm.h"
+#include "TransparentColour.h"
+#include "utilities/PictureFit.h"
+#include "windows/table/LeagueDataExpanded.h"
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int fontPixels = 11;
+// The picture of a team without a blazon.
+constexpr int defaultBlazonBitmap = 55;
 
 } // namespace
 
@@ -33,4 +45,40 @@ void TDlgTemplate::reject() {
 
 QString TDlgTemplate::Text(std::int32_t id) const {
     return language_.GetString(id);
+}
+
+QIcon TDlgTemplate::TeamBlazon(int team) const {
+    if (team < 1 || team >= static_cast<int>(teamBlazons_.size()))
+        return {};
+    return teamBlazons_[static_cast<std::size_t>(team)];
+}
+
+void TDlgTemplate::LoadTeamBlazons(const TLeagueDialogContext& context, int width, int height) {
+    teamBlazons_.clear();
+    if (!context.blazons)
+        return;
+    const std::vector<TTeamBlazon> blazons =
+        LoadLeagueBlazons(*context.blazons, context.league, context.leagueFile);
+    if (blazons.size() < 2 || std::all_of(blazons.begin(), blazons.end(),
+                                          [](const auto& b) { return b.picture.isNull(); }))
+        return;
+    const QColor window = palette().color(QPalette::Window);
+    QImage defaultPicture;
+    if (context.resource)
+        context.resource->LoadBitmapOnColor(defaultPicture, defaultBlazonBitmap, window);
+    teamBlazons_.resize(blazons.size());
+    for (std::size_t team = 1; team < blazons.size(); ++team) {
+        const TTeamBlazon& blazon = blazons[team];
+        const QImage& picture = blazon.picture.isNull() ? defaultPicture : blazon.picture;
+        QImage fitted;
+        FitGraphicIntoBitmap(picture, fitted, true, window, width - 1, height - 1);
+        if (blazon.transparent && !blazon.picture.isNull()) {
+            MakeColourTransparent(fitted, blazon.picture.pixel(0, 0));
+            QImage onWindow(fitted.size(), QImage::Format_ARGB32);
+            onWindow.fill(window);
+            QPainter(&onWindow).drawImage(0, 0, fitted);
+            fitted = onWindow;
+        }
+        teamBlazons_[team] = QIcon(QPixmap::fromImage(fitted));
+    }
 }

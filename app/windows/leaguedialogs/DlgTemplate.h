@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TLanguage;
+struct TLeagueDialogContext;
 
 // Base of the main program's modal dialogs that adjust the league or pick
 // one: a fixed dialog border around a client area of the form's size,
@@ -20,8 +23,16 @@ public:
 
     void reject() override;
 
+    // The picture of team n (teams count from 1) beside its name in the
+    // dialog's lists; a null icon when the league has no blazon at all.
+    QIcon TeamBlazon(int team) const;
+
 protected:
     QString Text(std::int32_t id) const;
+    // One picture per team of the open league, (width - 1) x (height - 1)
+    // pixels on the window colour: its blazon, or the default picture for a
+    // team without one; none at all when no team has a blazon.
+    void LoadTeamBlazons(const TLeagueDialogContext& context, int width, int height);
     // A control of the form, named and placed as the form has it.
     template <typename Control> Control* AddControl(const char* name, const QRect& place) {
         auto* control = new Control(this);
@@ -32,4 +43,5 @@ protected:
 
 private:
     const TLanguage& language_;
+    std::vector<QIcon> teamBlazons_;
 };
