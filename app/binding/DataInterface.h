@@ -64,7 +64,8 @@ public:
     void FreeFile(LeagueHandle league);
     bool CreateFromXML(const std::string& xmlFile, std::string& leagueFile, LeagueHandle& league);
     void ReLoadFile(LeagueHandle league);
-    void SaveFile(LeagueHandle league);
+    // True when the league file was written.
+    bool SaveFile(LeagueHandle league);
     std::uint16_t GetFileVersion(LeagueHandle league) const;      // 0
     bool CheckData(LeagueHandle league, std::int16_t kind) const; // false
     void SwapGame(LeagueHandle league, std::int16_t teamA, std::int16_t teamB);

@@ -46,9 +46,9 @@ void TDataInterface::ReLoadFile(LeagueHandle league) {
     call(Bound(slot("ReLoadFile")), league);
 }
 
-void TDataInterface::SaveFile(LeagueHandle league) {
-    if (void* function = Bound(slot("SaveFile")))
-        reinterpret_cast<std::uint8_t (*)(LeagueHandle)>(function)(league);
+bool TDataInterface::SaveFile(LeagueHandle league) {
+    void* function = Bound(slot("SaveFile"));
+    return function && reinterpret_cast<std::uint8_t (*)(LeagueHandle)>(function)(league) != 0;
 }
 
 std::uint16_t TDataInterface::GetFileVersion(LeagueHandle league) const {

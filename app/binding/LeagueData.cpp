@@ -40,8 +40,8 @@ void TLeagueData::SetDataFile(const std::string& fileName) {
     data().SetLeagueDict(settingsFile(leagueEquivalenceFile));
 }
 
-void TLeagueData::SaveFile() {
-    data().SaveFile(league_);
+bool TLeagueData::SaveFile() {
+    return data().SaveFile(league_);
 }
 int TLeagueData::GetLastDay() {
     return data().GetLastDay(league_);

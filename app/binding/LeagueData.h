@@ -28,7 +28,8 @@ public:
     LeagueHandle GetLeagueHandle() const { return league_; }
 
     // The four operations a derived league may take over.
-    virtual void SaveFile();
+    // True when the league file was written.
+    virtual bool SaveFile();
     virtual int GetLastDay(); // last matchday played
     virtual std::uint8_t GetLovedTeam();
     virtual void SetLovedTeam(std::uint8_t team);

@@ -58,6 +58,7 @@ ModalCloser::ModalCloser(int result) {
         if (!dialog)
             return;
         closed.append(QString::fromLatin1(dialog->metaObject()->className()));
+        titles.append(dialog->windowTitle());
         dialog->done(result);
     });
     timer_.start(10);

@@ -43,6 +43,7 @@ class ModalCloser {
 public:
     explicit ModalCloser(int result);
     QStringList closed;
+    QStringList titles;
 
 private:
     QTimer timer_;

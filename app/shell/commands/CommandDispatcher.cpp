@@ -55,8 +55,14 @@ TLeagueDataExpanded* league() {
     return openLeague().league.get();
 }
 
-// The first team, counting from 1, of that name; 0 for none.
-int teamNamed(const TLeagueDataExpanded& open, const std::string& name) {
+int lastPlayed() {
+    TLeagueDataExpanded* open = league();
+    return open ? open->GetLastDay() : 0;
+}
+
+} // namespace
+
+int TCommandDispatcher::TeamNamed(const TLeagueDataExpanded& open, const std::string& name) {
     for (int team = 1; team <= open.GetNumberTeams(); ++team) {
         std::string teamName;
         open.GetTeamName(static_cast<std::uint8_t>(team), teamName);
@@ -65,13 +71,6 @@ int teamNamed(const TLeagueDataExpanded& open, const std::string& name) {
     }
     return 0;
 }
-
-int lastPlayed() {
-    TLeagueDataExpanded* open = league();
-    return open ? open->GetLastDay() : 0;
-}
-
-} // namespace
 
 TCommandDispatcher::TCommandDispatcher(Services services) : services_(std::move(services)) {}
 
@@ -113,6 +112,14 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
         break;
     case 4:
         SelectDateInterval();
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        RunLeagueDialog(command);
         break;
     case 13:
         PickTeamPlayers();
@@ -274,7 +281,7 @@ void TCommandDispatcher::PickTeamPlayers() {
     std::string chosen;
     if (!open || !open->DlgSelectTeam(chosen))
         return;
-    if (const int team = teamNamed(*open, chosen))
+    if (const int team = TeamNamed(*open, chosen))
         OpenWindow(teamPlayersWindow, {team});
 }
 
@@ -325,7 +332,7 @@ void TCommandDispatcher::PickOtherGame() {
     std::string away;
     if (!open || !open->DlgSelectGame2(false, home, away))
         return;
-    OpenWindow(formWindow, {4, teamNamed(*open, home), teamNamed(*open, away)});
+    OpenWindow(formWindow, {4, TeamNamed(*open, home), TeamNamed(*open, away)});
 }
 
 void TCommandDispatcher::SetupPrinter() {

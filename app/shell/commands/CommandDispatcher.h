@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class CResource;
 class CSaveWindow;
 class CWeb;
 class CWindowOpener;
@@ -15,9 +16,11 @@ class QWidget;
 class THMIButtonBar;
 class THMIMainMenu;
 class TLanguage;
+class TLeagueDataExpanded;
 class TLgueWeb;
 class TMainMenuMgr;
 class TPrmSoftware;
+struct TLeagueDialogContext;
 
 // Runs what an item of the main menu, a toolbar button or an item of a
 // button's drop-down carries: action type 1 runs the command numbered by the
@@ -41,6 +44,7 @@ public:
         THMIButtonBar* buttonBar = nullptr;
         THMIMainMenu* mainMenu = nullptr;
         const CWeb* web = nullptr;
+        const CResource* resource = nullptr;
         std::function<QString()> helpFile;
         std::function<QString()> tipsFile;
         // The options command (400), and what follows a matchday edit.
@@ -74,6 +78,11 @@ private:
     void OpenWindow(int kind, std::initializer_list<std::int32_t> parameters);
     void PickMatchday(std::uint16_t captionText, bool edit);
     void SelectDateInterval();
+    // The dialogs that adjust the open league or look into it (5-10).
+    void RunLeagueDialog(std::int32_t command);
+    void FindPlayer(const TLeagueDialogContext& context);
+    // The first team, counting from 1, of that name; 0 for none.
+    static int TeamNamed(const TLeagueDataExpanded& open, const std::string& name);
     void PickTeamPlayers();
     void PickOtherGame();
     void ShowHelp(std::int32_t context);

@@ -448,6 +448,7 @@ void TFenetrePrincipale::CreateCommands() {
         .buttonBar = buttonBar_.get(),
         .mainMenu = mainMenu_.get(),
         .web = objects_.web.get(),
+        .resource = objects_.resource.get(),
         .helpFile = menuContext_->helpFile,
         .tipsFile = menuContext_->tipsFile,
         .optionsCommand = [this] { RunOptions(); },

@@ -18,9 +18,10 @@ TLeagueDataExpanded::TLeagueDataExpanded(const std::string& fileName,
     ReloadTeamStates();
 }
 
-void TLeagueDataExpanded::SaveFile() {
-    TLeagueData::SaveFile();
+bool TLeagueDataExpanded::SaveFile() {
+    const bool saved = TLeagueData::SaveFile();
     ReloadTeamStates();
+    return saved;
 }
 
 int TLeagueDataExpanded::GetLastDay() {

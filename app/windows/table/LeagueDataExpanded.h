@@ -28,7 +28,7 @@ public:
     explicit TLeagueDataExpanded(const std::string& fileName,
                                  const TPrmSoftwareBase* settings = nullptr);
 
-    void SaveFile() override; // then reloads the team states
+    bool SaveFile() override; // then reloads the team states
     int GetLastDay() override;
     std::uint8_t GetLovedTeam() override;
     void SetLovedTeam(std::uint8_t team) override;

@@ -1,0 +1,108 @@
+#include "CommandDispatcher.h"
+
+#include "binding/GestBlazons.h"
+#include "shell/leaguemenus/MainMenuMgr.h"
+#include "shell/StartLeague.h"
+#include "windows/leaguedialogs/Expulsions.h"
+#include "windows/leaguedialogs/ForfaitsGeneraux.h"
+#include "windows/leaguedialogs/FormFindPlayer.h"
+#include "windows/leaguedialogs/InverserRencontre.h"
+#include "windows/leaguedialogs/JourneeDateRencontre.h"
+#include "windows/leaguedialogs/LeagueDialogContext.h"
+#include "windows/leaguedialogs/PointsPenaliteBonus.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include "MessageForm.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t excludedTeamsCommand = 5;
+constexpr std::int32_t generalForfeitsCommand = 6;
+constexpr std::int32_t penaltyPointsCommand = 7;
+constexpr std::int32_t gameDateCommand = 8;
+constexpr std::int32_t findPlayerCommand = 9;
+constexpr std::int32_t swapGameCommand = 10;
+constexpr int playerWindow = 24;
+
+// Runs its action when it goes, also when an error leaves the command.
+class AtEnd {
+public:
+    explicit AtEnd(std::function<void()> action) : action_(std::move(action)) {}
+    ~AtEnd() { action_(); }
+    AtEnd(const AtEnd&) = delete;
+    AtEnd& operator=(const AtEnd&) = delete;
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+void TCommandDispatcher::RunLeagueDialog(std::int32_t command) {
+    TLeagueDataExpanded* open = openLeague().league.get();
+    if (!open)
+        return;
+    std::string leagueFile;
+    open->GetDataFileName(leagueFile);
+    const TLeagueDialogContext context{services_.language, *open, leagueFile, globalBlazons(),
+                                       services_.resource};
+    QWidget* parent = &services_.mainWindow;
+    TMainMenuMgr* menus = services_.menus;
+    // What the league's status bar and commands show may have changed.
+    const AtEnd refresh([menus, command] {
+        if (!menus || command == gameDateCommand || command == findPlayerCommand)
+            return;
+        if (command == excludedTeamsCommand) {
+            menus->RemoveTeamMenus();
+            menus->BuildTeamMenus();
+        }
+        menus->StatusBar().UpdateStatusBar();
+        menus->Commands().UpdateCommands();
+    });
+    switch (command) {
+    case excludedTeamsCommand:
+        TExpulsions(parent, context).exec();
+        break;
+    case generalForfeitsCommand:
+        TForfaitsGeneraux(parent, context).exec();
+        break;
+    case penaltyPointsCommand:
+        TPointsPenaliteBonus(parent, context).exec();
+        break;
+    case gameDateCommand: {
+        TJourneeDateRencontre dialog(parent, context);
+        dialog.exec();
+        if (dialog.ResultDay() != 0)
+            OpenConsultation(dialog.ResultDay());
+        break;
+    }
+    case findPlayerCommand:
+        FindPlayer(context);
+        break;
+    case swapGameCommand:
+        TInverserRencontre(parent, context).exec();
+        break;
+    default:
+        break;
+    }
+}
+
+void TCommandDispatcher::FindPlayer(const TLeagueDialogContext& context) {
+    TFormFindPlayer::TResult chosen;
+    TFormFindPlayer dialog(&services_.mainWindow, context);
+    dialog.FillPlayerNames(&services_.mainWindow);
+    dialog.SetResult(&chosen);
+    if (services_.helpFile)
+        dialog.SetHelpFile(services_.helpFile());
+    if (dialog.exec() != ModalResult::OK)
+        return;
+    const int team = TeamNamed(context.league, chosen.team);
+    if (team == 0)
+        return;
+    OpenWindow(
+        playerWindow,
+        {1, team, context.league.FindPlayerIndex(chosen.player, static_cast<std::uint8_t>(team))});
+}
