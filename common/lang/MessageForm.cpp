@@ -1,5 +1,7 @@
 #include "MessageForm.h"
 
+#include "HelpPage.h"
+
 #include "LangMgr.h"
 
 #include <algorithm>
@@ -8,13 +10,11 @@
 #include <cmath>
 #include <memory>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QUrl>
 
 namespace {
 
@@ -97,11 +97,7 @@ void TMessageForm::setRoleButtons(QPushButton* defaultButton, QPushButton* cance
 }
 
 void TMessageForm::HelpButtonClick() {
-    if (helpFile_.isEmpty())
-        return;
-    QUrl page = QUrl::fromLocalFile(helpFile_);
-    page.setFragment(QString::number(helpContext_));
-    QDesktopServices::openUrl(page);
+    OpenHelpPage(helpFile_, helpContext_);
 }
 
 void TMessageForm::keyPressEvent(QKeyEvent* event) {

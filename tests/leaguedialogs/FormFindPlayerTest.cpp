@@ -188,16 +188,4 @@ TEST_F(FindPlayer, CloseEmptiesTheResultAndTheCloseBoxLeavesIt) {
     EXPECT_TRUE(result.team.empty());
 }
 
-TEST_F(FindPlayer, HelpOpensTheHelpFileAtItsPage) {
-    Open(squads);
-    commandstest::OpenedUrls opened(QStringLiteral("file"));
-    dialog_->ButtonHelpClick();
-    EXPECT_TRUE(opened.urls.isEmpty()) << "no help file yet";
-    dialog_->SetHelpFile(QStringLiteral("/help/brezolen.html"));
-    Find<QPushButton>("ButtonHelp")->click();
-    ASSERT_EQ(opened.urls.size(), 1);
-    EXPECT_EQ(opened.urls.first().toLocalFile(), QStringLiteral("/help/brezolen.html"));
-    EXPECT_EQ(opened.urls.first().fragment(), QStringLiteral("1017"));
-}
-
 } // namespace

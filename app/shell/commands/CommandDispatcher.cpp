@@ -18,15 +18,14 @@
 #include "windows/table/LeagueDataExpanded.h"
 
 #include "CodePage.h"
+#include "HelpPage.h"
 
 #include <QAction>
 #include <QDate>
-#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QToolButton>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -348,12 +347,8 @@ void TCommandDispatcher::MinimizeAllWindows() {
 }
 
 void TCommandDispatcher::ShowHelp(std::int32_t context) {
-    if (!services_.helpFile)
-        return;
-    QUrl page = QUrl::fromLocalFile(services_.helpFile());
-    // The help page's anchors are the context numbers.
-    page.setFragment(QString::number(context));
-    QDesktopServices::openUrl(page);
+    if (services_.helpFile)
+        OpenHelpPage(services_.helpFile(), context);
 }
 
 void TCommandDispatcher::ShowTipOfTheDay() {

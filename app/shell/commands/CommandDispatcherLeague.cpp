@@ -47,8 +47,10 @@ void TCommandDispatcher::RunLeagueDialog(std::int32_t command) {
         return;
     std::string leagueFile;
     open->GetDataFileName(leagueFile);
-    const TLeagueDialogContext context{services_.language, *open, leagueFile, globalBlazons(),
-                                       services_.resource};
+    const TLeagueDialogContext context{
+        services_.language, *open,
+        leagueFile,         globalBlazons(),
+        services_.resource, services_.helpFile ? services_.helpFile() : QString()};
     QWidget* parent = &services_.mainWindow;
     TMainMenuMgr* menus = services_.menus;
     // What the league's status bar and commands show may have changed.
@@ -95,8 +97,6 @@ void TCommandDispatcher::FindPlayer(const TLeagueDialogContext& context) {
     TFormFindPlayer dialog(&services_.mainWindow, context);
     dialog.FillPlayerNames(&services_.mainWindow);
     dialog.SetResult(&chosen);
-    if (services_.helpFile)
-        dialog.SetHelpFile(services_.helpFile());
     if (dialog.exec() != ModalResult::OK)
         return;
     const int team = TeamNamed(context.league, chosen.team);

@@ -3,6 +3,7 @@
 #include "binding/Language.h"
 #include "binding/LeagueBlazons.h"
 #include "binding/Resource.h"
+#include "HelpPage.h"
 #include "LeagueDialogContext.h"
 #include "MessageForm.h"
 #include "TransparentColour.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int fontPixels = 11;
+constexpr std::int32_t helpText = 70;
 // The picture of a team without a blazon.
 constexpr int defaultBlazonBitmap = 55;
 
@@ -37,6 +40,14 @@ TDlgTemplate::TDlgTemplate(QWidget* parent, const TLanguage& language, const QSi
     // over that parent instead.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TDlgTemplate::AddHelpButton(const QRect& place, std::int32_t helpContext,
+                                 const QString& helpFile) {
+    auto* button = AddControl<QPushButton>("ButtonHelp", place);
+    button->setText(Text(helpText));
+    connect(button, &QPushButton::clicked, this,
+            [helpContext, helpFile] { OpenHelpPage(helpFile, helpContext); });
 }
 
 void TDlgTemplate::reject() {

@@ -29,6 +29,8 @@ public:
 
 protected:
     QString Text(std::int32_t id) const;
+    // The Help button: the help file at the dialog's help context.
+    void AddHelpButton(const QRect& place, std::int32_t helpContext, const QString& helpFile);
     // One picture per team of the open league, (width - 1) x (height - 1)
     // pixels on the window colour: its blazon, or the default picture for a
     // team without one; none at all when no team has a blazon.

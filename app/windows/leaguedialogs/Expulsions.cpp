@@ -28,6 +28,8 @@ constexpr QRect teamsLabelPlace(8, 8, 170, 13);
 constexpr QRect teamsPlace(8, 24, 170, 190);
 constexpr QRect excludedLabelPlace(187, 8, 170, 13);
 constexpr QRect excludedPlace(187, 24, 170, 190);
+constexpr QRect helpPlace(41, 222, 100, 24);
+constexpr std::int32_t helpContext = 1013;
 constexpr QRect savePlace(149, 222, 100, 24);
 constexpr QRect closePlace(257, 222, 100, 24);
 
@@ -56,6 +58,7 @@ void TExpulsions::FormCreate(const TLeagueDialogContext& context) {
     AddControl<QLabel>("LabelExpulses", excludedLabelPlace)->setText(Text(excludedText));
     listBoxEquipes_ = AddControl<TTeamDropList>("ListBoxEquipes", teamsPlace);
     listBoxExpulses_ = AddControl<TTeamDropList>("ListBoxExpulses", excludedPlace);
+    AddHelpButton(helpPlace, helpContext, context.helpFile);
     buttonSave_ = AddControl<QPushButton>("ButtonSave", savePlace);
     buttonSave_->setText(Text(saveText));
     buttonSave_->setEnabled(false);

@@ -35,6 +35,8 @@ constexpr QRect withdrawalDayLabelPlace(306, 8, 64, 26);
 constexpr QRect withdrawalDayPlace(306, 36, 64, 190);
 constexpr QRect appliedDayLabelPlace(374, 8, 64, 26);
 constexpr QRect appliedDayPlace(374, 36, 64, 190);
+constexpr QRect helpPlace(122, 238, 100, 24);
+constexpr std::int32_t helpContext = 1014;
 constexpr QRect savePlace(230, 238, 100, 24);
 constexpr QRect closePlace(338, 238, 100, 24);
 
@@ -113,6 +115,7 @@ void TForfaitsGeneraux::FormCreate(const TLeagueDialogContext& context) {
         AddControl<QListWidget>("ListBoxScoreEquipeForfaitaire", withdrawnScorePlace);
     journeeForfait_ = AddControl<QListWidget>("ListBoxJourneeForfait", withdrawalDayPlace);
     journeeApplication_ = AddControl<QListWidget>("ListBoxJourneeApplication", appliedDayPlace);
+    AddHelpButton(helpPlace, helpContext, context.helpFile);
     buttonSave_ = AddControl<QPushButton>("ButtonSave", savePlace);
     buttonSave_->setText(Text(saveText));
     buttonSave_->setEnabled(false);

@@ -9,13 +9,11 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
-#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +27,6 @@ constexpr std::int32_t findText = 63902;
 constexpr std::int32_t teamsText = 63903;
 constexpr std::int32_t viewText = 63904;
 constexpr std::int32_t closeText = 63905;
-constexpr std::int32_t helpText = 70;
 
 constexpr QSize clientSize(348, 193);
 constexpr QRect labelPlayerPlace(4, 8, 153, 13);
@@ -89,7 +86,7 @@ TFormFindPlayer::TFormFindPlayer(QWidget* parent, const TLeagueDialogContext& co
     listBoxTeams_->setIconSize(QSize(teamRowHeight - 1, teamRowHeight - 1));
     buttonView_ = AddControl<QPushButton>("ButtonView", viewPlace);
     auto* buttonClose = AddControl<QPushButton>("ButtonClose", closePlace);
-    auto* buttonHelp = AddControl<QPushButton>("ButtonHelp", helpPlace);
+    AddHelpButton(helpPlace, helpContext, context.helpFile);
 
     setWindowTitle(Text(captionText));
     labelPlayer->setText(Text(playerText));
@@ -97,7 +94,6 @@ TFormFindPlayer::TFormFindPlayer(QWidget* parent, const TLeagueDialogContext& co
     labelTeam->setText(Text(teamsText));
     buttonView_->setText(Text(viewText));
     buttonClose->setText(Text(closeText));
-    buttonHelp->setText(Text(helpText));
     LoadTeamBlazons(context, teamRowHeight, teamRowHeight);
 
     connect(comboBoxPlayerName_, &QComboBox::currentIndexChanged, this,
@@ -105,7 +101,6 @@ TFormFindPlayer::TFormFindPlayer(QWidget* parent, const TLeagueDialogContext& co
     connect(buttonFind_, &QPushButton::clicked, this, [this] { ButtonFindClick(); });
     connect(buttonView_, &QPushButton::clicked, this, [this] { ButtonViewClick(); });
     connect(buttonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
-    connect(buttonHelp, &QPushButton::clicked, this, [this] { ButtonHelpClick(); });
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -151,10 +146,6 @@ void TFormFindPlayer::FillPlayerNames(QObject* window) {
 
 void TFormFindPlayer::SetResult(TResult* result) {
     result_ = result;
-}
-
-void TFormFindPlayer::SetHelpFile(const QString& file) {
-    helpFile_ = file;
 }
 
 void TFormFindPlayer::ButtonFindClick() {
@@ -207,13 +198,4 @@ void TFormFindPlayer::ButtonCloseClick() {
     if (result_)
         *result_ = TResult{};
     done(ModalResult::Cancel);
-}
-
-void TFormFindPlayer::ButtonHelpClick() {
-    if (helpFile_.isEmpty())
-        return;
-    QUrl page = QUrl::fromLocalFile(helpFile_);
-    // The help page's anchors are the context numbers.
-    page.setFragment(QString::number(helpContext));
-    QDesktopServices::openUrl(page);
 }

@@ -33,8 +33,6 @@ public:
     void FillPlayerNames(QObject* window);
     // Where View and Close put the choice; none by default.
     void SetResult(TResult* result);
-    // The help file opened by Help; without one Help does nothing.
-    void SetHelpFile(const QString& file);
 
     // The teams of the selected name, the first one selected; enables View
     // when there is one.
@@ -43,12 +41,10 @@ public:
     void ComboBoxPlayerNameChange();
     void ButtonViewClick();
     void ButtonCloseClick();
-    void ButtonHelpClick();
 
 private:
     const TLeagueDataExpanded& league_;
     TResult* result_ = nullptr;
-    QString helpFile_;
     QComboBox* comboBoxPlayerName_ = nullptr;
     QPushButton* buttonFind_ = nullptr;
     QListWidget* listBoxTeams_ = nullptr;

@@ -16,6 +16,8 @@ constexpr std::int32_t swapText = 60410;
 
 constexpr QSize clientSize(527, 146);
 constexpr QRect swapPlace(219, 112, 89, 25);
+constexpr QRect helpPlace(316, 112, 89, 25);
+constexpr std::int32_t helpContext = 1018;
 
 } // namespace
 
@@ -25,6 +27,7 @@ TInverserRencontre::TInverserRencontre(QWidget* parent, const TLeagueDialogConte
     buttonSwap_ = AddControl<QPushButton>("ButtonSwap", swapPlace);
     buttonSwap_->setText(Text(swapText));
     connect(buttonSwap_, &QPushButton::clicked, this, [this] { ButtonSwapClick(); });
+    AddHelpButton(helpPlace, helpContext, context.helpFile);
     UpdateGames();
 }
 

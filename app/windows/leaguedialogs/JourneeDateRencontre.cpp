@@ -17,6 +17,8 @@ constexpr TTeamPairDialog::Texts texts{60300, 60301, 60302, 60303, 60304, 60305,
 constexpr QSize clientSize(554, 142);
 constexpr QRect gameHomePlace(523, 56, 23, 22);
 constexpr QRect gameAwayPlace(523, 80, 23, 22);
+constexpr QRect helpPlace(471, 112, 75, 23);
+constexpr std::int32_t helpContext = 1016;
 constexpr int gameButtonBitmap = 277;
 // Tahoma of 10 points on the screen's 96 dots per inch.
 constexpr int teamListFontPixels = 13;
@@ -35,6 +37,7 @@ TJourneeDateRencontre::TJourneeDateRencontre(QWidget* parent, const TLeagueDialo
     buttonGameAway_ = AddGameButton("ButtonGameAway", gameAwayPlace, texts.comeback);
     connect(buttonGameHome_, &QToolButton::clicked, this, [this] { ButtonGameHomeClick(); });
     connect(buttonGameAway_, &QToolButton::clicked, this, [this] { ButtonGameAwayClick(); });
+    AddHelpButton(helpPlace, helpContext, context.helpFile);
     UpdateGames();
 }
 

@@ -32,6 +32,8 @@ constexpr QRect labelTeamPlace(8, 8, 209, 13);
 constexpr QRect listPlace(8, 24, 209, 242);
 constexpr QRect labelPointsPlace(225, 8, 102, 13);
 constexpr QRect editPlace(225, 24, 102, 21);
+constexpr QRect helpPlace(225, 183, 102, 25);
+constexpr std::int32_t helpContext = 1016;
 constexpr QRect savePlace(225, 212, 102, 25);
 constexpr QRect closePlace(225, 241, 102, 25);
 // The list's fixed row height; the team pictures are one pixel smaller.
@@ -54,6 +56,7 @@ TPointsPenaliteBonus::TPointsPenaliteBonus(QWidget* parent, const TLeagueDialogC
     listBoxEquipes_->setUniformItemSizes(true);
     listBoxEquipes_->setIconSize(QSize(rowHeight - 1, rowHeight - 1));
     editPoints_ = AddControl<QLineEdit>("EditPoints", editPlace);
+    AddHelpButton(helpPlace, helpContext, context.helpFile);
     buttonSave_ = AddControl<QPushButton>("ButtonSave", savePlace);
     buttonSave_->setEnabled(false);
     buttonClose_ = AddControl<QPushButton>("ButtonClose", closePlace);
