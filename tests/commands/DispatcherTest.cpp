@@ -435,7 +435,7 @@ TEST_F(Dispatcher, OptionsAndModalCommandsReturnOnceTheirBoxIsClosed) {
 }
 
 TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {
-    const std::pair<std::int32_t, int> dialogs[] = {{5, 60100}, {6, 60200}, {7, 63000},
+    const std::pair<std::int32_t, int> dialogs[] = {{3, 62000}, {5, 60100}, {6, 60200}, {7, 63000},
                                                     {8, 60300}, {9, 63900}, {10, 60400}};
     for (const auto& [command, caption] : dialogs) {
         commandstest::ModalCloser closer(QDialog::Rejected);
@@ -443,7 +443,8 @@ TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {
         EXPECT_EQ(closer.titles, QStringList{environment_->language->GetString(caption)})
             << command;
     }
-    // Closed without a choice, neither the date nor the player opens a window.
+    // Closed without a choice: no live editing, and neither the date nor the
+    // player opens a window.
     EXPECT_TRUE(windows_.opened.empty());
     openLeague().league.reset();
     commandstest::ModalCloser closer(QDialog::Rejected);
@@ -452,8 +453,8 @@ TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {
 }
 
 TEST_F(Dispatcher, CommandsNotBuiltAndUnknownNumbersDoNothing) {
-    const std::int32_t commands[] = {3,   11,  12,  403, 404, 405, 406, 502, 0,   -1,  18,
-                                     399, 409, 511, 601, 604, 649, 651, 899, 913, 998, 1000};
+    const std::int32_t commands[] = {11,  12,  403, 404, 405, 406, 502, 0,   -1,  18,  399,
+                                     409, 511, 601, 604, 649, 651, 899, 913, 998, 1000};
     const QByteArray settingsBefore = [this] {
         QFile file(settings().SettingsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -1,5 +1,7 @@
 #include "CommandsFixture.h"
 #include "DataLibraryFixture.h"
+#include "windows/leaguedialogs/ChoixMatchsDirect.h"
+#include "windows/leaguedialogs/EditionDirecte.h"
 #include "windows/leaguedialogs/Expulsions.h"
 #include "windows/leaguedialogs/ForfaitsGeneraux.h"
 #include "windows/leaguedialogs/FormFindPlayer.h"
@@ -43,6 +45,8 @@ TEST_F(DialogHelp, EachLeagueDialogOpensTheHelpFileAtItsOwnPage) {
         {"date of a game", dialogOf<TJourneeDateRencontre>(), "1016"},
         {"find a player", dialogOf<TFormFindPlayer>(), "1017"},
         {"swap", dialogOf<TInverserRencontre>(), "1018"},
+        {"choice of live games", dialogOf<TChoixMatchsDirect>(), "1011"},
+        {"live editing", dialogOf<TEditionDirecte>(), "1011"},
     };
     const std::string file = WriteSampleLeague();
     TLeagueDataExpanded league(file);

@@ -112,6 +112,7 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
     case 4:
         SelectDateInterval();
         break;
+    case 3:
     case 5:
     case 6:
     case 7:

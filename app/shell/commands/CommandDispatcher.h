@@ -78,8 +78,10 @@ private:
     void OpenWindow(int kind, std::initializer_list<std::int32_t> parameters);
     void PickMatchday(std::uint16_t captionText, bool edit);
     void SelectDateInterval();
-    // The dialogs that adjust the open league or look into it (5-10).
+    // The dialogs that adjust the open league or look into it (3, 5-10).
     void RunLeagueDialog(std::int32_t command);
+    // The choice of games, then their live editing; true when it saved.
+    bool FollowLiveGames(const TLeagueDialogContext& context);
     void FindPlayer(const TLeagueDialogContext& context);
     // The first team, counting from 1, of that name; 0 for none.
     static int TeamNamed(const TLeagueDataExpanded& open, const std::string& name);

@@ -3,6 +3,8 @@
 #include "binding/GestBlazons.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/StartLeague.h"
+#include "windows/leaguedialogs/ChoixMatchsDirect.h"
+#include "windows/leaguedialogs/EditionDirecte.h"
 #include "windows/leaguedialogs/Expulsions.h"
 #include "windows/leaguedialogs/ForfaitsGeneraux.h"
 #include "windows/leaguedialogs/FormFindPlayer.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+constexpr std::int32_t liveGamesCommand = 3;
 constexpr std::int32_t excludedTeamsCommand = 5;
 constexpr std::int32_t generalForfeitsCommand = 6;
 constexpr std::int32_t penaltyPointsCommand = 7;
@@ -53,9 +56,11 @@ void TCommandDispatcher::RunLeagueDialog(std::int32_t command) {
         services_.resource, services_.helpFile ? services_.helpFile() : QString()};
     QWidget* parent = &services_.mainWindow;
     TMainMenuMgr* menus = services_.menus;
-    // What the league's status bar and commands show may have changed.
-    const AtEnd refresh([menus, command] {
-        if (!menus || command == gameDateCommand || command == findPlayerCommand)
+    // What the league's status bar and commands show may have changed, also
+    // when an error ended the dialog.
+    bool adjusted = command != gameDateCommand && command != findPlayerCommand;
+    const AtEnd refresh([menus, command, &adjusted] {
+        if (!menus || !adjusted)
             return;
         if (command == excludedTeamsCommand) {
             menus->RemoveTeamMenus();
@@ -65,6 +70,9 @@ void TCommandDispatcher::RunLeagueDialog(std::int32_t command) {
         menus->Commands().UpdateCommands();
     });
     switch (command) {
+    case liveGamesCommand:
+        adjusted = FollowLiveGames(context);
+        break;
     case excludedTeamsCommand:
         TExpulsions(parent, context).exec();
         break;
@@ -90,6 +98,18 @@ void TCommandDispatcher::RunLeagueDialog(std::int32_t command) {
     default:
         break;
     }
+}
+
+bool TCommandDispatcher::FollowLiveGames(const TLeagueDialogContext& context) {
+    TChoixMatchsDirect choice(&services_.mainWindow, context);
+    choice.FillGames();
+    if (choice.exec() != ModalResult::OK)
+        return false;
+    TEditionDirecte editing(&services_.mainWindow, context);
+    for (int game = 1; game <= context.league.GetNumberGames(); ++game)
+        editing.SetGameFollowed(game, choice.IsGameChosen(game));
+    editing.exec();
+    return editing.Saved();
 }
 
 void TCommandDispatcher::FindPlayer(const TLeagueDialogContext& context) {

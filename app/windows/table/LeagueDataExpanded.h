@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TPrmSoftwareBase;
@@ -57,6 +58,12 @@ public:
     // only games up to the last matchday.
     void ComputeStandings(TStandings& rows, TTeamOrder& order, int first, int last, int gamesLimit,
                           int venue);
+    // The table of the played matchdays with the matchday after them added
+    // from the given scores, one per game (home and away goals; -1 for a
+    // game without a score), instead of the stored ones: the table of a
+    // matchday while its games are being played.
+    void ComputeLiveStandings(TStandings& rows, TTeamOrder& order,
+                              const std::vector<std::pair<int, int>>& scores);
     // Ranks the rows by the league's rules, with the head-to-head results of
     // matchdays 1..lastMatchday.
     void RankTeams(const TStandings& rows, TTeamOrder& order, const TStandings& awayRows,
@@ -122,6 +129,8 @@ private:
                                       int venue) const;
     void AddMatchday(int matchday, int gamesLimit, int venue, const TeamStates& states,
                      TStandings& rows, TTeamValues& gamesCounted) const;
+    void AddGame(const std::array<GameOfTeam, 2>& sides, int gamesLimit, int venue,
+                 const TeamStates& states, TStandings& rows, TTeamValues& gamesCounted) const;
     // Whether a game of a team enters its row: neither side excluded, the
     // team not out of the league, a result on both sides.
     static bool Counts(const GameOfTeam& game, const TeamStates& states);

@@ -76,16 +76,21 @@ void TLeagueDataExpanded::AddMatchday(int matchday, int gamesLimit, int venue,
                                       const TeamStates& states, TStandings& rows,
                                       TTeamValues& gamesCounted) const {
     const int games = GetNumberGames();
-    for (int game = 1; game <= games; ++game) {
-        for (const GameOfTeam& side : ReadGame(matchday, game)) {
-            if (!Counts(side, states) || gamesCounted[std::size_t(side.team - 1)] == gamesLimit ||
-                !IsInVenue(venue, side.home))
-                continue;
-            ++gamesCounted[std::size_t(side.team - 1)];
-            TStandingsRow& row = rows[std::size_t(side.team - 1)];
-            ++row.played;
-            AddResult(side, states, true, row);
-        }
+    for (int game = 1; game <= games; ++game)
+        AddGame(ReadGame(matchday, game), gamesLimit, venue, states, rows, gamesCounted);
+}
+
+void TLeagueDataExpanded::AddGame(const std::array<GameOfTeam, 2>& sides, int gamesLimit, int venue,
+                                  const TeamStates& states, TStandings& rows,
+                                  TTeamValues& gamesCounted) const {
+    for (const GameOfTeam& side : sides) {
+        if (!Counts(side, states) || gamesCounted[std::size_t(side.team - 1)] == gamesLimit ||
+            !IsInVenue(venue, side.home))
+            continue;
+        ++gamesCounted[std::size_t(side.team - 1)];
+        TStandingsRow& row = rows[std::size_t(side.team - 1)];
+        ++row.played;
+        AddResult(side, states, true, row);
     }
 }
 
@@ -121,6 +126,26 @@ void TLeagueDataExpanded::RankAndReset(const TeamStates& states, int lastCounted
 
 int TLeagueDataExpanded::LastCounted(int last) {
     return std::min(last, GetLastDay());
+}
+
+void TLeagueDataExpanded::ComputeLiveStandings(TStandings& rows, TTeamOrder& order,
+                                               const std::vector<std::pair<int, int>>& scores) {
+    const int last = GetLastDay();
+    const int live = last + 1;
+    const TeamStates states = ReadTeamStates();
+    rows = ComputeRows(states, 1, last, live, AllGames);
+    TStandings awayRows = ComputeRows(states, 1, last, live, AwayGames);
+    // A team plays once a matchday: the live one reaches no games limit.
+    TTeamValues counted(teamCount_, 0);
+    TTeamValues awayCounted(teamCount_, 0);
+    for (std::size_t n = 0; n < scores.size(); ++n) {
+        std::array<GameOfTeam, 2> sides = ReadGame(live, int(n + 1));
+        sides[0].goals = sides[1].opponentGoals = scores[n].first;
+        sides[1].goals = sides[0].opponentGoals = scores[n].second;
+        AddGame(sides, live, AllGames, states, rows, counted);
+        AddGame(sides, live, AwayGames, states, awayRows, awayCounted);
+    }
+    RankAndReset(states, live, rows, awayRows, order);
 }
 
 void TLeagueDataExpanded::ComputeStandings(TStandings& rows, TTeamOrder& order, int first, int last,

@@ -1,0 +1,135 @@
+#include "windows/leaguedialogs/EditionDirecte.h"
+#include "binding/Resource.h"
+#include "TeamPairLeague.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using leaguedialogstest::MessageRecorder;
+using leaguedialogstest::TeamPairLeague;
+
+// Live matchday 2: 1: Ajax - Olympique Lyon, 2: Málaga - Bayern.
+class LiveEditing : public TeamPairLeague {
+protected:
+    std::pair<int, int> ScoreInFile(int game) const {
+        TLeagueData fresh;
+        fresh.SetDataFile(file_);
+        int home = 0;
+        int away = 0;
+        fresh.GetFixtures(2, std::int16_t(game), home, away);
+        return {home, away};
+    }
+    static QPushButton& Button(const QDialog& dialog, const char* name) {
+        return *dialog.findChild<QPushButton*>(QLatin1String(name));
+    }
+};
+
+TEST_F(LiveEditing, SaveWritesFollowedAndWithdrawalScoresAndCountsAsSaved) {
+    OpenLeague();
+    // Ajax withdrawn, 3 goals given to its opponents and 0 of its own.
+    league_->SetWithdrawal(4, 3, 0, 1, 1);
+    league_->ReloadTeamStates();
+    TEditionDirecte dialog(nullptr, *context_);
+    dialog.SetGameFollowed(2, true);
+    dialog.FormShow();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit 2nd matchday live"));
+    dialog.ButtonIncrementerDomicileClick();
+    dialog.ButtonIncrementerDomicileClick();
+    dialog.ButtonIncrementerExterieurClick();
+    int home = 0;
+    int away = 0;
+    league_->GetFixtures(2, 2, home, away);
+    EXPECT_LT(home, 0); // the open league waits for Save
+    EXPECT_FALSE(dialog.Saved());
+
+    dialog.ButtonSaveClick();
+    EXPECT_TRUE(dialog.Saved());
+    EXPECT_FALSE(Button(dialog, "ButtonSave").isEnabled());
+    EXPECT_EQ(ScoreInFile(1), std::make_pair(0, 3));
+    EXPECT_EQ(ScoreInFile(2), std::make_pair(2, 1));
+}
+
+TEST_F(LiveEditing, UnchangedFollowedGamesAreSavedNilNilAndOthersWithoutScore) {
+    OpenLeague();
+    league_->SetWithdrawal(4, TTeamState::None, 0, 0, 0);
+    league_->ReloadTeamStates();
+    TEditionDirecte dialog(nullptr, *context_);
+    dialog.SetGameFollowed(1, true);
+    dialog.SetGameFollowed(3, true); // no such game
+    dialog.FormShow();
+    dialog.ButtonSaveClick();
+    EXPECT_EQ(ScoreInFile(1), std::make_pair(0, 0));
+    EXPECT_LT(ScoreInFile(2).first, 0);
+}
+
+TEST_F(LiveEditing, ScoreButtonsStopAtZeroAndTheLimit) {
+    OpenLeague();
+    TEditionDirecte dialog(nullptr, *context_);
+    dialog.SetGameFollowed(2, true);
+    dialog.FormShow();
+    // The live table paints beside the buttons.
+    EXPECT_EQ(dialog.grab().size(), dialog.size());
+    QPushButton& up = Button(dialog, "ButtonIncrementerDomicile");
+    QPushButton& down = Button(dialog, "ButtonDecrementerDomicile");
+    EXPECT_TRUE(up.isEnabled());
+    EXPECT_FALSE(down.isEnabled());
+    for (int goal = 0; goal < 21; ++goal)
+        dialog.ButtonIncrementerDomicileClick();
+    EXPECT_FALSE(up.isEnabled());
+    EXPECT_TRUE(down.isEnabled());
+    for (int goal = 0; goal < 21; ++goal)
+        dialog.ButtonDecrementerDomicileClick();
+    dialog.ButtonIncrementerDomicileClick();
+    dialog.ButtonSaveClick();
+    EXPECT_EQ(ScoreInFile(2), std::make_pair(1, 0));
+}
+
+TEST_F(LiveEditing, AFailedSaveIsToldAndNotCounted) {
+    OpenLeague();
+    TEditionDirecte dialog(nullptr, *context_);
+    dialog.SetGameFollowed(2, true);
+    dialog.FormShow();
+    const QString folder = QFileInfo(QString::fromStdString(file_)).absolutePath();
+    const QString away = folder + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(folder, away));
+    {
+        MessageRecorder messages;
+        dialog.ButtonSaveClick();
+        EXPECT_EQ(messages.messages.size(), 1);
+    }
+    ASSERT_TRUE(QDir().rename(away, folder));
+    EXPECT_FALSE(dialog.Saved());
+    EXPECT_TRUE(Button(dialog, "ButtonSave").isEnabled());
+}
+
+TEST_F(LiveEditing, ScoresAreDrawnWithLeadingZero) {
+    OpenLeague();
+    const CResource resource;
+    QImage strip;
+    ASSERT_TRUE(resource.LoadBitmap(11, strip));
+    ASSERT_FALSE(strip.isNull());
+    context_->resource = &resource;
+    TEditionDirecte dialog(nullptr, *context_);
+    const int glyph = strip.width() / 10;
+    QImage drawn(2 * glyph, strip.height(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        dialog.DrawScore(painter, 7);
+    }
+    const QImage expected0 =
+        strip.copy(0, 0, glyph, strip.height()).convertToFormat(drawn.format());
+    const QImage expected7 =
+        strip.copy(7 * glyph, 0, glyph, strip.height()).convertToFormat(drawn.format());
+    EXPECT_EQ(drawn.copy(0, 0, glyph, strip.height()), expected0);
+    EXPECT_EQ(drawn.copy(glyph, 0, glyph, strip.height()), expected7);
+    EXPECT_NE(expected0, expected7);
+}
+
+} // namespace
