@@ -1,5 +1,7 @@
 #include "windows/leaguedialogs/EditionDirecte.h"
 #include "binding/Resource.h"
+#include "CommandsFixture.h"
+#include "MessageForm.h"
 #include "TeamPairLeague.h"
 
 #include <QDir>
@@ -130,6 +132,28 @@ TEST_F(LiveEditing, ScoresAreDrawnWithLeadingZero) {
     EXPECT_EQ(drawn.copy(0, 0, glyph, strip.height()), expected0);
     EXPECT_EQ(drawn.copy(glyph, 0, glyph, strip.height()), expected7);
     EXPECT_NE(expected0, expected7);
+}
+
+TEST_F(LiveEditing, ClosingWithUnsavedScoresAsksFirst) {
+    OpenLeague();
+    const struct {
+        bool changed;
+        int answer;
+        bool closes;
+    } cases[] = {{false, ModalResult::No, true},
+                 {true, ModalResult::No, false},
+                 {true, ModalResult::Yes, true}};
+    for (const auto& c : cases) {
+        TEditionDirecte dialog(nullptr, *context_);
+        dialog.SetGameFollowed(1, true);
+        dialog.show();
+        if (c.changed)
+            dialog.ButtonIncrementerDomicileClick();
+        commandstest::ModalCloser answer(c.answer);
+        dialog.reject();
+        EXPECT_EQ(dialog.isVisible(), !c.closes) << c.changed << ' ' << c.answer;
+        EXPECT_EQ(answer.closed.size(), c.changed ? 1 : 0);
+    }
 }
 
 } // namespace

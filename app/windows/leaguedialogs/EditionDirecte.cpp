@@ -7,6 +7,7 @@
 #include "LeagueFileSave.h"
 #include "LiveTablePainter.h"
 #include "PaintBox.h"
+#include "shell/MessBox.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ constexpr QRect tablePlace(222, 26, 323, 325);
 constexpr QRect savePlace(8, 328, 100, 21);
 constexpr QRect helpPlace(116, 328, 100, 21);
 constexpr std::int32_t helpContext = 1011;
+constexpr std::int32_t unsavedScoresText = 15041;
 
 constexpr std::uint16_t scoreLimitKind = 1;
 constexpr int digitStripBitmap = 11;
@@ -230,6 +232,7 @@ void TEditionDirecte::ChangeScore(bool home, int goals) {
     if (changed < 0 || changed > scoreLimit_)
         return;
     score = std::uint8_t(changed);
+    unsaved_ = true;
     buttonSave_->setEnabled(true);
     ShowSelectedGame();
     ComputeLiveTable();
@@ -303,8 +306,18 @@ void TEditionDirecte::ButtonSaveClick() {
     // The open league keeps to what its file holds; the scores stay here
     // for another try.
     league_.ReLoadFile();
-    if (savedNow)
+    if (savedNow) {
         saved_ = true;
-    else
+        unsaved_ = false;
+    } else {
         buttonSave_->setEnabled(true);
+    }
+}
+
+// The scores were typed during the games: they are not dropped unasked.
+void TEditionDirecte::reject() {
+    if (unsaved_ && ShowMessageForm(context_.language, Text(unsavedScoresText), mtConfirmation,
+                                    MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+        return;
+    TDlgTemplate::reject();
 }

@@ -19,7 +19,7 @@ class TPaintBox;
 // are played: each followed game's score goes up or down goal by goal and
 // the league table with the scores so far is redrawn at every change. Save
 // writes the whole matchday into the league and saves its file; the dialog
-// then stays open. Closing it drops scores not saved.
+// then stays open. Closing it with scores not saved asks first.
 class TEditionDirecte : public TDlgTemplate {
 public:
     TEditionDirecte(QWidget* parent, const TLeagueDialogContext& context);
@@ -41,6 +41,7 @@ public:
     void ButtonSaveClick();
 
     void DrawScore(QPainter& painter, int value) const;
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +66,8 @@ private:
     int glyphWidth_ = 0;
     int digits_ = 0;
     bool saved_ = false;
+    // Scores changed since the last save.
+    bool unsaved_ = false;
 
     QListWidget* listBoxRencontres_ = nullptr;
     QLabel* labelEquipeDomicile_ = nullptr;
