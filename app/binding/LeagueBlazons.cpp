@@ -45,5 +45,5 @@ std::vector<TTeamBlazon> LoadLeagueBlazons(const TGestBlazons& blazons, const TL
         loaded[static_cast<std::size_t>(team)] = file.Blazon(static_cast<std::uint16_t>(team));
         any = any || !loaded[static_cast<std::size_t>(team)].picture.isNull();
     }
-    return any ? loaded : std::vector<TTeamBlazon>(loaded.size());
+    return any ? loaded : std::vector<TTeamBlazon>();
 }

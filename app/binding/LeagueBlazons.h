@@ -45,7 +45,7 @@ private:
     bool opened_ = false;
 };
 
-// Every team's blazon, entry n for team n (entry 0 unused); all empty when
+// Every team's blazon, entry n for team n (entry 0 unused); none at all when
 // the blazon file does not open or no team has a blazon.
 std::vector<TTeamBlazon> LoadLeagueBlazons(const TGestBlazons& blazons, const TLeagueData& league,
                                            const std::string& leagueFile);

@@ -127,6 +127,9 @@ TEST_F(Expulsions, AFailedSaveIsToldAndKeepsSaveEnabled) {
         }
         EXPECT_TRUE(open.button("ButtonSave").isEnabled());
         EXPECT_EQ(Bytes(file), before);
+        // The league in memory keeps to its file: no later save carries
+        // the refused exclusion.
+        EXPECT_FALSE(open.league.IsTeamExcluded(3));
     }
     EXPECT_EQ(Stored(file)[2], none);
 }

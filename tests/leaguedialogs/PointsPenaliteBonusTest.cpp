@@ -140,6 +140,8 @@ TEST_F(PenaltyBonusPoints, ListsEveryTeamAndShowsThePointsOfTheSelectedOne) {
         Select(dialog, row);
         EXPECT_EQ(Field(dialog), QString::number(samplePoints[row])) << row;
     }
+    // Moving through the teams changes nothing.
+    EXPECT_FALSE(SaveEnabled(dialog));
 }
 
 TEST_F(PenaltyBonusPoints, SaveWritesEveryTeamToTheFileAndTheDialogShowsItAfterwards) {

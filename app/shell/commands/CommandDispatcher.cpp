@@ -255,14 +255,23 @@ void TCommandDispatcher::EditMatchday(int matchday, bool fromLateGames) {
                           static_cast<std::uint16_t>(settings.GetOptionBitSet())))
         return;
     open->ReLoadFile();
-    openLeague().lastDay = openLeague().knownLastDay = open->GetLastDay();
+    LeagueEdited();
+}
+
+void TCommandDispatcher::LeagueEdited() {
+    if (TLeagueDataExpanded* open = league())
+        openLeague().lastDay = openLeague().knownLastDay = open->GetLastDay();
+    RefreshLeagueViews();
+    if (services_.leagueModified)
+        services_.leagueModified();
+}
+
+void TCommandDispatcher::RefreshLeagueViews() {
     if (TMainMenuMgr* menus = services_.menus) {
         menus->StatusBar().UpdateStatusBar();
         menus->Commands().UpdateCommands();
         menus->UpdateFormMenus();
     }
-    if (services_.leagueModified)
-        services_.leagueModified();
 }
 
 void TCommandDispatcher::SelectDateInterval() {

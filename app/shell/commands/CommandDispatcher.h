@@ -80,6 +80,12 @@ private:
     void SelectDateInterval();
     // The dialogs that adjust the open league or look into it (3, 5-10).
     void RunLeagueDialog(std::int32_t command);
+    // After a matchday was saved: the last matchday, the status bar, the
+    // commands and the form menus follow the league, and the plug-ins are
+    // told.
+    void LeagueEdited();
+    // After the league's teams or games were adjusted.
+    void RefreshLeagueViews();
     // The choice of games, then their live editing; true when it saved.
     bool FollowLiveGames(const TLeagueDialogContext& context);
     void FindPlayer(const TLeagueDialogContext& context);

@@ -16,9 +16,6 @@
 
 #include "MessageForm.h"
 
-#include <functional>
-#include <utility>
-
 namespace {
 
 constexpr std::int32_t liveGamesCommand = 3;
@@ -29,18 +26,6 @@ constexpr std::int32_t gameDateCommand = 8;
 constexpr std::int32_t findPlayerCommand = 9;
 constexpr std::int32_t swapGameCommand = 10;
 constexpr int playerWindow = 24;
-
-// Runs its action when it goes, also when an error leaves the command.
-class AtEnd {
-public:
-    explicit AtEnd(std::function<void()> action) : action_(std::move(action)) {}
-    ~AtEnd() { action_(); }
-    AtEnd(const AtEnd&) = delete;
-    AtEnd& operator=(const AtEnd&) = delete;
-
-private:
-    std::function<void()> action_;
-};
 
 } // namespace
 
@@ -55,32 +40,26 @@ void TCommandDispatcher::RunLeagueDialog(std::int32_t command) {
         leagueFile,         globalBlazons(),
         services_.resource, services_.helpFile ? services_.helpFile() : QString()};
     QWidget* parent = &services_.mainWindow;
-    TMainMenuMgr* menus = services_.menus;
-    // What the league's status bar and commands show may have changed, also
-    // when an error ended the dialog.
-    bool adjusted = command != gameDateCommand && command != findPlayerCommand;
-    const AtEnd refresh([menus, command, &adjusted] {
-        if (!menus || !adjusted)
-            return;
-        if (command == excludedTeamsCommand) {
-            menus->RemoveTeamMenus();
-            menus->BuildTeamMenus();
-        }
-        menus->StatusBar().UpdateStatusBar();
-        menus->Commands().UpdateCommands();
-    });
     switch (command) {
     case liveGamesCommand:
-        adjusted = FollowLiveGames(context);
+        if (FollowLiveGames(context))
+            LeagueEdited();
         break;
     case excludedTeamsCommand:
         TExpulsions(parent, context).exec();
+        if (TMainMenuMgr* menus = services_.menus) {
+            menus->RemoveTeamMenus();
+            menus->BuildTeamMenus();
+        }
+        RefreshLeagueViews();
         break;
     case generalForfeitsCommand:
         TForfaitsGeneraux(parent, context).exec();
+        RefreshLeagueViews();
         break;
     case penaltyPointsCommand:
         TPointsPenaliteBonus(parent, context).exec();
+        RefreshLeagueViews();
         break;
     case gameDateCommand: {
         TJourneeDateRencontre dialog(parent, context);
@@ -94,6 +73,7 @@ void TCommandDispatcher::RunLeagueDialog(std::int32_t command) {
         break;
     case swapGameCommand:
         TInverserRencontre(parent, context).exec();
+        RefreshLeagueViews();
         break;
     default:
         break;

@@ -53,12 +53,9 @@ void TMainMenuMgr::LoadTeamBlazonIcons() {
     const std::vector<TTeamBlazon> blazonsOfTeams =
         blazons ? LoadLeagueBlazons(*blazons, *league,
                                     currentLeagueFile(*context_.catalogue, context_.settings))
-                : std::vector<TTeamBlazon>(static_cast<std::size_t>(teams) + 1);
-    bool loaded = false;
-    for (const TTeamBlazon& blazon : blazonsOfTeams)
-        loaded = loaded || !blazon.picture.isNull();
+                : std::vector<TTeamBlazon>();
     for (int position = 1; position <= teams; ++position) {
-        if (!loaded) {
+        if (blazonsOfTeams.empty()) {
             menu.ClearImage(firstTeamItem + position);
             continue;
         }

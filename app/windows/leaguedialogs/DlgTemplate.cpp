@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int fontPixels = 11;
@@ -70,8 +68,7 @@ void TDlgTemplate::LoadTeamBlazons(const TLeagueDialogContext& context, int widt
         return;
     const std::vector<TTeamBlazon> blazons =
         LoadLeagueBlazons(*context.blazons, context.league, context.leagueFile);
-    if (blazons.size() < 2 || std::all_of(blazons.begin(), blazons.end(),
-                                          [](const auto& b) { return b.picture.isNull(); }))
+    if (blazons.empty())
         return;
     const QColor window = palette().color(QPalette::Window);
     QImage defaultPicture;

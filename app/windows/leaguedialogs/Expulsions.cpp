@@ -2,7 +2,6 @@
 
 #include "binding/Language.h"
 #include "LeagueDialogContext.h"
-#include "LeagueFileSave.h"
 #include "shell/MessBox.h"
 #include "TeamDropList.h"
 #include "TeamWithdrawals.h"
@@ -96,9 +95,8 @@ void TExpulsions::ButtonSaveClick() {
         else if (values.IsExcluded())
             values = {TTeamState::None, TTeamState::None, TTeamState::None, TTeamState::None};
     }
-    WriteTeamWithdrawals(league_, withdrawals);
     // On failure Save stays enabled: the moves are still unsaved.
-    if (!SaveLeagueFile(language_, league_))
+    if (!SaveTeamWithdrawals(language_, league_, withdrawals))
         return;
     buttonSave_->setEnabled(false);
 }

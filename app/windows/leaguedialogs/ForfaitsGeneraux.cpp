@@ -3,7 +3,6 @@
 #include "binding/DataInterface.h"
 #include "binding/Language.h"
 #include "LeagueDialogContext.h"
-#include "LeagueFileSave.h"
 #include "shell/MessBox.h"
 #include "windows/table/LeagueDataExpanded.h"
 
@@ -251,9 +250,8 @@ void TForfaitsGeneraux::ButtonSaveClick() {
     modified_ = false;
     buttonSave_->setEnabled(false);
     StoreTeamWithdrawal();
-    WriteTeamWithdrawals(league_, withdrawals_);
     // Still unsaved on failure: Save again, or confirm before dropping it.
-    if (!SaveLeagueFile(language_, league_))
+    if (!SaveTeamWithdrawals(language_, league_, withdrawals_))
         SetModified();
 }
 

@@ -133,7 +133,10 @@ void TPointsPenaliteBonus::ListBoxEquipesClick() {
         return;
     }
     currentTeam_ = listBoxEquipes_->currentRow() + 1;
+    // Showing another team's points changes nothing.
+    loading_ = true;
     ShowTeamPoints();
+    loading_ = false;
 }
 
 void TPointsPenaliteBonus::EditPointsChange() {

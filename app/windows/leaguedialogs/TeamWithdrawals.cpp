@@ -1,5 +1,8 @@
 #include "TeamWithdrawals.h"
 
+#include "LeagueFileSave.h"
+#include "windows/table/LeagueDataExpanded.h"
+
 #include "binding/LeagueData.h"
 
 TTeamWithdrawals ReadTeamWithdrawals(const TLeagueData& league) {
@@ -18,4 +21,15 @@ void WriteTeamWithdrawals(TLeagueData& league, const TTeamWithdrawals& withdrawa
         league.SetWithdrawal(static_cast<std::uint8_t>(n + 1), values.state, values.ownGoals,
                              values.withdrawalDay, values.fromDay);
     }
+}
+
+bool SaveTeamWithdrawals(const TLanguage& language, TLeagueDataExpanded& league,
+                         const TTeamWithdrawals& withdrawals) {
+    const TTeamWithdrawals previous = ReadTeamWithdrawals(league);
+    WriteTeamWithdrawals(league, withdrawals);
+    if (SaveLeagueFile(language, league))
+        return true;
+    WriteTeamWithdrawals(league, previous);
+    league.ReloadTeamStates();
+    return false;
 }
