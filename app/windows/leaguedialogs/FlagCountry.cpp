@@ -18,17 +18,17 @@ const QByteArray iconFormat = "ico";
 } // namespace
 
 TFlagCountry::TFlagCountry(QString countryListFile, QString flagIconFolder)
-    : countryListFile_(std::move(countryListFile)), flagIconFolder_(std::move(flagIconFolder)) {}
+    : codes_(ReadCountryCodes(countryListFile)), flagIconFolder_(std::move(flagIconFolder)) {}
 
 // The name attribute is compared as text, never put into a query, so a name
 // holding quotes or brackets only ever matches itself. The reader resolves no
 // external entity; a file declaring entities of its own is refused.
-QStringList TFlagCountry::CountryCodes(const QString& country) const {
-    QFile file(countryListFile_);
+QHash<QString, QStringList> TFlagCountry::ReadCountryCodes(const QString& countryListFile) {
+    QFile file(countryListFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QXmlStreamReader xml(&file);
-    QStringList codes;
+    QHash<QString, QStringList> codes;
     int depth = 0;
     bool countriesRoot = false;
     while (!xml.atEnd()) {
@@ -43,9 +43,9 @@ QStringList TFlagCountry::CountryCodes(const QString& country) const {
                 countriesRoot = xml.name() == rootElement;
             } else if (depth == 2 && countriesRoot && xml.name() == countryElement) {
                 const QXmlStreamAttributes attributes = xml.attributes();
-                if (attributes.value(nameAttribute) == country &&
-                    attributes.hasAttribute(codeAttribute))
-                    codes << attributes.value(codeAttribute).toString();
+                if (attributes.hasAttribute(codeAttribute))
+                    codes[attributes.value(nameAttribute).toString()]
+                        << attributes.value(codeAttribute).toString();
             }
             break;
         case QXmlStreamReader::EndElement:
@@ -55,13 +55,13 @@ QStringList TFlagCountry::CountryCodes(const QString& country) const {
             break;
         }
     }
-    return xml.hasError() ? QStringList() : codes;
+    return xml.hasError() ? QHash<QString, QStringList>() : codes;
 }
 
 bool TFlagCountry::GetFlagBitmap(const QString& country, int width, QImage& bitmap,
                                  int height) const {
     bool drawn = false;
-    for (const QString& code : CountryCodes(country)) {
+    for (const QString& code : codes_.value(country)) {
         // The list file is data: its codes name icons of the folder, never
         // paths.
         if (code.contains(QLatin1Char('/')))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -20,10 +21,10 @@ public:
     bool GetFlagBitmap(const QString& country, int width, QImage& bitmap, int height) const;
 
 private:
-    // The codes of the country's elements in file order; none when the file
+    // Each country's codes in file order, read once; none when the file
     // cannot be read or is not well-formed.
-    QStringList CountryCodes(const QString& country) const;
+    static QHash<QString, QStringList> ReadCountryCodes(const QString& countryListFile);
 
-    QString countryListFile_;
+    QHash<QString, QStringList> codes_;
     QString flagIconFolder_;
 };
