@@ -201,6 +201,14 @@ THMIPopupMenu* THMIButtonBar::PopupAt(int n) const {
     return popups_[std::size_t(n - 1)].get();
 }
 
+std::vector<THMIPopupMenu*> THMIButtonBar::PopupsWith(std::int32_t itemId) const {
+    std::vector<THMIPopupMenu*> holding;
+    for (const auto& popup : popups_)
+        if (popup->FindItem(itemId))
+            holding.push_back(popup.get());
+    return holding;
+}
+
 THMIPopupMenu::Item* THMIButtonBar::FindPopupItem(const QAction* menuItem) const {
     THMIPopupMenu::Item* found = nullptr;
     for (const auto& popup : popups_)

@@ -71,6 +71,8 @@ public:
     void AddPopup(std::unique_ptr<THMIPopupMenu> popup);
     int PopupCount() const { return static_cast<int>(popups_.size()); }
     THMIPopupMenu* PopupAt(int n) const;
+    // The drop-down menus that hold the item, in toolbar order.
+    std::vector<THMIPopupMenu*> PopupsWith(std::int32_t itemId) const;
     THMIPopupMenu::Item* FindPopupItem(const QAction* menuItem) const;
 
     void LoadButtonGlyph(std::int32_t id, const std::string& fileName, std::int32_t glyphCount);

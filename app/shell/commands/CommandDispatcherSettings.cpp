@@ -37,12 +37,11 @@ void TCommandDispatcher::TickInDropdowns(std::int32_t item, bool firstOnly) {
     THMIButtonBar* bar = services_.buttonBar;
     if (!bar)
         return;
-    for (int n = 1; n <= bar->PopupCount(); ++n)
-        if (THMIPopupMenu* popup = bar->PopupAt(n); popup && popup->FindItem(item)) {
-            popup->SetChecked(item, true);
-            if (firstOnly)
-                return;
-        }
+    for (THMIPopupMenu* popup : bar->PopupsWith(item)) {
+        popup->SetChecked(item, true);
+        if (firstOnly)
+            return;
+    }
 }
 
 void TCommandDispatcher::RunSettingCommand(QObject* sender, std::int32_t command,

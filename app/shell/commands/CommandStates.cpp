@@ -210,10 +210,8 @@ void TCommandStates::UpdateHelpItems() {
 }
 
 void TCommandStates::TickInButtonPopups(std::int32_t item, bool on) {
-    THMIButtonBar& bar = *context_.buttonBar;
-    for (int n = 1; n <= bar.PopupCount(); ++n)
-        if (THMIPopupMenu* popup = bar.PopupAt(n); popup && popup->FindItem(item))
-            popup->SetChecked(item, on);
+    for (THMIPopupMenu* popup : context_.buttonBar->PopupsWith(item))
+        popup->SetChecked(item, on);
 }
 
 void TCommandStates::UpdateButtonPopupChecks() {
@@ -223,10 +221,8 @@ void TCommandStates::UpdateButtonPopupChecks() {
             {400, 10}, {401, 9}, {402, 11}, {700, 12}, {100, 1}, {200, 8}, {101, 2}};
         for (const auto& [item, option] : itemsByOption)
             TickInButtonPopups(item, settings.GetOption(option));
-        THMIButtonBar& bar = *context_.buttonBar;
-        for (int n = 1; n <= bar.PopupCount(); ++n)
-            if (THMIPopupMenu* popup = bar.PopupAt(n); popup && popup->FindItem(101))
-                popup->SetEnabled(101, true);
+        for (THMIPopupMenu* popup : context_.buttonBar->PopupsWith(101))
+            popup->SetEnabled(101, true);
         // These groups are only ever ticked here: their items untick each other.
         TickInButtonPopups(settings.GetRefereeCardImage() == 1 ? 503 : 504, true);
         const int saveAs = settings.GetSaveAsParam(1, 1);
