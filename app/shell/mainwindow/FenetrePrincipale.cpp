@@ -193,9 +193,14 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     objects_.FreeTrace();
 }
 
+QObject* TFenetrePrincipale::StepWindow() {
+    if (QObject* splash = splashWindow())
+        return splash;
+    return this;
+}
+
 void TFenetrePrincipale::ShowStartupStep(int textNumber) {
-    QObject* target = splashWindow();
-    startup::sendAndYield(target ? target : this, startup::StepMessage, textNumber, 0);
+    startup::sendAndYield(StepWindow(), startup::StepMessage, textNumber, 0);
 }
 
 void TFenetrePrincipale::UpdateTitle() {

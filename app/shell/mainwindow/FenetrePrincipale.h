@@ -69,6 +69,8 @@ public:
     // Announces a start-up step (language text number) to the splash, or to
     // this window when there is none, then lets pending messages run.
     void ShowStartupStep(int textNumber);
+    // Start-up steps and progress go to the splash while it shows.
+    QObject* StepWindow();
     void UpdateTitle();
     // The main popup and the matchday-count popup in the current language,
     // the language popup with the language library's description.

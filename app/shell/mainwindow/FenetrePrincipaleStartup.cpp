@@ -117,8 +117,7 @@ void TFenetrePrincipale::RunStartup() {
     importHost_ = std::make_unique<TGestImport>(*objects_.dataInterface, objects_.libraries.get());
     templates_ = std::make_unique<TGestTemplate>();
 
-    QObject* stepWindow = splashWindow() ? static_cast<QObject*>(splashWindow()) : this;
-    catalogue_ = std::make_unique<TGestLeague>(settings, objects_.libraries.get(), stepWindow);
+    catalogue_ = std::make_unique<TGestLeague>(settings, objects_.libraries.get(), StepWindow());
     catalogue_->SetSplashWindow(splashWindow());
     TGestLeague::HostTexts host;
     host.applicationWindow = this;
@@ -268,8 +267,7 @@ void TFenetrePrincipale::CreatePluginHosts() {
     };
     host.leaguesImported = [this] { menuManager_->ReloadLeagues(); };
     importHost_->SetHost(host);
-    QObject* stepWindow = splashWindow() ? static_cast<QObject*>(splashWindow()) : this;
-    importHost_->ScanImportPlugins(catalogue_->GetTypeData(), stepWindow);
+    importHost_->ScanImportPlugins(catalogue_->GetTypeData(), StepWindow());
     templates_->LoadPlugins(*objects_.libraries);
 }
 
