@@ -8,3 +8,7 @@
 // argument, already written as text, and "%%" gives "%". A missing argument
 // gives nothing, so a format never reads beyond what it was handed.
 std::string formatText(std::string_view format, std::initializer_list<std::string_view> arguments);
+
+class QString;
+// The same for a wide format and wide arguments.
+QString formatWideText(const QString& format, std::initializer_list<QString> arguments);

@@ -94,7 +94,7 @@ protected:
         bar_->AddPopup(std::move(first));
         bar_->AddPopup(std::move(second));
 
-        page_ = new commandstest::KnownPage;
+        page_ = new commandstest::KnownPage(*environment_);
         area_->setActiveSubWindow(area_->addSubWindow(page_));
         main_.resize(800, 600);
         main_.show();

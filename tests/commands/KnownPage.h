@@ -3,6 +3,8 @@
 #include "windows/framework/FenetreMDI.h"
 
 #include "AtomicFile.h"
+#include "Canvas.h"
+#include "CommandsFixture.h"
 
 #include <QPainter>
 
@@ -13,18 +15,27 @@ class KnownPage : public TFenetreMDI {
 public:
     static constexpr QRgb colour = 0xFF2040C0;
 
-    void PrintCanvas(QPainter& canvas) override {
-        contentWidth = 320;
-        contentHeight = 240;
-        lineHeight = 10;
-        titleWidth = 500;
-        titleHeight = 20;
-        copyrightWidth = 100;
-        copyrightHeight = 12;
-        canvas.fillRect(0, 0, contentWidth, contentHeight, QColor::fromRgb(colour));
-        if (printing)
-            printedOn = canvas.device()->devType();
-        drawnInPicture = drawnInPicture || drawingPicture;
+    explicit KnownPage(const ProgramEnvironment& environment)
+        : TFenetreMDI(TWindowServices{*environment.language, *environment.settings}, 1) {}
+
+    // The measures the page leaves, as a screen paint of a real window does.
+    void ZonePaintPaint() override {
+        SetContentWidth(320);
+        SetContentHeight(240);
+        TitleWidth = 500;
+        TitleHeight = 20;
+        CopyrightWidth = 100;
+        CopyrightHeight = 12;
+        QImage surface(1, 1, QImage::Format_RGB32);
+        QPainter painter(&surface);
+        TCanvas canvas(painter);
+        UseBodyFont(canvas);
+    }
+    void PrintCanvas(TCanvas& canvas) override {
+        canvas.Painter().fillRect(0, 0, ContentWidth(), ContentHeight(), QColor::fromRgb(colour));
+        if (Printing)
+            printedOn = canvas.Painter().device()->devType();
+        drawnInPicture = drawnInPicture || DrawingPicture;
     }
     void SaveAsText(const QString& fileName) override {
         platform::saveFileAtomically(fileName, "page as text");

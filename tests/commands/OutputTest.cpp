@@ -37,7 +37,7 @@ protected:
             settings.SetOption(option, false);
         area_ = new QMdiArea(&main_);
         main_.setCentralWidget(area_);
-        page_ = new KnownPage;
+        page_ = new KnownPage(*environment_);
         page_->setWindowTitle(QStringLiteral("Known page"));
         frame_ = area_->addSubWindow(page_);
         main_.resize(800, 600);
@@ -75,7 +75,8 @@ TEST_F(ActiveWindowOutput, MeasuresTheContentWithTheTitleLine) {
     int height = 0;
     int width = 0;
     output_->MeasureWindow(*page_, height, width);
-    EXPECT_EQ(height, 240 + 20 + 10);
+    EXPECT_EQ(height, 240 + 20 + page_->LineHeight());
+    EXPECT_GT(page_->LineHeight(), 0);
     EXPECT_EQ(width, 2 * 10 + 500); // the title is wider than the content
     environment_->settings->SetOption(1, false);
     output_->MeasureWindow(*page_, height, width);
@@ -89,7 +90,7 @@ TEST_F(ActiveWindowOutput, PrintingWritesOnePdfPageAndGivesTheWindowItsStateBack
     frame_->showMaximized();
     output_->PrintActiveWindow();
     EXPECT_EQ(page_->printedOn, QInternal::Printer);
-    EXPECT_FALSE(page_->printing);
+    EXPECT_FALSE(page_->Printing);
     EXPECT_TRUE(frame_->isMaximized());
     QFile pdf(file("Documents/Known page.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -102,10 +103,10 @@ TEST_F(ActiveWindowOutput, PrintingWritesOnePdfPageAndGivesTheWindowItsStateBack
 TEST_F(ActiveWindowOutput, CopyPutsTheMeasuredPageOnTheClipboard) {
     output_->CopyActiveWindow();
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), QSize(520, 270));
+    EXPECT_EQ(copied.size(), QSize(520, 260 + page_->LineHeight()));
     EXPECT_EQ(copied.pixel(5, 5), KnownPage::colour);
     EXPECT_TRUE(page_->drawnInPicture);
-    EXPECT_FALSE(page_->drawingPicture);
+    EXPECT_FALSE(page_->DrawingPicture);
 }
 
 TEST_F(ActiveWindowOutput, PictureSaveWritesAFileAReaderOpensAndLeavesNoPageFile) {
@@ -122,7 +123,7 @@ TEST_F(ActiveWindowOutput, PictureSaveWritesAFileAReaderOpensAndLeavesNoPageFile
         QImageReader reader(file(name));
         const QImage saved = reader.read();
         ASSERT_FALSE(saved.isNull()) << name << ": " << reader.errorString().toStdString();
-        EXPECT_EQ(saved.size(), QSize(520, 270)) << name;
+        EXPECT_EQ(saved.size(), QSize(520, 260 + page_->LineHeight())) << name;
         EXPECT_EQ(QColor(saved.pixel(5, 5)).blue() > 150, true) << name;
     }
     EXPECT_TRUE(QDir(platform::processTempFolder()).entryList({"*.bmp"}).isEmpty());

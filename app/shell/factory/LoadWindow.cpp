@@ -1,19 +1,34 @@
 #include "LoadWindow.h"
 
 #include "binding/Trace.h"
+#include "menus/HMIButtonBar.h"
+#include "menus/HMIMainMenu.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "WindowMessage.h"
+#include "windows/framework/FormMDITmpl.h"
+#include "windows/framework/WindowServices.h"
 
 #include <QCoreApplication>
-#include <QWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <exception>
 
 namespace {
 
 constexpr std::uint16_t factoryModule = 8;
+constexpr std::int32_t drawingButtons[] = {15, 16, 17};
+constexpr std::int32_t textButton = 18;
+constexpr std::int32_t htmlButton = 19;
+constexpr std::int32_t xmlButton = 21;
+constexpr std::int32_t windowMenuItem = 700;
 
 } // namespace
 
-CLoadWindow::CLoadWindow(TFenetrePrincipale& mainWindow) : mainWindow_(mainWindow) {}
+CLoadWindow::CLoadWindow(QWidget& mainWindow, QMdiArea& area, BusySwitch busy,
+                         ServicesSource services, const CWindowKinds& kinds)
+    : mainWindow_(mainWindow), area_(area), busy_(std::move(busy)), services_(std::move(services)),
+      kinds_(kinds) {}
 
 void CLoadWindow::SetParameters(const TParam& parameters) {
     count_ = std::min<std::uint8_t>(parameters.count, TParam::MaxValues);
@@ -38,25 +53,66 @@ QWidget* CLoadWindow::CreateWindow(int kind, bool restore, const TParam& paramet
         trace->AddTrace(0, factoryModule, 4, 2, 1, 1, &kindByte);
     }
     SetParameters(parameters);
-    if (kind < FirstKind || kind > LastKind)
+    if (!kinds_.Creator(kind))
         return nullptr;
-    mainWindow_.SetBusy(true);
-    QWidget* window = CreateWindowOfKind(kind);
+    busy_(true);
+    const TWindowServices services = services_();
+    TFormMDITmpl* window = CreateWindowOfKind(kind, services);
     if (window) {
+        QMdiSubWindow* frame = area_.addSubWindow(window);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(&area_, &QMdiArea::subWindowActivated, window,
+                         [window, frame](QMdiSubWindow* active) {
+                             if (active == frame)
+                                 window->FormActivate();
+                         });
+        window->show();
+        window->RefreshCaption();
+        EnableSaveButtons(services, window->CanSaveAsText(), window->CanSaveAsHTML(),
+                          window->CanSaveAsXML());
         if (left != NoBounds)
-            window->setGeometry(left, top, width, height);
+            frame->setGeometry(left, top, width, height);
         if (minimised)
-            window->showMinimized();
+            frame->showMinimized();
         if (maximised)
-            window->showMaximized();
+            frame->showMaximized();
         if (restore)
-            window->showNormal();
+            frame->showNormal();
     }
-    mainWindow_.SetBusy(false);
+    busy_(false);
     return window;
 }
 
-QWidget* CLoadWindow::CreateWindowOfKind(int) {
-    // No statistics window class is built yet (see the README's list).
-    return nullptr;
+TFormMDITmpl* CLoadWindow::CreateWindowOfKind(int kind, const TWindowServices& services) {
+    TParam parameters;
+    parameters.count = count_;
+    parameters.values = values_;
+    parameters.text = text_;
+    TFormMDITmpl* window = nullptr;
+    try {
+        window = kinds_.Creator(kind)(services, parameters);
+    } catch (const std::exception& error) {
+        TraceMessage(error.what());
+    } catch (...) {
+        TraceMessage("A window's set-up failed");
+    }
+    if (!window)
+        return nullptr;
+    const bool drawable = kind != TFenetreMDI::UpdatedLeaguesKind;
+    if (services.buttonBar)
+        for (std::int32_t button : drawingButtons)
+            services.buttonBar->SetEnabled(button, drawable);
+    if (services.mainMenu)
+        services.mainMenu->SetEnabled(windowMenuItem, true);
+    return window;
+}
+
+void CLoadWindow::EnableSaveButtons(const TWindowServices& services, bool text, bool html,
+                                    bool xml) {
+    THMIButtonBar* buttons = services.buttonBar;
+    if (!buttons)
+        return;
+    buttons->SetEnabled(textButton, text);
+    buttons->SetEnabled(htmlButton, html);
+    buttons->SetEnabled(xmlButton, xml);
 }

@@ -1,26 +1,34 @@
 #pragma once
 
 #include "Param.h"
+#include "WindowKinds.h"
 #include "WindowOpener.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+class QMdiArea;
 class QWidget;
-class TFenetrePrincipale;
+class TFormMDITmpl;
 
-// Opens every statistics window by its kind (1 to 38) with its parameters.
-// The main window is busy while a window is created, and is told once it is
-// open.
+// Opens every statistics window by its kind (1 to 38) with its parameters,
+// in the main window's MDI area. The main window is busy while a window is
+// created, and receives message 1029 once it is open.
 class CLoadWindow : public CWindowOpener {
 public:
+    // What a new window works with, as it is at the window's creation.
+    using ServicesSource = std::function<TWindowServices()>;
+    using BusySwitch = std::function<void(bool)>;
+
     static constexpr int FirstKind = 1;
     static constexpr int LastKind = 38;
     // Bounds left at this value are not applied.
     static constexpr int NoBounds = -100;
 
-    explicit CLoadWindow(TFenetrePrincipale& mainWindow);
+    CLoadWindow(QWidget& mainWindow, QMdiArea& area, BusySwitch busy, ServicesSource services,
+                const CWindowKinds& kinds = CWindowKinds::Program());
 
     // A new window in its normal state; null when the kind opens none.
     QWidget* OpenWindow(int kind, bool restore, const TParam& parameters) override;
@@ -35,9 +43,15 @@ public:
 private:
     // The window class of the kind, made and set up; null for a kind whose
     // window the program does not have.
-    QWidget* CreateWindowOfKind(int kind);
+    TFormMDITmpl* CreateWindowOfKind(int kind, const TWindowServices& services);
+    // The toolbar's save buttons by the window's answers.
+    static void EnableSaveButtons(const TWindowServices& services, bool text, bool html, bool xml);
 
-    TFenetrePrincipale& mainWindow_;
+    QWidget& mainWindow_;
+    QMdiArea& area_;
+    BusySwitch busy_;
+    ServicesSource services_;
+    const CWindowKinds& kinds_;
     std::array<std::int32_t, TParam::MaxValues> values_{};
     std::uint8_t count_ = 0;
     std::string text_;

@@ -35,6 +35,7 @@ class TMainMenuXML;
 class TProgramObjects;
 class TThrSplash;
 struct TMenuContext;
+struct TWindowServices;
 
 // The main window: the frame of every statistics window, with the toolbar,
 // the status panels and a progress bar. Its first showing runs the
@@ -77,6 +78,8 @@ public:
     void RetranslatePopupMenus();
     // Lays every statistics window out again in the current language.
     void RefreshAllWindows();
+    // What a new statistics window works with: the open league now.
+    TWindowServices WindowServices() const;
     // Lists the open statistics windows at the end of the window menu.
     void RefreshWindowMenu();
     // The toolbar's last-matchdays button shows the choice of the settings,

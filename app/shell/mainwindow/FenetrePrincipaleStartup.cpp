@@ -35,6 +35,7 @@
 #include "shell/startup/Infos.h"
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
+#include "windows/framework/FenetreMDI.h"
 #include "windows/leaguedialogs/InformationsChampionnats.h"
 #include "windows/table/LeagueDataExpanded.h"
 
@@ -434,7 +435,10 @@ void TFenetrePrincipale::CreateCommands() {
     const TLanguage& language = *objects_.language;
     saveWindow_ =
         std::make_unique<CSaveWindow>(this, *mdiArea_, settings, language, objects_.web.get());
-    windowFactory_ = std::make_unique<CLoadWindow>(*this);
+    TFenetreMDI::ResetOpenWindowCount();
+    windowFactory_ = std::make_unique<CLoadWindow>(
+        *this, *mdiArea_, [this](bool busy) { SetBusy(busy); },
+        [this] { return WindowServices(); });
     commands_ = std::make_unique<TCommandDispatcher>(TCommandDispatcher::Services{
         .mainWindow = *this,
         .windows = *mdiArea_,

@@ -1,11 +1,16 @@
 #include "FenetrePrincipale.h"
 
+#include "binding/GestBlazons.h"
 #include "binding/GestDlg.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "binding/Web.h"
 #include "menus/HMIMainMenu.h"
+#include "shell/Application.h"
 #include "shell/ProgramObjects.h"
+#include "shell/StartLeague.h"
 #include "windows/framework/FenetreMDI.h"
+#include "windows/table/LeagueDataExpanded.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -27,10 +32,23 @@ void TFenetrePrincipale::RefreshAllWindows() {
             window->widget()->update();
             continue;
         }
-        statistics->layoutPending = true;
-        statistics->update();
+        statistics->ApplyLanguageToWindow();
         statistics->RefreshCaption();
+        statistics->Relayout();
     }
+}
+
+TWindowServices TFenetrePrincipale::WindowServices() const {
+    TWindowServices services{*objects_.language, *objects_.settings};
+    services.league = openLeague().league.get();
+    if (services.league)
+        services.league->GetDataFileName(services.leagueFile);
+    services.application = objects_.application.get();
+    services.webAddress = objects_.web ? objects_.web->GetURL() : std::string();
+    services.blazons = objects_.blazons.get();
+    services.buttonBar = buttonBar_.get();
+    services.mainMenu = mainMenu_.get();
+    return services;
 }
 
 void TFenetrePrincipale::RefreshWindowMenu() {

@@ -11,8 +11,10 @@
 #include "shell/TextFormat.h"
 #include "utilities/Printers.h"
 #include "windows/framework/FenetreMDI.h"
+#include "windows/framework/PagePicture.h"
 
 #include "AtomicFile.h"
+#include "Canvas.h"
 #include "CodePage.h"
 #include "ProcessTempFolder.h"
 #include "TickCount.h"
@@ -33,9 +35,7 @@
 
 namespace {
 
-// Options and folders of the settings.
-constexpr int titleOption = 1;
-constexpr int copyrightOption = 2;
+// Folders and numbers of the settings.
 constexpr int pictureFolder = 2;
 constexpr int jpegCompressionNumber = 12;
 constexpr int overwriteQuestionText = 87;
@@ -129,25 +129,15 @@ TFenetreMDI* CSaveWindow::ActiveWindow() const {
     return frame ? dynamic_cast<TFenetreMDI*>(frame->widget()) : nullptr;
 }
 
-void CSaveWindow::DrawWindow(TFenetreMDI& window, QPainter& canvas) {
+void CSaveWindow::DrawWindow(TFenetreMDI& window, QPainter& painter) {
+    platform::TCanvas canvas(painter);
     window.PrintCanvas(canvas);
 }
 
 void CSaveWindow::MeasureWindow(TFenetreMDI& window, int& height, int& width) {
-    window.ZonePaintPaint();
-    const bool title = settings_.GetOption(titleOption);
-    const bool copyright = settings_.GetOption(copyrightOption);
-    height = window.contentHeight;
-    if (title)
-        height += window.titleHeight + window.lineHeight;
-    if (copyright)
-        height += window.copyrightHeight + window.lineHeight;
-    width = window.contentWidth;
-    const int margins = 2 * window.Margin();
-    if (title)
-        width = std::max(width, margins + window.titleWidth);
-    if (copyright)
-        width = std::max(width, margins + window.copyrightWidth);
+    const QSize size = MeasurePagePicture(window);
+    height = size.height();
+    width = size.width();
 }
 
 void CSaveWindow::PrintActiveWindow() {
@@ -156,12 +146,12 @@ void CSaveWindow::PrintActiveWindow() {
         return;
     {
         MinimisedWhileOutput minimised(*window);
-        window->printing = true;
+        window->Printing = true;
         if (PrintersAvailable() == 0)
             PrintToPdf(*window);
         else
             Print(*window, Printer());
-        window->printing = false;
+        window->Printing = false;
         window->SetPrintScale(1.0);
         window->update();
     }
@@ -174,8 +164,10 @@ void CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
         return;
     }
     // Fonts and margins follow the printer's resolution.
-    window.SetPrintScale(static_cast<double>(printer.logicalDpiY()) / window.logicalDpiY());
+    window.SetPrintScale(static_cast<double>(printer.logicalDpiX()) / window.logicalDpiX());
+    window.SetPrinter(&printer);
     DrawWindow(window, canvas);
+    window.SetPrinter(nullptr);
     canvas.end();
 }
 
@@ -207,17 +199,9 @@ void CSaveWindow::CopyActiveWindow() {
     TFenetreMDI* window = ActiveWindow();
     if (!window)
         return;
-    int height = 0;
-    int width = 0;
-    MeasureWindow(*window, height, width);
-    QImage bitmap(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    window->drawingPicture = true;
-    {
-        QPainter canvas(&bitmap);
-        DrawWindow(*window, canvas);
-    }
-    window->drawingPicture = false;
+    window->DrawingPicture = true;
+    const QImage bitmap = DrawPagePicture(*window);
+    window->DrawingPicture = false;
     QGuiApplication::clipboard()->setImage(bitmap);
 }
 
@@ -303,8 +287,8 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
                 bitmap.save(pageFile(pattern, frame), "BMP");
                 window.NextAnimationFrame();
             }
-            window.layoutPending = true;
-            window.paintingOnScreen = true;
+            window.LayoutPendingFlag = true;
+            window.PaintingOnScreenFlag = true;
             window.update();
         }
         std::string options;

@@ -31,7 +31,7 @@ public:
     // the system for printers costs the start-up a print service.
     QPrinter& Printer();
 
-    void DrawWindow(TFenetreMDI& window, QPainter& canvas);
+    void DrawWindow(TFenetreMDI& window, QPainter& painter);
     void MeasureWindow(TFenetreMDI& window, int& height, int& width);
 
     void PrintActiveWindow();

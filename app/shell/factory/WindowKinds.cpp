@@ -1,0 +1,84 @@
+#include "WindowKinds.h"
+
+// One block per window kind, each between blank lines, so that the engineer
+// of a window edits only the block of its kind: declare the kind's creator
+// (defined in the window's own folder) and register it, for example
+//     TFormMDITmpl* CreateLeagueTableWindow(const TWindowServices&, const TParam&);
+//     kinds.Add(4, CreateLeagueTableWindow);
+void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
+    // 1 consultation
+
+    // 2 next matchdays
+
+    // 3 postponed games
+
+    // 4 league table
+
+    // 5 win/tie/loss and gap tables
+
+    // 6 cards per team
+
+    // 7 points per team
+
+    // 8 scorers
+
+    // 9 doubles and hat-tricks
+
+    // 10 penalties
+
+    // 11 best scorer per team
+
+    // 12 cards per player
+
+    // 13 points per player
+
+    // 14 marks
+
+    // 15 crowds
+
+    // 16 championship statistics
+
+    // 17 team statistics
+
+    // 18 compared progressions
+
+    // 19 rank statistics
+
+    // 20 live editing (no window: the live editing dialog)
+
+    // 21 substitutions
+
+    // 22 passes
+
+    // 23 missed penalties
+
+    // 24 player statistics
+
+    // 25 games between two dates
+
+    // 26 table-gap comparison
+
+    // 27 team shape
+
+    // 28 all fixtures
+
+    // 29 players of a team
+
+    // 30 referees
+
+    // 31 league history
+
+    // 32 form and forecast
+
+    // 33 league comparison
+
+    // 34 scorers by kind
+
+    // 35 streaks
+
+    // 36 scorers per team
+
+    // 37 result of the team ranked N
+
+    // 38 updated leagues
+}

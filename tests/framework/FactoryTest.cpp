@@ -1,0 +1,143 @@
+#include "ExampleWindow.h"
+#include "WindowFixture.h"
+
+#include "LangMgr.h"
+#include "menus/HMIButtonBar.h"
+#include "shell/factory/LoadWindow.h"
+#include "TestApplication.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int32_t outputButtons[] = {15, 16, 17, 18, 19, 21};
+
+// The factory of the main window over an MDI area, with a toolbar holding
+// the output buttons and the example window as kind 3.
+class Factory : public frameworktest::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        kinds_.Add(TExampleWindow::Kind, CreateExampleWindow);
+        main_.setCentralWidget(area_);
+        bar_ = std::make_unique<THMIButtonBar>(&main_, main_.addToolBar("tools"), texts_,
+                                               [](std::int32_t) { return QImage(); });
+        for (std::int32_t button : outputButtons) {
+            bar_->AddButton(button, 0, nullptr, nullptr, 0, 0);
+            bar_->SetEnabled(button, false);
+        }
+        main_.resize(800, 600);
+        main_.show();
+        factory_ = std::make_unique<CLoadWindow>(
+            main_, *area_, [this](bool busy) { busyCalls_.push_back(busy); },
+            [this] {
+                TWindowServices services = Services();
+                services.buttonBar = bar_.get();
+                return services;
+            },
+            kinds_);
+    }
+    void TearDown() override {
+        for (QMdiSubWindow* frame : area_->subWindowList())
+            delete frame;
+        factory_.reset();
+        WindowFixture::TearDown();
+    }
+    TExampleWindow* Open(std::initializer_list<std::int32_t> values) {
+        TParam parameters;
+        for (std::int32_t value : values)
+            parameters.values[parameters.count++] = value;
+        return static_cast<TExampleWindow*>(
+            factory_->OpenWindow(TExampleWindow::Kind, true, parameters));
+    }
+    bool Enabled(std::int32_t button) const {
+        return bar_->FindButton(button)->button->isEnabled();
+    }
+    std::vector<bool> Outputs() const {
+        std::vector<bool> states;
+        for (std::int32_t button : outputButtons)
+            states.push_back(Enabled(button));
+        return states;
+    }
+
+    // Widgets below need the application first.
+    const bool application_ = (testsupport::ensureGuiApplication(), true);
+    CWindowKinds kinds_;
+    QMainWindow main_;
+    QMdiArea* area_ = new QMdiArea;
+    TLangMgr texts_;
+    std::unique_ptr<THMIButtonBar> bar_;
+    std::unique_ptr<CLoadWindow> factory_;
+    std::vector<bool> busyCalls_;
+};
+
+TEST_F(Factory, OpensTheKindsWindowSetUpWithItsParametersAndItsTitleSuffixes) {
+    TExampleWindow* window = Open({2, 2, 2});
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(busyCalls_, (std::vector<bool>{true, false}));
+    EXPECT_EQ(window->Page, 2);
+    EXPECT_EQ(window->PlaceFilter, 2);
+    // Matchday 1 is played with a game left without a score: the title names
+    // the matchday; the venue comes first, the league last.
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Teams at home on the 1st matchday - 2004/05 - France - Ligue 1"));
+    EXPECT_EQ(window->parentWidget()->windowTitle(), window->windowTitle());
+    EXPECT_EQ(window->Lines(),
+              QStringList({"Ajax", "Bayern", QString::fromUtf8("M\u00e1laga"), "Olympique Lyon",
+                           "Ajax", "Bayern", QString::fromUtf8("M\u00e1laga"), "Olympique Lyon"}));
+    EXPECT_EQ(window->TeamCount, 4);
+    EXPECT_EQ(window->FavoriteTeam, 3);
+    // Ajax withdraws later with a score: it is not flagged.
+    EXPECT_FALSE(window->IsTeamWithdrawn(4));
+}
+
+TEST_F(Factory, AKindWithoutAWindowOpensNothingAndLeavesTheCommandsAlone) {
+    for (int kind : {0, 20, 39, 4}) {
+        EXPECT_EQ(factory_->OpenWindow(kind, true, TParam{}), nullptr) << kind;
+    }
+    EXPECT_TRUE(busyCalls_.empty());
+    EXPECT_EQ(Outputs(), std::vector<bool>(6, false));
+}
+
+TEST_F(Factory, CommandsFollowTheWindowsAsTheyOpenAndTheLastOneCloses) {
+    TExampleWindow* first = Open({});
+    // Text and XML offered; no style sheets, so no HTML.
+    EXPECT_EQ(Outputs(), (std::vector<bool>{true, true, true, true, false, true}));
+    TExampleWindow* second = Open({});
+    EXPECT_EQ(TFenetreMDI::OpenWindowCount(), 2);
+    first->parentWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TFenetreMDI::OpenWindowCount(), 1);
+    EXPECT_EQ(Outputs(), (std::vector<bool>{true, true, true, true, false, true}));
+    second->parentWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TFenetreMDI::OpenWindowCount(), 0);
+    EXPECT_EQ(Outputs(), std::vector<bool>(6, false));
+}
+
+TEST_F(Factory, PageAndVenueSwitchesMeasureThePageAgain) {
+    TExampleWindow* window = Open({1, 1, 1});
+    window->ZonePaintPaint();
+    EXPECT_FALSE(window->LayoutPending());
+    const int height = window->ContentHeight();
+    EXPECT_GE(height, 4 * window->LineHeight());
+
+    window->PlaceFilterClick(TFenetreMDI::PlaceAwayItem);
+    EXPECT_TRUE(window->LayoutPending());
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Teams away on the 1st")));
+    EXPECT_TRUE(window->PopupMenu()->IsChecked(TFenetreMDI::PlaceAwayItem));
+    EXPECT_FALSE(window->PopupMenu()->IsChecked(TFenetreMDI::PlaceAllItem));
+    window->ZonePaintPaint();
+    EXPECT_FALSE(window->LayoutPending());
+    EXPECT_EQ(window->ContentHeight(), height);
+    EXPECT_GT(window->ContentWidth(), window->Margin());
+}
+
+} // namespace

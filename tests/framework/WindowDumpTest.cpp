@@ -1,0 +1,64 @@
+#include "ExampleWindow.h"
+#include "WindowFixture.h"
+
+#include "shell/factory/WindowKinds.h"
+#include "TempFolder.h"
+#include "WindowDump.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class WindowDump : public frameworktest::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        kinds_.Add(TExampleWindow::Kind, CreateExampleWindow);
+        // The league as the tool reads it: from its file.
+        league_->SaveFile();
+    }
+    int Run(const QStringList& arguments) {
+        errors_.str(std::string());
+        return windowdump::Run(arguments, kinds_, errors_);
+    }
+    QString League() const { return QString::fromStdString(file_); }
+
+    CWindowKinds kinds_;
+    testsupport::TempFolder out_;
+    std::ostringstream errors_;
+};
+
+TEST_F(WindowDump, WritesThePictureAndTheTextAndXmlOfEachPage) {
+    ASSERT_EQ(Run({League(), "3", "--param", "1", "--page", "2", "--out", out_.path()}),
+              windowdump::Made)
+        << errors_.str();
+    const QStringList written = QDir(out_.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written, QStringList({"3-2.png", "3-2.txt", "3-2.xml"}));
+    const QImage picture(out_.filePath("3-2.png"));
+    EXPECT_GT(picture.height(), 4 * 10);
+    const QByteArray text = testsupport::readFile(out_.filePath("3-2.txt"));
+    // Page 2 is in reverse order; the text is UTF-8.
+    EXPECT_TRUE(text.contains("Ajax\nBayern\nM\xC3\xA1laga\nOlympique Lyon\n"))
+        << text.toStdString();
+}
+
+TEST_F(WindowDump, AKindThatDoesNotExistAnswers2AndErrorsAnswer1WithTheirReason) {
+    EXPECT_EQ(Run({League(), "20", "--out", out_.path()}), windowdump::NoSuchKind);
+    EXPECT_NE(errors_.str().find("20"), std::string::npos);
+    EXPECT_EQ(Run({League() + "x", "3", "--out", out_.path()}), windowdump::Failed);
+    EXPECT_NE(errors_.str().find("league"), std::string::npos);
+    EXPECT_EQ(Run({League(), "3"}), windowdump::Failed);
+    EXPECT_NE(errors_.str().find("usage"), std::string::npos);
+    EXPECT_EQ(Run({League(), "3", "--page", "x", "--out", out_.path()}), windowdump::Failed);
+    EXPECT_EQ(Run({League(), "3", "--language", "brezolxx", "--out", out_.path()}),
+              windowdump::Failed);
+    EXPECT_TRUE(QDir(out_.path()).entryList(QDir::Files).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "WindowFixture.h"
+
+#include "windows/framework/FenetreMDI.h"
+
+#include <QFileInfo>
+
+namespace frameworktest {
+
+void WindowFixture::SetUp() {
+    environment_ = std::make_unique<commandstest::ProgramEnvironment>();
+    DataLibraryTest::SetUp();
+    file_ = WriteSampleLeague();
+    league_ = std::make_unique<TLeagueDataExpanded>(file_, environment_->settings.get());
+    ASSERT_NE(league_->GetLeagueHandle(), 0u);
+    TFenetreMDI::ResetOpenWindowCount();
+}
+
+void WindowFixture::TearDown() {
+    league_.reset();
+    DataLibraryTest::TearDown();
+    environment_.reset();
+}
+
+void WindowFixture::RenameTeam(int team, const char* name) {
+    exportOf<void (*)(LeagueHandle, std::int16_t, const char*)>("SetTeamName")(
+        league_->GetLeagueHandle(), static_cast<std::int16_t>(team), name);
+}
+
+void WindowFixture::SelectLanguage(const char* baseName) {
+    TLanguage& language = *environment_->language;
+    for (int n = 1; n <= language.GetLanguageCount(); ++n)
+        if (QFileInfo(QString::fromStdString(language.GetLanguageFileName(n))).completeBaseName() ==
+            QLatin1String(baseName)) {
+            language.SelectLanguage(n);
+            return;
+        }
+    ADD_FAILURE() << "no language library " << baseName;
+}
+
+TWindowServices WindowFixture::Services() {
+    TWindowServices services{*environment_->language, *environment_->settings};
+    services.league = league_.get();
+    services.leagueFile = file_;
+    return services;
+}
+
+} // namespace frameworktest

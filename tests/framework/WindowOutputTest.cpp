@@ -1,0 +1,102 @@
+#include "ExampleWindow.h"
+#include "WindowFixture.h"
+
+#include "TempFolder.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testsupport::readFile;
+
+class WindowOutput : public frameworktest::WindowFixture {
+protected:
+    std::unique_ptr<TExampleWindow> Window() {
+        TParam parameters;
+        return std::unique_ptr<TExampleWindow>(
+            static_cast<TExampleWindow*>(CreateExampleWindow(Services(), parameters)));
+    }
+    QString Path(const char* name) const { return folder_.filePath(QLatin1String(name)); }
+};
+
+TEST_F(WindowOutput, TheTextFileFollowsTheLanguageAndTheDosOption) {
+    const QByteArray lines = "Olympique Lyon\nM?laga\nBayern\nAjax\n\n";
+    struct Case {
+        const char* language;
+        bool dos;
+        QByteArray malaga;
+    };
+    const Case cases[] = {{"brezolen", false, "M\xE1laga"},
+                          {"brezolen", true, "M\xA0laga"},
+                          {"brezolgr", false, "M\xC3\xA1laga"}};
+    for (const Case& c : cases) {
+        SelectLanguage(c.language);
+        environment_->settings->SetOption(8, c.dos);
+        auto window = Window();
+        window->SaveAsText(Path("page.txt"));
+        const QByteArray text = readFile(Path("page.txt"));
+        QByteArray expected = lines;
+        expected.replace("M?laga", c.malaga);
+        EXPECT_TRUE(text.contains("\n\n" + expected)) << c.language << c.dos << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\n")) << c.language;
+    }
+}
+
+TEST_F(WindowOutput, TheXmlDocumentEscapesHostileNamesAndDeclaresItsEntities) {
+    RenameTeam(3, "<Bayern & \"Co\" 'M\xFCnchen'>");
+    const QByteArray entities = "[Special character]\n\xFC=uuml\n&=amp\n[Unicode]\n\xFC=FC\n&=26\n";
+    const QString table = folder_.write("html.txt", entities);
+    environment_->settings->SetFileName(2, table);
+    auto window = Window();
+    window->SaveAsXML(Path("page.xml"), 0);
+    const QByteArray bytes = readFile(Path("page.xml"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(bytes.contains("<!ENTITY uuml \"&#xFC;\" >")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("<!ENTITY amp")) << "the markup entities are XML's own";
+
+    xmlDocPtr document = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()),
+                                       "page.xml", nullptr, XML_PARSE_NOENT | XML_PARSE_NONET);
+    ASSERT_NE(document, nullptr) << bytes.toStdString();
+    xmlXPathContextPtr context = xmlXPathNewContext(document);
+    xmlXPathObjectPtr third = xmlXPathEvalExpression(BAD_CAST "string(/teams/team[3])", context);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(third->stringval)),
+              QString::fromUtf8("<Bayern & \"Co\" 'M\u00fcnchen'>"));
+    xmlXPathFreeObject(third);
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(document);
+}
+
+TEST_F(WindowOutput, TheHtmlPageEscapesHostileNamesAndClosesItsRows) {
+    RenameTeam(3, "<Bayern & \"Co\">");
+    SelectLanguage("brezolgr");
+    auto window = Window();
+    window->SaveAsHTML(Path("page.htm"));
+    const QByteArray bytes = readFile(Path("page.htm"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(bytes.contains("&lt;Bayern &amp; &quot;Co&quot;&gt;")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("</td><tr>"));
+    EXPECT_TRUE(bytes.contains("charset=UTF-8"));
+
+    htmlDocPtr document = htmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()),
+                                         "page.htm", "UTF-8", HTML_PARSE_NONET);
+    ASSERT_NE(document, nullptr);
+    xmlXPathContextPtr context = xmlXPathNewContext(document);
+    xmlXPathObjectPtr cells = xmlXPathEvalExpression(BAD_CAST "//td[@class='clsTeam']", context);
+    ASSERT_NE(cells->nodesetval, nullptr);
+    ASSERT_EQ(cells->nodesetval->nodeNr, 4);
+    xmlChar* third = xmlNodeGetContent(cells->nodesetval->nodeTab[2]);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(third)),
+              QStringLiteral("<Bayern & \"Co\">"));
+    xmlFree(third);
+    xmlXPathFreeObject(cells);
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(document);
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+#include <iosfwd>
+
+class CWindowKinds;
+
+// The developer tool that writes one statistics window's outputs, without a
+// screen: `windowdump LEAGUE.chp KIND [--param N]... [--text T]
+// [--page N|all] [--language LIB] [--config DIR] --out DIR`. The league
+// file is opened through the data library of the program folder; the
+// settings are a fresh set in a private folder unless --config names the
+// configuration folder to read. For each page it writes KIND-PAGE.png and,
+// where the window offers them, KIND-PAGE.txt (UTF-8), .html and .xml.
+namespace windowdump {
+
+enum ExitCode { Made = 0, Failed = 1, NoSuchKind = 2 };
+
+// The arguments without the program name; the reason of a failure goes to
+// errors.
+int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& errors);
+
+} // namespace windowdump
