@@ -1,6 +1,6 @@
-#include "CommandsFixture.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "CommandsFixture.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/Courbe.h"
 #include "windows/framework/DrawChart.h"
@@ -49,8 +49,10 @@ protected:
         }
         TLegende legend;
         legend.ShowValues = 0;
-        TLegende::SetFont(legend.AxisFont, QStringLiteral("DejaVu Sans"), 8, false, false, false, false);
-        TLegende::SetFont(legend.ValueFont, QStringLiteral("DejaVu Sans"), 8, false, false, false, false);
+        TLegende::SetFont(legend.AxisFont, QStringLiteral("DejaVu Sans"), 8, false, false, false,
+                          false);
+        TLegende::SetFont(legend.ValueFont, QStringLiteral("DejaVu Sans"), 8, false, false, false,
+                          false);
         std::vector<TChaine> labels(values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
             labels[i].Text = QString::number(i + 1);

@@ -1,7 +1,7 @@
 #include "Courbe.h"
 
-#include "ColorRef.h"
 #include "binding/PrmSoftwareBase.h"
+#include "ColorRef.h"
 
 #include <QFileInfo>
 

@@ -49,7 +49,9 @@ public:
     const QImage& GetBackground() const { return background_; }
     // The curve keeps its own copy, drawn on the extreme points of a line.
     void SetBarBitmap(bool forMaximum, const QImage& picture);
-    const QImage& GetBarBitmap(bool forMaximum) const { return forMaximum ? maxPicture_ : minPicture_; }
+    const QImage& GetBarBitmap(bool forMaximum) const {
+        return forMaximum ? maxPicture_ : minPicture_;
+    }
 
     QColor GetColor() const { return color_; }
     QColor GetGridColor() const { return gridColor_; }

@@ -1,8 +1,8 @@
 #include "DrawChart.h"
 
+#include "binding/Language.h"
 #include "CanvasText.h"
 #include "Courbe.h"
-#include "binding/Language.h"
 
 #include <Canvas.h>
 #include <CanvasMath.h>
@@ -36,7 +36,8 @@ QString NumberText(double value, bool real, const TLanguage& language) {
 
 QString ValueText(const TChaine& label, double value, bool real, const TLanguage& language) {
     const QString number = NumberText(value, real, language);
-    return label.Extra.isEmpty() ? number : QStringLiteral("%1 %2").arg(number, label.Extra.first());
+    return label.Extra.isEmpty() ? number
+                                 : QStringLiteral("%1 %2").arg(number, label.Extra.first());
 }
 
 // A category's share of the total; nothing to share out of a zero total.
@@ -125,16 +126,17 @@ void Chart::Layout() {
     if (legend.ShowValues) {
         const int valueHeight = TextHeightIn(canvas, legend.ValueFont);
         for (int i = 0; i < n; ++i)
-            l.valueLabelWidth =
-                std::max(l.valueLabelWidth,
-                         CanvasTextWidth(canvas, ValueText(labels[std::size_t(i)], values[std::size_t(i)],
-                                                           Real(), language)));
+            l.valueLabelWidth = std::max(
+                l.valueLabelWidth,
+                CanvasTextWidth(canvas, ValueText(labels[std::size_t(i)], values[std::size_t(i)],
+                                                  Real(), language)));
         area.Top += valueHeight / 2 + l.valueLabelWidth + R(2 * S());
         if (legend.ShowPercent) {
             int percentWidth = 0;
             for (double v : values)
-                percentWidth = std::max(
-                    percentWidth, CanvasTextWidth(canvas, language.FormatReal(5, 2, Percent(v, l.sum))));
+                percentWidth =
+                    std::max(percentWidth,
+                             CanvasTextWidth(canvas, language.FormatReal(5, 2, Percent(v, l.sum))));
             area.Top += percentWidth + CanvasTextWidth(canvas, QStringLiteral(" (%)"));
         }
     }
@@ -143,12 +145,13 @@ void Chart::Layout() {
     canvas.SetFont(legend.AxisFont);
     int axisLabelWidth = 0;
     if (curve.GetFixedMaximum()) {
-        axisLabelWidth = CanvasTextWidth(
-            canvas, Real() ? NumberText(curve.GetRealMaximum(), true, language)
-                           : NumberText(curve.GetMaximum(), false, language));
+        axisLabelWidth =
+            CanvasTextWidth(canvas, Real() ? NumberText(curve.GetRealMaximum(), true, language)
+                                           : NumberText(curve.GetMaximum(), false, language));
     } else {
         for (double v : values)
-            axisLabelWidth = std::max(axisLabelWidth, CanvasTextWidth(canvas, NumberText(v, Real(), language)));
+            axisLabelWidth =
+                std::max(axisLabelWidth, CanvasTextWidth(canvas, NumberText(v, Real(), language)));
     }
     axisLabelWidth += CanvasTextWidth(canvas, QStringLiteral(" "));
     area.Left += axisLabelWidth;
@@ -199,14 +202,16 @@ void Chart::DrawGrid() {
     canvas.SetTextAlignment(TCanvas::AlignRight | TCanvas::AlignTop);
     const QColor penColor = canvas.PenColor();
     const int penWidth = 1;
-    for (double g = axis.YIncrement; axis.YIncrement > 0 && g <= layout.gridTop; g += axis.YIncrement) {
+    for (double g = axis.YIncrement; axis.YIncrement > 0 && g <= layout.gridTop;
+         g += axis.YIncrement) {
         const int y = ValueY(g);
         canvas.SetPen(Real() ? penColor : curve.GetGridColor(), penWidth, TCanvas::PenStyle::Dot);
         canvas.MoveTo(area.Left, y);
         canvas.LineTo(area.Left + layout.plotWidth, y);
         if (!Real())
             canvas.SetPen(Qt::black, penWidth, TCanvas::PenStyle::Dot);
-        CanvasTextOut(canvas, area.Left - space, y - axisHeight / 2, NumberText(g, Real(), language));
+        CanvasTextOut(canvas, area.Left - space, y - axisHeight / 2,
+                      NumberText(g, Real(), language));
     }
     canvas.SetPen(canvas.PenColor(), penWidth, TCanvas::PenStyle::Solid);
     if (Histogram() || !curve.GetAverageLine())
@@ -251,7 +256,8 @@ void Chart::DrawValueLabels() {
         int widest = 0;
         for (int i = 0; i < Count(); ++i) {
             const QString text =
-                language.FormatReal(5, 2, Percent(values[std::size_t(i)], layout.sum)) + QStringLiteral("%)");
+                language.FormatReal(5, 2, Percent(values[std::size_t(i)], layout.sum)) +
+                QStringLiteral("%)");
             widest = std::max(widest, CanvasTextWidth(canvas, text));
             canvas.TextOutAngle(CategoryX(x0, i), y, Upward, CanvasTextAsDrawn(canvas, text));
         }
@@ -265,7 +271,8 @@ void Chart::DrawValueLabels() {
         const QString text = ValueText(labels[std::size_t(i)], v, Real(), language);
         canvas.SetFont(font);
         canvas.SetFontColor(ValueColor(v));
-        const int labelY = Histogram() ? y + layout.valueLabelWidth - CanvasTextWidth(canvas, text) : y;
+        const int labelY =
+            Histogram() ? y + layout.valueLabelWidth - CanvasTextWidth(canvas, text) : y;
         canvas.TextOutAngle(CategoryX(x0, i), labelY, Upward, CanvasTextAsDrawn(canvas, text));
     }
     canvas.SetFontColor(Qt::black);
@@ -322,15 +329,16 @@ void Chart::DrawBars() {
     else if (curve.GetBackgroundImage())
         texture = curve.GetBackground();
     const int h = layout.plotHeight;
-    const bool textured =
-        !texture.isNull() && texture.height() >= h && (curve.GetGradient() || curve.GetBackgroundImage());
+    const bool textured = !texture.isNull() && texture.height() >= h &&
+                          (curve.GetGradient() || curve.GetBackgroundImage());
     canvas.SetPen(Qt::black);
     if (texture.isNull() || texture.height() < h || !curve.GetBackgroundImage())
         canvas.SetBrush(curve.GetColor());
     // Bars are masked onto the page (the grid shows through them) where the
     // device can; a printer gets them opaque.
     QPainter& painter = canvas.Painter();
-    const bool mask = painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    const bool mask =
+        painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
     if (mask)
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     const int step = R(axis.XStep);
@@ -360,7 +368,8 @@ void Chart::DrawBars() {
 void Chart::Finish(bool valueFontLast) {
     area.Right = area.Left + layout.plotWidth;
     const bool pictures = !curve.GetBarBitmap(true).isNull() || !curve.GetBarBitmap(false).isNull();
-    const QFont& last = (!Histogram() && pictures) || !valueFontLast ? legend.AxisFont : legend.ValueFont;
+    const QFont& last =
+        (!Histogram() && pictures) || !valueFontLast ? legend.AxisFont : legend.ValueFont;
     const int lastHeight = TextHeightIn(canvas, last);
     QFont bold = legend.AxisFont;
     TLegende::SetFont(bold, bold.family(), bold.pointSize(), true, false, false, false);
@@ -377,9 +386,9 @@ void Chart::Finish(bool valueFontLast) {
 
 } // namespace
 
-TChartLayout LayoutChart(TCanvas& canvas, const std::vector<TChaine>& labels, const TChartValues& values,
-                         const TCourbe& curve, const TLegende& legend, TAxe& axis, TChartArea& area,
-                         const TLanguage& language) {
+TChartLayout LayoutChart(TCanvas& canvas, const std::vector<TChaine>& labels,
+                         const TChartValues& values, const TCourbe& curve, const TLegende& legend,
+                         TAxe& axis, TChartArea& area, const TLanguage& language) {
     if (values.empty())
         return {};
     Chart chart{canvas, labels, values, curve, legend, axis, area, language, {}};
@@ -420,7 +429,9 @@ void FillGradient(QImage& image, const QColor& start, const QColor& end, const Q
     QPainter painter(&image);
     const int height = rectangle.height();
     for (int i = 0; i < GradientBands; ++i) {
-        const auto band = [&](int from, int to) { return from + MulDiv(i, to - from, GradientBands - 1); };
+        const auto band = [&](int from, int to) {
+            return from + MulDiv(i, to - from, GradientBands - 1);
+        };
         const QColor colour(band(start.red(), end.red()), band(start.green(), end.green()),
                             band(start.blue(), end.blue()));
         const int top = rectangle.top() + MulDiv(i, height, GradientBands);

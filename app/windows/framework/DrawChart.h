@@ -21,15 +21,15 @@ using TChartValues = std::vector<double>;
 // Where a chart goes, as DrawChart works it out before drawing: the plot's
 // size and corner, the value range and the rectangles of the bars.
 struct TChartLayout {
-    int plotWidth = 0;    // W
-    int plotHeight = 0;   // H
-    int left = 0;         // the plot's left edge, past the value-axis labels
-    int top = 0;          // the plot's top, below the value labels
+    int plotWidth = 0;  // W
+    int plotHeight = 0; // H
+    int left = 0;       // the plot's left edge, past the value-axis labels
+    int top = 0;        // the plot's top, below the value labels
     double sum = 0;
-    double average = 0;   // rounded for integer charts
+    double average = 0; // rounded for integer charts
     double smallest = 0;
     double largest = 0;
-    double gridTop = 0;   // the last grid line is at or below it
+    double gridTop = 0; // the last grid line is at or below it
     int valueLabelWidth = 0;
     std::vector<QRect> bars; // histograms: one per category, empty for a zero value
 };

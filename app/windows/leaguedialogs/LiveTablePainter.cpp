@@ -3,6 +3,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "LiveTable.h"
+#include "windows/framework/ColorRef.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QPainter>
@@ -124,8 +125,7 @@ QColor TLiveTablePainter::ZoneColour(int place) const {
     const TPrmSoftware* settings = globalSettings();
     if (item == 0 || !settings)
         return Qt::black;
-    const TPrmSoftwareBase::Color colour = settings->GetColor(zoneColourGroup, item);
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    return ColorRefToQColor(settings->GetColor(zoneColourGroup, item));
 }
 
 int TLiveTablePainter::PaintColumns(QPainter& painter, const TLiveTable& table, bool draw) const {
