@@ -34,10 +34,22 @@ mode_t permissionsFor(const QByteArray& target) {
     return 0666 & ~mask;
 }
 
+// A file whose owner may not write it is the user's way of keeping it as it
+// is: the rename would replace it all the same, so it is refused here.
+bool isWriteProtected(const QByteArray& target) {
+    struct stat status {};
+    return ::stat(target.constData(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
+}
+
 } // namespace
 
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     const QByteArray target = QFile::encodeName(path);
+    if (isWriteProtected(target)) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(EACCES));
+        return false;
+    }
     QByteArray temporary = QFile::encodeName(QFileInfo(path).absolutePath() + '/' + '.' +
                                              QFileInfo(path).fileName() + ".XXXXXX");
     const int fd = ::mkstemp(temporary.data());

@@ -313,6 +313,17 @@ TEST_F(LeagueFile, AFailedSaveIsReportedAndKeepsThePreviousFile) {
     EXPECT_FALSE(data::TLeagueData().SaveFile());
 }
 
+TEST_F(LeagueFile, AReadOnlyLeagueFileIsNotSaved) {
+    auto league = create(4, 6);
+    ASSERT_TRUE(league->SaveFile());
+    const QString path = league->GetLeagueFileName();
+    const QByteArray saved = testsupport::readFile(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    league->SetTeamName(1, "Neu");
+    EXPECT_FALSE(league->SaveFile());
+    EXPECT_EQ(testsupport::readFile(path), saved);
+}
+
 TEST_F(LeagueFile, ReloadReadsTheFileAgain) {
     auto league = create(4, 6);
     league->SetTeamName(1, "Gespeichert");

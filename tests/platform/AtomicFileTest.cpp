@@ -28,6 +28,17 @@ TEST(AtomicFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(testsupport::readFile(path), "old");
 }
 
+TEST(AtomicFile, AFileWhoseOwnerMayNotWriteItIsKept) {
+    testsupport::TempFolder folder;
+    const QString path = folder.write("league.chp", "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::WriteGroup);
+    QString error;
+    EXPECT_FALSE(platform::saveFileAtomically(path, "new", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(testsupport::readFile(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"league.chp"});
+}
+
 TEST(AtomicFile, AMissingFolderIsAFailure) {
     testsupport::TempFolder folder;
     EXPECT_FALSE(platform::saveFileAtomically(folder.filePath("no/such/folder/x.chp"), "x"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 
 using platform::IniFile;
 using testsupport::readFile;
@@ -110,6 +111,17 @@ TEST(IniFile, AFailedWriteLeavesTheFileWholeAndSaysWhy) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.ini"});
     EXPECT_TRUE(file.writeInteger("S", "later", 1));
     EXPECT_TRUE(file.errorString().isEmpty());
+}
+
+TEST(IniFile, AReadOnlyFileIsNotWrittenOver) {
+    testsupport::TempFolder folder;
+    const QString path = folder.write("a.ini", "[S]\nold=1\n");
+    QFile::setPermissions(path, QFile::ReadOwner);
+    IniFile file(path);
+    EXPECT_FALSE(file.writeInteger("S", "new", 2));
+    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_FALSE(file.hasKey("S", "new"));
+    EXPECT_EQ(readFile(path), "[S]\nold=1\n");
 }
 
 TEST(IniFile, AFileThatCannotBeReadGivesDefaultsAndIsNeverWrittenOver) {
