@@ -47,6 +47,11 @@ public:
 
     bool ReadFlagFile(const QString& path);
     void LoadFlag(const QString& name);
+    // A country other than the current one becomes current and its flag is
+    // read; an empty country means the current one. The copyright and the
+    // frame count find the flag in the catalogue, the frames in the settings
+    // section "Drapeaux": a flag file put into the folder during the run
+    // gives frames only once the catalogue has reached the settings.
     QString GetCopyright(const QString& country);
     int GetNumberAnimation(const QString& country);
     Frame GetAnimation(const QString& country, int n);
@@ -74,7 +79,8 @@ private:
     void ReadRegistryCatalogue();
     void ScanFolder();
     void WriteRegistryCatalogue();
-    void selectCountry(const QString& country);
+    void selectCountry(const QString& country, QString (TFlagProc::*fileOf)(const QString&) const);
+    QString SettingsFileOfCountry(const QString& country) const;
     void clearCurrentFlag();
     QString importFlagFile(const QString& country, const QString& path);
 

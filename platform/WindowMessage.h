@@ -31,5 +31,9 @@ private:
 // Posts the message to the window; a null window means no message.
 void postWindowMessage(QObject* window, std::uint32_t message, std::intptr_t wParam,
                        std::intptr_t lParam);
+// Delivers the message to the window before returning; a null window means
+// no message.
+void sendWindowMessage(QObject* window, std::uint32_t message, std::intptr_t wParam,
+                       std::intptr_t lParam);
 
 } // namespace platform

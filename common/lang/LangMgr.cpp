@@ -2,8 +2,9 @@
 
 #include "CodePage.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -90,7 +91,8 @@ QString TLangMgr::StringDate(uint8_t day, uint8_t month, int32_t year, bool with
     }));
 }
 
-QString TLangMgr::FormatNumber(double value, uint8_t width, uint8_t decimals) const {
+// The width would only pad with leading blanks, which are dropped.
+QString TLangMgr::FormatNumber(double value, uint8_t /*width*/, uint8_t decimals) const {
     if (decimals == 0) {
         // A fraction above one half rounds up; a half and every negative value
         // are truncated toward zero.
@@ -99,16 +101,15 @@ QString TLangMgr::FormatNumber(double value, uint8_t width, uint8_t decimals) co
             truncated = std::trunc(value + 1);
         return AnsiToWide(std::to_string(static_cast<long long>(truncated)));
     }
-    char digits[shortBufferSize];
-    std::snprintf(digits, sizeof digits, "%*.*f", width, decimals, value);
-    const QString separator = GetString(decimalSeparatorText);
-    QString result;
-    for (const char* c = digits; *c; ++c) {
-        if (*c == ' ' && result.isEmpty())
-            continue;
-        result += *c == '.' ? separator : AnsiToWide(std::string_view(c, 1));
-    }
-    return result;
+    // Not printf: it would take the separator of the process locale, not the
+    // language's.
+    std::array<char, shortBufferSize> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, decimals);
+    if (written.ec != std::errc())
+        return {};
+    return AnsiToWide(std::string_view(digits.data(), written.ptr))
+        .replace(QLatin1Char('.'), GetString(decimalSeparatorText));
 }
 
 QString TLangMgr::LibraryTextToWide(std::string_view text) const {

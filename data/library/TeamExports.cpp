@@ -52,7 +52,8 @@ BREZOL_EXPORT void GetPlayerName(std::uint32_t handle, std::int16_t team, std::i
 BREZOL_EXPORT void SetPlayerName(std::uint32_t handle, std::int16_t team, std::int16_t player,
                                  const char* name, std::uint8_t position) {
     guarded([&] {
-        if (League* open = league(handle))
+        League* open = league(handle);
+        if (open && given(name))
             open->SetPlayerName(team, player, position, text(name));
     });
 }

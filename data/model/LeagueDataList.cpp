@@ -21,7 +21,7 @@ bool TLeagueDataList::CreateLeague(const std::string& country, const std::string
                                    Handle& handle) {
     auto created = std::make_unique<TLeagueData>(window_);
     // Two leagues created before either is saved must not share a file.
-    created->SetFileNameTaken([this](const QString& path) { return FindByFileName(path) != 0; });
+    created->SetFileNameTaken([this](const QString& path) { return IsFileNameTaken(path); });
     if (!created->CreateFile(country, league, firstYear, secondYear, teams, days, fileName))
         return false;
     const DataSettings& settings = DataSettings::current();

@@ -35,6 +35,9 @@ public:
     bool ReleaseLeague(Handle handle);
     TLeagueData* ValidateHandle(Handle handle) const { return handles_.find(handle); }
     Handle FindByFileName(const QString& fileName) const;
+    // Whether a league of the list already has the file, saved or not: a
+    // new league must take another name.
+    bool IsFileNameTaken(const QString& fileName) const { return FindByFileName(fileName) != 0; }
     Handle FindLeague(std::uint16_t firstYear, std::uint16_t secondYear, const std::string& country,
                       const std::string& league) const;
 

@@ -51,6 +51,13 @@ const char* markupEntity(char c) {
     }
 }
 
+// XML 1.0 holds no control character but tab, line feed and carriage
+// return, not even as a reference: a document with one could not be read.
+bool isForbiddenControl(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
 } // namespace
 
 void EntityTable::load(const QString& fileName) {
@@ -82,6 +89,8 @@ std::string EntityTable::escape(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (const char c : text) {
+        if (isForbiddenControl(c))
+            continue;
         if (const char* markup = markupEntity(c)) {
             escaped += markup;
         } else if (const Entity* entity = find(c)) {

@@ -31,7 +31,8 @@ public:
 
     // The 8-bit (Windows-1252) text as document text in UTF-8: markup
     // characters as predefined entities, table characters as their entities,
-    // everything else as the UTF-8 form of the character.
+    // control characters that XML cannot hold dropped, everything else as the
+    // UTF-8 form of the character.
     std::string escape(std::string_view text);
 
 private:

@@ -1,5 +1,7 @@
 #include "Formatted.h"
 
+#include <array>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -17,6 +19,13 @@ std::string formatted(const char* format, ...) {
         std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     va_end(arguments);
     return text;
+}
+
+std::string fixedDecimal(double value, int decimals) {
+    std::array<char, 64> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, decimals);
+    return written.ec == std::errc() ? std::string(digits.data(), written.ptr) : std::string();
 }
 
 } // namespace data

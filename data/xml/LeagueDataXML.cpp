@@ -80,7 +80,8 @@ bool TLeagueDataXML::countsFit(const TLeagueData& league, int teams, int days) {
 }
 
 bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeagueData>& league,
-                                  QString& fileName) {
+                                  QString& fileName,
+                                  std::function<bool(const QString&)> fileNameTaken) {
     if (!validated())
         return false;
     std::string country;
@@ -103,6 +104,7 @@ bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeag
     }
 
     auto created = std::make_unique<TLeagueData>(progressWindow);
+    created->SetFileNameTaken(std::move(fileNameTaken));
     const int teams = CountTeams();
     const int days = CountMatchdays();
     if (!countsFit(*created, teams, days))
@@ -173,13 +175,15 @@ void TLeagueDataXML::readTeam(TLeagueData& league, std::int16_t team, const xmlN
         static_cast<std::int16_t>(league.GetLimit(TLeagueDataTemplate::PlayersPerTeam));
     std::int16_t number = 0;
     for (const xmlNode* player : children(element, "Player")) {
-        const xmlNode* last = child(child(player, "PersonName"), "Last");
-        if (!last || number >= playerLimit)
+        // A player without a name is skipped: an empty name would end the
+        // team's list of players.
+        const std::string name = textOf(child(player, "PersonName"), "Last");
+        if (name.empty() || number >= playerLimit)
             continue;
         ++number;
         league.SetPlayerName(team, number,
                              static_cast<std::uint8_t>(positionCode(attribute(player, "Position"))),
-                             text(last));
+                             name);
         league.AddReference(attribute(player, "uID").value_or(std::string()), {2, number, team});
     }
 
@@ -220,7 +224,7 @@ bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
     const std::intptr_t total = std::intptr_t{days} * games + teams;
     std::intptr_t step = 0;
     const auto progress = [&] {
-        platform::postWindowMessage(progressWindow, ProgressMessage, step++, total);
+        platform::sendWindowMessage(progressWindow, ProgressMessage, step++, total);
     };
 
     for (const xmlNode* competition : descendants(top, "Competition"))
@@ -248,7 +252,7 @@ bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
             readGame(league, day, game);
         }
     }
-    platform::postWindowMessage(progressWindow, ProgressMessage, 0, 0);
+    platform::sendWindowMessage(progressWindow, ProgressMessage, 0, 0);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "XmlImport.h"
 
+#include <functional>
 #include <LeagueData.h>
 #include <map>
 #include <memory>
@@ -17,11 +18,13 @@ public:
 
     // True only for a valid document; shows texts 3100 and 3101 otherwise.
     bool LoadFromFile(const QString& fileName);
-    // Creates the league (not saved) and reads the whole document into it.
-    // False, with no league handed out, when the counts do not fit a league
-    // (texts 3102 and 3103) or the league could not be read.
+    // Creates the league (not saved) and reads the whole document into it;
+    // its file name avoids existing files and those fileNameTaken answers
+    // for (the leagues open but not saved yet). False, with no league handed
+    // out, when the counts do not fit a league (texts 3102 and 3103) or the
+    // league could not be read.
     bool ImportLeague(QObject* progressWindow, std::unique_ptr<TLeagueData>& league,
-                      QString& fileName);
+                      QString& fileName, std::function<bool(const QString&)> fileNameTaken = {});
     int CountTeams() const;
     int CountMatchdays() const;
 

@@ -220,6 +220,10 @@ void TLeagueDataXML::readSide(TLeagueData& league, std::int16_t day, std::int16_
             substitutions >= limit(TLeagueDataTemplate::SubstitutionsPerSide))
             continue;
         league.SetSubstitute(day, game, side, ++substitutions, playerOn, playerOff, *time);
+        league.SetMarkPlayerMatch(
+            day, game, side,
+            static_cast<std::int16_t>(limit(TLeagueDataTemplate::LineUpPerSide) + substitutions),
+            mark(league, child(substitution, "Rating"), true));
     }
 }
 

@@ -17,7 +17,8 @@ bool CreateFromXML(TLeagueDataList& list, const TLangMgr& langMgr, const QString
     std::unique_ptr<TLeagueData> league;
     QString created;
     if (!reader.CreateDocument() || !reader.LoadFromFile(xmlFileName) ||
-        !reader.ImportLeague(list.GetWndHandle(), league, created))
+        !reader.ImportLeague(list.GetWndHandle(), league, created,
+                             [&list](const QString& path) { return list.IsFileNameTaken(path); }))
         return false;
     league->SetWeb(langMgr.GetAnsiString(XmlAuthorText), list.DefaultAuthorEMail());
     if (!league->SaveFile())

@@ -72,7 +72,7 @@ std::string TLeagueXmlWriter::rating(std::int16_t top, std::int16_t count, std::
             failed_ = true;
             return {};
         }
-        value = formatted("%.2f", static_cast<double>(top) * mark / (count - 1));
+        value = fixedDecimal(static_cast<double>(top) * mark / (count - 1), 2);
     }
     return formatted("<Rating Type=\"Numeric\" Min=\"0\" Max=\"%d\" Number=\"%d\" Default=\"%d\">",
                      top, count, defaultMark) +

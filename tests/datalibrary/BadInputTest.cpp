@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <vector>
 
 namespace {
@@ -162,6 +163,16 @@ TEST_F(BadInputTest, NullPointersAndIndicesOutOfRangeDoNoHarm) {
     GuardedBuffer kept;
     host.fn<void (*)(H, S, char*)>("GetTeamName")(league, 1, kept.data());
     EXPECT_EQ(kept.text(), "Kept");
+    const auto setPlayerName =
+        host.fn<void (*)(H, S, S, const char*, std::uint8_t)>("SetPlayerName");
+    setPlayerName(league, 1, 1, "Kept", 3);
+    setPlayerName(league, 1, 1, nullptr, 1);
+    std::uint8_t position = 0;
+    S deleted = Untouched;
+    host.fn<void (*)(H, S, S, char*, std::uint8_t*, S*)>("GetPlayerName")(league, 1, 1, kept.data(),
+                                                                          &position, &deleted);
+    EXPECT_EQ(kept.text(), "Kept");
+    EXPECT_EQ(position, 3);
     host.fn<void (*)(const char*, H*, S*)>("SetDataFile")(nullptr, nullptr, nullptr);
     host.fn<void (*)(std::uint16_t, char**)>("GetFolderName")(1, nullptr);
 
@@ -222,6 +233,12 @@ TEST_F(BadInputTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     const QByteArray before = testsupport::readFile(folder.filePath("full.chp"));
     for (S game = 1; game <= 10; ++game)
         host.fn<void (*)(H, S, S, S, S)>("SetFixtures")(league, 1, game, 1, 0);
+    // A league file its owner may not write is not replaced.
+    const QFile::Permissions permissions = QFile::permissions(folder.filePath("full.chp"));
+    QFile::setPermissions(folder.filePath("full.chp"), QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_EQ(save(league), 0);
+    EXPECT_EQ(testsupport::readFile(folder.filePath("full.chp")), before);
+    QFile::setPermissions(folder.filePath("full.chp"), permissions);
     {
         testsupport::FileSizeLimit diskFull(static_cast<rlim_t>(before.size() / 2));
         EXPECT_EQ(save(league), 0);

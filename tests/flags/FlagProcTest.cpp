@@ -133,6 +133,8 @@ TEST_F(FlagProcTest, FramesAreTheStripWidthDividedByTheCount) {
     file.open(QIODevice::WriteOnly);
     file.write(FlagFile::serialize(data));
     file.close();
+    settings().writeString(QStringLiteral("Drapeaux"), QStringLiteral("Autriche"),
+                           QStringLiteral("Autriche.fgc"));
     auto proc = open();
     for (int n = 1; n <= 3; ++n) {
         const QImage frame(proc->GetAnimation(QStringLiteral("Autriche"), n).fileName);
@@ -278,13 +280,23 @@ TEST_F(FlagProcTest, ADeletedFlagStaysDeletedAfterTheRescan) {
     EXPECT_TRUE(QFile::exists(flags() + "shared.fgc"));
 }
 
+// The frames come from the flags the settings know: a flag file added during
+// the run is counted after the rescan, but gives frames only once the
+// catalogue has reached the settings.
 TEST_F(FlagProcTest, AFlagAddedDuringTheRunIsFoundAfterTheRescan) {
+    const QString espagne = QStringLiteral("Espagne");
     auto proc = open();
-    EXPECT_EQ(proc->GetNumberAnimation(QStringLiteral("Espagne")), 0);
+    EXPECT_EQ(proc->GetNumberAnimation(espagne), 0);
     flagFile(QStringLiteral("Espagne.fgc"));
     proc->Rebuild();
-    EXPECT_EQ(proc->GetNumberAnimation(QStringLiteral("Espagne")), 1);
-    EXPECT_TRUE(proc->GetAnimation(QStringLiteral("Espagne"), 1).ok);
+    EXPECT_FALSE(proc->GetAnimation(espagne, 1).ok);
+    proc->Rebuild();
+    EXPECT_EQ(proc->GetNumberAnimation(espagne), 1);
+    EXPECT_TRUE(proc->GetAnimation(espagne, 1).ok) << "the current flag";
+
+    proc.reset();
+    proc = open();
+    EXPECT_TRUE(proc->GetAnimation(espagne, 1).ok) << "in the settings since the last run";
 }
 
 TEST_F(FlagProcTest, OlderSettingsFormIsConvertedIntoFlagFiles) {

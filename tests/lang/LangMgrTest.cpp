@@ -1,4 +1,5 @@
 #include "LangMgr.h"
+#include "DecimalCommaLocale.h"
 #include "LibraryResolver.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
@@ -63,6 +64,17 @@ TEST(LangMgr, FormatsNumbersWithTheLanguageSeparator) {
         EXPECT_EQ(manager.FormatNumber(c.value, 5, 0), c.expected) << c.value;
     manager.LoadLanguageLibrary(inProgramFolder("brezolen"));
     EXPECT_EQ(manager.FormatNumber(3.456, 5, 2), "3.46");
+}
+
+TEST(LangMgr, NumbersTakeTheLanguageSeparatorNotTheEnvironments) {
+    testsupport::DecimalCommaLocale germanDesktop;
+    ASSERT_TRUE(germanDesktop.active());
+    TLangMgr manager;
+    manager.LoadLanguageLibrary(inProgramFolder("brezolen"));
+    EXPECT_EQ(manager.FormatNumber(3.456, 5, 2), "3.46");
+    EXPECT_EQ(manager.FormatNumber(-0.25, 5, 1), "-0.2");
+    manager.LoadLanguageLibrary(inProgramFolder("brezolfr"));
+    EXPECT_EQ(manager.FormatNumber(1234.5, 8, 2), "1234,50");
 }
 
 TEST(LangMgr, MissingOrForeignLibrariesGiveEmptyAnswers) {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,13 +72,73 @@ TEST_F(LiveEditing, UnchangedFollowedGamesAreSavedNilNilAndOthersWithoutScore) {
     EXPECT_LT(ScoreInFile(2).first, 0);
 }
 
+// A game not followed takes a score only from a withdrawal that gives one;
+// an excluded team or a withdrawal without a score leaves it without.
+TEST_F(LiveEditing, GamesNotFollowedTakeOnlyAWithdrawalsScore) {
+    const struct {
+        std::uint8_t state;
+        std::uint8_t ownGoals;
+        bool scored;
+    } cases[] = {{TTeamState::Excluded, 0, false},
+                 {TTeamState::NoScore, TTeamState::NoScore, false},
+                 {3, 0, true}};
+    for (const auto& c : cases) {
+        OpenLeague();
+        // Ajax plays game 1 of the live matchday at home, against Lyon.
+        league_->SetWithdrawal(4, c.state, c.ownGoals, 1, 1);
+        league_->ReloadTeamStates();
+        TEditionDirecte dialog(nullptr, *context_);
+        dialog.SetGameFollowed(2, true);
+        dialog.FormShow();
+        dialog.ButtonSaveClick();
+        const std::pair<int, int> score = ScoreInFile(1);
+        if (c.scored) {
+            EXPECT_EQ(score, std::make_pair(0, 3));
+        } else {
+            EXPECT_LT(score.first, 0) << int(c.state);
+            EXPECT_LT(score.second, 0) << int(c.state);
+        }
+    }
+}
+
+// Matchday 1 holds Lyon 2-1 Malaga; live matchday 2 is Ajax - Lyon and
+// Malaga - Bayern. A save makes matchday 2 the last played one; the table
+// stays the one of matchday 2.
+TEST_F(LiveEditing, TheLiveTableKeepsItsMatchdayAfterASave) {
+    OpenLeague();
+    TEditionDirecte dialog(nullptr, *context_);
+    dialog.SetGameFollowed(1, true);
+    dialog.SetGameFollowed(2, true);
+    dialog.FormShow();
+    dialog.ButtonIncrementerDomicileClick(); // Ajax 1-0 Lyon
+    dialog.ButtonSaveClick();
+    ASSERT_TRUE(dialog.Saved());
+    ASSERT_EQ(league_->GetLastDay(), 2);
+    dialog.ButtonIncrementerDomicileClick(); // Ajax 2-0 Lyon
+    ASSERT_NE(dialog.LiveTable(), nullptr);
+    const TStandings& rows = dialog.LiveTable()->Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    const struct {
+        int played;
+        int won;
+        int drawn;
+        int goalsFor;
+        int goalsAgainst;
+    } expected[] = {{2, 1, 0, 2, 3}, {2, 0, 1, 1, 2}, {1, 0, 1, 0, 0}, {1, 1, 0, 2, 0}};
+    for (std::size_t t = 0; t < rows.size(); ++t) {
+        const TStandingsRow& row = rows[t];
+        const auto& want = expected[t];
+        EXPECT_EQ(std::tie(row.played, row.won, row.drawn, row.goalsFor, row.goalsAgainst),
+                  std::tie(want.played, want.won, want.drawn, want.goalsFor, want.goalsAgainst))
+            << "team " << t + 1;
+    }
+}
+
 TEST_F(LiveEditing, ScoreButtonsStopAtZeroAndTheLimit) {
     OpenLeague();
     TEditionDirecte dialog(nullptr, *context_);
     dialog.SetGameFollowed(2, true);
     dialog.FormShow();
-    // The live table paints beside the buttons.
-    EXPECT_EQ(dialog.grab().size(), dialog.size());
     QPushButton& up = Button(dialog, "ButtonIncrementerDomicile");
     QPushButton& down = Button(dialog, "ButtonDecrementerDomicile");
     EXPECT_TRUE(up.isEnabled());

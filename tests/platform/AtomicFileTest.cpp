@@ -3,9 +3,9 @@
 #include "QtPrinters.h"
 #include "TempFolder.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
     testsupport::TempFolder folder;

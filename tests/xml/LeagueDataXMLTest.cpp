@@ -1,6 +1,9 @@
 #include "XmlTestSupport.h"
 
+#include "DecimalCommaLocale.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
+#include "WindowMessage.h"
 
 #include <DataSettings.h>
 #include <LeagueDataXML.h>
@@ -9,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 
 namespace {
 
@@ -34,6 +38,25 @@ QString boxScore(int day) {
                    "</MatchBoxScore>")
         .arg(day);
 }
+
+// Records the progress messages it receives.
+class ProgressWindow : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() != platform::WindowMessage::eventType)
+            return QObject::event(event);
+        const auto* message = static_cast<platform::WindowMessage*>(event);
+        received.push_back({message->message(), message->wParam(), message->lParam()});
+        return true;
+    }
+    struct Message {
+        std::uint32_t number;
+        std::intptr_t wParam;
+        std::intptr_t lParam;
+        bool operator==(const Message&) const = default;
+    };
+    std::vector<Message> received;
+};
 
 } // namespace
 
@@ -281,4 +304,114 @@ TEST_F(LeagueImportTest, LeagueTextsCannotPlaceTheFileOutsideTheDataFolder) {
     QString fileName;
     ASSERT_TRUE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
     EXPECT_EQ(QFileInfo(fileName).absolutePath(), QDir(folder_.path()).absolutePath());
+}
+
+TEST_F(LeagueImportTest, AnImportNeverTakesTheFileOfALeagueNotSavedYet) {
+    const QString path =
+        document("same.xml", Prolog + Competition + teams(2) + boxScore(1) + "</Soccer>");
+    data::TLeagueDataList list;
+    QString createdName;
+    data::TLeagueDataList::Handle created = 0;
+    ASSERT_TRUE(list.CreateLeague("C", "L", 2005, 2006, 2, 1, createdName, created));
+    QString importedName;
+    data::TLeagueDataList::Handle imported = 0;
+    ASSERT_TRUE(data::CreateFromXML(list, lang_, path, importedName, imported, sink()));
+    EXPECT_NE(importedName, createdName);
+    const QByteArray importedFile = testsupport::readFile(importedName);
+    ASSERT_TRUE(list.ValidateHandle(created)->SaveFile());
+    EXPECT_EQ(testsupport::readFile(importedName), importedFile);
+}
+
+TEST_F(LeagueImportTest, APlayerWithoutANameIsSkippedAndTheOthersKept) {
+    const auto player = [](const char* id, const char* name) {
+        return QString("<Player uID=\"%1\" Position=\"Striker\"><PersonName><Last>%2</Last>"
+                       "</PersonName></Player>")
+            .arg(id, name);
+    };
+    const QString path = document(
+        "unnamed.xml",
+        Prolog + Competition + "<Team uID=\"t1\"><Name>A</Name>" + player("p1", "First") +
+            player("p2", "") + player("p3", "Third") + player("p4", "") + player("p5", "Fifth") +
+            "</Team><Team uID=\"t2\"><Name>B</Name></Team>" + boxScore(1) + "</Soccer>");
+    auto league = import(path);
+    ASSERT_TRUE(league) << messages_.join('|').toStdString();
+    EXPECT_EQ(league->GetPlayerNumber(1), 3);
+    std::uint8_t position = 0;
+    std::string name;
+    league->GetPlayerName(1, 2, position, name);
+    EXPECT_EQ(name, "Third");
+    league->GetPlayerName(1, 3, position, name);
+    EXPECT_EQ(name, "Fifth");
+}
+
+TEST_F(LeagueImportTest, ASubstitutionsRatingMarksThePlayerWhoCameIn) {
+    const QString rating = "<Rating Type=\"Numeric\" Min=\"0\" Max=\"10\" Number=\"21\" "
+                           "Default=\"0\">7.00</Rating>";
+    const QString path =
+        document("substitute.xml",
+                 Prolog + Competition +
+                     "<Team uID=\"t1\"><Name>A</Name><Player uID=\"p1\" Position=\"Striker\">"
+                     "<PersonName><Last>X</Last></PersonName></Player><Player uID=\"p2\" "
+                     "Position=\"Striker\"><PersonName><Last>Y</Last></PersonName></Player></Team>"
+                     "<Team uID=\"t2\"><Name>B</Name></Team>"
+                     "<MatchData uID=\"g1_1\" Day=\"1\"><MatchInfo Period=\"FullTime\">"
+                     "<Date>20050814</Date></MatchInfo><TeamData Side=\"Home\" TeamRef=\"t1\" "
+                     "Score=\"0\"><Substitution uID=\"s1\" Time=\"60\" Period=\"SecondHalf\" "
+                     "SubOff=\"p1\" SubOn=\"p2\">" +
+                     rating +
+                     "</Substitution><Substitution uID=\"s2\" Time=\"70\" Period=\"SecondHalf\" "
+                     "SubOff=\"p2\" SubOn=\"p1\" /></TeamData><TeamData Side=\"Away\" "
+                     "TeamRef=\"t2\" Score=\"0\"></TeamData></MatchData></Soccer>");
+    auto league = import(path);
+    ASSERT_TRUE(league) << messages_.join('|').toStdString();
+    EXPECT_EQ(league->GetMarkPlayerMatch(1, 1, 1, 12), 14);
+    EXPECT_EQ(league->GetMarkPlayerMatch(1, 1, 1, 13), -1);
+    EXPECT_EQ(league->GetMarkPlayer(2), 21);
+}
+
+TEST_F(LeagueImportTest, ProgressReachesTheWindowWhileTheImportRuns) {
+    testsupport::ensureGuiApplication();
+    auto league = sampleLeague();
+    writeLeague(*league);
+    ProgressWindow window;
+    data::TLeagueDataXML reader(lang_, sink());
+    std::unique_ptr<data::TLeagueData> imported;
+    QString fileName;
+    ASSERT_TRUE(reader.CreateDocument() && reader.LoadFromFile(folder_.filePath("league.xml")));
+    ASSERT_TRUE(reader.ImportLeague(&window, imported, fileName));
+    // 2 matchdays of 1 game and 2 teams; no event loop has run.
+    using Message = ProgressWindow::Message;
+    EXPECT_EQ(window.received,
+              (std::vector<Message>{
+                  {1030, 0, 4}, {1030, 1, 4}, {1030, 2, 4}, {1030, 3, 4}, {1030, 0, 0}}));
+}
+
+TEST_F(LeagueImportTest, ControlCharactersInLeagueTextsStillGiveADocumentThatReadsBack) {
+    auto league = sampleLeague();
+    league->SetTeamName(2, "Ro\x01vers\x1f");
+    league->SetPlayerName(2, 2, 3,
+                          "Pl\x08"
+                          "att");
+    writeLeague(*league);
+    EXPECT_TRUE(xmllintValid(folder_.filePath("league.xml")));
+    auto imported = import(folder_.filePath("league.xml"));
+    ASSERT_TRUE(imported) << messages_.join('|').toStdString();
+    EXPECT_EQ(imported->GetTeamName(2), "Rovers");
+    std::uint8_t position = 0;
+    std::string name;
+    imported->GetPlayerName(2, 2, position, name);
+    EXPECT_EQ(name, "Platt");
+}
+
+TEST_F(LeagueImportTest, MarksSurviveAWriteUnderADecimalCommaLocale) {
+    testsupport::DecimalCommaLocale germanDesktop;
+    ASSERT_TRUE(germanDesktop.active());
+    auto league = sampleLeague();
+    const QByteArray written = writeLeague(*league);
+    EXPECT_TRUE(written.contains(">6.50</Rating>"));
+    EXPECT_FALSE(written.contains("6,50"));
+    auto imported = import(folder_.filePath("league.xml"));
+    ASSERT_TRUE(imported) << messages_.join('|').toStdString();
+    EXPECT_EQ(imported->GetMarkMatch(1, 1), 13);
+    EXPECT_EQ(imported->GetMarkPlayerMatch(1, 1, 1, 1), 12);
 }

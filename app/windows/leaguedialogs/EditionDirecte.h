@@ -29,6 +29,8 @@ public:
     void SetGameFollowed(int game, bool followed);
     // Whether the league file was saved at least once.
     bool Saved() const { return saved_; }
+    // The table the dialog shows; none before it is first shown.
+    const TLiveTable* LiveTable() const { return liveTable_.get(); }
 
     // Fills the list and the scores and computes the tables; runs once, when
     // the dialog is first shown.

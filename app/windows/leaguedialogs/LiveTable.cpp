@@ -14,5 +14,5 @@ void TLiveTable::Compute(const std::vector<Score>& scores) {
         const bool scored = score.home != NoScore && score.away != NoScore;
         goals.emplace_back(scored ? score.home : -1, scored ? score.away : -1);
     }
-    league_.ComputeLiveStandings(rows_, order_, goals);
+    league_.ComputeLiveStandings(rows_, order_, lastPlayed_, goals);
 }

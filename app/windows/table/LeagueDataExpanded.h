@@ -58,11 +58,12 @@ public:
     // only games up to the last matchday.
     void ComputeStandings(TStandings& rows, TTeamOrder& order, int first, int last, int gamesLimit,
                           int venue);
-    // The table of the played matchdays with the matchday after them added
-    // from the given scores, one per game (home and away goals; -1 for a
-    // game without a score), instead of the stored ones: the table of a
-    // matchday while its games are being played.
-    void ComputeLiveStandings(TStandings& rows, TTeamOrder& order,
+    // The table of matchdays 1..lastPlayed with matchday lastPlayed + 1
+    // added from the given scores, one per game (home and away goals; -1 for
+    // a game without a score), instead of the stored ones: the table of a
+    // matchday while its games are being played. The caller keeps
+    // lastPlayed: saving the live matchday moves the league's last played one.
+    void ComputeLiveStandings(TStandings& rows, TTeamOrder& order, int lastPlayed,
                               const std::vector<std::pair<int, int>>& scores);
     // Ranks the rows by the league's rules, with the head-to-head results of
     // matchdays 1..lastMatchday.

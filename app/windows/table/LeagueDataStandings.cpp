@@ -128,13 +128,12 @@ int TLeagueDataExpanded::LastCounted(int last) {
     return std::min(last, GetLastDay());
 }
 
-void TLeagueDataExpanded::ComputeLiveStandings(TStandings& rows, TTeamOrder& order,
+void TLeagueDataExpanded::ComputeLiveStandings(TStandings& rows, TTeamOrder& order, int lastPlayed,
                                                const std::vector<std::pair<int, int>>& scores) {
-    const int last = GetLastDay();
-    const int live = last + 1;
+    const int live = lastPlayed + 1;
     const TeamStates states = ReadTeamStates();
-    rows = ComputeRows(states, 1, last, live, AllGames);
-    TStandings awayRows = ComputeRows(states, 1, last, live, AwayGames);
+    rows = ComputeRows(states, 1, lastPlayed, live, AllGames);
+    TStandings awayRows = ComputeRows(states, 1, lastPlayed, live, AwayGames);
     // A team plays once a matchday: the live one reaches no games limit.
     TTeamValues counted(teamCount_, 0);
     TTeamValues awayCounted(teamCount_, 0);
