@@ -138,6 +138,8 @@ TEST_F(FlagLibraries, AFrameIsHandedOverAndItsFileDeleted) {
     ASSERT_FALSE(country.empty());
     QImage frame;
     bool transparent = false;
+    // As the status bar does: the count makes the country's flag current.
+    ASSERT_GT(flags().GetNumberAnimation(country), 0);
     ASSERT_TRUE(flags().GetAnimation(country, 1, transparent, frame));
     EXPECT_FALSE(frame.isNull());
     QImage untouched(1, 1, QImage::Format_RGB32);

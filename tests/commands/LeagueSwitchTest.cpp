@@ -285,10 +285,12 @@ TEST_F(LeagueSwitch, ACountryItemCarriesTheFlagOfItsCountry) {
         }
         return QIcon();
     };
-    // The centre of the icon has the colour of the centre of the flag.
+    // The centre of the icon has the colour of the centre of the flag, read
+    // as the menu reads it: the count first makes the country's flag current.
     auto centreOfFlag = [&flags](const char* country) {
         QImage frame;
         bool transparent = false;
+        EXPECT_GT(flags.GetNumberAnimation(country), 0) << country;
         EXPECT_TRUE(flags.GetAnimation(country, 1, transparent, frame)) << country;
         return frame.pixelColor(frame.width() / 2, frame.height() / 2);
     };
