@@ -68,7 +68,7 @@ protected:
     }
 
     // Widgets below need the application first.
-    const bool application_ = (testsupport::ensureGuiApplication(), true);
+    const bool gui_ = (testsupport::ensureGuiApplication(), true);
     CWindowKinds kinds_;
     QMainWindow main_;
     QMdiArea* area_ = new QMdiArea;

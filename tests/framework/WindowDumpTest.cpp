@@ -1,6 +1,8 @@
 #include "ExampleWindow.h"
 #include "WindowFixture.h"
 
+#include "CodePage.h"
+#include "IniFile.h"
 #include "shell/factory/WindowKinds.h"
 #include "TempFolder.h"
 #include "WindowDump.h"
@@ -46,6 +48,25 @@ TEST_F(WindowDump, WritesThePictureAndTheTextAndXmlOfEachPage) {
     // Page 2 is in reverse order; the text is UTF-8.
     EXPECT_TRUE(text.contains("Ajax\nBayern\nM\xC3\xA1laga\nOlympique Lyon\n"))
         << text.toStdString();
+}
+
+TEST_F(WindowDump, WithAConfigurationHoldingTheStyleSheetsItWritesAllFourOutputs) {
+    // The program's own settings in the test's configuration folder.
+    const QString css = out_.path() + "/css";
+    QDir().mkpath(css);
+    out_.write("css/default.css", "body {}\n");
+    out_.write("css/3-1.css", ".clsTeam {}\n");
+    platform::IniFile settings(
+        platform::IniFile::settingsKeyFile(platform::fromAnsi(application_.RegistryKey(false))));
+    ASSERT_TRUE(settings.writeString("Folder", "CSS", css));
+
+    const QString pages = out_.path() + "/pages";
+    ASSERT_EQ(Run({League(), "3", "--config", environment_->home() + "/config", "--out", pages}),
+              windowdump::Made)
+        << errors_.str();
+    EXPECT_EQ(QDir(pages).entryList(QDir::Files, QDir::Name),
+              QStringList({"3-1.html", "3-1.png", "3-1.txt", "3-1.xml"}));
+    EXPECT_TRUE(testsupport::readFile(pages + "/3-1.html").contains("clsTeam")) << errors_.str();
 }
 
 TEST_F(WindowDump, AKindThatDoesNotExistAnswers2AndErrorsAnswer1WithTheirReason) {

@@ -41,6 +41,7 @@ TWindowServices WindowFixture::Services() {
     TWindowServices services{*environment_->language, *environment_->settings};
     services.league = league_.get();
     services.leagueFile = file_;
+    services.application = &application_;
     return services;
 }
 

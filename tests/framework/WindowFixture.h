@@ -2,6 +2,8 @@
 
 #include "CommandsFixture.h"
 #include "DataLibraryFixture.h"
+#include "QtPrinters.h"
+#include "shell/Application.h"
 #include "windows/framework/WindowServices.h"
 #include "windows/table/LeagueDataExpanded.h"
 
@@ -25,6 +27,7 @@ protected:
     TWindowServices Services();
 
     std::unique_ptr<commandstest::ProgramEnvironment> environment_;
+    CApplication application_;
     std::string file_;
     std::unique_ptr<TLeagueDataExpanded> league_;
 };

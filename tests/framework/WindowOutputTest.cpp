@@ -3,6 +3,8 @@
 
 #include "TempFolder.h"
 
+#include <QDir>
+
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
@@ -97,6 +99,66 @@ TEST_F(WindowOutput, TheHtmlPageEscapesHostileNamesAndClosesItsRows) {
     xmlXPathFreeObject(cells);
     xmlXPathFreeContext(context);
     xmlFreeDoc(document);
+}
+
+} // namespace
+
+namespace {
+
+// The style sheets of the example window's first page in a CSS folder.
+class StyleSheets : public WindowOutput {
+protected:
+    void SetUp() override {
+        WindowOutput::SetUp();
+        css_ = folder_.path() + "/css";
+        QDir().mkpath(css_);
+        environment_->settings->SetFolder(5, css_);
+    }
+    void WriteSheets() const {
+        folder_.write("css/default.css",
+                      "body { color: black; }\n.clsTitle\n{ font-weight: bold; }\n");
+        folder_.write("css/3-1.css", ".clsTeam { color: blue; }\n");
+    }
+    QString css_;
+};
+
+TEST_F(StyleSheets, HtmlIsOfferedOnlyWhenBothSheetsOfThePageExist) {
+    auto window = Window();
+    EXPECT_FALSE(window->CanSaveAsHTML());
+    folder_.write("css/default.css", "body {}\n");
+    EXPECT_FALSE(window->CanSaveAsHTML());
+    folder_.write("css/3-1.css", ".clsTeam {}\n");
+    EXPECT_TRUE(window->CanSaveAsHTML());
+    window->SetPage(2);
+    EXPECT_FALSE(window->CanSaveAsHTML()) << "3-2.css is missing";
+}
+
+TEST_F(StyleSheets, SheetsAreWrittenInlineOrLinkedUnderTheirOwnOrThePagesName) {
+    WriteSheets();
+    const QString pages = folder_.path() + "/out";
+    QDir().mkpath(pages);
+    struct Case {
+        int mode;
+        QStringList links;
+    };
+    const Case cases[] = {
+        {1, {}}, {2, {"default.css", "3-1.css"}}, {3, {"T.default.css", "T.3-1.css"}}};
+    for (const Case& c : cases) {
+        environment_->settings->SetSaveAsParam(1, 1, c.mode);
+        auto window = Window();
+        window->SaveAsHTML(pages + "/T.htm");
+        const QByteArray page = readFile(pages + "/T.htm");
+        EXPECT_EQ(page.contains("<style type=\"text/css\">body { color: black; }\n"), c.mode == 1)
+            << c.mode;
+        for (const QString& link : c.links) {
+            EXPECT_TRUE(page.contains("href=\"" + link.toUtf8() + "\"")) << c.mode;
+            EXPECT_TRUE(readFile(pages + "/" + link).contains("color")) << c.mode;
+        }
+        // The linked copy is the sheet itself, line ends kept.
+        if (c.mode == 3) {
+            EXPECT_EQ(readFile(pages + "/T.default.css"), readFile(css_ + "/default.css"));
+        }
+    }
 }
 
 } // namespace

@@ -196,6 +196,7 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
     TPrmSoftware settings(platform::fromAnsi(application.RegistryKey(true)),
                           platform::fromAnsi(application.RegistryKey(false)),
                           QStringList{QStringLiteral("windowdump")});
+    settings.LoadSettings();
     TGestLibrairies libraries;
     TLanguage language(libraries);
     if (!selectLanguage(language, options.language)) {

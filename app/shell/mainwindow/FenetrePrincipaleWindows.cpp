@@ -4,6 +4,7 @@
 #include "binding/GestDlg.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "binding/Resource.h"
 #include "binding/Web.h"
 #include "menus/HMIMainMenu.h"
 #include "shell/Application.h"
@@ -46,6 +47,7 @@ TWindowServices TFenetrePrincipale::WindowServices() const {
     services.application = objects_.application.get();
     services.webAddress = objects_.web ? objects_.web->GetURL() : std::string();
     services.blazons = objects_.blazons.get();
+    services.resource = objects_.resource.get();
     services.buttonBar = buttonBar_.get();
     services.mainMenu = mainMenu_.get();
     return services;

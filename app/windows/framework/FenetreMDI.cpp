@@ -3,7 +3,9 @@
 #include "binding/GestLeague.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
+#include "binding/Resource.h"
 #include "DicCountry.h"
+#include "HelpPage.h"
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
 #include "menus/HMIPopupMenu.h"
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
 
 namespace {
 
@@ -26,6 +30,8 @@ constexpr int onMatchdayText = 82;
 constexpr int lastMatchdaysText = 83;
 constexpr int poweredByText = 84;
 constexpr int matchdayText = 4000;
+constexpr std::uint32_t windowsHelpTopic = 1019;
+const std::string windowIconName = "#3";
 
 // The output commands: toolbar button and main-menu item of each.
 struct OutputCommand {
@@ -46,7 +52,29 @@ TFenetreMDI::TFenetreMDI(const TWindowServices& services, int kind, QWidget* par
     : QWidget(parent), StyleKind(kind), services_(services) {
     setWindowTitle(QStringLiteral("..."));
     setAttribute(Qt::WA_DeleteOnClose);
+    LoadWindowIcon(windowIconName);
     ++openWindows;
+}
+
+void TFenetreMDI::LoadWindowIcon(const std::string& iconName) {
+    QIcon icon;
+    if (services_.resource && services_.resource->LoadIcon(iconName, icon))
+        setWindowIcon(icon);
+}
+
+void TFenetreMDI::FormHelp() const {
+    const QString helpFile =
+        QString::fromStdString(CApplication::HelpFileName(services_.settings, services_.language));
+    if (QFileInfo::exists(helpFile))
+        OpenHelpPage(helpFile, static_cast<std::int32_t>(HelpTopic ? HelpTopic : windowsHelpTopic));
+}
+
+void TFenetreMDI::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        FormHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 TFenetreMDI::~TFenetreMDI() {

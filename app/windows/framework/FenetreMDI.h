@@ -114,6 +114,9 @@ public:
     // The last step of every window's set-up.
     void FinishCreate();
     void ApplyLanguageToWindow();
+    void LoadWindowIcon(const std::string& iconName);
+    // F1: the help file of the language at the window's topic.
+    void FormHelp() const;
     void CloseWindow();
     void WindowClosed();
 
@@ -271,6 +274,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetCommand(std::int32_t button, std::int32_t menuItem, bool enabled) const;

@@ -238,13 +238,17 @@ QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
     const QString extension = format == 1   ? QStringLiteral("png")
                               : format == 2 ? QStringLiteral("gif")
                                             : QString();
-    // The base name is cut at its first dot, even one in a folder name.
-    const QString fileName =
-        QStringLiteral("%1_%2.%3").arg(baseName.section('.', 0, 0)).arg(index).arg(extension);
+    // The page's name is cut at its first dot; a dot in a folder's name stays.
+    const QFileInfo base(baseName);
+    const QString fileName = QStringLiteral("%1/%2_%3.%4")
+                                 .arg(base.path(), base.fileName().section('.', 0, 0))
+                                 .arg(index)
+                                 .arg(extension);
+    // The library takes the colour as Windows writes it: 0x00BBGGRR.
+    const QRgb corner = bitmap.isNull() ? 0 : bitmap.pixel(0, 0);
+    const int colour = qRed(corner) | qGreen(corner) << 8 | qBlue(corner) << 16;
     const std::string options =
-        transparent && !bitmap.isNull()
-            ? "[Transparent]\nSet=1\nColor=" + std::to_string(bitmap.pixel(0, 0) & 0xffffff)
-            : std::string();
+        transparent ? "[Transparent]\nSet=1\nColor=" + std::to_string(colour) : std::string();
     pictures.Save(platform::toAnsi(temporary), 1, platform::toAnsi(fileName), options);
     pictures.Stop();
     QFile::remove(temporary);

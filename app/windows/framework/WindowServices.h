@@ -3,6 +3,7 @@
 #include <string>
 
 class CApplication;
+class CResource;
 class TGestBlazons;
 class THMIButtonBar;
 class THMIMainMenu;
@@ -26,6 +27,8 @@ struct TWindowServices {
     // The program's web server address, named in the HTML and XML exports.
     std::string webAddress{};
     const TGestBlazons* blazons = nullptr;
+    // The resource library, which gives the windows their icon.
+    const CResource* resource = nullptr;
     THMIButtonBar* buttonBar = nullptr;
     THMIMainMenu* mainMenu = nullptr;
 };
