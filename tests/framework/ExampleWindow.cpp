@@ -60,7 +60,7 @@ void TExampleWindow::SaveAsXML(const QString& fileName, int pass) {
         if (!CreateOutputFile(fileName))
             return;
     } else {
-        WriteXMLProlog("teams", std::string(), std::string());
+        WriteXMLProlog("teams", "teams", "teams");
     }
     WriteXMLLine("<teams title=\"" + EncodeXML(Titre_Fenetre()) + "\">", write);
     for (const QString& line : Lines())

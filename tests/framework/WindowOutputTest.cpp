@@ -1,9 +1,11 @@
 #include "ExampleWindow.h"
 #include "WindowFixture.h"
 
+#include "binding/PrmSoftware.h"
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
@@ -159,6 +161,48 @@ TEST_F(StyleSheets, SheetsAreWrittenInlineOrLinkedUnderTheirOwnOrThePagesName) {
             EXPECT_EQ(readFile(pages + "/T.default.css"), readFile(css_ + "/default.css"));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowOutput, TheDefinitionAndStyleSheetAreCopiedBesideTheDocumentOrNamedOnTheServer) {
+    TPrmSoftware& settings = *environment_->settings;
+    const QString shipped = folder_.path() + "/dtd";
+    QDir().mkpath(shipped);
+    folder_.write("dtd/teams.dtd", "<!ELEMENT teams (team*)>");
+    folder_.write("dtd/teams.xsl", "<xsl/>");
+    settings.SetFolder(10, shipped);
+    settings.SetFolder(11, shipped);
+    settings.SetSaveAsParam(3, 2, 0);
+    settings.SetSaveAsParam(3, 4, 0);
+    TWindowServices services = Services();
+    services.webAddress = "https://example.org/";
+    for (const char* place : {"one", "two"}) {
+        const QString target = folder_.path() + "/" + place;
+        QDir().mkpath(target);
+        TParam parameters;
+        std::unique_ptr<TFormMDITmpl> window(CreateExampleWindow(services, parameters));
+        window->SaveAsXML(target + "/page.xml", 0);
+        const QByteArray page = readFile(target + "/page.xml");
+        EXPECT_TRUE(page.contains("<!DOCTYPE teams SYSTEM \"teams.dtd\">\n")) << place;
+        EXPECT_TRUE(page.contains("<?xml-stylesheet type=\"text/xsl\" href=\"teams.xsl\"?>"));
+        EXPECT_EQ(readFile(target + "/teams.dtd"), "<!ELEMENT teams (team*)>") << place;
+        EXPECT_TRUE(QFileInfo::exists(target + "/teams.xsl")) << place;
+    }
+    settings.SetSaveAsParam(3, 2, 1);
+    settings.SetSaveAsParam(3, 4, 1);
+    const QString target = folder_.path() + "/three";
+    QDir().mkpath(target);
+    TParam parameters;
+    std::unique_ptr<TFormMDITmpl> window(CreateExampleWindow(services, parameters));
+    window->SaveAsXML(target + "/page.xml", 0);
+    const QByteArray page = readFile(target + "/page.xml");
+    EXPECT_TRUE(page.contains("SYSTEM \"https://example.org/XML/teams.dtd\">"))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains("href=\"https://example.org/XML/teams.xsl\""));
+    EXPECT_FALSE(QFileInfo::exists(target + "/teams.dtd"));
 }
 
 } // namespace

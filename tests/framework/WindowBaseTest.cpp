@@ -1,0 +1,177 @@
+#include "ExampleWindow.h"
+#include "WindowFixture.h"
+
+#include "Canvas.h"
+#include "menus/HMIPopupMenu.h"
+#include "windows/leaguedialogs/PaintBox.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class WindowBase : public frameworktest::WindowFixture {
+protected:
+    std::unique_ptr<TExampleWindow> Window(int repeats = 1) {
+        TParam parameters;
+        parameters.count = 1;
+        parameters.values[0] = repeats;
+        return std::unique_ptr<TExampleWindow>(
+            static_cast<TExampleWindow*>(CreateExampleWindow(Services(), parameters)));
+    }
+};
+
+TEST_F(WindowBase, TheMatchdayPartOfTheTitleFollowsTheFinalRankingAndTheLastMatchdaysView) {
+    auto window = Window();
+    const QString league = QStringLiteral(" - 2004/05 - France - Ligue 1");
+    // Matchday 1 played with a game left without a score.
+    EXPECT_EQ(window->TitleSuffix(), " on the 1st matchday" + league);
+    window->HasPostponedGames = false;
+    window->ShownDay = window->CalendarDays;
+    EXPECT_EQ(window->TitleSuffix(), league) << "the final ranking names no matchday";
+    window->LastMatchesView = true;
+    EXPECT_EQ(window->TitleSuffix(), " of the last matchdays (1st)" + league);
+    window->SetPlaceFilter(1);
+    EXPECT_EQ(window->PlaceFilterSuffix(), QString());
+    window->PlaceFilter = 0;
+    EXPECT_EQ(window->PlaceFilterSuffix(), QString()) << "before a venue is set";
+}
+
+TEST_F(WindowBase, TheOrdinalOfTheMatchdayTakesTheGenderOfTheWordMatchday) {
+    SelectLanguage("brezolfr");
+    auto window = Window();
+    const TLanguage& french = *environment_->language;
+    ASSERT_TRUE(french.IsFeminine(french.GetStringAnsi(4000)));
+    EXPECT_TRUE(window->TitleSuffix().contains(french.OrdinalNumber(1, true)))
+        << window->TitleSuffix().toStdString();
+    EXPECT_NE(french.OrdinalNumber(1, true), french.OrdinalNumber(1, false));
+}
+
+TEST_F(WindowBase, GraphItemsKeepTheGraphOptionsAndTheirChecks) {
+    auto window = Window();
+    window->GraphBackground = 2;
+    window->AddGraphItems(false);
+    EXPECT_EQ(window->GraphBackground, 3) << "no picture: a gradient";
+    THMIPopupMenu& popup = *window->PopupMenu();
+    EXPECT_EQ(popup.FindItem(TFenetreMDI::GraphPictureItem), nullptr);
+    ASSERT_NE(popup.FindItem(TFenetreMDI::GraphSeparatorItem), nullptr)
+        << "the venue items came first";
+    window->UpdateGraphItems();
+    EXPECT_TRUE(popup.IsChecked(TFenetreMDI::GraphValueItem));
+    EXPECT_TRUE(popup.IsChecked(TFenetreMDI::GraphHistogramItem));
+    EXPECT_TRUE(popup.IsChecked(TFenetreMDI::GraphGradientItem));
+
+    popup.FindItem(TFenetreMDI::GraphLineItem)->menuItem->trigger();
+    EXPECT_EQ(window->GraphStyle, 1);
+    EXPECT_TRUE(popup.IsChecked(TFenetreMDI::GraphLineItem));
+    EXPECT_FALSE(popup.IsChecked(TFenetreMDI::GraphHistogramItem));
+    popup.FindItem(TFenetreMDI::GraphGradientItem)->menuItem->trigger();
+    EXPECT_EQ(window->GraphBackground, 1) << "the checked gradient turns the background off";
+    EXPECT_FALSE(popup.IsChecked(TFenetreMDI::GraphGradientItem));
+    popup.FindItem(TFenetreMDI::GraphValueItem)->menuItem->trigger();
+    EXPECT_FALSE(window->GraphValues);
+    EXPECT_TRUE(window->LayoutPending());
+
+    window->EnableGraphItems(false);
+    EXPECT_FALSE(popup.IsVisible(TFenetreMDI::GraphMenuItem));
+    EXPECT_FALSE(popup.IsVisible(TFenetreMDI::GraphSeparatorItem));
+}
+
+TEST_F(WindowBase, TheBackgroundPictureItemIsAddedDisabledAndTogglesThePicture) {
+    auto window = Window();
+    window->AddGraphItems(true);
+    THMIPopupMenu& popup = *window->PopupMenu();
+    ASSERT_NE(popup.FindItem(TFenetreMDI::GraphPictureItem), nullptr);
+    EXPECT_FALSE(popup.IsEnabled(TFenetreMDI::GraphPictureItem));
+    window->GraphBackgroundClick(TFenetreMDI::GraphPictureItem);
+    EXPECT_EQ(window->GraphBackground, 2);
+    window->GraphBackgroundClick(TFenetreMDI::GraphPictureItem);
+    EXPECT_EQ(window->GraphBackground, 1);
+}
+
+TEST_F(WindowBase, ContentIsMeasuredOnlyByAPendingScreenPaint) {
+    auto window = Window();
+    window->LayoutPendingFlag = true;
+    window->PaintingOnScreenFlag = true;
+    window->ExtendContent(100, 50);
+    EXPECT_EQ(window->ContentWidth(), 100 + window->Margin());
+    EXPECT_EQ(window->ContentHeight(), 50);
+    window->ExtendContent(0, 40);
+    EXPECT_EQ(window->ContentHeight(), 50) << "extents only grow";
+    // Printer and picture paints are not on the screen.
+    window->PaintingOnScreenFlag = false;
+    window->ExtendContent(500, 500);
+    window->PaintingOnScreenFlag = true;
+    window->LayoutPendingFlag = false;
+    window->ExtendContent(500, 500);
+    EXPECT_EQ(window->ContentHeight(), 50);
+}
+
+TEST_F(WindowBase, AGradientOfOneBandIsTheStartColourAndBandsMeetWithoutGaps) {
+    QImage image(30, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TCanvas canvas(painter);
+    TFenetreMDI::DrawGradient(canvas, QColor(0, 0, 0), QColor(200, 100, 0), QRect(0, 0, 10, 10), 1,
+                              true);
+    TFenetreMDI::DrawGradient(canvas, QColor(0, 0, 0), QColor(200, 100, 0), QRect(10, 0, 20, 10), 3,
+                              true);
+    TFenetreMDI::DrawGradient(canvas, QColor(0, 0, 0), QColor(200, 100, 0), QRect(0, 0, 5, 5), 0,
+                              true);
+    painter.end();
+    EXPECT_EQ(image.pixel(9, 9), qRgb(0, 0, 0));
+    // Three bands over 20 pixels: 0-6, 7-12, 13-19 (MulDiv edges 7 and 13).
+    EXPECT_EQ(image.pixel(16, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(17, 5), qRgb(100, 50, 0));
+    EXPECT_EQ(image.pixel(22, 5), qRgb(100, 50, 0));
+    EXPECT_EQ(image.pixel(23, 5), qRgb(200, 100, 0));
+    EXPECT_EQ(image.pixel(29, 0), qRgb(200, 100, 0));
+}
+
+TEST_F(WindowBase, AMeasuredWindowFitsItsPageUnlessMaximized) {
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(900, 700);
+    main.show();
+    TExampleWindow* window = Window().release();
+    QMdiSubWindow* frame = area->addSubWindow(window);
+    frame->resize(600, 500);
+    window->show();
+    window->ZonePaintPaint();
+    const QSize fitted = frame->size();
+    EXPECT_LT(fitted.height(), 500);
+    EXPECT_GE(window->ZonePaint().height(), window->ContentHeight());
+
+    frame->showMaximized();
+    const QSize maximized = frame->size();
+    window->Relayout();
+    window->ZonePaintPaint();
+    EXPECT_EQ(frame->size(), maximized);
+    EXPECT_FALSE(window->LayoutPending());
+    delete frame;
+}
+
+TEST_F(WindowBase, ALanguageChangeTranslatesTheCountryAndThePopup) {
+    auto window = Window();
+    window->LanguageApplied = false;
+    SelectLanguage("brezolfr");
+    window->ApplyLanguageToWindow();
+    window->RefreshCaption();
+    EXPECT_TRUE(window->LanguageApplied);
+    EXPECT_EQ(window->TranslatedCountry, QStringLiteral("France"));
+    EXPECT_EQ(window->PopupMenu()->FindItem(TFenetreMDI::PlaceHomeItem)->menuItem->text(),
+              environment_->language->GetString(8101));
+    SelectLanguage("brezolgr");
+    window->ApplyLanguageToWindow();
+    EXPECT_EQ(window->TranslatedCountry, QString::fromUtf8("\u0393\u03b1\u03bb\u03bb\u03af\u03b1"));
+}
+
+} // namespace
