@@ -78,6 +78,11 @@ void TDataLibrary::Start(QWidget* hostWindow, const StartTexts& texts, std::uint
     ++startCount_;
 }
 
+void TDataLibrary::setOptions(std::uint16_t options) {
+    options_ = options;
+    publishWriterSettings();
+}
+
 void TDataLibrary::setWebEntityFileName(const std::string& name) {
     webEntityFileName_ = name;
     publishWriterSettings();

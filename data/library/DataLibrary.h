@@ -64,6 +64,9 @@ public:
     const std::string& dtdFolder() const { return dtdFolder_; }
     const std::string& styleSheetFolder() const { return styleSheetFolder_; }
     std::uint16_t options() const { return options_; }
+    // The option bit set a dialog export gives replaces the stored one, 0
+    // included.
+    void setOptions(std::uint16_t options);
 
 private:
     TDataLibrary();

@@ -22,9 +22,11 @@ protected:
     QString text(int32_t id) const;
     const TLangMgr& langMgr() const { return langMgr_; }
     QPushButton* makeButton(const char* name, int32_t textId);
-    // The row of `ButtonOK` (the default, closes with OK) and `ButtonCancel`,
-    // to the right; a form with a Help button adds it at the end.
-    QHBoxLayout* makeOkCancelRow(int32_t okText, int32_t cancelText);
+    // The row of `ButtonOK` (the default, closes with OK; a form may name it
+    // otherwise) and `ButtonCancel`, to the right; a form with a Help button
+    // adds it at the end.
+    QHBoxLayout* makeOkCancelRow(int32_t okText, int32_t cancelText,
+                                 const char* okName = "ButtonOK");
     // Shown only when the host gave a help file; shows the context and leaves
     // the dialog open.
     QPushButton* makeHelpButton(const std::string& helpFile, int32_t context);

@@ -1,6 +1,7 @@
 #include "DlgForm.h"
 
-#include "HelpContext.h"
+#include "CodePage.h"
+#include "HelpPage.h"
 #include "LangMgr.h"
 
 #include <QGuiApplication>
@@ -46,8 +47,8 @@ QPushButton* TDlgForm::makeButton(const char* name, int32_t textId) {
     return button;
 }
 
-QHBoxLayout* TDlgForm::makeOkCancelRow(int32_t okText, int32_t cancelText) {
-    QPushButton* ok = makeButton("ButtonOK", okText);
+QHBoxLayout* TDlgForm::makeOkCancelRow(int32_t okText, int32_t cancelText, const char* okName) {
+    QPushButton* ok = makeButton(okName, okText);
     QPushButton* cancel = makeButton("ButtonCancel", cancelText);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -63,6 +64,6 @@ QPushButton* TDlgForm::makeHelpButton(const std::string& helpFile, int32_t conte
     QPushButton* button = makeButton("ButtonHelp", helpButtonText);
     button->setVisible(!helpFile.empty());
     connect(button, &QPushButton::clicked, this,
-            [helpFile, context] { showHelpContext(helpFile, context); });
+            [helpFile, context] { OpenHelpPage(platform::fromAnsi(helpFile), context); });
     return button;
 }

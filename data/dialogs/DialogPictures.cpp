@@ -1,0 +1,78 @@
+#include "DialogPictures.h"
+
+#include "CodePage.h"
+#include "GestBlazons.h"
+#include "ResourcePicture.h"
+#include "TransparentColour.h"
+
+#include <QImage>
+
+namespace dialogpictures {
+
+namespace {
+
+constexpr int noBlazonPicture = 84;
+constexpr int firstJobPicture = 50;
+
+} // namespace
+
+QPixmap OpaqueResourceBitmap(int number) {
+    return loadResourceBitmap(number);
+}
+
+QPixmap ResourceBitmap(int number) {
+    const QPixmap picture = loadResourceBitmap(number);
+    if (picture.isNull())
+        return picture;
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    MakeColourTransparent(image, image.pixel(0, 0));
+    return QPixmap::fromImage(image);
+}
+
+std::vector<QPixmap> TeamPictures(data::TLeagueDataTemplate& league, int size,
+                                  const QColor& background, bool fallback) {
+    const TGestBlazons blazons;
+    if (!blazons.IsValid())
+        return {};
+    std::uint16_t firstYear = 0;
+    std::uint16_t secondYear = 0;
+    league.GetYear(firstYear, secondYear);
+    const int teams = league.GetNumberTeams();
+    TGestBlazons::Handle handle = 0;
+    if (!blazons.SetFileName(platform::toAnsi(league.GetLeagueFileName()),
+                             static_cast<std::uint16_t>(teams), league.GetCountryName(),
+                             league.GetLeagueName(), firstYear, secondYear, handle))
+        return {};
+    const QPixmap noBlazon = fallback ? ResourceBitmap(noBlazonPicture) : QPixmap();
+    std::vector<QPixmap> pictures;
+    bool anyBlazon = false;
+    for (int team = 1; team <= teams; ++team) {
+        QImage blazon;
+        bool transparent = false;
+        if (blazons.GetBlazonBitmap(handle, static_cast<std::uint16_t>(team), transparent, blazon,
+                                    background, size, size)) {
+            anyBlazon = true;
+            pictures.push_back(QPixmap::fromImage(blazon));
+        } else {
+            pictures.push_back(noBlazon);
+        }
+    }
+    if (!anyBlazon)
+        pictures.clear();
+    return pictures;
+}
+
+std::array<QPixmap, 4> JobPictures() {
+    std::array<QPixmap, 4> pictures;
+    for (int position = 0; position < 4; ++position)
+        pictures[static_cast<std::size_t>(position)] = ResourceBitmap(firstJobPicture + position);
+    return pictures;
+}
+
+QPixmap JobPicture(const std::array<QPixmap, 4>& pictures, int position) {
+    if (position < 1 || position > 4)
+        return {};
+    return pictures[static_cast<std::size_t>(position - 1)];
+}
+
+} // namespace dialogpictures

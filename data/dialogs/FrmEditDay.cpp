@@ -1,0 +1,286 @@
+#include "FrmEditDay.h"
+
+#include "DataLibrary.h"
+#include "DialogPictures.h"
+#include "LangMgr.h"
+#include "MessageForm.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int captionText = 15040;
+constexpr int matchdayWord = 4000;
+constexpr int modifiedText = 15041;
+constexpr int saveText = 15050;
+constexpr int closeText = 15051;
+constexpr int previousText = 15053;
+constexpr int nextText = 15055;
+constexpr int firstPageText = 15000;
+constexpr int firstPagePicture = 71;
+constexpr int absentPagePicture = 71;
+constexpr int firstLogoFrame = 90;
+constexpr int logoFrameCount = 10;
+constexpr int logoInterval = 200;
+constexpr int helpContext = 1003;
+constexpr int clientWidth = 652;
+constexpr int clientHeight = 468;
+constexpr int treeWidth = 140;
+constexpr int playersKnown = 3;
+constexpr int playerMarkCount = 2;
+constexpr int marksPage = 8;
+
+int pagePicture(int page) {
+    return page == TFormEditDay::PageCount ? absentPagePicture : firstPagePicture + page - 1;
+}
+
+} // namespace
+
+TFormEditDay::TFormEditDay(QWidget* owner)
+    : TDlgForm(owner, *TDataLibrary::instance().langMgr(), "FormEditDay") {
+    highestScore_ = static_cast<int>(
+        TDataLibrary::instance().leagues()->GetUpperLimit(data::TLeagueDataTemplate::GoalsPerGame));
+    scoreBitmaps_ = std::make_unique<TScoreBitmaps>(highestScore_);
+    for (int frame = 0; frame < logoFrameCount; ++frame) {
+        const QPixmap picture = dialogpictures::ResourceBitmap(firstLogoFrame + frame);
+        if (picture.isNull()) {
+            logoFrames_.clear();
+            break;
+        }
+        logoFrames_.push_back(picture);
+    }
+    BuildForm();
+    buttonOK_->setEnabled(false);
+}
+
+TFormEditDay::~TFormEditDay() = default;
+
+void TFormEditDay::BuildForm() {
+    treeViewPage_ = new QTreeWidget(this);
+    treeViewPage_->setObjectName(QStringLiteral("TreeViewPage"));
+    treeViewPage_->setHeaderHidden(true);
+    treeViewPage_->setRootIsDecorated(false);
+    treeViewPage_->setFixedWidth(treeWidth);
+    connect(treeViewPage_, &QTreeWidget::currentItemChanged, this,
+            &TFormEditDay::TreeViewPageClick);
+
+    imageLogoDialog_ = new QLabel(this);
+    imageLogoDialog_->setObjectName(QStringLiteral("ImageLogoDialog"));
+    if (!logoFrames_.empty())
+        imageLogoDialog_->setPixmap(logoFrames_.front());
+    imageLogoPage_ = new QLabel(this);
+    imageLogoPage_->setObjectName(QStringLiteral("ImageLogoPage"));
+    panelTitle_ = new QLabel(this);
+    panelTitle_->setObjectName(QStringLiteral("PanelTitle"));
+    panelTitle_->setFrameShape(QFrame::Panel);
+    QFont titleFont = panelTitle_->font();
+    titleFont.setBold(true);
+    panelTitle_->setFont(titleFont);
+
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("Pages"));
+    pages_->addWidget(BuildFixturesPage());
+    static const char* const eventPanels[] = {
+        "PanelCrowds",  "PanelCards",      "PanelPasses",     "PanelMissedPenalties",
+        "PanelTitular", "PanelSubstitute", "PanelMarkPlayer", "PanelPlayerNoPlay"};
+    for (const char* name : eventPanels) {
+        auto* panel = new QWidget(pages_);
+        panel->setObjectName(QLatin1String(name));
+        pages_->addWidget(panel);
+    }
+
+    buttonGamePrevious_ = makeButton("ButtonGamePrevious", previousText);
+    buttonGameNext_ = makeButton("ButtonGameNext", nextText);
+    connect(buttonGamePrevious_, &QPushButton::clicked, this, [this] { MoveGame(false); });
+    connect(buttonGameNext_, &QPushButton::clicked, this, [this] { MoveGame(true); });
+    buttonOK_ = makeButton("ButtonOK", saveText);
+    connect(buttonOK_, &QPushButton::clicked, this, &TFormEditDay::ButtonOKClick);
+    QPushButton* buttonCancel = makeButton("ButtonCancel", closeText);
+    connect(buttonCancel, &QPushButton::clicked, this, &TFormEditDay::reject);
+    QPushButton* buttonHelp = makeHelpButton(TDataLibrary::instance().helpFileName(), helpContext);
+
+    auto* logos = new QHBoxLayout;
+    logos->addWidget(imageLogoDialog_);
+    logos->addStretch();
+    logos->addWidget(imageLogoPage_);
+    auto* left = new QVBoxLayout;
+    left->addLayout(logos);
+    left->addWidget(treeViewPage_);
+    auto* games = new QHBoxLayout;
+    games->addStretch();
+    games->addWidget(buttonGamePrevious_);
+    games->addWidget(buttonGameNext_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(panelTitle_);
+    right->addWidget(pages_, 1);
+    right->addLayout(games);
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(left);
+    upper->addLayout(right, 1);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(buttonOK_);
+    buttons->addWidget(buttonCancel);
+    buttons->addWidget(buttonHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(upper, 1);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    setMinimumSize(clientWidth, clientHeight);
+}
+
+void TFormEditDay::SetOptions(bool lateGames, bool animateLogo, bool followGame,
+                              bool newGamesPostponed) {
+    lateGamesMode_ = lateGames;
+    followGameOnAllPages_ = followGame;
+    newMatchdayGamesPostponed_ = newGamesPostponed;
+    if (animateLogo && !logoTimer_) {
+        logoTimer_ = new QTimer(this);
+        logoTimer_->setObjectName(QStringLiteral("LogoTimer"));
+        connect(logoTimer_, &QTimer::timeout, this, &TFormEditDay::LogoTimerTick);
+        logoTimer_->start(logoInterval);
+    }
+}
+
+void TFormEditDay::SetMatchday(int matchday) {
+    matchday_ = matchday;
+    const bool feminine = langMgr().IsFeminine(langMgr().GetAnsiString(matchdayWord));
+    setWindowTitle(text(captionText)
+                       .replace(QLatin1String("%s"), langMgr().OrdinalNumber(matchday, feminine)));
+}
+
+bool TFormEditDay::LoadLeague(std::uint32_t handle) {
+    const bool opened = workLeague_.Open(handle);
+    if (opened) {
+        LoadTeamBlazons();
+        SetCaptionsAndPages();
+        ShowCurrentPage();
+        PrepareMatchday();
+    }
+    loaded_ = true;
+    return opened;
+}
+
+void TFormEditDay::LoadTeamBlazons() {
+    teamBlazons_ = dialogpictures::TeamPictures(*work(), imageHome_->width(),
+                                                palette().color(QPalette::Button), false);
+}
+
+void TFormEditDay::SetCaptionsAndPages() {
+    const QSignalBlocker quiet(treeViewPage_);
+    treeViewPage_->clear();
+    pagePresent_.fill(false);
+    const bool withPlayers = work()->CheckData(playersKnown);
+    const bool withMarks = work()->GetMarkPlayer(playerMarkCount) != 0;
+    for (int page = 1; page <= PageCount; ++page) {
+        if (page > Fixtures && (!withPlayers || (page == marksPage && !withMarks)))
+            continue;
+        pagePresent_[static_cast<std::size_t>(page - 1)] = true;
+        auto* node = new QTreeWidgetItem(treeViewPage_, {text(firstPageText + page - 1)});
+        node->setData(0, Qt::UserRole, page);
+    }
+    treeViewPage_->setCurrentItem(treeViewPage_->topLevelItem(0));
+}
+
+int TFormEditDay::CurrentPage() const {
+    const QTreeWidgetItem* node = treeViewPage_->currentItem();
+    return node ? node->data(0, Qt::UserRole).toInt() - 1 : 0;
+}
+
+void TFormEditDay::ShowCurrentPage() {
+    storeOnPageChange_ = false;
+    TreeViewPageClick();
+    storeOnPageChange_ = true;
+}
+
+void TFormEditDay::TreeViewPageClick() {
+    const QTreeWidgetItem* node = treeViewPage_->currentItem();
+    if (!node)
+        return;
+    const int page = CurrentPage() + 1;
+    panelTitle_->setText(node->text(0));
+    imageLogoPage_->setToolTip(node->text(0));
+    if (storeOnPageChange_)
+        StoreAllPages();
+    imageLogoPage_->setPixmap(dialogpictures::ResourceBitmap(pagePicture(page)));
+    pages_->setCurrentIndex(page - 1);
+    if (loaded_)
+        setFocus();
+}
+
+void TFormEditDay::FillAllPages() {
+    if (work())
+        FillFixturesPage();
+}
+
+void TFormEditDay::StoreAllPages() {
+    if (work())
+        StoreFixturesPage();
+}
+
+void TFormEditDay::MarkModified() {
+    if (changesTracked_)
+        buttonOK_->setEnabled(true);
+}
+
+void TFormEditDay::SetLabelFitted(const QString& text, QLabel* label) const {
+    const QFontMetrics metrics(label->font());
+    const int room = label->width();
+    QString shown = text;
+    if (metrics.horizontalAdvance(shown) > room) {
+        const QString ellipsis = QStringLiteral("...");
+        while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > room)
+            shown.chop(1);
+        shown += ellipsis;
+    }
+    label->setText(shown);
+}
+
+void TFormEditDay::MoveGame(bool forward) {
+    if (!work())
+        return;
+    StoreAllPages();
+    const int page = CurrentPage();
+    if (followGameOnAllPages_)
+        pageGame_.fill(NextGame(true, pageGame_[0], forward));
+    else
+        pageGame_[static_cast<std::size_t>(page)] =
+            NextGame(true, pageGame_[static_cast<std::size_t>(page)], forward);
+    FillAllPages();
+    setFocus();
+}
+
+void TFormEditDay::ButtonOKClick() {
+    if (!work())
+        return;
+    StoreAllPages();
+    if (!workLeague_.Save())
+        return;
+    editDayResult_ = 1;
+    buttonOK_->setEnabled(false);
+}
+
+void TFormEditDay::reject() {
+    if (buttonOK_->isEnabled() &&
+        ShowMessageForm(langMgr(), text(modifiedText), mtWarning,
+                        MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+        return;
+    TDlgForm::reject();
+}
+
+void TFormEditDay::LogoTimerTick() {
+    logoFrame_ = logoFrame_ > logoFrameCount - 1 ? 1 : logoFrame_ + 1;
+    if (!logoFrames_.empty())
+        imageLogoDialog_->setPixmap(logoFrames_[static_cast<std::size_t>(logoFrame_ - 1)]);
+}

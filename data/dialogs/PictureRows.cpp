@@ -1,0 +1,65 @@
+#include "PictureRows.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPainter>
+
+namespace {
+
+constexpr int textMargin = 2;
+constexpr int pictureGap = 6;
+
+} // namespace
+
+void TPictureRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    const QRect rect = option.rect;
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QPalette& palette = option.palette;
+    painter->fillRect(rect, selected ? palette.highlight() : palette.base());
+    const auto picture = index.data(Qt::DecorationRole).value<QPixmap>();
+    int textLeft = rect.left() + textMargin;
+    if (!picture.isNull()) {
+        painter->drawPixmap(rect.left() + textMargin, rect.top(), picture);
+        textLeft = rect.left() + picture.width() + pictureGap;
+    }
+    QColor ink = selected ? palette.highlightedText().color() : QColor(Qt::black);
+    if (!enabled)
+        ink = Qt::gray;
+    painter->setPen(ink);
+    painter->setFont(option.font);
+    const QRect textRect(textLeft, rect.top(), rect.right() - textLeft, rect.height());
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(Qt::DisplayRole).toString());
+}
+
+QSize TPictureRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), RowHeight};
+}
+
+void UsePictureRows(QListWidget* list) {
+    list->setItemDelegate(new TPictureRowDelegate(list));
+    list->setUniformItemSizes(true);
+}
+
+void UsePictureRows(QComboBox* box) {
+    box->setItemDelegate(new TPictureRowDelegate(box));
+}
+
+void AddPictureRow(QListWidget* list, const QString& text, const QPixmap& picture) {
+    auto* item = new QListWidgetItem(text, list);
+    if (!picture.isNull())
+        item->setData(Qt::DecorationRole, picture);
+}
+
+void AddPictureRow(QComboBox* box, const QString& text, const QPixmap& picture) {
+    box->addItem(text);
+    if (!picture.isNull())
+        box->setItemData(box->count() - 1, picture, Qt::DecorationRole);
+}
+
+void SortRows(QComboBox* box) {
+    box->model()->sort(0);
+}

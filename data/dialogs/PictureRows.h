@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+class QComboBox;
+class QListWidget;
+
+// The owner-drawn rows of the data library's lists and drop-down lists: a
+// fixed row height, the row's picture at its own size at the left, the text
+// after it, vertically centred.
+class TPictureRowDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int RowHeight = 17;
+
+    explicit TPictureRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// Rows drawn by the delegate; the picture may be null.
+void UsePictureRows(QListWidget* list);
+void UsePictureRows(QComboBox* box);
+void AddPictureRow(QListWidget* list, const QString& text, const QPixmap& picture);
+void AddPictureRow(QComboBox* box, const QString& text, const QPixmap& picture);
+void SortRows(QComboBox* box);

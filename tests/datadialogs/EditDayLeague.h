@@ -1,0 +1,39 @@
+#pragma once
+
+#include "LeagueData.h"
+
+#include <functional>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QWidget;
+
+namespace datadialogstest {
+
+// Writes, with the league model, the league file "liga.chp" into the folder:
+// teams named Lyon, Malaga, Bayern, Ajax, Porto, Celtic and 2 x (teams - 1)
+// matchdays. Four teams play a double round:
+//   1: 1-2 3-4   2: 4-1 2-3   3: 1-3 2-4   4: 2-1 4-3   5: 1-4 3-2   6: 3-1 4-2
+// with more teams, game g of every matchday is team 2g - 1 against team 2g.
+// `shape` changes the league before it is saved. Answers the file's path.
+QString WriteLeague(const QString& folder, int teams,
+                    const std::function<void(data::TLeagueData&)>& shape = {});
+QByteArray FileBytes(const QString& path);
+// The two score bytes of a game as the file holds them, read by offset.
+std::pair<int, int> ScoreInFile(const QString& path, int teams, int days, int matchday, int game);
+
+// Answers each message box of a library as it appears, while it lives, with
+// the named button ("Button1" Yes, "Button2" No, "Button3" OK), or closes it
+// without a button when the name is empty; keeps their texts.
+class MessageAnswer {
+public:
+    explicit MessageAnswer(const char* button);
+    QStringList messages;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace datadialogstest

@@ -1,0 +1,280 @@
+#include "ExportFixture.h"
+#include "FileSizeLimit.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+using namespace datadialogstest;
+
+namespace {
+
+constexpr int teams = 4;
+constexpr int days = 6;
+
+class EditDayTest : public ExportFixture {
+protected:
+    // Matchday 1 played 2-1 and 0-0.
+    QString PlayedLeague(const std::function<void(data::TLeagueData&)>& more = {}) {
+        return WriteLeague(folder_.path(), teams, [&](data::TLeagueData& league) {
+            league.SetFixtures(1, 1, 2, 1);
+            league.SetFixtures(1, 2, 0, 0);
+            if (more)
+                more(league);
+        });
+    }
+    std::pair<int, int> InFile(const QString& file, int matchday, int game) const {
+        return ScoreInFile(file, teams, days, matchday, game);
+    }
+};
+
+TEST_F(EditDayTest, ScoresEnteredAndSavedReachTheFileAndASecondMatchdayFollows) {
+    const QString file = PlayedLeague();
+    const std::uint32_t league = Open(file);
+    std::pair<int, int> shownAtOpen;
+    const std::uint16_t result = EditDay(league, 2, [&](QWidget* editor) {
+        shownAtOpen = ShownScore(editor);
+        EXPECT_EQ(HomeTeam(editor), QStringLiteral("Ajax"));
+        EXPECT_FALSE(control<QAbstractButton>(editor, "ButtonOK")->isEnabled());
+        EnterScore(editor, 3, 1);
+        click(editor, "ButtonGameNext");
+        EXPECT_EQ(HomeTeam(editor), QStringLiteral("Malaga"));
+        EnterScore(editor, 0, 2);
+        click(editor, "ButtonOK");
+        EXPECT_FALSE(control<QAbstractButton>(editor, "ButtonOK")->isEnabled());
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shownAtOpen, std::make_pair(0, 0)) << "a new matchday's games start 0-0";
+    EXPECT_EQ(InFile(file, 2, 1), std::make_pair(3, 1));
+    EXPECT_EQ(InFile(file, 2, 2), std::make_pair(0, 2));
+    EXPECT_EQ(InFile(file, 1, 1), std::make_pair(2, 1));
+
+    // The host re-reads its league, as the program does after a save.
+    host().fn<void (*)(std::uint32_t)>("ReLoadFile")(league);
+    const std::uint16_t second = EditDay(league, 3, [&](QWidget* editor) {
+        EnterScore(editor, 1, 1);
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(InFile(file, 3, 1), std::make_pair(1, 1));
+    EXPECT_EQ(InFile(file, 2, 1), std::make_pair(3, 1));
+}
+
+TEST_F(EditDayTest, AFailedSaveIsShownAnswersZeroAndLeavesTheFileWhole) {
+    const QString file = PlayedLeague();
+    const std::uint32_t league = Open(file);
+    const QByteArray before = FileBytes(file);
+    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner);
+    MessageAnswer answer("Button1");
+    std::uint16_t result = 0;
+    {
+        // Root writes into read-only folders: a full disk fails it too.
+        testsupport::FileSizeLimit full(16);
+        result = EditDay(league, 2, [&](QWidget* editor) {
+            EnterScore(editor, 4, 4);
+            click(editor, "ButtonOK");
+            EXPECT_TRUE(control<QAbstractButton>(editor, "ButtonOK")->isEnabled());
+            click(editor, "ButtonCancel");
+        });
+    }
+    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(answer.messages.size(), 2);
+    EXPECT_TRUE(answer.messages[0].contains(QStringLiteral("could not be saved")));
+    EXPECT_TRUE(answer.messages[0].contains(QDir::toNativeSeparators(file)));
+    EXPECT_TRUE(answer.messages[1].contains(QStringLiteral("has been modified")));
+    EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST_F(EditDayTest, CloseAsksWhileChangesAreUnsaved) {
+    const QString file = PlayedLeague();
+    const std::uint32_t league = Open(file);
+    const QByteArray before = FileBytes(file);
+    struct Case {
+        const char* answer;
+        bool closes;
+    };
+    int goals = 4;
+    for (const Case& c : {Case{"Button2", false}, Case{"", false}, Case{"Button1", true}}) {
+        ++goals;
+        MessageAnswer answer(c.answer);
+        bool stillOpen = false;
+        const std::uint16_t result = EditDay(league, 1, [&](QWidget* editor) {
+            EnterScore(editor, goals, goals);
+            click(editor, "ButtonCancel");
+            stillOpen = editor->isVisible();
+            if (stillOpen) {
+                click(editor, "ButtonOK");
+                click(editor, "ButtonCancel");
+            }
+        });
+        EXPECT_EQ(answer.messages.size(), 1) << c.answer;
+        EXPECT_EQ(stillOpen, !c.closes) << c.answer;
+        EXPECT_EQ(result, c.closes ? 0 : 1) << c.answer;
+    }
+    // The cases that stayed open saved 5-5, then 6-6; Yes left 7-7 unsaved.
+    EXPECT_NE(FileBytes(file), before);
+    EXPECT_EQ(InFile(file, 1, 1), std::make_pair(6, 6));
+}
+
+TEST_F(EditDayTest, PostponedClearsTheEventsOfTheGameAndPlayedThenGivesNilNil) {
+    const QString file = PlayedLeague([](data::TLeagueData& league) {
+        league.SetPlayerName(1, 1, 4, "Juninho");
+        league.SetScorerName(1, 1, 1, 1, 1);
+        league.SetScorerMinute(1, 1, 1, 1, 23);
+        league.SetCardName(1, 1, 1, 1, 1);
+        league.SetCardType(1, 1, 1, 1, 1);
+    });
+    const std::uint32_t league = Open(file);
+    std::pair<int, int> afterPlayed;
+    const std::uint16_t result = EditDay(league, 1, [&](QWidget* editor) {
+        EXPECT_EQ(ShownScore(editor), std::make_pair(2, 1));
+        ChooseState(editor, 3);
+        EXPECT_TRUE(control<QComboBox>(editor, "ComboBoxFixtureHome")->isHidden());
+        ChooseState(editor, 0);
+        afterPlayed = ShownScore(editor);
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(afterPlayed, std::make_pair(0, 0));
+    EXPECT_EQ(InFile(file, 1, 1), std::make_pair(0, 0));
+    data::TLeagueData reread;
+    ASSERT_TRUE(reread.OpenFile(file, true));
+    EXPECT_EQ(reread.GetScorerName(1, 1, 1, 1), 0);
+    EXPECT_EQ(reread.GetCardName(1, 1, 1, 1), 0);
+    EXPECT_EQ(reread.GetPlayerNumber(1), 1) << "the player stays in his team";
+}
+
+TEST_F(EditDayTest, GamesWrapAroundAndLateGamesModeSkipsScoredGames) {
+    // Six teams: three games a matchday; matchday 1 has only game 1 scored.
+    const QString file = WriteLeague(folder_.path(), 6, [](data::TLeagueData& league) {
+        league.SetFixtures(1, 1, 1, 0);
+        league.SetFixtures(1, 2, 255, 255);
+        league.SetFixtures(1, 3, 255, 255);
+    });
+    const std::uint32_t league = Open(file);
+    QStringList plain;
+    EditDay(league, 1, [&](QWidget* editor) {
+        plain << HomeTeam(editor);
+        click(editor, "ButtonGamePrevious");
+        plain << HomeTeam(editor);
+        click(editor, "ButtonGameNext");
+        plain << HomeTeam(editor);
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(plain, (QStringList{"Lyon", "Porto", "Lyon"}));
+
+    QStringList late;
+    EditDay(
+        league, 1,
+        [&](QWidget* editor) {
+            late << HomeTeam(editor);
+            click(editor, "ButtonGameNext");
+            late << HomeTeam(editor);
+            click(editor, "ButtonGameNext");
+            late << HomeTeam(editor);
+            click(editor, "ButtonCancel");
+        },
+        1);
+    EXPECT_EQ(late, (QStringList{"Bayern", "Porto", "Bayern"}));
+}
+
+TEST_F(EditDayTest, EveryGameScoredKeepsLateGamesModeOnItsGame) {
+    const QString file = PlayedLeague();
+    const std::uint32_t league = Open(file);
+    QStringList shown;
+    EditDay(
+        league, 1,
+        [&](QWidget* editor) {
+            shown << HomeTeam(editor);
+            click(editor, "ButtonGameNext");
+            shown << HomeTeam(editor);
+            click(editor, "ButtonCancel");
+        },
+        1);
+    EXPECT_EQ(shown, (QStringList{"Lyon", "Lyon"}));
+}
+
+TEST_F(EditDayTest, ANewMatchdayStartsFromTheWithdrawalsOfBothTeams) {
+    // Matchday 2: Ajax-Lyon and Malaga-Bayern. Ajax withdrew with games given
+    // 3-0 from matchday 4 on (not yet applying); Lyon is excluded. Bayern
+    // withdrew from matchday 2 with games given 2-1.
+    const QString file = PlayedLeague([](data::TLeagueData& league) {
+        league.SetWithdrawal(4, 3, 0, 3, 4);
+        league.SetWithdrawal(1, 254, 0, 1, 1);
+        league.SetWithdrawal(3, 2, 1, 1, 2);
+    });
+    const std::uint32_t league = Open(file);
+    EditDay(league, 2, [&](QWidget* editor) {
+        auto* date = control<QDateEdit>(editor, "DateTimePickerFixture");
+        date->setDate(date->date().addDays(1));
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(InFile(file, 2, 1), std::make_pair(255, 255));
+    EXPECT_EQ(InFile(file, 2, 2), std::make_pair(2, 1));
+    data::TLeagueData reread;
+    ASSERT_TRUE(reread.OpenFile(file, true));
+    EXPECT_EQ(reread.GetWithdrawalGame(2, 1), 1);
+    EXPECT_EQ(reread.GetWithdrawalGame(2, 2), 1);
+}
+
+TEST_F(EditDayTest, NewGamesStartPostponedWhenAsked) {
+    const QString file = PlayedLeague();
+    const std::uint32_t league = Open(file);
+    QString state;
+    EditDay(
+        league, 2,
+        [&](QWidget* editor) {
+            state = control<QComboBox>(editor, "ComboBoxFixtureGameNotPlayed")->currentText();
+            click(editor, "ButtonCancel");
+        },
+        0, 1);
+    EXPECT_EQ(state, QStringLiteral("Postponed"));
+}
+
+TEST_F(EditDayTest, PagesFollowThePlayersAndMarksOfTheLeague) {
+    struct Case {
+        bool players;
+        bool marks;
+        int pages;
+    };
+    for (const Case& c : {Case{false, false, 1}, Case{true, false, 8}, Case{true, true, 9}}) {
+        testsupport::TempFolder folder;
+        const QString file = WriteLeague(folder.path(), teams, [&](data::TLeagueData& league) {
+            if (c.players)
+                league.SetPlayerName(2, 1, 1, "Casillas");
+            if (c.marks)
+                league.SetMarkPlayer(2, 5);
+        });
+        const std::uint32_t league = Open(file);
+        int pages = 0;
+        QString title;
+        EditDay(league, 1, [&](QWidget* editor) {
+            auto* tree = control<QTreeWidget>(editor, "TreeViewPage");
+            pages = tree->topLevelItemCount();
+            tree->setCurrentItem(tree->topLevelItem(pages - 1));
+            title = control<QLabel>(editor, "PanelTitle")->text();
+            click(editor, "ButtonCancel");
+        });
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(title, c.pages == 1 ? QStringLiteral("Results")
+                                      : QStringLiteral("Players who didn't played"));
+    }
+}
+
+TEST_F(EditDayTest, BeforeStartTheEditorAnswersZeroWithoutShowing) {
+    const QString file = PlayedLeague();
+    const std::uint32_t league = Open(file);
+    host().stop();
+    EXPECT_EQ(EditDay(league, 1, [](QWidget* dialog) { closeDialog(dialog, false); }), 100);
+    host().start(platform::toAnsi(folder_.path()));
+    opened_.clear();
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "../datalibrary/DataLibraryHost.h"
+#include "CodePage.h"
+#include "EditDayLeague.h"
+#include "ModalDriver.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <vector>
+
+namespace datadialogstest {
+
+// BrezolData.so started over a private data folder and the English language
+// library, as the program leaves it before it shows a dialog.
+class ExportFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host().start(platform::toAnsi(folder_.path()));
+        host().fn<void (*)(const char*)>("SetLanguage")("brezolen.dll");
+    }
+    void TearDown() override {
+        for (const std::uint32_t league : opened_)
+            host().free(league);
+        host().stop();
+    }
+
+    static DataLibraryHost& host() { return DataLibraryHost::instance(); }
+    std::uint32_t Open(const QString& file) {
+        const std::uint32_t league = host().open(platform::toAnsi(file));
+        EXPECT_NE(league, 0u) << file.toStdString();
+        opened_.push_back(league);
+        return league;
+    }
+
+    // Runs the matchday editor on the league through the export while the
+    // action drives it; answers the export's result, plus 100 when no editor
+    // showed.
+    std::uint16_t EditDay(std::uint32_t league, int matchday,
+                          const std::function<void(QWidget*)>& action, std::uint16_t lateGames = 0,
+                          std::uint16_t newGamesPostponed = 0) {
+        ModalDriver driver(action);
+        std::uint16_t result = 77;
+        host()
+            .fn<void (*)(std::uint32_t, std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t,
+                         std::uint16_t, std::uint16_t, std::uint16_t*)>("DlgEditDay")(
+                league, static_cast<std::uint16_t>(matchday), lateGames, 0, 0, newGamesPostponed, 0,
+                &result);
+        return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
+    }
+
+    testsupport::TempFolder folder_;
+    std::vector<std::uint32_t> opened_;
+};
+
+template <typename T> T* control(QWidget* dialog, const char* name) {
+    auto* found = dialog->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The score the results page shows (-1 for a list without selection).
+inline std::pair<int, int> ShownScore(QWidget* editor) {
+    return {control<QComboBox>(editor, "ComboBoxFixtureHome")->currentIndex(),
+            control<QComboBox>(editor, "ComboBoxFixtureAway")->currentIndex()};
+}
+
+inline void EnterScore(QWidget* editor, int home, int away) {
+    control<QComboBox>(editor, "ComboBoxFixtureHome")->setCurrentIndex(home);
+    control<QComboBox>(editor, "ComboBoxFixtureAway")->setCurrentIndex(away);
+}
+
+inline QString HomeTeam(QWidget* editor) {
+    return control<QLabel>(editor, "LCDLabelFixtureHome")->toolTip();
+}
+
+// Chooses the state of the game as the user does (0 played ... 3 postponed).
+inline void ChooseState(QWidget* editor, int state) {
+    auto* list = control<QComboBox>(editor, "ComboBoxFixtureGameNotPlayed");
+    list->setCurrentIndex(state);
+    emit list->activated(state);
+}
+
+} // namespace datadialogstest
