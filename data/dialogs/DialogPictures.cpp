@@ -62,6 +62,11 @@ std::vector<QPixmap> TeamPictures(data::TLeagueDataTemplate& league, int size,
     return pictures;
 }
 
+QPixmap TeamPicture(const std::vector<QPixmap>& pictures, int team) {
+    const auto index = static_cast<std::size_t>(team - 1);
+    return team >= 1 && index < pictures.size() ? pictures[index] : QPixmap();
+}
+
 std::array<QPixmap, 4> JobPictures() {
     std::array<QPixmap, 4> pictures;
     for (int position = 0; position < 4; ++position)

@@ -23,6 +23,9 @@ QPixmap OpaqueResourceBitmap(int number);
 std::vector<QPixmap> TeamPictures(data::TLeagueDataTemplate& league, int size,
                                   const QColor& background, bool fallback);
 
+// The picture of team `team` (from 1) in such a list; null when it has none.
+QPixmap TeamPicture(const std::vector<QPixmap>& pictures, int team);
+
 // The pictures of the player positions 1 goalkeeper to 4 forward (resource
 // pictures 50 to 53); null pictures without the resource library.
 std::array<QPixmap, 4> JobPictures();

@@ -24,7 +24,6 @@ constexpr int playerText = 5502;
 constexpr int selectText = 5503;
 constexpr int cancelText = 5504;
 constexpr int rowFontSize = 10;
-constexpr int pictureSize = TPictureRowDelegate::RowHeight - 2;
 
 QListWidget* makeList(QWidget* parent, const char* name) {
     auto* list = new QListWidget(parent);
@@ -67,7 +66,7 @@ TFrmSelectPlayer::TFrmSelectPlayer(QWidget* owner)
 void TFrmSelectPlayer::SetLeague(std::uint32_t handle) {
     if (!league_.Open(handle))
         return;
-    pictures_ = dialogpictures::TeamPictures(*league_.league(), pictureSize,
+    pictures_ = dialogpictures::TeamPictures(*league_.league(), TPictureRowDelegate::PictureSize,
                                              palette().color(QPalette::Base), true);
     FillTeams();
     FillPlayers();
@@ -77,9 +76,8 @@ void TFrmSelectPlayer::FillTeams() {
     data::TLeagueData& league = *league_.league();
     const int teams = league.GetNumberTeams();
     for (int team = 1; team <= teams; ++team) {
-        const auto index = static_cast<std::size_t>(team - 1);
         AddPictureRow(listBoxTeams_, leaguenames::TeamText(league, team),
-                      index < pictures_.size() ? pictures_[index] : QPixmap());
+                      dialogpictures::TeamPicture(pictures_, team));
     }
     listBoxTeams_->sortItems();
     if (const int loved = league.GetLovedTeam(); loved > 0) {

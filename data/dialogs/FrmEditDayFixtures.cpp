@@ -276,10 +276,9 @@ void TFormEditDay::FillFixturesPage() {
         const QString name = leaguenames::TeamText(*work(), team);
         SetLabelFitted(name, controls.first);
         controls.first->setToolTip(name);
-        const auto index = static_cast<std::size_t>(team - 1);
-        const bool blazon = index < teamBlazons_.size() && !teamBlazons_[index].isNull();
-        controls.second->setPixmap(blazon ? teamBlazons_[index] : QPixmap());
-        controls.second->setVisible(blazon);
+        const QPixmap blazon = dialogpictures::TeamPicture(teamBlazons_, team);
+        controls.second->setPixmap(blazon);
+        controls.second->setVisible(!blazon.isNull());
     }
     std::int16_t dayOfMonth = 0;
     std::int16_t month = 0;

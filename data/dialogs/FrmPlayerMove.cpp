@@ -18,7 +18,6 @@ namespace {
 constexpr int captionText = 28011;
 constexpr int moveText = 28012;
 constexpr int closeText = 28013;
-constexpr int pictureSize = TPictureRowDelegate::RowHeight - 2;
 
 } // namespace
 
@@ -51,8 +50,8 @@ void TFormPlayerMove::SetLeague(data::TLeagueDataTemplate* league, std::int16_t 
         return;
     for (const auto& player : leaguenames::TeamPlayers(*league_, target_))
         targetNames_.push_back(player.name);
-    pictures_ =
-        dialogpictures::TeamPictures(*league_, pictureSize, palette().color(QPalette::Base), true);
+    pictures_ = dialogpictures::TeamPictures(*league_, TPictureRowDelegate::PictureSize,
+                                             palette().color(QPalette::Base), true);
     FillTeams();
 }
 
@@ -63,9 +62,8 @@ void TFormPlayerMove::FillTeams() {
     for (int team = 1; team <= teams; ++team) {
         if (team == target_)
             continue;
-        const auto index = static_cast<std::size_t>(team - 1);
         AddPictureRow(comboBoxTeams_, leaguenames::TeamText(*league_, team),
-                      index < pictures_.size() ? pictures_[index] : QPixmap());
+                      dialogpictures::TeamPicture(pictures_, team));
     }
     SortRows(comboBoxTeams_);
     int row = 0;

@@ -19,7 +19,6 @@ constexpr int captionText = 17818;
 constexpr int selectText = 62;
 constexpr int cancelText = 63;
 constexpr int noWithdrawal = 255;
-constexpr int pictureSize = TPictureRowDelegate::RowHeight - 2;
 
 QComboBox* makeBox(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
@@ -53,8 +52,8 @@ void TFormSelectGame::SetLeague(data::TLeagueDataTemplate* league) {
     league_ = league;
     if (!league_)
         return;
-    pictures_ =
-        dialogpictures::TeamPictures(*league_, pictureSize, palette().color(QPalette::Base), true);
+    pictures_ = dialogpictures::TeamPictures(*league_, TPictureRowDelegate::PictureSize,
+                                             palette().color(QPalette::Base), true);
     const int teams = league_->GetNumberTeams();
     for (int team = 1; team <= teams; ++team) {
         std::int16_t state = 0;
@@ -64,8 +63,7 @@ void TFormSelectGame::SetLeague(data::TLeagueDataTemplate* league) {
         league_->GetWithdrawal(static_cast<std::int16_t>(team), state, ownGoals, day, firstDay);
         if (state != noWithdrawal && !allTeams_)
             continue;
-        const auto index = static_cast<std::size_t>(team - 1);
-        const QPixmap picture = index < pictures_.size() ? pictures_[index] : QPixmap();
+        const QPixmap picture = dialogpictures::TeamPicture(pictures_, team);
         for (QComboBox* box : {comboBoxHome_, comboBoxAway_})
             AddPictureRow(box, leaguenames::TeamText(*league_, team), picture);
     }

@@ -16,7 +16,6 @@ namespace {
 constexpr int captionText = 17816;
 constexpr int selectText = 62;
 constexpr int cancelText = 63;
-constexpr int pictureSize = TPictureRowDelegate::RowHeight - 2;
 
 } // namespace
 
@@ -41,7 +40,7 @@ TFormTeamList::TFormTeamList(QWidget* owner)
 void TFormTeamList::SetLeague(data::TLeagueDataTemplate* league) {
     league_ = league;
     if (league_)
-        pictures_ = dialogpictures::TeamPictures(*league_, pictureSize,
+        pictures_ = dialogpictures::TeamPictures(*league_, TPictureRowDelegate::PictureSize,
                                                  palette().color(QPalette::Base), true);
 }
 
@@ -58,9 +57,8 @@ void TFormTeamList::FillTeams() {
     for (int team = 1; team <= teams && team < static_cast<int>(selectable_.size()); ++team) {
         if (!selectable_[static_cast<std::size_t>(team)])
             continue;
-        const auto index = static_cast<std::size_t>(team - 1);
         AddPictureRow(listBoxTeams_, leaguenames::TeamText(*league_, team),
-                      index < pictures_.size() ? pictures_[index] : QPixmap());
+                      dialogpictures::TeamPicture(pictures_, team));
     }
     listBoxTeams_->sortItems();
     buttonSelect_->setEnabled(listBoxTeams_->count() > 0);

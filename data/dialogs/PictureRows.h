@@ -12,6 +12,8 @@ class QListWidget;
 class TPictureRowDelegate : public QStyledItemDelegate {
 public:
     static constexpr int RowHeight = 17;
+    // The side of the team pictures in such rows.
+    static constexpr int PictureSize = RowHeight - 2;
 
     explicit TPictureRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 

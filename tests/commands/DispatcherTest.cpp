@@ -12,12 +12,14 @@
 
 #include "CodePage.h"
 #include "LangMgr.h"
+#include "ModalDriver.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -111,7 +113,7 @@ protected:
             .helpFile = [this] { return HelpFile(); },
             .tipsFile = {},
             .optionsCommand = [this] { ++optionsRun_; },
-            .leagueModified = {},
+            .leagueModified = [this] { ++leagueChanges_; },
         });
     }
     void TearDown() override {
@@ -161,6 +163,7 @@ protected:
     std::unique_ptr<commandstest::ProgramEnvironment> environment_;
     std::unique_ptr<TDataInterface> data_;
     int lastDay_ = 0;
+    int leagueChanges_ = 0;
     TLangMgr texts_;
     QMainWindow main_;
     QMdiArea* area_ = nullptr;
@@ -237,10 +240,52 @@ TEST_F(Dispatcher, TeamAndFormItemsOpenTheWindowOfTheirTeamOrGame) {
     EXPECT_EQ(windows_.opened, opened);
 }
 
-TEST_F(Dispatcher, TheOtherGameItemAsksForTheGameAndOpensNoWindowOfItsOwnNumber) {
-    // The data library's game picker answers no game while it is not built.
+TEST_F(Dispatcher, TheOtherGameItemAsksForTheGameAndOpensTheFormOfTheChosenTeams) {
+    {
+        commandstest::ModalCloser closer(QDialog::Rejected);
+        dispatcher_->MenuFormGameClick(6199);
+        EXPECT_EQ(closer.closed.size(), 1);
+        EXPECT_TRUE(windows_.opened.empty());
+    }
+    ModalDriver choose([](QWidget* picker) { click(picker, "ButtonSelect"); });
     dispatcher_->MenuFormGameClick(6199);
-    EXPECT_TRUE(windows_.opened.empty());
+    ASSERT_EQ(windows_.opened.size(), 1u);
+    const auto& [kind, values] = windows_.opened.front();
+    EXPECT_EQ(kind, 32);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0], 4);
+    EXPECT_GT(values[1], 0);
+    EXPECT_GT(values[2], 0);
+    EXPECT_NE(values[1], values[2]);
+}
+
+TEST_F(Dispatcher, TheEditMatchdayCommandSavesThroughTheEditorAndReReadsTheLeague) {
+    const int proposed = TCommandDispatcher::DefaultMatchday(lastDay_, league().GetCalendarDays());
+    bool pickerSeen = false;
+    std::unique_ptr<ModalDriver> edit;
+    ModalDriver pickDay([&](QWidget* picker) {
+        pickerSeen = true;
+        // The editor comes once the picker is closed.
+        edit = std::make_unique<ModalDriver>([](QWidget* editor) {
+            auto* home = editor->findChild<QComboBox*>(QStringLiteral("ComboBoxFixtureHome"));
+            auto* away = editor->findChild<QComboBox*>(QStringLiteral("ComboBoxFixtureAway"));
+            ASSERT_TRUE(home && away);
+            home->setCurrentIndex(home->currentIndex() == 7 ? 6 : 7);
+            away->setCurrentIndex(3);
+            click(editor, "ButtonOK");
+            click(editor, "ButtonCancel");
+        });
+        click(picker, "ButtonOK");
+    });
+    Run(nullptr, {2});
+    EXPECT_TRUE(pickerSeen);
+    int home = 0;
+    int away = 0;
+    league().GetFixtures(static_cast<std::int16_t>(proposed), 1, home, away);
+    EXPECT_TRUE(home == 6 || home == 7) << "the open league was read again";
+    EXPECT_EQ(away, 3);
+    EXPECT_TRUE(edit && edit->acted());
+    EXPECT_EQ(leagueChanges_, 1);
 }
 
 TEST_F(Dispatcher, TheMatchdayPickerOpensTheProposedMatchdayOnOk) {
@@ -431,7 +476,7 @@ TEST_F(Dispatcher, OptionsAndModalCommandsReturnOnceTheirBoxIsClosed) {
         Run(nullptr, {command});
         EXPECT_GE(closer.closed.size(), 1) << command;
     }
-    EXPECT_TRUE(windows_.opened.empty()); // the matchday editor is not built
+    EXPECT_TRUE(windows_.opened.empty()); // the matchday editor opens no window
 }
 
 TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QDateEdit>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTreeWidget>
 
@@ -266,6 +267,39 @@ TEST_F(EditDayTest, PagesFollowThePlayersAndMarksOfTheLeague) {
         EXPECT_EQ(title, c.pages == 1 ? QStringLiteral("Results")
                                       : QStringLiteral("Players who didn't played"));
     }
+}
+
+TEST_F(EditDayTest, HelpShowsWithAHelpFileAndTheLogoTurnsWhenAnimated) {
+    const std::uint32_t league = Open(PlayedLeague());
+    using SetHelp = void (*)(const char*);
+    struct Case {
+        const char* helpFile;
+        std::uint16_t animate;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"brezol.html", 1}}) {
+        host().fn<SetHelp>("SetHelpFileName")(c.helpFile);
+        bool helpShown = false;
+        bool logoTurned = false;
+        ModalDriver look([&](QWidget* editor) {
+            helpShown = !control<QAbstractButton>(editor, "ButtonHelp")->isHidden();
+            auto* logo = control<QLabel>(editor, "ImageLogoDialog");
+            const qint64 first = logo->pixmap().cacheKey();
+            QEventLoop wait;
+            QTimer::singleShot(450, &wait, &QEventLoop::quit);
+            wait.exec();
+            logoTurned = logo->pixmap().cacheKey() != first;
+            click(editor, "ButtonCancel");
+        });
+        std::uint16_t result = 9;
+        host()
+            .fn<void (*)(std::uint32_t, std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t,
+                         std::uint16_t, std::uint16_t, std::uint16_t*)>("DlgEditDay")(
+                league, 1, 0, c.animate, 0, 0, 0, &result);
+        EXPECT_EQ(helpShown, *c.helpFile != 0) << c.helpFile;
+        EXPECT_EQ(logoTurned, c.animate == 1) << c.helpFile;
+        EXPECT_EQ(result, 0);
+    }
+    host().fn<SetHelp>("SetHelpFileName")("");
 }
 
 TEST_F(EditDayTest, BeforeStartTheEditorAnswersZeroWithoutShowing) {

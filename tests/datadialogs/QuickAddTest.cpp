@@ -46,6 +46,14 @@ protected:
     static void Type(QWidget* dialog, const QString& name) {
         dialog->findChild<QLineEdit*>(QStringLiteral("EditName"))->setText(name);
     }
+    // The name and position of a player entry.
+    std::pair<std::string, int> Player(int team, int number) {
+        std::uint8_t position = 0;
+        std::string name;
+        league_.GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(number),
+                              position, name);
+        return {name, position};
+    }
     static bool Enabled(QWidget* dialog, const char* button) {
         return dialog->findChild<QPushButton*>(QLatin1String(button))->isEnabled();
     }
@@ -112,11 +120,7 @@ TEST_F(QuickAddTest, APlayerTakesTheFirstFreeEntryAndAFullTeamIsRefused) {
     });
     EXPECT_FALSE(takenAllowed);
     EXPECT_EQ(result, QDialog::Accepted);
-    std::uint8_t position = 0;
-    std::string name;
-    league_.GetPlayerName(2, 2, position, name);
-    EXPECT_EQ(name, "Raul");
-    EXPECT_EQ(position, 4);
+    EXPECT_EQ(Player(2, 2), std::make_pair(std::string("Raul"), 4));
 
     const int limit = static_cast<int>(league_.GetLimit(data::TLeagueDataTemplate::PlayersPerTeam));
     for (int player = 1; player <= limit; ++player)
@@ -151,11 +155,7 @@ TEST_F(QuickAddTest, EditingAPlayerNeedsAChangeOfNameOrPosition) {
     EXPECT_FALSE(unchangedAllowed);
     EXPECT_TRUE(positionAllowed);
     EXPECT_EQ(result, QDialog::Accepted);
-    std::uint8_t position = 0;
-    std::string name;
-    league_.GetPlayerName(1, 1, position, name);
-    EXPECT_EQ(name, "Juninho");
-    EXPECT_EQ(position, 4);
+    EXPECT_EQ(Player(1, 1), std::make_pair(std::string("Juninho"), 4));
 }
 
 TEST_F(QuickAddTest, ATransferOffersOtherTeamsAndPlayersTheTargetLacks) {
@@ -182,13 +182,8 @@ TEST_F(QuickAddTest, ATransferOffersOtherTeamsAndPlayersTheTargetLacks) {
     EXPECT_EQ(teams, (QStringList{"Ajax", "Bayern", "Malaga"}));
     EXPECT_EQ(players, (QStringList{"Ibrahimovic", "Van der Sar"}));
     EXPECT_EQ(result, QDialog::Accepted);
-    std::uint8_t position = 0;
-    std::string name;
-    league_.GetPlayerName(1, 2, position, name);
-    EXPECT_EQ(name, "Van der Sar");
-    EXPECT_EQ(position, 1);
-    league_.GetPlayerName(4, 1, position, name);
-    EXPECT_EQ(name, "Van der Sar") << "the source team keeps its player";
+    EXPECT_EQ(Player(1, 2), std::make_pair(std::string("Van der Sar"), 1));
+    EXPECT_EQ(Player(4, 1).first, "Van der Sar") << "the source team keeps its player";
 }
 
 } // namespace
