@@ -1,15 +1,40 @@
 #include "AtomicFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "SaveTemporary.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+// A file descriptor closed with the object.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, answering whether the last writes reached the file.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
 
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -25,9 +50,9 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 }
 
 // Permissions of the file being replaced, or the usual ones for a new file.
-mode_t permissionsFor(const QByteArray& target) {
+mode_t permissionsFor(int folder, const QByteArray& name) {
     struct stat status {};
-    if (::stat(target.constData(), &status) == 0)
+    if (::fstatat(folder, name.constData(), &status, 0) == 0)
         return status.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -36,40 +61,113 @@ mode_t permissionsFor(const QByteArray& target) {
 
 // A file whose owner may not write it is the user's way of keeping it as it
 // is: the rename would replace it all the same, so it is refused here.
-bool isWriteProtected(const QByteArray& target) {
+bool isWriteProtected(int folder, const QByteArray& name) {
     struct stat status {};
-    return ::stat(target.constData(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
+    return ::fstatat(folder, name.constData(), &status, 0) == 0 && (status.st_mode & S_IWUSR) == 0;
+}
+
+bool fillTemporary(int fd, const QByteArray& bytes, mode_t permissions) {
+    return writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) &&
+           ::fchmod(fd, permissions) == 0 && ::fsync(fd) == 0;
+}
+
+// Gives a complete unnamed temporary a name: the target's own when there is no
+// file of that name yet, otherwise a temporary name in `linked`.
+bool linkUnnamed(int fd, int folder, const QByteArray& target, QByteArray& linked) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), folder, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    while (errno == EEXIST) {
+        linked = newTemporaryName();
+        if (::linkat(AT_FDCWD, self.constData(), folder, linked.constData(), AT_SYMLINK_FOLLOW) ==
+            0)
+            return true;
+    }
+    linked.clear();
+    return false;
+}
+
+// The file systems without unnamed files answer one of these.
+bool lacksUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+enum class Route { UnnamedFirst, NamedOnly };
+
+// An unnamed temporary where the route and the file system allow it
+// (`temporary` stays empty), otherwise a named one.
+int openTemporary(int folder, Route route, QByteArray& temporary) {
+    if (route == Route::UnnamedFirst) {
+        const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            // Marks it live for the stale-temporary cleanup once it has a name.
+            ::flock(fd, LOCK_EX);
+            return fd;
+        }
+        if (!lacksUnnamedFiles(errno))
+            return -1;
+    }
+    return createNamedTemporary(folder, temporary);
+}
+
+// Writes a temporary and gives it the target's name; false with errno set,
+// leaving no temporary behind.
+bool replaceTarget(int folder, const QByteArray& target, const QByteArray& bytes, Route route) {
+    if (isWriteProtected(folder, target)) {
+        errno = EACCES;
+        return false;
+    }
+    removeStaleTemporaries(folder);
+    const mode_t permissions = permissionsFor(folder, target);
+    QByteArray temporary;
+    Descriptor file(openTemporary(folder, route, temporary));
+    const bool unnamed = temporary.isEmpty();
+    bool saved = file.get() >= 0 && fillTemporary(file.get(), bytes, permissions) &&
+                 (!unnamed || linkUnnamed(file.get(), folder, target, temporary));
+    int failure = errno;
+    if (file.get() >= 0 && !file.close() && saved) {
+        failure = errno;
+        saved = false;
+    }
+    if (saved && !temporary.isEmpty() &&
+        ::renameat(folder, temporary.constData(), folder, target.constData()) != 0) {
+        failure = errno;
+        saved = false;
+    }
+    if (!saved) {
+        if (!temporary.isEmpty())
+            ::unlinkat(folder, temporary.constData(), 0);
+        errno = failure;
+        return false;
+    }
+    // A file system that cannot sync folders says so with EINVAL.
+    return ::fsync(folder) == 0 || errno == EINVAL;
+}
+
+bool save(const QString& path, const QByteArray& bytes, QString* error, Route route) {
+    const QFileInfo info(path);
+    const Descriptor folder(::open(QFile::encodeName(info.absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray target = QFile::encodeName(info.fileName());
+    if (folder.get() >= 0 && replaceTarget(folder.get(), target, bytes, route))
+        return true;
+    // Without /proc an unnamed file cannot be linked in; a named one can.
+    if (folder.get() >= 0 && route == Route::UnnamedFirst && errno == ENOENT &&
+        replaceTarget(folder.get(), target, bytes, Route::NamedOnly))
+        return true;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 } // namespace
 
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    const QByteArray target = QFile::encodeName(path);
-    if (isWriteProtected(target)) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(EACCES));
-        return false;
-    }
-    QByteArray temporary = QFile::encodeName(QFileInfo(path).absolutePath() + '/' + '.' +
-                                             QFileInfo(path).fileName() + ".XXXXXX");
-    const int fd = ::mkstemp(temporary.data());
-    bool saved = fd >= 0;
-    if (saved) {
-        saved = writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) &&
-                ::fchmod(fd, permissionsFor(target)) == 0 && ::fsync(fd) == 0;
-        const int savedErrno = errno;
-        saved = (::close(fd) == 0) && saved;
-        if (!saved)
-            errno = savedErrno ? savedErrno : errno;
-        saved = saved && ::rename(temporary.constData(), target.constData()) == 0;
-    }
-    if (!saved) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        if (fd >= 0)
-            ::unlink(temporary.constData());
-    }
-    return saved;
+    return save(path, bytes, error, Route::UnnamedFirst);
+}
+
+bool saveFileThroughNamedTemporary(const QString& path, const QByteArray& bytes, QString* error) {
+    return save(path, bytes, error, Route::NamedOnly);
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <memory>
 #include <QApplication>
 #include <QDir>
+#include <SaveTemporary.h>
 #include <thread>
 #include <WindowMessage.h>
 
@@ -36,6 +37,7 @@ QString percentText(int position, int count) {
 void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindow,
                               QObject* ownerWindow) {
     entries_.clear();
+    platform::removeStaleTemporaries(data::DataSettings::current().dataFolder());
     // The total announced is this first count, whatever the folder holds by
     // the time each file is read.
     const int count = static_cast<int>(dataFolder().count());

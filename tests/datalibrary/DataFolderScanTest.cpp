@@ -101,6 +101,8 @@ TEST_F(DataFolderScanTest, ListsExactlyTheLeagueFilesThatOpen) {
     folder.write("f-foreign.chp", "Not a league at all\n");
     folder.write("valid-but-text.txt", valid);
     folder.write(".hidden.chp", valid);
+    // A save a crash cut short left this.
+    testsupport::backdate(folder.write(".brzAb12Cd", valid.left(40)));
     QDir(folder.path()).mkdir("folder.chp");
 
     ProgressWindow window;
@@ -109,6 +111,7 @@ TEST_F(DataFolderScanTest, ListsExactlyTheLeagueFilesThatOpen) {
     const std::vector<std::pair<std::intptr_t, std::intptr_t>> expected{{1, 6}, {2, 6}, {3, 6},
                                                                         {4, 6}, {5, 6}, {6, 6}};
     EXPECT_EQ(window.received, expected);
+    EXPECT_FALSE(QFile::exists(folder.filePath(".brzAb12Cd")));
     ASSERT_EQ(fileNumber(), 3);
     const struct {
         std::uint16_t year;

@@ -1,11 +1,16 @@
 #include "TempFolder.h"
 
-#include <QFile>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <QFile>
+#include <sys/stat.h>
 
 namespace testsupport {
 
-TempFolder::TempFolder() { EXPECT_TRUE(dir_.isValid()); }
+TempFolder::TempFolder() {
+    EXPECT_TRUE(dir_.isValid());
+}
 
 QString TempFolder::write(const QString& name, const QByteArray& bytes) const {
     const QString path = filePath(name);
@@ -20,6 +25,11 @@ QByteArray readFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+void backdate(const QString& path) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 } // namespace testsupport

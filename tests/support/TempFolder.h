@@ -21,4 +21,7 @@ private:
 
 QByteArray readFile(const QString& path);
 
+// Dates a file's last change an hour back, as one left from an earlier run.
+void backdate(const QString& path);
+
 } // namespace testsupport

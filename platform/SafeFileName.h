@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The one gate for file names made from outside texts: league texts, server
+// answers, archive entries. A safe name has no control characters, no folder
+// parts, no leading dot (which would hide it, or make "." and ".."), fits a
+// folder entry, and is not empty.
+
+// The longest file name, in bytes of its name on disk.
+constexpr int maximumFileNameBytes = 255;
+
+// The text made safe: control characters, "/" and "\" become "_", so does a
+// leading dot; a name too long loses the end of its stem, keeping its
+// extension; an empty one becomes "_".
+QString safeFileName(const QString& text);
+
+// Whether the text is a safe name as it stands; names that are not are refused
+// where nothing may be changed.
+bool isSafeFileName(const QString& text);
+
+} // namespace platform
