@@ -7,6 +7,7 @@
 #include "FrameStrip.h"
 #include "GifPicture.h"
 #include "ProcessTempFolder.h"
+#include "SafeFileName.h"
 
 #include <algorithm>
 #include <QDir>
@@ -109,9 +110,8 @@ void TFlagProc::RemoveEntry(const QString& country) {
 }
 
 QString TFlagProc::flagFileNameOf(const QString& country) {
-    QString name = country.left(TFlagCatalogue::maximumLength);
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return name + QLatin1String(fileExtension);
+    return platform::safeFileName(country.left(TFlagCatalogue::maximumLength) +
+                                  QLatin1String(fileExtension));
 }
 
 void TFlagProc::SetFlag(const QString& country, const QString& file) {

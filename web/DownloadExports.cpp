@@ -131,11 +131,11 @@ BREZOL_EXPORT void ExtractFile(const char* archiveFileName, const char* folder,
                                char** extractedName, std::uint16_t* code) {
     guarded([&] {
         std::uint16_t result = TLeagueDownloads::notUnzipped;
-        std::string name;
+        QString name;
         TWebLibrary* library = webmodule::library();
         if (library &&
             library->extractor().unzip(path(text(folder)), path(text(archiveFileName)), name)) {
-            exportbuffer::copyText(extractedName, name);
+            exportbuffer::copyText(extractedName, platform::toAnsi(name));
             result = TDownloader::done;
         }
         if (code)

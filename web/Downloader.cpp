@@ -3,12 +3,12 @@
 #include "CodePage.h"
 #include "FormHTTP.h"
 #include "LogFile.h"
+#include "SafeFileName.h"
 #include "WebLibrary.h"
 #include "WindowMessage.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -95,11 +95,9 @@ std::uint16_t TDownloader::download(QString& path, const QString& title,
     QString address;
     if (!resolveAddress(path, address))
         return failed;
-    QString localName =
-        QFileInfo(
-            QString(targetName.isEmpty() ? path : targetName).replace('\\', '/').section('/', -1))
-            .fileName();
-    if (localName.isEmpty() || localName == QLatin1String("..")) {
+    const QString served =
+        QString(targetName.isEmpty() ? path : targetName).replace('\\', '/').section('/', -1);
+    if (served.isEmpty()) {
         log("No local file name for " + platform::toAnsi(path), TLogFile::error);
         return failed;
     }
@@ -109,7 +107,7 @@ std::uint16_t TDownloader::download(QString& path, const QString& title,
     if (form_)
         form_->beginDownload(shownTitle);
     log("Contacting " + platform::toAnsi(library_.baseAddress()), TLogFile::information);
-    path = TWebLibrary::temporaryFolder() + localName;
+    path = TWebLibrary::temporaryFolder() + platform::safeFileName(served);
     QFile::remove(path);
 
     QSaveFile file(path);

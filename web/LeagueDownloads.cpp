@@ -34,10 +34,10 @@ std::string escaped(const std::string& value) {
 } // namespace
 
 bool TLeagueDownloads::unzipInto(QString& folder, const QString& archive) {
-    std::string name;
+    QString name;
     if (!library_.extractor().unzip(folder, archive, name))
         return false;
-    folder += platform::fromAnsi(name);
+    folder += name;
     return true;
 }
 

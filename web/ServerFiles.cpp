@@ -1,7 +1,6 @@
 #include "ServerFiles.h"
 
 #include "AtomicFile.h"
-#include "CodePage.h"
 #include "IniFile.h"
 #include "WebLibrary.h"
 
@@ -35,10 +34,10 @@ bool TServerFiles::fetch(int kind, QString& path, const QString& title, std::uin
         return code == TDownloader::done;
     if (path.contains(QStringLiteral(".ZIP"), Qt::CaseInsensitive)) {
         const QString folder = TWebLibrary::temporaryFolder();
-        std::string name;
+        QString name;
         if (library_.extractor().unzip(folder, path, name)) {
             QFile::remove(path);
-            path = folder + platform::fromAnsi(name);
+            path = folder + name;
         }
     }
     QFile file(path);

@@ -25,7 +25,7 @@ const TServerPictures::Listing blazons{TServerFiles::blazonsList, TServerFiles::
 
 bool TServerPictures::fetchArchive(const Listing& listing, const TDataServices::Key& key,
                                    const QString& entry, const QString& folder, QString& archive,
-                                   std::string& name, std::uint16_t& ok) {
+                                   QString& name, std::uint16_t& ok) {
     TServerFiles& files = library_.serverFiles();
     QString serverList;
     QString list;
@@ -51,10 +51,10 @@ void TServerPictures::checkFlagCountry(const QString& country, QString& folder, 
         return;
     const TSendingScope sending(library_);
     QString archive;
-    std::string name;
+    QString name;
     if (fetchArchive(flags, key, country, folder, archive, name, ok)) {
         QFile::remove(archive);
-        folder += platform::fromAnsi(name);
+        folder += name;
         ok = 1;
     }
 }
@@ -72,9 +72,9 @@ void TServerPictures::checkBlazonsLeague(std::uint16_t firstYear, std::uint16_t 
         QStringLiteral("%1 - %2 - %3 - %4").arg(firstYear).arg(secondYear).arg(country, league);
     const QString folder = TWebLibrary::temporaryFolder();
     QString archive;
-    std::string name;
+    QString name;
     if (fetchArchive(blazons, key, entry, folder, archive, name, ok)) {
-        const QString extracted = folder + platform::fromAnsi(name);
+        const QString extracted = folder + name;
         QFile::copy(extracted, targetFile); // never over an existing file
         QFile::remove(extracted);
         QFile::remove(archive);

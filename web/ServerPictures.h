@@ -28,8 +28,7 @@ private:
     // The server's list of the kind names the archive of `entry`; true when
     // it was fetched and unzipped into `folder`. The lists are deleted.
     bool fetchArchive(const Listing& listing, const TDataServices::Key& key, const QString& entry,
-                      const QString& folder, QString& archive, std::string& name,
-                      std::uint16_t& ok);
+                      const QString& folder, QString& archive, QString& name, std::uint16_t& ok);
 
     TWebLibrary& library_;
 };

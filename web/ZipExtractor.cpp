@@ -3,13 +3,16 @@
 #include "AtomicFile.h"
 #include "CodePage.h"
 #include "LogFile.h"
+#include "SafeFileName.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <zip.h>
 
 namespace {
@@ -27,16 +30,33 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+// The entry's name as the archive means it: UTF-8 where the entry is flagged
+// so, the server's 8-bit code page otherwise. Reading strictly converts only
+// unflagged names that hold more than printable ASCII, so a name that reads
+// the same both ways is UTF-8 or plain ASCII. Broken UTF-8 gives no name.
+std::optional<QString> entryName(zip_t* zip, zip_uint64_t index) {
+    const char* raw = zip_get_name(zip, index, ZIP_FL_ENC_RAW);
+    if (!raw)
+        return std::nullopt;
+    const std::string bytes = raw;
+    const char* strict = zip_get_name(zip, index, ZIP_FL_ENC_STRICT);
+    if (!strict)
+        return std::nullopt;
+    if (bytes != strict)
+        return platform::fromAnsi(bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString name = decoder(QByteArray::fromStdString(bytes));
+    if (decoder.hasError())
+        return std::nullopt;
+    return name;
+}
+
 } // namespace
 
-bool TZipExtractor::isAcceptedName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..")
+bool TZipExtractor::isAcceptedName(const QString& name) {
+    if (!platform::isSafeFileName(name))
         return false;
-    for (const unsigned char c : name) {
-        if (c < ' ' || c == '/' || c == '\\')
-            return false;
-    }
-    const std::string lower = lowerCase(name);
+    const std::string lower = lowerCase(name.toStdString());
     if (lower.find(".so.") != std::string::npos) // versioned libraries, "libx.so.1"
         return false;
     const auto dot = lower.rfind('.');
@@ -46,7 +66,7 @@ bool TZipExtractor::isAcceptedName(const std::string& name) {
            refusedExtensions.end();
 }
 
-bool TZipExtractor::unzip(const QString& folder, const QString& archive, std::string& name) const {
+bool TZipExtractor::unzip(const QString& folder, const QString& archive, QString& name) const {
     log_("Extracting zip file " + platform::toAnsi(archive) + " in folder " +
              platform::toAnsi(folder),
          TLogFile::detail);
@@ -68,9 +88,9 @@ bool TZipExtractor::unzip(const QString& folder, const QString& archive, std::st
     if (zip_stat_index(zip.get(), 0, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
         !(stat.valid & ZIP_STAT_SIZE))
         return raise();
-    const std::string stored = stat.name;
-    if (!isAcceptedName(stored)) {
-        log_("Refused file name in zip file: " + stored, TLogFile::detail);
+    const std::optional<QString> stored = entryName(zip.get(), 0);
+    if (!stored || !isAcceptedName(*stored)) {
+        log_("Refused file name in zip file: " + std::string(stat.name), TLogFile::detail);
         log_(extractionFailed, TLogFile::error);
         return false;
     }
@@ -81,10 +101,10 @@ bool TZipExtractor::unzip(const QString& folder, const QString& archive, std::st
     QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
     if (zip_fread(entry.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
         return raise();
-    if (!platform::saveFileAtomically(QDir(folder).filePath(platform::fromAnsi(stored)), bytes)) {
+    if (!platform::saveFileAtomically(QDir(folder).filePath(*stored), bytes)) {
         log_(extractionFailed, TLogFile::error);
         return false;
     }
-    name = stored;
+    name = *stored;
     return true;
 }

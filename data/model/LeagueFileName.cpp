@@ -4,6 +4,7 @@
 
 #include <CodePage.h>
 #include <QRandomGenerator>
+#include <SafeFileName.h>
 
 namespace data {
 namespace {
@@ -77,12 +78,10 @@ QString foldFileName(const QString& name) {
 QString newLeagueFileName(const QString& givenName, const std::string& country,
                           const std::string& league, std::uint16_t firstYear,
                           const std::function<bool(const QString&)>& isTaken) {
-    // A name derived from league texts never carries a folder part.
-    const auto stem = [](const std::string& text) {
-        return platform::fromAnsi(text).left(2).replace(u'/', u'_').replace(u'\\', u'_');
-    };
+    const auto stem = [](const std::string& text) { return platform::fromAnsi(text).left(2); };
     QString name = givenName.isEmpty()
-                       ? stem(country) + stem(league) + QString::number(firstYear) + Extension
+                       ? platform::safeFileName(stem(country) + stem(league) +
+                                                QString::number(firstYear) + Extension)
                        : withLeagueExtension(givenName);
     name = DataSettings::current().inDataFolder(foldNameKeepingFolder(name));
     while (isTaken(name))

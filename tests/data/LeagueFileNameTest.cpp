@@ -27,6 +27,25 @@ TEST_F(LeagueFileName, NewLeagueIsNamedAfterCountryLeagueAndYear) {
     EXPECT_EQ(createdName({}), folder_.filePath("osbu2003.chp"));
 }
 
+TEST_F(LeagueFileName, NamesFromLeagueTextsArePlainVisibleFilesOfTheDataFolder) {
+    const struct {
+        std::string country;
+        std::string league;
+        QString expected;
+    } cases[] = {
+        {"..", "..", "_...2003.chp"},
+        {"\t\n", "\rX", "___x2003.chp"},
+        {"a/", "\\b", "a__b2003.chp"},
+        {"", "", "2003.chp"},
+    };
+    for (const auto& c : cases) {
+        data::TLeagueData league;
+        QString name;
+        EXPECT_TRUE(league.CreateFile(c.country, c.league, 2003, 2004, 18, 34, name));
+        EXPECT_EQ(name, folder_.filePath(c.expected)) << c.country << c.league;
+    }
+}
+
 TEST_F(LeagueFileName, AnExistingFileGivesEightRandomLetters) {
     folder_.write("osbu2003.chp", "taken");
     const QString name = createdName({});

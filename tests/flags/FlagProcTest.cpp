@@ -234,11 +234,13 @@ TEST_F(FlagProcTest, FrameCountsStopAtWhatTheFileHolds) {
     EXPECT_EQ(proc->GetNumberAnimation(QStringLiteral("Many")), FlagFile::maximumFrames);
 }
 
-TEST_F(FlagProcTest, ACountryNameCannotLeaveTheFlagsFolder) {
+TEST_F(FlagProcTest, ACountryNameCannotLeaveTheFlagsFolderOrHideItsFlag) {
     picture(QStringLiteral("p.bmp"), 4, 4);
     auto proc = open();
+    EXPECT_EQ(proc->CreateFlag(QStringLiteral(".Ti\tmor\n"), root.filePath("p.bmp"), 0),
+              "_Ti_mor_.fgc");
     const QString file = proc->CreateFlag(QStringLiteral("../Escape"), root.filePath("p.bmp"), 0);
-    EXPECT_EQ(file, ".._Escape.fgc");
+    EXPECT_EQ(file, "_._Escape.fgc");
     EXPECT_TRUE(QFile::exists(flags() + file));
     EXPECT_FALSE(QFile::exists(root.filePath("Escape.fgc")));
     EXPECT_EQ(proc->GetNumberAnimation(QStringLiteral("../Escape")), 1);

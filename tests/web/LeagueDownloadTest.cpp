@@ -1,6 +1,7 @@
 #include "WebLibraryTest.h"
 #include "ZipFixture.h"
 
+#include "CodePage.h"
 #include "WindowMessage.h"
 
 #include <QCoreApplication>
@@ -193,4 +194,48 @@ TEST_F(WebLibraryTest, ExtractFileUnzipsOneFileArchive) {
     EXPECT_EQ(code, 0);
     EXPECT_STREQ(name, "x.chp");
     EXPECT_EQ(testsupport::readFile(target.filePath("x.chp")), "x");
+}
+
+TEST_F(WebLibraryTest, ExtractFileReadsNamesByTheirFlagAndRefusesUnsafeOnes) {
+    const auto extract =
+        function<void (*)(const char*, const char*, char**, std::uint16_t*)>("ExtractFile");
+    const struct {
+        QByteArray stored;
+        bool marked;
+        const char* extracted; // in Windows-1252, as the export answers it
+    } cases[] = {
+        {"\xC3\xA9t\xC3\xA9.chp", true, "\xE9t\xE9.chp"},
+        {"\xE9t\xE9.chp", false, "\xE9t\xE9.chp"},
+        {"\xC3\xA9"
+         "8bit.chp",
+         false,
+         "\xC3\xA9"
+         "8bit.chp"},
+        {"del\x7f.chp", false, nullptr},
+        {".hidden.chp", false, nullptr},
+        {"..", false, nullptr},
+        {"tab\t.chp", true, nullptr},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        const testsupport::TempFolder folder;
+        const QByteArray zip = c.marked ? zipOf({{c.stored, "x"}}, ZIP_FL_ENC_UTF_8)
+                                        : withoutUtf8Marks(zipOf({{c.stored, "x"}}));
+        const std::string archive = folder.write(QStringLiteral("a.zip"), zip).toStdString();
+        char name[256] = {};
+        char* pointer = name;
+        std::uint16_t code = 7;
+        extract(archive.c_str(), folder.path().toStdString().c_str(), &pointer, &code);
+        const QStringList written =
+            QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (!c.extracted) {
+            EXPECT_EQ(code, 1004);
+            EXPECT_EQ(written, QStringList{"a.zip"});
+            continue;
+        }
+        EXPECT_EQ(code, 0);
+        EXPECT_STREQ(name, c.extracted);
+        EXPECT_EQ(testsupport::readFile(folder.filePath(platform::fromAnsi(c.extracted))), "x");
+    }
 }
