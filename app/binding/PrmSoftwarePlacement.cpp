@@ -19,9 +19,12 @@ const QString placementKeys[TPrmSoftwareBase::PlacementCount] = {
 };
 enum Placement { Left, Top, Width, Height, Maximized, Minimized, Toolbar };
 
-// The work area of the primary display; empty without a screen.
+// The work area of the primary display; empty without a screen, which a
+// program without a graphical application object never has.
 QRect desktopWorkArea() {
-    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
     return screen ? screen->availableGeometry() : QRect();
 }
 

@@ -61,7 +61,7 @@ struct MinuteCase {
 };
 
 const MinuteCase MinuteCases[] = {
-    {"GetScorerMinute", "GetScorerMinute", {1, 1, 1, 1}, 0, 0, 0},
+    {"GetScorerMinute", "SetScorerMinute", {1, 1, 1, 1}, 0, 0, 0},
     {"GetScorerMinute", "SetScorerMinute", {1, 1, 1, 2}, 95, 90, 5},
     {"GetCardMinute", "SetCardMinute", {1, 1, 2, 1}, 103, 45, 3},
     {"GetMissedPenaltyMinute", "SetMissedPenaltyMinute", {1, 2, 1, 1}, 30, 30, 0},
