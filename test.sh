@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
+# --sanitize: the same under AddressSanitizer and UndefinedBehaviorSanitizer,
+# built into build-sanitize/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-"$top/scripts/build.sh"
-cd "$top/build"
+case "${1:-}" in
+"")
+    "$top/scripts/build.sh"
+    cd "$top/build"
+    ;;
+--sanitize)
+    "$top/scripts/build.sh" "$top/build-sanitize" -DBREZOL_SANITIZE=ON
+    cd "$top/build-sanitize"
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    ;;
+*)
+    echo "usage: $0 [--sanitize]" >&2
+    exit 2
+    ;;
+esac
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

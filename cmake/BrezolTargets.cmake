@@ -7,7 +7,10 @@ function(brezol_module name)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${BREZOL_PROGRAM_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_CORE})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # clang's sanitizer runtimes live in the program, not in its libraries.
+  if(NOT BREZOL_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # brezol_test(<name> SOURCES <...> LIBS <...>)

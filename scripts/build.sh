@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds the whole project into build/.
+# Configures and builds the whole project.
+# Usage: build.sh [build folder [extra CMake arguments...]]; the folder defaults to build/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+folder=${1:-$top/build}
+shift || true
 "$top/scripts/ensure-deps.sh"
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" --parallel "$(nproc)"
+cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$folder" --parallel "${BREZOL_JOBS:-$(nproc)}"
