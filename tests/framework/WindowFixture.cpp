@@ -39,8 +39,7 @@ void WindowFixture::SelectLanguage(const char* baseName) {
 
 TWindowServices WindowFixture::Services() {
     TWindowServices services{*environment_->language, *environment_->settings};
-    services.league = league_.get();
-    services.leagueFile = file_;
+    services.openLeague = [this] { return league_.get(); };
     services.application = &application_;
     return services;
 }

@@ -206,3 +206,20 @@ TEST_F(WindowOutput, TheDefinitionAndStyleSheetAreCopiedBesideTheDocumentOrNamed
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowOutput, AnExportThatCannotBeWrittenSaysSo) {
+    auto window = Window();
+    folder_.write("page.txt", "former");
+    const QString blocked = folder_.write("file", "not a folder") + "/page.txt";
+    window->SaveAsText(blocked);
+    EXPECT_TRUE(window->OutputFailed());
+    window->SaveAsXML(blocked, 0);
+    EXPECT_TRUE(window->OutputFailed());
+    window->SaveAsText(Path("page.txt"));
+    EXPECT_FALSE(window->OutputFailed());
+    EXPECT_TRUE(readFile(Path("page.txt")).startsWith("Teams"));
+}
+
+} // namespace

@@ -128,17 +128,27 @@ bool writePage(TFormMDITmpl& window, int page, const QString& out, const TLangua
         errors << "windowdump: cannot write " << (base + ".png").toStdString() << "\n";
         return false;
     }
+    const auto written = [&window, &errors](const QString& fileName) {
+        if (window.OutputFailed())
+            errors << "windowdump: " << fileName.toStdString() << " was not written\n";
+        return !window.OutputFailed();
+    };
     if (window.CanSaveAsText()) {
         window.SaveAsText(base + QStringLiteral(".txt"));
-        if (!rewriteAsUtf8(base + QStringLiteral(".txt"), language, settings)) {
-            errors << "windowdump: the text output was not written\n";
+        if (!written(base + QStringLiteral(".txt")) ||
+            !rewriteAsUtf8(base + QStringLiteral(".txt"), language, settings))
             return false;
-        }
     }
-    if (window.CanSaveAsHTML())
+    if (window.CanSaveAsHTML()) {
         window.SaveAsHTML(base + QStringLiteral(".html"));
-    if (window.CanSaveAsXML())
+        if (!written(base + QStringLiteral(".html")))
+            return false;
+    }
+    if (window.CanSaveAsXML()) {
         window.SaveAsXML(base + QStringLiteral(".xml"), 0);
+        if (!written(base + QStringLiteral(".xml")))
+            return false;
+    }
     return true;
 }
 
@@ -223,8 +233,7 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
             result = Failed;
         } else {
             TWindowServices services{language, settings};
-            services.league = &league;
-            services.leagueFile = platform::toAnsi(options.league);
+            services.openLeague = [&league] { return &league; };
             services.application = &application;
             std::unique_ptr<TFormMDITmpl> window(creator(services, options.parameters));
             if (!window) {

@@ -155,6 +155,9 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     // The whole program is freed here, in this order: what the league and
     // the libraries still need must outlive them.
     setMainWindow(nullptr);
+    // The statistics windows go first: they use the toolbar, the menus and
+    // the language freed below.
+    qDeleteAll(mdiArea_->subWindowList());
     flagTimer_->stop();
     connectionPoll_.reset();
     splash_.reset();

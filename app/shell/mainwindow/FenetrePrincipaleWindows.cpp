@@ -41,9 +41,7 @@ void TFenetrePrincipale::RefreshAllWindows() {
 
 TWindowServices TFenetrePrincipale::WindowServices() const {
     TWindowServices services{*objects_.language, *objects_.settings};
-    services.league = openLeague().league.get();
-    if (services.league)
-        services.league->GetDataFileName(services.leagueFile);
+    services.openLeague = [] { return openLeague().league.get(); };
     services.application = objects_.application.get();
     services.webAddress = objects_.web ? objects_.web->GetURL() : std::string();
     services.blazons = objects_.blazons.get();

@@ -39,6 +39,7 @@ namespace {
 constexpr int pictureFolder = 2;
 constexpr int jpegCompressionNumber = 12;
 constexpr int overwriteQuestionText = 87;
+constexpr int notWrittenText = 9903;
 // Every caller of the picture-format library asks for interface 1, version 1.0.
 constexpr std::uint16_t pictureInterface = 1;
 
@@ -363,6 +364,9 @@ void CSaveWindow::SaveActiveWindowAs(const OutputKind& kind) {
         SaveXMLFile(fileName);
         break;
     }
+    if (window->OutputFailed())
+        ShowMessageForm(language_, formatWide(language_.GetString(notWrittenText), fileName),
+                        mtError, MessageButton::OK, 0);
 }
 
 void CSaveWindow::SaveActiveWindowAsText() {

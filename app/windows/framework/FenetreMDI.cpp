@@ -13,7 +13,6 @@
 #include "shell/TextFormat.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -98,11 +97,15 @@ const TPrmSoftwareBase& TFenetreMDI::Settings() const {
     return services_.settings;
 }
 
+TLeagueDataExpanded* TFenetreMDI::League() const {
+    return services_.openLeague ? services_.openLeague() : nullptr;
+}
+
 void TFenetreMDI::LoadLeagueInfo() {
     PaintingOnScreenFlag = false;
     Printing = false;
     DrawingPicture = false;
-    TLeagueDataExpanded* league = services_.league;
+    TLeagueDataExpanded* league = League();
     if (!league)
         return;
     std::int16_t first = 0;
@@ -135,7 +138,6 @@ void TFenetreMDI::LoadLeagueInfo() {
 void TFenetreMDI::FinishCreate() {
     UpdatePopupChecks();
     RefreshCaption();
-    QApplication::restoreOverrideCursor();
 }
 
 void TFenetreMDI::ApplyLanguageToWindow() {

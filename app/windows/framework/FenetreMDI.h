@@ -15,6 +15,7 @@
 
 class QAction;
 class QPagedPaintDevice;
+class TLeagueDataExpanded;
 class THMIPopupMenu;
 namespace platform {
 class TCanvas;
@@ -55,6 +56,8 @@ public:
     const TWindowServices& Services() const { return services_; }
     const TLanguage& Language() const;
     const TPrmSoftwareBase& Settings() const;
+    // The league open in the program now; null without one.
+    TLeagueDataExpanded* League() const;
 
     // ---- The copied league facts (LoadLeagueInfo), read by every window.
     std::uint16_t FirstYear = 0;
@@ -225,6 +228,8 @@ public:
 
     // ---- Text and HTML output (the window writes the body between begin and end).
     void SetExportFileName(const QString& fileName) { exportFileName_ = fileName; }
+    // The last export's file could not be created or written.
+    bool OutputFailed() const { return output_.Failed(); }
     const QString& ExportFileName() const { return exportFileName_; }
     void PrepareHTMLExport(const QString& fileName);
     void LoadEntityTable(bool forXml);

@@ -13,10 +13,13 @@ void TFenetreMDI::LoadTeamBlazons(bool small) {
     std::vector<QImage>& table = small ? smallBlazons_ : blazons_;
     table.clear();
     blazonTransparent_.assign(TeamCount + 1u, false);
-    if (!services_.blazons || !services_.league)
+    TLeagueDataExpanded* league = League();
+    if (!services_.blazons || !league)
         return;
+    std::string leagueFile;
+    league->GetDataFileName(leagueFile);
     const std::vector<TTeamBlazon> loaded =
-        LoadLeagueBlazons(*services_.blazons, *services_.league, services_.leagueFile);
+        LoadLeagueBlazons(*services_.blazons, *league, leagueFile);
     if (loaded.empty())
         return;
     // Icon-sized blazons fit the system's small icons, less two pixels.

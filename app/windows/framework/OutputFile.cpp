@@ -9,8 +9,10 @@ bool TOutputFile::Create(const QString& fileName) {
     open_ = false;
     bytes_.clear();
     const QFileInfo target(fileName);
-    if (fileName.isEmpty() || target.isDir() || !QFileInfo(target.absolutePath()).isWritable() ||
-        (target.exists() && !target.isWritable()))
+    failed_ = fileName.isEmpty() || target.isDir() || !QFileInfo(target.absolutePath()).isDir() ||
+              !QFileInfo(target.absolutePath()).isWritable() ||
+              (target.exists() && !target.isWritable());
+    if (failed_)
         return false;
     fileName_ = fileName;
     open_ = true;
@@ -24,6 +26,7 @@ bool TOutputFile::Append(const QString& fileName) {
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly)) {
             open_ = false;
+            failed_ = true;
             return false;
         }
         bytes_ = existing.readAll();
@@ -47,5 +50,6 @@ bool TOutputFile::Close() {
     open_ = false;
     const bool saved = platform::saveFileAtomically(fileName_, bytes_);
     bytes_.clear();
+    failed_ = !saved;
     return saved;
 }

@@ -15,6 +15,8 @@ public:
     // Continues the file as it is on disk.
     bool Append(const QString& fileName);
     bool IsOpen() const { return open_; }
+    // The last file could not be created or written.
+    bool Failed() const { return failed_; }
     void Write(const std::string& bytes);
     void WriteLine(const std::string& bytes);
     // False when the file could not be written.
@@ -26,4 +28,5 @@ private:
     QString fileName_;
     QByteArray bytes_;
     bool open_ = false;
+    bool failed_ = false;
 };

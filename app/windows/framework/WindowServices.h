@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CApplication;
@@ -12,16 +13,17 @@ class TLeagueDataExpanded;
 class TPrmSoftwareBase;
 
 // What a statistics window works with, handed over by the window factory:
-// the current language, the settings, the open league (copied once, at the
-// window's set-up), the program's identity texts, the blazon library and the
-// main window's commands. Pointers may be null; the window then goes without
-// (no league facts, no blazons, no commands to enable).
+// the current language, the settings, the open league, the program's
+// identity texts, the blazon library and the main window's commands.
+// Pointers may be null; the window then goes without (no league facts, no
+// blazons, no commands to enable).
 struct TWindowServices {
     const TLanguage& language;
     const TPrmSoftwareBase& settings;
-    TLeagueDataExpanded* league = nullptr;
-    // The full name of the open league's file (its blazon file is found by it).
-    std::string leagueFile{};
+    // The league open in the program now (null without one). A league switch
+    // replaces it, so a window asks again at each use and computes what it
+    // shows at its set-up (TFenetreMDI::League).
+    std::function<TLeagueDataExpanded*()> openLeague{};
     // Application name, author and full title for page frames and exports.
     const CApplication* application = nullptr;
     // The program's web server address, named in the HTML and XML exports.
