@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 #include "menus/HMIPopupMenu.h"
+#include "StartedBlazons.h"
 #include "windows/leaguedialogs/PaintBox.h"
 
 #include <QAction>
@@ -172,6 +173,45 @@ TEST_F(WindowBase, ALanguageChangeTranslatesTheCountryAndThePopup) {
     SelectLanguage("brezolgr");
     window->ApplyLanguageToWindow();
     EXPECT_EQ(window->TranslatedCountry, QString::fromUtf8("\u0393\u03b1\u03bb\u03bb\u03af\u03b1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowBase, TeamBlazonsComeFromTheLeaguesBlazonFileAndFitTheirBox) {
+    auto without = Window();
+    without->LoadTeamBlazons(false);
+    EXPECT_FALSE(without->HasBlazons(false));
+    QImage none;
+    EXPECT_FALSE(without->TeamBlazonBitmap(2, Qt::white, none, 16, 16));
+
+    const leaguedialogstest::StartedBlazons blazons;
+    ASSERT_TRUE(blazons.IsValid());
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString bitmap = QString::fromStdString(file_) + QStringLiteral(".bmp");
+    ASSERT_TRUE(picture.save(bitmap, "BMP"));
+    blazons.Give(file_, 2, bitmap);
+
+    TWindowServices services = Services();
+    services.blazons = &blazons;
+    TParam parameters;
+    std::unique_ptr<TFormMDITmpl> window(CreateExampleWindow(services, parameters));
+    window->LoadTeamBlazons(false);
+    ASSERT_TRUE(window->HasBlazons(false));
+    QImage fitted;
+    EXPECT_FALSE(window->TeamBlazonBitmap(1, Qt::white, fitted, 16, 16)) << "team 1 has none";
+    ASSERT_TRUE(window->TeamBlazonBitmap(2, Qt::white, fitted, 16, 16));
+    EXPECT_EQ(fitted.size(), QSize(16, 16));
+    // 40 x 20 fitted into 16 x 16: 16 x 8, centred on white.
+    EXPECT_EQ(fitted.pixel(8, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(fitted.pixel(8, 1), qRgb(255, 255, 255));
+
+    window->LoadTeamBlazons(true);
+    ASSERT_NE(window->TeamBlazon(2, true), nullptr);
+    EXPECT_EQ(window->TeamBlazon(3, true), nullptr);
+    EXPECT_LE(window->TeamBlazon(2, true)->width(), 16);
 }
 
 } // namespace

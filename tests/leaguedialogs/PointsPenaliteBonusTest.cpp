@@ -4,6 +4,7 @@
 #include "CommandsFixture.h"
 #include "DataLibraryFixture.h"
 #include "MessageForm.h"
+#include "StartedBlazons.h"
 #include "windows/leaguedialogs/LeagueDialogContext.h"
 #include "windows/table/LeagueDataExpanded.h"
 
@@ -46,25 +47,6 @@ public:
 
 private:
     QTimer timer_;
-};
-
-// The blazon library as the program starts it, with a way to give a team
-// of a league a blazon.
-class StartedBlazons : public TGestBlazons {
-public:
-    StartedBlazons() : TGestBlazons(InterfaceNumber, MinimumMajor, MinimumMinor) {
-        Start("Brezolant", "");
-    }
-    ~StartedBlazons() override { Stop(); }
-
-    void Give(const std::string& leagueFile, std::uint16_t team, const QString& bitmap) const {
-        Handle handle = 0;
-        ASSERT_TRUE(SetFileName(leagueFile, 4, "France", "Ligue 1", 2004, 2005, handle));
-        reinterpret_cast<void (*)(Handle, std::uint16_t, const char*, std::uint16_t)>(
-            Export("SetBlazon"))(handle, team, bitmap.toStdString().c_str(), 0);
-        EXPECT_NE(reinterpret_cast<std::uint16_t (*)(Handle)>(Export("SaveFile"))(handle), 0);
-        FreeFile(handle);
-    }
 };
 
 class PenaltyBonusPoints : public appbinding::DataLibraryTest {
@@ -315,7 +297,7 @@ TEST_F(PenaltyBonusPoints, ShowsEachTeamsBlazonBesideItsNameWhenTheLeagueHasBlaz
             EXPECT_TRUE(list.item(row)->icon().isNull()) << row;
     }
 
-    const StartedBlazons blazons;
+    const leaguedialogstest::StartedBlazons blazons;
     ASSERT_TRUE(blazons.IsValid());
     QImage picture(30, 30, QImage::Format_RGB32);
     picture.fill(Qt::blue);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "binding/GestBlazons.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace leaguedialogstest {
+
+// The blazon library as the program starts it, with a way to give a team
+// of a league a blazon.
+class StartedBlazons : public TGestBlazons {
+public:
+    StartedBlazons() : TGestBlazons(InterfaceNumber, MinimumMajor, MinimumMinor) {
+        Start("Brezolant", "");
+    }
+    ~StartedBlazons() override { Stop(); }
+
+    void Give(const std::string& leagueFile, std::uint16_t team, const QString& bitmap) const {
+        Handle handle = 0;
+        ASSERT_TRUE(SetFileName(leagueFile, 4, "France", "Ligue 1", 2004, 2005, handle));
+        reinterpret_cast<void (*)(Handle, std::uint16_t, const char*, std::uint16_t)>(
+            Export("SetBlazon"))(handle, team, bitmap.toStdString().c_str(), 0);
+        EXPECT_NE(reinterpret_cast<std::uint16_t (*)(Handle)>(Export("SaveFile"))(handle), 0);
+        FreeFile(handle);
+    }
+};
+
+} // namespace leaguedialogstest
