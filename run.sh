@@ -13,6 +13,14 @@ if [ -x "$program" ]; then
         configured=$(sed -n '/^\[Folder\]/I,/^\[/{s/^Data=//Ip}' "$settings" | head -n 1)
         [ -n "$configured" ] && data="$configured"
     fi
+    # The style sheets of the HTML pages the user does not have yet.
+    css="${HOME}/Documents/Brezolant/CSS"
+    if [ -f "$settings" ]; then
+        configured=$(sed -n '/^\[Folder\]/I,/^\[/{s/^CSS=//Ip}' "$settings" | head -n 1)
+        [ -n "$configured" ] && css="$configured"
+    fi
+    mkdir -p "$css"
+    cp -n "$top/build/bin/CSS/"*.css "$css/" 2> /dev/null || true
     if ! compgen -G "$data/*.chp" > /dev/null; then
         mkdir -p "$data"
         cp "$top/build/bin/sample/"*.chp "$data/"

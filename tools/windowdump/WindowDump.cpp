@@ -5,6 +5,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "CodePage.h"
+#include "ProgramFolder.h"
 #include "shell/Application.h"
 #include "shell/factory/WindowKinds.h"
 #include "windows/framework/FormMDITmpl.h"
@@ -25,6 +26,10 @@ namespace windowdump {
 namespace {
 
 constexpr int dosTextOption = 8;
+constexpr int cssFolder = 5;
+constexpr int definitionFolder = 10;
+constexpr int styleSheetFolder = 11;
+constexpr int entityTableFile = 2;
 
 struct Options {
     QString league;
@@ -152,6 +157,16 @@ bool writePage(TFormMDITmpl& window, int page, const QString& out, const TLangua
     return true;
 }
 
+// Fresh settings read the style sheets, definitions and entity table the
+// program folder ships.
+void UseShippedFiles(TPrmSoftware& settings) {
+    const QString folder = platform::programFolder() + '/';
+    settings.SetFolder(cssFolder, folder + QStringLiteral("CSS"));
+    for (int definitions : {definitionFolder, styleSheetFolder})
+        settings.SetFolder(definitions, folder);
+    settings.SetFileName(entityTableFile, folder + QStringLiteral("html.txt"));
+}
+
 // An environment variable set for the time of a dump.
 class ScopedVariable {
 public:
@@ -207,6 +222,8 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
                           platform::fromAnsi(application.RegistryKey(false)),
                           QStringList{QStringLiteral("windowdump")});
     settings.LoadSettings();
+    if (options.config.isEmpty())
+        UseShippedFiles(settings);
     TGestLibrairies libraries;
     TLanguage language(libraries);
     if (!selectLanguage(language, options.language)) {
