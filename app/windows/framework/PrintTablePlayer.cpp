@@ -25,8 +25,8 @@ void TPrintTablePlayer::Init(int kind, int page) {
     showGain_ = true;
     showMatchdays_ = false;
     decimals_ = 2;
-    if (window_ && window_->Services().league)
-        SetLeague(*window_->Services().league);
+    if (TLeagueDataExpanded* league = window_ ? window_->League() : nullptr)
+        SetLeague(*league);
 }
 
 void TPrintTablePlayer::SetLeague(TLeagueDataExpanded& league) {
