@@ -1,17 +1,23 @@
 #include "FrmEditDay.h"
 
+#include "CodePage.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
+#include "DragList.h"
+#include "IniFile.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,17 +44,54 @@ constexpr int treeWidth = 140;
 constexpr int playersKnown = 3;
 constexpr int playerMarkCount = 2;
 constexpr int marksPage = 8;
+constexpr int plainMinutePicture = 84;
+constexpr int addedMinutePicture = 83;
+constexpr int ownGoalPicture = 54;
+constexpr int teamIconSize = 15;
 
 int pagePicture(int page) {
     return page == TFormEditDay::PageCount ? absentPagePicture : firstPagePicture + page - 1;
 }
 
+int upperLimit(int entry) {
+    return static_cast<int>(TDataLibrary::instance().leagues()->GetUpperLimit(entry));
+}
+
+// "brezoldata.ini" of the program's configuration folder, section "EditDay".
+platform::IniFile editDaySettings() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const std::string program = TDataLibrary::instance().referenceAuthorName();
+    if (!program.empty())
+        folder += QLatin1Char('/') + platform::fromAnsi(program);
+    return platform::IniFile(folder + QStringLiteral("/brezoldata.ini"));
+}
+
+const QString editDaySection = QStringLiteral("EditDay");
+const QString sortByJobKey = QStringLiteral("PlayersSortByJob");
+
 } // namespace
 
 TFormEditDay::TFormEditDay(QWidget* owner)
-    : TDlgForm(owner, *TDataLibrary::instance().langMgr(), "FormEditDay") {
-    highestScore_ = static_cast<int>(
-        TDataLibrary::instance().leagues()->GetUpperLimit(data::TLeagueDataTemplate::GoalsPerGame));
+    : TDlgForm(owner, *TDataLibrary::instance().langMgr(), "FormEditDay"),
+      minutes_(upperLimit(data::TLeagueDataTemplate::RegularTime),
+               upperLimit(data::TLeagueDataTemplate::LastStoredMinute)) {
+    highestScore_ = limit(data::TLeagueDataTemplate::GoalsPerGame);
+    LoadPictures();
+    playerLists_ = std::make_unique<TPlayerLists>(dialogpictures::JobPictures());
+    playerLists_->SetSortByJob(editDaySettings().readBool(editDaySection, sortByJobKey, false));
+    BuildForm();
+    buttonOK_->setEnabled(false);
+}
+
+TFormEditDay::~TFormEditDay() {
+    editDaySettings().writeBool(editDaySection, sortByJobKey, playerLists_->SortByJob());
+}
+
+int TFormEditDay::limit(int entry) const {
+    return upperLimit(entry);
+}
+
+void TFormEditDay::LoadPictures() {
     scoreBitmaps_ = std::make_unique<TScoreBitmaps>(highestScore_);
     for (int frame = 0; frame < logoFrameCount; ++frame) {
         const QPixmap picture = dialogpictures::ResourceBitmap(firstLogoFrame + frame);
@@ -58,11 +101,21 @@ TFormEditDay::TFormEditDay(QWidget* owner)
         }
         logoFrames_.push_back(picture);
     }
-    BuildForm();
-    buttonOK_->setEnabled(false);
+    const QPixmap plain = dialogpictures::ResourceBitmap(plainMinutePicture);
+    goalKindIcons_ = {plain, dialogpictures::OpaqueResourceBitmap(ownGoalPicture), plain};
+    minuteIcons_ = {plain, dialogpictures::ResourceBitmap(addedMinutePicture)};
 }
 
-TFormEditDay::~TFormEditDay() = default;
+void TFormEditDay::SetDefaultMarksPending(int team, int list, bool pending) {
+    if (team >= 1 && team <= static_cast<int>(defaultMarksPending_.size()))
+        defaultMarksPending_[static_cast<std::size_t>(team - 1)][static_cast<std::size_t>(list)] =
+            pending;
+}
+
+bool TFormEditDay::GetDefaultMarksPending(int team, int list) const {
+    return team >= 1 && team <= static_cast<int>(defaultMarksPending_.size()) &&
+           defaultMarksPending_[static_cast<std::size_t>(team - 1)][static_cast<std::size_t>(list)];
+}
 
 void TFormEditDay::BuildForm() {
     treeViewPage_ = new QTreeWidget(this);
@@ -88,15 +141,15 @@ void TFormEditDay::BuildForm() {
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("Pages"));
-    pages_->addWidget(BuildFixturesPage());
-    static const char* const eventPanels[] = {
-        "PanelCrowds",  "PanelCards",      "PanelPasses",     "PanelMissedPenalties",
-        "PanelTitular", "PanelSubstitute", "PanelMarkPlayer", "PanelPlayerNoPlay"};
-    for (const char* name : eventPanels) {
-        auto* panel = new QWidget(pages_);
-        panel->setObjectName(QLatin1String(name));
-        pages_->addWidget(panel);
-    }
+    for (QWidget* page :
+         {BuildFixturesPage(), BuildScorersPage(), BuildCardsPage(), BuildPassesPage(),
+          BuildMissedPenaltiesPage(), BuildLineUpPage(), BuildSubstitutesPage(), BuildMarksPage(),
+          BuildAbsentPage()})
+        pages_->addWidget(page);
+    for (QListWidget* list : {scorerMinute_, missedMinute_, substituteMinute_})
+        minutes_.Fill(list, false, QString(), minuteIcons_[0], minuteIcons_[1]);
+    FillCardMinutes();
+    BuildXmlButtons();
 
     buttonGamePrevious_ = makeButton("ButtonGamePrevious", previousText);
     buttonGameNext_ = makeButton("ButtonGameNext", nextText);
@@ -116,6 +169,7 @@ void TFormEditDay::BuildForm() {
     left->addLayout(logos);
     left->addWidget(treeViewPage_);
     auto* games = new QHBoxLayout;
+    games->addWidget(buttonSaveGameXML_);
     games->addStretch();
     games->addWidget(buttonGamePrevious_);
     games->addWidget(buttonGameNext_);
@@ -129,6 +183,7 @@ void TFormEditDay::BuildForm() {
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(buttonSaveDayXML_);
     buttons->addStretch();
     buttons->addWidget(buttonOK_);
     buttons->addWidget(buttonCancel);
@@ -165,6 +220,7 @@ bool TFormEditDay::LoadLeague(std::uint32_t handle) {
     if (opened) {
         LoadTeamBlazons();
         SetCaptionsAndPages();
+        BuildPopupMenus();
         ShowCurrentPage();
         PrepareMatchday();
     }
@@ -175,6 +231,8 @@ bool TFormEditDay::LoadLeague(std::uint32_t handle) {
 void TFormEditDay::LoadTeamBlazons() {
     teamBlazons_ = dialogpictures::TeamPictures(*work(), imageHome_->width(),
                                                 palette().color(QPalette::Button), false);
+    teamIcons_ = dialogpictures::TeamPictures(*work(), teamIconSize,
+                                              palette().color(QPalette::Base), true);
 }
 
 void TFormEditDay::SetCaptionsAndPages() {
@@ -215,18 +273,84 @@ void TFormEditDay::TreeViewPageClick() {
         StoreAllPages();
     imageLogoPage_->setPixmap(dialogpictures::ResourceBitmap(pagePicture(page)));
     pages_->setCurrentIndex(page - 1);
+    selectedPlayerName_.clear();
+    if (work() && !pageGame_.empty() && pageGame_[0] > 0) {
+        menuClicksAccepted_ = false;
+        FillPage(page, false);
+        CheckGameItem(page - 1);
+        UpdatePopupCommands(page);
+        menuClicksAccepted_ = true;
+    }
     if (loaded_)
         setFocus();
 }
 
+// What choosing a page fills; a page whose side changes is filled the same
+// way, except that the lists it depends on were stored just before.
+void TFormEditDay::FillPage(int page, bool fromTeamList) {
+    switch (page) {
+    case ScorersPage:
+        FillScorersPage(-1);
+        break;
+    case CardsPage:
+        FillCardsPage(-1);
+        break;
+    case PassesPage:
+        FillPassesPage();
+        break;
+    case MissedPenaltiesPage:
+        FillMissedPenaltiesPage(0);
+        break;
+    case LineUpPage:
+        FillLineUpPage();
+        break;
+    case SubstitutesPage:
+        if (!fromTeamList)
+            StoreLineUp(pageSide_[LineUpPage - 1]);
+        FillSubstitutesPage();
+        break;
+    case MarksPage:
+        if (!fromTeamList) {
+            StoreLineUp(pageSide_[LineUpPage - 1]);
+            StoreSubstitutes();
+        }
+        FillMarksPage(0);
+        break;
+    case AbsentPage:
+        if (!fromTeamList) {
+            StoreLineUp(pageSide_[LineUpPage - 1]);
+            StoreSubstitutes();
+        }
+        FillAbsentPage();
+        break;
+    default:
+        break;
+    }
+}
+
 void TFormEditDay::FillAllPages() {
-    if (work())
-        FillFixturesPage();
+    if (!work())
+        return;
+    FillFixturesPage();
+    FillScorersPage(-1);
+    FillCardsPage(-1);
+    FillPassesPage();
+    FillMissedPenaltiesPage(0);
+    FillLineUpPage();
+    FillSubstitutesPage();
+    FillMarksPage(0);
+    FillAbsentPage();
 }
 
 void TFormEditDay::StoreAllPages() {
-    if (work())
-        StoreFixturesPage();
+    if (!work())
+        return;
+    StoreFixturesPage();
+    StorePassesPage();
+    StoreMarksPage();
+    StoreLineUp(pageSide_[LineUpPage - 1]);
+    StoreSubstitutes();
+    StoreAbsentPage();
 }
 
 void TFormEditDay::MarkModified() {
@@ -250,6 +374,7 @@ void TFormEditDay::SetLabelFitted(const QString& text, QLabel* label) const {
 void TFormEditDay::MoveGame(bool forward) {
     if (!work())
         return;
+    menuClicksAccepted_ = false;
     StoreAllPages();
     const int page = CurrentPage();
     if (followGameOnAllPages_)
@@ -258,6 +383,8 @@ void TFormEditDay::MoveGame(bool forward) {
         pageGame_[static_cast<std::size_t>(page)] =
             NextGame(true, pageGame_[static_cast<std::size_t>(page)], forward);
     FillAllPages();
+    CheckGameItem(page);
+    menuClicksAccepted_ = true;
     setFocus();
 }
 

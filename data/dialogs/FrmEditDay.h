@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DlgForm.h"
+#include "MinuteList.h"
+#include "PlayerLists.h"
 #include "ScoreBitmaps.h"
 #include "WorkLeague.h"
 
@@ -8,17 +10,24 @@
 #include <cstdint>
 #include <memory>
 #include <QPixmap>
+#include <QStringList>
+#include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QTreeWidget;
+class TDragList;
 
 // The matchday editor: every game of one matchday of a league on nine pages
 // (results and the events of the game), game after game. What the user
@@ -45,23 +54,60 @@ public:
     // the window's close box all come here.
     void reject() override;
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
-    enum Page { Fixtures = 1 };
+    enum Page {
+        Fixtures = 1,
+        ScorersPage,
+        CardsPage,
+        PassesPage,
+        MissedPenaltiesPage,
+        LineUpPage,
+        SubstitutesPage,
+        MarksPage,
+        AbsentPage
+    };
     enum GameState { Played, Overturned, Withdrawal, Postponed };
+    enum EventKind { LineUpSlot, PassSlot, AbsentSlot, MarkSlot };
+
+    // The controls every event page has.
+    struct TEventPage {
+        QWidget* panel = nullptr;
+        QLabel* header = nullptr;
+        QListWidget* teams = nullptr;
+        QGridLayout* grid = nullptr;
+    };
+    struct TCard {
+        std::int16_t player = 0;
+        std::int16_t minute = 0;
+        std::int16_t colour = 0;
+    };
+    struct TSubstitution {
+        std::int16_t in = 0;
+        std::int16_t out = 0;
+        std::int16_t minute = 0;
+    };
 
     // Form and pages.
     void BuildForm();
     QWidget* BuildFixturesPage();
+    void LoadPictures();
     void SetCaptionsAndPages();
     int CurrentPage() const;
     void TreeViewPageClick();
     void ShowCurrentPage();
+    void FillPage(int page, bool fromTeamList);
     void FillAllPages();
     void StoreAllPages();
     void MarkModified();
     void SetLabelFitted(const QString& text, QLabel* label) const;
     void LoadTeamBlazons();
     void LogoTimerTick();
+    int limit(int entry) const;
+    void SetDefaultMarksPending(int team, int list, bool pending);
+    bool GetDefaultMarksPending(int team, int list) const;
 
     // Games of the matchday.
     void PrepareMatchday();
@@ -81,6 +127,112 @@ private:
     void StoreFixturesPage();
     void GameStateChange();
 
+    // What the event pages share.
+    TEventPage MakeEventPage(int page, const char* panel, const char* header,
+                             const char* teamList);
+    TDragList* MakeDragList(QWidget* parent, const char* name);
+    void FillPageHead(int page);
+    void TeamListClick(int page, int row);
+    int PageTeam(int page);
+    std::pair<int, int> SideGoals(int page);
+    std::int16_t PlayerIndexByName(const QString& name, int team);
+    QString PlayerText(int team, int player);
+    int PlayerPosition(int team, int player);
+    bool SelectPlayerItem(QListWidget* list, int player, int team);
+    void NoteSelectedPlayer(QListWidget* list);
+    void ClearSelectedPlayer();
+    static void Unselect(QListWidget* list);
+    void MovePlayer(QListWidget* source, QListWidget* target, int team);
+    std::int16_t EventSlot(EventKind kind, int page, int slot);
+    void SetEventSlot(EventKind kind, int page, int slot, int value);
+    void StoreListSlots(EventKind kind, int page, const QListWidget* list, int slotCount);
+    TSubstitution Substitution(int page, int slot);
+    void SetSubstitution(int page, int slot, const TSubstitution& change);
+
+    // Scorers and missed penalties.
+    QWidget* BuildScorersPage();
+    void SetScorer(int slot, int player, int minute, int kind);
+    void PaintScore();
+    void FillScorersPage(int goal);
+    void ShowSelectedGoal();
+    void UpdateScorerSaveButton();
+    void SaveScorer();
+    void ScorerTypeDblClick();
+    QWidget* BuildMissedPenaltiesPage();
+    int MissedPenaltyCount();
+    void FillMissedPenaltiesPage(int item);
+    void UpdateMissedPenaltyAddButton();
+    void AddMissedPenalty();
+    void DeleteMissedPenalty();
+
+    // Cards.
+    QWidget* BuildCardsPage();
+    void FillCardMinutes();
+    TCard Card(int slot);
+    void SetCard(int slot, const TCard& card);
+    bool FindCard(int player, int colour, int occurrence, int& slot, int& freeSlot);
+    int CardCount();
+    void FillCardsPage(int item);
+    void AddCard();
+
+    // Passes and absent players.
+    QWidget* BuildPassesPage();
+    void FillPassesPage();
+    void StorePassesPage();
+    QWidget* BuildAbsentPage();
+    void FillAbsentCandidates();
+    void FillAbsentPage();
+    void StoreAbsentPage();
+
+    // Line-up and substitutes.
+    QWidget* BuildLineUpPage();
+    void SetNavigationEnabled(bool enabled);
+    void FillLineUpPage();
+    void StoreLineUp(int side);
+    void ClearSubstitutionsAndMarks(int page, bool lineUpToo);
+    void DeleteLineUp();
+    QWidget* BuildSubstitutesPage();
+    void FillSubstitutesPage();
+    bool ShowSubstitution(int slot);
+    bool ShowSubstitutionOfTitular(int row);
+    void RecordSubstitution();
+    void DeleteSubstitution();
+    void StoreSubstitutes();
+
+    // Player marks.
+    QWidget* BuildMarksPage();
+    QStringList PlayerMarkTexts();
+    static double MarkValue(int step, int highest, int steps);
+    void FillMarkList();
+    int EffectiveMinute(int minute) const;
+    bool PlayedEnough(int entry, int exit) const;
+    bool HasPlayedEnough(int page, int player);
+    int MarkSlotOf(int page, int player);
+    void AssignPlayerMark(int page, int player, int request);
+    void FillMarksPage(int item);
+    void ShowPlayerMark(int item);
+    void StorePlayerMark(int item);
+    void StoreMarksPage();
+    void UpdateMarksTotal();
+
+    // Popup menus.
+    void BuildPopupMenus();
+    void BuildMarkPopup();
+    void CheckGameItem(int page);
+    void UpdatePopupCommands(int page);
+    void UpdatePlayerCommands();
+    void GameMenuClick(int game);
+    void PlayerDialogClick(bool edit);
+    void TransferClick();
+    void AddRefereeClick();
+    void SetAllMarksClick(int item);
+    void SortByJobClick(bool byJob);
+
+    // XML of a game and of the matchday.
+    void BuildXmlButtons();
+    QString DefaultXmlName(int game);
+    void SaveXml(bool oneGame);
+
     void ButtonOKClick();
 
     data::TLeagueData* work() const { return workLeague_.league(); }
@@ -94,16 +246,28 @@ private:
     bool newMatchdayGamesPostponed_ = false;
     bool storeOnPageChange_ = true;
     bool changesTracked_ = true;
+    bool menuClicksAccepted_ = true;
     bool loaded_ = false;
     std::array<int, PageCount> pageGame_{};
     std::array<int, PageCount> pageSide_{};
     std::array<bool, PageCount> pagePresent_{};
     std::vector<bool> storedGames_;
+    std::vector<std::array<bool, 2>> defaultMarksPending_;
     int highestScore_ = 0;
+    int selectedGoal_ = -1;
+    int selectedCard_ = -1;
+    int selectedMissedPenalty_ = 0;
+    int markPlayerIndex_ = 0;
+    std::string selectedPlayerName_;
+    TMinuteList minutes_;
 
     std::unique_ptr<TScoreBitmaps> scoreBitmaps_;
+    std::unique_ptr<TPlayerLists> playerLists_;
     std::vector<QPixmap> teamBlazons_;
+    std::vector<QPixmap> teamIcons_;
     std::vector<QPixmap> logoFrames_;
+    std::array<QPixmap, 3> goalKindIcons_;
+    std::array<QPixmap, 2> minuteIcons_;
     int logoFrame_ = 1;
     QTimer* logoTimer_ = nullptr;
 
@@ -115,6 +279,8 @@ private:
     QPushButton* buttonOK_ = nullptr;
     QPushButton* buttonGamePrevious_ = nullptr;
     QPushButton* buttonGameNext_ = nullptr;
+    QPushButton* buttonSaveGameXML_ = nullptr;
+    QPushButton* buttonSaveDayXML_ = nullptr;
 
     QLabel* labelHome_ = nullptr;
     QLabel* labelAway_ = nullptr;
@@ -134,4 +300,54 @@ private:
     QComboBox* addedTime2nd_ = nullptr;
     QLabel* imageReferee_ = nullptr;
     QComboBox* refereeList_ = nullptr;
+
+    std::array<TEventPage, PageCount> eventPages_{};
+    QLabel* scoreBox_ = nullptr;
+    QComboBox* scorerGoal_ = nullptr;
+    QListWidget* scorerName_ = nullptr;
+    QListWidget* scorerMinute_ = nullptr;
+    QListWidget* scorerType_ = nullptr;
+    QPushButton* scorerSave_ = nullptr;
+    QPushButton* scorerDelete_ = nullptr;
+    QPushButton* scorerDeleteAll_ = nullptr;
+    QComboBox* missedIndex_ = nullptr;
+    QListWidget* missedName_ = nullptr;
+    QListWidget* missedMinute_ = nullptr;
+    QPushButton* missedAdd_ = nullptr;
+    QPushButton* missedDelete_ = nullptr;
+    QComboBox* cardIndex_ = nullptr;
+    QListWidget* cardPlayers_ = nullptr;
+    QListWidget* cardMinute_ = nullptr;
+    QListWidget* cardType_ = nullptr;
+    QPushButton* cardAdd_ = nullptr;
+    QPushButton* cardDelete_ = nullptr;
+    QPushButton* cardDeleteAll_ = nullptr;
+    TDragList* passesPlayers_ = nullptr;
+    TDragList* passes_ = nullptr;
+    QPushButton* passesDeleteAll_ = nullptr;
+    TDragList* lineUpPlayers_ = nullptr;
+    TDragList* lineUp_ = nullptr;
+    QPushButton* lineUpDeleteAll_ = nullptr;
+    QComboBox* substituteIndex_ = nullptr;
+    QListWidget* pitch_ = nullptr;
+    QListWidget* bench_ = nullptr;
+    QListWidget* substituteMinute_ = nullptr;
+    QPushButton* substituteDelete_ = nullptr;
+    QPushButton* substituteDeleteAll_ = nullptr;
+    QListWidget* markPlayers_ = nullptr;
+    QListWidget* markValues_ = nullptr;
+    QLabel* marksTotal_ = nullptr;
+    TDragList* absentCandidates_ = nullptr;
+    TDragList* absent_ = nullptr;
+    QPushButton* absentDeleteAll_ = nullptr;
+
+    QMenu* gamePopup_ = nullptr;
+    QMenu* refereePopup_ = nullptr;
+    QMenu* markPopup_ = nullptr;
+    std::vector<QAction*> gameItems_;
+    std::vector<QAction*> commandItems_;
+    QAction* addPlayerItem_ = nullptr;
+    QAction* editPlayerItem_ = nullptr;
+    QAction* transferItem_ = nullptr;
+    QAction* addRefereeItem_ = nullptr;
 };

@@ -25,13 +25,18 @@ void TFormEditDay::PrepareMatchday() {
     pageGame_.fill(first);
     pageSide_.fill(1);
     isNewMatchday_ = work()->GetLastDay() < matchday_;
+    defaultMarksPending_.assign(static_cast<std::size_t>(work()->GetNumberTeams()),
+                                {isNewMatchday_, isNewMatchday_});
     if (isNewMatchday_) {
         for (int game = 1; game <= games; ++game)
             SetUpNewGame(game);
     }
     FillFixturesLists();
+    FillMarkList();
+    BuildMarkPopup();
     FillRefereeList();
     FillAllPages();
+    CheckGameItem(0);
 }
 
 // A game of a new matchday starts as the withdrawals of its teams make it,

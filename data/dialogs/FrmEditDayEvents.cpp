@@ -1,0 +1,155 @@
+// What every event page of the matchday editor shares: the header with the
+// two teams, the team list that chooses the side, the players of the side and
+// the player last chosen.
+#include "FrmEditDay.h"
+
+#include "CodePage.h"
+#include "DialogPictures.h"
+#include "LeagueNames.h"
+#include "PictureRows.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int headerFontSize = 12;
+
+} // namespace
+
+TFormEditDay::TEventPage TFormEditDay::MakeEventPage(int page, const char* panel,
+                                                     const char* header, const char* teamList) {
+    TEventPage made;
+    made.panel = new QWidget(this);
+    made.panel->setObjectName(QLatin1String(panel));
+    made.header = new QLabel(made.panel);
+    made.header->setObjectName(QLatin1String(header));
+    made.header->setFont(QFont(QStringLiteral("Tahoma"), headerFontSize));
+    made.header->setMinimumWidth(300);
+    made.teams = new QListWidget(made.panel);
+    made.teams->setObjectName(QLatin1String(teamList));
+    made.teams->setFixedHeight(2 * TPictureRowDelegate::RowHeight + 4);
+    UsePictureRows(made.teams);
+    connect(made.teams, &QListWidget::itemClicked, this, [this, page, teams = made.teams] {
+        TeamListClick(page, teams->currentRow());
+    });
+    made.grid = new QGridLayout;
+    auto* layout = new QVBoxLayout(made.panel);
+    layout->addWidget(made.header);
+    layout->addWidget(made.teams);
+    layout->addLayout(made.grid, 1);
+    eventPages_[static_cast<std::size_t>(page - 1)] = made;
+    return made;
+}
+
+int TFormEditDay::PageTeam(int page) {
+    std::int16_t home = 0;
+    std::int16_t away = 0;
+    work()->GetCalendarMatch(static_cast<std::int16_t>(matchday_),
+                             static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]),
+                             home, away);
+    return pageSide_[static_cast<std::size_t>(page - 1)] == 1 ? home : away;
+}
+
+void TFormEditDay::FillPageHead(int page) {
+    const TEventPage& controls = eventPages_[static_cast<std::size_t>(page - 1)];
+    std::int16_t home = 0;
+    std::int16_t away = 0;
+    work()->GetCalendarMatch(static_cast<std::int16_t>(matchday_),
+                             static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]),
+                             home, away);
+    SetLabelFitted(QStringLiteral("%1 - %2")
+                       .arg(leaguenames::TeamText(*work(), home),
+                            leaguenames::TeamText(*work(), away)),
+                   controls.header);
+    const QSignalBlocker quiet(controls.teams);
+    controls.teams->clear();
+    for (const int team : {home, away})
+        AddPictureRow(controls.teams, leaguenames::TeamText(*work(), team),
+                      dialogpictures::TeamPicture(teamIcons_, team));
+    controls.teams->setCurrentRow(pageSide_[static_cast<std::size_t>(page - 1)] - 1);
+}
+
+void TFormEditDay::TeamListClick(int page, int row) {
+    if (row < 0)
+        return;
+    switch (page) {
+    case PassesPage:
+        StorePassesPage();
+        break;
+    case LineUpPage:
+        StoreLineUp(pageSide_[LineUpPage - 1]);
+        break;
+    case SubstitutesPage:
+        StoreSubstitutes();
+        break;
+    case MarksPage:
+        StorePlayerMark(markPlayerIndex_);
+        break;
+    case AbsentPage:
+        StoreAbsentPage();
+        break;
+    default:
+        break;
+    }
+    pageSide_[static_cast<std::size_t>(page - 1)] = row + 1;
+    FillPage(page, true);
+}
+
+std::int16_t TFormEditDay::PlayerIndexByName(const QString& name, int team) {
+    const std::string wanted = platform::toAnsi(name);
+    const int count = work()->GetPlayerNumber(static_cast<std::int16_t>(team));
+    for (int player = 1; player <= count; ++player) {
+        std::uint8_t position = 0;
+        std::string held;
+        work()->GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(player),
+                              position, held);
+        if (held == wanted)
+            return static_cast<std::int16_t>(player);
+    }
+    return 0;
+}
+
+QString TFormEditDay::PlayerText(int team, int player) {
+    std::uint8_t position = 0;
+    std::string name;
+    work()->GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(player),
+                          position, name);
+    return platform::fromAnsi(name);
+}
+
+int TFormEditDay::PlayerPosition(int team, int player) {
+    std::uint8_t position = 0;
+    std::string name;
+    work()->GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(player),
+                          position, name);
+    return position;
+}
+
+bool TFormEditDay::SelectPlayerItem(QListWidget* list, int player, int team) {
+    if (player <= 0)
+        return false;
+    const auto found = list->findItems(PlayerText(team, player), Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    list->setCurrentItem(found.first());
+    return true;
+}
+
+void TFormEditDay::NoteSelectedPlayer(QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    selectedPlayerName_ = item && item->isSelected() ? platform::toAnsi(item->text()) : std::string();
+    UpdatePlayerCommands();
+}
+
+void TFormEditDay::ClearSelectedPlayer() {
+    selectedPlayerName_.clear();
+    UpdatePlayerCommands();
+}
+
+void TFormEditDay::Unselect(QListWidget* list) {
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}

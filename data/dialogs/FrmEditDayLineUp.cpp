@@ -1,0 +1,431 @@
+// The line-up and substitutes pages of the matchday editor. The line-up is
+// held on screen and written when the pages are stored; substitutions are
+// written at once. Both keep the player marks bound to them in step.
+#include "FrmEditDay.h"
+
+#include "CodePage.h"
+
+#include "DragList.h"
+#include "MinuteList.h"
+#include "PictureRows.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int lineUpDeleteAllText = 15706;
+constexpr int substituteDeleteText = 15811;
+constexpr int substituteDeleteAllText = 15807;
+constexpr int defaultMark = -2;
+constexpr int noMark = -1;
+
+} // namespace
+
+QWidget* TFormEditDay::BuildLineUpPage() {
+    const TEventPage page =
+        MakeEventPage(LineUpPage, "PanelTitular", "LCDLabelTitular", "ListBoxTitularTeam");
+    lineUpPlayers_ = new TDragList(page.panel);
+    lineUpPlayers_->setObjectName(QStringLiteral("ListBoxTitularPlayers"));
+    lineUp_ = new TDragList(page.panel);
+    lineUp_->setObjectName(QStringLiteral("ListBoxTitularSelected"));
+    for (TDragList* list : {lineUpPlayers_, lineUp_}) {
+        UsePictureRows(list);
+        connect(list, &QListWidget::itemClicked, this, [this, list] { NoteSelectedPlayer(list); });
+    }
+    lineUp_->accepts = [this](QListWidget* source) {
+        return source != lineUp_ && lineUp_->count() < limit(data::TLeagueDataTemplate::LineUpPerSide);
+    };
+    lineUp_->dropped = [this](QListWidget* source) {
+        MovePlayer(source, lineUp_, PageTeam(LineUpPage));
+        lineUpDeleteAll_->setEnabled(true);
+        SetNavigationEnabled(lineUp_->count() == limit(data::TLeagueDataTemplate::LineUpPerSide));
+    };
+    lineUpPlayers_->accepts = [this](QListWidget* source) { return source != lineUpPlayers_; };
+    lineUpPlayers_->dropped = [this](QListWidget* source) {
+        MovePlayer(source, lineUpPlayers_, PageTeam(LineUpPage));
+        lineUpDeleteAll_->setEnabled(lineUp_->count() > 0);
+        SetNavigationEnabled(lineUp_->count() == 0);
+    };
+    lineUpDeleteAll_ = makeButton("ButtonTitularDeleteAll", lineUpDeleteAllText);
+    connect(lineUpDeleteAll_, &QPushButton::clicked, this, &TFormEditDay::DeleteLineUp);
+    page.grid->addWidget(lineUpPlayers_, 0, 0);
+    page.grid->addWidget(lineUp_, 0, 1);
+    page.grid->addWidget(lineUpDeleteAll_, 1, 1);
+    return page.panel;
+}
+
+// A dropped player goes to his sorted place in the target and leaves the
+// source; the working copy follows when the page is stored.
+void TFormEditDay::MovePlayer(QListWidget* source, QListWidget* target, int team) {
+    buttonOK_->setEnabled(true);
+    const QListWidgetItem* item = source->currentItem();
+    const int player = PlayerIndexByName(item->text(), team);
+    playerLists_->InsertPlayerSorted(target, platform::toAnsi(item->text()),
+                                     PlayerPosition(team, player));
+    delete source->takeItem(source->currentRow());
+}
+
+void TFormEditDay::SetNavigationEnabled(bool enabled) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(treeViewPage_), static_cast<QWidget*>(eventPages_[LineUpPage - 1].teams),
+          static_cast<QWidget*>(buttonGamePrevious_), static_cast<QWidget*>(buttonGameNext_),
+          static_cast<QWidget*>(buttonOK_)})
+        control->setEnabled(enabled);
+}
+
+std::int16_t TFormEditDay::EventSlot(EventKind kind, int page, int slot) {
+    const auto day = static_cast<std::int16_t>(matchday_);
+    const auto game = static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]);
+    const auto side = static_cast<std::int16_t>(pageSide_[static_cast<std::size_t>(page - 1)]);
+    const auto n = static_cast<std::int16_t>(slot);
+    switch (kind) {
+    case LineUpSlot:
+        return work()->GetFullPlayer(day, game, side, n);
+    case PassSlot:
+        return work()->GetPasseName(day, game, side, n);
+    case AbsentSlot:
+        return work()->GetPlayerNoPlay(day, game, side, n);
+    default:
+        return work()->GetMarkPlayerMatch(day, game, side, n);
+    }
+}
+
+void TFormEditDay::SetEventSlot(EventKind kind, int page, int slot, int value) {
+    const auto day = static_cast<std::int16_t>(matchday_);
+    const auto game = static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]);
+    const auto side = static_cast<std::int16_t>(pageSide_[static_cast<std::size_t>(page - 1)]);
+    const auto n = static_cast<std::int16_t>(slot);
+    const auto v = static_cast<std::int16_t>(value);
+    switch (kind) {
+    case LineUpSlot:
+        work()->SetFullPlayer(day, game, side, n, v);
+        break;
+    case PassSlot:
+        work()->SetPasseName(day, game, side, n, v);
+        break;
+    case AbsentSlot:
+        work()->SetPlayerNoPlay(day, game, side, n, v);
+        break;
+    default:
+        work()->SetMarkPlayerMatch(day, game, side, n, v);
+        break;
+    }
+}
+
+// Writes the list's players into slotCount 1.. of their kind and empties the rest.
+void TFormEditDay::StoreListSlots(EventKind kind, int page, const QListWidget* list, int slotCount) {
+    const int team = PageTeam(page);
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        if (slot > list->count()) {
+            SetEventSlot(kind, page, slot, 0);
+            continue;
+        }
+        if (const int player = PlayerIndexByName(list->item(slot - 1)->text(), team))
+            SetEventSlot(kind, page, slot, player);
+    }
+}
+
+TFormEditDay::TSubstitution TFormEditDay::Substitution(int page, int slot) {
+    TSubstitution change;
+    work()->GetSubstitute(static_cast<std::int16_t>(matchday_),
+                          static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]),
+                          static_cast<std::int16_t>(pageSide_[static_cast<std::size_t>(page - 1)]),
+                          static_cast<std::int16_t>(slot), change.in, change.out, change.minute);
+    return change;
+}
+
+void TFormEditDay::SetSubstitution(int page, int slot, const TSubstitution& change) {
+    work()->SetSubstitute(static_cast<std::int16_t>(matchday_),
+                          static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]),
+                          static_cast<std::int16_t>(pageSide_[static_cast<std::size_t>(page - 1)]),
+                          static_cast<std::int16_t>(slot), change.in, change.out, change.minute);
+}
+
+void TFormEditDay::FillLineUpPage() {
+    FillPageHead(LineUpPage);
+    const int team = PageTeam(LineUpPage);
+    playerLists_->FillTeamPlayers(lineUpPlayers_, *work(), team);
+    lineUp_->clear();
+    const bool played = IsGamePlayed(LineUpPage);
+    for (QWidget* control : {static_cast<QWidget*>(eventPages_[LineUpPage - 1].teams),
+                             static_cast<QWidget*>(lineUpPlayers_), static_cast<QWidget*>(lineUp_)})
+        control->setEnabled(played);
+    if (!played) {
+        lineUpDeleteAll_->setEnabled(false);
+        return;
+    }
+    std::vector<TPlayerLists::Entry> entries;
+    for (int position = 1; position <= limit(data::TLeagueDataTemplate::LineUpPerSide); ++position) {
+        const int player = EventSlot(LineUpSlot, LineUpPage, position);
+        if (player == 0)
+            continue;
+        const QString name = PlayerText(team, player);
+        entries.push_back({platform::toAnsi(name), PlayerPosition(team, player)});
+        const auto found = lineUpPlayers_->findItems(name, Qt::MatchExactly);
+        if (!found.isEmpty())
+            delete lineUpPlayers_->takeItem(lineUpPlayers_->row(found.first()));
+    }
+    playerLists_->FillPlayerList(lineUp_, entries);
+    SetDefaultMarksPending(team, 0, entries.empty());
+    SetDefaultMarksPending(team, 1, entries.empty());
+    lineUpDeleteAll_->setEnabled(!entries.empty());
+}
+
+void TFormEditDay::StoreLineUp(int side) {
+    const int saved = pageSide_[LineUpPage - 1];
+    pageSide_[LineUpPage - 1] = side;
+    const int team = PageTeam(LineUpPage);
+    const int size = limit(data::TLeagueDataTemplate::LineUpPerSide);
+    StoreListSlots(LineUpSlot, LineUpPage, lineUp_, size);
+    if (lineUp_->count() == size && GetDefaultMarksPending(team, 0)) {
+        for (int position = 1; position <= size; ++position)
+            AssignPlayerMark(LineUpPage, EventSlot(LineUpSlot, LineUpPage, position), defaultMark);
+        SetDefaultMarksPending(team, 0, false);
+    } else if (lineUp_->count() == 0) {
+        ClearSubstitutionsAndMarks(LineUpPage, true);
+        SetDefaultMarksPending(team, 0, true);
+    }
+    pageSide_[LineUpPage - 1] = saved;
+}
+
+void TFormEditDay::ClearSubstitutionsAndMarks(int page, bool lineUpToo) {
+    const int size = limit(data::TLeagueDataTemplate::LineUpPerSide);
+    const int changes = limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
+    for (int slot = 1; slot <= changes; ++slot) {
+        SetSubstitution(page, slot, {});
+        SetEventSlot(MarkSlot, page, size + slot, noMark);
+    }
+    if (!lineUpToo)
+        return;
+    for (int position = 1; position <= size; ++position)
+        SetEventSlot(MarkSlot, page, position, noMark);
+}
+
+void TFormEditDay::DeleteLineUp() {
+    ClearSelectedPlayer();
+    buttonOK_->setEnabled(true);
+    const int team = PageTeam(LineUpPage);
+    playerLists_->FillTeamPlayers(lineUpPlayers_, *work(), team);
+    lineUp_->clear();
+    for (int position = 1; position <= limit(data::TLeagueDataTemplate::LineUpPerSide); ++position)
+        SetEventSlot(LineUpSlot, LineUpPage, position, 0);
+    ClearSubstitutionsAndMarks(LineUpPage, true);
+    SetDefaultMarksPending(team, 0, true);
+    SetDefaultMarksPending(team, 1, true);
+    lineUpDeleteAll_->setEnabled(false);
+    SetNavigationEnabled(true);
+    FillSubstitutesPage();
+    FillMarksPage(0);
+}
+
+QWidget* TFormEditDay::BuildSubstitutesPage() {
+    const TEventPage page = MakeEventPage(SubstitutesPage, "PanelSubstitute",
+                                          "LCDLabelSubstitute", "ListBoxSubstituteTeam");
+    substituteIndex_ = new QComboBox(page.panel);
+    substituteIndex_->setObjectName(QStringLiteral("ComboBoxSubstituteIndex"));
+    connect(substituteIndex_, &QComboBox::activated, this,
+            [this](int item) { ShowSubstitution(item + 1); });
+    pitch_ = new QListWidget(page.panel);
+    pitch_->setObjectName(QStringLiteral("ListBoxSubstituteTitular"));
+    bench_ = new QListWidget(page.panel);
+    bench_->setObjectName(QStringLiteral("ListBoxSubstituteSelected"));
+    substituteMinute_ = new QListWidget(page.panel);
+    substituteMinute_->setObjectName(QStringLiteral("ListBoxSubstituteMinute"));
+    for (QListWidget* list : {pitch_, bench_, substituteMinute_})
+        UsePictureRows(list);
+    connect(pitch_, &QListWidget::itemClicked, this, [this] {
+        NoteSelectedPlayer(pitch_);
+        ShowSubstitutionOfTitular(pitch_->currentRow());
+    });
+    connect(bench_, &QListWidget::itemClicked, this, [this] { NoteSelectedPlayer(bench_); });
+    connect(substituteMinute_, &QListWidget::itemClicked, this, &TFormEditDay::RecordSubstitution);
+    substituteDelete_ = makeButton("ButtonSubstituteDelete", substituteDeleteText);
+    substituteDeleteAll_ = makeButton("ButtonSubstituteDeleteAll", substituteDeleteAllText);
+    connect(substituteDelete_, &QPushButton::clicked, this, &TFormEditDay::DeleteSubstitution);
+    connect(substituteDeleteAll_, &QPushButton::clicked, this, [this] {
+        ClearSubstitutionsAndMarks(SubstitutesPage, false);
+        SetDefaultMarksPending(PageTeam(SubstitutesPage), 1, true);
+        FillSubstitutesPage();
+        buttonOK_->setEnabled(true);
+    });
+    page.grid->addWidget(substituteIndex_, 0, 0);
+    page.grid->addWidget(pitch_, 1, 0, 2, 1);
+    page.grid->addWidget(bench_, 1, 1, 2, 1);
+    page.grid->addWidget(substituteMinute_, 1, 2, 2, 1);
+    page.grid->addWidget(substituteDelete_, 3, 0);
+    page.grid->addWidget(substituteDeleteAll_, 3, 1);
+    return page.panel;
+}
+
+void TFormEditDay::FillSubstitutesPage() {
+    ClearSelectedPlayer();
+    FillPageHead(SubstitutesPage);
+    const int team = PageTeam(SubstitutesPage);
+    playerLists_->FillTeamPlayers(bench_, *work(), team);
+    pitch_->clear();
+    const bool played = IsGamePlayed(SubstitutesPage);
+    eventPages_[SubstitutesPage - 1].teams->setEnabled(played);
+    std::vector<TPlayerLists::Entry> entries;
+    for (int position = 1; played && position <= limit(data::TLeagueDataTemplate::LineUpPerSide);
+         ++position) {
+        const int player = EventSlot(LineUpSlot, SubstitutesPage, position);
+        if (player == 0)
+            continue;
+        const QString name = PlayerText(team, player);
+        entries.push_back({platform::toAnsi(name), PlayerPosition(team, player)});
+        const auto found = bench_->findItems(name, Qt::MatchExactly);
+        if (!found.isEmpty())
+            delete bench_->takeItem(bench_->row(found.first()));
+    }
+    const bool open = played && !entries.empty();
+    for (QListWidget* list : {pitch_, bench_, substituteMinute_})
+        list->setEnabled(open);
+    substituteIndex_->clear();
+    substituteIndex_->setVisible(false);
+    substituteDelete_->setEnabled(false);
+    if (!open) {
+        Unselect(bench_);
+        Unselect(substituteMinute_);
+        substituteDeleteAll_->setEnabled(false);
+        return;
+    }
+    // The complete substitutions close up in slotCount 1..k.
+    const int changes = limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
+    std::vector<TSubstitution> complete;
+    for (int slot = 1; slot <= changes; ++slot) {
+        const TSubstitution change = Substitution(SubstitutesPage, slot);
+        if (change.in && change.out && change.minute)
+            complete.push_back(change);
+    }
+    for (int slot = 1; slot <= changes; ++slot)
+        SetSubstitution(SubstitutesPage, slot,
+                        slot <= static_cast<int>(complete.size())
+                            ? complete[static_cast<std::size_t>(slot - 1)]
+                            : TSubstitution{});
+    for (const TSubstitution& change : complete)
+        entries.push_back({platform::toAnsi(PlayerText(team, change.in)),
+                           PlayerPosition(team, change.in)});
+    playerLists_->FillPlayerList(pitch_, entries);
+    const int count = static_cast<int>(complete.size());
+    if (count > 0) {
+        for (int n = 1; n <= count; ++n)
+            substituteIndex_->addItem(QString::number(n));
+        substituteIndex_->setVisible(true);
+        substituteIndex_->setCurrentIndex(count - 1);
+        ShowSubstitution(count);
+        substituteDeleteAll_->setEnabled(true);
+    } else {
+        Unselect(substituteMinute_);
+    }
+}
+
+bool TFormEditDay::ShowSubstitution(int slot) {
+    const int team = PageTeam(SubstitutesPage);
+    const TSubstitution change = Substitution(SubstitutesPage, slot);
+    const bool shown = change.out != 0;
+    if (shown) {
+        SelectPlayerItem(pitch_, change.out, team);
+        SelectPlayerItem(bench_, change.in, team);
+        minutes_.SelectMinuteItem(substituteMinute_, change.minute, false);
+    } else {
+        Unselect(bench_);
+        Unselect(substituteMinute_);
+    }
+    substituteDelete_->setEnabled(shown);
+    return shown;
+}
+
+bool TFormEditDay::ShowSubstitutionOfTitular(int row) {
+    const int team = PageTeam(SubstitutesPage);
+    const QListWidgetItem* item = pitch_->item(row);
+    const int player = item ? PlayerIndexByName(item->text(), team) : 0;
+    int match = 0;
+    for (int slot = 1; player && slot <= limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
+         ++slot) {
+        if (Substitution(SubstitutesPage, slot).out == player)
+            match = slot;
+    }
+    if (match == 0) {
+        Unselect(bench_);
+        Unselect(substituteMinute_);
+        substituteDelete_->setEnabled(false);
+        return false;
+    }
+    const TSubstitution change = Substitution(SubstitutesPage, match);
+    SelectPlayerItem(bench_, change.in, team);
+    minutes_.SelectMinuteItem(substituteMinute_, change.minute, false);
+    substituteDelete_->setEnabled(true);
+    return true;
+}
+
+void TFormEditDay::RecordSubstitution() {
+    if (!pitch_->currentItem() || !bench_->currentItem())
+        return;
+    const int team = PageTeam(SubstitutesPage);
+    const auto out = PlayerIndexByName(pitch_->currentItem()->text(), team);
+    const auto in = PlayerIndexByName(bench_->currentItem()->text(), team);
+    const int changes = limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
+    int target = 0;
+    for (int slot = 1; slot <= changes; ++slot) {
+        const TSubstitution change = Substitution(SubstitutesPage, slot);
+        // A substitute comes in only once.
+        if (change.out != out && change.in == in && in != 0) {
+            target = -1;
+            break;
+        }
+        if (target == 0 && (change.out == out || change.in == 0))
+            target = slot;
+    }
+    if (target > 0)
+        SetSubstitution(SubstitutesPage, target,
+                        {in, out, minutes_.MinuteOfSelectedItem(substituteMinute_, false)});
+    FillSubstitutesPage();
+    MarkModified();
+}
+
+void TFormEditDay::DeleteSubstitution() {
+    const int team = PageTeam(SubstitutesPage);
+    const QListWidgetItem* item = pitch_->currentItem();
+    const int out = item ? PlayerIndexByName(item->text(), team) : 0;
+    const int size = limit(data::TLeagueDataTemplate::LineUpPerSide);
+    const int changes = limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
+    int first = 0;
+    for (int slot = 1; out && slot <= changes && first == 0; ++slot) {
+        if (Substitution(SubstitutesPage, slot).out == out)
+            first = slot;
+    }
+    if (first == 0)
+        return;
+    for (int slot = first; slot < changes; ++slot) {
+        SetSubstitution(SubstitutesPage, slot, Substitution(SubstitutesPage, slot + 1));
+        SetEventSlot(MarkSlot, SubstitutesPage, size + slot,
+                     EventSlot(MarkSlot, SubstitutesPage, size + slot + 1));
+    }
+    SetSubstitution(SubstitutesPage, changes, {});
+    SetEventSlot(MarkSlot, SubstitutesPage, size + changes, noMark);
+    FillSubstitutesPage();
+    buttonOK_->setEnabled(true);
+}
+
+void TFormEditDay::StoreSubstitutes() {
+    const int team = PageTeam(SubstitutesPage);
+    const int size = limit(data::TLeagueDataTemplate::LineUpPerSide);
+    const int changes = limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
+    const bool pending = GetDefaultMarksPending(team, 1);
+    int counted = 0;
+    for (int slot = 1; slot <= changes; ++slot) {
+        const TSubstitution change = Substitution(SubstitutesPage, slot);
+        if (change.in == 0)
+            continue;
+        if (pending)
+            AssignPlayerMark(SubstitutesPage, change.in, defaultMark);
+        ++counted;
+    }
+    SetDefaultMarksPending(team, 1, counted == 0);
+    for (int slot = counted + 1; slot <= changes; ++slot)
+        SetEventSlot(MarkSlot, SubstitutesPage, size + slot, noMark);
+}
