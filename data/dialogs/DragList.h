@@ -7,6 +7,7 @@
 // and dropped on: the page decides whether a drop from a list is accepted
 // and what it does. The dragged item is the source list's selected one.
 class TDragList : public QListWidget {
+    Q_OBJECT
 public:
     explicit TDragList(QWidget* parent);
 
@@ -14,7 +15,7 @@ public:
     std::function<void(QListWidget* source)> dropped;
 
     // What a drop of the source's selected item does; false when refused.
-    bool DropFrom(QListWidget* source);
+    Q_INVOKABLE bool DropFrom(QListWidget* source);
 
 protected:
     void startDrag(Qt::DropActions actions) override;

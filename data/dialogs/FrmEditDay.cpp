@@ -141,10 +141,9 @@ void TFormEditDay::BuildForm() {
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("Pages"));
-    for (QWidget* page :
-         {BuildFixturesPage(), BuildScorersPage(), BuildCardsPage(), BuildPassesPage(),
-          BuildMissedPenaltiesPage(), BuildLineUpPage(), BuildSubstitutesPage(), BuildMarksPage(),
-          BuildAbsentPage()})
+    for (QWidget* page : {BuildFixturesPage(), BuildScorersPage(), BuildCardsPage(),
+                          BuildPassesPage(), BuildMissedPenaltiesPage(), BuildLineUpPage(),
+                          BuildSubstitutesPage(), BuildMarksPage(), BuildAbsentPage()})
         pages_->addWidget(page);
     for (QListWidget* list : {scorerMinute_, missedMinute_, substituteMinute_})
         minutes_.Fill(list, false, QString(), minuteIcons_[0], minuteIcons_[1]);
@@ -231,8 +230,8 @@ bool TFormEditDay::LoadLeague(std::uint32_t handle) {
 void TFormEditDay::LoadTeamBlazons() {
     teamBlazons_ = dialogpictures::TeamPictures(*work(), imageHome_->width(),
                                                 palette().color(QPalette::Button), false);
-    teamIcons_ = dialogpictures::TeamPictures(*work(), teamIconSize,
-                                              palette().color(QPalette::Base), true);
+    teamIcons_ =
+        dialogpictures::TeamPictures(*work(), teamIconSize, palette().color(QPalette::Base), true);
 }
 
 void TFormEditDay::SetCaptionsAndPages() {

@@ -128,8 +128,7 @@ private:
     void GameStateChange();
 
     // What the event pages share.
-    TEventPage MakeEventPage(int page, const char* panel, const char* header,
-                             const char* teamList);
+    TEventPage MakeEventPage(int page, const char* panel, const char* header, const char* teamList);
     TDragList* MakeDragList(QWidget* parent, const char* name);
     void FillPageHead(int page);
     void TeamListClick(int page, int row);

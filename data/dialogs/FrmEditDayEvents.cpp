@@ -32,9 +32,8 @@ TFormEditDay::TEventPage TFormEditDay::MakeEventPage(int page, const char* panel
     made.teams->setObjectName(QLatin1String(teamList));
     made.teams->setFixedHeight(2 * TPictureRowDelegate::RowHeight + 4);
     UsePictureRows(made.teams);
-    connect(made.teams, &QListWidget::itemClicked, this, [this, page, teams = made.teams] {
-        TeamListClick(page, teams->currentRow());
-    });
+    connect(made.teams, &QListWidget::itemClicked, this,
+            [this, page, teams = made.teams] { TeamListClick(page, teams->currentRow()); });
     made.grid = new QGridLayout;
     auto* layout = new QVBoxLayout(made.panel);
     layout->addWidget(made.header);
@@ -47,9 +46,9 @@ TFormEditDay::TEventPage TFormEditDay::MakeEventPage(int page, const char* panel
 int TFormEditDay::PageTeam(int page) {
     std::int16_t home = 0;
     std::int16_t away = 0;
-    work()->GetCalendarMatch(static_cast<std::int16_t>(matchday_),
-                             static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]),
-                             home, away);
+    work()->GetCalendarMatch(
+        static_cast<std::int16_t>(matchday_),
+        static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]), home, away);
     return pageSide_[static_cast<std::size_t>(page - 1)] == 1 ? home : away;
 }
 
@@ -57,12 +56,11 @@ void TFormEditDay::FillPageHead(int page) {
     const TEventPage& controls = eventPages_[static_cast<std::size_t>(page - 1)];
     std::int16_t home = 0;
     std::int16_t away = 0;
-    work()->GetCalendarMatch(static_cast<std::int16_t>(matchday_),
-                             static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]),
-                             home, away);
-    SetLabelFitted(QStringLiteral("%1 - %2")
-                       .arg(leaguenames::TeamText(*work(), home),
-                            leaguenames::TeamText(*work(), away)),
+    work()->GetCalendarMatch(
+        static_cast<std::int16_t>(matchday_),
+        static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]), home, away);
+    SetLabelFitted(QStringLiteral("%1 - %2").arg(leaguenames::TeamText(*work(), home),
+                                                 leaguenames::TeamText(*work(), away)),
                    controls.header);
     const QSignalBlocker quiet(controls.teams);
     controls.teams->clear();
@@ -140,7 +138,8 @@ bool TFormEditDay::SelectPlayerItem(QListWidget* list, int player, int team) {
 
 void TFormEditDay::NoteSelectedPlayer(QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
-    selectedPlayerName_ = item && item->isSelected() ? platform::toAnsi(item->text()) : std::string();
+    selectedPlayerName_ =
+        item && item->isSelected() ? platform::toAnsi(item->text()) : std::string();
     UpdatePlayerCommands();
 }
 

@@ -37,7 +37,8 @@ QWidget* TFormEditDay::BuildLineUpPage() {
         connect(list, &QListWidget::itemClicked, this, [this, list] { NoteSelectedPlayer(list); });
     }
     lineUp_->accepts = [this](QListWidget* source) {
-        return source != lineUp_ && lineUp_->count() < limit(data::TLeagueDataTemplate::LineUpPerSide);
+        return source != lineUp_ &&
+               lineUp_->count() < limit(data::TLeagueDataTemplate::LineUpPerSide);
     };
     lineUp_->dropped = [this](QListWidget* source) {
         MovePlayer(source, lineUp_, PageTeam(LineUpPage));
@@ -71,7 +72,8 @@ void TFormEditDay::MovePlayer(QListWidget* source, QListWidget* target, int team
 
 void TFormEditDay::SetNavigationEnabled(bool enabled) {
     for (QWidget* control :
-         {static_cast<QWidget*>(treeViewPage_), static_cast<QWidget*>(eventPages_[LineUpPage - 1].teams),
+         {static_cast<QWidget*>(treeViewPage_),
+          static_cast<QWidget*>(eventPages_[LineUpPage - 1].teams),
           static_cast<QWidget*>(buttonGamePrevious_), static_cast<QWidget*>(buttonGameNext_),
           static_cast<QWidget*>(buttonOK_)})
         control->setEnabled(enabled);
@@ -117,7 +119,8 @@ void TFormEditDay::SetEventSlot(EventKind kind, int page, int slot, int value) {
 }
 
 // Writes the list's players into slotCount 1.. of their kind and empties the rest.
-void TFormEditDay::StoreListSlots(EventKind kind, int page, const QListWidget* list, int slotCount) {
+void TFormEditDay::StoreListSlots(EventKind kind, int page, const QListWidget* list,
+                                  int slotCount) {
     const int team = PageTeam(page);
     for (int slot = 1; slot <= slotCount; ++slot) {
         if (slot > list->count()) {
@@ -159,7 +162,8 @@ void TFormEditDay::FillLineUpPage() {
         return;
     }
     std::vector<TPlayerLists::Entry> entries;
-    for (int position = 1; position <= limit(data::TLeagueDataTemplate::LineUpPerSide); ++position) {
+    for (int position = 1; position <= limit(data::TLeagueDataTemplate::LineUpPerSide);
+         ++position) {
         const int player = EventSlot(LineUpSlot, LineUpPage, position);
         if (player == 0)
             continue;
@@ -223,8 +227,8 @@ void TFormEditDay::DeleteLineUp() {
 }
 
 QWidget* TFormEditDay::BuildSubstitutesPage() {
-    const TEventPage page = MakeEventPage(SubstitutesPage, "PanelSubstitute",
-                                          "LCDLabelSubstitute", "ListBoxSubstituteTeam");
+    const TEventPage page = MakeEventPage(SubstitutesPage, "PanelSubstitute", "LCDLabelSubstitute",
+                                          "ListBoxSubstituteTeam");
     substituteIndex_ = new QComboBox(page.panel);
     substituteIndex_->setObjectName(QStringLiteral("ComboBoxSubstituteIndex"));
     connect(substituteIndex_, &QComboBox::activated, this,
@@ -307,8 +311,8 @@ void TFormEditDay::FillSubstitutesPage() {
                             ? complete[static_cast<std::size_t>(slot - 1)]
                             : TSubstitution{});
     for (const TSubstitution& change : complete)
-        entries.push_back({platform::toAnsi(PlayerText(team, change.in)),
-                           PlayerPosition(team, change.in)});
+        entries.push_back(
+            {platform::toAnsi(PlayerText(team, change.in)), PlayerPosition(team, change.in)});
     playerLists_->FillPlayerList(pitch_, entries);
     const int count = static_cast<int>(complete.size());
     if (count > 0) {

@@ -25,8 +25,8 @@ constexpr std::int16_t redCard = 2;
 } // namespace
 
 QWidget* TFormEditDay::BuildMarksPage() {
-    const TEventPage page = MakeEventPage(MarksPage, "PanelMarkPlayer", "LCDLabelMarkPlayer",
-                                          "ListBoxMarkPlayerTeam");
+    const TEventPage page =
+        MakeEventPage(MarksPage, "PanelMarkPlayer", "LCDLabelMarkPlayer", "ListBoxMarkPlayerTeam");
     markPlayers_ = new QListWidget(page.panel);
     markPlayers_->setObjectName(QStringLiteral("ListBoxMarkPlayerPlayers"));
     UsePictureRows(markPlayers_);

@@ -10,13 +10,13 @@
 #include "FrmRefereeMgr.h"
 #include "LeagueNames.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QListWidget>
-#include <QPushButton>
 #include <QLineEdit>
-#include <QCheckBox>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 

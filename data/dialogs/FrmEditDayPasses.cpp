@@ -148,9 +148,9 @@ void TFormEditDay::FillAbsentPage() {
     absent_->clear();
     FillAbsentCandidates();
     const bool played = IsGamePlayed(AbsentPage);
-    for (QWidget* control : {static_cast<QWidget*>(eventPages_[AbsentPage - 1].teams),
-                             static_cast<QWidget*>(absentCandidates_),
-                             static_cast<QWidget*>(absent_)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(eventPages_[AbsentPage - 1].teams),
+          static_cast<QWidget*>(absentCandidates_), static_cast<QWidget*>(absent_)})
         control->setEnabled(played);
     absentDeleteAll_->setEnabled(false);
     if (!played)
@@ -172,5 +172,6 @@ void TFormEditDay::FillAbsentPage() {
 }
 
 void TFormEditDay::StoreAbsentPage() {
-    StoreListSlots(AbsentSlot, AbsentPage, absent_, limit(data::TLeagueDataTemplate::AbsentPerSide));
+    StoreListSlots(AbsentSlot, AbsentPage, absent_,
+                   limit(data::TLeagueDataTemplate::AbsentPerSide));
 }

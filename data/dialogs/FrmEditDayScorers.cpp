@@ -33,8 +33,8 @@ QListWidget* makeList(QWidget* parent, const char* name) {
 } // namespace
 
 QWidget* TFormEditDay::BuildScorersPage() {
-    const TEventPage page = MakeEventPage(ScorersPage, "PanelCrowds", "LCDLabelScorers",
-                                          "ListBoxScorerTeam");
+    const TEventPage page =
+        MakeEventPage(ScorersPage, "PanelCrowds", "LCDLabelScorers", "ListBoxScorerTeam");
     scoreBox_ = new QLabel(page.panel);
     scoreBox_->setObjectName(QStringLiteral("PaintBoxPageScorerFixtures"));
     scorerGoal_ = new QComboBox(page.panel);
@@ -262,10 +262,10 @@ void TFormEditDay::FillMissedPenaltiesPage(int item) {
     const int team = PageTeam(MissedPenaltiesPage);
     playerLists_->FillTeamPlayers(missedName_, *work(), team);
     const bool played = IsGamePlayed(MissedPenaltiesPage);
-    for (QWidget* control : {static_cast<QWidget*>(eventPages_[MissedPenaltiesPage - 1].teams),
-                             static_cast<QWidget*>(missedName_),
-                             static_cast<QWidget*>(missedMinute_),
-                             static_cast<QWidget*>(missedAdd_)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(eventPages_[MissedPenaltiesPage - 1].teams),
+          static_cast<QWidget*>(missedName_), static_cast<QWidget*>(missedMinute_),
+          static_cast<QWidget*>(missedAdd_)})
         control->setEnabled(played);
     if (!played) {
         missedIndex_->setVisible(false);
@@ -294,8 +294,8 @@ void TFormEditDay::FillMissedPenaltiesPage(int item) {
     const auto side = static_cast<std::int16_t>(pageSide_[MissedPenaltiesPage - 1]);
     const auto slot = static_cast<std::int16_t>(item + 1);
     SelectPlayerItem(missedName_, work()->GetMissedPenaltyName(day, game, side, slot), team);
-    minutes_.SelectMinuteItem(missedMinute_,
-                              work()->GetMissedPenaltyMinute(day, game, side, slot), false);
+    minutes_.SelectMinuteItem(missedMinute_, work()->GetMissedPenaltyMinute(day, game, side, slot),
+                              false);
     NoteSelectedPlayer(missedName_);
 }
 
@@ -333,8 +333,8 @@ void TFormEditDay::DeleteMissedPenalty() {
         const bool last = slot == slotCount;
         const auto next = static_cast<std::int16_t>(slot + 1);
         const auto n = static_cast<std::int16_t>(slot);
-        work()->SetMissedPenaltyName(day, game, side, n,
-                                     last ? 0 : work()->GetMissedPenaltyName(day, game, side, next));
+        work()->SetMissedPenaltyName(
+            day, game, side, n, last ? 0 : work()->GetMissedPenaltyName(day, game, side, next));
         work()->SetMissedPenaltyMinute(
             day, game, side, n, last ? 0 : work()->GetMissedPenaltyMinute(day, game, side, next));
     }

@@ -28,7 +28,7 @@ QString dialogFilter(const QString& pairs) {
     QStringList filters;
     for (int n = 0; n + 1 < parts.size(); n += 2)
         filters << QStringLiteral("%1 (%2)").arg(parts[n].section(QLatin1String(" ("), 0, 0),
-                                                   parts[n + 1]);
+                                                 parts[n + 1]);
     return filters.join(QLatin1String(";;"));
 }
 
@@ -75,12 +75,12 @@ void TFormEditDay::SaveXml(bool oneGame) {
         return;
     const QString file = dialog.selectedFiles().front();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = work()->WriteLeagueXML(oneGame ? gameDocument : matchdayDocument,
-                                                matchday_, game, file);
+    const bool written =
+        work()->WriteLeagueXML(oneGame ? gameDocument : matchdayDocument, matchday_, game, file);
     QApplication::restoreOverrideCursor();
     if (!written)
-        ShowMessageForm(langMgr(),
-                        text(notWrittenText)
-                            .replace(QLatin1String("%s"), QDir::toNativeSeparators(file)),
-                        mtError, MessageButton::OK, 0);
+        ShowMessageForm(
+            langMgr(),
+            text(notWrittenText).replace(QLatin1String("%s"), QDir::toNativeSeparators(file)),
+            mtError, MessageButton::OK, 0);
 }

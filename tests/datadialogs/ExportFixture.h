@@ -18,6 +18,8 @@ namespace datadialogstest {
 class ExportFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The editor keeps its settings in the configuration folder.
+        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
         host().start(platform::toAnsi(folder_.path()));
         host().fn<void (*)(const char*)>("SetLanguage")("brezolen.dll");
     }
@@ -40,14 +42,15 @@ protected:
     // showed.
     std::uint16_t EditDay(std::uint32_t league, int matchday,
                           const std::function<void(QWidget*)>& action, std::uint16_t lateGames = 0,
-                          std::uint16_t newGamesPostponed = 0) {
+                          std::uint16_t newGamesPostponed = 0, std::uint16_t followGame = 0,
+                          std::uint16_t options = 0) {
         ModalDriver driver(action);
         std::uint16_t result = 77;
         host()
             .fn<void (*)(std::uint32_t, std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t,
                          std::uint16_t, std::uint16_t, std::uint16_t*)>("DlgEditDay")(
-                league, static_cast<std::uint16_t>(matchday), lateGames, 0, 0, newGamesPostponed, 0,
-                &result);
+                league, static_cast<std::uint16_t>(matchday), lateGames, 0, followGame,
+                newGamesPostponed, options, &result);
         return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
     }
 
