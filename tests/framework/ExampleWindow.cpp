@@ -3,8 +3,8 @@
 #include "Canvas.h"
 #include "windows/framework/CanvasText.h"
 
-TExampleWindow::TExampleWindow(const TWindowServices& services, int repeats)
-    : TFormMDITmpl(services, Kind), repeats_(repeats) {}
+TExampleWindow::TExampleWindow(const TWindowServices& services, int repeats, int kind)
+    : TFormMDITmpl(services, kind), repeats_(repeats) {}
 
 QString TExampleWindow::Titre_Fenetre() const {
     return QStringLiteral("Teams") + TitleSuffix();

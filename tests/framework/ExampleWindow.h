@@ -11,7 +11,7 @@ class TExampleWindow : public TFormMDITmpl {
 public:
     static constexpr int Kind = 3;
 
-    TExampleWindow(const TWindowServices& services, int repeats);
+    TExampleWindow(const TWindowServices& services, int repeats, int kind = Kind);
 
     QString Titre_Fenetre() const override;
     void PrintCanvas(TCanvas& canvas) override;

@@ -122,6 +122,18 @@ TEST_F(Factory, CommandsFollowTheWindowsAsTheyOpenAndTheLastOneCloses) {
     EXPECT_EQ(Outputs(), std::vector<bool>(6, false));
 }
 
+TEST_F(Factory, TheUpdatedLeaguesWindowHasNoDrawingCommands) {
+    kinds_.Add(TFenetreMDI::UpdatedLeaguesKind,
+               [](const TWindowServices& services, const TParam&) -> TFormMDITmpl* {
+                   auto* window = new TExampleWindow(services, 1, TFenetreMDI::UpdatedLeaguesKind);
+                   window->FinishCreate();
+                   return window;
+               });
+    TParam parameters;
+    ASSERT_NE(factory_->OpenWindow(TFenetreMDI::UpdatedLeaguesKind, true, parameters), nullptr);
+    EXPECT_EQ(Outputs(), (std::vector<bool>{false, false, false, true, false, true}));
+}
+
 TEST_F(Factory, PageAndVenueSwitchesMeasureThePageAgain) {
     TExampleWindow* window = Open({1, 1, 1});
     window->ZonePaintPaint();

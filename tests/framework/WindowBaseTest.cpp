@@ -215,3 +215,34 @@ TEST_F(WindowBase, TeamBlazonsComeFromTheLeaguesBlazonFileAndFitTheirBox) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowBase, OnScreenThePageHasNeitherTitleNorCopyrightAndStartsOneLineDown) {
+    environment_->settings->SetOption(1, true);
+    environment_->settings->SetOption(2, true);
+    auto window = Window();
+    window->resize(400, 300);
+    window->show();
+    window->ZonePaintPaint();
+    const QImage screen = window->ZonePaint().grab().toImage();
+    int top = screen.height();
+    int left = screen.width();
+    int bottom = -1;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if ((screen.pixel(x, y) & 0xffffff) != 0xffffff) {
+                top = std::min(top, y);
+                left = std::min(left, x);
+                bottom = std::max(bottom, y);
+            }
+    const int line = window->LineHeight();
+    EXPECT_GE(top, line);
+    EXPECT_LT(top, 2 * line);
+    EXPECT_GE(left, window->Margin());
+    EXPECT_LT(left, window->Margin() + window->SpaceWidth);
+    EXPECT_LT(bottom, 5 * line) << "four teams and no copyright line";
+    EXPECT_EQ(screen.size(), QSize(window->ContentWidth(), window->ContentHeight()));
+}
+
+} // namespace

@@ -163,7 +163,7 @@ int TFenetreMDI::DrawPageFooter(TCanvas& canvas, int& x, int& y) {
     const int top = y;
     DrawCopyright(canvas, x, y);
     if (x != -1 && !measuring) {
-        const int line = y - lineHeight_ - platform::RoundHalfEven(3 * PrintScale());
+        const int line = y - lineHeight_ - static_cast<int>(3 * PrintScale());
         canvas.SetPen(Qt::black);
         canvas.MoveTo(Margin(), line);
         canvas.LineTo(canvas.DeviceWidth() - Margin(), line);
