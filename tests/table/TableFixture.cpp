@@ -78,7 +78,9 @@ std::unique_ptr<TLeagueDataExpanded> TableTest::Open(const SmallLeague& league) 
         w.Create("Testland", "Test league", 2019, 2020, league.teams, league.matchdays, fileName))
         << w.ErrorText().toStdString();
     for (int team = 1; team <= league.teams; ++team)
-        w.SetTeamName(team, "Team " + std::to_string(team));
+        w.SetTeamName(team, std::size_t(team) <= league.names.size()
+                                ? league.names[std::size_t(team - 1)]
+                                : "Team " + std::to_string(team));
     w.SetPoints(Win, 3);
     w.SetPoints(Draw, 1);
     w.SetPoints(Loss, 0);

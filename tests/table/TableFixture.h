@@ -42,6 +42,8 @@ struct SmallLeague {
     std::vector<Game> games;
     std::vector<Withdrawal> withdrawals;
     std::vector<std::pair<int, int>> penaltyPoints; // team, points
+    // Windows-1252 names of the first teams; the others are "Team N".
+    std::vector<std::string> names;
 };
 
 // The double round robin of four teams over six matchdays with the given

@@ -49,6 +49,7 @@ constexpr std::int32_t formTeamsItem = 6001;
 constexpr std::int32_t formGamesItem = 6101;
 constexpr std::int32_t otherGameItem = 6199;
 constexpr int gamesAhead = 7;
+constexpr int lastMatchdaysNumber = 3;
 
 TLeagueDataExpanded* league() {
     return openLeague().league.get();
@@ -120,6 +121,9 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
     case 9:
     case 10:
         RunLeagueDialog(command);
+        break;
+    case 11:
+        SelectLeagueTable();
         break;
     case 13:
         PickTeamPlayers();
@@ -283,6 +287,29 @@ void TCommandDispatcher::SelectDateInterval() {
         return;
     OpenWindow(gamesBetweenDatesWindow, {first.day(), first.month(), first.year(), last.day(),
                                          last.month(), last.year(), allLeagues ? 1 : 0});
+}
+
+// The table selection of the dialog library proposes settings number 3 as
+// the last-N count; the window reads the chosen count from that setting
+// while it is made, and the user's own value comes back afterwards.
+void TCommandDispatcher::SelectLeagueTable() {
+    TLeagueDataExpanded* open = league();
+    if (!open)
+        return;
+    TPrmSoftware& settings = services_.settings;
+    TGestDlg::TableChoice choice;
+    choice.count = static_cast<std::uint16_t>(settings.GetNumber(lastMatchdaysNumber));
+    {
+        TGestDlg dialogs(&services_.mainWindow, true, services_.language.GetLibraryFileName());
+        if (!dialogs.SelectTable(open->GetNumberDays(), open->GetLastDay(), choice))
+            return;
+    }
+    const int kept = settings.GetNumber(lastMatchdaysNumber);
+    settings.SetNumber(lastMatchdaysNumber, choice.count);
+    const int tableKind = choice.table >= 1 && choice.table <= 3 ? choice.table - 1 : 0;
+    OpenWindow(tableWindow, {tableKind, choice.venue, choice.lastMatches == 1 ? 1 : 0,
+                             choice.firstMatchday, choice.lastMatchday, 0});
+    settings.SetNumber(lastMatchdaysNumber, kept);
 }
 
 void TCommandDispatcher::PickTeamPlayers() {

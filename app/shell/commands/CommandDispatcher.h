@@ -91,6 +91,7 @@ private:
     void FindPlayer(const TLeagueDialogContext& context);
     // The first team, counting from 1, of that name; 0 for none.
     static int TeamNamed(const TLeagueDataExpanded& open, const std::string& name);
+    void SelectLeagueTable();
     void PickTeamPlayers();
     void PickOtherGame();
     void ShowHelp(std::int32_t context);

@@ -13,6 +13,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 3 postponed games
 
     // 4 league table
+    TFormMDITmpl* CreateLeagueTableWindow(const TWindowServices&, const TParam&);
+    kinds.Add(4, CreateLeagueTableWindow);
 
     // 5 win/tie/loss and gap tables
 
