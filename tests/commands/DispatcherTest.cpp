@@ -314,6 +314,23 @@ TEST_F(Dispatcher, GamesBetweenTwoDatesOpenTheNextWeekOfAllLeaguesOnOk) {
                                                       last.day(), last.month(), last.year(), 1}}}));
 }
 
+TEST_F(Dispatcher, LeagueTableOpensTheChosenTableAndKeepsTheLastMatchdaysSetting) {
+    settings().SetNumber(3, 5);
+    {
+        commandstest::ModalCloser closer(QDialog::Rejected);
+        Run(nullptr, {11});
+        EXPECT_EQ(closer.closed.size(), 1);
+        EXPECT_TRUE(windows_.opened.empty());
+    }
+    commandstest::ModalCloser closer(QDialog::Accepted);
+    Run(nullptr, {11});
+    EXPECT_EQ(closer.closed.size(), 1);
+    // The dialog's own choice: the league table of all games, matchdays 1
+    // to the last played, not the last N.
+    EXPECT_EQ(windows_.opened, (std::vector<Opened>{{4, {0, 1, 0, 1, lastDay_, 0}}}));
+    EXPECT_EQ(settings().GetNumber(3), 5);
+}
+
 TEST_F(Dispatcher, ProposedMatchday) {
     struct Case {
         int lastPlayed, calendar, proposed;
@@ -498,7 +515,7 @@ TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {
 }
 
 TEST_F(Dispatcher, CommandsNotBuiltAndUnknownNumbersDoNothing) {
-    const std::int32_t commands[] = {11,  12,  403, 404, 405, 406, 502, 0,   -1,  18,  399,
+    const std::int32_t commands[] = {12,  403, 404, 405, 406, 502, 0,   -1,  18,  399,
                                      409, 511, 601, 604, 649, 651, 899, 913, 998, 1000};
     const QByteArray settingsBefore = [this] {
         QFile file(settings().SettingsFile());
