@@ -37,7 +37,7 @@ protected:
     // Parameters as the factory hands them: kind, venue, last-N, first, last, -, full.
     TMDIClass& Window(TLeagueDataExpanded& league, std::initializer_list<int> values) {
         TWindowServices services{*environment_->language, *environment_->settings};
-        services.league = &league;
+        services.openLeague = [&league] { return &league; };
         TParam parameters;
         for (int value : values)
             parameters.values[parameters.count++] = value;

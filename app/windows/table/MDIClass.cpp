@@ -95,7 +95,7 @@ void TMDIClass::SetMatchday(int matchday) {
     choice.byDate = settings.GetOption(lastMatchesByDateOption);
     finalTable_ = firstMatchday_ == 1 && matchday == DayCount && !lastN_ && !HasPostponedGames;
     showBlazons_ = settings.GetShowTeamBlazons(1);
-    if (TLeagueDataExpanded* league = Services().league)
+    if (TLeagueDataExpanded* league = League())
         table_.Compute(*league, choice);
     tableKind_ = table_.Kind();
     RefreshCaption();
