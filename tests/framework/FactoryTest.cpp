@@ -1,8 +1,10 @@
 #include "ExampleWindow.h"
 #include "WindowFixture.h"
 
+#include "binding/PrmSoftware.h"
 #include "LangMgr.h"
 #include "menus/HMIButtonBar.h"
+#include "shell/factory/ComparedProgressionDefaults.h"
 #include "shell/factory/LoadWindow.h"
 #include "TestApplication.h"
 
@@ -150,6 +152,42 @@ TEST_F(Factory, PageAndVenueSwitchesMeasureThePageAgain) {
     EXPECT_FALSE(window->LayoutPending());
     EXPECT_EQ(window->ContentHeight(), height);
     EXPECT_GT(window->ContentWidth(), window->Margin());
+}
+
+} // namespace
+
+namespace {
+
+using ComparedDefaults = frameworktest::WindowFixture;
+
+TEST_F(ComparedDefaults, CurvesStartAtTheFavouriteAndSkipExcludedTeamsAndTheFavourite) {
+    TPrmSoftware& settings = *environment_->settings;
+    settings.SetDefaultStatistic(6, 4);
+    settings.SetDefaultStatistic(7, 2);
+    // Bayern (3) is the favourite.
+    TParam none;
+    FillComparedProgressionDefaults(none, *league_, settings);
+    EXPECT_EQ(std::vector<int>(none.values.begin(), none.values.begin() + 5),
+              (std::vector<int>{3, 1, 2, 4, 2}));
+
+    // Excluded, the favourite gives its first curve to the next team.
+    exportOf<void (*)(LeagueHandle, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
+                      std::int16_t)>("SetWithdrawal")(league_->GetLeagueHandle(), 3, 254, 0, 1, 1);
+    league_->ReloadTeamStates();
+    ASSERT_TRUE(league_->IsTeamExcluded(3));
+    TParam excluded;
+    FillComparedProgressionDefaults(excluded, *league_, settings);
+    EXPECT_EQ(excluded.values[0], 4);
+    EXPECT_EQ(excluded.values[1], 1);
+    EXPECT_EQ(excluded.values[2], 2);
+
+    TParam given;
+    given.count = 3;
+    given.values = {2, 0, 0, 9, 9, 0, 0};
+    FillComparedProgressionDefaults(given, *league_, settings);
+    EXPECT_EQ(std::vector<int>(given.values.begin(), given.values.begin() + 5),
+              (std::vector<int>{2, 0, 0, 4, 2}))
+        << "given parameters stay, even 0";
 }
 
 } // namespace
