@@ -14,6 +14,7 @@ public:
     TExampleWindow(const TWindowServices& services, int repeats, int kind = Kind);
 
     QString Titre_Fenetre() const override;
+    int PageCount() const override { return 2; }
     void PrintCanvas(TCanvas& canvas) override;
     bool CanSaveAsText() const override { return true; }
     bool CanSaveAsXML() const override { return true; }

@@ -61,12 +61,24 @@ TEST_F(WindowDump, WithAConfigurationHoldingTheStyleSheetsItWritesAllFourOutputs
     ASSERT_TRUE(settings.writeString("Folder", "CSS", css));
 
     const QString pages = out_.path() + "/pages";
-    ASSERT_EQ(Run({League(), "3", "--config", environment_->home() + "/config", "--out", pages}),
+    ASSERT_EQ(Run({League(), "3", "--page", "1", "--config", environment_->home() + "/config",
+                   "--out", pages}),
               windowdump::Made)
         << errors_.str();
     EXPECT_EQ(QDir(pages).entryList(QDir::Files, QDir::Name),
               QStringList({"3-1.html", "3-1.png", "3-1.txt", "3-1.xml"}));
     EXPECT_TRUE(testsupport::readFile(pages + "/3-1.html").contains("clsTeam")) << errors_.str();
+}
+
+TEST_F(WindowDump, WithoutAPageItWritesEveryPageOfTheWindow) {
+    ASSERT_EQ(Run({League(), "3", "--out", out_.path()}), windowdump::Made) << errors_.str();
+    EXPECT_EQ(QDir(out_.path()).entryList({"*.png"}, QDir::Files, QDir::Name),
+              QStringList({"3-1.png", "3-2.png"}));
+    ASSERT_EQ(Run({League(), "3", "--page", "all", "--param", "2", "--text", "ignored", "--out",
+                   out_.path()}),
+              windowdump::Made)
+        << errors_.str();
+    EXPECT_EQ(testsupport::readFile(out_.filePath("3-1.txt")).count("Ajax"), 2) << "P1 = 2";
 }
 
 TEST_F(WindowDump, AKindThatDoesNotExistAnswers2AndErrorsAnswer1WithTheirReason) {

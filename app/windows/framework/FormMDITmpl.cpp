@@ -101,7 +101,7 @@ void TFormMDITmpl::UpdateScrollRange() {
         return;
     zonePaint_->resize(std::max(1, ContentWidth()), std::max(1, ContentHeight()));
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (frame && !frame->isMaximized() && frame->mdiArea()) {
+    if (frame && !frame->isMaximized() && !frame->isMinimized() && frame->mdiArea()) {
         const QSize area = frame->mdiArea()->viewport()->size();
         const QSize decoration = frame->size() - frame->contentsRect().size();
         // Twice: scroll bars shown or hidden by the first fit change the second.
