@@ -223,3 +223,31 @@ TEST_F(WindowOutput, AnExportThatCannotBeWrittenSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowOutput, AGreekXmlDocumentIsUtf8AndNeedsNoEntity) {
+    RenameTeam(3, "<B & \"C\">");
+    SelectLanguage("brezolgr");
+    auto window = Window();
+    window->SaveAsXML(Path("page.xml"), 0);
+    const QByteArray bytes = readFile(Path("page.xml"));
+    EXPECT_FALSE(bytes.contains("<!ENTITY")) << bytes.toStdString();
+    xmlDocPtr document = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()),
+                                       "page.xml", nullptr, XML_PARSE_NONET);
+    ASSERT_NE(document, nullptr) << bytes.toStdString();
+    xmlXPathContextPtr context = xmlXPathNewContext(document);
+    for (const auto& [path, expected] :
+         {std::pair{"string(/teams/@title)", window->Titre_Fenetre()},
+          std::pair{"string(/teams/team[3])", QStringLiteral("<B & \"C\">")}}) {
+        xmlXPathObjectPtr found = xmlXPathEvalExpression(BAD_CAST path, context);
+        EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(found->stringval)), expected)
+            << path;
+        xmlXPathFreeObject(found);
+    }
+    EXPECT_TRUE(window->Titre_Fenetre().contains(QString::fromUtf8("\u03b1\u03b3\u03c9")));
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(document);
+}
+
+} // namespace
