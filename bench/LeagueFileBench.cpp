@@ -1,3 +1,4 @@
+#include "BenchComparisons.h"
 #include "BenchLeague.h"
 #include "LeagueData.h"
 
@@ -41,6 +42,33 @@ void readEverything(data::TLeagueData& league, benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 
+// Opening alone: what the program does when a league is chosen.
+void BM_OpenLeague(benchmark::State& state) {
+    const QString& path = bench::fullLeagueFile();
+    for (auto _ : state) {
+        data::TLeagueData league;
+        if (!league.OpenFile(path, true) || league.GetLastDay() != Days) {
+            state.SkipWithError("open failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OpenLeague)->Unit(benchmark::kMillisecond);
+
+// The same bytes merely read, for comparison.
+void BM_ReadLeagueFile(benchmark::State& state) {
+    const QString& path = bench::fullLeagueFile();
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(file.readAll().data());
+    }
+}
+BENCHMARK(BM_ReadLeagueFile)->Unit(benchmark::kMillisecond);
+
 void BM_OpenReadAndSaveLeague(benchmark::State& state) {
     const QString& path = bench::fullLeagueFile();
     for (auto _ : state) {
@@ -74,5 +102,9 @@ void BM_PlainFileReadAndWrite(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * QFile(path).size() * 2);
 }
 BENCHMARK(BM_PlainFileReadAndWrite)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool compared =
+    bench::compare("BM_OpenLeague", "BM_ReadLeagueFile", 3) &&
+    bench::compare("BM_OpenReadAndSaveLeague", "BM_PlainFileReadAndWrite");
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "BenchComparisons.h"
 #include "binding/DataInterface.h"
 #include "LeagueFileWriter.h"
 #include "SeasonConverter.h"
@@ -99,5 +100,8 @@ void OnePassOverResults(benchmark::State& state) {
     }
 }
 BENCHMARK(OnePassOverResults)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool compared =
+    bench::compare("AllMatchdayTables", "OnePassOverResults", 40);
 
 } // namespace
