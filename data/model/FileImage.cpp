@@ -57,10 +57,8 @@ void FileImage::setReal(qsizetype offset, double value) {
 
 std::string FileImage::text(qsizetype offset, int capacity) const {
     const int length = std::min<int>(byte(offset), capacity);
-    std::string result;
-    result.reserve(static_cast<std::size_t>(length));
-    for (int i = 1; i <= length; ++i)
-        result.push_back(static_cast<char>(byte(offset + i)));
+    std::string result(static_cast<std::size_t>(length), '\0');
+    readBytes(offset + 1, reinterpret_cast<std::uint8_t*>(result.data()), length);
     while (!result.empty() && result.back() == '\0')
         result.pop_back();
     return result;
@@ -80,6 +78,11 @@ void FileImage::setText(qsizetype offset, int capacity, const std::string& text,
 }
 
 void FileImage::readBytes(qsizetype offset, std::uint8_t* target, qsizetype count) const {
+    if (holds(offset, count)) {
+        std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes_.constData()) + offset, count,
+                    target);
+        return;
+    }
     for (qsizetype i = 0; i < count; ++i)
         target[i] = byte(offset + i);
 }

@@ -9,9 +9,9 @@
 namespace data {
 
 // The bytes of a league file held in memory. Every read is bounds-checked
-// (bytes beyond the end read as 0) and every field is read and written byte
-// by byte, little-endian. Field writes beyond the end are ignored; only
-// writeBytes, used to write matchday records back, grows the image.
+// (bytes beyond the end read as 0); fields are little-endian. Field writes
+// beyond the end are ignored; only writeBytes, used to write matchday
+// records back, grows the image.
 class FileImage {
 public:
     // How a text's length byte is written: the full length of the text, or

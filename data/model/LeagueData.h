@@ -219,7 +219,10 @@ private:
     void recomputeLateDays();
     void buildInfoTable();
     void raiseLastDay(int day);
+    // The team of side 1 (home) or 2 (away) of a calendar game.
+    int sideTeam(int day, int game, int side) const;
     void markPlayerUsed(int day, int game, int side, int player);
+    void markTeamPlayerUsed(int team, int player);
 
     std::int16_t eventValue(std::int16_t day, std::int16_t game, std::int16_t side,
                             std::int16_t index, const game::EventList& list);

@@ -20,11 +20,18 @@ bool TLeagueData::withdrawalApplies(int team, int day) const {
     return entry[0] != NoWithdrawal && (entry[0] >= EveryMatchday || day >= entry[3]);
 }
 
-void TLeagueData::markPlayerUsed(int day, int game, int side, int player) {
+int TLeagueData::sideTeam(int day, int game, int side) const {
     int home = 0;
     int away = 0;
     calendarTeams(day, game, home, away);
-    const int team = side == 1 ? home : away;
+    return side == 1 ? home : away;
+}
+
+void TLeagueData::markPlayerUsed(int day, int game, int side, int player) {
+    markTeamPlayerUsed(sideTeam(day, game, side), player);
+}
+
+void TLeagueData::markTeamPlayerUsed(int team, int player) {
     if (isTeam(team) && player >= 1 && player <= LeagueFileLayout::MaximumPlayers)
         usedPlayers_[std::size_t(team - 1) * LeagueFileLayout::MaximumPlayers + player - 1] = true;
 }
@@ -116,7 +123,8 @@ void TLeagueData::evaluateGameRecord(int day, int game) {
             for (int index = 1; index <= list.size; ++index)
                 action(index);
         };
-        const auto markUsed = [&](int player) { markPlayerUsed(day, game, side, player); };
+        const int team = sideTeam(day, game, side);
+        const auto markUsed = [&](int player) { markTeamPlayerUsed(team, player); };
         forEach(game::Pass, [&](int i) {
             if (at(game::Pass, i) != 0) {
                 setCheck(9);
