@@ -14,7 +14,7 @@ void BM_ScanDataFolder(benchmark::State& state) {
     QObject* window = bench::hostWindow();
     TLeagueList list;
     for (auto _ : state) {
-        list.DetectFiles(window, nullptr, nullptr);
+        list.DetectFiles(window, nullptr);
         if (list.GetFileNumber() != bench::FolderLeagues)
             state.SkipWithError("the scan missed league files");
     }

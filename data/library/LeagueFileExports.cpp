@@ -6,8 +6,7 @@ BREZOL_EXPORT void DetectFiles(void* progressWindow) {
     guarded([&] {
         TDataLibrary& state = library();
         if (TLeagueList* files = state.leagueFiles())
-            files->DetectFiles(static_cast<QWidget*>(progressWindow), state.hostWindow(),
-                               state.leagues()->GetWndHandle());
+            files->DetectFiles(static_cast<QWidget*>(progressWindow), state.hostWindow());
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "DataSettings.h"
 #include "FormProgress.h"
-#include "LeagueData.h"
+#include "LeagueFileSummary.h"
 
 #include <memory>
 #include <QApplication>
@@ -34,13 +34,13 @@ QString percentText(int position, int count) {
 
 } // namespace
 
-void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindow,
-                              QObject* ownerWindow) {
+void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindow) {
     entries_.clear();
     platform::removeStaleTemporaries(data::DataSettings::current().dataFolder());
-    // The total announced is this first count, whatever the folder holds by
-    // the time each file is read.
-    const int count = static_cast<int>(dataFolder().count());
+    // The folder is listed once: the total announced is the number of files
+    // then, and the files read are those listed.
+    const QFileInfoList files = dataFolder().entryInfoList();
+    const int count = static_cast<int>(files.size());
     letMessagesRun();
     if (count == 0)
         return;
@@ -53,7 +53,7 @@ void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindo
         form->show();
     }
     int handled = 0;
-    for (const QFileInfo& file : dataFolder().entryInfoList()) {
+    for (const QFileInfo& file : files) {
         ++handled;
         if (progressWindow) {
             platform::WindowMessage message(ProgressMessage, handled, count);
@@ -63,21 +63,23 @@ void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindo
             form->setWindowTitle(percentText(form->position(), count));
         }
         letMessagesRun();
-        ReadFileSummary(file.filePath(), !file.permission(QFile::WriteOwner), ownerWindow);
+        ReadFileSummary(file.filePath(), !file.permission(QFile::WriteOwner));
     }
 }
 
-void TLeagueList::ReadFileSummary(const QString& path, bool readOnly, QObject* ownerWindow) {
-    data::TLeagueData league(ownerWindow);
-    if (!league.OpenFile(path, false))
+void TLeagueList::ReadFileSummary(const QString& path, bool readOnly) {
+    std::optional<data::LeagueFileSummary> summary = data::LeagueFileSummary::read(path);
+    if (!summary)
         return;
     Entry entry;
-    league.GetYear(entry.firstYear, entry.secondYear);
-    entry.country = league.GetCountryName();
-    entry.league = league.GetLeagueName();
+    entry.firstYear = summary->firstYear;
+    entry.secondYear = summary->secondYear;
+    entry.country = std::move(summary->country);
+    entry.league = std::move(summary->league);
     entry.fileName = QFileInfo(path).fileName();
     entry.readOnly = readOnly;
-    league.GetWeb(entry.authorName, entry.authorEMail);
+    entry.authorName = std::move(summary->authorName);
+    entry.authorEMail = std::move(summary->authorEMail);
     entries_.push_back(std::move(entry));
 }
 

@@ -29,11 +29,11 @@ public:
     static constexpr std::uint32_t ProgressMessage = 2024;
 
     // Rebuilds the list from the data folder. Without a progress window the
-    // library shows its own, over the application window. League objects
-    // opened for the scan get ownerWindow.
-    void DetectFiles(QObject* progressWindow, QWidget* applicationWindow, QObject* ownerWindow);
-    // Adds the entry of one file when it opens; a file that does not is left out.
-    void ReadFileSummary(const QString& path, bool readOnly, QObject* ownerWindow);
+    // library shows its own, over the application window.
+    void DetectFiles(QObject* progressWindow, QWidget* applicationWindow);
+    // Adds the entry of one file when it would open; a file that would not is
+    // left out. Only the fixed part and the author fields are read.
+    void ReadFileSummary(const QString& path, bool readOnly);
 
     int GetFileNumber() const { return static_cast<int>(entries_.size()); }
     // Entry 1 to GetFileNumber(); null outside.

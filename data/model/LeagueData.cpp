@@ -2,6 +2,7 @@
 
 #include "DataSettings.h"
 #include "LeagueFileName.h"
+#include "LeagueFileSummary.h"
 
 #include <algorithm>
 #include <AtomicFile.h>
@@ -142,30 +143,22 @@ bool TLeagueData::load(const QString& path, bool full) {
 }
 
 bool TLeagueData::validate(bool full) {
-    if (image_.byte(header::Version) != header::CurrentVersion)
+    const std::optional<LeagueFileLayout> declared = declaredLayout(image_, image_.size());
+    if (!declared)
         return false;
-    const int teams = image_.byte(header::Teams);
-    const int days = image_.byte(header::Days);
-    const std::uint16_t firstYear = image_.word(header::FirstYear);
-    // A failed condition ends the check at once: the team count divides below.
-    if (teams < 1 || teams > LeagueFileLayout::MaximumTeams || days < 1 ||
-        days > LeagueFileLayout::MaximumDays || firstYear == 0xFFFF)
-        return false;
-    const LeagueFileLayout fileLayout(teams, days);
-    if (image_.size() < fileLayout.minimumSize())
-        return false;
+    const LeagueFileLayout& fileLayout = *declared;
 
-    teams_ = static_cast<std::uint8_t>(teams);
-    games_ = static_cast<std::uint8_t>(teams / 2);
-    days_ = static_cast<std::uint8_t>(days);
-    firstYear_ = firstYear;
-    secondYear_ = static_cast<std::uint16_t>(firstYear + 1);
+    teams_ = static_cast<std::uint8_t>(fileLayout.teams());
+    games_ = static_cast<std::uint8_t>(fileLayout.games());
+    days_ = static_cast<std::uint8_t>(fileLayout.days());
+    firstYear_ = image_.word(header::FirstYear);
+    secondYear_ = static_cast<std::uint16_t>(firstYear_ + 1);
     authorName_ = image_.text(fileLayout.authorName(), LeagueFileLayout::AuthorNameCapacity);
     authorEMail_ = image_.text(fileLayout.authorEMail(), LeagueFileLayout::AuthorEMailCapacity);
     // Records beyond the league's own matchdays are kept in the file but
     // never count as played.
     lastDay_ =
-        static_cast<std::uint8_t>(std::min<qsizetype>(fileLayout.playedDays(image_.size()), days));
+        static_cast<std::uint8_t>(std::min<qsizetype>(fileLayout.playedDays(image_.size()), days_));
 
     buildCaches();
     if (full) {
