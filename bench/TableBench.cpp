@@ -67,7 +67,21 @@ OpenSeason& season() {
     return open;
 }
 
+// The 38 tables at once, as a window that shows every matchday asks for them.
 void AllMatchdayTables(benchmark::State& state) {
+    TLeagueDataExpanded* league = season().league(state);
+    std::vector<TStandings> rows;
+    std::vector<TTeamOrder> orders;
+    for (auto _ : state) {
+        if (league)
+            league->ComputeStandingsOfMatchdays(rows, orders, 38, 38, AllGames);
+        benchmark::DoNotOptimize(orders.data());
+    }
+}
+BENCHMARK(AllMatchdayTables)->Unit(benchmark::kMillisecond);
+
+// The same tables asked for one by one.
+void EachMatchdayTableAlone(benchmark::State& state) {
     TLeagueDataExpanded* league = season().league(state);
     TStandings rows;
     TTeamOrder order;
@@ -78,7 +92,7 @@ void AllMatchdayTables(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(AllMatchdayTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(EachMatchdayTableAlone)->Unit(benchmark::kMillisecond);
 
 // For comparison: every calendar entry and score of the season read once.
 void OnePassOverResults(benchmark::State& state) {
@@ -102,6 +116,7 @@ void OnePassOverResults(benchmark::State& state) {
 BENCHMARK(OnePassOverResults)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool compared =
-    bench::compare("AllMatchdayTables", "OnePassOverResults", 40);
+    bench::compare("AllMatchdayTables", "OnePassOverResults", 40) &&
+    bench::compare("EachMatchdayTableAlone", "OnePassOverResults");
 
 } // namespace

@@ -58,6 +58,12 @@ public:
     // only games up to the last matchday.
     void ComputeStandings(TStandings& rows, TTeamOrder& order, int first, int last, int gamesLimit,
                           int venue);
+    // The tables of matchdays 1..last: entry d - 1 is what ComputeStandings
+    // gives for matchdays 1..d with that games limit and venue. The season is
+    // read once and added a matchday at a time, so a window that shows every
+    // matchday's table asks for them all at once.
+    void ComputeStandingsOfMatchdays(std::vector<TStandings>& rows, std::vector<TTeamOrder>& orders,
+                                     int last, int gamesLimit, int venue);
     // The table of matchdays 1..lastPlayed with matchday lastPlayed + 1
     // added from the given scores, one per game (home and away goals; -1 for
     // a game without a score), instead of the stored ones: the table of a
@@ -111,38 +117,68 @@ private:
         bool forfeited = false; // the game is marked as forfeited
     };
     using TeamStates = std::vector<TTeamState>;
+    // The games of matchdays first..last, read once at the start of a
+    // computation.
+    struct SeasonGames {
+        int first = 1;
+        int last = 0;
+        int games = 0; // per matchday
+        std::vector<std::array<GameOfTeam, 2>> sides;
+
+        const std::array<GameOfTeam, 2>& At(int matchday, int game) const {
+            return sides[std::size_t(matchday - first) * std::size_t(games) +
+                         std::size_t(game - 1)];
+        }
+    };
+    // The points of a win (1), draw (2) and loss (3) at home (place 2) and
+    // away (3), ordinary or for a forfeit, read once per computation.
+    struct PointsRules {
+        std::array<std::array<int, 8>, 2> points{}; // [forfeit][outcome * 2 + place - 2]
+        int Points(bool forfeit, int outcome, int place) const {
+            return points[forfeit ? 1 : 0][std::size_t(outcome * 2 + place - 4)];
+        }
+    };
 
     TeamStates ReadTeamStates() const;
     TTeamState ReadTeamState(int team) const;
     std::vector<int> ReadRules() const;
     // Both sides of a game, home first.
     std::array<GameOfTeam, 2> ReadGame(int matchday, int game) const;
+    SeasonGames ReadSeason(int first, int last) const;
+    PointsRules ReadPointsRules() const;
+    // The head-to-head results of matchdays first..last.
+    static void AddHeadToHead(const SeasonGames& season, int first, int last,
+                              TTeamRanking& ranking);
     // Each team's played games of matchdays 1..last played, most recent
     // first by date; games of one date in matchday order.
-    std::vector<std::vector<GameOfTeam>> GamesByDate(int lastPlayed) const;
+    std::vector<std::vector<GameOfTeam>> GamesByDate(const SeasonGames& season) const;
 
     // Penalty or bonus points as starting points.
     TStandings InitStandings() const;
-    TStandings ComputeRows(const TeamStates& states, int first, int last, int gamesLimit,
+    TStandings ComputeRows(const TeamStates& states, const SeasonGames& season,
+                           const PointsRules& points, int first, int last, int gamesLimit,
                            int venue) const;
-    TStandings ComputeRowsLastMatches(const TeamStates& states,
+    TStandings ComputeRowsLastMatches(const TeamStates& states, const PointsRules& points,
                                       const std::vector<std::vector<GameOfTeam>>& games, int lastN,
                                       int venue) const;
-    void AddMatchday(int matchday, int gamesLimit, int venue, const TeamStates& states,
-                     TStandings& rows, TTeamValues& gamesCounted) const;
-    void AddGame(const std::array<GameOfTeam, 2>& sides, int gamesLimit, int venue,
-                 const TeamStates& states, TStandings& rows, TTeamValues& gamesCounted) const;
+    static void AddMatchday(const SeasonGames& season, int matchday, int gamesLimit, int venue,
+                            const TeamStates& states, const PointsRules& points, TStandings& rows,
+                            TTeamValues& gamesCounted);
+    static void AddGame(const std::array<GameOfTeam, 2>& sides, int gamesLimit, int venue,
+                        const TeamStates& states, const PointsRules& points, TStandings& rows,
+                        TTeamValues& gamesCounted);
     // Whether a game of a team enters its row: neither side excluded, the
     // team not out of the league, a result on both sides.
     static bool Counts(const GameOfTeam& game, const TeamStates& states);
     // A game against a withdrawn opponent is won with the withdrawal's score;
     // withForfeitPoints gives that win and forfeited games their own points.
-    void AddResult(const GameOfTeam& game, const TeamStates& states, bool withForfeitPoints,
-                   TStandingsRow& row) const;
+    static void AddResult(const GameOfTeam& game, const TeamStates& states,
+                          const PointsRules& points, bool withForfeitPoints, TStandingsRow& row);
     // Excluded teams, and teams withdrawn by that matchday, end at the bottom.
     static void ResetWithdrawnRows(const TeamStates& states, int lastCounted, TStandings& rows);
-    void RankAndReset(const TeamStates& states, int lastCounted, TStandings& rows,
-                      TStandings& awayRows, TTeamOrder& order);
+    // The ranking holds the head-to-head results up to lastCounted.
+    static void RankAndReset(const TeamStates& states, int lastCounted, TStandings& rows,
+                             TStandings& awayRows, TTeamRanking& ranking, TTeamOrder& order);
 
     void AddGameGoals(const GameOfTeam& game, int gamesLimit, int kind, const TeamStates& states,
                       TTeamValues& values, TTeamValues& gamesCounted) const;

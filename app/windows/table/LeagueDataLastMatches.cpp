@@ -1,23 +1,23 @@
 #include "LeagueDataExpanded.h"
+#include "TeamRanking.h"
 
 #include <algorithm>
 
 std::vector<std::vector<TLeagueDataExpanded::GameOfTeam>>
-TLeagueDataExpanded::GamesByDate(int lastPlayed) const {
+TLeagueDataExpanded::GamesByDate(const SeasonGames& season) const {
     struct DatedGame {
         int date = 0;
         GameOfTeam game;
     };
     std::vector<std::vector<DatedGame>> dated(teamCount_);
-    const int games = GetNumberGames();
-    for (int matchday = 1; matchday <= lastPlayed; ++matchday) {
-        for (int game = 1; game <= games; ++game) {
+    for (int matchday = season.first; matchday <= season.last; ++matchday) {
+        for (int game = 1; game <= season.games; ++game) {
             std::uint8_t day = 0;
             std::uint8_t month = 0;
             std::int16_t year = 0;
             GetMatchDay(std::int16_t(matchday), std::int16_t(game), day, month, year);
             const int date = (year * 12 + month) * 32 + day;
-            for (const GameOfTeam& side : ReadGame(matchday, game)) {
+            for (const GameOfTeam& side : season.At(matchday, game)) {
                 if (side.team >= 1 && side.team <= teamCount_)
                     dated[std::size_t(side.team - 1)].push_back({date, side});
             }
@@ -35,7 +35,7 @@ TLeagueDataExpanded::GamesByDate(int lastPlayed) const {
 
 // Forfeit flags are not read here: every result earns the ordinary points.
 TStandings
-TLeagueDataExpanded::ComputeRowsLastMatches(const TeamStates& states,
+TLeagueDataExpanded::ComputeRowsLastMatches(const TeamStates& states, const PointsRules& points,
                                             const std::vector<std::vector<GameOfTeam>>& games,
                                             int lastN, int venue) const {
     TStandings rows = InitStandings();
@@ -46,7 +46,7 @@ TLeagueDataExpanded::ComputeRowsLastMatches(const TeamStates& states,
             if (!Counts(game, states) || !IsInVenue(venue, game.home))
                 continue;
             ++rows[t].played;
-            AddResult(game, states, false, rows[t]);
+            AddResult(game, states, points, false, rows[t]);
         }
     }
     return rows;
@@ -56,11 +56,15 @@ void TLeagueDataExpanded::ComputeStandingsLastMatches(TStandings& rows, TTeamOrd
                                                       int lastN, int venue) {
     const TeamStates states = ReadTeamStates();
     const int lastPlayed = GetLastDay();
-    const auto games = GamesByDate(lastPlayed);
-    rows = ComputeRowsLastMatches(states, games, lastN, venue);
+    const SeasonGames season = ReadSeason(1, lastPlayed);
+    const PointsRules points = ReadPointsRules();
+    const auto games = GamesByDate(season);
+    rows = ComputeRowsLastMatches(states, points, games, lastN, venue);
     TStandings awayRows =
-        venue == AllGames ? ComputeRowsLastMatches(states, games, lastN, AwayGames) : rows;
-    RankAndReset(states, lastPlayed, rows, awayRows, order);
+        venue == AllGames ? ComputeRowsLastMatches(states, points, games, lastN, AwayGames) : rows;
+    TTeamRanking ranking(teamCount_, ReadRules());
+    AddHeadToHead(season, 1, lastPlayed, ranking);
+    RankAndReset(states, lastPlayed, rows, awayRows, ranking, order);
 }
 
 void TLeagueDataExpanded::ComputeGoalsTableLastMatches(TTeamValues& values, TTeamOrder& order,
@@ -69,7 +73,7 @@ void TLeagueDataExpanded::ComputeGoalsTableLastMatches(TTeamValues& values, TTea
     const int lastPlayed = GetLastDay();
     values.assign(teamCount_, 0);
     TTeamValues gamesCounted(teamCount_, 0);
-    for (const auto& teamGames : GamesByDate(lastPlayed)) {
+    for (const auto& teamGames : GamesByDate(ReadSeason(1, lastPlayed))) {
         for (const GameOfTeam& game : teamGames)
             AddGameGoals(game, lastN, kind, states, values, gamesCounted);
     }

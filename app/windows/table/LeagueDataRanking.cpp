@@ -4,15 +4,19 @@
 void TLeagueDataExpanded::RankTeams(const TStandings& rows, TTeamOrder& order,
                                     const TStandings& awayRows, int lastMatchday) {
     TTeamRanking ranking(teamCount_, ReadRules());
-    const int games = GetNumberGames();
-    for (int matchday = 1; matchday <= lastMatchday; ++matchday) {
-        for (int game = 1; game <= games; ++game) {
-            const GameOfTeam home = ReadGame(matchday, game)[0];
+    AddHeadToHead(ReadSeason(1, lastMatchday), 1, lastMatchday, ranking);
+    order = ranking.Rank(rows, awayRows);
+}
+
+void TLeagueDataExpanded::AddHeadToHead(const SeasonGames& season, int first, int last,
+                                        TTeamRanking& ranking) {
+    for (int matchday = first; matchday <= last; ++matchday) {
+        for (int game = 1; game <= season.games; ++game) {
+            const GameOfTeam& home = season.At(matchday, game)[0];
             if (home.goals >= 0 && home.opponentGoals >= 0)
                 ranking.AddGame(home.team, home.opponent, home.goals, home.opponentGoals);
         }
     }
-    order = ranking.Rank(rows, awayRows);
 }
 
 void TLeagueDataExpanded::ComputeStandingsLastN(TStandings& rows, TTeamOrder& order, int first,

@@ -1,4 +1,5 @@
 #include "LeagueDataExpanded.h"
+#include "TeamRanking.h"
 
 #include <algorithm>
 
@@ -25,6 +26,30 @@ std::array<TLeagueDataExpanded::GameOfTeam, 2> TLeagueDataExpanded::ReadGame(int
             GameOfTeam{matchday, game, away, home, false, awayGoals, homeGoals, forfeited}};
 }
 
+TLeagueDataExpanded::SeasonGames TLeagueDataExpanded::ReadSeason(int first, int last) const {
+    SeasonGames season;
+    season.first = first;
+    season.last = last;
+    season.games = GetNumberGames();
+    for (int matchday = first; matchday <= last; ++matchday) {
+        for (int game = 1; game <= season.games; ++game)
+            season.sides.push_back(ReadGame(matchday, game));
+    }
+    return season;
+}
+
+TLeagueDataExpanded::PointsRules TLeagueDataExpanded::ReadPointsRules() const {
+    PointsRules rules;
+    for (const std::uint8_t outcome : {Win, Draw, Loss}) {
+        for (const std::uint8_t place : {HomePlace, AwayPlace}) {
+            const std::size_t entry = std::size_t(outcome * 2 + place - 4);
+            rules.points[0][entry] = GetPoints(outcome, place);
+            rules.points[1][entry] = GetPointsForfait(outcome, place);
+        }
+    }
+    return rules;
+}
+
 TStandings TLeagueDataExpanded::InitStandings() const {
     TStandings rows(teamCount_);
     for (int team = 1; team <= teamCount_; ++team)
@@ -43,10 +68,11 @@ bool TLeagueDataExpanded::Counts(const GameOfTeam& game, const TeamStates& state
 }
 
 void TLeagueDataExpanded::AddResult(const GameOfTeam& game, const TeamStates& states,
-                                    bool withForfeitPoints, TStandingsRow& row) const {
+                                    const PointsRules& rules, bool withForfeitPoints,
+                                    TStandingsRow& row) {
     const std::uint8_t place = game.home ? HomePlace : AwayPlace;
     const auto points = [&](std::uint8_t outcome, bool forfeitPoints) {
-        return forfeitPoints ? GetPointsForfait(outcome, place) : GetPoints(outcome, place);
+        return rules.Points(forfeitPoints, outcome, place);
     };
     const TTeamState& opponent = states[std::size_t(game.opponent - 1)];
     if (opponent.ForfeitsAt(game.matchday)) {
@@ -72,17 +98,17 @@ void TLeagueDataExpanded::AddResult(const GameOfTeam& game, const TeamStates& st
     }
 }
 
-void TLeagueDataExpanded::AddMatchday(int matchday, int gamesLimit, int venue,
-                                      const TeamStates& states, TStandings& rows,
-                                      TTeamValues& gamesCounted) const {
-    const int games = GetNumberGames();
-    for (int game = 1; game <= games; ++game)
-        AddGame(ReadGame(matchday, game), gamesLimit, venue, states, rows, gamesCounted);
+void TLeagueDataExpanded::AddMatchday(const SeasonGames& season, int matchday, int gamesLimit,
+                                      int venue, const TeamStates& states,
+                                      const PointsRules& points, TStandings& rows,
+                                      TTeamValues& gamesCounted) {
+    for (int game = 1; game <= season.games; ++game)
+        AddGame(season.At(matchday, game), gamesLimit, venue, states, points, rows, gamesCounted);
 }
 
 void TLeagueDataExpanded::AddGame(const std::array<GameOfTeam, 2>& sides, int gamesLimit, int venue,
-                                  const TeamStates& states, TStandings& rows,
-                                  TTeamValues& gamesCounted) const {
+                                  const TeamStates& states, const PointsRules& points,
+                                  TStandings& rows, TTeamValues& gamesCounted) {
     for (const GameOfTeam& side : sides) {
         if (!Counts(side, states) || gamesCounted[std::size_t(side.team - 1)] == gamesLimit ||
             !IsInVenue(venue, side.home))
@@ -90,18 +116,19 @@ void TLeagueDataExpanded::AddGame(const std::array<GameOfTeam, 2>& sides, int ga
         ++gamesCounted[std::size_t(side.team - 1)];
         TStandingsRow& row = rows[std::size_t(side.team - 1)];
         ++row.played;
-        AddResult(side, states, true, row);
+        AddResult(side, states, points, true, row);
     }
 }
 
 // Matchdays are added from the last one down, so that with a games limit
 // each team keeps its most recent games of the range.
-TStandings TLeagueDataExpanded::ComputeRows(const TeamStates& states, int first, int last,
+TStandings TLeagueDataExpanded::ComputeRows(const TeamStates& states, const SeasonGames& season,
+                                            const PointsRules& points, int first, int last,
                                             int gamesLimit, int venue) const {
     TStandings rows = InitStandings();
     TTeamValues gamesCounted(teamCount_, 0);
     for (int matchday = last; matchday >= first; --matchday)
-        AddMatchday(matchday, gamesLimit, venue, states, rows, gamesCounted);
+        AddMatchday(season, matchday, gamesLimit, venue, states, points, rows, gamesCounted);
     return rows;
 }
 
@@ -118,10 +145,11 @@ void TLeagueDataExpanded::ResetWithdrawnRows(const TeamStates& states, int lastC
 }
 
 void TLeagueDataExpanded::RankAndReset(const TeamStates& states, int lastCounted, TStandings& rows,
-                                       TStandings& awayRows, TTeamOrder& order) {
+                                       TStandings& awayRows, TTeamRanking& ranking,
+                                       TTeamOrder& order) {
     ResetWithdrawnRows(states, lastCounted, rows);
     ResetWithdrawnRows(states, lastCounted, awayRows);
-    RankTeams(rows, order, awayRows, lastCounted);
+    order = ranking.Rank(rows, awayRows);
 }
 
 int TLeagueDataExpanded::LastCounted(int last) {
@@ -132,8 +160,10 @@ void TLeagueDataExpanded::ComputeLiveStandings(TStandings& rows, TTeamOrder& ord
                                                const std::vector<std::pair<int, int>>& scores) {
     const int live = lastPlayed + 1;
     const TeamStates states = ReadTeamStates();
-    rows = ComputeRows(states, 1, lastPlayed, live, AllGames);
-    TStandings awayRows = ComputeRows(states, 1, lastPlayed, live, AwayGames);
+    const SeasonGames season = ReadSeason(1, live);
+    const PointsRules points = ReadPointsRules();
+    rows = ComputeRows(states, season, points, 1, lastPlayed, live, AllGames);
+    TStandings awayRows = ComputeRows(states, season, points, 1, lastPlayed, live, AwayGames);
     // A team plays once a matchday: the live one reaches no games limit.
     TTeamValues counted(teamCount_, 0);
     TTeamValues awayCounted(teamCount_, 0);
@@ -141,17 +171,70 @@ void TLeagueDataExpanded::ComputeLiveStandings(TStandings& rows, TTeamOrder& ord
         std::array<GameOfTeam, 2> sides = ReadGame(live, int(n + 1));
         sides[0].goals = sides[1].opponentGoals = scores[n].first;
         sides[1].goals = sides[0].opponentGoals = scores[n].second;
-        AddGame(sides, live, AllGames, states, rows, counted);
-        AddGame(sides, live, AwayGames, states, awayRows, awayCounted);
+        AddGame(sides, live, AllGames, states, points, rows, counted);
+        AddGame(sides, live, AwayGames, states, points, awayRows, awayCounted);
     }
-    RankAndReset(states, live, rows, awayRows, order);
+    // The head-to-head results are the stored ones, up to the live matchday.
+    TTeamRanking ranking(teamCount_, ReadRules());
+    AddHeadToHead(season, 1, live, ranking);
+    RankAndReset(states, live, rows, awayRows, ranking, order);
 }
 
 void TLeagueDataExpanded::ComputeStandings(TStandings& rows, TTeamOrder& order, int first, int last,
                                            int gamesLimit, int venue) {
     const TeamStates states = ReadTeamStates();
-    rows = ComputeRows(states, first, last, gamesLimit, venue);
+    // Head-to-head results are read from matchday 1, whatever the range.
+    const SeasonGames season = ReadSeason(std::min(first, 1), last);
+    const PointsRules points = ReadPointsRules();
+    rows = ComputeRows(states, season, points, first, last, gamesLimit, venue);
     TStandings awayRows =
-        venue == AllGames ? ComputeRows(states, first, last, gamesLimit, AwayGames) : rows;
-    RankAndReset(states, LastCounted(last), rows, awayRows, order);
+        venue == AllGames ? ComputeRows(states, season, points, first, last, gamesLimit, AwayGames)
+                          : rows;
+    const int lastCounted = LastCounted(last);
+    TTeamRanking ranking(teamCount_, ReadRules());
+    AddHeadToHead(season, 1, lastCounted, ranking);
+    RankAndReset(states, lastCounted, rows, awayRows, ranking, order);
+}
+
+void TLeagueDataExpanded::ComputeStandingsOfMatchdays(std::vector<TStandings>& rows,
+                                                      std::vector<TTeamOrder>& orders, int last,
+                                                      int gamesLimit, int venue) {
+    const std::size_t tables = std::size_t(std::max(last, 0));
+    rows.assign(tables, {});
+    orders.assign(tables, {});
+    const TeamStates states = ReadTeamStates();
+    const SeasonGames season = ReadSeason(1, last);
+    const PointsRules points = ReadPointsRules();
+    const int lastPlayed = GetLastDay();
+    TTeamRanking ranking(teamCount_, ReadRules());
+    // Sums over every game so far: no count can equal a limit below zero.
+    constexpr int NoLimit = -1;
+    TStandings sums = InitStandings();
+    TStandings awaySums = sums;
+    TTeamValues counted(teamCount_, 0);
+    TTeamValues awayCounted(teamCount_, 0);
+    for (int matchday = 1; matchday <= last; ++matchday) {
+        AddMatchday(season, matchday, NoLimit, venue, states, points, sums, counted);
+        if (venue == AllGames)
+            AddMatchday(season, matchday, NoLimit, AwayGames, states, points, awaySums,
+                        awayCounted);
+        if (matchday <= lastPlayed)
+            AddHeadToHead(season, matchday, matchday, ranking);
+        TStandings& table = rows[std::size_t(matchday - 1)];
+        TStandings awayTable;
+        // Once a team has more games than the limit, a table keeps each
+        // team's most recent ones only: it is summed from its last matchday.
+        if (gamesLimit >= 0 && std::any_of(counted.begin(), counted.end(),
+                                           [&](int games) { return games > gamesLimit; })) {
+            table = ComputeRows(states, season, points, 1, matchday, gamesLimit, venue);
+            awayTable = venue == AllGames ? ComputeRows(states, season, points, 1, matchday,
+                                                        gamesLimit, AwayGames)
+                                          : table;
+        } else {
+            table = sums;
+            awayTable = venue == AllGames ? awaySums : sums;
+        }
+        RankAndReset(states, std::min(matchday, lastPlayed), table, awayTable, ranking,
+                     orders[std::size_t(matchday - 1)]);
+    }
 }
