@@ -28,7 +28,7 @@ bool TLeagueDataPlayersXML::ReadPlayers() {
     players_.clear();
     if (!validated())
         return true;
-    for (const xmlNode* player : xmlnodes::descendants(root(), "Player")) {
+    for (const xmlNode* player : elements("Player")) {
         const xmlNode* last = xmlnodes::child(xmlnodes::child(player, "PersonName"), "Last");
         if (last)
             players_.push_back(

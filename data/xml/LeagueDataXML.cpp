@@ -38,9 +38,8 @@ std::string textOf(const xmlNode* parent, const char* name) {
     return text(child(parent, name));
 }
 
-int lastDay(const xmlNode* root, const char* name) {
-    const auto found = descendants(root, name);
-    return found.empty() ? 0 : number(attribute(found.back(), "Day")).value_or(0);
+int lastDay(const std::vector<xmlNode*>& games) {
+    return games.empty() ? 0 : number(attribute(games.back(), "Day")).value_or(0);
 }
 
 } // namespace
@@ -53,13 +52,13 @@ bool TLeagueDataXML::LoadFromFile(const QString& fileName) {
 }
 
 int TLeagueDataXML::CountTeams() const {
-    return validated() ? static_cast<int>(descendants(root(), "Team").size()) : 0;
+    return validated() ? static_cast<int>(elements("Team").size()) : 0;
 }
 
 int TLeagueDataXML::CountMatchdays() const {
     if (!validated())
         return 0;
-    return std::max(lastDay(root(), "MatchData"), lastDay(root(), "MatchBoxScore"));
+    return std::max(lastDay(elements("MatchData")), lastDay(elements("MatchBoxScore")));
 }
 
 bool TLeagueDataXML::countsFit(const TLeagueData& league, int teams, int days) {
@@ -88,7 +87,7 @@ bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeag
     std::string name;
     std::uint16_t firstYear = 0;
     std::uint16_t lastYear = 0;
-    for (const xmlNode* competition : descendants(root(), "Competition")) {
+    for (const xmlNode* competition : elements("Competition")) {
         const std::string season = attribute(competition, "Season").value_or(std::string());
         if (const auto dash = season.find('-'); dash != std::string::npos) {
             const auto first = number(season.substr(0, dash));
@@ -189,7 +188,7 @@ void TLeagueDataXML::readTeam(TLeagueData& league, std::int16_t team, const xmlN
 
     const xmlNode* venue = nullptr;
     const auto venueRef = attribute(element, "VenueRef");
-    for (const xmlNode* candidate : descendants(root(), "Venue")) {
+    for (const xmlNode* candidate : elements("Venue")) {
         if (venueRef && attribute(candidate, "uID") == venueRef) {
             venue = candidate;
             break;
@@ -206,7 +205,7 @@ void TLeagueDataXML::readOfficials(TLeagueData& league) {
     const auto limit =
         static_cast<std::int16_t>(league.GetLimit(TLeagueDataTemplate::RefereesPerLeague));
     std::int16_t number = 0;
-    for (const xmlNode* official : descendants(root(), "MatchOfficial")) {
+    for (const xmlNode* official : elements("MatchOfficial")) {
         const auto uid = attribute(official, "uID");
         if (!uid || number >= limit)
             continue;
@@ -217,7 +216,6 @@ void TLeagueDataXML::readOfficials(TLeagueData& league) {
 }
 
 bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
-    const xmlNode* top = root();
     const std::int16_t days = league.GetNumberDays();
     const std::int16_t games = league.GetNumberGames();
     const std::int16_t teams = league.GetNumberTeams();
@@ -227,10 +225,10 @@ bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
         platform::sendWindowMessage(progressWindow, ProgressMessage, step++, total);
     };
 
-    for (const xmlNode* competition : descendants(top, "Competition"))
+    for (const xmlNode* competition : elements("Competition"))
         readRules(league, competition);
 
-    const auto teamElements = descendants(top, "Team");
+    const auto& teamElements = elements("Team");
     for (std::int16_t team = 1; team <= teams; ++team) {
         progress();
         readTeam(league, team, teamElements[static_cast<std::size_t>(team - 1)]);
@@ -241,9 +239,9 @@ bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
 
     games_.clear();
     boxScores_.clear();
-    for (const xmlNode* game : descendants(top, "MatchData"))
+    for (const xmlNode* game : elements("MatchData"))
         games_.emplace(attribute(game, "uID").value_or(std::string()), game);
-    for (const xmlNode* game : descendants(top, "MatchBoxScore"))
+    for (const xmlNode* game : elements("MatchBoxScore"))
         boxScores_.emplace(attribute(game, "uID").value_or(std::string()), game);
     gameScaleStored_ = playerScaleStored_ = false;
     for (std::int16_t day = 1; day <= days; ++day) {

@@ -160,7 +160,22 @@ void collect(const xmlNode* node, const char* wanted, std::vector<xmlNode*>& fou
         collect(item, wanted, found);
     }
 }
+void collectAll(const xmlNode* node, ElementIndex& index) {
+    for (xmlNode* item = node->children; item; item = item->next) {
+        if (item->type != XML_ELEMENT_NODE)
+            continue;
+        index[name(item)].push_back(item);
+        collectAll(item, index);
+    }
+}
 } // namespace
+
+ElementIndex indexDescendants(const xmlNode* node) {
+    ElementIndex index;
+    if (node)
+        collectAll(node, index);
+    return index;
+}
 
 std::vector<xmlNode*> descendants(const xmlNode* node, const char* wanted) {
     std::vector<xmlNode*> found;

@@ -28,6 +28,7 @@ bool XmlImport::CreateDocument() {
 
 bool XmlImport::load(const QString& fileName, const char* root, const QString& dtdName) {
     validated_ = false;
+    index_.clear();
     if (!document_)
         CreateDocument();
     if (!document_->created()) {
@@ -43,7 +44,14 @@ bool XmlImport::load(const QString& fileName, const char* root, const QString& d
         return false;
     }
     validated_ = true;
+    index_ = xmlnodes::indexDescendants(document_->root());
     return true;
+}
+
+const std::vector<xmlNode*>& XmlImport::elements(const char* name) const {
+    static const std::vector<xmlNode*> none;
+    const auto found = index_.find(name);
+    return found == index_.end() ? none : found->second;
 }
 
 } // namespace data

@@ -33,6 +33,9 @@ protected:
     bool load(const QString& fileName, const char* root, const QString& dtdName);
     bool validated() const { return validated_; }
     xmlNode* root() const { return document_->root(); }
+    // Every element of that name below the root, in document order, from an
+    // index made once per loaded document.
+    const std::vector<xmlNode*>& elements(const char* name) const;
 
     const TLangMgr& langMgr_;
     ImportMessageSink show_;
@@ -40,6 +43,7 @@ protected:
 private:
     std::unique_ptr<XmlDocument> document_;
     bool validated_ = false;
+    xmlnodes::ElementIndex index_;
 };
 
 } // namespace data
