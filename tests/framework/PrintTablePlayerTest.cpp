@@ -102,7 +102,7 @@ TEST_F(PrintTablePlayerTest, TheGainOfTheLastMatchdayFollowsTheName) {
     table_->SetShowGain(false);
     EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al"));
     table_->SetShowMatchdays(true);
-    EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al  (1st Team 2)"));
+    EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al (1st Team 2)"));
 }
 
 TEST_F(PrintTablePlayerTest, AveragesRoundHalvesDownAndDropPlayersWithFewGames) {

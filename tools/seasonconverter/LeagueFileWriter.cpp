@@ -53,6 +53,7 @@ TLeagueFileWriter::TLeagueFileWriter(const QString& libraryPath) {
     setCardMinute_ = Export<EventSetter>("SetCardMinute");
     setCardType_ = Export<EventSetter>("SetCardType");
     setFullPlayer_ = Export<EventSetter>("SetFullPlayer");
+    setPasseName_ = Export<EventSetter>("SetPasseName");
     setSubstitute_ = Export<decltype(setSubstitute_)>("SetSubstitute");
     saveFile_ = Export<decltype(saveFile_)>("SaveFile");
     freeFile_ = Export<decltype(freeFile_)>("FreeFile");
@@ -232,6 +233,10 @@ void TLeagueFileWriter::SetCard(int matchday, int game, int side, int index, int
 
 void TLeagueFileWriter::SetFullPlayer(int matchday, int game, int side, int index, int player) {
     SetEvent(setFullPlayer_, matchday, game, side, index, player);
+}
+
+void TLeagueFileWriter::SetPasse(int matchday, int game, int side, int index, int player) {
+    SetEvent(setPasseName_, matchday, game, side, index, player);
 }
 
 void TLeagueFileWriter::SetSubstitute(int matchday, int game, int side, int index, int playerOn,

@@ -49,6 +49,7 @@ public:
     void SetScorer(int matchday, int game, int side, int index, int player, int minute, int kind);
     void SetCard(int matchday, int game, int side, int index, int player, int minute, int kind);
     void SetFullPlayer(int matchday, int game, int side, int index, int player);
+    void SetPasse(int matchday, int game, int side, int index, int player);
     void SetSubstitute(int matchday, int game, int side, int index, int playerOn, int playerOff,
                        int minute);
     // Saves and closes the league.
@@ -100,6 +101,7 @@ private:
     EventSetter setCardMinute_ = nullptr;
     EventSetter setCardType_ = nullptr;
     EventSetter setFullPlayer_ = nullptr;
+    EventSetter setPasseName_ = nullptr;
     void (*setSubstitute_)(std::uint32_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
                            std::int16_t, std::int16_t, std::int16_t) = nullptr;
     std::uint8_t (*saveFile_)(std::uint32_t) = nullptr;

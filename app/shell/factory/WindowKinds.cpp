@@ -23,8 +23,12 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 7 points per team
 
     // 8 scorers
+    TFormMDITmpl* CreateClassementButeurs(const TWindowServices&, const TParam&);
+    kinds.Add(8, CreateClassementButeurs);
 
     // 9 doubles and hat-tricks
+    TFormMDITmpl* CreateClassementDoublesTriples(const TWindowServices&, const TParam&);
+    kinds.Add(9, CreateClassementDoublesTriples);
 
     // 10 penalties
 
@@ -51,6 +55,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 21 substitutions
 
     // 22 passes
+    TFormMDITmpl* CreateClassPass(const TWindowServices&, const TParam&);
+    kinds.Add(22, CreateClassPass);
 
     // 23 missed penalties
 
@@ -75,6 +81,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 33 league comparison
 
     // 34 scorers by kind
+    TFormMDITmpl* CreateScorersByKind(const TWindowServices&, const TParam&);
+    kinds.Add(34, CreateScorersByKind);
 
     // 35 streaks
 

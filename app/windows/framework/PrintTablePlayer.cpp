@@ -174,7 +174,7 @@ QString TPrintTablePlayer::MatchdayList(const TPrintTableRecord& row) const {
 QString TPrintTablePlayer::NameText(const TPrintTableRecord& row) const {
     QString text = row.name;
     if (showMatchdays_)
-        text = QStringLiteral("%1 %2").arg(text, MatchdayList(row));
+        text += MatchdayList(row); // the list opens with its blank
     if (showGain_ && countMode_ && lastPlayedDay_ > 0 &&
         row.dayCounts.size() == std::size_t(lastPlayedDay_) && row.dayCounts.back() != 0)
         text = QStringLiteral("%1 (+%2)").arg(text).arg(row.dayCounts.back());

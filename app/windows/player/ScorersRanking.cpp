@@ -1,0 +1,102 @@
+#include "ScorersRanking.h"
+
+#include "MinutesPlayed.h"
+#include "windows/framework/LeagueGames.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace {
+enum GoalKind { PenaltyGoal = 1, OwnGoal = 2 };
+
+struct Production {
+    int minutes = 0;
+    int goals = 0;
+};
+} // namespace
+
+TScorersRanking::TScorersRanking(TLeagueDataExpanded& league, TFenetreMDI* window, int type) {
+    for (int venue = 0; venue < VenueCount; ++venue)
+        for (int ranking = 0; ranking < RankingCount; ++ranking) {
+            auto table = std::make_unique<TPrintTablePlayer>(window);
+            table->Init(8, ranking + 1);
+            table->SetLeague(league);
+            if (ranking + 1 == Productivity)
+                table->SetDecimals(0);
+            tables_[std::size_t(venue)][std::size_t(ranking)] = std::move(table);
+        }
+    Compute(league, type == ProductivityType);
+}
+
+TPrintTablePlayer& TScorersRanking::Table(int venue, int ranking) {
+    if (venue < 1 || venue > VenueCount)
+        venue = 1;
+    if (ranking < 1 || ranking > RankingCount)
+        ranking = 1;
+    return *tables_[std::size_t(venue - 1)][std::size_t(ranking - 1)];
+}
+
+void TScorersRanking::Compute(TLeagueDataExpanded& league, bool productivity) {
+    // Minutes and goals of the games a player played, per venue (1 to 3),
+    // team and player.
+    std::map<std::tuple<int, int, int>, Production> production;
+    ForEachCountedGame(league, 0, [&](const TLeagueGame& game) {
+        const int winner = game.homeGoals > game.awayGoals   ? game.home
+                           : game.awayGoals > game.homeGoals ? game.away
+                                                             : 0;
+        int decisiveScorer = 0;
+        int decisiveMinute = 0;
+        // Goals of this game per side and player.
+        std::map<std::pair<int, int>, int> goalsInGame;
+        ForEachGoalEntry(league, game, [&](const TGoalEntry& goal) {
+            for (int venue : {1, goal.side + 1}) {
+                const auto add = [&](int ranking) {
+                    Table(venue, ranking).AddPlayerCount(goal.player, goal.team, game.matchday);
+                };
+                if (goal.kind == PenaltyGoal) {
+                    add(Penalties);
+                    add(WithPenalties);
+                } else if (goal.kind == OwnGoal) {
+                    add(OwnGoals);
+                } else {
+                    add(WithPenalties);
+                    add(WithoutPenalties);
+                }
+            }
+            // An own goal counts for the other side: never the player's goal.
+            if (goal.kind == OwnGoal)
+                return;
+            if (goal.team == winner && goal.minute > decisiveMinute) {
+                decisiveScorer = goal.player;
+                decisiveMinute = goal.minute;
+            }
+            ++goalsInGame[{goal.side, goal.player}];
+        });
+        if (productivity)
+            for (int side = 1; side <= 2; ++side)
+                for (const auto& played :
+                     TMinutesPlayed::OfSide(league, game.matchday, game.game, side)) {
+                    const auto goals = goalsInGame.find({side, played.player});
+                    const int scored = goals == goalsInGame.end() ? 0 : goals->second;
+                    for (int venue : {1, side + 1}) {
+                        Production& total = production[{venue, game.Team(side), played.player}];
+                        total.minutes += played.minutes;
+                        total.goals += scored;
+                    }
+                }
+        if (decisiveScorer != 0)
+            for (int venue : {1, winner == game.home ? 2 : 3})
+                Table(venue, DecisiveGoals).AddPlayerCount(decisiveScorer, winner, game.matchday);
+    });
+    for (const auto& [key, total] : production) {
+        const auto& [venue, team, player] = key;
+        if (total.goals > 0)
+            Table(venue, Productivity)
+                .AddPlayerValue(player, team, 0, double(total.minutes) / total.goals);
+    }
+    for (auto& venue : tables_)
+        for (std::size_t ranking = 0; ranking < venue.size(); ++ranking)
+            venue[ranking]->Sort(ranking + 1 == Productivity);
+}

@@ -1,0 +1,95 @@
+#include "ProgramFolder.h"
+#include "shell/factory/WindowKinds.h"
+#include "TempFolder.h"
+#include "TestApplication.h"
+#include "TestPaths.h"
+#include "WindowDump.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// The three windows made by the program's factory over the build's sample
+// league of the full-event season, as windowdump writes them.
+class PlayerWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::ensureGuiApplication();
+        platform::setProgramFolder(testsupport::programDir());
+    }
+    void TearDown() override { platform::setProgramFolder(QString()); }
+    int Run(QStringList arguments, const QString& out) {
+        errors_.str(std::string());
+        arguments.prepend(testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp"));
+        arguments << QStringLiteral("--out") << out;
+        return windowdump::Run(arguments, CWindowKinds::Program(), errors_);
+    }
+    QByteArray Read(const QString& out, const char* file) const {
+        return testsupport::readFile(QDir(out).filePath(QLatin1String(file)));
+    }
+
+    testsupport::TempFolder folder_;
+    std::ostringstream errors_;
+};
+
+TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
+    struct Window {
+        QStringList arguments;
+        QStringList files;
+    };
+    const Window windows[] = {
+        {{"8", "--param", "1", "--param", "1"},
+         {"8-1.png", "8-1.txt", "8-1.xml", "8-6.png", "8-6.txt", "8-6.xml"}},
+        {{"34", "--param", "6", "--param", "2"}, {"8-6.png", "8-6.txt", "8-6.xml"}},
+        {{"9", "--param", "1", "--param", "3"},
+         {"9-1.png", "9-1.xml", "9-2.png", "9-2.xml", "9-3.png"}},
+        {{"22", "--param", "1", "--param", "1"}, {"22-1.png", "22-1.txt", "22-1.xml"}},
+    };
+    for (const char* language : {"brezolen", "brezolgr"})
+        for (const Window& window : windows) {
+            const QString out = folder_.filePath(window.arguments.join('_') + language);
+            ASSERT_EQ(Run(window.arguments + QStringList{"--language", language}, out),
+                      windowdump::Made)
+                << errors_.str();
+            const QStringList written = QDir(out).entryList(QDir::Files);
+            for (const QString& file : window.files) {
+                EXPECT_TRUE(written.contains(file)) << file.toStdString() << " " << language;
+                if (file.endsWith(QLatin1String(".png"))) {
+                    EXPECT_GT(QImage(QDir(out).filePath(file)).height(), 40) << file.toStdString();
+                }
+            }
+            EXPECT_FALSE(written.contains("9-3.xml")) << "page 3 has no XML";
+            EXPECT_FALSE(written.contains("9-1.txt")) << "the window has no text output";
+        }
+
+    const QString english = folder_.filePath(windows[0].arguments.join('_') + "brezolen");
+    const QByteArray scorers = Read(english, "8-1.txt");
+    EXPECT_TRUE(scorers.startsWith("Scorers ranking - 2025/26 - Spain"))
+        << scorers.left(200).toStdString();
+    EXPECT_TRUE(scorers.contains("\n1. Kylian MBAPPE (+1) (Real Madrid C.F.)  25\n"));
+    EXPECT_TRUE(Read(english, "8-6.txt").contains("\n\nNo scorer.\n"))
+        << "minutes per goal only for their type";
+    const QString productivity = folder_.filePath(windows[1].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(productivity, "8-6.txt").startsWith("Scorers productivity at home"))
+        << Read(productivity, "8-6.txt").left(100).toStdString();
+    const QString passes = folder_.filePath(windows[3].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(passes, "22-1.txt").contains("\n\nNo passes.\n"));
+    const QString doubles = folder_.filePath(windows[2].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(doubles, "9-2.xml").contains("<tableplayer sort=\"descending\">"));
+}
+
+TEST_F(PlayerWindowsTest, ParametersOutOfRangeOpenTheFirstPageForAllGames) {
+    const QString out = folder_.filePath("range");
+    ASSERT_EQ(Run({"8", "--param", "99", "--param", "-7", "--page", "1"}, out), windowdump::Made)
+        << errors_.str();
+    EXPECT_TRUE(Read(out, "8-1.txt").startsWith("Scorers ranking - 2025/26"));
+    ASSERT_EQ(Run({"9", "--param", "-1", "--param", "250", "--page", "1"}, out), windowdump::Made);
+    ASSERT_EQ(Run({"22", "--param", "5", "--param", "9"}, out), windowdump::Made);
+}
+
+} // namespace
