@@ -1,69 +1,14 @@
 #include "BenchComparisons.h"
-#include "binding/DataInterface.h"
-#include "LeagueFileWriter.h"
-#include "SeasonConverter.h"
-#include "SeasonReader.h"
-#include "TestPaths.h"
-#include "windows/table/LeagueDataExpanded.h"
+#include "BenchSeason.h"
 
 #include <benchmark/benchmark.h>
-#include <CodePage.h>
-#include <memory>
-#include <ProgramFolder.h>
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
 // Spain 2015/16 (20 teams, 38 matchdays) ranked by points, head-to-head, goal
-// difference and goals scored, opened through the program's data interface
-// bound to BrezolData.so of BREZOL_PROGRAM_DIR.
-class OpenSeason {
-public:
-    OpenSeason() {
-        static int argc = 1;
-        static char name[] = "TableBench";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-        const QString programDir = testsupport::programDir();
-        if (programDir.isEmpty()) {
-            error_ = "set BREZOL_PROGRAM_DIR to the program folder (build/bin)";
-            return;
-        }
-        platform::setProgramFolder(programDir);
-        data_ = std::make_unique<TDataInterface>();
-        SetDataInterface(data_.get());
-        const std::string folder = platform::toAnsi(folder_.path()) + "/";
-        data_->StartDataLibrary(nullptr, "Brezolant", folder, "", "", "", "", folder, folder,
-                                folder, 0, "");
-        TSeasonReader reader;
-        const auto season =
-            reader.Read(testsupport::fixturePath(QStringLiteral("seasons/es-2015-16.txt")));
-        TLeagueFileWriter writer(programDir + QStringLiteral("/BrezolData.so"));
-        const QString file = folder_.filePath(QStringLiteral("es2015.chp"));
-        QString error;
-        if (!season || !ConvertSeason(*season, "Spain", {2, 10, 9, 7}, file, writer, error)) {
-            error_ = "the season was not converted: " + error.toStdString();
-            return;
-        }
-        league_ = std::make_unique<TLeagueDataExpanded>(platform::toAnsi(file));
-    }
-    TLeagueDataExpanded* league(benchmark::State& state) {
-        if (!league_ || league_->GetLastDay() != 38)
-            state.SkipWithError(error_.empty() ? "the league did not open" : error_.c_str());
-        return league_.get();
-    }
-
-private:
-    QTemporaryDir folder_;
-    std::unique_ptr<TDataInterface> data_;
-    std::unique_ptr<TLeagueDataExpanded> league_;
-    std::string error_;
-};
-
-OpenSeason& season() {
-    static OpenSeason open;
+// difference and goals scored.
+bench::OpenSeason& season() {
+    static bench::OpenSeason open(QStringLiteral("es-2015-16.txt"), false, 38);
     return open;
 }
 

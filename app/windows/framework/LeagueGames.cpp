@@ -43,10 +43,12 @@ void ForEachGoalEntry(const TLeagueDataExpanded& league, const TLeagueGame& game
             entry.side = side;
             entry.team = game.Team(side);
             entry.player = league.GetScorerName(d, g, s, std::int16_t(n));
+            if (entry.player == 0)
+                continue;
             std::int16_t minute = 0, added = 0;
             league.GetScorerMinute(d, g, s, std::int16_t(n), minute, added);
             entry.minute = minute;
-            if (entry.player == 0 || entry.minute <= 0)
+            if (entry.minute <= 0)
                 continue;
             entry.kind = league.GetScorerType(d, g, s, std::int16_t(n));
             visit(entry);

@@ -12,10 +12,14 @@ constexpr std::uint16_t substitutionLimit = 5;
 constexpr std::uint16_t gameLengthLimit = 11;
 } // namespace
 
+TMinutesPlayed::TMinutesPlayed()
+    : lineUp_(GetDataInterface().GetUpperLimit(lineUpLimit)),
+      substitutions_(GetDataInterface().GetUpperLimit(substitutionLimit)),
+      gameLength_(GetDataInterface().GetUpperLimit(gameLengthLimit)) {}
+
 std::vector<TMinutesPlayed::Player> TMinutesPlayed::OfSide(const TLeagueDataExpanded& league,
-                                                           int matchday, int game, int side) {
-    const TDataInterface& data = GetDataInterface();
-    const int gameLength = data.GetUpperLimit(gameLengthLimit);
+                                                           int matchday, int game, int side) const {
+    const int gameLength = gameLength_;
     struct Stint {
         int player;
         int entry;
@@ -29,12 +33,12 @@ std::vector<TMinutesPlayed::Player> TMinutesPlayed::OfSide(const TLeagueDataExpa
     const auto day = std::int16_t(matchday);
     const auto number = std::int16_t(game);
     const auto sideNumber = std::int16_t(side);
-    for (int n = 1; n <= data.GetUpperLimit(lineUpLimit); ++n) {
+    for (int n = 1; n <= lineUp_; ++n) {
         const int player = league.GetFullPlayer(day, number, sideNumber, std::int16_t(n));
         if (player != 0 && find(player) == stints.end())
             stints.push_back({player, 1, gameLength});
     }
-    for (int n = 1; n <= data.GetUpperLimit(substitutionLimit); ++n) {
+    for (int n = 1; n <= substitutions_; ++n) {
         std::int16_t on = 0, off = 0, minute = 0, added = 0;
         league.GetSubstitute(day, number, sideNumber, std::int16_t(n), on, off, minute, added);
         if (on != 0) {

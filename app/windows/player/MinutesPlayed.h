@@ -9,11 +9,19 @@ class TLeagueDataExpanded;
 // and substitutions read once: a starter from minute 1, a substitute from
 // the minute he came on, to the game's end or the minute he went off
 // (added time not counted), both minutes included.
-struct TMinutesPlayed {
+class TMinutesPlayed {
+public:
     struct Player {
         int player = 0;
         int minutes = 0;
     };
-    static std::vector<Player> OfSide(const TLeagueDataExpanded& league, int matchday, int game,
-                                      int side);
+    // Reads the data model's limits once.
+    TMinutesPlayed();
+    std::vector<Player> OfSide(const TLeagueDataExpanded& league, int matchday, int game,
+                               int side) const;
+
+private:
+    int lineUp_;
+    int substitutions_;
+    int gameLength_;
 };

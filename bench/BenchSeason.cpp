@@ -1,0 +1,64 @@
+#include "BenchSeason.h"
+
+#include "FullSeasonConverter.h"
+#include "FullSeasonReader.h"
+#include "LeagueFileWriter.h"
+#include "SeasonConverter.h"
+#include "SeasonReader.h"
+#include "TestPaths.h"
+
+#include <CodePage.h>
+#include <ProgramFolder.h>
+#include <QCoreApplication>
+
+namespace bench {
+
+OpenSeason::OpenSeason(const QString& fixture, bool fullEvents, int lastMatchday)
+    : lastMatchday_(lastMatchday) {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    const QString programDir = testsupport::programDir();
+    if (programDir.isEmpty()) {
+        error_ = "set BREZOL_PROGRAM_DIR to the program folder (build/bin)";
+        return;
+    }
+    platform::setProgramFolder(programDir);
+    data_ = std::make_unique<TDataInterface>();
+    SetDataInterface(data_.get());
+    const std::string folder = platform::toAnsi(folder_.path()) + "/";
+    data_->StartDataLibrary(nullptr, "Brezolant", folder, "", "", "", "", folder, folder, folder, 0,
+                            "");
+    const QString path = testsupport::fixturePath(QStringLiteral("seasons/") + fixture);
+    TLeagueFileWriter writer(programDir + QStringLiteral("/BrezolData.so"));
+    const QString file = folder_.filePath(QStringLiteral("season.chp"));
+    const std::vector<int> rules{2, 10, 9, 7};
+    QString error;
+    bool converted = false;
+    if (fullEvents) {
+        TFullSeasonReader reader;
+        const auto season = reader.Read(path);
+        converted = season && ConvertFullSeason(*season, "Spain", rules, file, writer, error);
+    } else {
+        TSeasonReader reader;
+        const auto season = reader.Read(path);
+        converted = season && ConvertSeason(*season, "Spain", rules, file, writer, error);
+    }
+    if (!converted) {
+        error_ = "the season was not converted: " + error.toStdString();
+        return;
+    }
+    league_ = std::make_unique<TLeagueDataExpanded>(platform::toAnsi(file));
+}
+
+TLeagueDataExpanded* OpenSeason::league(benchmark::State& state) {
+    if (!league_ || league_->GetLastDay() != lastMatchday_) {
+        state.SkipWithError(error_.empty() ? "the league did not open" : error_.c_str());
+        return nullptr;
+    }
+    return league_.get();
+}
+
+} // namespace bench
