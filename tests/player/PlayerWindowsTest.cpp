@@ -44,11 +44,12 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
     };
     const Window windows[] = {
         {{"8", "--param", "1", "--param", "1"},
-         {"8-1.png", "8-1.txt", "8-1.xml", "8-6.png", "8-6.txt", "8-6.xml"}},
+         {"8-1.html", "8-1.png", "8-1.txt", "8-1.xml", "8-6.html", "8-6.png", "8-6.txt",
+          "8-6.xml"}},
         {{"34", "--param", "6", "--param", "2"}, {"8-6.png", "8-6.txt", "8-6.xml"}},
         {{"9", "--param", "1", "--param", "3"},
-         {"9-1.png", "9-1.xml", "9-2.png", "9-2.xml", "9-3.png"}},
-        {{"22", "--param", "1", "--param", "1"}, {"22-1.png", "22-1.txt", "22-1.xml"}},
+         {"9-1.html", "9-1.png", "9-1.xml", "9-2.png", "9-2.xml", "9-3.html", "9-3.png"}},
+        {{"22", "--param", "1", "--param", "1"}, {"22-1.html", "22-1.png", "22-1.txt", "22-1.xml"}},
     };
     for (const char* language : {"brezolen", "brezolgr"})
         for (const Window& window : windows) {
@@ -81,6 +82,11 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
     EXPECT_TRUE(Read(passes, "22-1.txt").contains("\n\nNo passes.\n"));
     const QString doubles = folder_.filePath(windows[2].arguments.join('_') + "brezolen");
     EXPECT_TRUE(Read(doubles, "9-2.xml").contains("<tableplayer sort=\"descending\">"));
+    // The heading, then the players of the away doubles, in one page.
+    const QByteArray page = Read(doubles, "9-1.html");
+    EXPECT_TRUE(page.contains(R"(<td class="clsGoalsAmount">Number of players: )"));
+    EXPECT_TRUE(page.contains(R"(<tr><td class="clsRank">1.&nbsp;</td><td class="clsPlayers">)"));
+    EXPECT_TRUE(page.endsWith("</html>")) << page.right(100).toStdString();
 }
 
 TEST_F(PlayerWindowsTest, ParametersOutOfRangeOpenTheFirstPageForAllGames) {
