@@ -1,6 +1,7 @@
 #include "FileImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace data {
 namespace {
@@ -78,13 +79,28 @@ void FileImage::setText(qsizetype offset, int capacity, const std::string& text,
 }
 
 void FileImage::readBytes(qsizetype offset, std::uint8_t* target, qsizetype count) const {
+    if (count <= 0)
+        return;
     if (holds(offset, count)) {
-        std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes_.constData()) + offset, count,
-                    target);
+        std::memcpy(target, bytes_.constData() + offset, static_cast<std::size_t>(count));
         return;
     }
     for (qsizetype i = 0; i < count; ++i)
         target[i] = byte(offset + i);
+}
+
+void FileImage::appendBytes(qsizetype offset, qsizetype count,
+                            std::vector<std::uint8_t>& target) const {
+    if (count <= 0)
+        return;
+    if (holds(offset, count)) {
+        const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes_.constData()) + offset;
+        target.insert(target.end(), begin, begin + count);
+        return;
+    }
+    const std::size_t at = target.size();
+    target.resize(at + static_cast<std::size_t>(count));
+    readBytes(offset, target.data() + at, count);
 }
 
 void FileImage::writeBytes(qsizetype offset, const std::uint8_t* source, qsizetype count) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <QByteArray>
 #include <string>
+#include <vector>
 
 namespace data {
 
@@ -42,6 +43,8 @@ public:
     void setText(qsizetype offset, int capacity, const std::string& text, LengthByte length);
 
     void readBytes(qsizetype offset, std::uint8_t* target, qsizetype count) const;
+    // Appends count bytes from offset to target, as readBytes reads them.
+    void appendBytes(qsizetype offset, qsizetype count, std::vector<std::uint8_t>& target) const;
     void writeBytes(qsizetype offset, const std::uint8_t* source, qsizetype count);
 
 private:

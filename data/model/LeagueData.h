@@ -214,8 +214,14 @@ private:
     void calendarTeams(int day, int game, int& home, int& away) const;
     bool withdrawalApplies(int team, int day) const;
     void readResults();
+    // The league's mark scales as a game record is read against them.
+    struct RecordScales {
+        int gameMarkTop = 0;
+        bool gameMarks = false;
+        bool playerMarks = false;
+    };
     void readGameRecords();
-    void evaluateGameRecord(int day, int game);
+    void evaluateGameRecord(int day, int game, const RecordScales& scales);
     void recomputeLateDays();
     void buildInfoTable();
     void raiseLastDay(int day);
@@ -267,7 +273,7 @@ private:
     std::vector<std::uint8_t> storedResults_;
     std::vector<std::uint8_t> records_;
     std::vector<bool> lateDays_;
-    std::vector<bool> usedPlayers_;
+    std::vector<std::uint8_t> usedPlayers_; // team by team, 1 for a player used
     std::vector<bool> usedReferees_;
     std::vector<InfoEntry> info_;
     std::array<bool, CheckKinds + 1> checks_{};

@@ -1,6 +1,7 @@
 #include "LeagueData.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace data {
@@ -11,6 +12,30 @@ namespace {
 constexpr std::uint8_t EveryMatchday = 128;
 constexpr std::int16_t InfoTableType = 2;
 constexpr std::int16_t GoalsItem = 3;
+
+// Calls action with the number (from 1) of every entry of a list whose byte
+// is not 0; runs of eight empty entries in a row are passed over at once.
+template <typename Action>
+void forEachNonZero(const std::uint8_t* entries, int count, int stride, Action action) {
+    constexpr int Run = sizeof(std::uint64_t);
+    int index = 0;
+    if (stride == 1) {
+        for (; index + Run <= count; index += Run) {
+            std::uint64_t run = 0;
+            std::memcpy(&run, entries + index, sizeof run);
+            if (run == 0)
+                continue;
+            for (int i = index; i < index + Run; ++i) {
+                if (entries[i] != 0)
+                    action(i + 1);
+            }
+        }
+    }
+    for (; index < count; ++index) {
+        if (entries[index * stride] != 0)
+            action(index + 1);
+    }
+}
 
 } // namespace
 
@@ -95,83 +120,84 @@ void TLeagueData::recomputeLateDays() {
     }
 }
 
+// The records of the played matchdays are copied a matchday at a time; those
+// of matchdays not played yet are empty.
 void TLeagueData::readGameRecords() {
+    if (lastDay_ == 0)
+        return;
     const LeagueFileLayout l = layout();
+    const qsizetype dayBytes = qsizetype{games_} * LeagueFileLayout::GameRecordSize;
+    const std::size_t seasonBytes = std::size_t{days_} * std::size_t(dayBytes);
+    records_.clear();
+    records_.reserve(seasonBytes);
+    const RecordScales scales{GetMarkGame(1), GetMarkGame(2) > 0, GetMarkPlayer(2) > 0};
     for (int day = 1; day <= lastDay_; ++day) {
-        for (int game = 1; game <= games_; ++game) {
-            image_.readBytes(l.gameRecord(day, game), record(day, game),
-                             LeagueFileLayout::GameRecordSize);
-            evaluateGameRecord(day, game);
-        }
+        image_.appendBytes(l.gameRecord(day, 1), dayBytes, records_);
+        for (int game = 1; game <= games_; ++game)
+            evaluateGameRecord(day, game, scales);
     }
+    records_.resize(seasonBytes);
 }
 
-void TLeagueData::evaluateGameRecord(int day, int game) {
+void TLeagueData::evaluateGameRecord(int day, int game, const RecordScales& scales) {
     const std::uint8_t* bytes = record(day, game);
     if (GetCrowds(day, game) > 0)
         setCheck(10);
-    if (GetMarkGame(2) > 0 && bytes[game::GameMark] != GetMarkGame(1) + 1)
+    if (scales.gameMarks && bytes[game::GameMark] != scales.gameMarkTop + 1)
         setCheck(8);
     if (!checks_[3])
         return;
-    const bool playerMarks = GetMarkPlayer(2) > 0;
     for (int side = 1; side <= 2; ++side) {
         const auto at = [&](const game::EventList& list, int index) {
             return bytes[list.offset(side, index)];
         };
-        const auto forEach = [&](const game::EventList& list, auto action) {
-            for (int index = 1; index <= list.size; ++index)
-                action(index);
+        const auto forEachSet = [&](const game::EventList& list, auto action) {
+            forEachNonZero(bytes + list.offset(side, 1), list.size, list.stride, action);
         };
+        // The side's row of used players, none when the calendar names no team.
         const int team = sideTeam(day, game, side);
-        const auto markUsed = [&](int player) { markTeamPlayerUsed(team, player); };
-        forEach(game::Pass, [&](int i) {
-            if (at(game::Pass, i) != 0) {
-                setCheck(9);
-                markUsed(at(game::Pass, i));
-            }
+        std::uint8_t* used =
+            isTeam(team)
+                ? usedPlayers_.data() + std::size_t(team - 1) * LeagueFileLayout::MaximumPlayers
+                : nullptr;
+        const auto markUsed = [&](int player) {
+            if (used && player >= 1 && player <= LeagueFileLayout::MaximumPlayers)
+                used[player - 1] = true;
+        };
+        forEachSet(game::Pass, [&](int i) {
+            setCheck(9);
+            markUsed(at(game::Pass, i));
         });
-        forEach(game::GoalMinute, [&](int i) {
-            if (at(game::GoalMinute, i) != 0) {
-                setCheck(4);
-                markUsed(at(game::Scorer, i));
-                if (at(game::GoalKind, i) == game::PenaltyKind)
-                    setCheck(5);
-            }
+        forEachSet(game::GoalMinute, [&](int i) {
+            setCheck(4);
+            markUsed(at(game::Scorer, i));
+            if (at(game::GoalKind, i) == game::PenaltyKind)
+                setCheck(5);
         });
-        forEach(game::MissedPenaltyMinute, [&](int i) {
-            if (at(game::MissedPenaltyMinute, i) != 0) {
-                markUsed(at(game::MissedPenaltyPlayer, i));
-                if (at(game::MissedPenaltyPlayer, i) != 0)
-                    setCheck(17);
-            }
+        forEachSet(game::MissedPenaltyMinute, [&](int i) {
+            markUsed(at(game::MissedPenaltyPlayer, i));
+            if (at(game::MissedPenaltyPlayer, i) != 0)
+                setCheck(17);
         });
-        forEach(game::CardMinute, [&](int i) {
-            if (at(game::CardMinute, i) != 0) {
-                setCheck(6);
-                markUsed(at(game::CardPlayer, i));
-            }
+        forEachSet(game::CardMinute, [&](int i) {
+            setCheck(6);
+            markUsed(at(game::CardPlayer, i));
         });
-        forEach(game::PlayerMark, [&](int i) {
-            if (playerMarks && at(game::PlayerMark, i) >= 1 && at(game::PlayerMark, i) <= 127)
-                setCheck(7);
+        // Marks only tell whether the league has any.
+        if (scales.playerMarks && !checks_[7])
+            forEachSet(game::PlayerMark, [&](int i) {
+                if (at(game::PlayerMark, i) <= 127)
+                    setCheck(7);
+            });
+        forEachSet(game::LineUp, [&](int i) {
+            setCheck(11);
+            markUsed(at(game::LineUp, i));
         });
-        forEach(game::LineUp, [&](int i) {
-            if (at(game::LineUp, i) != 0) {
-                setCheck(11);
-                markUsed(at(game::LineUp, i));
-            }
-        });
-        forEach(game::PlayerOff, [&](int i) {
-            if (at(game::PlayerOff, i) != 0)
-                setCheck(12);
-            markUsed(at(game::PlayerOn, i));
-        });
-        forEach(game::Absent, [&](int i) {
-            if (at(game::Absent, i) != 0) {
-                setCheck(18);
-                markUsed(at(game::Absent, i));
-            }
+        forEachSet(game::PlayerOff, [&](int) { setCheck(12); });
+        forEachSet(game::PlayerOn, [&](int i) { markUsed(at(game::PlayerOn, i)); });
+        forEachSet(game::Absent, [&](int i) {
+            setCheck(18);
+            markUsed(at(game::Absent, i));
         });
     }
     const int referee = bytes[game::Referee];
