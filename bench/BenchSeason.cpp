@@ -7,19 +7,16 @@
 #include "SeasonReader.h"
 #include "TestPaths.h"
 
+#include "TestApplication.h"
 #include <CodePage.h>
 #include <ProgramFolder.h>
-#include <QCoreApplication>
 
 namespace bench {
 
 OpenSeason::OpenSeason(const QString& fixture, bool fullEvents, int lastMatchday)
     : lastMatchday_(lastMatchday) {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    // Graphical, for the benchmarks that make windows.
+    testsupport::ensureGuiApplication();
     const QString programDir = testsupport::programDir();
     if (programDir.isEmpty()) {
         error_ = "set BREZOL_PROGRAM_DIR to the program folder (build/bin)";

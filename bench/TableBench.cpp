@@ -1,7 +1,12 @@
 #include "BenchComparisons.h"
 #include "BenchSeason.h"
+#include "binding/GestLibrairies.h"
+#include "binding/Language.h"
+#include "binding/PrmSoftware.h"
+#include "windows/table/MDIClass.h"
 
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -60,8 +65,58 @@ void OnePassOverResults(benchmark::State& state) {
 }
 BENCHMARK(OnePassOverResults)->Unit(benchmark::kMillisecond);
 
+// The English language and fresh settings in a private home.
+struct WindowEnvironment {
+    WindowEnvironment() {
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+        for (int n = 1; n <= language.GetLanguageCount(); ++n) {
+            language.SelectLanguage(n);
+            if (language.GetLibraryFileName().find("brezolen") != std::string::npos)
+                break;
+        }
+    }
+    QTemporaryDir home;
+    TGestLibrairies libraries;
+    TLanguage language{libraries};
+    TPrmSoftware settings{"Brezolant\\BenchFormer", "Brezolant\\Bench", QStringList{"brezol"}};
+};
+
+// The final table of the season (with its home and away blocks) in a new
+// league table window, written as text.
+void LeagueTableWindowText(benchmark::State& state) {
+    TLeagueDataExpanded* league = season().league(state);
+    static WindowEnvironment environment;
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("table.txt"));
+    TWindowServices services{environment.language, environment.settings};
+    services.openLeague = [league] { return league; };
+    TParam parameters;
+    parameters.count = 7;
+    parameters.values = {0, 1, 0, 1, 38, 0, 1};
+    for (auto _ : state) {
+        std::unique_ptr<TFormMDITmpl> window(CreateLeagueTableWindow(services, parameters));
+        window->SaveAsText(file);
+    }
+}
+BENCHMARK(LeagueTableWindowText)->Unit(benchmark::kMillisecond);
+
+// For comparison: the standings of the whole season, computed once.
+void OneStandingsComputation(benchmark::State& state) {
+    TLeagueDataExpanded* league = season().league(state);
+    TStandings rows;
+    TTeamOrder order;
+    for (auto _ : state) {
+        if (league)
+            league->ComputeStandings(rows, order, 1, 38, 38, AllGames);
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+BENCHMARK(OneStandingsComputation)->Unit(benchmark::kMillisecond);
+
 [[maybe_unused]] const bool compared =
     bench::compare("AllMatchdayTables", "OnePassOverResults", 40) &&
-    bench::compare("EachMatchdayTableAlone", "OnePassOverResults");
+    bench::compare("EachMatchdayTableAlone", "OnePassOverResults") &&
+    bench::compare("LeagueTableWindowText", "OneStandingsComputation", 3);
 
 } // namespace

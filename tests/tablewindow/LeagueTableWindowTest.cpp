@@ -1,3 +1,4 @@
+#include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "CommandsFixture.h"
 #include "menus/HMIPopupMenu.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <libxml/parser.h>
 #include <libxml/valid.h>
@@ -248,6 +250,68 @@ TEST_F(LeagueTableWindowTest, XmlValidatesWithAHostileTeamNameAndHtmlRanksFitThe
     EXPECT_TRUE(body.contains(">&nbsp;-</td>"));
     EXPECT_FALSE(body.contains("&nbsp;01."));
     EXPECT_TRUE(body.contains("A&amp;B &lt;C&gt;"));
+}
+
+} // namespace
+} // namespace tabletest
+
+namespace tabletest {
+namespace {
+
+// The outputs of a small table whose team names hold markup characters and
+// accented letters, against files reviewed by hand: text in the code page of
+// an 8-bit language, in the DOS code page and in UTF-8 (a Unicode language),
+// HTML with the style sheets inline, linked by name and linked by page, XML.
+class LeagueTableGoldenTest : public LeagueTableWindowTest {
+protected:
+    TMDIClass& Tied() {
+        SmallLeague tied;
+        tied.games = RoundRobin({{2, 1}, {0, 0}, {1, 1}, {3, 0}});
+        tied.names = {"A&B <C> \xC9t\xE9", "M\xE1laga"};
+        league_ = Open(tied);
+        return Window(*league_, {0, 1, 0, 1, 2, 0, 1});
+    }
+    void SelectLanguage(const char* baseName) {
+        TLanguage& language = *environment_->language;
+        for (int n = 1; n <= language.GetLanguageCount(); ++n)
+            if (QFileInfo(QString::fromStdString(language.GetLanguageFileName(n)))
+                    .completeBaseName() == QLatin1String(baseName))
+                language.SelectLanguage(n);
+    }
+    void ExpectGolden(const QString& written, const QString& golden) {
+        QFile actual(written);
+        ASSERT_TRUE(actual.open(QIODevice::ReadOnly)) << written.toStdString();
+        QFile expected(testsupport::fixturePath(QStringLiteral("tablewindow/") + golden));
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << golden.toStdString();
+        EXPECT_EQ(actual.readAll(), expected.readAll()) << golden.toStdString();
+    }
+    std::unique_ptr<TLeagueDataExpanded> league_;
+};
+
+TEST_F(LeagueTableGoldenTest, TextInTheThreeEncodings) {
+    TMDIClass& window = Tied();
+    window.SaveAsText(out_.filePath("ansi.txt"));
+    ExpectGolden(out_.filePath("ansi.txt"), QStringLiteral("table-ansi.txt"));
+    environment_->settings->SetOption(8, true);
+    window.SaveAsText(out_.filePath("oem.txt"));
+    ExpectGolden(out_.filePath("oem.txt"), QStringLiteral("table-oem.txt"));
+    environment_->settings->SetOption(8, false);
+    SelectLanguage("brezolgr");
+    TMDIClass& greek = Tied();
+    greek.SaveAsText(out_.filePath("utf8.txt"));
+    ExpectGolden(out_.filePath("utf8.txt"), QStringLiteral("table-utf8.txt"));
+}
+
+TEST_F(LeagueTableGoldenTest, HtmlInTheThreeStyleModesAndXml) {
+    TMDIClass& window = Tied();
+    for (int mode : {1, 2, 3}) {
+        ASSERT_TRUE(environment_->settings->SetSaveAsParam(1, 1, mode));
+        const QString page = out_.filePath(QStringLiteral("table%1.html").arg(mode));
+        window.SaveAsHTML(page);
+        ExpectGolden(page, QStringLiteral("table-css%1.html").arg(mode));
+    }
+    window.SaveAsXML(out_.filePath("table.xml"), 0);
+    ExpectGolden(out_.filePath("table.xml"), QStringLiteral("table.xml"));
 }
 
 } // namespace
