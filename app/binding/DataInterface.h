@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataExports.h"
 #include "Library.h"
 
 #include <array>
@@ -189,7 +190,7 @@ public:
                         std::string& awayTeam);
 
     // The 126 exports bound at once, in their binding order.
-    static constexpr std::size_t BoundExportCount = 126;
+    static constexpr std::size_t BoundExportCount = dataexports::boundCount;
     static const std::array<const char*, BoundExportCount>& BoundExportNames();
 
 private:

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "DataInterface.h"
-
+#include <array>
+#include <cstddef>
 #include <string_view>
 
-// The exports the data interface binds at once, and their slots.
+// The exports of the data library that its bindings (the main program's and
+// each plug-in's) look up at once, and their slots.
 namespace dataexports {
 
+inline constexpr std::size_t boundCount = 126;
+
 // The binding order.
-inline constexpr std::array<const char*, TDataInterface::BoundExportCount> boundNames = {
+inline constexpr std::array<const char*, boundCount> boundNames = {
     "SetDataFile",
     "GetFileVersion",
     "Start",

@@ -1,0 +1,52 @@
+#include "Converter.h"
+
+#include "CodePage.h"
+#include "LangMgr.h"
+#include "MessageForm.h"
+#include "ProgramFolder.h"
+
+namespace plugin {
+
+TConverter::TConverter(const StartTexts& texts, const TLangMgr& langMgr)
+    : texts_(texts), langMgr_(langMgr) {
+    // The plug-in has no window of its own before a conversion; the other
+    // texts stay empty so that the host's settings of the data library hold.
+    data_.StartDataLibrary(nullptr, std::string(), texts.dataFolder, texts.userName,
+                           texts.userEMail, texts.userText, std::string(), std::string(),
+                           std::string(), std::string(), 0, std::string());
+}
+
+QString TConverter::Text(int id) const {
+    return langMgr_.GetString(id);
+}
+
+QString TConverter::Text(int id, std::initializer_list<int> numbers) const {
+    QString text = Text(id);
+    qsizetype from = 0;
+    for (const int number : numbers) {
+        const qsizetype at = text.indexOf(QStringLiteral("%d"), from);
+        if (at < 0)
+            break;
+        const QString digits = QString::number(number);
+        text.replace(at, 2, digits);
+        from = at + digits.size();
+    }
+    return text;
+}
+
+void TConverter::ShowError(const QString& text) const {
+    ShowMessageForm(langMgr_, text, mtError, MessageButton::OK, 0);
+}
+
+void TConverter::ShowInformation(const QString& text) const {
+    ShowMessageForm(langMgr_, text, mtInformation, MessageButton::OK, 0);
+}
+
+std::string CompletedFolder(const std::string& folder) {
+    std::string completed = folder.empty() ? platform::toAnsi(platform::programFolder()) : folder;
+    if (completed.empty() || completed.back() != '/')
+        completed += '/';
+    return completed;
+}
+
+} // namespace plugin

@@ -1,0 +1,174 @@
+#include "LeagueName.h"
+
+#include "CodePage.h"
+#include "LangMgr.h"
+#include "OwnResource.h"
+#include "PluginDescription.h"
+#include "ProcData.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+#include <optional>
+
+namespace plugin {
+
+namespace {
+
+constexpr int captionText = 63600;
+constexpr int titleText = 63601;
+constexpr int yearsText = 63602;
+constexpr int countryText = 63603;
+constexpr int leagueText = 63604;
+constexpr int createText = 63650;
+constexpr int cancelText = 63651;
+
+constexpr int clientWidth = 359;
+constexpr int clientHeight = 182;
+
+QLabel* label(QWidget* parent, const char* name, const QRect& place) {
+    auto* created = new QLabel(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setGeometry(place);
+    return created;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const QRect& place) {
+    auto* created = new QLineEdit(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setGeometry(place);
+    return created;
+}
+
+// A year edit: empty is 0, else a whole number from 0 to 65535.
+std::optional<std::uint16_t> year(const QLineEdit* edit) {
+    const QString text = edit->text();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok || value > 65535 || text.startsWith(u'+'))
+        return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
+} // namespace
+
+TFormLeagueName::TFormLeagueName(const TPluginDescription& description, const TLangMgr& langMgr,
+                                 QWidget* parent)
+    : QDialog(parent), description_(description) {
+    setObjectName(QStringLiteral("FormLeagueName"));
+    setFixedSize(clientWidth, clientHeight);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+    imageLogo_ = label(this, "ImageLogo", QRect(8, 6, 32, 32));
+    imageLogo_->setPixmap(QPixmap::fromImage(OwnBitmap("MENU")));
+    auto* application = label(this, "LabelApplication", QRect(52, 4, 297, 13));
+    application->setAlignment(Qt::AlignCenter);
+    QFont bold = application->font();
+    bold.setBold(true);
+    application->setFont(bold);
+    application->setText(platform::fromAnsi(description.name));
+    labelCopyright_ = label(this, "LabelCopyright", QRect(52, 24, 297, 13));
+    labelCopyright_->setAlignment(Qt::AlignCenter);
+    labelCopyright_->setText(platform::fromAnsi(description.credit));
+    const QCursor hand = OwnCursor("POINTEE", Qt::PointingHandCursor);
+    for (QLabel* link : {imageLogo_, labelCopyright_}) {
+        link->setCursor(hand);
+        link->installEventFilter(this);
+    }
+
+    editTitle_ = edit(this, "EditTitle", QRect(148, 48, 201, 21));
+    editYearBegin_ = edit(this, "EditYearBegin", QRect(148, 76, 73, 21));
+    editYearEnd_ = edit(this, "EditYearEnd", QRect(228, 76, 73, 21));
+    editCountry_ = edit(this, "EditCountry", QRect(148, 100, 201, 21));
+    editLeague_ = edit(this, "EditLeague", QRect(148, 124, 201, 21));
+    for (QLineEdit* watched : {editYearBegin_, editYearEnd_, editCountry_, editLeague_})
+        connect(watched, &QLineEdit::textChanged, this, [this] { UpdateOkButton(); });
+
+    buttonOK_ = new QPushButton(this);
+    buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
+    buttonOK_->setGeometry(98, 156, 75, 21);
+    buttonOK_->setDefault(true);
+    connect(buttonOK_, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+    buttonCancel_ = new QPushButton(this);
+    buttonCancel_->setObjectName(QStringLiteral("ButtonCancel"));
+    buttonCancel_->setGeometry(186, 156, 75, 21);
+    connect(buttonCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(editTitle_, editYearBegin_);
+    setTabOrder(editYearBegin_, editYearEnd_);
+    setTabOrder(editYearEnd_, editCountry_);
+    setTabOrder(editCountry_, editLeague_);
+    setTabOrder(editLeague_, buttonOK_);
+    setTabOrder(buttonOK_, buttonCancel_);
+    SetCaptions(langMgr);
+}
+
+void TFormLeagueName::SetCaptions(const TLangMgr& langMgr) {
+    setWindowTitle(langMgr.GetString(captionText));
+    label(this, "LabelTitle", QRect(12, 52, 130, 13))->setText(langMgr.GetString(titleText));
+    label(this, "LabelYear", QRect(12, 80, 130, 13))->setText(langMgr.GetString(yearsText));
+    label(this, "LabelCountry", QRect(12, 104, 130, 13))->setText(langMgr.GetString(countryText));
+    label(this, "LabelLeague", QRect(12, 128, 130, 13))->setText(langMgr.GetString(leagueText));
+    buttonOK_->setText(langMgr.GetString(createText));
+    buttonCancel_->setText(langMgr.GetString(cancelText));
+}
+
+void TFormLeagueName::SetTitle(const QString& title) {
+    editTitle_->setText(title);
+}
+
+void TFormLeagueName::LoadValues(const TLeagueNameValues& values) {
+    values_ = values;
+    editYearBegin_->setText(QString::number(values.firstYear));
+    editYearEnd_->setText(QString::number(values.secondYear));
+    editCountry_->setText(platform::fromAnsi(values.country));
+    editLeague_->setText(platform::fromAnsi(values.league));
+    UpdateOkButton();
+}
+
+void TFormLeagueName::UpdateOkButton() {
+    const std::optional<std::uint16_t> first = year(editYearBegin_);
+    const std::optional<std::uint16_t> second = year(editYearEnd_);
+    const bool validYears = first && second && *first != 0 && *second != 0 && *second >= *first;
+    buttonOK_->setEnabled(validYears && !editCountry_->text().isEmpty() &&
+                          !editLeague_->text().isEmpty());
+}
+
+void TFormLeagueName::ButtonOKClick() {
+    if (!buttonOK_->isEnabled())
+        return;
+    values_.firstYear = year(editYearBegin_).value_or(0);
+    values_.secondYear = year(editYearEnd_).value_or(0);
+    values_.country = platform::toAnsi(editCountry_->text());
+    values_.league = platform::toAnsi(editLeague_->text());
+    accept();
+}
+
+bool TFormLeagueName::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == imageLogo_)
+            QDesktopServices::openUrl(QUrl(QString::fromLatin1(description_.webPage)));
+        else if (watched == labelCopyright_)
+            QDesktopServices::openUrl(
+                QUrl(QStringLiteral("mailto:") + QString::fromLatin1(description_.eMail)));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFormLeagueName::Execute(const TPluginDescription& description, const TLangMgr& langMgr,
+                              const QString& title, TLeagueNameValues& values) {
+    TFormLeagueName form(description, langMgr, TProcData::ApplicationWindow());
+    form.SetTitle(title);
+    form.LoadValues(values);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    values = form.values();
+    return true;
+}
+
+} // namespace plugin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <QDialog>
+#include <QString>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TLangMgr;
+
+namespace plugin {
+
+struct TPluginDescription;
+
+// What the import proposes for a new league and what the user confirms:
+// season years, country and league name (8-bit texts).
+struct TLeagueNameValues {
+    std::uint16_t firstYear = 0;
+    std::uint16_t secondYear = 0;
+    std::string country;
+    std::string league;
+};
+
+// The import's league-name dialog: it names the foreign program, shows the
+// title found in the foreign file and asks the season years, the country
+// and the league name of the league to create. OK stays disabled until the
+// years are valid and both names are given.
+class TFormLeagueName : public QDialog {
+public:
+    TFormLeagueName(const TPluginDescription& description, const TLangMgr& langMgr,
+                    QWidget* parent = nullptr);
+
+    void SetTitle(const QString& title);
+    void LoadValues(const TLeagueNameValues& values);
+    // What OK took from the edits.
+    const TLeagueNameValues& values() const { return values_; }
+
+    void UpdateOkButton();
+
+    // Shows the dialog modally with the proposal; true with the confirmed
+    // values in `values` after OK.
+    static bool Execute(const TPluginDescription& description, const TLangMgr& langMgr,
+                        const QString& title, TLeagueNameValues& values);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetCaptions(const TLangMgr& langMgr);
+    void ButtonOKClick();
+
+    const TPluginDescription& description_;
+    TLeagueNameValues values_;
+    QLabel* imageLogo_;
+    QLabel* labelCopyright_;
+    QLineEdit* editTitle_;
+    QLineEdit* editYearBegin_;
+    QLineEdit* editYearEnd_;
+    QLineEdit* editCountry_;
+    QLineEdit* editLeague_;
+    QPushButton* buttonOK_;
+    QPushButton* buttonCancel_;
+};
+
+} // namespace plugin

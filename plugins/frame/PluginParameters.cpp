@@ -1,0 +1,58 @@
+#include "PluginParameters.h"
+
+#include "CodePage.h"
+#include "IniFile.h"
+#include "ProgramFolder.h"
+
+#include <QDir>
+
+namespace plugin {
+
+namespace {
+
+const QString section = QStringLiteral("Plugins");
+constexpr int folderParameter = 1;
+
+QString withFinalSlash(QString folder) {
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+} // namespace
+
+TPluginParameters::TPluginParameters(const TPluginDescription& description,
+                                     const std::string& settingsKey)
+    : description_(description), settingsKey_(settingsKey) {}
+
+bool TPluginParameters::CheckParameter(int n) const {
+    return n >= 1 && n <= description_.parameterCount;
+}
+
+QString TPluginParameters::ValueName(int n) const {
+    return QStringLiteral("%1 - %2").arg(platform::fromAnsi(description_.name)).arg(n);
+}
+
+void TPluginParameters::SetParameter(int n, const std::string& value) const {
+    if (n != folderParameter || settingsKey_.empty())
+        return;
+    platform::IniFile settings(
+        platform::IniFile::settingsKeyFile(platform::fromAnsi(settingsKey_)));
+    settings.writeString(section, ValueName(n), withFinalSlash(platform::fromAnsi(value)));
+}
+
+std::string TPluginParameters::GetParameter(int n) const {
+    const QString fallback =
+        description_.defaultParameter ? description_.defaultParameter(n) : QString();
+    if (settingsKey_.empty())
+        return platform::toAnsi(fallback);
+    const platform::IniFile settings(
+        platform::IniFile::settingsKeyFile(platform::fromAnsi(settingsKey_)));
+    return platform::toAnsi(settings.readString(section, ValueName(n), fallback));
+}
+
+QString TPluginParameters::DefaultFolder(const QString& folder) {
+    return withFinalSlash(QDir(folder).exists() ? folder : platform::programFolder());
+}
+
+} // namespace plugin

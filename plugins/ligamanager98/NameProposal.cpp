@@ -1,0 +1,36 @@
+#include "NameProposal.h"
+
+#include "CodePage.h"
+
+namespace ligamanager98 {
+
+namespace {
+
+// " 2001/2002": the space before the years and the season's nine characters.
+constexpr qsizetype seasonLength = 10;
+constexpr qsizetype yearsLength = 9;
+
+} // namespace
+
+plugin::TLeagueNameValues ProposeLeagueName(const QString& name) {
+    plugin::TLeagueNameValues proposal;
+    const qsizetype space = name.indexOf(u' ');
+    if (space < 1)
+        return proposal;
+    proposal.country = platform::toAnsi(name.left(space));
+    const QString rest = name.mid(space + 1);
+    if (rest.size() <= seasonLength)
+        return proposal;
+    proposal.league = platform::toAnsi(rest.left(rest.size() - seasonLength));
+    const QString years = rest.right(yearsLength);
+    bool firstOk = false, secondOk = false;
+    const uint first = years.left(4).toUInt(&firstOk);
+    const uint second = years.mid(5, 4).toUInt(&secondOk);
+    if (firstOk && secondOk && first <= 65535 && second <= 65535) {
+        proposal.firstYear = static_cast<std::uint16_t>(first);
+        proposal.secondYear = static_cast<std::uint16_t>(second);
+    }
+    return proposal;
+}
+
+} // namespace ligamanager98

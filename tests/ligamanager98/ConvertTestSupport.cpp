@@ -1,0 +1,196 @@
+#include "ConvertTestSupport.h"
+
+#include "LeagueName.h"
+#include "PluginDescription.h"
+#include "SeasonConverter.h"
+#include "SeasonReader.h"
+
+#include "CodePage.h"
+#include "MessageForm.h"
+#include "ProgramFolder.h"
+#include "TestApplication.h"
+#include "TestPaths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lm98test {
+
+namespace {
+
+QString editText(QWidget* dialog, const char* name) {
+    return dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+} // namespace
+
+ModalAnswerer::ModalAnswerer() {
+    testsupport::ensureGuiApplication();
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* form = dynamic_cast<plugin::TFormLeagueName*>(modal)) {
+            log << QStringLiteral("dialog %1|%2/%3|%4|%5")
+                       .arg(editText(form, "EditTitle"), editText(form, "EditYearBegin"),
+                            editText(form, "EditYearEnd"), editText(form, "EditCountry"),
+                            editText(form, "EditLeague"));
+            auto* ok = form->findChild<QPushButton*>(QStringLiteral("ButtonOK"));
+            if (cancelDialog || !ok->isEnabled())
+                form->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
+            else
+                ok->click();
+        } else if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
+            log << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
+            box->done(ModalResult::OK);
+        }
+    });
+    timer_.start(5);
+}
+
+void ConvertTest::SetUp() {
+    testsupport::ensureGuiApplication();
+    platform::setProgramFolder(testsupport::programDir());
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    langMgr_.LoadLanguageLibrary("brezolen.dll");
+    convert_ = std::make_unique<ligamanager98::TLeagueConvert>(
+        plugin::TConverter::StartTexts{"brezoldata.dll", DataFolderText(), "user", "mail", "id"},
+        langMgr_, plugin::Description());
+    ASSERT_TRUE(convert_->data().IsValid());
+    writer_ = std::make_unique<TLeagueFileWriter>(testsupport::programDir() +
+                                                  QStringLiteral("/BrezolData.so"));
+    ASSERT_TRUE(writer_->IsReady()) << writer_->ErrorText().toStdString();
+}
+
+void ConvertTest::TearDown() {
+    writer_.reset();
+    convert_.reset();
+    platform::setProgramFolder(QString());
+}
+
+QString ConvertTest::WriteSmallLeague(const QString& name, bool firstLeague, bool played) {
+    const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
+    TLeagueFileWriter& w = *writer_;
+    EXPECT_TRUE(w.Create("Testland", "Test League", 2019, 2020, 4, 6, file));
+    const char* names[] = {"Alpha", "Bravo", "Charlie", "Delta United"};
+    for (int team = 1; team <= 4; ++team)
+        w.SetTeamName(team, names[team - 1]);
+    w.SetPoints(1, 3);
+    w.SetPoints(2, 1);
+    w.SetPoints(3, 0);
+    const int pairs[6][4] = {{1, 2, 3, 4}, {1, 3, 2, 4}, {1, 4, 2, 3},
+                             {2, 1, 4, 3}, {3, 1, 4, 2}, {4, 1, 3, 2}};
+    const QDate first(2019, 8, 10);
+    for (int day = 1; day <= 6; ++day) {
+        const QDate date = first.addDays(7 * (day - 1));
+        for (int game = 1; game <= 2; ++game) {
+            w.SetCalendarMatch(day, game, pairs[day - 1][2 * game - 2],
+                               pairs[day - 1][2 * game - 1]);
+            const QDate played = day == 2 && game == 2 ? date.addDays(1) : date;
+            w.SetMatchDay(day, game, played.day(), played.month(), played.year());
+        }
+    }
+    if (played) {
+        w.SetFixtures(1, 1, 2, 1);
+        w.SetFixtures(1, 2, 0, 0);
+        w.SetFixtures(2, 1, 1, 3);
+        w.SetFixtures(2, 2, 255, 255);
+    }
+    EXPECT_TRUE(w.Save()) << w.ErrorText().toStdString();
+
+    plugin::TOpenedLeague league(data());
+    data().SetDataFile(file.toStdString(), league.handle);
+    EXPECT_NE(league.handle, 0u);
+    data().SetFirstLeague(league.handle, firstLeague);
+    data().SetNumberTeamsQualification(league.handle, 1, 2);
+    data().SetNumberTeamsQualification(league.handle, 2, 1);
+    data().SetNumberTeamsQualification(league.handle, 4, firstLeague ? 0 : 1);
+    data().SetNumberTeamsQualification(league.handle, 5, 1);
+    data().SetLovedTeam(league.handle, 2);
+    EXPECT_TRUE(data().SaveFile(league.handle));
+    return file;
+}
+
+QString ConvertTest::WriteRealSeason(const QString& name) {
+    TSeasonReader reader;
+    const std::optional<TSeason> season =
+        reader.Read(testsupport::fixturePath(QStringLiteral("seasons/es-2015-16.txt")));
+    EXPECT_TRUE(season) << reader.ErrorText().toStdString();
+    const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
+    QString error;
+    EXPECT_TRUE(ConvertSeason(*season, "Espana", {2, 10, 9, 7}, file, *writer_, error))
+        << error.toStdString();
+    plugin::TOpenedLeague league(data());
+    data().SetDataFile(file.toStdString(), league.handle);
+    data().SetNumberTeamsQualification(league.handle, 1, 4);
+    data().SetNumberTeamsQualification(league.handle, 2, 2);
+    data().SetNumberTeamsQualification(league.handle, 5, 3);
+    data().SetLovedTeam(league.handle, 7);
+    EXPECT_TRUE(data().SaveFile(league.handle));
+    return file;
+}
+
+QString ConvertTest::WriteForeign(const QString& name, const QByteArray& text) const {
+    return folder_.write(name, text);
+}
+
+QStringList HeldFacts(plugin::TDataInterface& data, const QString& leagueFile) {
+    plugin::TOpenedLeague league(data);
+    data.SetDataFile(leagueFile.toStdString(), league.handle);
+    if (!league.handle)
+        return {QStringLiteral("no league")};
+    const plugin::LeagueHandle l = league.handle;
+    std::uint16_t first = 0, second = 0;
+    data.GetYear(l, first, second);
+    const bool firstLeague = data.IsFirstLeague(l);
+    QStringList facts;
+    facts << QStringLiteral("%1|%2|%3/%4")
+                 .arg(platform::fromAnsi(data.GetCountryName(l)),
+                      platform::fromAnsi(data.GetLeagueName(l)))
+                 .arg(first)
+                 .arg(second);
+    facts << QStringLiteral("teams %1 games %2 days %3 last %4 favourite %5")
+                 .arg(data.GetNumberTeams(l))
+                 .arg(data.GetNumberGames(l))
+                 .arg(data.GetNumberDays(l))
+                 .arg(data.GetLastDay(l))
+                 .arg(data.GetLovedTeam(l));
+    // A lower league has no Champions League places to keep.
+    facts << QStringLiteral("first %1 zones %2 %3 %4 points %5 %6 %7 / %8 %9")
+                 .arg(firstLeague)
+                 .arg(firstLeague ? data.GetNumberTeamsQualification(l, 1) : 0)
+                 .arg(data.GetNumberTeamsQualification(l, firstLeague ? 2 : 4))
+                 .arg(data.GetNumberTeamsQualification(l, 5))
+                 .arg(data.GetPoints(l, 1, 2))
+                 .arg(data.GetPoints(l, 2, 2))
+                 .arg(data.GetPoints(l, 3, 2))
+                 .arg(data.GetPoints(l, 1, 3))
+                 .arg(data.GetPoints(l, 3, 3));
+    for (int team = 1; team <= data.GetNumberTeams(l); ++team)
+        facts << platform::fromAnsi(data.GetTeamName(l, std::uint8_t(team)));
+    for (int day = 1; day <= data.GetNumberDays(l); ++day)
+        for (int game = 1; game <= data.GetNumberGames(l); ++game) {
+            std::uint8_t home = 0, away = 0;
+            data.GetCalendarMatch(l, std::int16_t(day), std::int16_t(game), home, away);
+            std::uint16_t dd = 0, mm = 0, yy = 0;
+            data.GetMatchDay(l, std::int16_t(day), std::int16_t(game), dd, mm, yy);
+            std::int8_t homeGoals = 0, awayGoals = 0;
+            data.GetFixtures(l, std::int16_t(day), std::int16_t(game), homeGoals, awayGoals);
+            facts << QStringLiteral("%1.%2 %3-%4 %5.%6.%7 %8:%9")
+                         .arg(day)
+                         .arg(game)
+                         .arg(home)
+                         .arg(away)
+                         .arg(dd)
+                         .arg(mm)
+                         .arg(yy)
+                         .arg(homeGoals)
+                         .arg(awayGoals);
+        }
+    return facts;
+}
+
+} // namespace lm98test

@@ -1,0 +1,147 @@
+#include "ConvertTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace lm98test {
+namespace {
+
+const QString created = QStringLiteral("League successfully created");
+const QString buildError = QStringLiteral("An error occurred while building the league");
+
+class Import : public ConvertTest {
+protected:
+    QString Imported(const QString& name) const {
+        return DataFolder() + u'/' + name + QStringLiteral(".chp");
+    }
+    void ImportText(const QString& name, const QByteArray& text) {
+        convert_->ImportFolder(std::string(), DataFolderText(),
+                               WriteForeign(name + QStringLiteral(".l98"), text).toStdString());
+    }
+};
+
+// A file of one league: its options, teams and rounds.
+QByteArray ForeignFile(const QByteArray& options, int teams, const QByteArray& rounds) {
+    QByteArray text = "[Options]\n" + options + "[Teams]\n";
+    for (int team = 1; team <= teams; ++team)
+        text += QByteArray::number(team) + "=Team " + QByteArray::number(team) + "\n";
+    return text + rounds;
+}
+
+// Pairings of one round of n teams: 1-2, 3-4, ...
+QByteArray Round(int round, int teams, const QByteArray& more = {}) {
+    QByteArray text = "[Round" + QByteArray::number(round) + "]\nD1=01.09.2019\nD2=01.09.2019\n";
+    for (int game = 1; game <= teams / 2; ++game)
+        text += "TA" + QByteArray::number(game) + "=" + QByteArray::number(2 * game - 1) + "\nTB" +
+                QByteArray::number(game) + "=" + QByteArray::number(2 * game) + "\n";
+    return text + more;
+}
+
+const QByteArray named = "Title=LigaManager '98 Free 2.2a\nName=Testland Cup 2019/2020\n";
+
+TEST_F(Import, RejectsFilesThatHoldNoLeague) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"notitle",
+         ForeignFile("Title=\nName=Testland Cup 2019/2020\nTeams=2\nRounds=1\n", 2, Round(1, 2))},
+        {"damaged", QByteArray("\x7f\x45\x4c\x46\x00\x01[Options]\nTitle=x\n", 24)},
+        {"noteams", ForeignFile(named + "Teams=0\nRounds=1\n", 0, Round(1, 2))},
+        {"norounds", ForeignFile(named + "Teams=2\n", 2, {})},
+        {"tooteams", ForeignFile(named + "Teams=300\nRounds=1\n", 0, {})},
+        {"textteams", ForeignFile(named + "Teams=four\nRounds=1\n", 4, Round(1, 4))},
+    };
+    for (const Case& c : cases) {
+        answers_.log.clear();
+        ImportText(QString::fromLatin1(c.name), c.text);
+        // No dialog: only the error box, and nothing in the data folder.
+        EXPECT_EQ(answers_.log, QStringList{buildError}) << c.name;
+        EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(Import, CreatesNothingWhenTheUserCancels) {
+    answers_.cancelDialog = true;
+    ImportText(QStringLiteral("cup"), ForeignFile(named + "Teams=2\nRounds=1\n", 2, Round(1, 2)));
+    EXPECT_EQ(answers_.log, QStringList({QStringLiteral("dialog Testland Cup 2019/2020|2019/2020|"
+                                                        "Testland|Cup"),
+                                         buildError}));
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+}
+
+TEST_F(Import, ProposesNothingForANameWithoutSpace) {
+    ImportText(QStringLiteral("cup"),
+               ForeignFile("Title=x\nName=Bundesliga\nTeams=2\nRounds=1\n", 2, Round(1, 2)));
+    EXPECT_EQ(answers_.log, QStringList({QStringLiteral("dialog Bundesliga|0/0||"), buildError}));
+}
+
+TEST_F(Import, ReadsHalfTheTeamsAsGamesWithoutMatches) {
+    ImportText(QStringLiteral("eighteen"),
+               ForeignFile(named + "Teams=18\nRounds=2\n", 18, Round(1, 18) + Round(2, 18)));
+    EXPECT_EQ(answers_.log.last(), created);
+    const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("eighteen")));
+    EXPECT_TRUE(facts[1].startsWith(QStringLiteral("teams 18 games 9 days 2 last 0")))
+        << facts[1].toStdString();
+    EXPECT_TRUE(facts.contains(QStringLiteral("2.9 17-18 1.9.2019 -1:-1")));
+}
+
+TEST_F(Import, StopsTheCalendarAtAMatchdayWhereATeamDoesNotPlayOnce) {
+    const QByteArray fault = "[Round2]\nD1=08.09.2019\nTA1=1\nTB1=2\nTA2=3\nTB2=4\nTA3=5\nTB3=6\n"
+                             "TA4=3\nTB4=8\n";
+    ImportText(QStringLiteral("fault"),
+               ForeignFile(named + "Teams=8\nRounds=3\n", 8,
+                           Round(1, 8, "GA1=1\nGB1=0\n") + fault + Round(3, 8)));
+    ASSERT_EQ(answers_.log.size(), 3);
+    EXPECT_EQ(answers_.log[1],
+              QStringLiteral("An error occurred while building the calendar: Day 2"
+                             "\nThe team 3 plays 2 times.\nThe team 7 plays no game."));
+    EXPECT_EQ(answers_.log[2], buildError);
+    // The league stays with what came before the failing matchday.
+    const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("fault")));
+    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 1.9.2019 1:0")));
+    EXPECT_TRUE(facts.contains(QStringLiteral("1.4 7-8 1.9.2019 -1:-1")));
+    EXPECT_FALSE(facts.contains(QStringLiteral("3.1 1-2 1.9.2019 -1:-1")));
+    EXPECT_FALSE(facts.contains(QStringLiteral("2.1 1-2 8.9.2019 -1:-1")));
+}
+
+TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {
+    const QByteArray rounds =
+        "[Round1]\nD1=05.09.1999\nD2=5.9.99\nTA1=1\nTB1=2\nGA1=2\nGB1=1\n"
+        // No D2: 1 January; a goal count alone is no score.
+        "[Round2]\nD1=12.09.1999\nTA1=2\nTB1=1\nGA1=2\n"
+        // No D1: the fallback date is a date.
+        "[Round3]\nTA1=1\nTB1=2\nGA1=0\nGB1=0\n"
+        "[Round4]\nD1=0.0.0\nD2=01.10.1999\nTA1=2\nTB1=1\n"
+        "[Round5]\nD1=10.10.1999\nD2=10.10.1999\nTA1=1\nTB1=2\nNT1=ausgefallen\n"
+        // A game on another day than the matchday's first.
+        "[Round6]\nD1=17.10.1999\nD2=17.10.1999\nTA1=2\nTB1=1\nNT1=18.10.1999\n";
+    ImportText(QStringLiteral("dates"),
+               ForeignFile("Title=x\nName=Testland Cup 1999/2000\nTeams=2\nRounds=6\n"
+                           "PointsForWin=2\nPointsForDraw=1\nPointsForLose=0\nChamp=0\nUC=1\n"
+                           "AB=1\nfavTeam=3\n",
+                           2, rounds));
+    EXPECT_EQ(answers_.log.last(), created);
+    const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("dates")));
+    const QStringList expected = {
+        QStringLiteral("1.1 1-2 5.9.1999 2:1"),     QStringLiteral("2.1 2-1 1.1.2000 -1:-1"),
+        QStringLiteral("3.1 1-2 1.1.2000 0:0"),     QStringLiteral("5.1 1-2 10.10.1999 -1:-1"),
+        QStringLiteral("6.1 2-1 18.10.1999 -1:-1"),
+    };
+    for (const QString& game : expected)
+        EXPECT_TRUE(facts.contains(game)) << game.toStdString() << "\n"
+                                          << facts.join(u'\n').toStdString();
+    EXPECT_FALSE(facts.filter(QStringLiteral("4.1 2-1")).size() > 0);
+    // Favourite 3 of 2 teams is none; a lower league's "UC" is promotion.
+    EXPECT_TRUE(facts[1].endsWith(QStringLiteral("last 3 favourite 0"))) << facts[1].toStdString();
+    EXPECT_TRUE(facts[2].startsWith(QStringLiteral("first 0")));
+    EXPECT_TRUE(facts[2].contains(QStringLiteral(" 1 1 points 2 1 0 / 2 0")))
+        << facts[2].toStdString();
+}
+
+} // namespace
+} // namespace lm98test

@@ -1,0 +1,84 @@
+#include "ConvertTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lm98test {
+namespace {
+
+const QString exported = QStringLiteral("League successfully exported");
+const QString created = QStringLiteral("League successfully created");
+const QString buildError = QStringLiteral("An error occurred while building the league");
+
+class RoundTrip : public ConvertTest {
+protected:
+    // Exports the league into the test's folder and answers the file.
+    QString ExportLeague(const QString& league) {
+        const QString out = folder_.filePath(QStringLiteral("out"));
+        convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+        return out + u'/' + QFileInfo(league).completeBaseName() + QStringLiteral(".l98");
+    }
+    void ImportInto(const QString& folder, const QString& foreign) {
+        QDir().mkpath(folder);
+        convert_->ImportFolder(std::string(), folder.toStdString(), foreign.toStdString());
+    }
+};
+
+TEST_F(RoundTrip, BringsBackARealSeason) {
+    const QString league = WriteRealSeason(QStringLiteral("es2015"));
+    const QString foreign = ExportLeague(league);
+    const QString other = folder_.filePath(QStringLiteral("other"));
+    ImportInto(other, foreign);
+    ASSERT_EQ(answers_.log.size(), 3) << answers_.log.join(u'\n').toStdString();
+    EXPECT_EQ(answers_.log[0], exported);
+    // The league's name and season come back as the proposal of the dialog.
+    EXPECT_TRUE(answers_.log[1].startsWith(QStringLiteral("dialog Espana Primera Divisi")));
+    EXPECT_TRUE(answers_.log[1].contains(QStringLiteral(" 2015/2016|2015/2016|Espana|Primera")))
+        << answers_.log[1].toStdString();
+    EXPECT_EQ(answers_.log[2], created);
+
+    const QStringList original = HeldFacts(data(), league);
+    EXPECT_EQ(original[1], QStringLiteral("teams 20 games 10 days 38 last 38 favourite 7"));
+    EXPECT_EQ(HeldFacts(data(), other + QStringLiteral("/es2015.chp")), original);
+}
+
+TEST_F(RoundTrip, KeepsTheZonesOfALowerLeague) {
+    const QString league = WriteSmallLeague(QStringLiteral("lower"), false);
+    const QString other = folder_.filePath(QStringLiteral("other"));
+    ImportInto(other, ExportLeague(league));
+    EXPECT_EQ(answers_.log.last(), created);
+    const QStringList original = HeldFacts(data(), league);
+    EXPECT_TRUE(original[2].startsWith(QStringLiteral("first 0 zones 0 1 1")))
+        << original[2].toStdString();
+    EXPECT_EQ(HeldFacts(data(), other + QStringLiteral("/lower.chp")), original);
+}
+
+TEST_F(RoundTrip, UpdatesOnlyALeagueOlderThanTheFile) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    const QString foreign = ExportLeague(league);
+    const QByteArray before = testsupport::readFile(league);
+
+    // The exported file has the league's own time: the league is not older.
+    ImportInto(DataFolder(), foreign);
+    EXPECT_EQ(answers_.log.last(), buildError);
+    EXPECT_EQ(testsupport::readFile(league), before);
+
+    // A newer file updates the league without asking for its name.
+    QFile text(foreign);
+    ASSERT_TRUE(text.open(QIODevice::ReadWrite));
+    QByteArray bytes = text.readAll();
+    bytes.replace("1=Alpha", "1=Alpha New");
+    text.seek(0);
+    text.write(bytes);
+    ASSERT_TRUE(text.setFileTime(QFileInfo(league).lastModified().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    text.close();
+    answers_.log.clear();
+    ImportInto(DataFolder(), foreign);
+    EXPECT_EQ(answers_.log, QStringList{created});
+    EXPECT_EQ(HeldFacts(data(), league)[3], QStringLiteral("Alpha New"));
+}
+
+} // namespace
+} // namespace lm98test

@@ -1,0 +1,87 @@
+#include "LeagueName.h"
+#include "PluginDescription.h"
+
+#include "LangMgr.h"
+#include "TestApplication.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const plugin::TPluginDescription description = {
+    "Test Program", "tst", "(C) test", "http://test", "test@test", true, true, 1, nullptr};
+
+class LeagueNameDialog : public ::testing::Test {
+protected:
+    QLineEdit* Edit(const char* name) const {
+        return form_.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    bool OkEnabled() const {
+        return form_.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->isEnabled();
+    }
+
+    // First, so that the widgets come after the application.
+    struct Application {
+        Application() { testsupport::ensureGuiApplication(); }
+    } application_;
+    TLangMgr langMgr_;
+    plugin::TFormLeagueName form_{description, langMgr_};
+};
+
+TEST_F(LeagueNameDialog, EnablesCreateOnlyForValidYearsAndNames) {
+    struct Case {
+        const char *first, *second, *country, *league;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"1999", "1999", "Italia", "Serie A", true},  {"2001", "2002", "Italia", "Serie A", true},
+        {"2000", "1999", "Italia", "Serie A", false}, {"70000", "2000", "Italia", "Serie A", false},
+        {"-1", "2000", "Italia", "Serie A", false},   {"19a9", "2000", "Italia", "Serie A", false},
+        {"", "2000", "Italia", "Serie A", false},     {"2001", "2002", "", "Serie A", false},
+        {"2001", "2002", "Italia", "", false},
+    };
+    for (const Case& c : cases) {
+        Edit("EditYearBegin")->setText(QString::fromLatin1(c.first));
+        Edit("EditYearEnd")->setText(QString::fromLatin1(c.second));
+        Edit("EditCountry")->setText(QString::fromLatin1(c.country));
+        Edit("EditLeague")->setText(QString::fromLatin1(c.league));
+        EXPECT_EQ(OkEnabled(), c.enabled) << c.first << "/" << c.second << " " << c.country;
+    }
+}
+
+TEST_F(LeagueNameDialog, StartsDisabledOnAProposalWithoutYears) {
+    form_.LoadValues({0, 0, "Italia", "Serie A"});
+    EXPECT_EQ(Edit("EditYearBegin")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Edit("EditYearEnd")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(OkEnabled());
+}
+
+TEST_F(LeagueNameDialog, AnswersWhatTheUserConfirmed) {
+    plugin::TLeagueNameValues values{2001, 2002, "Italia", "Serie A"};
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("EditTitle"))->setText(QStringLiteral("x"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("EditLeague"))
+            ->setText(QStringLiteral("Serie B"));
+        dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    ASSERT_TRUE(plugin::TFormLeagueName::Execute(description, langMgr_,
+                                                 QStringLiteral("Italia Serie A"), values));
+    EXPECT_EQ(values.league, "Serie B");
+    EXPECT_EQ(values.country, "Italia");
+    EXPECT_EQ(values.firstYear, 2001);
+
+    QTimer::singleShot(0, [] {
+        QApplication::activeModalWidget()
+            ->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))
+            ->click();
+    });
+    EXPECT_FALSE(plugin::TFormLeagueName::Execute(description, langMgr_, QString(), values));
+}
+
+} // namespace

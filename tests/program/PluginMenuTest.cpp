@@ -1,0 +1,119 @@
+#include "ProgramTestSupport.h"
+#include "TestPaths.h"
+
+#include "binding/GestLeague.h"
+#include "menus/HMIMainMenu.h"
+#include "MessageForm.h"
+#include "ProgramFolder.h"
+#include "shell/mainwindow/FenetrePrincipale.h"
+#include "shell/ProgramEntry.h"
+#include "shell/StartLeague.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+void application() {
+    static int argc = 1;
+    static char name[] = "program_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// Answers the windows of an import or export as a user would: the file
+// dialog picks `file`, the league-name dialog creates, boxes are confirmed
+// and their texts kept.
+class PluginUser {
+public:
+    PluginUser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (quitting) {
+                qobject_cast<QDialog*>(modal)->done(ModalResult::Yes);
+                return;
+            }
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
+                texts << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                box->done(ModalResult::OK);
+            } else if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("ButtonOK"))) {
+                texts << QStringLiteral("dialog");
+                ok->click();
+            }
+        });
+        timer_.start(10);
+    }
+    QString file;
+    QStringList texts;
+    // Then the close question is answered Yes.
+    bool quitting = false;
+
+private:
+    QTimer timer_;
+};
+
+TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
+    application();
+    ProgramUser user;
+    user.AddSampleLeagues();
+    user.SetLanguage(QStringLiteral("English"));
+    platform::setProgramFolder(testsupport::programDir());
+    PluginUser answers;
+
+    QString importItem, exportItem, exported;
+    int leaguesBefore = 0, leaguesAfter = 0;
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        // One plug-in: import item 1001, export item 1002.
+        const THMIMainMenu& menu = *window->MainMenu();
+        importItem = menu.FindItem(1001)->menuItem->text();
+        exportItem = menu.FindItem(1002)->menuItem->text();
+        std::string league;
+        openLeague().league->GetDataFileName(league);
+        exported = QFileInfo(QString::fromStdString(league)).path() + u'/' +
+                   QFileInfo(QString::fromStdString(league)).completeBaseName() +
+                   QStringLiteral(".l98");
+        menu.FindItem(1002)->menuItem->trigger();
+
+        // The export again under a new name, imported as a new league.
+        answers.file = user.DataFolder() + QStringLiteral("/imported.l98");
+        QFile::copy(exported, answers.file);
+        leaguesBefore = window->Catalogue()->GetLeagueCount();
+        menu.FindItem(1001)->menuItem->trigger();
+        leaguesAfter = window->Catalogue()->GetLeagueCount();
+        answers.quitting = true;
+        window->close();
+        return true;
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+
+    EXPECT_EQ(importItem, QStringLiteral("LigaManager '98 Free"));
+    EXPECT_EQ(exportItem, QStringLiteral("LigaManager '98 Free"));
+    EXPECT_TRUE(QFileInfo::exists(exported)) << exported.toStdString();
+    EXPECT_EQ(answers.texts,
+              QStringList({QStringLiteral("League successfully exported"), QStringLiteral("dialog"),
+                           QStringLiteral("League successfully created")}));
+    EXPECT_TRUE(QFileInfo::exists(user.DataFolder() + QStringLiteral("/imported.chp")));
+    EXPECT_EQ(leaguesAfter, leaguesBefore + 1);
+}
+
+} // namespace
