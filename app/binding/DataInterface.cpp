@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "DataExports.h"
 #include "ExportCall.h"
+#include "LibraryProbe.h"
 
 #include <QWidget>
 
@@ -88,15 +89,12 @@ void TDataInterface::CallText(const char* exportName, const std::string& file) c
 }
 
 std::uint16_t TDataInterface::GetInterfaceNumber() const {
-    std::uint16_t number = 0;
-    call(PerCall("GetInterfaceNumber"), &number);
-    return number;
+    return LibraryInterfaceNumber(library_);
 }
 
 void TDataInterface::GetVersion(std::uint16_t& major, std::uint16_t& minor,
                                 std::uint16_t& release) const {
-    major = minor = release = 0;
-    call(PerCall("GetVersion"), &major, &minor, &release);
+    LibraryVersion(library_, major, minor, release);
 }
 
 void TDataInterface::StartDataLibrary(void* hostWindow, const std::string& applicationName,
@@ -109,16 +107,10 @@ void TDataInterface::StartDataLibrary(void* hostWindow, const std::string& appli
     hostWindow_ = hostWindow;
     if (!valid_)
         return;
-    std::array<TextBuffer, 9> texts = {
-        toBuffer(applicationName), toBuffer(dataFolder), toBuffer(userName),
-        toBuffer(userEmail),       toBuffer(userId),     toBuffer(webBase),
-        toBuffer(xmlFolder),       toBuffer(dtdFolder),  toBuffer(stylesheetFolder)};
-    call(Bound(slot("Start")), hostWindow, static_cast<const char*>(texts[0].data()),
-         static_cast<const char*>(texts[1].data()), static_cast<const char*>(texts[2].data()),
-         static_cast<const char*>(texts[3].data()), static_cast<const char*>(texts[4].data()),
-         static_cast<const char*>(texts[5].data()), static_cast<const char*>(texts[6].data()),
-         static_cast<const char*>(texts[7].data()), static_cast<const char*>(texts[8].data()),
-         options);
+    dataexports::startDataLibrary(Bound(slot("Start")), hostWindow,
+                                  {applicationName, dataFolder, userName, userEmail, userId,
+                                   webBase, xmlFolder, dtdFolder, stylesheetFolder},
+                                  options);
     if (!entityFile.empty())
         SetWebEntityFileName(entityFile);
 }

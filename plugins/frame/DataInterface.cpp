@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "ExportCall.h"
+#include "LibraryProbe.h"
 
 using namespace exportcall;
 using dataexports::boundNames;
@@ -57,15 +58,12 @@ bool TDataInterface::BindDataLibrary(const std::string& libraryName) {
 }
 
 std::uint16_t TDataInterface::GetInterfaceNumber() const {
-    std::uint16_t number = 0;
-    call(PerCall("GetInterfaceNumber"), &number);
-    return number;
+    return LibraryInterfaceNumber(library_);
 }
 
 void TDataInterface::GetVersion(std::uint16_t& major, std::uint16_t& minor,
                                 std::uint16_t& release) const {
-    major = minor = release = 0;
-    call(PerCall("GetVersion"), &major, &minor, &release);
+    LibraryVersion(library_, major, minor, release);
 }
 
 void TDataInterface::StartDataLibrary(void* hostWindow, const std::string& applicationName,
@@ -78,13 +76,11 @@ void TDataInterface::StartDataLibrary(void* hostWindow, const std::string& appli
     hostWindow_ = hostWindow;
     if (!valid_ || started_)
         return;
-    const std::array<TextBuffer, 9> texts = {
-        toBuffer(applicationName), toBuffer(dataFolder), toBuffer(authorName),
-        toBuffer(authorEMail),     toBuffer(thirdText),  toBuffer(webBase),
-        toBuffer(xmlFolder),       toBuffer(dtdFolder),  toBuffer(stylesheetFolder)};
-    started_ = call(Bound(slot("Start")), hostWindow, texts[0].data(), texts[1].data(),
-                    texts[2].data(), texts[3].data(), texts[4].data(), texts[5].data(),
-                    texts[6].data(), texts[7].data(), texts[8].data(), options);
+    started_ =
+        dataexports::startDataLibrary(Bound(slot("Start")), hostWindow,
+                                      {applicationName, dataFolder, authorName, authorEMail,
+                                       thirdText, webBase, xmlFolder, dtdFolder, stylesheetFolder},
+                                      options);
     if (!entityFile.empty())
         SetWebEntityFileName(entityFile);
 }

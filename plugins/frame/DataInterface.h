@@ -137,7 +137,7 @@ public:
                                 std::int16_t side, std::int16_t index) const;
     // All four 0 unbound.
     void GetSubstitute(LeagueHandle league, std::int16_t day, std::int16_t game, std::int16_t side,
-                       std::int16_t index, std::uint16_t& playerOut, std::uint16_t& playerIn,
+                       std::int16_t index, std::uint16_t& playerOn, std::uint16_t& playerOff,
                        std::uint16_t& minute, std::uint16_t& added) const;
 
 private:
@@ -145,6 +145,9 @@ private:
     void* PerCall(const char* exportName) const { return library_.symbol(exportName); }
     std::uint16_t EventValue(std::size_t slot, LeagueHandle league, std::int16_t day,
                              std::int16_t game, std::int16_t side, std::int16_t index) const;
+    std::uint16_t EventMinute(std::size_t slot, LeagueHandle league, std::int16_t day,
+                              std::int16_t game, std::int16_t side, std::int16_t index,
+                              std::uint16_t& added) const;
     void Unbind();
 
     platform::Library library_;

@@ -250,6 +250,15 @@ std::uint16_t TDataInterface::EventValue(std::size_t slot, LeagueHandle league, 
     return answer(Bound(slot), league, day, game, side, index);
 }
 
+std::uint16_t TDataInterface::EventMinute(std::size_t slot, LeagueHandle league, std::int16_t day,
+                                          std::int16_t game, std::int16_t side, std::int16_t index,
+                                          std::uint16_t& added) const {
+    std::uint16_t minute = 0;
+    added = 0;
+    call(Bound(slot), league, day, game, side, index, &minute, &added);
+    return minute;
+}
+
 std::uint16_t TDataInterface::GetScorerName(LeagueHandle league, std::int16_t day,
                                             std::int16_t game, std::int16_t side,
                                             std::int16_t index) const {
@@ -275,10 +284,7 @@ void TDataInterface::SetScorerType(LeagueHandle league, std::int16_t day, std::i
 std::uint16_t TDataInterface::GetScorerMinute(LeagueHandle league, std::int16_t day,
                                               std::int16_t game, std::int16_t side,
                                               std::int16_t index, std::uint16_t& added) const {
-    std::uint16_t minute = 0;
-    added = 0;
-    call(Bound(slot("GetScorerMinute")), league, day, game, side, index, &minute, &added);
-    return minute;
+    return EventMinute(slot("GetScorerMinute"), league, day, game, side, index, added);
 }
 
 void TDataInterface::SetScorerMinute(LeagueHandle league, std::int16_t day, std::int16_t game,
@@ -300,10 +306,7 @@ std::uint16_t TDataInterface::GetCardType(LeagueHandle league, std::int16_t day,
 std::uint16_t TDataInterface::GetCardMinute(LeagueHandle league, std::int16_t day,
                                             std::int16_t game, std::int16_t side,
                                             std::int16_t index, std::uint16_t& added) const {
-    std::uint16_t minute = 0;
-    added = 0;
-    call(Bound(slot("GetCardMinute")), league, day, game, side, index, &minute, &added);
-    return minute;
+    return EventMinute(slot("GetCardMinute"), league, day, game, side, index, added);
 }
 
 std::uint16_t TDataInterface::GetFullPlayer(LeagueHandle league, std::int16_t day,
@@ -313,11 +316,11 @@ std::uint16_t TDataInterface::GetFullPlayer(LeagueHandle league, std::int16_t da
 }
 
 void TDataInterface::GetSubstitute(LeagueHandle league, std::int16_t day, std::int16_t game,
-                                   std::int16_t side, std::int16_t index, std::uint16_t& playerOut,
-                                   std::uint16_t& playerIn, std::uint16_t& minute,
+                                   std::int16_t side, std::int16_t index, std::uint16_t& playerOn,
+                                   std::uint16_t& playerOff, std::uint16_t& minute,
                                    std::uint16_t& added) const {
-    playerOut = playerIn = minute = added = 0;
-    call(Bound(slot("GetSubstitute")), league, day, game, side, index, &playerOut, &playerIn,
+    playerOn = playerOff = minute = added = 0;
+    call(Bound(slot("GetSubstitute")), league, day, game, side, index, &playerOn, &playerOff,
          &minute, &added);
 }
 

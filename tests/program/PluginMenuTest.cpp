@@ -25,14 +25,6 @@
 
 namespace {
 
-void application() {
-    static int argc = 1;
-    static char name[] = "program_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
 // Answers the windows of an import or export as a user would: the file
 // dialog picks `file`, the league-name dialog creates, boxes are confirmed
 // and their texts kept.
@@ -70,7 +62,7 @@ private:
 };
 
 TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
-    application();
+    programApplication();
     ProgramUser user;
     user.AddSampleLeagues();
     user.SetLanguage(QStringLiteral("English"));

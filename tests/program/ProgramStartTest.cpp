@@ -30,16 +30,6 @@
 
 namespace {
 
-// Made once and never destroyed: Qt's own globals (the input device list
-// among them) are gone before a static application's destructor would run.
-void application() {
-    static int argc = 1;
-    static char name[] = "program_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
 // The start-up steps the splash was asked to show, in order.
 class SplashSteps : public QObject {
 public:
@@ -88,7 +78,7 @@ void ChooseAnotherLeague(TFenetrePrincipale& window, QString& before, QString& a
 } // namespace
 
 TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
-    application();
+    programApplication();
     ProgramUser user;
     user.AddSampleLeagues();
     user.SetLanguage(QStringLiteral("English"));
@@ -162,7 +152,7 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
 }
 
 TEST(ProgramStart, EndsAfterOneErrorBoxWithoutTheWebLibrary) {
-    application();
+    programApplication();
     ProgramUser user;
     QTemporaryDir folder;
     const QDir program(testsupport::programDir());

@@ -48,6 +48,14 @@ void ProgramUser::SetLanguage(const QString& name) const {
     key.writeString(QStringLiteral("Divers"), QStringLiteral("Langue"), name);
 }
 
+void programApplication() {
+    static int argc = 1;
+    static char name[] = "program_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
 void pollUntil(const std::function<bool()>& check) {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, check] {

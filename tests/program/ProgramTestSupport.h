@@ -23,6 +23,11 @@ private:
     QByteArray oldHome_, oldConfig_, oldRuntime_;
 };
 
+// The test program's application, made once and never destroyed: Qt's own
+// globals (the input device list among them) are gone before a static
+// application's destructor would run.
+void programApplication();
+
 // Calls the check every few milliseconds while the event loop runs, until it
 // answers true.
 void pollUntil(const std::function<bool()>& check);
