@@ -129,6 +129,8 @@ TEST_F(EditDayTest, PostponedClearsTheEventsOfTheGameAndPlayedThenGivesNilNil) {
         league.SetScorerMinute(1, 1, 1, 1, 23);
         league.SetCardName(1, 1, 1, 1, 1);
         league.SetCardType(1, 1, 1, 1, 1);
+        league.SetFullPlayer(1, 1, 1, 1, 1);
+        league.SetPasseName(1, 1, 1, 1, 1);
     });
     const std::uint32_t league = Open(file);
     std::pair<int, int> afterPlayed;
@@ -136,6 +138,11 @@ TEST_F(EditDayTest, PostponedClearsTheEventsOfTheGameAndPlayedThenGivesNilNil) {
         EXPECT_EQ(ShownScore(editor), std::make_pair(2, 1));
         ChooseState(editor, 3);
         EXPECT_TRUE(control<QComboBox>(editor, "ComboBoxFixtureHome")->isHidden());
+        click(editor, "ButtonOK");
+        data::TLeagueData postponed;
+        ASSERT_TRUE(postponed.OpenFile(file, true));
+        EXPECT_EQ(postponed.GetFullPlayer(1, 1, 1, 1), 0) << "the line-up shown goes too";
+        EXPECT_EQ(postponed.GetPasseName(1, 1, 1, 1), 0) << "the passes shown go too";
         ChooseState(editor, 0);
         afterPlayed = ShownScore(editor);
         click(editor, "ButtonOK");
