@@ -1,0 +1,183 @@
+#include "EditorDriving.h"
+#include "ExportFixture.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
+
+using namespace datadialogstest;
+
+namespace {
+
+// Four teams; matchday 1 played: Lyon 2-1 Malaga, Bayern 0-0 Ajax. Lyon has
+// fourteen players, Malaga two; player marks run from 0 to 10 in 21 steps,
+// the default being step 12 (6.00); two referees.
+class EventRulesTest : public ExportFixture {
+protected:
+    void SetUp() override {
+        ExportFixture::SetUp();
+        file_ = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
+            league.SetFixtures(1, 1, 2, 1);
+            league.SetFixtures(1, 2, 0, 0);
+            for (int n = 1; n <= 14; ++n)
+                league.SetPlayerName(1, static_cast<std::int16_t>(n),
+                                     static_cast<std::uint8_t>(n == 1 ? 1 : 2 + n % 3),
+                                     "Player " + std::string(1, static_cast<char>('A' + n - 1)));
+            league.SetPlayerName(2, 1, 1, "Casillas");
+            league.SetPlayerName(2, 2, 4, "Raul");
+            league.SetMarkPlayer(1, 10);
+            league.SetMarkPlayer(2, 21);
+            league.SetDefaultMarkPlayer(12);
+            league.SetRefereeName(1, "Merk");
+            league.SetRefereeName(2, "Collina");
+            league.SetRefereeMatch(1, 1, 1);
+        });
+        league_ = Open(file_);
+    }
+    static QString Player(int n) { return QStringLiteral("Player %1").arg(QChar('A' + n - 1)); }
+    static bool Enabled(QWidget* editor, const char* name) {
+        return control<QWidget>(editor, name)->isEnabled();
+    }
+
+    QString file_;
+    std::uint32_t league_ = 0;
+};
+
+TEST_F(EventRulesTest, PassesFollowTheGoalsOfTheSide) {
+    bool thirdRefused = false;
+    std::pair<int, int> firstSave;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Passes"));
+        EXPECT_TRUE(Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", Player(3)));
+        EXPECT_TRUE(Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", Player(3)));
+        thirdRefused = !Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", Player(4));
+        click(editor, "ButtonOK");
+        data::TLeagueData saved;
+        EXPECT_TRUE(saved.OpenFile(file_, true));
+        firstSave = {saved.GetPasseName(1, 1, 1, 1), saved.GetPasseName(1, 1, 1, 2)};
+        // A pass dropped back on the players is one pass less.
+        EXPECT_TRUE(Drag(editor, "ListBoxPassesPasses", "ListBoxPassesPlayers", Player(3)));
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_TRUE(thirdRefused);
+    EXPECT_EQ(firstSave, std::make_pair(3, 3));
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    EXPECT_EQ(saved.GetPasseName(1, 1, 1, 1), 3);
+    EXPECT_EQ(saved.GetPasseName(1, 1, 1, 2), 0);
+}
+
+TEST_F(EventRulesTest, ALineUpHoldsTheEditorUntilCompleteAndMarksFollowPlayingTime) {
+    bool lockedWhileIncomplete = false;
+    bool freedWhenComplete = false;
+    QString total;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Full players"));
+        for (int n = 1; n <= 11; ++n) {
+            EXPECT_TRUE(Drag(editor, "ListBoxTitularPlayers", "ListBoxTitularSelected", Player(n)));
+            if (n == 5)
+                lockedWhileIncomplete = !Enabled(editor, "ButtonGameNext") &&
+                                        !Enabled(editor, "TreeViewPage") &&
+                                        !Enabled(editor, "ButtonOK");
+        }
+        freedWhenComplete = Enabled(editor, "ButtonGameNext") && Enabled(editor, "TreeViewPage");
+        // Player L comes in for Player A at 60': too late for a mark, and A
+        // loses his.
+        ShowPage(editor, QStringLiteral("Substitutes"));
+        Choose(editor, "ListBoxSubstituteTitular", Player(1));
+        Choose(editor, "ListBoxSubstituteSelected", Player(12));
+        Choose(editor, "ListBoxSubstituteMinute", QStringLiteral("60"));
+        ShowPage(editor, QStringLiteral("Marks"));
+        total = control<QLabel>(editor, "LabelMarkPlayerCount")->text();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_TRUE(lockedWhileIncomplete);
+    EXPECT_TRUE(freedWhenComplete);
+    EXPECT_EQ(total, QStringLiteral("Total: 60.00")) << "ten players at 6.00";
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    std::vector<int> marks;
+    for (std::int16_t slot = 1; slot <= 14; ++slot) {
+        const int player = slot <= 11 ? saved.GetFullPlayer(1, 1, 1, slot) : 0;
+        marks.push_back(player == 1 ? -100 : saved.GetMarkPlayerMatch(1, 1, 1, slot));
+    }
+    const auto playerA = std::find(marks.begin(), marks.end(), -100);
+    ASSERT_NE(playerA, marks.end());
+    EXPECT_EQ(std::count(marks.begin(), marks.begin() + 11, 12), 10);
+    std::int16_t in = 0;
+    std::int16_t out = 0;
+    std::int16_t minute = 0;
+    saved.GetSubstitute(1, 1, 1, 1, in, out, minute);
+    EXPECT_EQ(std::make_tuple(in, out, minute), std::make_tuple(12, 1, 60));
+    const auto slotOfA = static_cast<std::int16_t>(playerA - marks.begin() + 1);
+    EXPECT_EQ(saved.GetMarkPlayerMatch(1, 1, 1, slotOfA), -1) << "A was replaced";
+    EXPECT_EQ(saved.GetMarkPlayerMatch(1, 1, 1, 12), -1) << "L came in too late";
+}
+
+TEST_F(EventRulesTest, MissedPenaltiesStopAtTheLimitAndCloseUpWhenOneGoes) {
+    bool fifthAllowed = true;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Missed penalties"));
+        for (int n = 1; n <= 4; ++n) {
+            Choose(editor, "ListBoxMissedPenaltiesName", Player(n));
+            Choose(editor, "ListBoxMissedPenaltiesMinute", QString::number(10 * n));
+            click(editor, "ButtonMissedPenaltiesAdd");
+        }
+        Choose(editor, "ListBoxMissedPenaltiesName", Player(5));
+        Choose(editor, "ListBoxMissedPenaltiesMinute", QStringLiteral("55"));
+        fifthAllowed = Enabled(editor, "ButtonMissedPenaltiesAdd");
+        auto* entries = control<QComboBox>(editor, "ComboBoxMissedPenaltiesGoal");
+        entries->setCurrentIndex(1);
+        emit entries->activated(1);
+        click(editor, "ButtonMissedPenaltiesDelete");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_FALSE(fifthAllowed);
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    std::vector<std::pair<int, int>> entries;
+    for (std::int16_t n = 1; n <= 4; ++n)
+        entries.emplace_back(saved.GetMissedPenaltyName(1, 1, 1, n),
+                             saved.GetMissedPenaltyMinute(1, 1, 1, n));
+    EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{1, 10}, {3, 30}, {4, 40}, {0, 0}}));
+}
+
+TEST_F(EventRulesTest, PopupMenusChooseTheGameOfAPageAndAddAReferee) {
+    QString cardsHeader;
+    QString fixturesHome;
+    QStringList referees;
+    QString shownReferee;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Cards"));
+        auto* games = control<QMenu>(editor, "GamePopup");
+        games->actions().at(1)->trigger();
+        cardsHeader = control<QLabel>(editor, "LCDLabelCards")->text();
+        fixturesHome = HomeTeam(editor);
+        ShowPage(editor, QStringLiteral("Results"));
+        auto* list = control<QComboBox>(editor, "ComboBoxFixtureRefereeName");
+        ModalDriver add([](QWidget* dialog) {
+            control<QLineEdit>(dialog, "EditName")->setText(QStringLiteral("Busacca"));
+            click(dialog, "ButtonAdd");
+        });
+        control<QMenu>(editor, "RefereePopup")->actions().at(0)->trigger();
+        for (int row = 0; row < list->count(); ++row)
+            referees << list->itemText(row);
+        shownReferee = list->currentText();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(cardsHeader, QStringLiteral("Bayern - Ajax"));
+    EXPECT_EQ(fixturesHome, QStringLiteral("Lyon")) << "without following, one page moves";
+    EXPECT_EQ(referees, (QStringList{"Unknown", "Busacca", "Collina", "Merk"}));
+    EXPECT_EQ(shownReferee, QStringLiteral("Merk"));
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    EXPECT_EQ(saved.GetRefereeName(3), "Busacca");
+}
+
+} // namespace
