@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "menus/HMIPopupMenu.h"
 #include "StartedBlazons.h"
+#include "windows/framework/CanvasText.h"
 #include "windows/leaguedialogs/PaintBox.h"
 
 #include <QAction>
@@ -173,6 +174,19 @@ TEST_F(WindowBase, ALanguageChangeTranslatesTheCountryAndThePopup) {
     SelectLanguage("brezolgr");
     window->ApplyLanguageToWindow();
     EXPECT_EQ(window->TranslatedCountry, QString::fromUtf8("\u0393\u03b1\u03bb\u03bb\u03af\u03b1"));
+}
+
+TEST_F(WindowBase, AGreekTitleIsMeasuredAsThePageDrawsIt) {
+    SelectLanguage("brezolgr");
+    auto window = Window();
+    window->RefreshCaption();
+    QImage surface(1, 1, QImage::Format_RGB32);
+    QPainter painter(&surface);
+    TCanvas canvas(painter);
+    canvas.SetCharset(canvastext::UnicodeCharset);
+    window->UseTitleFont(canvas);
+    ASSERT_TRUE(window->windowTitle().contains(QChar(0x0393)));
+    EXPECT_EQ(window->TitleWidth, CanvasTextWidth(canvas, window->windowTitle()));
 }
 
 } // namespace

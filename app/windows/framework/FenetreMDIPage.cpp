@@ -70,6 +70,9 @@ void TFenetreMDI::ExtendContent(int right, int bottom) {
 }
 
 void TFenetreMDI::MeasureTitle(TCanvas& canvas, const QString& title) {
+    // Measured as the page draws it (BeginPage): in Unicode for a Unicode language.
+    canvas.SetCharset(services_.language.IsUnicode() ? canvastext::UnicodeCharset
+                                                     : canvastext::DefaultCharset);
     UseTitleFont(canvas);
     TitleWidth = CanvasTextWidth(canvas, title);
     TitleHeight = CanvasTextHeight(canvas, title);
