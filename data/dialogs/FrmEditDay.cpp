@@ -398,9 +398,10 @@ void TFormEditDay::ButtonOKClick() {
 }
 
 void TFormEditDay::reject() {
-    if (buttonOK_->isEnabled() &&
-        ShowMessageForm(langMgr(), text(modifiedText), mtWarning,
-                        MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+    // A line-up being put together holds Save back: it is a change too.
+    const bool unsaved = buttonOK_->isEnabled() || !treeViewPage_->isEnabled();
+    if (unsaved && ShowMessageForm(langMgr(), text(modifiedText), mtWarning,
+                                   MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
         return;
     TDlgForm::reject();
 }

@@ -8,6 +8,7 @@
 #include "LangMgr.h"
 #include "LeagueNames.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -195,6 +196,9 @@ void TFormEditDay::FillRefereeList() {
         refereeList_->addItem(text(unknownRefereeText));
         refereeList_->addItems(names);
     }
+    if (addRefereeItem_)
+        addRefereeItem_->setEnabled(refereeList_->count() <
+                                    limit(data::TLeagueDataTemplate::RefereesPerLeague));
 }
 
 // The first referee of that name (names are unique); 0 for none, and for

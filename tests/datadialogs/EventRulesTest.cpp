@@ -72,16 +72,22 @@ TEST_F(EventRulesTest, PassesFollowTheGoalsOfTheSide) {
 
 TEST_F(EventRulesTest, ALineUpHoldsTheEditorUntilCompleteAndMarksFollowPlayingTime) {
     bool lockedWhileIncomplete = false;
+    bool askedWhileLocked = false;
     bool freedWhenComplete = false;
     QString total;
     EditDay(league_, 1, [&](QWidget* editor) {
         ShowPage(editor, QStringLiteral("Full players"));
         for (int n = 1; n <= 11; ++n) {
             EXPECT_TRUE(Drag(editor, "ListBoxTitularPlayers", "ListBoxTitularSelected", Player(n)));
-            if (n == 5)
-                lockedWhileIncomplete = !Enabled(editor, "ButtonGameNext") &&
-                                        !Enabled(editor, "TreeViewPage") &&
-                                        !Enabled(editor, "ButtonOK");
+            if (n != 5)
+                continue;
+            lockedWhileIncomplete = !Enabled(editor, "ButtonGameNext") &&
+                                    !Enabled(editor, "TreeViewPage") &&
+                                    !Enabled(editor, "ButtonOK");
+            // Closing still asks about the line-up being put together.
+            MessageAnswer stay("Button2");
+            click(editor, "ButtonCancel");
+            askedWhileLocked = stay.messages.size() == 1 && editor->isVisible();
         }
         freedWhenComplete = Enabled(editor, "ButtonGameNext") && Enabled(editor, "TreeViewPage");
         // Player L comes in for Player A at 60': too late for a mark, and A
@@ -96,6 +102,7 @@ TEST_F(EventRulesTest, ALineUpHoldsTheEditorUntilCompleteAndMarksFollowPlayingTi
         click(editor, "ButtonCancel");
     });
     EXPECT_TRUE(lockedWhileIncomplete);
+    EXPECT_TRUE(askedWhileLocked);
     EXPECT_TRUE(freedWhenComplete);
     EXPECT_EQ(total, QStringLiteral("Total: 60.00")) << "ten players at 6.00";
     data::TLeagueData saved;
