@@ -76,6 +76,19 @@ TEST_F(WindowOutput, TheXmlDocumentEscapesHostileNamesAndDeclaresItsEntities) {
     xmlFreeDoc(document);
 }
 
+TEST_F(WindowOutput, EntitiesOfLettersThatDifferInCaseKeepTheirOwnCodes) {
+    RenameTeam(3, "B\xE9la \xC9tienne");
+    const QByteArray entities =
+        "[Special character]\n\xC9=Eacute\n\xE9=eacute\n[Unicode]\n\xC9=C9\n\xE9=E9\n";
+    environment_->settings->SetFileName(2, folder_.write("html.txt", entities));
+    auto window = Window();
+    window->SaveAsXML(Path("page.xml"), 0);
+    const QByteArray bytes = readFile(Path("page.xml"));
+    EXPECT_TRUE(bytes.contains("<!ENTITY eacute \"&#xE9;\" >")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("<!ENTITY Eacute \"&#xC9;\" >"));
+    EXPECT_TRUE(bytes.contains("<team>B&eacute;la &Eacute;tienne</team>"));
+}
+
 TEST_F(WindowOutput, TheHtmlPageEscapesHostileNamesAndClosesItsRows) {
     RenameTeam(3, "<Bayern & \"Co\">");
     SelectLanguage("brezolgr");

@@ -17,12 +17,19 @@ void TEntityTable::Load(const QString& fileName) {
     const platform::IniFile table(fileName);
     if (!table.exists())
         return;
+    // Keys are compared byte for byte: "\xE9" (e acute) and "\xC9" (E acute)
+    // are two characters, which a case-blind key lookup would take as one.
+    const auto codePoints = table.entries(unicodeSection);
     for (const auto& [key, value] : table.entries(specialSection)) {
         if (key.size() != 1)
             continue;
-        const QString keyText = QString::fromLatin1(key);
+        const auto codePoint =
+            std::find_if(codePoints.begin(), codePoints.end(),
+                         [&key = key](const auto& entry) { return entry.first == key; });
         entities_.push_back({key.at(0), value.toStdString(),
-                             table.readString(unicodeSection, keyText, QString()).toStdString()});
+                             codePoint == codePoints.end()
+                                 ? std::string()
+                                 : codePoint->second.trimmed().toStdString()});
     }
 }
 
