@@ -1,0 +1,93 @@
+#include "WindowFixture.h"
+
+#include "menus/HMIPopupMenu.h"
+#include "windows/player/ClassementButeurs.h"
+#include "windows/player/ClassementDoublesTriples.h"
+#include "windows/player/ClassPass.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The windows' popup items over the framework's small league (matchday 1
+// played, a game of it without a score: the running titles).
+class PlayerPopupTest : public frameworktest::WindowFixture {
+protected:
+    static TParam Parameters(int first, int second) {
+        TParam parameters;
+        parameters.count = 2;
+        parameters.values[0] = first;
+        parameters.values[1] = second;
+        return parameters;
+    }
+    static bool Has(const TFormMDITmpl& window, int item) {
+        return window.PopupMenu()->FindItem(item) != nullptr;
+    }
+    static void Click(const TFormMDITmpl& window, int item) {
+        window.PopupMenu()->FindItem(item)->menuItem->trigger();
+    }
+    static bool Checked(const TFormMDITmpl& window, int item) {
+        return window.PopupMenu()->IsChecked(item);
+    }
+};
+
+TEST_F(PlayerPopupTest, TheScorersRankingItemsChooseTheRankingShown) {
+    std::unique_ptr<TFormMDITmpl> window(CreateClassementButeurs(Services(), Parameters(1, 1)));
+    for (int item :
+         {100, 101, 102, 104, int(TFenetreMDI::PlaceAllItem), int(TFenetreMDI::PlaceAwayItem)})
+        EXPECT_TRUE(Has(*window, item)) << item;
+    EXPECT_FALSE(Has(*window, 103)) << "the decisive goals have no item";
+    EXPECT_TRUE(Checked(*window, 100));
+    EXPECT_TRUE(window->Titre_Fenetre().startsWith("Scorers ranking on the 1st matchday - 2004/05"))
+        << window->Titre_Fenetre().toStdString();
+
+    Click(*window, 101);
+    EXPECT_EQ(window->Page, 2);
+    EXPECT_TRUE(Checked(*window, 101));
+    EXPECT_FALSE(Checked(*window, 100));
+    EXPECT_TRUE(window->windowTitle().startsWith("Penalty table on the 1st matchday"));
+    Click(*window, TFenetreMDI::PlaceAwayItem);
+    EXPECT_EQ(window->PlaceFilter, 3);
+    EXPECT_TRUE(window->windowTitle().startsWith("Penalty table away"));
+}
+
+TEST_F(PlayerPopupTest, TheDecisiveGoalsAndProductivityOpenWithoutRankingItems) {
+    for (const auto& [kind, parameters] :
+         {std::pair{8, Parameters(4, 4)}, std::pair{34, Parameters(6, 1)}}) {
+        std::unique_ptr<TFormMDITmpl> window(kind == 8
+                                                 ? CreateClassementButeurs(Services(), parameters)
+                                                 : CreateScorersByKind(Services(), parameters));
+        EXPECT_FALSE(Has(*window, 100)) << kind;
+        EXPECT_TRUE(Has(*window, TFenetreMDI::PlaceHomeItem)) << kind;
+        EXPECT_EQ(window->PlaceFilter, 1) << "the type is no venue";
+        EXPECT_EQ(window->HelpTopic, kind == 8 ? 2009u : 2010u);
+    }
+}
+
+TEST_F(PlayerPopupTest, TheMultipleGoalsItemsChooseTheGroupAndTheirOutputs) {
+    std::unique_ptr<TFormMDITmpl> window(
+        CreateClassementDoublesTriples(Services(), Parameters(0, 0)));
+    EXPECT_EQ(window->Page, 1);
+    EXPECT_TRUE(window->CanSaveAsXML());
+    EXPECT_FALSE(window->CanSaveAsText());
+    Click(*window, 102);
+    EXPECT_EQ(window->Page, 3);
+    EXPECT_TRUE(Checked(*window, 102));
+    EXPECT_FALSE(window->CanSaveAsXML()) << "page 3 has no XML";
+    EXPECT_TRUE(window->windowTitle().startsWith("Table of quadruple goals on the 1st"));
+}
+
+TEST_F(PlayerPopupTest, ThePassesPopupIsTheVenues) {
+    std::unique_ptr<TFormMDITmpl> window(CreateClassPass(Services(), Parameters(1, 2)));
+    EXPECT_EQ(window->PopupMenu()->Count(), 3);
+    EXPECT_TRUE(Checked(*window, TFenetreMDI::PlaceHomeItem));
+    EXPECT_EQ(window->HelpTopic, 2015u);
+    EXPECT_TRUE(window->Titre_Fenetre().startsWith("Table of passes at home on the 1st"))
+        << window->Titre_Fenetre().toStdString();
+}
+
+} // namespace
