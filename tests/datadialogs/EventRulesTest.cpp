@@ -187,4 +187,58 @@ TEST_F(EventRulesTest, PopupMenusChooseTheGameOfAPageAndAddAReferee) {
     EXPECT_EQ(saved.GetRefereeName(3), "Busacca");
 }
 
+TEST_F(EventRulesTest, AbsentPlayersAreThoseWhoDidNotPlayAndNoneClearsEveryMark) {
+    QStringList candidates;
+    QString total;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Full players"));
+        for (int n = 1; n <= 11; ++n)
+            EXPECT_TRUE(Drag(editor, "ListBoxTitularPlayers", "ListBoxTitularSelected", Player(n)));
+        ShowPage(editor, QStringLiteral("Players who didn't played"));
+        auto* list = control<QListWidget>(editor, "ListBoxPlayerNoPlayPlayers");
+        for (int row = 0; row < list->count(); ++row)
+            candidates << list->item(row)->text();
+        EXPECT_TRUE(
+            Drag(editor, "ListBoxPlayerNoPlayPlayers", "ListBoxPlayerNoPlayNone", Player(12)));
+        EXPECT_TRUE(
+            Drag(editor, "ListBoxPlayerNoPlayPlayers", "ListBoxPlayerNoPlayNone", Player(13)));
+        ShowPage(editor, QStringLiteral("Marks"));
+        control<QMenu>(editor, "MarkPopup")->actions().at(0)->trigger();
+        total = control<QLabel>(editor, "LabelMarkPlayerCount")->text();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(candidates, (QStringList{Player(12), Player(13), Player(14)}));
+    EXPECT_EQ(total, QStringLiteral("Total: None"));
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    EXPECT_EQ(saved.GetPlayerNoPlay(1, 1, 1, 1), 12);
+    EXPECT_EQ(saved.GetPlayerNoPlay(1, 1, 1, 2), 13);
+    EXPECT_EQ(saved.GetPlayerNoPlay(1, 1, 1, 3), 0);
+    for (std::int16_t slot = 1; slot <= 11; ++slot)
+        EXPECT_EQ(saved.GetMarkPlayerMatch(1, 1, 1, slot), -1) << slot;
+}
+
+TEST_F(EventRulesTest, ThePositionOrderIsKeptForTheNextEditor) {
+    QString secondBefore;
+    QString secondAfter;
+    QString secondNextTime;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Full players"));
+        auto* players = control<QListWidget>(editor, "ListBoxTitularPlayers");
+        secondBefore = players->item(1)->text();
+        control<QMenu>(editor, "GamePopup")->actions().last()->trigger();
+        secondAfter = players->item(1)->text();
+        click(editor, "ButtonCancel");
+    });
+    EditDay(league_, 1, [&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Full players"));
+        secondNextTime = control<QListWidget>(editor, "ListBoxTitularPlayers")->item(1)->text();
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(secondBefore, Player(2));
+    EXPECT_EQ(secondAfter, Player(3)) << "the goalkeeper, then the first defender";
+    EXPECT_EQ(secondNextTime, Player(3));
+}
+
 } // namespace
