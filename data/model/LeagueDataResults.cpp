@@ -1,6 +1,7 @@
 #include "LeagueData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <numeric>
 
@@ -13,27 +14,27 @@ constexpr std::uint8_t EveryMatchday = 128;
 constexpr std::int16_t InfoTableType = 2;
 constexpr std::int16_t GoalsItem = 3;
 
-// Calls action with the number (from 1) of every entry of a list whose byte
-// is not 0; runs of eight empty entries in a row are passed over at once.
+// Calls action with the index (from 0) of every entry of a list whose byte
+// is not 0. Contiguous entries are read eight at a time, and only the bytes
+// that are set are visited.
 template <typename Action>
 void forEachNonZero(const std::uint8_t* entries, int count, int stride, Action action) {
     constexpr int Run = sizeof(std::uint64_t);
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
     int index = 0;
-    if (stride == 1) {
+    if (stride == 1 && std::endian::native == std::endian::little) {
         for (; index + Run <= count; index += Run) {
             std::uint64_t run = 0;
             std::memcpy(&run, entries + index, sizeof run);
-            if (run == 0)
-                continue;
-            for (int i = index; i < index + Run; ++i) {
-                if (entries[i] != 0)
-                    action(i + 1);
-            }
+            // The top bit of each byte that is not 0.
+            std::uint64_t set = (((run & Low7) + Low7) | run) & ~Low7;
+            for (; set != 0; set &= set - 1)
+                action(index + std::countr_zero(set) / 8);
         }
     }
     for (; index < count; ++index) {
         if (entries[index * stride] != 0)
-            action(index + 1);
+            action(index);
     }
 }
 
@@ -148,11 +149,12 @@ void TLeagueData::evaluateGameRecord(int day, int game, const RecordScales& scal
     if (!checks_[3])
         return;
     for (int side = 1; side <= 2; ++side) {
-        const auto at = [&](const game::EventList& list, int index) {
-            return bytes[list.offset(side, index)];
+        // The side's entries of a list, entry n at n * the list's stride.
+        const auto entries = [&](const game::EventList& list) {
+            return bytes + list.offset(side, 1);
         };
         const auto forEachSet = [&](const game::EventList& list, auto action) {
-            forEachNonZero(bytes + list.offset(side, 1), list.size, list.stride, action);
+            forEachNonZero(entries(list), list.size, list.stride, action);
         };
         // The side's row of used players, none when the calendar names no team.
         const int team = sideTeam(day, game, side);
@@ -164,40 +166,49 @@ void TLeagueData::evaluateGameRecord(int day, int game, const RecordScales& scal
             if (used && player >= 1 && player <= LeagueFileLayout::MaximumPlayers)
                 used[player - 1] = true;
         };
+        const std::uint8_t* passers = entries(game::Pass);
         forEachSet(game::Pass, [&](int i) {
             setCheck(9);
-            markUsed(at(game::Pass, i));
+            markUsed(passers[i]);
         });
+        const std::uint8_t* scorers = entries(game::Scorer);
+        const std::uint8_t* goalKinds = entries(game::GoalKind);
         forEachSet(game::GoalMinute, [&](int i) {
             setCheck(4);
-            markUsed(at(game::Scorer, i));
-            if (at(game::GoalKind, i) == game::PenaltyKind)
+            markUsed(scorers[i]);
+            if (goalKinds[i] == game::PenaltyKind)
                 setCheck(5);
         });
+        const std::uint8_t* missers = entries(game::MissedPenaltyPlayer);
         forEachSet(game::MissedPenaltyMinute, [&](int i) {
-            markUsed(at(game::MissedPenaltyPlayer, i));
-            if (at(game::MissedPenaltyPlayer, i) != 0)
+            markUsed(missers[i]);
+            if (missers[i] != 0)
                 setCheck(17);
         });
+        const std::uint8_t* booked = entries(game::CardPlayer);
         forEachSet(game::CardMinute, [&](int i) {
             setCheck(6);
-            markUsed(at(game::CardPlayer, i));
+            markUsed(booked[i]);
         });
         // Marks only tell whether the league has any.
+        const std::uint8_t* marks = entries(game::PlayerMark);
         if (scales.playerMarks && !checks_[7])
             forEachSet(game::PlayerMark, [&](int i) {
-                if (at(game::PlayerMark, i) <= 127)
+                if (marks[i] <= 127)
                     setCheck(7);
             });
+        const std::uint8_t* lineUp = entries(game::LineUp);
         forEachSet(game::LineUp, [&](int i) {
             setCheck(11);
-            markUsed(at(game::LineUp, i));
+            markUsed(lineUp[i]);
         });
         forEachSet(game::PlayerOff, [&](int) { setCheck(12); });
-        forEachSet(game::PlayerOn, [&](int i) { markUsed(at(game::PlayerOn, i)); });
+        const std::uint8_t* playersOn = entries(game::PlayerOn);
+        forEachSet(game::PlayerOn, [&](int i) { markUsed(playersOn[i * game::PlayerOn.stride]); });
+        const std::uint8_t* absent = entries(game::Absent);
         forEachSet(game::Absent, [&](int i) {
             setCheck(18);
-            markUsed(at(game::Absent, i));
+            markUsed(absent[i]);
         });
     }
     const int referee = bytes[game::Referee];
@@ -266,7 +277,7 @@ std::int16_t TLeagueData::GetLateDayIndex(std::int16_t n) {
 // calendar is filled up to its last game.
 void TLeagueData::CheckCalendar(std::int16_t& faulty, std::int16_t& soundDays) {
     for (int day = 1; day <= days_; ++day) {
-        std::vector<bool> seen(teams_ + 1, false);
+        std::array<bool, LeagueFileLayout::MaximumTeams + 1> seen{};
         bool duplicate = false;
         int read = 0;
         int lastHome = 0;
