@@ -4,6 +4,7 @@
 #include "menus/HMIPopupMenu.h"
 #include "PublishedTables.h"
 #include "TableFixture.h"
+#include "TableWindowFixture.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -23,37 +24,11 @@
 namespace tabletest {
 namespace {
 
-class LeagueTableWindowTest : public TableTest {
+class LeagueTableWindowTest : public TableWindowTest {
 protected:
-    void SetUp() override {
-        testsupport::ensureGuiApplication();
-        environment_ = std::make_unique<commandstest::ProgramEnvironment>();
-        TableTest::SetUp();
-    }
-    void TearDown() override {
-        window_.reset();
-        TableTest::TearDown();
-        environment_.reset();
-    }
-
     // Parameters as the factory hands them: kind, venue, last-N, first, last, -, full.
     TMDIClass& Window(TLeagueDataExpanded& league, std::initializer_list<int> values) {
-        TWindowServices services{*environment_->language, *environment_->settings};
-        services.openLeague = [&league] { return &league; };
-        TParam parameters;
-        for (int value : values)
-            parameters.values[parameters.count++] = value;
-        window_.reset(static_cast<TMDIClass*>(CreateLeagueTableWindow(services, parameters)));
-        return *window_;
-    }
-
-    // The text export, decoded from the English library's code page.
-    QStringList Text(TMDIClass& window) {
-        const QString file = out_.filePath(QStringLiteral("table.txt"));
-        window.SaveAsText(file);
-        QFile text(file);
-        EXPECT_TRUE(text.open(QIODevice::ReadOnly));
-        return platform::fromAnsi(text.readAll().toStdString()).split(QLatin1Char('\n'));
+        return static_cast<TMDIClass&>(MakeWindow(CreateLeagueTableWindow, league, values));
     }
 
     // The rows of the text export, split at blanks, after the header line.
@@ -63,10 +38,6 @@ protected:
             rows.push_back(lines.at(3 + i).split(QLatin1Char(' '), Qt::SkipEmptyParts));
         return rows;
     }
-
-    std::unique_ptr<commandstest::ProgramEnvironment> environment_;
-    std::unique_ptr<TMDIClass> window_;
-    testsupport::TempFolder out_;
 };
 
 // After matchday 1 team 3 leads (2-0) before team 1 (1-0); on matchday 2
@@ -137,7 +108,7 @@ TEST_F(LeagueTableWindowTest, RankChangesAgainstThePreviousMatchdayAndSharedRank
     EXPECT_EQ(tiedRows[2].at(0), QStringLiteral("03."));
     EXPECT_EQ(tiedRows[3].at(0), QStringLiteral("--."));
     // At matchday 1 there are no marks.
-    EXPECT_FALSE(window_->Table().HasMarks());
+    EXPECT_FALSE(static_cast<TMDIClass&>(*window_).Table().HasMarks());
 }
 
 TEST_F(LeagueTableWindowTest, NegativePointsGetASignColumnAndNumbersTheirLeadingZeros) {

@@ -11,6 +11,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 2 next matchdays
 
     // 3 postponed games
+    TFormMDITmpl* CreatePostponedGamesWindow(const TWindowServices&, const TParam&);
+    kinds.Add(3, CreatePostponedGamesWindow);
 
     // 4 league table
     TFormMDITmpl* CreateLeagueTableWindow(const TWindowServices&, const TParam&);

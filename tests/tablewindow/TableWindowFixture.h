@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CommandsFixture.h"
+#include "shell/factory/Param.h"
+#include "TableFixture.h"
+#include "TempFolder.h"
+#include "windows/framework/FormMDITmpl.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+
+namespace tabletest {
+
+// A window of the league tables' family over a league written through the
+// data library, with the English language and fresh settings.
+class TableWindowTest : public TableTest {
+protected:
+    using Creator = TFormMDITmpl* (*)(const TWindowServices&, const TParam&);
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The window the creator makes with the parameters as the factory hands them.
+    TFormMDITmpl& MakeWindow(Creator create, TLeagueDataExpanded& league,
+                             std::initializer_list<int> values);
+    // The text export, decoded from the English library's code page.
+    QStringList Text(TFenetreMDI& window);
+
+    std::unique_ptr<commandstest::ProgramEnvironment> environment_;
+    std::unique_ptr<TFormMDITmpl> window_;
+    testsupport::TempFolder out_;
+};
+
+} // namespace tabletest
