@@ -2,12 +2,12 @@
 
 #include "FlagPaintBox.h"
 #include "FlagProc.h"
+#include "HelpPage.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "PictureFilter.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -292,9 +291,7 @@ void TFormFlag::ButtonDeleteClick() {
 }
 
 void TFormFlag::ButtonHelpClick() {
-    QUrl page = QUrl::fromLocalFile(helpFileName_);
-    page.setFragment(QString::number(helpContext));
-    QDesktopServices::openUrl(page);
+    OpenHelpPage(langMgr_, helpFileName_, helpContext);
 }
 
 void TFormFlag::TimerFlagAnimationTimer() {

@@ -213,6 +213,13 @@ QString IniFile::readString(const QString& section, const QString& key,
     return line ? fromAnsi(line->value.toStdString()) : defaultValue;
 }
 
+QByteArray IniFile::readBytes(const QString& section, const QString& key,
+                              const QByteArray& defaultValue) const {
+    refresh();
+    const Line* line = findLine(section, key);
+    return line ? line->value : defaultValue;
+}
+
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
     int value = defaultValue;
     return parseInteger(readString(section, key), &value) ? value : defaultValue;
@@ -265,6 +272,12 @@ void IniFile::removeSection(const QString& section) {
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     return change([s = toBytes(section), k = toBytes(key), v = toBytes(value)](IniFile& file) {
         file.setValue(s, k, v);
+    });
+}
+
+bool IniFile::writeBytes(const QString& section, const QString& key, const QByteArray& value) {
+    return change([s = toBytes(section), k = toBytes(key), value](IniFile& file) {
+        file.setValue(s, k, value);
     });
 }
 

@@ -44,6 +44,10 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = {}) const;
+    // The value as the file holds it, byte for byte, for texts of another
+    // encoding than Windows-1252 (a language's own name).
+    QByteArray readBytes(const QString& section, const QString& key,
+                         const QByteArray& defaultValue = {}) const;
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     // Any number but 0 is on.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
@@ -51,6 +55,7 @@ public:
     // Each answers false, with the reason in errorString(), when the change
     // could not be saved; the file then keeps its former content.
     bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeBytes(const QString& section, const QString& key, const QByteArray& value);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
     bool deleteKey(const QString& section, const QString& key);

@@ -3,6 +3,7 @@
 #include "CallerText.h"
 #include "CodePage.h"
 #include "PrmSoftware.h"
+#include "ShippedFlags.h"
 #include "Web.h"
 
 #include <QFile>
@@ -53,9 +54,9 @@ void TGestFlag::Start(QWidget* window, const std::string& settingsKey,
         return;
     if (const auto setFolder = Export<void (*)(const char*)>("SetFolder")) {
         const TPrmSoftware* settings = globalSettings();
-        const std::string folder =
-            settings ? platform::toAnsi(settings->GetFolder(flagsFolder)) : std::string();
-        setFolder(CallerText(folder).text());
+        const QString folder = settings ? settings->GetFolder(flagsFolder) : QString();
+        ProvideShippedFlags(folder);
+        setFolder(CallerText(platform::toAnsi(folder)).text());
     }
     const auto start = Export<void (*)(void*, const char*, const char*, const char*)>("Start");
     if (!start)

@@ -100,7 +100,9 @@ bool TPrmSoftwareBase::SaveSettings() {
     WriteBool(QStringLiteral("Configuration"), QStringLiteral("Bouton explorer"), explorerButton_);
     SaveNumbers({2});
     SaveFonts();
-    WriteString(QStringLiteral("Divers"), QStringLiteral("Langue"), language_);
+    if (key_)
+        key_->writeBytes(QStringLiteral("Divers"), QStringLiteral("Langue"),
+                         QByteArray::fromStdString(language_));
     WriteInteger(QStringLiteral("Configuration"), QStringLiteral("Bouton lieu classement"),
                  placeButton_);
     WriteBool(QStringLiteral("Configuration"),

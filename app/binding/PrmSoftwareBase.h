@@ -7,6 +7,7 @@
 #include <memory>
 #include <QRect>
 #include <QString>
+#include <string>
 #include <vector>
 
 // The user's settings of the program, kept under one settings key (an INI
@@ -62,8 +63,10 @@ public:
     // The most leagues the league catalogue lists.
     virtual int GetMaxLeagues() const;
 
-    QString GetLanguage() const { return language_; }
-    void SetLanguage(const QString& language) { language_ = language; }
+    // The language's name as its library answers it, 8-bit and byte for byte
+    // (UTF-8 for a Unicode library), so that every name reads back.
+    const std::string& GetLanguage() const { return language_; }
+    void SetLanguage(const std::string& language) { language_ = language; }
     bool GetExplorerButton() const { return explorerButton_; }
     void SetExplorerButton(bool on) { explorerButton_ = on; }
     bool GetAnimatedFlag() const { return animatedFlag_; }
@@ -192,7 +195,7 @@ private:
     bool animatedFlag_ = true;
     std::array<int, PlacementCount> placement_{};
     int pastSeasons_ = 0;
-    QString language_;
+    std::string language_;
     std::array<FontSetting, FontCount> fonts_{};
     std::vector<ColorRecord> colors_;
     std::array<int, 2> maxBlazonSize_{};

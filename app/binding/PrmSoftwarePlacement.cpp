@@ -60,7 +60,8 @@ void TPrmSoftwareBase::ReadWindowPlacement(const QRect& workArea) {
     placement_[Top] = fitPosition(read(Top, top), top, bottom);
     placement_[Width] = fitSize(read(Width, right - left), placement_[Left], right - left);
     placement_[Height] = fitSize(read(Height, bottom - top), placement_[Top], bottom - top);
-    placement_[Maximized] = read(Maximized, 0);
+    // A first start, with nothing saved, fills the work area.
+    placement_[Maximized] = read(Maximized, 1);
     placement_[Minimized] = read(Minimized, 0);
     placement_[Toolbar] = read(Toolbar, 1);
 }

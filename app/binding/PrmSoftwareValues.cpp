@@ -6,6 +6,9 @@ namespace {
 
 const QString configuration = QStringLiteral("Configuration");
 const QString series = QStringLiteral("Séries");
+// "Français" in Windows-1252, as the French library names itself.
+const QByteArray defaultLanguage = QByteArrayLiteral("Fran\xE7"
+                                                     "ais");
 const QString various = QStringLiteral("Divers");
 const QString charts = QStringLiteral("Graphiques");
 const QString display = QStringLiteral("Affichage");
@@ -191,7 +194,9 @@ void TPrmSoftwareBase::LoadValues() {
     explorerButton_ = ReadBool(configuration, QStringLiteral("Bouton explorer"), false);
     animatedFlag_ = ReadBool(configuration, QStringLiteral("Drapeau animé"), true);
     pastSeasons_ = ReadInteger(QStringLiteral("Historique"), QStringLiteral("Saisons passées"), 10);
-    language_ = ReadString(various, QStringLiteral("Langue"), QStringLiteral("Français"));
+    language_ =
+        key_ ? key_->readBytes(various, QStringLiteral("Langue"), defaultLanguage).toStdString()
+             : defaultLanguage.toStdString();
     SetPlaceButton(
         ReadInteger(configuration, QStringLiteral("Bouton lieu classement"), firstPlaceButton));
     lastDaysButtonDown_ =

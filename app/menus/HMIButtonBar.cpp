@@ -58,11 +58,11 @@ THMIButtonBar::Button* THMIButtonBar::AddButton(std::int32_t id, std::int32_t im
     return AddButtonImages(id, {imageIndex, 0}, onClick, dropdownMenu, groupIndex, captionId);
 }
 
-// The drop-down menu is not attached here: only SetDropdownMenu attaches one.
+// A button with a drop-down menu opens it from the arrow beside it.
 THMIButtonBar::Button* THMIButtonBar::AddButtonImages(std::int32_t id,
                                                       const std::vector<std::int32_t>& pairs,
-                                                      const ButtonHandler& onClick, QMenu*,
-                                                      std::int32_t groupIndex,
+                                                      const ButtonHandler& onClick,
+                                                      QMenu* dropdownMenu, std::int32_t groupIndex,
                                                       std::int32_t captionId) {
     auto* button = new QToolButton(toolbar_);
     button->setFixedSize(ButtonSide, ButtonSide);
@@ -82,6 +82,8 @@ THMIButtonBar::Button* THMIButtonBar::AddButtonImages(std::int32_t id,
     }
     buttons_.push_back(std::move(record));
     Button& added = *buttons_.back();
+    if (dropdownMenu)
+        SetDropdownMenu(id, dropdownMenu);
     if (!added.imageIndexes.empty() && added.imageIndexes.front() != 0) {
         added.stripResourceId = stripResourceId_;
         added.stripRows = stripRows_;
@@ -276,6 +278,12 @@ void THMIButtonBar::SetDown(std::int32_t id, bool down, bool force) {
         return;
     record->button->setCheckable(true);
     record->button->setChecked(down);
+    // A button of a group that goes down releases the others of its group.
+    if (!down || record->groupIndex == 0)
+        return;
+    for (const auto& other : buttons_)
+        if (other.get() != record && other->button && other->groupIndex == record->groupIndex)
+            other->button->setChecked(false);
 }
 
 void THMIButtonBar::SetImageSlot(std::int32_t id, std::int32_t slot) {

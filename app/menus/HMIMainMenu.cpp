@@ -25,7 +25,7 @@ QString itemKey(std::int32_t parentId, std::int32_t id) {
 }
 
 bool isSeparator(const THMIMainMenu::Item& item) {
-    return item.menuItem->text() == separatorCaption;
+    return item.menuItem->isSeparator();
 }
 
 } // namespace

@@ -23,9 +23,11 @@ QAction* create(QWidget* owner, const QString& caption, const QString& hint,
     return action;
 }
 
+// A separator shows its line only: a text beside it would be drawn too.
 void setCaption(QAction* action, const QString& caption) {
-    action->setSeparator(caption == separatorCaption);
-    action->setText(caption);
+    const bool separator = caption == separatorCaption;
+    action->setSeparator(separator);
+    action->setText(separator ? QString() : caption);
 }
 
 void setHint(QAction* action, const QString& hint) {

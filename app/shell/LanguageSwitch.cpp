@@ -34,7 +34,7 @@ QImage flagOf(const std::string& libraryFile) {
 TLanguageSwitch::TLanguageSwitch(TLanguage& language, TPrmSoftwareBase& settings)
     : language_(language), settings_(settings) {}
 
-void TLanguageSwitch::Initialize(QObject* mainWindow, const QString& name) {
+void TLanguageSwitch::Initialize(QObject* mainWindow, const std::string& name) {
     mainWindow_ = mainWindow;
     SortLanguages();
     FillLanguageMenu();
@@ -74,10 +74,10 @@ void TLanguageSwitch::FillLanguageMenu() {
         gestLanguage_->CheckLanguage(1);
 }
 
-bool TLanguageSwitch::SelectLanguageByName(const QString& name, bool updateMenu) {
+bool TLanguageSwitch::SelectLanguageByName(const std::string& name, bool updateMenu) {
     int position = 1;
     for (int p = 1; p <= language_.GetLanguageCount(); ++p)
-        if (language_.GetLanguageNameW(RecordAt(p)) == name)
+        if (language_.GetLanguageNameBytes(RecordAt(p)) == name)
             position = p;
     if (updateMenu && gestLanguage_) {
         if (current_ > 0)
@@ -95,7 +95,7 @@ void TLanguageSwitch::ChangeLanguage(int position, bool updateMenus) {
     }
     current_ = position;
     language_.SelectLanguage(RecordAt(position));
-    settings_.SetLanguage(language_.GetLanguageNameW(RecordAt(position)));
+    settings_.SetLanguage(language_.GetLanguageNameBytes(RecordAt(position)));
     if (hooks_.informDataLibrary)
         hooks_.informDataLibrary();
     InformWebLibrary();

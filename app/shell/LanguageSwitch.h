@@ -42,9 +42,10 @@ public:
 
     // Sorts the positions by name, fills the languages menu and selects the
     // named language with menu updates.
-    void Initialize(QObject* mainWindow, const QString& name);
+    void Initialize(QObject* mainWindow, const std::string& name);
     // The last position whose name is exactly the name, else position 1.
-    bool SelectLanguageByName(const QString& name, bool updateMenu);
+    // The name is compared byte for byte with each library's own answer.
+    bool SelectLanguageByName(const std::string& name, bool updateMenu);
     // position counts from 1 in the sorted order.
     void ChangeLanguage(int position, bool updateMenus);
     int GetCurrentPosition() const { return current_; }

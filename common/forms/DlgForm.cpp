@@ -1,6 +1,5 @@
 #include "DlgForm.h"
 
-#include "CodePage.h"
 #include "HelpPage.h"
 #include "LangMgr.h"
 
@@ -63,7 +62,8 @@ QHBoxLayout* TDlgForm::makeOkCancelRow(int32_t okText, int32_t cancelText, const
 QPushButton* TDlgForm::makeHelpButton(const std::string& helpFile, int32_t context) {
     QPushButton* button = makeButton("ButtonHelp", helpButtonText);
     button->setVisible(!helpFile.empty());
-    connect(button, &QPushButton::clicked, this,
-            [helpFile, context] { OpenHelpPage(platform::fromAnsi(helpFile), context); });
+    connect(button, &QPushButton::clicked, this, [this, helpFile, context] {
+        OpenHelpPage(langMgr_, TLangMgr::AnsiToWide(helpFile), context);
+    });
     return button;
 }

@@ -82,9 +82,11 @@ int roleBit(uint16_t buttons, std::initializer_list<uint16_t> candidates) {
 
 TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {}
 
-void TMessageForm::setHelp(int32_t context, const QString& file) {
+void TMessageForm::setHelp(int32_t context, const QString& file,
+                           std::function<QString(int32_t)> texts) {
     helpContext_ = context;
     helpFile_ = file;
+    texts_ = std::move(texts);
 }
 
 void TMessageForm::setRoleButtons(QPushButton* defaultButton, QPushButton* cancelButton) {
@@ -97,7 +99,7 @@ void TMessageForm::setRoleButtons(QPushButton* defaultButton, QPushButton* cance
 }
 
 void TMessageForm::HelpButtonClick() {
-    OpenHelpPage(helpFile_, helpContext_);
+    OpenHelpPage(texts_, helpFile_, helpContext_);
 }
 
 void TMessageForm::keyPressEvent(QKeyEvent* event) {
@@ -209,7 +211,7 @@ int ShowMessageFormPos(const MessageTexts& texts, const QString& text, int dialo
                        uint16_t buttons, int32_t helpContext, int left, int top,
                        const std::string& helpFile) {
     std::unique_ptr<TMessageForm> form(BuildMessageForm(texts, text, dialogType, buttons));
-    form->setHelp(helpContext, TLangMgr::AnsiToWide(helpFile));
+    form->setHelp(helpContext, TLangMgr::AnsiToWide(helpFile), texts);
     QPoint position = form->pos();
     if (left >= 0)
         position.setX(left);

@@ -54,7 +54,8 @@ class TMessageForm : public QDialog {
 public:
     explicit TMessageForm(QWidget* parent = nullptr);
 
-    void setHelp(int32_t context, const QString& file);
+    // The texts caption the box that tells when no browser shows the help.
+    void setHelp(int32_t context, const QString& file, std::function<QString(int32_t)> texts);
     int32_t helpContext() const { return helpContext_; }
     // The button Enter presses and the one Escape presses; null when none.
     QPushButton* defaultButton() const { return defaultButton_; }
@@ -70,6 +71,7 @@ protected:
 private:
     int32_t helpContext_ = 0;
     QString helpFile_;
+    std::function<QString(int32_t)> texts_;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

@@ -29,15 +29,16 @@ TEST(TPrmSoftware, AnEmptyConfigurationAnswersEveryDefault) {
     const TPrmSoftware settings = makeSettings();
     const QString documents = home.documents();
     const QString program = home.program();
+    // The save folders (2, 3, 4, 9) are the user's, never the program's.
     const QString folders[] = {documents,
-                               program,
-                               program,
-                               program,
+                               documents + "Pictures/",
+                               documents + "Text/",
+                               documents + "HTML/",
                                documents + "CSS/",
                                documents + "Flags/",
                                documents,
                                documents,
-                               program,
+                               documents + "XML/",
                                documents + "DTD/",
                                documents + "DTD/",
                                documents,
@@ -71,7 +72,8 @@ TEST(TPrmSoftware, AnEmptyConfigurationAnswersEveryDefault) {
     for (int n = 1; n <= TPrmSoftwareBase::OptionCount; ++n)
         EXPECT_EQ(settings.GetOption(n), options[n - 1]) << "option " << n;
 
-    EXPECT_EQ(settings.GetLanguage(), "Français");
+    EXPECT_EQ(settings.GetLanguage(), "Fran\xE7"
+                                      "ais"); // Windows-1252, as the French library answers
     EXPECT_FALSE(settings.GetExplorerButton());
     EXPECT_TRUE(settings.GetAnimatedFlag());
     EXPECT_EQ(settings.GetPastSeasons(), 10);
@@ -221,7 +223,8 @@ TEST(TPrmSoftware, AKeyThatCannotBeReadGivesTheDefaults) {
     ASSERT_TRUE(QDir().mkpath(platform::IniFile::settingsKeyFile(settingsKey)));
     TPrmSoftware settings = makeSettings();
     EXPECT_EQ(settings.GetNumber(1), 20);
-    EXPECT_EQ(settings.GetLanguage(), "Français");
+    EXPECT_EQ(settings.GetLanguage(), "Fran\xE7"
+                                      "ais"); // Windows-1252, as the French library answers
     EXPECT_EQ(settings.GetLeagueCompareCount(), 0);
     EXPECT_FALSE(settings.SaveSettings());
 }

@@ -133,14 +133,15 @@ TEST_F(LanguageFiles, FileNamesFollowTheLanguageLibrary) {
     select("brezolde.so");
     EXPECT_EQ(CApplication::TipsFileName(*settings_, language_),
               platform::toAnsi(inProgramFolder("brezolde.txt")));
-    // No German help page: the English one.
+    // The German help page the program comes with; in a help folder
+    // without it, the English one.
     EXPECT_EQ(CApplication::HelpFileName(*settings_, language_),
-              platform::toAnsi(inProgramFolder("brezolen.html")));
+              platform::toAnsi(inProgramFolder("brezolde.html")));
     const testsupport::TempFolder help;
-    help.write("brezolde.html", "<html></html>");
+    help.write("brezolen.html", "<html></html>");
     settings_->SetFolder(helpFolder, help.path());
     EXPECT_EQ(CApplication::HelpFileName(*settings_, language_),
-              platform::toAnsi(help.filePath("brezolde.html")));
+              platform::toAnsi(help.filePath("brezolen.html")));
 
     // A dictionary folder without dictionaries: the English one of the
     // program folder, except for French.
@@ -202,6 +203,22 @@ TEST(LanguagePictures, NoLanguageGivesNoPicture) {
     EXPECT_TRUE(bitmap.isNull());
     EXPECT_EQ(language.GetLibraryDescription(), QString());
     platform::setProgramFolder(QString());
+}
+
+// Every language has its help page, with an anchor for each help context
+// that the program and its libraries open.
+TEST(HelpPages, EveryLanguageHasEveryHelpContext) {
+    const int contexts[] = {0,    1003, 1009, 1011, 1012, 1013, 1014,
+                            1016, 1017, 1018, 1019, 1020, 1021};
+    for (const char* library : {"brezolen", "brezolfr", "brezolde", "brezolesp", "BrezolPort",
+                                "brezolgr", "brezolgren"}) {
+        const QString page = testsupport::programDir() + '/' + library + ".html";
+        const QByteArray html = testsupport::readFile(page);
+        ASSERT_FALSE(html.isEmpty()) << library;
+        for (const int context : contexts)
+            EXPECT_TRUE(html.contains("id=\"" + QByteArray::number(context) + '"'))
+                << library << " #" << context;
+    }
 }
 
 } // namespace

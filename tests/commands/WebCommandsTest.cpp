@@ -48,8 +48,10 @@ TEST_F(WebCommands, AFailedDownloadIsToldOnceWithItsReason) {
     } cases[] = {{webcommands::Downloaded, {}},
                  {webcommands::NotConnected, noConnection},
                  {webcommands::ConnectionLost, noConnection},
-                 {1000, QStringLiteral("The download failed (code 1000).")},
-                 {1004, QStringLiteral("The download failed (code 1004).")},
+                 {1000, QStringLiteral("The server could not be reached, or it did not send the "
+                                       "file.\n\nDetails: code 1000")},
+                 {1001, QStringLiteral("Web access is switched off.\n\nDetails: code 1001")},
+                 {1004, QStringLiteral("The downloaded file is damaged.\n\nDetails: code 1004")},
                  {0, QStringLiteral("The download failed (code 0).")}};
     for (const Case& c : cases) {
         MessageBoxes boxes;

@@ -200,4 +200,34 @@ TEST_F(MessageFormTest, PlacementAndSize) {
     EXPECT_EQ(shownAt, QPoint(centred->x(), 200));
 }
 
+// With no browser to show the help page the user is told, and the box the
+// help was asked from stays open.
+TEST_F(MessageFormTest, HelpWithoutABrowserSaysSo) {
+    load("brezolen");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    QString told;
+    whenShown([&told](TMessageForm* form) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, form, &told] {
+            auto* inner = dynamic_cast<TMessageForm*>(QApplication::activeModalWidget());
+            if (!inner || inner == form)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            told = inner->findChild<QLabel*>("Message")->text();
+            press(inner, "Button3");
+        });
+        timer->start(10);
+        press(form, "Button11");
+        EXPECT_TRUE(form->isVisible());
+        press(form, "Button3");
+    });
+    EXPECT_EQ(ShowMessageFormPos(manager, "x", mtError, MessageButton::OK | MessageButton::Help,
+                                 1013, -1, -1, "/nowhere/brezolen.html"),
+              ModalResult::OK);
+    qputenv("PATH", path);
+    EXPECT_EQ(told, "Cannot find default browser");
+}
+
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(LanguageSwitch, GermanAndBackRetitlesEverything) {
     TPrmSoftwareBase settings(QStringLiteral("Test\\Former"), QStringLiteral("Test\\Settings"));
     TLanguageSwitch languageSwitch(language, settings);
     // At start-up the saved language is bound before any menu exists.
-    languageSwitch.SelectLanguageByName(QStringLiteral("English"), false);
+    languageSwitch.SelectLanguageByName("English", false);
     ASSERT_EQ(language.GetString(sundayText), QStringLiteral("Sunday"));
 
     MainWindow window(language);
@@ -107,7 +107,7 @@ TEST_F(LanguageSwitch, GermanAndBackRetitlesEverything) {
     languageSwitch.SetGestLanguage(&languages);
     languageSwitch.SetMainMenu(&menu);
     languageSwitch.SetButtonBar(&bar);
-    languageSwitch.Initialize(&window, QStringLiteral("English"));
+    languageSwitch.Initialize(&window, "English");
     languages.AttachMainMenu(&menu);
 
     // Seven languages in alphabetical order; the current one checked.
@@ -138,7 +138,7 @@ TEST_F(LanguageSwitch, GermanAndBackRetitlesEverything) {
         menu.FindItem(item)->menuItem->trigger();
         const QString caption = QString::fromUtf8(expected.caption);
         const QString hint = QString::fromUtf8(expected.hint);
-        EXPECT_EQ(settings.GetLanguage(), QLatin1String(expected.name));
+        EXPECT_EQ(settings.GetLanguage(), expected.name);
         EXPECT_EQ(menu.FindItem(100)->menuItem->text(), caption);
         EXPECT_EQ(bar.FindButton(5)->button->toolTip(), hint);
         EXPECT_EQ(window.area_->subWindowList().constFirst()->windowTitle(), caption);
@@ -156,10 +156,49 @@ TEST_F(LanguageSwitch, AnUnknownSavedLanguageFallsBackToTheFirstByName) {
     TLanguageSwitch languageSwitch(language, settings);
     TGestLanguage languages(languageSwitch);
     languageSwitch.SetGestLanguage(&languages);
-    languageSwitch.Initialize(nullptr, QStringLiteral("Klingon"));
+    languageSwitch.Initialize(nullptr, "Klingon");
     EXPECT_EQ(languageSwitch.GetCurrentPosition(), 1);
     EXPECT_EQ(languages.CheckedItem(), 601);
-    EXPECT_EQ(settings.GetLanguage(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(settings.GetLanguage(), "Deutsch");
+}
+
+// Each language chosen in the menu is saved and comes back at the next start,
+// Greek (UTF-8) and French (Windows-1252) included.
+TEST_F(LanguageSwitch, EveryChosenLanguageIsTheOneOfTheNextStart) {
+    const TGestLibrairies libraries;
+    TLanguage language(libraries);
+    QWidget window;
+    THMIMainMenu menu(&window, nullptr, language.Texts(),
+                      settingsHome_.filePath(QStringLiteral("menu.ini")));
+    menu.AddTextItem(0, TGestLanguage::LanguagesMenu, nullptr, true, QString(),
+                     QStringLiteral("Languages"));
+    menu.SetSpecialMenu(TGestLanguage::LanguagesMenu, "languages");
+    TPrmSoftwareBase settings(QStringLiteral("Test\\Former"), QStringLiteral("Test\\Settings"));
+    TLanguageSwitch languageSwitch(language, settings);
+    TGestLanguage languages(languageSwitch);
+    languageSwitch.SetGestLanguage(&languages);
+    languageSwitch.SetMainMenu(&menu);
+    languageSwitch.Initialize(nullptr, "English");
+    languages.AttachMainMenu(&menu);
+    ASSERT_EQ(languages.EntryCount(), 7);
+
+    QStringList chosen;
+    for (std::int32_t id = 601; id <= 607; ++id) {
+        menu.FindItem(id)->menuItem->trigger();
+        const QString name = menu.FindItem(id)->menuItem->text();
+        chosen << name;
+
+        TPrmSoftwareBase nextStart(QStringLiteral("Test\\Former"),
+                                   QStringLiteral("Test\\Settings"));
+        nextStart.LoadSettings();
+        TLanguage nextLanguage(libraries);
+        TLanguageSwitch nextSwitch(nextLanguage, nextStart);
+        nextSwitch.SelectLanguageByName(nextStart.GetLanguage(), false);
+        EXPECT_EQ(nextLanguage.GetLanguageNameW(nextLanguage.GetCurrentPosition()), name)
+            << name.toStdString();
+    }
+    EXPECT_TRUE(chosen.contains(QStringLiteral("Ελληνικά"))) << chosen.join(u',').toStdString();
+    EXPECT_TRUE(chosen.contains(QStringLiteral("Français"))) << chosen.join(u',').toStdString();
 }
 
 } // namespace

@@ -64,9 +64,7 @@ private:
 TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
     programApplication();
     ProgramUser user;
-    user.AddSampleLeagues();
-    user.SetLanguage(QStringLiteral("English"));
-    platform::setProgramFolder(testsupport::programDir());
+    user.PrepareRun(QStringLiteral("English"));
     PluginUser answers;
 
     QString importItem, exportItem, exported;

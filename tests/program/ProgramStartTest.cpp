@@ -58,11 +58,17 @@ private:
     bool& boundAtRelease_;
 };
 
+// What the status bar names: the season and the league.
+QString namedLeague(const TFenetrePrincipale& window) {
+    const auto* season = window.findChild<QLabel*>(QStringLiteral("PanelSaison"));
+    const auto* league = window.findChild<QLabel*>(QStringLiteral("PanelChampionnat"));
+    return season && league ? season->text() + league->text() : QString();
+}
+
 // Chooses, in the league menu, the first league that is not the open one;
-// the status bar's league panel before and after, and the entry chosen.
+// the status bar's season and league before and after, and the entry chosen.
 void ChooseAnotherLeague(TFenetrePrincipale& window, QString& before, QString& after, int& chosen) {
-    const auto* panel = window.findChild<QLabel*>(QStringLiteral("PanelChampionnat"));
-    before = panel ? panel->text() : QString();
+    before = namedLeague(window);
     const TGestLeague& catalogue = *window.Catalogue();
     const int current = catalogue.GetCurrentIndex();
     for (int entry = 1; entry <= catalogue.GetLeagueCount() && chosen == 0; ++entry) {
@@ -72,7 +78,7 @@ void ChooseAnotherLeague(TFenetrePrincipale& window, QString& before, QString& a
         item->menuItem->trigger();
         chosen = catalogue.GetCurrentIndex() == entry ? entry : -1;
     }
-    after = panel ? panel->text() : QString();
+    after = namedLeague(window);
 }
 
 } // namespace
@@ -80,9 +86,7 @@ void ChooseAnotherLeague(TFenetrePrincipale& window, QString& before, QString& a
 TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     programApplication();
     ProgramUser user;
-    user.AddSampleLeagues();
-    user.SetLanguage(QStringLiteral("English"));
-    platform::setProgramFolder(testsupport::programDir());
+    user.PrepareRun(QStringLiteral("English"));
     SplashSteps splash;
     qApp->installEventFilter(&splash);
     ModalBoxCloser quitAnswer(ModalResult::Yes);
@@ -124,7 +128,7 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
             restored = !window->isMinimized();
             window->close();
         });
-        second.start(testsupport::programDir() + QStringLiteral("/brezol"), {});
+        second.start(user.ProgramFolder() + QStringLiteral("/brezol"), {});
         return true;
     });
 

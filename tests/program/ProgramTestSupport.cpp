@@ -3,6 +3,7 @@
 #include "TestPaths.h"
 
 #include "IniFile.h"
+#include "ProgramFolder.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,6 +28,10 @@ ProgramUser::ProgramUser()
     qputenv("HOME", home_.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (home_.path() + QStringLiteral("/runtime")).toLocal8Bit());
+    const QDir built(testsupport::programDir());
+    QDir().mkpath(ProgramFolder());
+    for (const QString& name : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QFile::link(built.filePath(name), ProgramFolder() + QLatin1Char('/') + name);
 }
 
 ProgramUser::~ProgramUser() {
@@ -46,6 +51,12 @@ void ProgramUser::SetLanguage(const QString& name) const {
     platform::IniFile key(
         platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
     key.writeString(QStringLiteral("Divers"), QStringLiteral("Langue"), name);
+}
+
+void ProgramUser::PrepareRun(const QString& language) const {
+    AddSampleLeagues();
+    SetLanguage(language);
+    platform::setProgramFolder(ProgramFolder());
 }
 
 void programApplication() {

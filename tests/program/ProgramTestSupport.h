@@ -8,15 +8,21 @@
 #include <functional>
 
 // A user of their own for one program run: home, settings and runtime folders
-// in a temporary folder, with the sample leagues in the data folder.
+// in a temporary folder, with the sample leagues in the data folder, and a
+// program folder of links to the built program, so that what the program
+// writes beside itself (its log) stays in the temporary folder.
 class ProgramUser {
 public:
     ProgramUser();
     ~ProgramUser();
     QString DataFolder() const { return home_.path() + QStringLiteral("/Documents/Brezolant"); }
+    QString ProgramFolder() const { return home_.path() + QStringLiteral("/program"); }
     void AddSampleLeagues() const;
     // The language the program starts in, by its name.
     void SetLanguage(const QString& name) const;
+    // The sample leagues, the language and this user's program folder: ready
+    // for a run of the program.
+    void PrepareRun(const QString& language) const;
 
 private:
     QTemporaryDir home_;

@@ -11,6 +11,7 @@
 #include "shell/Application.h"
 #include "shell/factory/WindowOpener.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
+#include "shell/output/PrinterSetupDialog.h"
 #include "shell/output/SaveWindow.h"
 #include "shell/StartLeague.h"
 #include "shell/TextFormat.h"
@@ -24,7 +25,6 @@
 #include <QDate>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrintDialog>
 #include <QToolButton>
 
 #include <algorithm>
@@ -374,7 +374,8 @@ void TCommandDispatcher::PickOtherGame() {
 void TCommandDispatcher::SetupPrinter() {
     if (!services_.output)
         return;
-    QPrintDialog dialog(&services_.output->Printer(), &services_.mainWindow);
+    TPrinterSetupDialog dialog(services_.output->Printer(), services_.language,
+                               &services_.mainWindow);
     dialog.exec();
 }
 
@@ -385,7 +386,7 @@ void TCommandDispatcher::MinimizeAllWindows() {
 
 void TCommandDispatcher::ShowHelp(std::int32_t context) {
     if (services_.helpFile)
-        OpenHelpPage(services_.helpFile(), context);
+        OpenHelpPage(services_.language.Texts(), services_.helpFile(), context);
 }
 
 void TCommandDispatcher::ShowTipOfTheDay() {

@@ -11,12 +11,21 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace webcommands {
 
 namespace {
 
 constexpr int unableToConnectText = 9900;
 constexpr int downloadFailedText = 9901;
+constexpr int detailsText = 9913;
+// What each failure code of the web library means, in words.
+constexpr std::pair<int, int> failureTexts[] = {
+    {1000, 9910}, // the transfer failed: no answer, an error status or an error
+    {1001, 9911}, // web access switched off
+    {1004, 9912}, // the archive could not be unpacked
+};
 constexpr int upgradeText = 85;
 constexpr int noUpgradeText = 86;
 
@@ -25,15 +34,22 @@ QString format(const TLanguage& language, int textId,
     return QString::fromUtf8(formatText(language.GetString(textId).toUtf8().toStdString(), values));
 }
 
+QString DownloadStatusText(const TLanguage& language, int status) {
+    if (status == NotConnected || status == ConnectionLost)
+        return language.GetString(unableToConnectText);
+    for (const auto& [code, textId] : failureTexts)
+        if (code == status)
+            return language.GetString(textId) + QStringLiteral("\n\n") +
+                   format(language, detailsText, {std::to_string(status)});
+    return format(language, downloadFailedText, {std::to_string(status)});
+}
+
 } // namespace
 
 void TellDownloadStatus(const TLanguage& language, int status) {
     if (status == Downloaded)
         return;
-    const QString text = status == NotConnected || status == ConnectionLost
-                             ? language.GetString(unableToConnectText)
-                             : format(language, downloadFailedText, {std::to_string(status)});
-    ShowMessageForm(language, text, mtError, MessageButton::OK, 0);
+    ShowMessageForm(language, DownloadStatusText(language, status), mtError, MessageButton::OK, 0);
 }
 
 bool UpdateLeaguesFromWeb(const LeagueDownload& download, bool automatic, std::string& reportFile) {

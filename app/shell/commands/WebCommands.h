@@ -19,8 +19,9 @@ constexpr int ConnectionLost = 1005;
 constexpr int Downloaded = 1;
 
 // Tells the user the outcome of a manual league list download: nothing when
-// it came down, "unable to connect" for the two connection statuses, and
-// for any other status that the download failed, with its code.
+// it came down, "unable to connect" for the two connection statuses, what
+// went wrong in words for a failure code of the web library (the code as a
+// detail), and for any other status that the download failed, with its code.
 void TellDownloadStatus(const TLanguage& language, int status);
 
 struct LeagueDownload {

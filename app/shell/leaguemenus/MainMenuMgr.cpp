@@ -183,6 +183,9 @@ void TMainMenuMgr::BuildLeagueMenu() {
         if (!kept.set)
             kept = {first, last, platform::toAnsi(country), name, true};
     }
+    // The main window's bar goes when the build ends; the splash keeps its own.
+    if (count > 0)
+        startup::sendAndYield(context_.ownerWindow, startup::ProgressMessage, 0, 0);
     menu.SetVisible(otherLeaguesItem, catalogue->GetLeagueCount() != count);
     if (kept.set)
         catalogue->SelectLeague(kept.firstYear, kept.lastYear, kept.country, kept.name);

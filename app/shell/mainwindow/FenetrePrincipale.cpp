@@ -11,6 +11,7 @@
 #include "binding/Trace.h"
 #include "CodePage.h"
 #include "ConnectionPoll.h"
+#include "FrameFit.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/GestLanguage.h"
 #include "menus/GestMenuDataType.h"
@@ -43,6 +44,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -262,11 +264,18 @@ bool TFenetrePrincipale::FormCloseQuery() {
     return true;
 }
 
+// The saved place is the client area's; with the frame that the window
+// manager adds, the whole window is kept on the work area.
 void TFenetrePrincipale::ApplyWindowPlacement() {
     const TPrmSoftware& settings = *objects_.settings;
-    setGeometry(
+    const QRect saved(
         settings.GetWindowPlacement(placementLeft), settings.GetWindowPlacement(placementTop),
         settings.GetWindowPlacement(placementWidth), settings.GetWindowPlacement(placementHeight));
+    const QRect client = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                         outer.right() - client.right(), outer.bottom() - client.bottom());
+    setGeometry(FitFrameIntoArea(saved, frame, screen()->availableGeometry()));
     if (settings.GetWindowPlacement(placementMaximised) == 1)
         showMaximized();
     if (settings.GetWindowPlacement(placementMinimised) == 1)

@@ -105,13 +105,12 @@ void TFenetrePrincipale::RunStartup() {
     const CApplication& application = *objects_.application;
     TLanguage& language = *objects_.language;
 
-    const QString savedLanguage = settings.GetLanguage();
+    const std::string savedLanguage = settings.GetLanguage();
     languageSwitch_ = std::make_unique<TLanguageSwitch>(language, settings);
     languageSwitch_->SelectLanguageByName(savedLanguage, false);
-    if (!settings.GetOption(TPrmSoftware::NoSplashOption)) {
-        splash_ = std::make_unique<TThrSplash>();
-        splash_->ShowSplash(this, application, language);
-    }
+    // "-nosplash" is remembered among the options but changes nothing.
+    splash_ = std::make_unique<TThrSplash>();
+    splash_->ShowSplash(this, application, language);
 
     objects_.blazons->Start(application.ApplicationName(), std::string());
 

@@ -65,7 +65,8 @@ void TFenetreMDI::FormHelp() const {
     const QString helpFile =
         QString::fromStdString(CApplication::HelpFileName(services_.settings, services_.language));
     if (QFileInfo::exists(helpFile))
-        OpenHelpPage(helpFile, static_cast<std::int32_t>(HelpTopic ? HelpTopic : windowsHelpTopic));
+        OpenHelpPage(services_.language.Texts(), helpFile,
+                     static_cast<std::int32_t>(HelpTopic ? HelpTopic : windowsHelpTopic));
 }
 
 void TFenetreMDI::keyPressEvent(QKeyEvent* event) {

@@ -44,8 +44,9 @@ void TDlgTemplate::AddHelpButton(const QRect& place, std::int32_t helpContext,
                                  const QString& helpFile) {
     auto* button = AddControl<QPushButton>("ButtonHelp", place);
     button->setText(Text(helpText));
-    connect(button, &QPushButton::clicked, this,
-            [helpContext, helpFile] { OpenHelpPage(helpFile, helpContext); });
+    connect(button, &QPushButton::clicked, this, [this, helpContext, helpFile] {
+        OpenHelpPage(language_.Texts(), helpFile, helpContext);
+    });
 }
 
 void TDlgTemplate::reject() {

@@ -1,0 +1,251 @@
+// What a new user meets in the running program: the first window, the
+// toolbar, the menus, the flags, the language remembered, the help and the
+// printer set-up, each driven as the user does it.
+#include "ProgramTestSupport.h"
+#include "TestPaths.h"
+
+#include "binding/GestLeague.h"
+#include "menus/HMIButtonBar.h"
+#include "menus/HMIMainMenu.h"
+#include "MessageForm.h"
+#include "ProgramFolder.h"
+#include "shell/mainwindow/FenetrePrincipale.h"
+#include "shell/ProgramEntry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The pages the program hands to a browser.
+class BrowserStandIn : public QObject {
+    Q_OBJECT
+public:
+    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> pages;
+
+public slots:
+    void open(const QUrl& page) { pages << page; }
+};
+
+// Every separator of a menu and of its sub-menus, with the text it shows.
+void collectSeparatorTexts(const QMenu& menu, QStringList& texts) {
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            texts << action->text();
+        if (action->menu())
+            collectSeparatorTexts(*action->menu(), texts);
+    }
+}
+
+QAction* languageItem(const TFenetrePrincipale& window, const QString& name) {
+    for (std::int32_t id = 601; id <= 607; ++id)
+        if (const THMIMainMenu::Item* item = window.MainMenu()->FindItem(id);
+            item && item->menuItem->text() == name)
+            return item->menuItem;
+    return nullptr;
+}
+
+QStringList leagueCaptions(const TFenetrePrincipale& window) {
+    QStringList captions;
+    for (int entry = 1; entry <= window.Catalogue()->GetLeagueCount(); ++entry)
+        if (const THMIMainMenu::Item* item = window.MainMenu()->FindItem(2600 + entry))
+            captions << item->menuItem->text();
+    return captions;
+}
+
+// The form menu and its items, enabled or not.
+std::vector<bool> formStates(const THMIMainMenu& menu) {
+    std::vector<bool> states;
+    for (std::int32_t id : {6000, 6001, 6101, 6200, 6201, 300, 200})
+        states.push_back(menu.IsEnabled(id));
+    return states;
+}
+
+bool isPressed(const THMIButtonBar& bar, std::int32_t id) {
+    return bar.FindButton(id)->button->isChecked();
+}
+
+} // namespace
+
+TEST(NewUser, FirstStartShowsAWholeWindowWithWorkingToolbarMenusAndFlags) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    ModalBoxCloser quitAnswer(ModalResult::Yes);
+
+    bool wholeWindow = false;
+    bool maximised = false;
+    std::vector<bool> placesAtStart;
+    std::vector<bool> placesAfterAway;
+    QStringList withoutDropdown;
+    QStringList separatorTexts;
+    bool flagShown = false;
+    QStringList leagues;
+    std::vector<bool> formAtStart;
+    std::vector<bool> formAfterSwitches;
+    std::vector<bool> formAfterDataType;
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        const QRect area = window->screen()->availableGeometry();
+        wholeWindow = area.contains(window->frameGeometry());
+        maximised = window->isMaximized();
+
+        // All games, home games, away games: one of them pressed at a time.
+        THMIButtonBar& bar = *window->ButtonBar();
+        for (std::int32_t id : {8, 9, 10})
+            placesAtStart.push_back(isPressed(bar, id));
+        bar.FindButton(10)->button->click();
+        for (std::int32_t id : {8, 9, 10})
+            placesAfterAway.push_back(isPressed(bar, id));
+        // The buttons whose definition names a drop-down menu open it.
+        for (std::int32_t id : {1, 2, 11, 15, 18, 19}) {
+            const QToolButton* button = bar.FindButton(id)->button;
+            if (!button->menu() || button->popupMode() != QToolButton::MenuButtonPopup)
+                withoutDropdown << QString::number(id);
+        }
+        for (QAction* menu : window->menuBar()->actions())
+            if (menu->menu())
+                collectSeparatorTexts(*menu->menu(), separatorTexts);
+        const auto* flag = window->findChild<QLabel*>(QStringLiteral("PaintBoxPays"));
+        flagShown = flag && flag->isVisibleTo(window);
+        leagues = leagueCaptions(*window);
+        // The start league again, after another one: the same commands.
+        THMIMainMenu& menu = *window->MainMenu();
+        formAtStart = formStates(menu);
+        const int start = window->Catalogue()->GetCurrentIndex();
+        for (int entry = 1; entry <= window->Catalogue()->GetLeagueCount(); ++entry)
+            if (entry != start) {
+                menu.FindItem(2600 + entry)->menuItem->trigger();
+                menu.FindItem(2600 + start)->menuItem->trigger();
+            }
+        formAfterSwitches = formStates(menu);
+        // The same kind of league chosen again in the data-type menu.
+        if (const THMIMainMenu::Item* soccer = menu.FindItem(501))
+            soccer->menuItem->trigger();
+        formAfterDataType = formStates(menu);
+        window->close();
+        return true;
+    });
+
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    EXPECT_TRUE(maximised);
+    EXPECT_TRUE(wholeWindow);
+    EXPECT_EQ(std::count(placesAtStart.begin(), placesAtStart.end(), true), 1);
+    EXPECT_EQ(placesAfterAway, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(withoutDropdown.isEmpty()) << withoutDropdown.join(u',').toStdString();
+    EXPECT_FALSE(separatorTexts.isEmpty());
+    for (const QString& text : separatorTexts)
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    // The flags the program comes with, without the user copying anything.
+    EXPECT_TRUE(flagShown);
+    EXPECT_TRUE(QDir(user.DataFolder() + QStringLiteral("/Flags"))
+                    .entryList({QStringLiteral("*.fgc")})
+                    .contains(QStringLiteral("Espagne.fgc")));
+    // The sample leagues' names, whole.
+    EXPECT_TRUE(leagues.contains(QStringLiteral("Premier League")))
+        << leagues.join(u',').toStdString();
+    EXPECT_TRUE(leagues.contains(QString::fromUtf8("Primera División")))
+        << leagues.join(u',').toStdString();
+    EXPECT_EQ(formAfterSwitches, formAtStart);
+    EXPECT_EQ(formAfterDataType, formAtStart);
+    // The save folders are the user's.
+    EXPECT_TRUE(QDir(user.DataFolder() + QStringLiteral("/Pictures")).exists());
+}
+
+TEST(NewUser, AChosenLanguageIsTheOneOfTheNextStartAndTheBarGoesAfterTheSwitch) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    ModalBoxCloser quitAnswer(ModalResult::Yes);
+
+    const QString greek = QString::fromUtf8("Ελληνικά");
+    bool chosen = false;
+    bool barShown = true;
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        if (QAction* item = languageItem(*window, greek)) {
+            item->trigger();
+            chosen = true;
+        }
+        barShown = window->findChild<QProgressBar*>(QStringLiteral("m_ProgressBar"))->isVisible();
+        window->close();
+        return true;
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(barShown);
+
+    QString firstMenu;
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        firstMenu = window->menuBar()->actions().value(0)->text();
+        window->close();
+        return true;
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    EXPECT_EQ(firstMenu, QString::fromUtf8("&Αρχείο"));
+}
+
+TEST(NewUser, HelpOpensThePageOfTheLanguageAndPrinterSetUpPrintsNothing) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QString::fromUtf8("Français"));
+    BrowserStandIn browser;
+
+    QStringList setUpButtons;
+    QTimer setUpCloser;
+    QObject::connect(&setUpCloser, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box->objectName() == QStringLiteral("PrinterSetupDialog"))
+            for (const QPushButton* button : box->findChildren<QPushButton*>())
+                setUpButtons << button->objectName();
+        box->done(box->objectName() == QStringLiteral("PrinterSetupDialog") ? QDialog::Rejected
+                                                                            : ModalResult::Yes);
+    });
+    setUpCloser.start(20);
+
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        window->MainMenu()->FindItem(901)->menuItem->trigger();
+        window->MainMenu()->FindItem(802)->menuItem->trigger();
+        window->close();
+        return true;
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    ASSERT_EQ(browser.pages.size(), 1);
+    EXPECT_EQ(QFileInfo(browser.pages.front().toLocalFile()).fileName(),
+              QStringLiteral("brezolfr.html"));
+    EXPECT_EQ(browser.pages.front().fragment(), QStringLiteral("0"));
+    EXPECT_TRUE(setUpButtons.contains(QStringLiteral("ButtonPageSetup")))
+        << setUpButtons.join(u',').toStdString();
+    EXPECT_EQ(setUpButtons.size(), 3); // page set-up, OK, cancel: no print button
+}
+
+#include "NewUserTest.moc"
