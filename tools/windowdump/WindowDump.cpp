@@ -4,6 +4,7 @@
 #include "binding/GestLibrairies.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "binding/Resource.h"
 #include "CodePage.h"
 #include "ProgramFolder.h"
 #include "shell/Application.h"
@@ -249,9 +250,12 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
             errors << "windowdump: the league file does not open\n";
             result = Failed;
         } else {
+            // The resource library's pictures, as the program hands them out.
+            const CResource resource;
             TWindowServices services{language, settings};
             services.openLeague = [&league] { return &league; };
             services.application = &application;
+            services.resource = &resource;
             std::unique_ptr<TFormMDITmpl> window(creator(services, options.parameters));
             if (!window) {
                 errors << "windowdump: the window could not be made\n";

@@ -7,6 +7,8 @@
 //     kinds.Add(4, CreateLeagueTableWindow);
 void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 1 consultation
+    TFormMDITmpl* CreateConsWindow(const TWindowServices&, const TParam&);
+    kinds.Add(1, CreateConsWindow);
 
     // 2 next matchdays
 

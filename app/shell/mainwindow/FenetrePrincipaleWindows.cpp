@@ -41,6 +41,7 @@ void TFenetrePrincipale::RefreshAllWindows() {
 
 TWindowServices TFenetrePrincipale::WindowServices() const {
     TWindowServices services{*objects_.language, *objects_.settings};
+    services.writableSettings = objects_.settings.get();
     services.openLeague = [] { return openLeague().league.get(); };
     services.application = objects_.application.get();
     services.webAddress = objects_.web ? objects_.web->GetURL() : std::string();

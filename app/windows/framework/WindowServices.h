@@ -20,6 +20,9 @@ class TPrmSoftwareBase;
 struct TWindowServices {
     const TLanguage& language;
     const TPrmSoftwareBase& settings;
+    // The same settings for the options a window saves at once (null: the
+    // options live only as long as the window).
+    TPrmSoftwareBase* writableSettings = nullptr;
     // The league open in the program now (null without one). A league switch
     // replaces it, so a window asks again at each use and computes what it
     // shows at its set-up (TFenetreMDI::League).
