@@ -33,12 +33,13 @@ QString TConsEventLines::KindText(const QString& text, int kind) const {
 // On the canvas a further goal's kind text holds its minute only; in HTML it
 // takes in the whole line so far.
 QString TConsEventLines::ScorerRun(const std::vector<TConsGoal>& goals, std::size_t first,
-                                   int& used, const QString& degree, bool wholeText) const {
+                                   int& used, const QString& degree, bool wholeText,
+                                   const Encoder& encode) const {
     used = 0;
     if (first >= goals.size() || goals[first].scorer.empty())
         return {};
     const TConsGoal& start = goals[first];
-    QString line = QStringLiteral("%1 (%2%3").arg(TCons::Wide(start.scorer)).arg(start.minute).arg(
+    QString line = QStringLiteral("%1 (%2%3").arg(encode(TCons::Wide(start.scorer))).arg(start.minute).arg(
         degree);
     line = KindText(AppendAddedMinutes(line, start.added), start.kind);
     used = 1;
@@ -58,18 +59,18 @@ QString TConsEventLines::ScorerRun(const std::vector<TConsGoal>& goals, std::siz
 
 QString TConsEventLines::ScorerLine(const std::vector<TConsGoal>& goals, std::size_t first,
                                     int& used) const {
-    return ScorerRun(goals, first, used, canvasDegree, false);
+    return ScorerRun(goals, first, used, canvasDegree, false,
+                     [](const QString& name) { return name; });
 }
 
 QString TConsEventLines::ScorerLineHTML(const std::vector<TConsGoal>& goals, std::size_t first,
-                                        int& used) const {
-    return ScorerRun(goals, first, used, htmlDegree, true);
+                                        int& used, const Encoder& encode) const {
+    return ScorerRun(goals, first, used, htmlDegree, true, encode);
 }
 
 namespace {
 
-QString CardText(const TConsCard& card, const QString& degree) {
-    const QString name = TCons::Wide(card.player);
+QString CardText(const TConsCard& card, const QString& degree, const QString& name) {
     if (card.minute == 0)
         return name;
     if (card.added == 0)
@@ -80,11 +81,11 @@ QString CardText(const TConsCard& card, const QString& degree) {
 } // namespace
 
 QString TConsEventLines::CardLine(const TConsCard& card) {
-    return CardText(card, canvasDegree);
+    return CardText(card, canvasDegree, TCons::Wide(card.player));
 }
 
-QString TConsEventLines::CardLineHTML(const TConsCard& card) {
-    return CardText(card, htmlDegree);
+QString TConsEventLines::CardLineHTML(const TConsCard& card, const Encoder& encode) {
+    return CardText(card, htmlDegree, encode(TCons::Wide(card.player)));
 }
 
 int TConsEventLines::ScorerLineCount(const std::vector<TConsGoal>& goals) {

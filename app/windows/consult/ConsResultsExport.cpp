@@ -201,7 +201,7 @@ QString TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
     };
     if (window.ScorerLinesChecked()) {
         int used = 0;
-        const QString run = lines_.ScorerLineHTML(data.Goals[at(slot)], goal, used);
+        const QString run = lines_.ScorerLineHTML(data.Goals[at(slot)], goal, used, encoded);
         if (used > 0) {
             goal += std::size_t(used);
             window.WriteOutput("&nbsp;");
@@ -211,10 +211,10 @@ QString TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
                     eventPictureIndex);
             const QString& picture = htmlPictures_[eventPictureIndex];
             if (picture.isEmpty())
-                return encoded(run);
+                return run;
             const QString tag = PictureTag(picture, htmlSize_, htmlSize_, scorerAltText);
-            return side == Left ? QStringLiteral("&nbsp;%1&nbsp;%2").arg(tag, encoded(run))
-                                : QStringLiteral("%1&nbsp;%2&nbsp;").arg(encoded(run), tag);
+            return side == Left ? QStringLiteral("&nbsp;%1&nbsp;%2").arg(tag, run)
+                                : QStringLiteral("%1&nbsp;%2&nbsp;").arg(run, tag);
         }
     }
     if (!window.CardLinesChecked())
@@ -227,7 +227,7 @@ QString TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
     if (card >= lists[at(list)].size())
         return {};
     const std::vector<TConsCard>& cards = lists[at(list)];
-    const QString text = encoded(TConsEventLines::CardLineHTML(cards[card]));
+    const QString text = TConsEventLines::CardLineHTML(cards[card], encoded);
     const bool second = TConsEventLines::SecondCard(cards, card);
     ++card;
     window.WriteOutput("&nbsp;");
