@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr int overturnedText = 10200;
-constexpr int byWithdrawalText = 10201;
-constexpr int postponedText = 10206;
-constexpr int totalText = 10207;
 constexpr int scorerAltText = 10242;
 constexpr int yellowAltText = 10243;
 constexpr int redAltText = 10244;
@@ -86,7 +82,7 @@ QString TConsResultsView::ResultLine(int position, int homeWidth, int awayWidth,
     const int homeGoals = data.Score[at(homeSlot)];
     const int awayGoals = data.Score[at(awaySlot)];
     if (homeGoals == TConsData::NoScore)
-        return line + QStringLiteral(" ") + window.Text(postponedText);
+        return line + QStringLiteral(" ") + window.Text(PostponedText);
     line += QStringLiteral(" %1 %2").arg(homeGoals).arg(awayGoals);
     const int game = data.GameOfSlot(homeSlot);
     const bool overturned = data.GameOverturned[at(homeSlot)];
@@ -101,9 +97,9 @@ QString TConsResultsView::ResultLine(int position, int homeWidth, int awayWidth,
             line += QStringLiteral(" (?-?)");
     }
     if (overturned)
-        line += window.Text(overturnedText);
+        line += window.Text(OverturnedText);
     else if (forfeited)
-        line += window.Text(byWithdrawalText);
+        line += window.Text(ByWithdrawalText);
     if (data.CalendarDays / 2 < data.Matchday && data.FirstLegKnown) {
         for (int g = 1; g <= data.GameCount; ++g) {
             if (data.FirstLegTeams[at(2 * g - 1)] != data.Team(awaySlot))
@@ -273,7 +269,7 @@ void TConsResultsView::WriteHTMLGame(int position, const std::vector<int>& detai
     if (played) {
         if (homeGoals == TConsData::NoScore) {
             window.WriteOutput("<td " + cls(PostponedClass) + ">&nbsp;" +
-                               encoded(window.Text(postponedText)));
+                               encoded(window.Text(PostponedText)));
         } else {
             std::string cell = "<td " + cls(FixtureClass) + ">&nbsp;";
             const bool overturned = data.GameOverturned[at(homeSlot)];
@@ -281,7 +277,7 @@ void TConsResultsView::WriteHTMLGame(int position, const std::vector<int>& detai
                 cell += TFenetreMDI::TableTag() + "<tr><td " + cls(FixtureClass) + ">&nbsp;" +
                         std::to_string(homeGoals) + "&nbsp;-&nbsp;" + std::to_string(awayGoals) +
                         "&nbsp;</td></tr><tr><td " + cls(StatusClass) + ">&nbsp;" +
-                        encoded(window.Text(overturned ? overturnedText : byWithdrawalText)) +
+                        encoded(window.Text(overturned ? OverturnedText : ByWithdrawalText)) +
                         "&nbsp;</td></tr></table>";
             else
                 cell += std::to_string(homeGoals) + " - " + std::to_string(awayGoals);
@@ -346,7 +342,7 @@ void TConsResultsView::WriteHTML(const QString& fileName) {
                            ">&nbsp;" + std::to_string(data.HomeGoals) + " " +
                            std::to_string(data.TotalGoals - data.HomeGoals) + "&nbsp;</td><td " +
                            cls(AwayTotalClass) + ">&nbsp;" +
-                           window.EncodeHTML(formatWideText(window.Text(totalText),
+                           window.EncodeHTML(formatWideText(window.Text(TotalText),
                                                             {QString::number(data.TotalGoals)})) +
                            "&nbsp;</td></tr>");
     }

@@ -14,13 +14,9 @@ using platform::TCanvas;
 
 namespace {
 
-constexpr int overturnedText = 10200;
-constexpr int byWithdrawalText = 10201;
 constexpr int expelledText = 10202;
 constexpr int withdrawalText = 10203;
 constexpr int exemptText = 10205;
-constexpr int postponedText = 10206;
-constexpr int totalText = 10207;
 constexpr int resultColorGroup = 2;
 
 std::size_t at(int index) {
@@ -120,11 +116,11 @@ QString TConsResultsView::ExemptLine() const {
 QString TConsResultsView::StatusText(int slot) const {
     const TConsData& data = Data();
     if (data.Score[at(slot)] == TConsData::NoScore)
-        return Window().Text(postponedText);
+        return Window().Text(PostponedText);
     if (data.GameOverturned[at(slot)])
-        return Window().Text(overturnedText);
+        return Window().Text(OverturnedText);
     if (data.GameForfeited[at(slot)])
-        return Window().Text(byWithdrawalText);
+        return Window().Text(ByWithdrawalText);
     return {};
 }
 
@@ -421,7 +417,7 @@ void TConsResultsView::PaintResults(TCanvas& canvas, int& x, int& y) {
 
     // Away teams, right-aligned, with their scorers and cards.
     x += 2 * sp;
-    const QString total = formatWideText(window.Text(totalText), {QString::number(data.TotalGoals)});
+    const QString total = formatWideText(window.Text(TotalText), {QString::number(data.TotalGoals)});
     width = CanvasTextWidth(canvas, total);
     for (int position : listed) {
         const int away = data.AwaySlot(position);

@@ -31,6 +31,11 @@ public:
 
 private:
     enum Side { Left, Right };
+    // Language texts both layouts and both exports use.
+    static constexpr int OverturnedText = 10200;
+    static constexpr int ByWithdrawalText = 10201;
+    static constexpr int PostponedText = 10206;
+    static constexpr int TotalText = 10207;
 
     void PaintResults(platform::TCanvas& canvas, int& x, int& y);
     void PaintFixtures(platform::TCanvas& canvas, int& x, int& y);
