@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
 #include <algorithm>
+#include <array>
 #include <iconv.h>
 
 namespace platform {
@@ -81,11 +82,33 @@ std::string convert(std::string_view input, const Conversion& converter,
     return output;
 }
 
+// Both pages hold one character per byte and every byte converts on its
+// own, so the 256 characters of a page are converted once and looked up.
+using PageCharacters = std::array<QString, 256>;
+
+PageCharacters pageCharacters(CodePage page) {
+    PageCharacters characters;
+    for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+        const char single = static_cast<char>(byte);
+        const std::string utf8 =
+            convert(std::string_view(&single, 1), conversion(page, true), "\xEF\xBF\xBD", 1);
+        characters[byte] = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    }
+    return characters;
+}
+
 } // namespace
 
 QString fromCodePage(std::string_view bytes, CodePage page) {
-    const std::string utf8 = convert(bytes, conversion(page, true), "\xEF\xBF\xBD", 1);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    static const PageCharacters ansi = pageCharacters(CodePage::Ansi);
+    static const PageCharacters oem = pageCharacters(CodePage::Oem);
+    const PageCharacters& characters = page == CodePage::Ansi ? ansi : oem;
+    // Empty, not null, as the conversion of an empty text always was.
+    QString text = QString::fromUtf8("", 0);
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes)
+        text += characters[static_cast<unsigned char>(byte)];
+    return text;
 }
 
 std::string toCodePage(const QString& text, CodePage page) {
