@@ -70,8 +70,10 @@ void EntityTable::load(const QString& fileName) {
     for (const auto& [key, name] : file.entries(SpecialSection)) {
         if (key.size() != 1 || markupEntity(key.front()) || !isEntityName(name))
             continue;
-        const auto code = std::find_if(codes.begin(), codes.end(),
-                                       [&key](const auto& entry) { return entry.first == key; });
+        // Captured under a name of its own: clang 14 cannot capture a structured binding.
+        const auto code =
+            std::find_if(codes.begin(), codes.end(),
+                         [&special = key](const auto& entry) { return entry.first == special; });
         if (code == codes.end() || !isCode(code->second) || find(key.front()))
             continue;
         entities_.push_back({key.front(), name.toStdString(), code->second.toStdString()});
