@@ -81,9 +81,11 @@ void TTeamSquads::Keep() {
         std::vector<std::size_t> order(candidates.size());
         for (std::size_t n = 0; n < order.size(); ++n)
             order[n] = n;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return candidates[a].games > candidates[b].games;
-        });
+        // Captured under a name of its own: clang 14 cannot capture a structured binding.
+        std::stable_sort(order.begin(), order.end(),
+                         [&seen = candidates](std::size_t a, std::size_t b) {
+                             return seen[a].games > seen[b].games;
+                         });
         order.resize(std::min(order.size(), MaximumPlayers));
         std::sort(order.begin(), order.end());
         auto& players = players_[team];
