@@ -11,9 +11,7 @@ void copyText(char* buffer, std::string_view text) {
     if (!buffer)
         return;
     const std::size_t length = std::min(text.size(), callerBufferSize - 1);
-    // An empty view may have no data at all.
-    if (length > 0)
-        std::memcpy(buffer, text.data(), length);
+    std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
 }
 
