@@ -150,13 +150,19 @@ const char* const Exports[] = {"GetInterfaceNumber",
                                "GetPlayerNoPlay",
                                "SetPlayerNoPlay",
                                "GetInfoTable",
+                               "DlgEditDay",
+                               "DlgSelectTeam",
+                               "DlgSelectPlayer",
+                               "DlgSelectGame",
+                               "DlgSelectGame2",
+                               "DlgSelectLeague",
                                "GetModuleResource"};
 
 TEST(DataLibraryExports, EveryExportIsFoundByName) {
     const DataLibraryHost& host = DataLibraryHost::instance();
     for (const char* name : Exports)
         EXPECT_TRUE(host.has(name)) << name;
-    EXPECT_EQ(std::size(Exports), 146u);
+    EXPECT_EQ(std::size(Exports), 152u);
 }
 
 } // namespace
