@@ -1,5 +1,9 @@
 #include "FormFlagCfg.h"
 
+#include "FitToTexts.h"
+
+#include <QShowEvent>
+
 #include "FlagPaintBox.h"
 #include "FlagProc.h"
 #include "HelpPage.h"
@@ -280,6 +284,11 @@ void TFormFlag::ButtonSaveClick() {
         flags_.CreateFlag(country, file, transparent);
     }
     ButtonSave->setEnabled(false);
+}
+
+void TFormFlag::showEvent(QShowEvent* event) {
+    FitToTexts(*this);
+    QDialog::showEvent(event);
 }
 
 void TFormFlag::ButtonDeleteClick() {

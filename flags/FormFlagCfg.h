@@ -20,6 +20,10 @@ class TLangMgr;
 // flag, from a flag file or a BMP or GIF picture, previews it animated,
 // opaque or transparent, and saves it through the catalogue at once.
 class TFormFlag : public QDialog {
+protected:
+    // Grown to the texts of the current language before it shows.
+    void showEvent(QShowEvent* event) override;
+
 public:
     TFormFlag(TFlagProc& flags, const TLangMgr& langMgr, const QString& helpFileName,
               const QString& countryDictFileName, QWidget* parent = nullptr);

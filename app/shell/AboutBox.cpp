@@ -1,10 +1,15 @@
 #include "AboutBox.h"
 
+#include "FitToTexts.h"
+
+#include <QShowEvent>
+
 #include "binding/Language.h"
 #include "binding/Resource.h"
 #include "binding/Web.h"
 #include "shell/Application.h"
 #include "shell/TextFormat.h"
+#include "TransparentColour.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -12,6 +17,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -67,18 +75,25 @@ TBoiteAPropos::TBoiteAPropos(QWidget* parent, const CApplication& application,
     button1_->setDefault(true);
     connect(button1_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 
-    // A missing bitmap leaves its logo empty, its rectangle a point.
+    // A missing bitmap leaves its logo empty, its rectangle a point. Each
+    // logo keeps its proportions within its third of the picture box, which
+    // widens, with the box, to the widest logo.
     const int third = paintBoxPlace.height() / 3;
+    int logoWidth = paintBoxPlace.width();
     for (std::size_t n = 0; n < logos_.size(); ++n) {
         QImage& logo = logos_[n];
         resource.LoadBitmap(logoBitmaps[n], logo);
-        if (n == 0 && !logo.isNull()) {
-            // Logo 1 is transparent where it has its top-left pixel's colour.
-            const QImage mask = logo.createMaskFromColor(logo.pixel(0, 0), Qt::MaskOutColor);
-            logo = logo.convertToFormat(QImage::Format_ARGB32);
-            logo.setAlphaChannel(mask);
-        }
-        const int left = (paintBoxPlace.width() - logo.width()) / 2;
+        if (logo.isNull())
+            continue;
+        MakeColourTransparent(logo, logo.pixel(0, 0));
+        if (logo.height() > third)
+            logo = logo.scaledToHeight(third, Qt::SmoothTransformation);
+        logoWidth = std::max(logoWidth, logo.width());
+    }
+    WidenLogoColumn(logoWidth - paintBoxPlace.width());
+    for (std::size_t n = 0; n < logos_.size(); ++n) {
+        const QImage& logo = logos_[n];
+        const int left = (logoWidth - logo.width()) / 2;
         const int top = third * int(n) + (third - logo.height()) / 2;
         rects_[n] = QRect(QPoint(left, top), QPoint(left + logo.width(), top + logo.height()));
     }
@@ -90,6 +105,23 @@ TBoiteAPropos::TBoiteAPropos(QWidget* parent, const CApplication& application,
         formatText("%s (%s)", {application.ApplicationName(), application.VersionText()})));
     label7_->setText(TLanguage::AnsiToWide(application.CopyrightLine()));
     button1_->setText(language.GetString(ButtonText));
+}
+
+void TBoiteAPropos::showEvent(QShowEvent* event) {
+    FitToTexts(*this);
+    QDialog::showEvent(event);
+}
+
+// The picture box and the box widen by the same amount; the texts move right.
+void TBoiteAPropos::WidenLogoColumn(int extra) {
+    if (extra <= 0)
+        return;
+    paintBoxLogo_->resize(paintBoxLogo_->width() + extra, paintBoxLogo_->height());
+    for (QWidget* moved : std::initializer_list<QWidget*>{label10_, label7_})
+        moved->move(moved->x() + extra, moved->y());
+    button1_->move(button1_->x() + extra / 2, button1_->y());
+    findChild<QFrame*>(QStringLiteral("Panel1"))->resize(width() + extra - 3, 2);
+    setFixedSize(width() + extra, height());
 }
 
 bool TBoiteAPropos::eventFilter(QObject* watched, QEvent* event) {

@@ -31,9 +31,12 @@ public:
     QRect LogoRect(int logo) const { return rects_[std::size_t(logo - 1)]; }
 
 protected:
+    // Grown to the texts of the current language before it shows.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WidenLogoColumn(int extra);
     void PaintBoxLogoPaint();
     void PaintBoxLogoMouseMove(const QPoint& point);
     void PaintBoxLogoClick();

@@ -27,9 +27,12 @@ function(brezol_drawn_pictures target table resources_var)
     endif()
     list(APPEND outputs ${output})
   endforeach()
+  # The SVG sources of the table lie in "icons" beside it.
+  get_filename_component(table_dir ${table} DIRECTORY)
+  file(GLOB svg_sources CONFIGURE_DEPENDS ${table_dir}/icons/*.svg)
   add_custom_command(OUTPUT ${outputs}
     COMMAND picturegen ${table} ${drawn} ${BREZOL_PROGRAM_DIR}
-    DEPENDS picturegen ${table}
+    DEPENDS picturegen ${table} ${svg_sources}
     COMMENT "Drawing the pictures of ${target}" VERBATIM)
   # Picture files are no resources; the target still has them built.
   target_sources(${target} PRIVATE ${outputs})

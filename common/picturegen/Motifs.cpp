@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSvgRenderer>
 #include <QtMath>
 
 namespace {
@@ -28,6 +29,34 @@ struct Canvas {
         return image;
     }
 };
+
+QString& svgFolderName() {
+    static QString folder;
+    return folder;
+}
+
+// Our own SVG source rendered with antialiasing, then laid on the background
+// with hard edges: callers key out one colour, which a blended edge would show.
+QImage renderSvg(const QString& name, int w, int h, const QColor& background) {
+    QSvgRenderer renderer(svgFolderName() + '/' + name + QStringLiteral(".svg"));
+    if (!renderer.isValid())
+        return {};
+    QImage drawn(w, h, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(0, 0, w, h));
+    }
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            image.setPixel(x, y,
+                           qAlpha(pixel) >= 128 ? qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel))
+                                                : background.rgb());
+        }
+    return image;
+}
 
 // "0/10": frame 0 of 10.
 std::pair<int, int> frameOf(const QString& argument) {
@@ -242,6 +271,42 @@ QImage buttons(const QString& argument, int w, int h) {
     return c.finish();
 }
 
+// "name" or "name@#rrggbb": the SVG source of that name, on the key colour
+// or on the colour given (for a picture drawn opaque).
+QImage svg(const QString& argument, int w, int h) {
+    const QString background = argument.section('@', 1);
+    return renderSvg(argument.section('@', 0, 0), w, h,
+                     background.isEmpty() ? transparentKey : QColor(background));
+}
+
+// "3:edit,consult,...": a strip of SVG sources, a column each, and one row
+// per button state: normal, disabled (greyed), pressed (moved by a pixel).
+QImage svgStrip(const QString& argument, int w, int h) {
+    const int rows = std::max(1, argument.section(':', 0, 0).toInt());
+    const QStringList names = argument.section(':', 1).split(',');
+    Canvas c(w, h, transparentKey);
+    const int cellWidth = w / int(names.size());
+    const int cellHeight = h / rows;
+    for (int column = 0; column < names.size(); ++column) {
+        QImage cell = renderSvg(names[column], cellWidth - 2, cellHeight - 2, transparentKey);
+        if (cell.isNull())
+            return {};
+        for (int row = 0; row < rows; ++row) {
+            QImage shown = cell;
+            if (row == 1)
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x)
+                        if (shown.pixel(x, y) != transparentKey.rgb()) {
+                            const int grey = 128 + qGray(shown.pixel(x, y)) / 2;
+                            shown.setPixel(x, y, qRgb(grey, grey, grey));
+                        }
+            const int shift = row == 2 ? 2 : 1;
+            c.painter.drawImage(column * cellWidth + shift, row * cellHeight + shift, shown);
+        }
+    }
+    return c.finish();
+}
+
 // The connection states of the web library, a column each: no connection,
 // closed, opening, opened, sending.
 constexpr int connectionStates = 5;
@@ -293,13 +358,18 @@ QImage connection(const QString& argument, int w, int h) {
 QImage drawMotif(const QString& motif, const QString& argument, int width, int height) {
     using Draw = std::function<QImage(const QString&, int, int)>;
     static const std::map<QString, Draw> motifs = {
-        {"ball", ball},   {"marker", marker}, {"badge", badge},     {"digits", digits},
-        {"strip", strip}, {"frame", frame},   {"shield", shield},   {"check", check},
-        {"hand", hand},   {"cup", cup},       {"card", card},       {"stripes", stripes},
-        {"star", star},   {"arrow", arrow},   {"buttons", buttons}, {"connection", connection},
+        {"ball", ball},   {"marker", marker},     {"badge", badge},     {"digits", digits},
+        {"strip", strip}, {"frame", frame},       {"shield", shield},   {"check", check},
+        {"hand", hand},   {"cup", cup},           {"card", card},       {"stripes", stripes},
+        {"star", star},   {"arrow", arrow},       {"buttons", buttons}, {"connection", connection},
+        {"svg", svg},     {"svgstrip", svgStrip},
     };
     const auto found = motifs.find(motif);
     if (found == motifs.end() || width <= 0 || height <= 0)
         return {};
     return found->second(argument, width, height);
+}
+
+void setSvgFolder(const QString& folder) {
+    svgFolderName() = folder;
 }

@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "picturegen: cannot read %s\n", argv[1]);
         return 1;
     }
+    // The SVG sources lie in the folder "icons" beside the table.
+    setSvgFolder(QFileInfo(table.fileName()).absolutePath() + QStringLiteral("/icons"));
     QTextStream in(&table);
     int lineNumber = 0;
     while (!in.atEnd()) {

@@ -1,6 +1,7 @@
 // What a new user meets in the running program: the first window, the
 // toolbar, the menus, the flags, the language remembered, the help and the
 // printer set-up, each driven as the user does it.
+#include "ClippedTexts.h"
 #include "ProgramTestSupport.h"
 #include "TestPaths.h"
 
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -78,6 +80,23 @@ std::vector<bool> formStates(const THMIMainMenu& menu) {
     return states;
 }
 
+// How many pixels of a picture show the resource library's key colour, and
+// whether its corner is see-through, as a drawn resource bitmap must be.
+struct KeyColour {
+    int shown = 0;
+    bool cornerTransparent = false;
+};
+KeyColour keyColourOf(const QIcon& icon) {
+    const QImage picture = icon.pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32);
+    KeyColour key;
+    key.cornerTransparent = !picture.isNull() && qAlpha(picture.pixel(0, 0)) == 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == qRgb(255, 0, 255))
+                ++key.shown;
+    return key;
+}
+
 bool isPressed(const THMIButtonBar& bar, std::int32_t id) {
     return bar.FindButton(id)->button->isChecked();
 }
@@ -98,6 +117,7 @@ TEST(NewUser, FirstStartShowsAWholeWindowWithWorkingToolbarMenusAndFlags) {
     QStringList separatorTexts;
     bool flagShown = false;
     QStringList leagues;
+    QStringList keyShown;
     std::vector<bool> formAtStart;
     std::vector<bool> formAfterSwitches;
     std::vector<bool> formAfterDataType;
@@ -128,6 +148,20 @@ TEST(NewUser, FirstStartShowsAWholeWindowWithWorkingToolbarMenusAndFlags) {
         const auto* flag = window->findChild<QLabel*>(QStringLiteral("PaintBoxPays"));
         flagShown = flag && flag->isVisibleTo(window);
         leagues = leagueCaptions(*window);
+        // The toolbar's and the menus' pictures, drawn transparent.
+        for (std::int32_t id : {1, 2, 8, 15, 21}) {
+            const KeyColour key = keyColourOf(bar.FindButton(id)->button->icon());
+            if (key.shown > 0 || !key.cornerTransparent)
+                keyShown << QStringLiteral("button %1").arg(id);
+        }
+        for (std::int32_t id : {101, 102, 201, 708, 801}) {
+            const THMIMainMenu::Item* item = window->MainMenu()->FindItem(id);
+            if (item && !item->menuItem->icon().isNull()) {
+                const KeyColour key = keyColourOf(item->menuItem->icon());
+                if (key.shown > 0 || !key.cornerTransparent)
+                    keyShown << QStringLiteral("item %1").arg(id);
+            }
+        }
         // The start league again, after another one: the same commands.
         THMIMainMenu& menu = *window->MainMenu();
         formAtStart = formStates(menu);
@@ -151,6 +185,7 @@ TEST(NewUser, FirstStartShowsAWholeWindowWithWorkingToolbarMenusAndFlags) {
     EXPECT_TRUE(wholeWindow);
     EXPECT_EQ(std::count(placesAtStart.begin(), placesAtStart.end(), true), 1);
     EXPECT_EQ(placesAfterAway, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(keyShown.isEmpty()) << keyShown.join(u',').toStdString();
     EXPECT_TRUE(withoutDropdown.isEmpty()) << withoutDropdown.join(u',').toStdString();
     EXPECT_FALSE(separatorTexts.isEmpty());
     for (const QString& text : separatorTexts)
@@ -180,6 +215,7 @@ TEST(NewUser, AChosenLanguageIsTheOneOfTheNextStartAndTheBarGoesAfterTheSwitch) 
     const QString greek = QString::fromUtf8("Ελληνικά");
     bool chosen = false;
     bool barShown = true;
+    QStringList statusClipped;
     pollUntil([&] {
         TFenetrePrincipale* window = mainWindow();
         if (!window || window->IsBusy())
@@ -189,12 +225,14 @@ TEST(NewUser, AChosenLanguageIsTheOneOfTheNextStartAndTheBarGoesAfterTheSwitch) 
             chosen = true;
         }
         barShown = window->findChild<QProgressBar*>(QStringLiteral("m_ProgressBar"))->isVisible();
+        statusClipped = testsupport::ClippedTexts(*window->statusBar());
         window->close();
         return true;
     });
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
     ASSERT_TRUE(chosen);
     EXPECT_FALSE(barShown);
+    EXPECT_TRUE(statusClipped.isEmpty()) << statusClipped.join(u'\n').toStdString();
 
     QString firstMenu;
     pollUntil([&] {

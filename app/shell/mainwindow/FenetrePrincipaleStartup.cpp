@@ -35,6 +35,7 @@
 #include "shell/startup/Infos.h"
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
+#include "TransparentColour.h"
 #include "windows/framework/FenetreMDI.h"
 #include "windows/leaguedialogs/InformationsChampionnats.h"
 #include "windows/table/LeagueDataExpanded.h"
@@ -76,11 +77,14 @@ constexpr int lastMatchdaysNumber = 3;
 constexpr int tipAtStartOption = 14;
 constexpr std::uint16_t missingTipsTrace = 1;
 
-// The numbered bitmaps of the resource library.
+// The numbered bitmaps of the resource library, as the toolbar and the menus
+// draw them: transparent where they have their top-left pixel's colour.
 definition::ResourceBitmaps resourceBitmaps(const CResource& resource) {
     return [&resource](std::int32_t number) {
         QImage bitmap;
         resource.LoadBitmap(number, bitmap);
+        if (!bitmap.isNull())
+            MakeColourTransparent(bitmap, bitmap.pixel(0, 0));
         return bitmap;
     };
 }

@@ -1,5 +1,9 @@
 #include "SplashForm.h"
 
+#include "FitToTexts.h"
+
+#include <QShowEvent>
+
 #include "binding/Language.h"
 #include "shell/Application.h"
 #include "WindowMessage.h"
@@ -105,6 +109,11 @@ void TSplashForm::FadeInTimer() {
     setWindowOpacity(step_ / double(opaque));
     step_ += fadeStep;
     update();
+}
+
+void TSplashForm::showEvent(QShowEvent* event) {
+    FitToTexts(*this);
+    QWidget::showEvent(event);
 }
 
 void TSplashForm::ShowProgress(int position, int maximum) {

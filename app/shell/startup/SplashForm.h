@@ -26,6 +26,8 @@ public:
     const QProgressBar* ProgressBar() const { return progressBar_; }
 
 protected:
+    // Grown to the texts of the current language before it shows.
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

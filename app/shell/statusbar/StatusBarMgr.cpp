@@ -32,6 +32,8 @@ constexpr int languageNoteText = 53;
 constexpr int firstConnectionText = 54;
 // The connection picture strip: a column per state, three rows.
 constexpr int connectionRows = 3;
+// The margins of the country panel's layout around its flag and name boxes.
+constexpr int countryMargins = 2;
 
 QLabel* panel(QWidget& area, const char* name) {
     return area.findChild<QLabel*>(QLatin1String(name));
@@ -79,9 +81,8 @@ void TStatusBarMgr::SetPanel(QLabel* panel, const QString& text) const {
     if (!panel)
         return;
     panel->setText(text);
-    // The panel is as wide as its text and its frame.
-    panel->setFixedWidth(panel->fontMetrics().horizontalAdvance(text) + 2 * panel->frameWidth() +
-                         panel->margin() * 2);
+    // The panel is as wide as its text with its frame and indent.
+    panel->setFixedWidth(panel->sizeHint().width());
     panel->show();
 }
 
@@ -117,8 +118,12 @@ void TStatusBarMgr::UpdateStatusBar() {
     catalogue->GetCurrentCountry(true, country);
     SetPanel(country_, blank + country + blank);
     const bool animated = flag_ && flag_->FrameCount() > 0;
+    // With the flag, the name box beside it keeps the name's whole width
+    // after its indent, inside the panel's frame and margins.
     if (country_ && animated)
-        country_->setFixedWidth(country_->width() + flag_->Width() + BlankWidth());
+        country_->setFixedWidth(2 * country_->frameWidth() + countryMargins + flag_->Width() +
+                                BlankWidth() +
+                                country_->fontMetrics().horizontalAdvance(blank + country + blank));
     if (flagBox_)
         flagBox_->setVisible(animated);
     std::string name;

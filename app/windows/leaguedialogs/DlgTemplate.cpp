@@ -1,5 +1,9 @@
 #include "DlgTemplate.h"
 
+#include "FitToTexts.h"
+
+#include <QShowEvent>
+
 #include "binding/Language.h"
 #include "binding/LeagueBlazons.h"
 #include "binding/Resource.h"
@@ -38,6 +42,11 @@ TDlgTemplate::TDlgTemplate(QWidget* parent, const TLanguage& language, const QSi
     // over that parent instead.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TDlgTemplate::showEvent(QShowEvent* event) {
+    FitToTexts(*this);
+    QDialog::showEvent(event);
 }
 
 void TDlgTemplate::AddHelpButton(const QRect& place, std::int32_t helpContext,

@@ -28,6 +28,8 @@ public:
     QIcon TeamBlazon(int team) const;
 
 protected:
+    // Grown to the texts of the current language before it shows.
+    void showEvent(QShowEvent* event) override;
     QString Text(std::int32_t id) const;
     // The Help button: the help file at the dialog's help context.
     void AddHelpButton(const QRect& place, std::int32_t helpContext, const QString& helpFile);

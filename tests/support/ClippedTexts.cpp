@@ -1,0 +1,131 @@
+#include "ClippedTexts.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace testsupport {
+namespace {
+
+QString describe(const QWidget& widget, const QString& text, int has, int needs) {
+    return QStringLiteral("%1 %2 \"%3\": %4 < %5")
+        .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), text)
+        .arg(has)
+        .arg(needs);
+}
+
+QString plain(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+void checkLabel(const QLabel& label, QStringList& clipped) {
+    if (label.text().isEmpty() || !label.pixmap().isNull())
+        return;
+    if (label.wordWrap()) {
+        const int needs = label.heightForWidth(label.width());
+        if (needs > label.height())
+            clipped << describe(label, label.text(), label.height(), needs);
+        // Lines break between words: a word wider than the label is cut.
+        for (const QString& word : label.text().split(QLatin1Char(' ')))
+            if (label.fontMetrics().horizontalAdvance(word) > label.contentsRect().width())
+                clipped << describe(label, word, label.contentsRect().width(),
+                                    label.fontMetrics().horizontalAdvance(word));
+        return;
+    }
+    const int needs = label.sizeHint().width();
+    if (needs > label.width())
+        clipped << describe(label, label.text(), label.width(), needs);
+}
+
+// A push button shows its text in the contents rectangle of its style.
+int pushButtonHas(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    int has =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    if (!button.icon().isNull())
+        has -= button.iconSize().width() + 4;
+    return has;
+}
+
+void checkButton(const QAbstractButton& button, QStringList& clipped) {
+    if (button.text().isEmpty())
+        return;
+    if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+        const int needs = push->fontMetrics().horizontalAdvance(plain(push->text()));
+        if (needs > pushButtonHas(*push))
+            clipped << describe(button, button.text(), pushButtonHas(*push), needs);
+        return;
+    }
+    if ((qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) &&
+        button.sizeHint().width() > button.width())
+        clipped << describe(button, button.text(), button.width(), button.sizeHint().width());
+}
+
+void checkColumns(const QAbstractItemView& view, const QHeaderView* header, QStringList& clipped) {
+    if (!view.model() || !header || header->isHidden())
+        return;
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int has = header->sectionSize(column);
+        const QString title = view.model()->headerData(column, Qt::Horizontal).toString();
+        const int needs = std::max(header->fontMetrics().horizontalAdvance(title),
+                                   view.sizeHintForColumn(column));
+        if (needs > has)
+            clipped << describe(view, view.model()->headerData(column, Qt::Horizontal).toString(),
+                                has, needs);
+    }
+}
+
+// A list of one column: each item's text within the list's viewport.
+void checkList(const QListView& list, QStringList& clipped) {
+    if (!list.model())
+        return;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        const QModelIndex index = list.model()->index(row, 0);
+        const int needs =
+            static_cast<const QAbstractItemView&>(list).sizeHintForIndex(index).width();
+        if (needs > list.viewport()->width())
+            clipped << describe(list, index.data().toString(), list.viewport()->width(), needs);
+    }
+}
+
+} // namespace
+
+QStringList ClippedTexts(const QWidget& window) {
+    QStringList clipped;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            checkLabel(*label, clipped);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+                 button && !qobject_cast<const QToolButton*>(widget))
+            checkButton(*button, clipped);
+        else if (const auto* list = qobject_cast<const QListView*>(widget))
+            checkList(*list, clipped);
+        else if (const auto* tree = qobject_cast<const QTreeView*>(widget))
+            checkColumns(*tree, tree->header(), clipped);
+        else if (const auto* table = qobject_cast<const QTableView*>(widget))
+            checkColumns(*table, table->horizontalHeader(), clipped);
+    }
+    return clipped;
+}
+
+} // namespace testsupport
