@@ -234,6 +234,9 @@ TEST(NewUser, AChosenLanguageIsTheOneOfTheNextStartAndTheBarGoesAfterTheSwitch) 
     EXPECT_FALSE(barShown);
     EXPECT_TRUE(statusClipped.isEmpty()) << statusClipped.join(u'\n').toStdString();
 
+    // "-nosplash" and "-noexit" are accepted and change nothing.
+    SplashSteps splash;
+    qApp->installEventFilter(&splash);
     QString firstMenu;
     pollUntil([&] {
         TFenetrePrincipale* window = mainWindow();
@@ -243,8 +246,12 @@ TEST(NewUser, AChosenLanguageIsTheOneOfTheNextStartAndTheBarGoesAfterTheSwitch) 
         window->close();
         return true;
     });
-    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol"), QStringLiteral("-nosplash"),
+                          QStringLiteral("-noexit")}),
+              EXIT_SUCCESS);
+    qApp->removeEventFilter(&splash);
     EXPECT_EQ(firstMenu, QString::fromUtf8("&Αρχείο"));
+    EXPECT_FALSE(splash.steps.empty());
 }
 
 TEST(NewUser, HelpOpensThePageOfTheLanguageAndPrinterSetUpPrintsNothing) {

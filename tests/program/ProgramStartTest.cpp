@@ -30,23 +30,6 @@
 
 namespace {
 
-// The start-up steps the splash was asked to show, in order.
-class SplashSteps : public QObject {
-public:
-    std::vector<int> steps;
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (event->type() == platform::WindowMessage::eventType &&
-            qobject_cast<TSplashForm*>(receiver)) {
-            const auto* message = static_cast<const platform::WindowMessage*>(event);
-            if (message->message() == 2025 && message->wParam() != 0)
-                steps.push_back(static_cast<int>(message->wParam()));
-        }
-        return false;
-    }
-};
-
 // Tells, when the program frees it, whether the data library was still bound.
 class LeagueProbe : public TLeagueDataExpanded {
 public:

@@ -4,6 +4,8 @@
 
 #include "IniFile.h"
 #include "ProgramFolder.h"
+#include "shell/startup/SplashForm.h"
+#include "WindowMessage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,6 +67,16 @@ void programApplication() {
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance())
         new QApplication(argc, argv);
+}
+
+bool SplashSteps::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() == platform::WindowMessage::eventType &&
+        qobject_cast<TSplashForm*>(receiver)) {
+        const auto* message = static_cast<const platform::WindowMessage*>(event);
+        if (message->message() == 2025 && message->wParam() != 0)
+            steps.push_back(static_cast<int>(message->wParam()));
+    }
+    return false;
 }
 
 void pollUntil(const std::function<bool()>& check) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 // A user of their own for one program run: home, settings and runtime folders
 // in a temporary folder, with the sample leagues in the data folder, and a
@@ -33,6 +34,16 @@ private:
 // globals (the input device list among them) are gone before a static
 // application's destructor would run.
 void programApplication();
+
+// The start-up steps the splash was asked to show, in order, while it is
+// installed as the application's event filter.
+class SplashSteps : public QObject {
+public:
+    std::vector<int> steps;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+};
 
 // Calls the check every few milliseconds while the event loop runs, until it
 // answers true.
