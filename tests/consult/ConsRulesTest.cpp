@@ -133,17 +133,14 @@ TEST(ConsRulesTest, LineCountsAndSecondCards) {
 TEST(ConsRulesTest, CardLinesNameTheMinuteUnlessThereIsNone) {
     const struct {
         TConsCard card;
-        const char* canvas;
-        const char* html;
+        const char* line;
     } cases[] = {
-        {{"Name", 1, 0, 3, 1}, "Name", "Name"},
-        {{"Name", 1, 12, 0, 1}, "Name (12\u00b0)", "Name (12&deg;)"},
-        {{"Name", 1, 90, 2, 1}, "Name (90\u00b0 (+2))", "Name (90&deg; (+2))"},
+        {{"Name", 1, 0, 3, 1}, "Name"},
+        {{"Name", 1, 12, 0, 1}, "Name (12\u00b0)"},
+        {{"Name", 1, 90, 2, 1}, "Name (90\u00b0 (+2))"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(TConsEventLines::CardLine(c.card), QString::fromUtf8(c.canvas));
-        EXPECT_EQ(TConsEventLines::CardLineHTML(c.card, [](const QString& name) { return name; }), QString::fromUtf8(c.html));
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(TConsEventLines::CardLine(c.card), QString::fromUtf8(c.line));
 }
 
 } // namespace

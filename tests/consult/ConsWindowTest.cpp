@@ -1,3 +1,4 @@
+#include "binding/Resource.h"
 #include "CommandsFixture.h"
 #include "menus/HMIPopupMenu.h"
 #include "TableFixture.h"
@@ -24,6 +25,7 @@ protected:
         testsupport::ensureGuiApplication();
         environment_ = std::make_unique<commandstest::ProgramEnvironment>();
         TableTest::SetUp();
+        resource_ = std::make_unique<CResource>();
         league_ = OpenFile(testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp"));
     }
     void TearDown() override {
@@ -38,6 +40,7 @@ protected:
         TWindowServices services{*environment_->language, *environment_->settings};
         TLeagueDataExpanded* league = league_.get();
         services.openLeague = [league] { return league; };
+        services.resource = resource_.get();
         TParam parameters;
         parameters.values[0] = view;
         parameters.values[1] = matchday;
@@ -67,6 +70,7 @@ protected:
 
     std::unique_ptr<commandstest::ProgramEnvironment> environment_;
     std::unique_ptr<TLeagueDataExpanded> league_;
+    std::unique_ptr<CResource> resource_;
     std::unique_ptr<TCons> window_;
     testsupport::TempFolder out_;
 };
@@ -80,6 +84,17 @@ TEST_F(ConsWindowTest, PlayedMatchdayExportsAsTheGoldenTextAndHtml) {
     QString text = platform::fromAnsi(Export(false).toStdString());
     text.truncate(text.lastIndexOf(QStringLiteral("Powered by")));
     EXPECT_EQ(text, QString::fromUtf8(Golden("1-30.txt")));
+    // The HTML body, from the table to the exempt line.
+    const QByteArray html = Export(true);
+    const qsizetype begin = html.indexOf("<center>");
+    const qsizetype end = html.indexOf("</table></center>");
+    ASSERT_GE(begin, 0);
+    ASSERT_GT(end, begin);
+    EXPECT_EQ(html.mid(begin, end - begin) + "\n", Golden("1-30.html"));
+    // The pictures beside the page: the ball and the two cards.
+    for (int index = 1; index <= 3; ++index)
+        EXPECT_TRUE(QFile::exists(out_.filePath(QStringLiteral("results_%1.png").arg(index))))
+            << index;
 }
 
 TEST_F(ConsWindowTest, ParametersOutOfRangeOpenTheLastPlayedMatchday) {

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int penaltyText = 10208; // "%s p.k."
 constexpr int ownGoalText = 10209; // "%s a.o.t."
-const QString canvasDegree = QStringLiteral("\u00b0");
-const QString htmlDegree = QStringLiteral("&deg;");
 
 } // namespace
 
@@ -33,19 +31,17 @@ QString TConsEventLines::KindText(const QString& text, int kind) const {
 // On the canvas a further goal's kind text holds its minute only; in HTML it
 // takes in the whole line so far.
 QString TConsEventLines::ScorerRun(const std::vector<TConsGoal>& goals, std::size_t first,
-                                   int& used, const QString& degree, bool wholeText,
-                                   const Encoder& encode) const {
+                                   int& used, bool wholeText) const {
     used = 0;
     if (first >= goals.size() || goals[first].scorer.empty())
         return {};
     const TConsGoal& start = goals[first];
-    QString line = QStringLiteral("%1 (%2%3").arg(encode(TCons::Wide(start.scorer))).arg(start.minute).arg(
-        degree);
+    QString line = QStringLiteral("%1 (%2%3").arg(TCons::Wide(start.scorer)).arg(start.minute).arg(Degree);
     line = KindText(AppendAddedMinutes(line, start.added), start.kind);
     used = 1;
     for (std::size_t n = first + 1; n < goals.size() && goals[n].scorer == start.scorer; ++n) {
         const TConsGoal& goal = goals[n];
-        const QString minute = QStringLiteral("%1%2").arg(goal.minute).arg(degree);
+        const QString minute = QStringLiteral("%1%2").arg(goal.minute).arg(Degree);
         if (wholeText)
             line = KindText(AppendAddedMinutes(line + QStringLiteral(", ") + minute, goal.added),
                             goal.kind);
@@ -59,33 +55,21 @@ QString TConsEventLines::ScorerRun(const std::vector<TConsGoal>& goals, std::siz
 
 QString TConsEventLines::ScorerLine(const std::vector<TConsGoal>& goals, std::size_t first,
                                     int& used) const {
-    return ScorerRun(goals, first, used, canvasDegree, false,
-                     [](const QString& name) { return name; });
+    return ScorerRun(goals, first, used, false);
 }
 
 QString TConsEventLines::ScorerLineHTML(const std::vector<TConsGoal>& goals, std::size_t first,
-                                        int& used, const Encoder& encode) const {
-    return ScorerRun(goals, first, used, htmlDegree, true, encode);
+                                        int& used) const {
+    return ScorerRun(goals, first, used, true);
 }
 
-namespace {
-
-QString CardText(const TConsCard& card, const QString& degree, const QString& name) {
+QString TConsEventLines::CardLine(const TConsCard& card) {
+    const QString name = TCons::Wide(card.player);
     if (card.minute == 0)
         return name;
     if (card.added == 0)
-        return QStringLiteral("%1 (%2%3)").arg(name).arg(card.minute).arg(degree);
-    return QStringLiteral("%1 (%2%3 (+%4))").arg(name).arg(card.minute).arg(degree).arg(card.added);
-}
-
-} // namespace
-
-QString TConsEventLines::CardLine(const TConsCard& card) {
-    return CardText(card, canvasDegree, TCons::Wide(card.player));
-}
-
-QString TConsEventLines::CardLineHTML(const TConsCard& card, const Encoder& encode) {
-    return CardText(card, htmlDegree, encode(TCons::Wide(card.player)));
+        return QStringLiteral("%1 (%2%3)").arg(name).arg(card.minute).arg(Degree);
+    return QStringLiteral("%1 (%2%3 (+%4))").arg(name).arg(card.minute).arg(Degree).arg(card.added);
 }
 
 int TConsEventLines::ScorerLineCount(const std::vector<TConsGoal>& goals) {

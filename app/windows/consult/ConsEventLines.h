@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class TLanguage;
@@ -20,12 +19,12 @@ public:
     // The scorer line of the run of goals starting at first; used gets the
     // number of goals in the run (0 beyond the list).
     QString ScorerLine(const std::vector<TConsGoal>& goals, std::size_t first, int& used) const;
-    // The HTML forms take each name through the page's encoding.
-    using Encoder = std::function<QString(const QString&)>;
-    QString ScorerLineHTML(const std::vector<TConsGoal>& goals, std::size_t first, int& used,
-                           const Encoder& encode) const;
+    // The HTML form, whose kind texts take in the whole line so far; the page
+    // writes its degree signs as the entity.
+    QString ScorerLineHTML(const std::vector<TConsGoal>& goals, std::size_t first,
+                           int& used) const;
     static QString CardLine(const TConsCard& card);
-    static QString CardLineHTML(const TConsCard& card, const Encoder& encode);
+    static constexpr QChar Degree = QChar(0x00B0);
 
     static int ScorerLineCount(const std::vector<TConsGoal>& goals);
     // Yellow lines (of distinct players only when asked) plus every red line.
@@ -42,7 +41,7 @@ public:
 private:
     QString KindText(const QString& text, int kind) const;
     QString ScorerRun(const std::vector<TConsGoal>& goals, std::size_t first, int& used,
-                      const QString& degree, bool wholeText, const Encoder& encode) const;
+                      bool wholeText) const;
 
     const TLanguage& language_;
 };

@@ -179,25 +179,34 @@ void TConsResultsView::WriteText() {
         window.WriteTextLine(line);
 }
 
-QString TConsResultsView::PictureTag(const QString& file, int width, int height,
-                                     int altText) const {
+std::string TConsResultsView::PictureTag(const QString& file, int width, int height,
+                                         int altText) const {
     const TCons& window = Window();
-    return QString::fromStdString(
-        formatText(TFenetreMDI::ImageTagFormat(),
-                   {QFileInfo(file).fileName().toStdString(), std::to_string(width),
-                    std::to_string(height), window.EncodeHTML(window.Text(altText))}));
+    return formatText(TFenetreMDI::ImageTagFormat(),
+                      {QFileInfo(file).fileName().toStdString(), std::to_string(width),
+                       std::to_string(height), window.EncodeHTML(window.Text(altText))});
 }
 
-QString TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
-                                         std::size_t& card, Side side) {
+std::string TConsResultsView::HTMLLine(const QString& line) const {
+    // The degree sign is written as its entity; every other part is encoded.
+    std::string encoded;
+    const QStringList parts = line.split(TConsEventLines::Degree);
+    for (qsizetype n = 0; n < parts.size(); ++n)
+        encoded += (n == 0 ? std::string() : std::string("&deg;")) + Window().EncodeHTML(parts[n]);
+    return encoded;
+}
+
+std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
+                                             std::size_t& card, Side side) {
     TCons& window = Window();
     const TConsData& data = Data();
-    const auto encoded = [&window](const QString& text) {
-        return QString::fromStdString(window.EncodeHTML(text));
+    const auto join = [side](const std::string& pictures, const std::string& text) {
+        return side == Left ? "&nbsp;" + pictures + "&nbsp;" + text
+                            : text + "&nbsp;" + pictures + "&nbsp;";
     };
     if (window.ScorerLinesChecked()) {
         int used = 0;
-        const QString run = lines_.ScorerLineHTML(data.Goals[at(slot)], goal, used, encoded);
+        const std::string run = HTMLLine(lines_.ScorerLineHTML(data.Goals[at(slot)], goal, used));
         if (used > 0) {
             goal += std::size_t(used);
             window.WriteOutput("&nbsp;");
@@ -208,9 +217,7 @@ QString TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
             const QString& picture = htmlPictures_[eventPictureIndex];
             if (picture.isEmpty())
                 return run;
-            const QString tag = PictureTag(picture, htmlSize_, htmlSize_, scorerAltText);
-            return side == Left ? QStringLiteral("&nbsp;%1&nbsp;%2").arg(tag, run)
-                                : QStringLiteral("%1&nbsp;%2&nbsp;").arg(run, tag);
+            return join(PictureTag(picture, htmlSize_, htmlSize_, scorerAltText), run);
         }
     }
     if (!window.CardLinesChecked())
@@ -223,7 +230,7 @@ QString TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
     if (card >= lists[at(list)].size())
         return {};
     const std::vector<TConsCard>& cards = lists[at(list)];
-    const QString text = TConsEventLines::CardLineHTML(cards[card], encoded);
+    const std::string text = HTMLLine(TConsEventLines::CardLine(cards[card]));
     const bool second = TConsEventLines::SecondCard(cards, card);
     ++card;
     window.WriteOutput("&nbsp;");
@@ -235,15 +242,14 @@ QString TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
     if (htmlPictures_[list + 1].isEmpty())
         return text;
     const QImage sample = TConsEventLines::MakeCardPicture(list, htmlSize_);
-    const QString own = PictureTag(htmlPictures_[list + 1], sample.width(), sample.height(),
-                                   list == TConsData::Yellow ? yellowAltText : redAltText);
-    QString pictures = own;
-    if (second)
-        pictures = QStringLiteral("%1+%1=%2")
-                       .arg(own, PictureTag(htmlPictures_[TConsData::Red + 1], sample.width(),
-                                            sample.height(), redAltText));
-    return side == Left ? QStringLiteral("&nbsp;%1&nbsp;%2").arg(pictures, text)
-                        : QStringLiteral("%1&nbsp;%2&nbsp;").arg(text, pictures);
+    const std::string own = PictureTag(htmlPictures_[list + 1], sample.width(), sample.height(),
+                                       list == TConsData::Yellow ? yellowAltText : redAltText);
+    if (!second)
+        return join(own, text);
+    return join(own + "+" + own + "=" +
+                    PictureTag(htmlPictures_[TConsData::Red + 1], sample.width(), sample.height(),
+                               redAltText),
+                text);
 }
 
 void TConsResultsView::WriteHTMLGame(int position, const std::vector<int>& detailRows) {
@@ -294,12 +300,12 @@ void TConsResultsView::WriteHTMLGame(int position, const std::vector<int>& detai
     for (int row = 0; row < detailRows[at(position)]; ++row) {
         window.WriteOutput("<tr><td " + cls(DateClass) + ">&nbsp;</td><td " + cls(ScorerHomeClass) +
                            ">");
-        const QString home = HTMLDetailCell(homeSlot, goals[0], lists[0], cards[0], Left);
-        window.WriteOutput(home.toStdString() + "&nbsp;</td><td " + cls(FixtureClass) +
+        const std::string home = HTMLDetailCell(homeSlot, goals[0], lists[0], cards[0], Left);
+        window.WriteOutput(home + "&nbsp;</td><td " + cls(FixtureClass) +
                            ">&nbsp;</td><td " + cls(ScorerAwayClass) + ">&nbsp;");
-        const QString away = HTMLDetailCell(awaySlot, goals[1], lists[1], cards[1], Right);
-        if (!away.isEmpty())
-            window.WriteOutput(away.toStdString() + "&nbsp;&nbsp;");
+        const std::string away = HTMLDetailCell(awaySlot, goals[1], lists[1], cards[1], Right);
+        if (!away.empty())
+            window.WriteOutput(away + "&nbsp;&nbsp;");
         window.WriteOutput("</td></tr>");
     }
     if (played)

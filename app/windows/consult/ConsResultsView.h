@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QColor;
@@ -64,9 +65,10 @@ private:
     QString ResultLine(int position, int homeWidth, int awayWidth, int& dateWidth) const;
     QString Summary() const;
     void WriteHTMLGame(int position, const std::vector<int>& detailRows);
-    QString HTMLDetailCell(int slot, std::size_t& goal, int& list, std::size_t& card,
-                           Side side);
-    QString PictureTag(const QString& file, int width, int height, int altText) const;
+    std::string HTMLDetailCell(int slot, std::size_t& goal, int& list, std::size_t& card,
+                               Side side);
+    std::string HTMLLine(const QString& line) const;
+    std::string PictureTag(const QString& file, int width, int height, int altText) const;
     QString Percent(int part, int total) const;
 
     TConsEventLines lines_;
