@@ -1,5 +1,5 @@
-#include "windows/consult/ConsEventLines.h"
 #include "windows/consult/ConsRules.h"
+#include "windows/consult/ConsEventLines.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +67,7 @@ TEST(ConsRulesTest, GamesWithoutScoreLastThenByDateThenWithdrawnLast) {
         OrderGames(
             order, [&c](int game) { return bool(c.scored[std::size_t(game - 1)]); },
             [&c](int game) { return c.day[std::size_t(game - 1)]; },
-            [&c](int game) {
-                return !c.withdrawn.empty() && c.withdrawn[std::size_t(game - 1)];
-            });
+            [&c](int game) { return !c.withdrawn.empty() && c.withdrawn[std::size_t(game - 1)]; });
         EXPECT_EQ(std::vector<int>(order.begin() + 1, order.end()), c.order) << c.what;
     }
 }
@@ -107,16 +105,16 @@ TEST(ConsRulesTest, CardsInTimeOrderAndACardWithoutMinuteIsNotPassed) {
     std::vector<TConsCard> cards{{"a", 1, 60, 0, 1}, {"b", 1, 15, 0, 2}, {"c", 1, 40, 0, 3}};
     OrderCards(cards);
     EXPECT_EQ(cards[0].player + cards[1].player + cards[2].player, "bca");
-    std::vector<TConsCard> withZero{{"a", 1, 0, 0, 1}, {"b", 1, 15, 0, 2}, {"c", 1, 90, 2, 3},
-                                    {"d", 1, 90, 1, 4}};
+    std::vector<TConsCard> withZero{
+        {"a", 1, 0, 0, 1}, {"b", 1, 15, 0, 2}, {"c", 1, 90, 2, 3}, {"d", 1, 90, 1, 4}};
     OrderCards(withZero);
     EXPECT_EQ(withZero[0].player + withZero[1].player + withZero[2].player + withZero[3].player,
               "abdc");
 }
 
 TEST(ConsRulesTest, LineCountsAndSecondCards) {
-    const std::vector<TConsGoal> goals{{"A", 10, 0, 0}, {"A", 20, 0, 0}, {"B", 30, 0, 0},
-                                       {"A", 80, 0, 0}};
+    const std::vector<TConsGoal> goals{
+        {"A", 10, 0, 0}, {"A", 20, 0, 0}, {"B", 30, 0, 0}, {"A", 80, 0, 0}};
     EXPECT_EQ(TConsEventLines::ScorerLineCount(goals), 3);
     std::array<std::vector<TConsCard>, 3> cards;
     cards[TConsData::Yellow] = {{"X", 1, 20, 0, 5}, {"X", 0, 70, 0, 5}, {"Z", 1, 30, 0, 7}};

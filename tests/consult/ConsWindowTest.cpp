@@ -36,9 +36,10 @@ protected:
     }
 
     // The window as the factory makes it with the view and the matchday.
-    TCons* Window(int view, int matchday) {
+    TCons* Window(int view, int matchday, TLeagueDataExpanded* league = nullptr) {
         TWindowServices services{*environment_->language, *environment_->settings};
-        TLeagueDataExpanded* league = league_.get();
+        if (!league)
+            league = league_.get();
         services.openLeague = [league] { return league; };
         services.resource = resource_.get();
         TParam parameters;
@@ -50,8 +51,8 @@ protected:
     }
 
     QByteArray Export(bool html) {
-        const QString file = out_.filePath(html ? QStringLiteral("results.html")
-                                                : QStringLiteral("results.txt"));
+        const QString file =
+            out_.filePath(html ? QStringLiteral("results.html") : QStringLiteral("results.txt"));
         if (html)
             window_->SaveAsHTML(file);
         else
@@ -95,6 +96,73 @@ TEST_F(ConsWindowTest, PlayedMatchdayExportsAsTheGoldenTextAndHtml) {
     for (int index = 1; index <= 3; ++index)
         EXPECT_TRUE(QFile::exists(out_.filePath(QStringLiteral("results_%1.png").arg(index))))
             << index;
+}
+
+// The four-team double round robin with matchday 1 played (1-0, 2-2) and
+// the games to come dated ahead, those of matchday 2 on two days, the later
+// one first in the calendar.
+SmallLeague FourTeams() {
+    std::vector<std::pair<int, int>> scores(12, {-1, -1});
+    scores[0] = {1, 0};
+    scores[1] = {2, 2};
+    SmallLeague league;
+    league.games = RoundRobin(scores);
+    for (std::size_t n = 2; n < league.games.size(); ++n)
+        league.games[n].date = QDate(2099, 1, league.games[n].matchday * 7);
+    league.games[2].date = QDate(2099, 1, 5);
+    league.games[3].date = QDate(2099, 1, 4);
+    return league;
+}
+
+QStringList Lines(const QString& text) {
+    return text.split(QLatin1Char('\n'));
+}
+
+TEST_F(ConsWindowTest, FixturesMatchdayListsGamesByDateWithoutScoresAndDisablesViews) {
+    auto league = Open(FourTeams());
+    ASSERT_TRUE(league);
+    // The league file keeps every matchday as played: the window is told
+    // that only matchday 1 is, as the factory's set-up would copy it.
+    TWindowServices services{*environment_->language, *environment_->settings};
+    services.openLeague = [&league] { return league.get(); };
+    window_ = std::make_unique<TCons>(services);
+    TCons* window = window_.get();
+    window->LastPlayedDay = 1;
+    window->Page = 2;
+    window->SetMatchday(2);
+    window->FinishCreate();
+    EXPECT_EQ(window->Page, 1) << "a window asked for view 2 opens on view 1";
+    EXPECT_TRUE(window->Titre_Fenetre().startsWith(QStringLiteral("Fixtures on 2nd matchday")))
+        << window->Titre_Fenetre().toStdString();
+    THMIPopupMenu* popup = window->PopupMenu();
+    for (int item = TCons::NumbersItem; item <= TCons::GoalDistributionItem; ++item) {
+        if (item != TCons::CardsMenuItem) {
+            EXPECT_FALSE(popup->IsEnabled(item)) << item;
+        }
+    }
+    EXPECT_TRUE(popup->IsEnabled(TCons::ResultsItem));
+    EXPECT_TRUE(popup->IsEnabled(TCons::AnalysisItem));
+    EXPECT_FALSE(popup->FindItem(TCons::AnalysisItem + 1)) << "no match sheets of fixtures";
+    const QStringList lines = Lines(platform::fromAnsi(Export(false).toStdString()));
+    // Title, blank, the two games by date, the frame's blank and "Powered by" line.
+    ASSERT_EQ(lines.size(), 7) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("01/04 Team 2 - Team 4"));
+    EXPECT_EQ(lines[3], QStringLiteral("01/05 Team 1 - Team 3"));
+}
+
+TEST_F(ConsWindowTest, AnExcludedTeamsGameIsNotListedAndItsOpponentIsExempt) {
+    SmallLeague small = FourTeams();
+    small.withdrawals.push_back({4, 254, 0, 1, 1});
+    auto league = Open(small);
+    ASSERT_TRUE(league);
+    TCons* window = Window(1, 1, league.get());
+    ASSERT_TRUE(window);
+    const QStringList lines = Lines(platform::fromAnsi(Export(false).toStdString()));
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("01/01 Team 1 - Team 2 1 0")))
+        << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QString());
+    EXPECT_EQ(lines[4], QStringLiteral("Exempt: Team 3 (Team 4 expelled)"));
 }
 
 TEST_F(ConsWindowTest, ParametersOutOfRangeOpenTheLastPlayedMatchday) {

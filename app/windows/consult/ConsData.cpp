@@ -215,7 +215,8 @@ void TConsData::ReadGame(const TLeagueDataExpanded& league, int game) {
         roster.assign(at(Limits.player) + 1, {});
         if (team < 1)
             continue;
-        const int players = std::min<int>(league.GetPlayerNumber(std::uint8_t(team)), Limits.player);
+        const int players =
+            std::min<int>(league.GetPlayerNumber(std::uint8_t(team)), Limits.player);
         for (int player = 1; player <= players; ++player) {
             std::uint8_t position = 0;
             league.GetPlayerName(std::uint8_t(team), std::uint8_t(player), position,

@@ -108,13 +108,13 @@ public:
     // order; the cards of the two lists in time order. Both count from 0.
     std::vector<std::vector<TConsGoal>> Goals;
     std::vector<std::array<std::vector<TConsCard>, 3>> Cards; // [slot][Yellow or Red]
-    std::vector<std::vector<std::string>> Passes; // [slot][1..pass limit], empty: none
+    std::vector<std::vector<std::string>> Passes;             // [slot][1..pass limit], empty: none
 
     // Per team.
     std::vector<TConsTeamState> TeamStates;
     std::vector<std::string> CityNames;
     std::vector<std::string> StadiumNames;
-    std::vector<std::vector<TConsLineUpEntry>> LineUp; // [team][1..line-up limit]
+    std::vector<std::vector<TConsLineUpEntry>> LineUp;         // [team][1..line-up limit]
     std::vector<std::vector<TConsSubstitution>> Substitutions; // [team][1..limit]
 
     // Per game (GameOrder by display position).
@@ -122,7 +122,7 @@ public:
     std::vector<QDate> GameDate;
     std::vector<int> GameYear;
     std::vector<int> Crowds;
-    std::vector<double> GameMark; // MarkHighest + 1: unmarked
+    std::vector<double> GameMark;          // MarkHighest + 1: unmarked
     std::vector<std::string> RefereeNames; // empty: none
     bool HasAddedTime = false;
     std::vector<std::array<int, 2>> AddedTime;

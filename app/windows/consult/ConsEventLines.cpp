@@ -36,7 +36,8 @@ QString TConsEventLines::ScorerRun(const std::vector<TConsGoal>& goals, std::siz
     if (first >= goals.size() || goals[first].scorer.empty())
         return {};
     const TConsGoal& start = goals[first];
-    QString line = QStringLiteral("%1 (%2%3").arg(TCons::Wide(start.scorer)).arg(start.minute).arg(Degree);
+    QString line =
+        QStringLiteral("%1 (%2%3").arg(TCons::Wide(start.scorer)).arg(start.minute).arg(Degree);
     line = KindText(AppendAddedMinutes(line, start.added), start.kind);
     used = 1;
     for (std::size_t n = first + 1; n < goals.size() && goals[n].scorer == start.scorer; ++n) {

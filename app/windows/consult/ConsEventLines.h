@@ -21,8 +21,7 @@ public:
     QString ScorerLine(const std::vector<TConsGoal>& goals, std::size_t first, int& used) const;
     // The HTML form, whose kind texts take in the whole line so far; the page
     // writes its degree signs as the entity.
-    QString ScorerLineHTML(const std::vector<TConsGoal>& goals, std::size_t first,
-                           int& used) const;
+    QString ScorerLineHTML(const std::vector<TConsGoal>& goals, std::size_t first, int& used) const;
     static QString CardLine(const TConsCard& card);
     static constexpr QChar Degree = QChar(0x00B0);
 

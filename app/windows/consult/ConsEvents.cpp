@@ -40,8 +40,7 @@ void TConsData::ReadLineUps(const TLeagueDataExpanded& league, int game, const R
             if (!known(playerIn) || !known(playerOut))
                 continue;
             const Roster& roster = rosters[side - 1];
-            TConsSubstitution& entry =
-                Substitutions[at(SlotTeam[at(2 * game - 2 + side)])][at(n)];
+            TConsSubstitution& entry = Substitutions[at(SlotTeam[at(2 * game - 2 + side)])][at(n)];
             entry.playerIn = roster[at(playerIn)].first;
             entry.playerOut = roster[at(playerOut)].first;
             entry.minute = minute;

@@ -54,8 +54,7 @@ void TCons::BuildPopupMenu() {
         popup->AddItem(item.parent, item.id, click, 0, 0, item.caption);
     }
     popup->AddSeparator(0);
-    for (int id : {ScorerLinesItem, CardLinesItem, BorderItem, RefereePictureItem,
-                   PlayerMarksItem})
+    for (int id : {ScorerLinesItem, CardLinesItem, BorderItem, RefereePictureItem, PlayerMarksItem})
         popup->AddItem(
             0, id, [this, id](QAction*) { PopupClick(id); }, 0, 0, optionText + id - BorderItem);
     AddGraphItems(false);
@@ -113,9 +112,16 @@ void TCons::DisableEmptyViews() {
 }
 
 int TCons::ViewItem() const {
-    constexpr int items[] = {0,           ResultsItem, NumbersItem,     CrowdsItem,
-                             ScorersItem, YellowCardsItem, RedCardsItem, PassesItem,
-                             BestPlayersItem, GoalDistributionItem};
+    constexpr int items[] = {0,
+                             ResultsItem,
+                             NumbersItem,
+                             CrowdsItem,
+                             ScorersItem,
+                             YellowCardsItem,
+                             RedCardsItem,
+                             PassesItem,
+                             BestPlayersItem,
+                             GoalDistributionItem};
     if (Page >= 1 && Page <= 9)
         return items[Page];
     return Page == 10 ? AnalysisItem + ShownGame : 0;

@@ -31,14 +31,33 @@ QString CountText(const TCons& window, int first, int count) {
 }
 
 // The HTML classes in the order the writer fetches them.
-const char* const htmlClasses[] = {
-    "clsDate",          "clsTeamHomeWin",   "clsTeamHomeWinLoved", "clsTeamHomeTie",
-    "clsTeamHomeTieLoved", "clsTeamHomeLoss", "clsTeamHomeLossLoved", "clsTeamHome",
-    "clsTeamHomeLoved", "clsTeamAwayWin",   "clsTeamAwayWinLoved", "clsTeamAwayTie",
-    "clsTeamAwayTieLoved", "clsTeamAwayLoss", "clsTeamAwayLossLoved", "clsTeamAway",
-    "clsTeamAwayLoved", "clsFixture",       "clsFixturePostponed", "clsFixtureOverturnedWithdrawal",
-    "clsScorerHome",    "clsScorerAway",    "clsDateTotal",        "clsTeamHomeTotal",
-    "clsTeamAwayTotal", "clsFixtureTotal",  "clsExempt"};
+const char* const htmlClasses[] = {"clsDate",
+                                   "clsTeamHomeWin",
+                                   "clsTeamHomeWinLoved",
+                                   "clsTeamHomeTie",
+                                   "clsTeamHomeTieLoved",
+                                   "clsTeamHomeLoss",
+                                   "clsTeamHomeLossLoved",
+                                   "clsTeamHome",
+                                   "clsTeamHomeLoved",
+                                   "clsTeamAwayWin",
+                                   "clsTeamAwayWinLoved",
+                                   "clsTeamAwayTie",
+                                   "clsTeamAwayTieLoved",
+                                   "clsTeamAwayLoss",
+                                   "clsTeamAwayLossLoved",
+                                   "clsTeamAway",
+                                   "clsTeamAwayLoved",
+                                   "clsFixture",
+                                   "clsFixturePostponed",
+                                   "clsFixtureOverturnedWithdrawal",
+                                   "clsScorerHome",
+                                   "clsScorerAway",
+                                   "clsDateTotal",
+                                   "clsTeamHomeTotal",
+                                   "clsTeamAwayTotal",
+                                   "clsFixtureTotal",
+                                   "clsExempt"};
 enum HtmlClass {
     DateClass = 0,
     HomeTeamClass = 1, // win, tie, loss, no score; each then its Loved form
@@ -122,8 +141,8 @@ QString TConsResultsView::Summary() const {
     const int away = goals - data.HomeGoals;
     QString text = CountText(window, 10210, goals);
     if (goals > 0) {
-        text += formatWideText(window.Text(10213), {QString::number(data.HomeGoals),
-                                                    Percent(data.HomeGoals, goals)});
+        text += formatWideText(window.Text(10213),
+                               {QString::number(data.HomeGoals), Percent(data.HomeGoals, goals)});
         text += formatWideText(window.Text(10214), {QString::number(away), Percent(away, goals)});
     }
     if (settings.GetStatDay(halfTimeStatDay) && goals > 0 && data.HasGoalTimes) {
@@ -160,8 +179,10 @@ void TConsResultsView::WriteText() {
     int homeWidth = 0;
     int awayWidth = 0;
     for (int position = 1; position <= data.GameCount; ++position) {
-        homeWidth = std::max(homeWidth, int(window.TeamName(data.Team(data.HomeSlot(position))).size()));
-        awayWidth = std::max(awayWidth, int(window.TeamName(data.Team(data.AwaySlot(position))).size()));
+        homeWidth =
+            std::max(homeWidth, int(window.TeamName(data.Team(data.HomeSlot(position))).size()));
+        awayWidth =
+            std::max(awayWidth, int(window.TeamName(data.Team(data.AwaySlot(position))).size()));
     }
     int dateWidth = 0;
     for (int position = 1; position <= data.GameCount; ++position)
@@ -211,9 +232,9 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
             goal += std::size_t(used);
             window.WriteOutput("&nbsp;");
             if (htmlPictures_[eventPictureIndex].isEmpty() && !window.EventPicture.isNull())
-                htmlPictures_[eventPictureIndex] = window.SaveHTMLPicture(
-                    window.EventPicture.scaled(htmlSize_, htmlSize_), true, htmlBase_,
-                    eventPictureIndex);
+                htmlPictures_[eventPictureIndex] =
+                    window.SaveHTMLPicture(window.EventPicture.scaled(htmlSize_, htmlSize_), true,
+                                           htmlBase_, eventPictureIndex);
             const QString& picture = htmlPictures_[eventPictureIndex];
             if (picture.isEmpty())
                 return run;
@@ -236,9 +257,8 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
     window.WriteOutput("&nbsp;");
     for (int kind : {TConsData::Yellow, TConsData::Red})
         if (htmlPictures_[kind + 1].isEmpty())
-            htmlPictures_[kind + 1] =
-                window.SaveHTMLPicture(TConsEventLines::MakeCardPicture(kind, htmlSize_), false,
-                                       htmlBase_, kind + 1);
+            htmlPictures_[kind + 1] = window.SaveHTMLPicture(
+                TConsEventLines::MakeCardPicture(kind, htmlSize_), false, htmlBase_, kind + 1);
     if (htmlPictures_[list + 1].isEmpty())
         return text;
     const QImage sample = TConsEventLines::MakeCardPicture(list, htmlSize_);
@@ -301,8 +321,8 @@ void TConsResultsView::WriteHTMLGame(int position, const std::vector<int>& detai
         window.WriteOutput("<tr><td " + cls(DateClass) + ">&nbsp;</td><td " + cls(ScorerHomeClass) +
                            ">");
         const std::string home = HTMLDetailCell(homeSlot, goals[0], lists[0], cards[0], Left);
-        window.WriteOutput(home + "&nbsp;</td><td " + cls(FixtureClass) +
-                           ">&nbsp;</td><td " + cls(ScorerAwayClass) + ">&nbsp;");
+        window.WriteOutput(home + "&nbsp;</td><td " + cls(FixtureClass) + ">&nbsp;</td><td " +
+                           cls(ScorerAwayClass) + ">&nbsp;");
         const std::string away = HTMLDetailCell(awaySlot, goals[1], lists[1], cards[1], Right);
         if (!away.empty())
             window.WriteOutput(away + "&nbsp;&nbsp;");
@@ -333,7 +353,8 @@ void TConsResultsView::WriteHTML(const QString& fileName) {
             if (window.ScorerLinesChecked())
                 scorers = std::max(scorers, TConsEventLines::ScorerLineCount(data.Goals[at(slot)]));
             if (window.CardLinesChecked())
-                cards = std::max(cards, TConsEventLines::CardLineCount(data.Cards[at(slot)], false));
+                cards =
+                    std::max(cards, TConsEventLines::CardLineCount(data.Cards[at(slot)], false));
         }
         detailRows[at(position)] = scorers + cards;
     }

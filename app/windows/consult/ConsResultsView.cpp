@@ -77,9 +77,11 @@ QString TConsResultsView::DateText(int position) const {
     while (previous >= 1 && !IsResultListed(previous))
         --previous;
     const QDate& date = data.GameDate[at(game)];
-    if (previous >= 1 && position >= 2 && data.GameDate[at(data.GameOrder[at(position - 1)])] == date)
+    if (previous >= 1 && position >= 2 &&
+        data.GameDate[at(data.GameOrder[at(position - 1)])] == date)
         return {};
-    return Window().Language().ShortStringDate(std::uint8_t(date.day()), std::uint8_t(date.month()));
+    return Window().Language().ShortStringDate(std::uint8_t(date.day()),
+                                               std::uint8_t(date.month()));
 }
 
 QString TConsResultsView::ExemptLine() const {
@@ -129,8 +131,7 @@ void TConsResultsView::SetResultColor(TCanvas& canvas, int ownSlot, int otherSlo
     const auto own = std::int8_t(data.Score[at(ownSlot)]);
     const auto other = std::int8_t(data.Score[at(otherSlot)]);
     const int item = own > other ? 1 : own == other ? 2 : 3;
-    canvas.SetFontColor(
-        ColorRefToQColor(Window().Settings().GetColor(resultColorGroup, item)));
+    canvas.SetFontColor(ColorRefToQColor(Window().Settings().GetColor(resultColorGroup, item)));
 }
 
 void TConsResultsView::UseDetailFont(TCanvas& canvas) const {
@@ -252,8 +253,8 @@ int TConsResultsView::DrawCardLines(TCanvas& canvas, int kind, int slot, int x, 
         const QString text = TConsEventLines::CardLine(cards[n]);
         const int top = y + line * lh;
         if (draw) {
-            const int pictureX = side == Left ? x + window.Margin()
-                                              : x + cardWidth - window.Margin() - block;
+            const int pictureX =
+                side == Left ? x + window.Margin() : x + cardWidth - window.Margin() - block;
             if (second)
                 DrawCardPictures(canvas, kind, pictureX, top);
             else
@@ -286,8 +287,8 @@ int TConsResultsView::DrawDetails(TCanvas& canvas, int slot, int x, int y, Side 
         width = std::max(width,
                          DrawCardLines(canvas, TConsData::Yellow, slot, x, y, side, height, draw));
         y += height;
-        width = std::max(width,
-                         DrawCardLines(canvas, TConsData::Red, slot, x, y, side, height, draw));
+        width =
+            std::max(width, DrawCardLines(canvas, TConsData::Red, slot, x, y, side, height, draw));
     }
     return width;
 }
@@ -417,7 +418,8 @@ void TConsResultsView::PaintResults(TCanvas& canvas, int& x, int& y) {
 
     // Away teams, right-aligned, with their scorers and cards.
     x += 2 * sp;
-    const QString total = formatWideText(window.Text(TotalText), {QString::number(data.TotalGoals)});
+    const QString total =
+        formatWideText(window.Text(TotalText), {QString::number(data.TotalGoals)});
     width = CanvasTextWidth(canvas, total);
     for (int position : listed) {
         const int away = data.AwaySlot(position);
@@ -507,8 +509,8 @@ void TConsResultsView::PaintFixtures(TCanvas& canvas, int& x, int& y) {
         const QDate& date = data.GameDate[at(data.GameOrder[at(position)])];
         window.UpdateMaxWidth(canvas, width,
                               window.Language().StringDate(std::uint8_t(date.day()),
-                                                           std::uint8_t(date.month()),
-                                                           date.year(), true, false));
+                                                           std::uint8_t(date.month()), date.year(),
+                                                           true, false));
     }
     const bool right = width < x - margin;
     canvas.SetTextAlignment(right ? TCanvas::AlignRight : TCanvas::AlignLeft);

@@ -45,14 +45,13 @@ private:
     void UseDetailFont(platform::TCanvas& canvas) const;
     void UseTeamFont(platform::TCanvas& canvas, int team) const;
     void Line(platform::TCanvas& canvas, int x1, int y1, int x2, int y2) const;
-    int DrawScorerLines(platform::TCanvas& canvas, int slot, int x, int y, Side side,
-                        int& height, bool draw) const;
+    int DrawScorerLines(platform::TCanvas& canvas, int slot, int x, int y, Side side, int& height,
+                        bool draw) const;
     int DrawCardLines(platform::TCanvas& canvas, int kind, int slot, int x, int y, Side side,
                       int& height, bool draw) const;
     void DrawCardPictures(platform::TCanvas& canvas, int kind, int x, int y) const;
     // Both sides' detail lines of a listed game below its team line.
-    int DrawDetails(platform::TCanvas& canvas, int slot, int x, int y, Side side,
-                    bool draw) const;
+    int DrawDetails(platform::TCanvas& canvas, int slot, int x, int y, Side side, bool draw) const;
     int DetailHeight(int slot) const;
     int GameBlockHeight(platform::TCanvas& canvas, int position) const;
     QString StatusText(int slot) const;

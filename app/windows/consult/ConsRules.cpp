@@ -70,8 +70,9 @@ void AddCard(std::vector<TConsCard>& yellow, std::vector<TConsCard>& red, const 
     TConsCard entry = card;
     if (kind == TConsData::Yellow) {
         const bool second =
-            std::any_of(yellow.begin(), yellow.end(),
-                        [&card](const TConsCard& earlier) { return earlier.player == card.player; });
+            std::any_of(yellow.begin(), yellow.end(), [&card](const TConsCard& earlier) {
+                return earlier.player == card.player;
+            });
         if (second) {
             ++redCount;
             entry.flag = false;
