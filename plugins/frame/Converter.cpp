@@ -7,8 +7,9 @@
 
 namespace plugin {
 
-TConverter::TConverter(const StartTexts& texts, const TLangMgr& langMgr)
-    : texts_(texts), langMgr_(langMgr) {
+TConverter::TConverter(const StartTexts& texts, const TLangMgr& langMgr,
+                       const TPluginDescription& description)
+    : texts_(texts), langMgr_(langMgr), description_(description) {
     // The plug-in has no window of its own before a conversion; the other
     // texts stay empty so that the host's settings of the data library hold.
     data_.StartDataLibrary(nullptr, std::string(), texts.dataFolder, texts.userName,
@@ -40,6 +41,29 @@ void TConverter::ShowError(const QString& text) const {
 
 void TConverter::ShowInformation(const QString& text) const {
     ShowMessageForm(langMgr_, text, mtInformation, MessageButton::OK, 0);
+}
+
+void TConverter::ShowExportOutcome(TExportOutcome outcome) const {
+    constexpr int exportedText = 63502;
+    constexpr int exportErrorText = 63503;
+    constexpr int cancelledText = 63504;
+    switch (outcome) {
+    case TExportOutcome::Exported:
+        ShowInformation(Text(exportedText));
+        break;
+    case TExportOutcome::Cancelled:
+        ShowInformation(Text(cancelledText));
+        break;
+    case TExportOutcome::Failed:
+        ShowError(Text(exportErrorText));
+        break;
+    }
+}
+
+QString WithFinalSlash(QString folder) {
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
 }
 
 std::string CompletedFolder(const std::string& folder) {

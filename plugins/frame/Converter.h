@@ -3,6 +3,7 @@
 #include "DataInterface.h"
 
 #include <initializer_list>
+#include <QDateTime>
 #include <QString>
 #include <string>
 
@@ -10,6 +11,9 @@ class QWidget;
 class TLangMgr;
 
 namespace plugin {
+
+struct TPluginDescription;
+class TOpenedLeague;
 
 // The conversion engine of a plug-in, created by Start and freed by Stop.
 // It owns the plug-in's binding of the data library and starts the data
@@ -27,14 +31,20 @@ public:
         std::string userText;
     };
 
-    TConverter(const StartTexts& texts, const TLangMgr& langMgr);
+    TConverter(const StartTexts& texts, const TLangMgr& langMgr,
+               const TPluginDescription& description);
     virtual ~TConverter() = default;
     TConverter(const TConverter&) = delete;
     TConverter& operator=(const TConverter&) = delete;
 
-    // SaveAsBrezolant: foreign files into league files.
+    // SaveAsBrezolant: the chosen foreign file, or every file of the source
+    // folder with the plug-in's extension, each by ImportFile.
     virtual void ImportFolder(const std::string& sourceFolder, const std::string& dataFolder,
-                              const std::string& fileName) = 0;
+                              const std::string& fileName);
+    // One foreign file into a league by Import, ended by its message box;
+    // true when the league was made or updated.
+    bool ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                    const std::string& dataFolder);
     // SaveFromBrezolant: a league file into the foreign format.
     virtual void ExportFile(const std::string& targetFolder, const std::string& dataFolder,
                             const std::string& leagueFileName) = 0;
@@ -42,18 +52,37 @@ public:
     const StartTexts& texts() const { return texts_; }
     TDataInterface& data() { return data_; }
 
+    // Gives an exported file the league file's modification time, so that
+    // importing it again leaves the league alone; true when set.
+    static bool CopyFileTime(const QString& leagueFileName, const QString& exportFileName);
+
 protected:
+    // The converter's import of one file; nothing in an export-only plug-in.
+    virtual bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                        const std::string& dataFolder);
+    const TPluginDescription& description() const { return description_; }
     const TLangMgr& langMgr() const { return langMgr_; }
+    // The league a foreign file becomes: the data folder and the file's name
+    // less its extension, in `target`. A league of that name (any letter case
+    // or accents) is opened into `league`; false when it is as new as the
+    // foreign file or newer, which is then left alone.
+    bool FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                          const std::string& dataFolder, TOpenedLeague& league,
+                          std::string& target);
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;
     // Boxes with one OK button, owned by the plug-in's application window.
     void ShowError(const QString& text) const;
     void ShowInformation(const QString& text) const;
+    // The box that ends an export.
+    enum class TExportOutcome { Exported, Cancelled, Failed };
+    void ShowExportOutcome(TExportOutcome outcome) const;
 
 private:
     StartTexts texts_;
     const TLangMgr& langMgr_;
+    const TPluginDescription& description_;
     TDataInterface data_;
 };
 
@@ -73,6 +102,9 @@ public:
 private:
     TDataInterface& data_;
 };
+
+// A folder with its final "/" (an empty text stays empty).
+QString WithFinalSlash(QString folder);
 
 // The folder texts the conversions receive: empty stands for the program
 // folder, and a folder always ends with "/".

@@ -1,17 +1,14 @@
 #include "LeagueName.h"
 
 #include "CodePage.h"
+#include "ForeignProgramHeader.h"
 #include "LangMgr.h"
-#include "OwnResource.h"
 #include "PluginDescription.h"
 #include "ProcData.h"
 
-#include <QDesktopServices>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 #include <optional>
 
@@ -29,6 +26,7 @@ constexpr int cancelText = 63651;
 
 constexpr int clientWidth = 359;
 constexpr int clientHeight = 182;
+constexpr int headerWidth = 297;
 
 QLabel* label(QWidget* parent, const char* name, const QRect& place) {
     auto* created = new QLabel(parent);
@@ -60,27 +58,12 @@ std::optional<std::uint16_t> year(const QLineEdit* edit) {
 
 TFormLeagueName::TFormLeagueName(const TPluginDescription& description, const TLangMgr& langMgr,
                                  QWidget* parent)
-    : QDialog(parent), description_(description) {
+    : QDialog(parent) {
     setObjectName(QStringLiteral("FormLeagueName"));
     setFixedSize(clientWidth, clientHeight);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
-    imageLogo_ = label(this, "ImageLogo", QRect(8, 6, 32, 32));
-    imageLogo_->setPixmap(QPixmap::fromImage(OwnBitmap("MENU")));
-    auto* application = label(this, "LabelApplication", QRect(52, 4, 297, 13));
-    application->setAlignment(Qt::AlignCenter);
-    QFont bold = application->font();
-    bold.setBold(true);
-    application->setFont(bold);
-    application->setText(platform::fromAnsi(description.name));
-    labelCopyright_ = label(this, "LabelCopyright", QRect(52, 24, 297, 13));
-    labelCopyright_->setAlignment(Qt::AlignCenter);
-    labelCopyright_->setText(platform::fromAnsi(description.credit));
-    const QCursor hand = OwnCursor("POINTEE", Qt::PointingHandCursor);
-    for (QLabel* link : {imageLogo_, labelCopyright_}) {
-        link->setCursor(hand);
-        link->installEventFilter(this);
-    }
+    new TForeignProgramHeader(this, description, headerWidth);
 
     editTitle_ = edit(this, "EditTitle", QRect(148, 48, 201, 21));
     editYearBegin_ = edit(this, "EditYearBegin", QRect(148, 76, 73, 21));
@@ -147,17 +130,6 @@ void TFormLeagueName::ButtonOKClick() {
     values_.country = platform::toAnsi(editCountry_->text());
     values_.league = platform::toAnsi(editLeague_->text());
     accept();
-}
-
-bool TFormLeagueName::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == imageLogo_)
-            QDesktopServices::openUrl(QUrl(QString::fromLatin1(description_.webPage)));
-        else if (watched == labelCopyright_)
-            QDesktopServices::openUrl(
-                QUrl(QStringLiteral("mailto:") + QString::fromLatin1(description_.eMail)));
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool TFormLeagueName::Execute(const TPluginDescription& description, const TLangMgr& langMgr,

@@ -5,7 +5,6 @@
 #include <QString>
 #include <string>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class TLangMgr;
@@ -44,17 +43,11 @@ public:
     static bool Execute(const TPluginDescription& description, const TLangMgr& langMgr,
                         const QString& title, TLeagueNameValues& values);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void SetCaptions(const TLangMgr& langMgr);
     void ButtonOKClick();
 
-    const TPluginDescription& description_;
     TLeagueNameValues values_;
-    QLabel* imageLogo_;
-    QLabel* labelCopyright_;
     QLineEdit* editTitle_;
     QLineEdit* editYearBegin_;
     QLineEdit* editYearEnd_;

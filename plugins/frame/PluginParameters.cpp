@@ -1,5 +1,7 @@
 #include "PluginParameters.h"
 
+#include "Converter.h"
+
 #include "CodePage.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
@@ -12,12 +14,6 @@ namespace {
 
 const QString section = QStringLiteral("Plugins");
 constexpr int folderParameter = 1;
-
-QString withFinalSlash(QString folder) {
-    if (!folder.isEmpty() && !folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
 
 } // namespace
 
@@ -38,7 +34,7 @@ void TPluginParameters::SetParameter(int n, const std::string& value) const {
         return;
     platform::IniFile settings(
         platform::IniFile::settingsKeyFile(platform::fromAnsi(settingsKey_)));
-    settings.writeString(section, ValueName(n), withFinalSlash(platform::fromAnsi(value)));
+    settings.writeString(section, ValueName(n), WithFinalSlash(platform::fromAnsi(value)));
 }
 
 std::string TPluginParameters::GetParameter(int n) const {
@@ -52,7 +48,7 @@ std::string TPluginParameters::GetParameter(int n) const {
 }
 
 QString TPluginParameters::DefaultFolder(const QString& folder) {
-    return withFinalSlash(QDir(folder).exists() ? folder : platform::programFolder());
+    return WithFinalSlash(QDir(folder).exists() ? folder : platform::programFolder());
 }
 
 } // namespace plugin

@@ -20,9 +20,6 @@ namespace ligamanager98 {
 
 namespace {
 
-constexpr int exportedText = 63502;
-constexpr int exportErrorText = 63503;
-
 constexpr const char* exportTitle = "LigaManager '98 Free 2.2a";
 constexpr int shortNameLength = 5;
 
@@ -129,10 +126,8 @@ private:
 
 void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
                                 const std::string& leagueFileName) {
-    if (Export(targetFolder, leagueFileName))
-        ShowInformation(Text(exportedText));
-    else
-        ShowError(Text(exportErrorText));
+    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
+                                                           : TExportOutcome::Failed);
 }
 
 bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
@@ -154,7 +149,7 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
     writer.WriteRounds();
     QFile written(draft.fileName());
     const QString target = exportFileName(plugin::CompletedFolder(targetFolder), leagueFileName,
-                                          description_.extension);
+                                          description().extension);
     if (!file.endUpdate() || !written.open(QIODevice::ReadOnly) ||
         !QDir().mkpath(QFileInfo(target).absolutePath()) ||
         !platform::saveFileAtomically(target, written.readAll()))

@@ -9,9 +9,6 @@
 #include "CodePage.h"
 #include "IniFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <vector>
 
@@ -19,8 +16,6 @@ namespace ligamanager98 {
 
 namespace {
 
-constexpr int createdText = 63500;
-constexpr int buildErrorText = 63501;
 constexpr int calendarErrorText = 63605;
 constexpr int playsTwiceText = 63606;
 constexpr int playsNoGameText = 63607;
@@ -33,24 +28,6 @@ constexpr int noScore = -1;
 
 int toByte(int value) {
     return std::clamp(value, 0, byteLimit);
-}
-
-// The league file a target name stands for: an existing one of any letter
-// case and accents in the data folder, else the name as it is.
-std::string leagueFileOf(const std::string& target) {
-    const QFileInfo wanted(platform::fromAnsi(target) + QStringLiteral(".chp"));
-    const auto folded = [](const QString& name) {
-        QString plain;
-        for (const QChar c : name.normalized(QString::NormalizationForm_D))
-            if (c.category() != QChar::Mark_NonSpacing)
-                plain += c.toLower();
-        return plain;
-    };
-    const QString key = folded(wanted.fileName());
-    for (const QFileInfo& file : QDir(wanted.absolutePath()).entryInfoList(QDir::Files))
-        if (folded(file.fileName()) == key)
-            return platform::toAnsi(file.absoluteFilePath());
-    return target;
 }
 
 // One foreign file read into one league.
@@ -208,37 +185,19 @@ private:
 
 } // namespace
 
-bool TLeagueConvert::ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
-                                const std::string& dataFolder) {
-    const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
-    if (imported)
-        ShowInformation(Text(createdText));
-    else
-        ShowError(Text(buildErrorText));
-    return imported;
-}
-
 bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                             const std::string& dataFolder) {
     FileImport file(foreignFileName, data());
     if (!file.ReadOptions())
         return false;
-    const QFileInfo foreign(foreignFileName);
-    const QString stem = foreign.fileName().contains(u'.') ? foreign.fileName().section(u'.', 0, -2)
-                                                           : foreign.fileName();
-    const std::string target = plugin::CompletedFolder(dataFolder) + platform::toAnsi(stem);
-
     plugin::TOpenedLeague league(data());
-    data().SetDataFile(leagueFileOf(target), league.handle);
-    if (league.handle) {
-        // An update only replaces a league older than the file.
-        const QFileInfo existing(platform::fromAnsi(data().GetLeagueFileName(league.handle)));
-        if (existing.exists() && !(existing.lastModified() < foreignFileTime))
-            return false;
-    } else {
+    std::string target;
+    if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, league, target))
+        return false;
+    if (!league.handle) {
         const QString name = file.Name();
         plugin::TLeagueNameValues values = ProposeLeagueName(name);
-        if (!plugin::TFormLeagueName::Execute(description_, langMgr(),
+        if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
                                               name.isEmpty() ? foreignFileName : name, values))
             return false;
         if (values.country.empty() || values.league.empty() || values.firstYear == 0 ||

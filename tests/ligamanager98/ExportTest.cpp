@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace lm98test {
+namespace plugintest {
 namespace {
 
 const QString exported = QStringLiteral("League successfully exported");
@@ -63,4 +63,4 @@ TEST_F(Export, ReportsWhatItCouldNotDo) {
 }
 
 } // namespace
-} // namespace lm98test
+} // namespace plugintest

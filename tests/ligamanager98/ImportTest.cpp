@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace lm98test {
+namespace plugintest {
 namespace {
 
 const QString created = QStringLiteral("League successfully created");
@@ -144,4 +144,4 @@ TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {
 }
 
 } // namespace
-} // namespace lm98test
+} // namespace plugintest

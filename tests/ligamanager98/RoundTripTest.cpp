@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace lm98test {
+namespace plugintest {
 namespace {
 
 const QString exported = QStringLiteral("League successfully exported");
@@ -81,4 +81,4 @@ TEST_F(RoundTrip, UpdatesOnlyALeagueOlderThanTheFile) {
 }
 
 } // namespace
-} // namespace lm98test
+} // namespace plugintest

@@ -21,7 +21,7 @@ QString defaultParameter(int n) {
                   : QString();
 }
 
-const plugin::TPluginDescription description = {"Test Program", "tst",       "(C) test",
+const plugin::TPluginDescription testProgram = {"Test Program", "tst",       "(C) test",
                                                 "http://test",  "test@test", true,
                                                 false,          1,           &defaultParameter};
 
@@ -37,7 +37,7 @@ Calls calls;
 class RecordingConverter : public TConverter {
 public:
     RecordingConverter(const StartTexts& texts, const TLangMgr& langMgr)
-        : TConverter(texts, langMgr) {
+        : TConverter(texts, langMgr, testProgram) {
         ++calls.created;
         calls.dataFolder = texts.dataFolder;
     }
@@ -69,7 +69,7 @@ protected:
     struct Application {
         Application() { testsupport::ensureGuiApplication(); }
     } application_;
-    TProcData procData_{description, &createRecording};
+    TProcData procData_{testProgram, &createRecording};
     QWidget host_;
 };
 
@@ -133,7 +133,7 @@ protected:
 
     testsupport::TempFolder config_;
     QByteArray oldConfig_;
-    plugin::TPluginParameters parameters_{description, "Test/Key"};
+    plugin::TPluginParameters parameters_{testProgram, "Test/Key"};
 };
 
 TEST_F(PluginParameters, StoreTheFolderWithItsFinalSlash) {

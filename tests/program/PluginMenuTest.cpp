@@ -10,6 +10,7 @@
 #include "shell/StartLeague.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -73,22 +74,38 @@ TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
         TFenetrePrincipale* window = mainWindow();
         if (!window || window->IsBusy())
             return false;
-        // One plug-in: import item 1001, export item 1002.
+        // Import items 1001 and on, then the export items, by plug-in name.
         const THMIMainMenu& menu = *window->MainMenu();
-        importItem = menu.FindItem(1001)->menuItem->text();
-        exportItem = menu.FindItem(1002)->menuItem->text();
+        const auto item = [&menu](std::int32_t parent) {
+            for (std::int32_t id = 1001; id <= 1020; ++id) {
+                const THMIMainMenu::Item* found = menu.FindItem(id);
+                if (found && found->parentId == parent &&
+                    found->menuItem->text() == QStringLiteral("LigaManager '98 Free"))
+                    return found->menuItem;
+            }
+            return static_cast<QAction*>(nullptr);
+        };
+        QAction* importAction = item(820);
+        QAction* exportAction = item(821);
+        if (!importAction || !exportAction) {
+            answers.quitting = true;
+            window->close();
+            return true;
+        }
+        importItem = importAction->text();
+        exportItem = exportAction->text();
         std::string league;
         openLeague().league->GetDataFileName(league);
         exported = QFileInfo(QString::fromStdString(league)).path() + u'/' +
                    QFileInfo(QString::fromStdString(league)).completeBaseName() +
                    QStringLiteral(".l98");
-        menu.FindItem(1002)->menuItem->trigger();
+        exportAction->trigger();
 
         // The export again under a new name, imported as a new league.
         answers.file = user.DataFolder() + QStringLiteral("/imported.l98");
         QFile::copy(exported, answers.file);
         leaguesBefore = window->Catalogue()->GetLeagueCount();
-        menu.FindItem(1001)->menuItem->trigger();
+        importAction->trigger();
         leaguesAfter = window->Catalogue()->GetLeagueCount();
         answers.quitting = true;
         window->close();

@@ -12,12 +12,13 @@
 #include "TestPaths.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace lm98test {
+namespace plugintest {
 
 namespace {
 
@@ -43,6 +44,15 @@ ModalAnswerer::ModalAnswerer() {
                 form->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
             else
                 ok->click();
+        } else if (auto* file = modal->findChild<QLineEdit*>(QStringLiteral("EditFileName"))) {
+            // The export dialog of the text exports.
+            auto* team = modal->findChild<QComboBox*>(QStringLiteral("ComboBoxTeamName"));
+            log << QStringLiteral("dialog ") + file->text() +
+                       (team ? QStringLiteral("|") + team->currentText() : QString());
+            modal
+                ->findChild<QPushButton*>(cancelDialog ? QStringLiteral("ButtonCancel")
+                                                       : QStringLiteral("ButtonOK"))
+                ->click();
         } else if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
             log << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
             box->done(ModalResult::OK);
@@ -56,9 +66,9 @@ void ConvertTest::SetUp() {
     platform::setProgramFolder(testsupport::programDir());
     ASSERT_TRUE(QDir().mkpath(DataFolder()));
     langMgr_.LoadLanguageLibrary("brezolen.dll");
-    convert_ = std::make_unique<ligamanager98::TLeagueConvert>(
+    convert_ = plugin::CreateConverter(
         plugin::TConverter::StartTexts{"brezoldata.dll", DataFolderText(), "user", "mail", "id"},
-        langMgr_, plugin::Description());
+        langMgr_);
     ASSERT_TRUE(convert_->data().IsValid());
     writer_ = std::make_unique<TLeagueFileWriter>(testsupport::programDir() +
                                                   QStringLiteral("/BrezolData.so"));
@@ -98,7 +108,17 @@ QString ConvertTest::WriteSmallLeague(const QString& name, bool firstLeague, boo
         w.SetFixtures(1, 2, 0, 0);
         w.SetFixtures(2, 1, 1, 3);
         w.SetFixtures(2, 2, 255, 255);
+        w.SetCrowds(1, 1, 80000);
+        // Kind 255 ordinary, 1 penalty; minute 93 is 90 + 3.
+        w.SetScorer(1, 1, 1, 1, 4, 12, 255);
+        w.SetScorer(1, 1, 1, 2, 1, 93, 1);
+        w.SetScorer(1, 1, 2, 1, 3, 40, 255);
     }
+    w.SetPlayerName(1, 1, "Keeper One", 1);
+    w.SetPlayerName(1, 2, "Back Two", 2);
+    w.SetPlayerName(1, 4, "Striker Four", 4);
+    w.SetPlayerName(2, 3, "Forward Three", 4);
+    w.SetStadiumName(1, "Alpha Park");
     EXPECT_TRUE(w.Save()) << w.ErrorText().toStdString();
 
     plugin::TOpenedLeague league(data());
@@ -135,6 +155,55 @@ QString ConvertTest::WriteRealSeason(const QString& name) {
 
 QString ConvertTest::WriteForeign(const QString& name, const QByteArray& text) const {
     return folder_.write(name, text);
+}
+
+QStringList EventFacts(plugin::TDataInterface& data, const QString& leagueFile) {
+    plugin::TOpenedLeague league(data);
+    data.SetDataFile(leagueFile.toStdString(), league.handle);
+    const plugin::LeagueHandle l = league.handle;
+    QStringList facts;
+    const int teams = data.GetNumberTeams(l);
+    for (int team = 1; team <= teams; ++team) {
+        facts << platform::fromAnsi(data.GetStadiumName(l, std::uint8_t(team)));
+        for (int slot = 1; slot <= 35; ++slot) {
+            std::string name;
+            std::uint8_t position = 0;
+            data.GetPlayerName(l, std::uint8_t(team), std::uint8_t(slot), name, position);
+            if (!name.empty())
+                facts << QStringLiteral("%1.%2 %3 %4")
+                             .arg(team)
+                             .arg(slot)
+                             .arg(platform::fromAnsi(name))
+                             .arg(position);
+        }
+    }
+    for (int day = 1; day <= data.GetLastDay(l); ++day)
+        for (int game = 1; game <= data.GetNumberGames(l); ++game) {
+            facts << QStringLiteral("%1.%2 crowd %3")
+                         .arg(day)
+                         .arg(game)
+                         .arg(data.GetCrowds(l, std::int16_t(day), std::int16_t(game)));
+            for (std::int16_t side = 1; side <= 2; ++side)
+                for (std::int16_t n = 1; n <= 20; ++n) {
+                    const int player =
+                        data.GetScorerName(l, std::int16_t(day), std::int16_t(game), side, n);
+                    std::uint16_t added = 0;
+                    const int minute = data.GetScorerMinute(l, std::int16_t(day),
+                                                            std::int16_t(game), side, n, added);
+                    if (player != 0)
+                        facts << QStringLiteral("%1.%2 side %3 goal %4 by %5 at %6+%7 kind %8")
+                                     .arg(day)
+                                     .arg(game)
+                                     .arg(side)
+                                     .arg(n)
+                                     .arg(player)
+                                     .arg(minute)
+                                     .arg(added)
+                                     .arg(data.GetScorerType(l, std::int16_t(day),
+                                                             std::int16_t(game), side, n));
+                }
+        }
+    return facts;
 }
 
 QStringList HeldFacts(plugin::TDataInterface& data, const QString& leagueFile) {
@@ -193,4 +262,4 @@ QStringList HeldFacts(plugin::TDataInterface& data, const QString& leagueFile) {
     return facts;
 }
 
-} // namespace lm98test
+} // namespace plugintest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LeagueConvert.h"
+#include "Converter.h"
 #include "LeagueFileWriter.h"
 
 #include "LangMgr.h"
@@ -19,7 +19,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-namespace lm98test {
+namespace plugintest {
 
 // Answers the plug-in's modal windows as a user would, in order: the
 // league-name dialog (OK, or Cancel when told so or when OK is disabled) and the message boxes
@@ -35,8 +35,8 @@ private:
     QTimer timer_;
 };
 
-// The LigaManager '98 converter over the real data library, on a private
-// data folder, with English texts.
+// The converter of the plug-in the test is linked with, over the real data
+// library, on a private data folder, with English texts.
 class ConvertTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -46,7 +46,8 @@ protected:
     std::string DataFolderText() const { return DataFolder().toStdString() + "/"; }
     // A small league file of the data folder, named <name>.chp: 4 teams over
     // 6 matchdays, two of them played (the second game of matchday 2 is a day
-    // later and without a score), or none.
+    // later and without a score), or none; team 1 has players in slots 1, 2
+    // and 4, a stadium, and matchday 1 a crowd of 80000 and scorers.
     QString WriteSmallLeague(const QString& name, bool firstLeague = true, bool played = true);
     // The es-2015-16 season as a league file of the data folder.
     QString WriteRealSeason(const QString& name);
@@ -57,13 +58,15 @@ protected:
 
     testsupport::TempFolder folder_;
     TLangMgr langMgr_;
-    std::unique_ptr<ligamanager98::TLeagueConvert> convert_;
+    std::unique_ptr<plugin::TConverter> convert_;
     std::unique_ptr<TLeagueFileWriter> writer_;
     ModalAnswerer answers_;
 };
 
-// The league as the LigaManager '98 format holds it, one line per fact, for
-// comparing two leagues.
+// A league's facts, one line each, for comparing two leagues: its title,
+// sizes, settings, team names and every game's pairing, date and score.
 QStringList HeldFacts(plugin::TDataInterface& data, const QString& leagueFile);
+// Its people and events: stadiums, players, crowds and scorers of the games.
+QStringList EventFacts(plugin::TDataInterface& data, const QString& leagueFile);
 
-} // namespace lm98test
+} // namespace plugintest

@@ -1,0 +1,99 @@
+// The converter's work with files: the foreign files an import takes, the
+// league each one becomes, and the time an export copies.
+#include "Converter.h"
+#include "PluginDescription.h"
+
+#include "CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace plugin {
+
+namespace {
+
+// A file name compared without letter case and accents, as the data
+// library folds the names of new league files.
+QString folded(const QString& name) {
+    QString plain;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c.toLower();
+    return plain;
+}
+
+// The league file a target name stands for: an existing one of the data
+// folder, else the name as it is.
+std::string leagueFileOf(const std::string& target) {
+    const QFileInfo wanted(platform::fromAnsi(target) + QStringLiteral(".chp"));
+    const QString key = folded(wanted.fileName());
+    for (const QFileInfo& file : QDir(wanted.absolutePath()).entryInfoList(QDir::Files))
+        if (folded(file.fileName()) == key)
+            return platform::toAnsi(file.absoluteFilePath());
+    return target;
+}
+
+} // namespace
+
+void TConverter::ImportFolder(const std::string& sourceFolder, const std::string& dataFolder,
+                              const std::string& fileName) {
+    const std::string data = CompletedFolder(dataFolder);
+    QDir folder(platform::fromAnsi(CompletedFolder(sourceFolder)));
+    QString pattern = QStringLiteral("*.") + QString::fromLatin1(description_.extension);
+    if (!fileName.empty()) {
+        const QFileInfo chosen(platform::fromAnsi(fileName));
+        folder.setPath(chosen.absolutePath());
+        pattern = chosen.fileName();
+    }
+    // Name filters ignore letter case; hidden files and folders are left out.
+    const QFileInfoList files =
+        folder.entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& file : files)
+        ImportFile(file.absoluteFilePath(), file.lastModified(), data);
+}
+
+bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                            const std::string& dataFolder) {
+    constexpr int createdText = 63500;
+    constexpr int buildErrorText = 63501;
+    const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
+    if (imported)
+        ShowInformation(Text(createdText));
+    else
+        ShowError(Text(buildErrorText));
+    return imported;
+}
+
+bool TConverter::Import(const QString&, const QDateTime&, const std::string&) {
+    return false;
+}
+
+bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                                  const std::string& dataFolder, TOpenedLeague& league,
+                                  std::string& target) {
+    const QString name = QFileInfo(foreignFileName).fileName();
+    const QString stem = name.contains(u'.') ? name.section(u'.', 0, -2) : name;
+    target = CompletedFolder(dataFolder) + platform::toAnsi(stem);
+    data_.SetDataFile(leagueFileOf(target), league.handle);
+    if (!league.handle)
+        return true;
+    // An update only replaces a league older than the file.
+    const QFileInfo existing(platform::fromAnsi(data_.GetLeagueFileName(league.handle)));
+    return !existing.exists() || existing.lastModified() < foreignFileTime;
+}
+
+bool TConverter::CopyFileTime(const QString& leagueFileName, const QString& exportFileName) {
+    const QFileInfo league(leagueFileName);
+    if (!league.exists())
+        return false;
+    QFile exported(exportFileName);
+    if (!exported.exists() || !exported.open(QIODevice::ReadWrite))
+        return false;
+    // The same instant, whatever the time zone or daylight saving time.
+    const QDateTime time = league.lastModified();
+    return exported.setFileTime(time, QFileDevice::FileModificationTime) &&
+           exported.setFileTime(time, QFileDevice::FileAccessTime);
+}
+
+} // namespace plugin

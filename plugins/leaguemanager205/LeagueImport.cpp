@@ -1,0 +1,326 @@
+// The import of one League Manager 2.05 league file and its team files.
+#include "LeagueConvert.h"
+#include "LeagueManagerText.h"
+
+#include "LeagueName.h"
+#include "PluginDescription.h"
+
+#include "CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace leaguemanager205 {
+
+namespace {
+
+constexpr int fileNotFoundText = 63652;
+
+constexpr long long byteLimit = 255;
+constexpr long long goalLimit = 127;
+constexpr int ordinaryGoal = 255;
+constexpr int penaltyGoal = 1;
+constexpr const char* formatVersion = "2.05";
+constexpr std::array<const char*, 4> positionWords = {"GOALIE", "DEFENDER", "MIDFIELD", "FORWARD"};
+
+struct Player {
+    int slot;
+    std::string name;
+    int position;
+};
+
+struct Team {
+    std::string name;
+    std::string stadium;
+    std::vector<Player> players;
+};
+
+struct Goal {
+    int player;
+    int minute;
+    int kind;
+};
+
+struct Game {
+    std::string date;
+    int home = 0;
+    int away = 0;
+    int homeGoals = -1;
+    int awayGoals = -1;
+    std::int32_t crowd = 0;
+    std::array<std::vector<Goal>, 2> goals; // home side, away side
+};
+
+// The country, league and years of a title line "Italia Serie A 2001/2002"
+// (quotation marks included).
+plugin::TLeagueNameValues proposal(const std::string& line) {
+    plugin::TLeagueNameValues values;
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos || space < 2)
+        return values;
+    values.country = line.substr(1, space - 1);
+    const std::string rest = line.substr(space + 1);
+    if (rest.size() <= 10)
+        return values;
+    values.league = rest.substr(0, rest.size() - 11);
+    const QByteArray years = QByteArray::fromStdString(rest.substr(rest.size() - 10, 9));
+    bool firstOk = false, secondOk = false;
+    const uint first = years.left(4).toUInt(&firstOk);
+    const uint second = years.mid(5, 4).toUInt(&secondOk);
+    if (firstOk && secondOk && first <= 65535 && second <= 65535) {
+        values.firstYear = std::uint16_t(first);
+        values.secondYear = std::uint16_t(second);
+    }
+    return values;
+}
+
+// A team file; every slot whose position is one of the four words is a
+// player of that slot number, an empty slot is passed over.
+std::optional<Team> readTeamFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    TTextReader lines(file.readAll());
+    Team team;
+    team.name = lines.Text();
+    lines.Skip(1);
+    team.stadium = lines.Text();
+    lines.Skip(2);
+    for (int slot = 1; !lines.AtEnd(); ++slot) {
+        std::string name = lines.Text();
+        const std::string second = lines.Text();
+        if (!second.empty() && second != "\"\"")
+            name += " " + second;
+        const QByteArray word = QByteArray::fromStdString(lines.Text()).toUpper();
+        lines.Skip(2);
+        for (std::size_t p = 0; p < positionWords.size(); ++p)
+            if (word == positionWords[p])
+                team.players.push_back({slot, name, int(p) + 1});
+    }
+    return team;
+}
+
+// The league file as read: its facts and games, or nothing for a file that
+// cannot be a league.
+class LeagueFile {
+public:
+    explicit LeagueFile(const QByteArray& bytes) : lines_(bytes) {}
+
+    bool ReadHead() {
+        if (lines_.Line() != formatVersion)
+            return false;
+        title_ = lines_.Line();
+        return true;
+    }
+    const std::string& title() const { return title_; }
+
+    // The teams and their files; false after a box for a missing file.
+    bool ReadTeams(const QString& folder, const std::function<void(const QString&)>& missing) {
+        const long long count = lines_.Number();
+        if (count < 1 || count > byteLimit)
+            return false;
+        teamCount_ = int(count);
+        bool failed = false;
+        for (int i = 1; i <= teamCount_; ++i) {
+            const std::string line = lines_.Line();
+            if (failed)
+                continue;
+            const QString path =
+                folder + platform::fromAnsi(line.size() < 3 ? std::string()
+                                                            : line.substr(1, line.size() - 2));
+            std::optional<Team> team = line.size() < 3 ? std::nullopt : readTeamFile(path);
+            if (!team) {
+                missing(path);
+                failed = true;
+                continue;
+            }
+            teams_.push_back(std::move(*team));
+        }
+        return int(teams_.size()) == teamCount_;
+    }
+
+    bool ReadGames() {
+        for (long long& value : points_)
+            value = lines_.Number();
+        championsLeague_ = int(std::clamp(lines_.Number(), 0LL, (long long)teamCount_));
+        lines_.Skip(1);
+        const long long days = lines_.Number();
+        lastDay_ = int(std::clamp(lines_.Number(), 0LL, byteLimit));
+        if (days < 1 || days > byteLimit)
+            return false;
+        days_.resize(std::size_t(days));
+        const int slotCount = teamCount_ / 2;
+        for (std::size_t day = 0; day < days_.size(); ++day) {
+            const std::string dayDate = lines_.Line().substr(0, 255);
+            for (int slot = 1; slot <= slotCount; ++slot) {
+                const long long played = lines_.Number();
+                const long long scheduled = lines_.Number();
+                Game game;
+                game.date = dayDate;
+                if (played == 0 && scheduled == 0) {
+                    days_[day].push_back(game);
+                    continue;
+                }
+                if (!(played == 1 && scheduled == 0) && !(played == 0 && scheduled == 1))
+                    return true; // the games read so far stay
+                game.home = TeamNumber();
+                game.away = TeamNumber();
+                if (played == 1 && !ReadResult(game, dayDate))
+                    return false;
+                if (played == 1)
+                    lastDay_ = int(day) + 1;
+                days_[day].push_back(game);
+            }
+        }
+        return true;
+    }
+
+    int teamCount() const { return teamCount_; }
+    int dayCount() const { return int(days_.size()); }
+    int lastDay() const { return lastDay_; }
+    const std::vector<Team>& teams() const { return teams_; }
+    const std::vector<std::vector<Game>>& days() const { return days_; }
+    const std::array<long long, 6>& points() const { return points_; }
+    int championsLeague() const { return championsLeague_; }
+    bool valid() const { return valid_; }
+
+private:
+    // A team number: one of the league's teams.
+    int TeamNumber() {
+        const long long team = lines_.Number();
+        if (team < 0 || team > teamCount_)
+            valid_ = false;
+        return int(std::clamp(team, 0LL, byteLimit));
+    }
+
+    bool ReadResult(Game& game, const std::string& dayDate) {
+        const long long homeGoals = lines_.Number();
+        const long long awayGoals = lines_.Number();
+        if (homeGoals < 0 || awayGoals < 0 || homeGoals > goalLimit || awayGoals > goalLimit)
+            return false;
+        game.homeGoals = int(homeGoals);
+        game.awayGoals = int(awayGoals);
+        const std::string date = lines_.Line();
+        game.date = date.size() <= 2 ? dayDate : date.substr(0, 255);
+        // Crowds are kept whole; the league file holds 32 bits.
+        game.crowd = std::int32_t(
+            std::clamp(lines_.Number(), 0LL, (long long)std::numeric_limits<std::int32_t>::max()));
+        std::array<long long, 10> counts{};
+        for (long long& count : counts) {
+            count = lines_.Number();
+            if (count < 0 || count > goalLimit)
+                return false;
+        }
+        // Ordinary then penalty goals of each side, two lines each; own goals
+        // and cards one line each, read and dropped.
+        for (int list = 0; list < 4; ++list)
+            for (long long n = 0; n < counts[std::size_t(list)]; ++n) {
+                const int player = int(std::clamp(lines_.Number(), 0LL, byteLimit));
+                const int minute = int(std::clamp(lines_.Number(), 0LL, byteLimit));
+                game.goals[std::size_t(list % 2)].push_back(
+                    {player, minute, list < 2 ? ordinaryGoal : penaltyGoal});
+            }
+        for (std::size_t list = 4; list < counts.size(); ++list)
+            lines_.Skip(int(counts[list]));
+        return true;
+    }
+
+    TTextReader lines_;
+    std::string title_;
+    int teamCount_ = 0;
+    int lastDay_ = 0;
+    bool valid_ = true;
+    std::vector<Team> teams_;
+    std::array<long long, 6> points_{};
+    int championsLeague_ = 0;
+    std::vector<std::vector<Game>> days_;
+};
+
+} // namespace
+
+bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                            const std::string& dataFolder) {
+    QFile source(foreignFileName);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    LeagueFile file(source.readAll());
+    if (!file.ReadHead())
+        return false;
+    plugin::TLeagueNameValues values = proposal(file.title());
+    if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
+                                          platform::fromAnsi(file.title()), values) ||
+        values.country.empty() || values.league.empty() || values.firstYear == 0 ||
+        values.secondYear == 0)
+        return false;
+    const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
+    if (!file.ReadTeams(folder, [this](const QString& path) {
+            ShowError(Text(fileNotFoundText).replace(QStringLiteral("%s"), path));
+        }))
+        return false;
+    if (!file.ReadGames() || !file.valid())
+        return false;
+
+    plugin::TOpenedLeague league(data());
+    std::string target;
+    if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, league, target))
+        return false;
+    if (!league.handle)
+        data().CreateDataFile(values.country, values.league, values.firstYear, values.secondYear,
+                              std::uint8_t(file.teamCount()), std::uint8_t(file.dayCount()),
+                              league.handle, target);
+    if (!league.handle)
+        return false;
+    const plugin::LeagueHandle l = league.handle;
+
+    const std::array<std::pair<std::uint8_t, std::uint8_t>, 6> points = {
+        {{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}};
+    for (std::size_t i = 0; i < points.size(); ++i)
+        data().SetPoints(l, points[i].first, points[i].second,
+                         std::uint8_t(std::clamp(file.points()[i], 0LL, 255LL)));
+    // The Champions League places the export writes come back too.
+    data().SetNumberTeamsQualification(l, 1, std::int16_t(file.championsLeague()));
+    for (int i = 1; i <= file.teamCount(); ++i) {
+        const Team& team = file.teams()[std::size_t(i - 1)];
+        data().SetTeamName(l, std::uint8_t(i), team.name);
+        if (!team.stadium.empty())
+            data().SetStadiumName(l, std::uint8_t(i), team.stadium);
+        for (const Player& player : team.players)
+            data().SetPlayerName(l, std::uint8_t(i), std::uint8_t(player.slot), player.name,
+                                 std::uint8_t(player.position));
+    }
+    const int firstYear = values.firstYear;
+    for (std::size_t d = 0; d < file.days().size(); ++d)
+        for (std::size_t g = 0; g < file.days()[d].size(); ++g) {
+            const Game& game = file.days()[d][g];
+            const auto day = std::int16_t(d + 1), slot = std::int16_t(g + 1);
+            if (game.home == 0 || game.away == 0)
+                continue;
+            data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
+            const TLeagueManagerDate date = ParseLeagueManagerDate(game.date, firstYear);
+            data().SetMatchDay(l, day, slot, std::uint16_t(date.day), std::uint16_t(date.month),
+                               std::uint16_t(date.year));
+            if (day > file.lastDay() || game.homeGoals < 0)
+                continue;
+            data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
+                               std::int8_t(game.awayGoals));
+            data().SetCrowds(l, day, slot, game.crowd);
+            for (std::int16_t side = 1; side <= 2; ++side) {
+                std::int16_t k = 0;
+                for (const Goal& goal : game.goals[std::size_t(side - 1)]) {
+                    ++k;
+                    data().SetScorerName(l, day, slot, side, k, std::uint16_t(goal.player));
+                    data().SetScorerMinute(l, day, slot, side, k, std::int16_t(goal.minute));
+                    data().SetScorerType(l, day, slot, side, k, std::uint16_t(goal.kind));
+                }
+            }
+        }
+    return data().SaveFile(l);
+}
+
+} // namespace leaguemanager205

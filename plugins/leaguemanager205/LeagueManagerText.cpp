@@ -1,0 +1,97 @@
+#include "LeagueManagerText.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace leaguemanager205 {
+
+namespace {
+
+constexpr std::size_t textLimit = 255;
+constexpr std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The empty quoted text is an empty text too.
+std::string unquoted(const std::string& line) {
+    const bool quoted = line.size() >= 2 && line.front() == '"' && line.back() == '"';
+    return line.size() >= 3 || quoted ? line.substr(1, line.size() - 2) : line;
+}
+
+bool number(const QByteArray& text, int& value) {
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+TTextReader::TTextReader(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    // The split leaves an empty piece after the last line end.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines_.push_back(line);
+    }
+}
+
+std::string TTextReader::Line() {
+    return AtEnd() ? std::string() : lines_[next_++].toStdString();
+}
+
+std::string TTextReader::Text() {
+    return unquoted(Line()).substr(0, textLimit);
+}
+
+long long TTextReader::Number() {
+    bool ok = false;
+    const long long value = QByteArray::fromStdString(Line()).trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+void TTextReader::Skip(int lines) {
+    for (int i = 0; i < lines; ++i)
+        Line();
+}
+
+std::string FormatLeagueManagerDate(int day, int month, int year) {
+    if (day == 0 || month < 1 || month > 12)
+        return "\"\"";
+    char text[16];
+    std::snprintf(text, sizeof text, "\"%02d %s %02d\"", day, months[std::size_t(month - 1)],
+                  year % 100);
+    return text;
+}
+
+TLeagueManagerDate ParseLeagueManagerDate(const std::string& stored, int firstYear) {
+    const QByteArray text = QByteArray::fromStdString(unquoted(stored));
+    TLeagueManagerDate date;
+    int day = 0, month = 0, year = 0;
+    if (text.size() == 10 && number(text.mid(0, 2), day) && number(text.mid(3, 2), month) &&
+        number(text.mid(6, 4), year))
+        return {day, month, year};
+    if (text.size() == 8 && number(text.mid(0, 2), day) && number(text.mid(3, 2), month) &&
+        number(text.mid(6, 2), year))
+        return {day, month, 1900 + year};
+    const qsizetype space = text.indexOf(' ', 3);
+    if (text.size() < 4 || space < 0 || !number(text.left(2), day))
+        return date;
+    const QByteArray name = text.mid(3, space - 3).toUpper();
+    const QByteArray yearText = text.mid(space + 1);
+    month = 0;
+    for (std::size_t i = 0; i < months.size(); ++i)
+        if (name == QByteArray(months[i]).toUpper())
+            month = int(i) + 1;
+    if (name == "FEV")
+        month = 2;
+    if (month == 0 || !number(yearText, year))
+        return date;
+    if (yearText.trimmed().size() == 2)
+        year += firstYear / 100 * 100;
+    return {day, month, year};
+}
+
+} // namespace leaguemanager205

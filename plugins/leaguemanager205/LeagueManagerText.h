@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace leaguemanager205 {
+
+// The lines of a League Manager 2.05 file: 8-bit texts, one value a line,
+// texts between quotation marks, lines ended by CR LF.
+class TTextWriter {
+public:
+    void Text(const std::string& text) { Line('"' + text + '"'); }
+    void Number(int value) { Line(std::to_string(value)); }
+    void Line(const std::string& line) { bytes_ += QByteArray::fromStdString(line) + "\r\n"; }
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+class TTextReader {
+public:
+    explicit TTextReader(const QByteArray& bytes);
+    bool AtEnd() const { return next_ >= lines_.size(); }
+    // The next line as stored; empty at the end.
+    std::string Line();
+    // A quoted text without its marks (a line of fewer than 3 characters is
+    // taken as it is), at most 255 characters.
+    std::string Text();
+    // A number line; 0 when it is no number.
+    long long Number();
+    void Skip(int lines);
+
+private:
+    std::vector<QByteArray> lines_;
+    std::size_t next_ = 0;
+};
+
+// 07 Jan 73 between quotation marks; the empty quoted text for day or month 0.
+std::string FormatLeagueManagerDate(int day, int month, int year);
+
+struct TLeagueManagerDate {
+    int day = 7;
+    int month = 1;
+    int year = 1973;
+    bool operator==(const TLeagueManagerDate&) const = default;
+};
+// A date line as stored (quotation marks included): "dd/mm/yyyy" (any
+// separators), "dd.mm.yy" (1900s), or "dd Mon yy" (the century of the first
+// season year) / "dd Mon yyyy"; 7 January 1973 when none reads.
+TLeagueManagerDate ParseLeagueManagerDate(const std::string& text, int firstYear);
+
+} // namespace leaguemanager205

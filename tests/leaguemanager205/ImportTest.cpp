@@ -1,0 +1,122 @@
+#include "ConvertTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace plugintest {
+namespace {
+
+const QString created = QStringLiteral("League successfully created");
+const QString buildError = QStringLiteral("An error occurred while building the league");
+
+// A team file: name, code, stadium, then the given player slots.
+QByteArray TeamFile(const QByteArray& name, const QList<QByteArray>& playerSlots) {
+    QByteArray text = "\"" + name + "\"\r\n\"T01\"\r\n\"Ground\"\r\n0\r\n\"\"\r\n";
+    for (const QByteArray& slot : playerSlots)
+        text += slot;
+    return text;
+}
+
+QByteArray Player(const QByteArray& name, const QByteArray& position) {
+    return "\"" + name + "\"\r\n\"\"\r\n\"" + position + "\"\r\n\"NAT\"\r\n\"\"\r\n";
+}
+
+const QByteArray emptySlot = Player("", "");
+
+class Import : public ConvertTest {
+protected:
+    // A league of two teams, team files two.tea and three.tea... beside it.
+    void WriteTeams(int count) {
+        for (int team = 1; team <= count; ++team)
+            WriteForeign(
+                QStringLiteral("t%1.tea").arg(team),
+                TeamFile("Team " + QByteArray::number(team),
+                         {Player("Goalie", "GOALIE"), emptySlot, Player("Runner", "forward")}));
+    }
+    QByteArray League(int teams, const QByteArray& body, const QByteArray& version = "2.05") {
+        QByteArray text =
+            version + "\r\n\"Italia Serie A 2001/2002\"\r\n" + QByteArray::number(teams) + "\r\n";
+        for (int team = 1; team <= teams; ++team)
+            text += "\"t" + QByteArray::number(team) + ".tea\"\r\n";
+        return text + "3\r\n1\r\n0\r\n2\r\n1\r\n0\r\n4\r\n" + QByteArray::number(teams / 2) +
+               "\r\n" + body;
+    }
+    void ImportLeague(const QByteArray& text) {
+        convert_->ImportFolder(std::string(), DataFolderText(),
+                               WriteForeign(QStringLiteral("serie.lge"), text).toStdString());
+    }
+    QString Imported() const { return DataFolder() + QStringLiteral("/serie.chp"); }
+};
+
+const QByteArray played =
+    // 1 matchday, last played 1; game: 2-1, own date, crowd 80000; one
+    // ordinary goal each side, one home penalty, an own goal and a yellow card.
+    "1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n1\r\n2\r\n2\r\n1\r\n\"21 Oct 01\"\r\n80000\r\n"
+    "1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0\r\n"
+    "3\r\n10\r\n1\r\nx\r\n1\r\n88\r\n55\r\n60\r\n";
+
+TEST_F(Import, ReadsTeamsPlayersResultsAndScorers) {
+    WriteTeams(2);
+    ImportLeague(League(2, played));
+    EXPECT_EQ(answers_.log,
+              QStringList({QStringLiteral("dialog \"Italia Serie A 2001/2002\"|2001/2002|Italia|"
+                                          "Serie A"),
+                           created}));
+    const QStringList facts = HeldFacts(data(), Imported());
+    EXPECT_EQ(facts.value(0), QStringLiteral("Italia|Serie A|2001/2002"));
+    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 21.10.2001 2:1")))
+        << facts.join(u'\n').toStdString();
+    EXPECT_TRUE(facts.value(2).endsWith(QStringLiteral("points 3 1 0 / 2 0")))
+        << facts.value(2).toStdString();
+    const QStringList events = EventFacts(data(), Imported());
+    // Slot 2 is empty: the forward keeps slot 3. Own goals and cards are not
+    // carried; a minute that is no number is 0.
+    EXPECT_EQ(events, QStringList({"Ground", "1.1 Goalie 1", "1.3 Runner 4", "Ground",
+                                   "2.1 Goalie 1", "2.3 Runner 4", "1.1 crowd 80000",
+                                   "1.1 side 1 goal 1 by 3 at 10+0 kind 255",
+                                   "1.1 side 1 goal 2 by 1 at 88+0 kind 1",
+                                   "1.1 side 2 goal 1 by 1 at 0+0 kind 255"}));
+}
+
+TEST_F(Import, RejectsAnotherVersionWithoutDialog) {
+    WriteTeams(2);
+    ImportLeague(League(2, played, "2.06"));
+    EXPECT_EQ(answers_.log, QStringList{buildError});
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+}
+
+TEST_F(Import, NamesTheFirstMissingTeamFile) {
+    WriteTeams(4);
+    QFile::remove(folder_.filePath(QStringLiteral("t3.tea")));
+    QFile::remove(folder_.filePath(QStringLiteral("t4.tea")));
+    ImportLeague(League(4, "1\r\n0\r\n\"\"\r\n0\r\n1\r\n1\r\n2\r\n0\r\n1\r\n3\r\n4\r\n"));
+    ASSERT_EQ(answers_.log.size(), 3);
+    EXPECT_EQ(answers_.log[1],
+              QStringLiteral("File %1 not found.").arg(folder_.filePath(QStringLiteral("t3.tea"))));
+    EXPECT_EQ(answers_.log[2], buildError);
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+}
+
+TEST_F(Import, KeepsTheGamesBeforeUnknownFlags) {
+    WriteTeams(2);
+    ImportLeague(
+        League(2, "2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n2\r\n0\r\n"));
+    EXPECT_EQ(answers_.log.last(), created);
+    const QStringList facts = HeldFacts(data(), Imported());
+    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")))
+        << facts.join(u'\n').toStdString();
+}
+
+TEST_F(Import, RejectsValuesALeagueCannotHold) {
+    WriteTeams(2);
+    for (const QByteArray& body : {QByteArray("1\r\n1\r\n\"\"\r\n1\r\n0\r\n1\r\n2\r\n300\r\n1\r\n"),
+                                   QByteArray("1\r\n1\r\n\"\"\r\n0\r\n1\r\n1\r\n9\r\n")}) {
+        answers_.log.clear();
+        ImportLeague(League(2, body));
+        EXPECT_EQ(answers_.log.last(), buildError);
+        EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace plugintest
