@@ -1,11 +1,14 @@
 #include "binding/Resource.h"
 #include "CommandsFixture.h"
 #include "menus/HMIPopupMenu.h"
+#include "shell/factory/WindowKinds.h"
 #include "TableFixture.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
+#include "WindowDump.h"
 #include "windows/consult/Cons.h"
+#include "windows/consult/ConsEventLines.h"
 
 #include <CodePage.h>
 
@@ -13,6 +16,7 @@
 #include <QFile>
 
 #include <memory>
+#include <sstream>
 
 namespace tabletest {
 namespace {
@@ -163,6 +167,53 @@ TEST_F(ConsWindowTest, AnExcludedTeamsGameIsNotListedAndItsOpponentIsExempt) {
         << lines[2].toStdString();
     EXPECT_EQ(lines[3], QString());
     EXPECT_EQ(lines[4], QStringLiteral("Exempt: Team 3 (Team 4 expelled)"));
+}
+
+TEST_F(ConsWindowTest, TheProgramsKindOneIsTheWindowAndWindowDumpWritesItsOutputs) {
+    CWindowKinds kinds;
+    RegisterWindowKinds(kinds);
+    ASSERT_TRUE(kinds.Creator(TCons::Kind));
+    std::ostringstream errors;
+    const QString league = testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp");
+    ASSERT_EQ(windowdump::Run({league, "1", "--param", "1", "--param", "30", "--page", "1", "--out",
+                               out_.path()},
+                              kinds, errors),
+              windowdump::Made)
+        << errors.str();
+    for (const char* file : {"1-1.png", "1-1.txt", "1-1.html", "1-1_1.png"})
+        EXPECT_TRUE(QFile::exists(out_.filePath(QLatin1String(file)))) << file;
+    QFile text(out_.filePath(QStringLiteral("1-1.txt")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(text.readAll().startsWith(Golden("1-30.txt")));
+}
+
+TEST_F(ConsWindowTest, ScorerLinesJoinTheRunsOfOneScorer) {
+    const TConsEventLines lines(*environment_->language);
+    const struct {
+        std::vector<TConsGoal> goals;
+        const char* canvas;
+        const char* html;
+        int used;
+    } cases[] = {
+        {{{"Name", 12, 0, 0}}, "Name (12°)", "Name (12°)", 1},
+        {{{"Name", 12, 0, 0}, {"Name", 78, 0, 1}},
+         "Name (12°, 78° p.k.)",
+         "Name (12°, 78° p.k.)",
+         2},
+        {{{"Name", 90, 2, 0}}, "Name (90° (+2))", "Name (90° (+2))", 1},
+        {{{"Name", 45, 2, 1}, {"Name", 45, 2, 1}},
+         "Name (45° (+2) p.k., 45° p.k. (+2))",
+         "Name (45° (+2) p.k., 45° (+2) p.k.)",
+         2},
+        {{{"Own", 30, 0, 2}, {"Other", 40, 0, 0}}, "Own (30° a.o.t.)", "Own (30° a.o.t.)", 1},
+        {{}, "", "", 0},
+    };
+    for (const auto& c : cases) {
+        int used = -1;
+        EXPECT_EQ(lines.ScorerLine(c.goals, 0, used), QString::fromUtf8(c.canvas));
+        EXPECT_EQ(used, c.used) << c.canvas;
+        EXPECT_EQ(lines.ScorerLineHTML(c.goals, 0, used), QString::fromUtf8(c.html));
+    }
 }
 
 TEST_F(ConsWindowTest, ParametersOutOfRangeOpenTheLastPlayedMatchday) {
