@@ -50,6 +50,10 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
         {{"9", "--param", "1", "--param", "3"},
          {"9-1.html", "9-1.png", "9-1.xml", "9-2.png", "9-2.xml", "9-3.html", "9-3.png"}},
         {{"22", "--param", "1", "--param", "1"}, {"22-1.html", "22-1.png", "22-1.txt", "22-1.xml"}},
+        {{"10", "--param", "2", "--param", "7"},
+         {"10-1.html", "10-1.png", "10-1.txt", "10-1.xml", "10-2.html", "10-2.png", "10-2.txt",
+          "10-2.xml"}},
+        {{"15", "--param", "0"}, {"15-1.html", "15-1.png", "15-1.txt", "15-1.xml"}},
     };
     for (const char* language : {"brezolen", "brezolgr"})
         for (const Window& window : windows) {
@@ -87,6 +91,16 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
     EXPECT_TRUE(page.contains(R"(<td class="clsGoalsAmount">Number of players: )"));
     EXPECT_TRUE(page.contains(R"(<tr><td class="clsRank">1.&nbsp;</td><td class="clsPlayers">)"));
     EXPECT_TRUE(page.endsWith("</html>")) << page.right(100).toStdString();
+
+    // Team rankings: a venue out of range shows all games.
+    const QString penalties = folder_.filePath(windows[4].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(penalties, "10-2.txt").startsWith("Table of conceded penalties - 2025/26"))
+        << Read(penalties, "10-2.txt").left(100).toStdString();
+    EXPECT_TRUE(Read(penalties, "10-1.html").contains("clsNumberLine1"));
+    const QString crowds = folder_.filePath(windows[5].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(crowds, "15-1.txt").contains("\n 1. Real Madrid C.F.   52,197\n"))
+        << Read(crowds, "15-1.txt").left(300).toStdString();
+    EXPECT_TRUE(Read(crowds, "15-1.xml").contains("<table sort=\"descending\">"));
 }
 
 TEST_F(PlayerWindowsTest, ParametersOutOfRangeOpenTheFirstPageForAllGames) {

@@ -35,6 +35,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(9, CreateClassementDoublesTriples);
 
     // 10 penalties
+    TFormMDITmpl* CreateClassementPenaltys(const TWindowServices&, const TParam&);
+    kinds.Add(10, CreateClassementPenaltys);
 
     // 11 best scorer per team
 
@@ -45,6 +47,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 14 marks
 
     // 15 crowds
+    TFormMDITmpl* CreateClassementSpectateurs(const TWindowServices&, const TParam&);
+    kinds.Add(15, CreateClassementSpectateurs);
 
     // 16 championship statistics
 

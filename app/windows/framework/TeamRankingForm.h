@@ -1,0 +1,71 @@
+#pragma once
+
+#include "FormMDITmpl.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TPrintTable;
+
+// The value of each team in one ranking (entry team - 1); none: the team
+// has no row.
+using TTeamRankingValues = std::vector<std::optional<double>>;
+
+// A window that ranks the teams in one table per page and venue, all filled
+// when the window computes; its page items and the venue items only choose
+// the table drawn (with bars), printed and written as text, HTML and XML.
+class TTeamRankingForm : public TFormMDITmpl {
+public:
+    struct TPage {
+        std::int32_t captionId = 0;    // the popup item; 0 for a window of one page
+        std::int32_t finalTitleId = 0; // the title once every matchday is played
+        bool integerValues = true;
+        bool ascending = false; // the fewest first
+        int styleVariant = 0;   // the HTML style sheet's page; 0: the page's number
+    };
+    static constexpr int VenueCount = 3;
+    static constexpr int FirstPageItem = 100;
+
+    TTeamRankingForm(const TWindowServices& services, int kind, std::vector<TPage> pages);
+    ~TTeamRankingForm() override;
+
+    QString Titre_Fenetre() const override;
+    int PageCount() const override { return int(pages_.size()); }
+    void PrintCanvas(TCanvas& canvas) override;
+    bool CanSaveAsText() const override { return true; }
+    bool CanSaveAsXML() const override { return true; }
+    void SaveAsText(const QString& fileName) override;
+    void SaveAsHTML(const QString& fileName) override;
+    void SaveAsXML(const QString& fileName, int pass) override;
+    void UpdatePopupChecks() override;
+
+    // The table of the page and venue shown (page or venue out of range: 1).
+    TPrintTable& ShownTable() const;
+
+protected:
+    // The popup (page items, venue items) and the league's facts; the
+    // derived window computes, fills its tables, then calls FinishCreate.
+    void CreateMenuAndLoadLeague(std::uint32_t helpTopic);
+    // One row per team with a value, in team order, then the sort.
+    void FillTable(int page, int venue, const TTeamRankingValues& values);
+    // Bars start at the settings' smallest bar width instead of 0.
+    void SetBarsFromMinimum(bool fromMinimum) { barsFromMinimum_ = fromMinimum; }
+    // "Total:" and the sum of the values under the table.
+    void SetTotalLine(bool totalLine) { totalLine_ = totalLine; }
+    // What an empty table writes in the text and HTML outputs.
+    void SetEmptySaveText(std::int32_t textId) { emptySaveText_ = textId; }
+
+private:
+    int ShownPage() const;
+    int ShownVenue() const;
+    void PageClick(int item);
+    void PaintTotal(TCanvas& canvas, int& y);
+
+    std::vector<TPage> pages_;
+    std::vector<std::unique_ptr<TPrintTable>> tables_; // by page, then venue
+    bool barsFromMinimum_ = false;
+    bool totalLine_ = false;
+    std::int32_t emptySaveText_ = 0;
+};

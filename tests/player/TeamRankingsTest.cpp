@@ -1,0 +1,143 @@
+#include "PlayerFixture.h"
+
+#include "TeamName.h"
+#include "windows/rankings/CrowdsRanking.h"
+#include "windows/rankings/PenaltiesRanking.h"
+#include "windows/rankings/VenueTallies.h"
+
+#include <map>
+
+namespace playertest {
+namespace {
+
+// Expected values by short team name, one map per venue (0 all, 1 home, 2 away).
+using VenueValues = std::array<std::map<std::string, double>, 3>;
+
+class TeamRankingsTest : public PlayerTest {
+protected:
+    // The ranking's values by short team name.
+    static std::map<std::string, double> ByName(const TLeagueDataExpanded& league,
+                                                const TTeamRankingValues& values) {
+        std::map<std::string, double> named;
+        for (std::size_t n = 0; n < values.size(); ++n)
+            if (values[n]) {
+                std::string name;
+                league.GetTeamName(std::uint8_t(n + 1), name);
+                named[name] = *values[n];
+            }
+        return named;
+    }
+    // Adds to a team's all-games value and to its venue's.
+    static void Add(VenueValues& values, const QString& team, int side, double value) {
+        for (int venue : {0, side + 1})
+            values[std::size_t(venue)][ShortTeamName(team)] += value;
+    }
+};
+
+TEST_F(TeamRankingsTest, AverageCrowdsOfTheFullSeason) {
+    auto league = OpenFullSeason();
+    ASSERT_TRUE(league);
+    VenueValues sums, games;
+    for (std::size_t n = 0; n < season_.season.games.size(); ++n) {
+        const int crowd = season_.events[n].attendance;
+        if (crowd <= 0)
+            continue;
+        const TSeasonGame& game = season_.season.games[n];
+        Add(sums, game.homeTeam, Home, crowd);
+        Add(games, game.homeTeam, Home, 1);
+        Add(sums, game.awayTeam, Away, crowd);
+        Add(games, game.awayTeam, Away, 1);
+    }
+    const TCrowdsRanking crowds(*league);
+    for (int venue = 1; venue <= 3; ++venue) {
+        std::map<std::string, double> expected;
+        for (const auto& [team, sum] : sums[std::size_t(venue - 1)])
+            expected[team] = std::floor(sum / games[std::size_t(venue - 1)][team]);
+        EXPECT_EQ(ByName(*league, crowds.Values(venue)), expected) << venue;
+        EXPECT_EQ(expected.size(), 20u);
+    }
+}
+
+TEST_F(TeamRankingsTest, PenaltiesScoredAndConcededInTheFullSeason) {
+    auto league = OpenFullSeason();
+    ASSERT_TRUE(league);
+    VenueValues scored, conceded;
+    int total = 0;
+    for (std::size_t n = 0; n < season_.season.games.size(); ++n) {
+        const TSeasonGame& game = season_.season.games[n];
+        const QString teams[2] = {game.homeTeam, game.awayTeam};
+        for (int side : {Home, Away}) {
+            // Every team is listed, also without a penalty.
+            Add(scored, teams[side], side, 0);
+            Add(conceded, teams[side], side, 0);
+            for (const TGoalEvent& goal : season_.events[n].sides[std::size_t(side)].goals)
+                if (goal.penalty && !goal.ownGoal) {
+                    Add(scored, teams[side], side, 1);
+                    Add(conceded, teams[1 - side], 1 - side, 1);
+                    ++total;
+                }
+        }
+    }
+    EXPECT_GT(total, 50);
+    const TPenaltiesRanking penalties(*league);
+    for (int venue = 1; venue <= 3; ++venue) {
+        EXPECT_EQ(ByName(*league, penalties.Values(TPenaltiesRanking::Scored, venue)),
+                  scored[std::size_t(venue - 1)])
+            << venue;
+        EXPECT_EQ(ByName(*league, penalties.Values(TPenaltiesRanking::Conceded, venue)),
+                  conceded[std::size_t(venue - 1)])
+            << venue;
+    }
+}
+
+TEST_F(TeamRankingsTest, CrowdsAndPenaltiesSkipWhatDoesNotCount) {
+    auto league = OpenSmall([](TLeagueFileWriter& w) {
+        // Home crowds 10,000 and 15,001 of team 1: 12,500, the remainder dropped.
+        w.SetFixtures(1, 1, 2, 1);
+        w.SetCrowds(1, 1, 10000);
+        w.SetScorer(1, 1, 1, 1, 2, 10, 1); // a penalty of team 1
+        w.SetScorer(1, 1, 1, 2, 3, 20, 0); // an ordinary goal
+        w.SetScorer(1, 1, 2, 1, 1, 30, 2); // an own goal
+        w.SetFixtures(2, 1, 0, 0);
+        w.SetCrowds(2, 1, 0);              // no crowd: no game either
+        w.SetScorer(2, 1, 2, 1, 4, 50, 1); // team 1's penalty away
+        // Team 4 excluded: its games count for nobody.
+        w.SetFixtures(1, 2, 1, 1);
+        w.SetCrowds(1, 2, 99999);
+        w.SetScorer(1, 2, 1, 1, 1, 5, 1);
+        w.SetWithdrawal(4, 254, 0, 0, 0);
+        // A forfeited game counts for nobody.
+        w.SetFixtures(2, 2, 3, 0);
+        w.SetWithdrawalGame(2, 2, true);
+        w.SetCrowds(2, 2, 5000);
+    });
+    ASSERT_TRUE(league);
+    const TCrowdsRanking crowds(*league);
+    EXPECT_EQ(ByName(*league, crowds.Values(1)),
+              (std::map<std::string, double>{{"Team 1", 10000}, {"Team 2", 10000}}));
+    EXPECT_EQ(ByName(*league, crowds.Values(3)),
+              (std::map<std::string, double>{{"Team 2", 10000}}));
+    const TPenaltiesRanking penalties(*league);
+    EXPECT_EQ(ByName(*league, penalties.Values(TPenaltiesRanking::Scored, 1)),
+              (std::map<std::string, double>{{"Team 1", 2}, {"Team 2", 0}, {"Team 3", 0}}));
+    EXPECT_EQ(ByName(*league, penalties.Values(TPenaltiesRanking::Conceded, 2)),
+              (std::map<std::string, double>{{"Team 1", 0}, {"Team 2", 1}, {"Team 3", 0}}));
+    EXPECT_EQ(ByName(*league, penalties.Values(TPenaltiesRanking::Conceded, 3)),
+              (std::map<std::string, double>{{"Team 1", 0}, {"Team 2", 1}, {"Team 3", 0}}));
+}
+
+TEST(VenueTalliesTest, AveragesAndTruncation) {
+    TVenueTallies tallies(2);
+    for (double crowd : {10000.0, 15001.0})
+        tallies.Add(1, 1, crowd);
+    tallies.Add(1, 2, 20000);
+    EXPECT_EQ(std::floor(tallies.Average(2, 1)), 12500);
+    EXPECT_DOUBLE_EQ(tallies.Average(1, 1), 15000.0 + 1.0 / 3);
+    EXPECT_EQ(tallies.Average(3, 2), 0.0) << "no game, no division";
+    EXPECT_DOUBLE_EQ(TruncateToHundredths(6.789), 6.78);
+    EXPECT_DOUBLE_EQ(TruncateToHundredths(7.0 / 3), 2.33);
+    EXPECT_DOUBLE_EQ(TruncateToHundredths(7.5), 7.5);
+}
+
+} // namespace
+} // namespace playertest
