@@ -11,6 +11,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(1, CreateConsWindow);
 
     // 2 next matchdays
+    TFormMDITmpl* CreateNextMatchdaysWindow(const TWindowServices&, const TParam&);
+    kinds.Add(2, CreateNextMatchdaysWindow);
 
     // 3 postponed games
     TFormMDITmpl* CreatePostponedGamesWindow(const TWindowServices&, const TParam&);

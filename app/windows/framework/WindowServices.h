@@ -6,6 +6,7 @@
 class CApplication;
 class CResource;
 class TGestBlazons;
+class TGestLeague;
 class THMIButtonBar;
 class THMIMainMenu;
 class TLanguage;
@@ -32,6 +33,8 @@ struct TWindowServices {
     // The program's web server address, named in the HTML and XML exports.
     std::string webAddress{};
     const TGestBlazons* blazons = nullptr;
+    // The league catalogue, where windows find a league's earlier seasons.
+    const TGestLeague* catalogue = nullptr;
     // The resource library, which gives the windows their icon.
     const CResource* resource = nullptr;
     THMIButtonBar* buttonBar = nullptr;
