@@ -51,6 +51,9 @@ public:
 
     const StartTexts& texts() const { return texts_; }
     TDataInterface& data() { return data_; }
+    // The host's settings key, where the plug-in's parameters live.
+    void SetSettingsKey(const std::string& key) { settingsKey_ = key; }
+    const std::string& settingsKey() const { return settingsKey_; }
 
     // Gives an exported file the league file's modification time, so that
     // importing it again leaves the league alone; true when set.
@@ -83,6 +86,7 @@ private:
     StartTexts texts_;
     const TLangMgr& langMgr_;
     const TPluginDescription& description_;
+    std::string settingsKey_;
     TDataInterface data_;
 };
 

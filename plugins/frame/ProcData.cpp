@@ -62,8 +62,10 @@ void TProcData::Stop() {
 
 template <typename Conversion> void TProcData::Convert(Conversion conversion) {
     const ApplicationWindowScope scope(hostWindow_);
-    if (converter_)
-        conversion(*converter_);
+    if (!converter_)
+        return;
+    converter_->SetSettingsKey(settingsKey_);
+    conversion(*converter_);
 }
 
 void TProcData::SaveAsBrezolant(const std::string& sourceFolder, const std::string& dataFolder,

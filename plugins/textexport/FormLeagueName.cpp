@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "LangMgr.h"
 #include "PluginDescription.h"
+#include "SafeFileName.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -44,14 +45,6 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
 QString TFormLeagueName::SettingsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Brezolant");
-}
-
-QString SafeFileName(const QString& name) {
-    QString safe;
-    for (const QChar c : name)
-        safe += c == u'/' || c == u'\\' || c.category() == QChar::Other_Control ? u'_' : c;
-    // "." and ".." name folders.
-    return safe == QLatin1String(".") || safe == QLatin1String("..") ? QStringLiteral("_") : safe;
 }
 
 TFormLeagueName::TFormLeagueName(const plugin::TPluginDescription& description,
@@ -117,7 +110,7 @@ void TFormLeagueName::UpdateFileName() {
     if (comboBoxTeamName_) {
         if (comboBoxTeamName_->currentIndex() < 0)
             return;
-        editFileName_->setText(folder_ + SafeFileName(comboBoxTeamName_->currentText()) +
+        editFileName_->setText(folder_ + platform::safeFileName(comboBoxTeamName_->currentText()) +
                                QStringLiteral(".txt"));
     } else {
         editFileName_->setText(folder_ + proposedName_);

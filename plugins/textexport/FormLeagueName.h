@@ -51,8 +51,4 @@ private:
     QPushButton* buttonOK_;
 };
 
-// A name made safe as one file name: no folder separators or control
-// characters.
-QString SafeFileName(const QString& name);
-
 } // namespace textexport

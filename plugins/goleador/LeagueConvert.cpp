@@ -1,0 +1,230 @@
+#include "LeagueConvert.h"
+
+#include "LeagueName.h"
+#include "PluginDescription.h"
+#include "PluginParameters.h"
+
+#include "AtomicFile.h"
+#include "CodePage.h"
+#include "SafeFileName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace goleador {
+
+namespace {
+
+constexpr qsizetype nameLength = 15;
+constexpr qsizetype gameLength = 34;
+constexpr qsizetype goalLimit = 99;
+const QByteArray noScore = "9999";
+const QByteArray teamsPrefix = "NB=";
+const QByteArray winPrefix = "GA=";
+const QByteArray drawPrefix = "NU=";
+const QByteArray lossPrefix = "PE=";
+
+enum Parameter { folderParameter = 1, yearParameter, countryParameter, leagueParameter };
+
+// A header value; 0 without its prefix, nothing when it is no number.
+std::optional<int> header(const QByteArray& line, const QByteArray& prefix) {
+    if (!line.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const int value = line.mid(prefix.size()).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QByteArray trimmedEnd(QByteArray text) {
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
+}
+
+// The names of the file, 15 characters each; names that would be equal in
+// 15 characters end with a number instead.
+std::vector<QByteArray> fileNames(const std::vector<QByteArray>& names) {
+    std::vector<QByteArray> written;
+    for (const QByteArray& name : names) {
+        QByteArray cut = name.left(nameLength).leftJustified(nameLength, ' ');
+        for (int n = 2; std::find(written.begin(), written.end(), cut) != written.end(); ++n) {
+            const QByteArray digits = "~" + QByteArray::number(n);
+            cut = name.left(nameLength - digits.size())
+                      .leftJustified(nameLength - digits.size(), ' ') +
+                  digits;
+        }
+        written.push_back(cut);
+    }
+    return written;
+}
+
+QByteArray twoDigits(int goals) {
+    return QByteArray::number(goals).rightJustified(2, '0');
+}
+
+} // namespace
+
+int TLeagueConvert::MatchdayCount(int teams) {
+    return teams % 2 == 0 ? 2 * (teams - 1) : 2 * teams;
+}
+
+bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, const std::string&) {
+    const plugin::TPluginParameters parameters(description(), settingsKey());
+    plugin::TLeagueNameValues values;
+    values.country = parameters.GetParameter(countryParameter);
+    values.league = parameters.GetParameter(leagueParameter);
+    values.firstYear =
+        std::uint16_t(QByteArray::fromStdString(parameters.GetParameter(yearParameter)).toUInt());
+    values.secondYear = std::uint16_t(values.firstYear + 1);
+    if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
+                                          QFileInfo(foreignFileName).fileName().section(u'.', 0, 0),
+                                          values))
+        return false;
+
+    QFile file(foreignFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    if (lines.size() < 4)
+        return false;
+    const std::optional<int> teams = header(lines[0], teamsPrefix);
+    const std::optional<int> win = header(lines[1], winPrefix);
+    const std::optional<int> draw = header(lines[2], drawPrefix);
+    const std::optional<int> loss = header(lines[3], lossPrefix);
+    if (!teams || !win || !draw || !loss || *teams < 2 || *teams > 255 || lines.size() < 4 + *teams)
+        return false;
+    std::vector<QByteArray> names;
+    for (int t = 0; t < *teams; ++t) {
+        const QByteArray name = trimmedEnd(lines[4 + t].left(nameLength));
+        if (!name.isEmpty())
+            names.push_back(name);
+    }
+    if (int(names.size()) != *teams)
+        return false;
+
+    const auto team = [&names](const QByteArray& field) {
+        const QByteArray name = trimmedEnd(field).toLower();
+        for (std::size_t i = 0; i < names.size() && !name.isEmpty(); ++i)
+            if (names[i].toLower() == name)
+                return std::uint8_t(i + 1);
+        return std::uint8_t(0);
+    };
+    // Every game is read before the league is made: a damaged line leaves
+    // nothing behind.
+    struct Game {
+        std::uint8_t home, away;
+        int homeGoals, awayGoals;
+    };
+    std::vector<Game> games;
+    const int days = MatchdayCount(*teams);
+    const int perDay = *teams / 2;
+    for (qsizetype i = 4 + *teams; i < lines.size() && int(games.size()) < days * perDay; ++i) {
+        const QByteArray& line = lines[i];
+        if (line.size() != gameLength)
+            continue;
+        Game game{team(line.mid(0, nameLength)), team(line.mid(nameLength, nameLength)), -1, -1};
+        const QByteArray score = line.mid(2 * nameLength, 4);
+        if (score != noScore) {
+            bool homeOk = false, awayOk = false;
+            game.homeGoals = score.left(2).toInt(&homeOk);
+            game.awayGoals = score.mid(2, 2).toInt(&awayOk);
+            if (!homeOk || !awayOk || game.homeGoals < 0 || game.awayGoals < 0 ||
+                game.homeGoals > goalLimit || game.awayGoals > goalLimit)
+                return false;
+        }
+        games.push_back(game);
+    }
+
+    plugin::TOpenedLeague league(data());
+    std::string fileName;
+    data().CreateDataFile(values.country, values.league, values.firstYear, values.secondYear,
+                          std::uint8_t(*teams), std::uint8_t(days), league.handle, fileName);
+    if (!league.handle)
+        return false;
+    const plugin::LeagueHandle l = league.handle;
+    const std::pair<std::uint8_t, int> points[] = {{1, *win}, {2, *draw}, {3, *loss}};
+    for (const auto& [result, value] : points)
+        for (const std::uint8_t venue : {2, 3})
+            data().SetPoints(l, result, venue, std::uint8_t(std::clamp(value, 0, 255)));
+    for (int t = 1; t <= *teams; ++t)
+        data().SetTeamName(l, std::uint8_t(t), names[std::size_t(t - 1)].toStdString());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const auto day = std::int16_t(int(i) / perDay + 1);
+        const auto slot = std::int16_t(int(i) % perDay + 1);
+        data().SetCalendarMatch(l, day, slot, games[i].home, games[i].away);
+        if (games[i].homeGoals >= 0)
+            data().SetFixtures(l, day, slot, std::int8_t(games[i].homeGoals),
+                               std::int8_t(games[i].awayGoals));
+    }
+    return data().SaveFile(l);
+}
+
+void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
+                                const std::string& leagueFileName) {
+    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
+                                                           : TExportOutcome::Failed);
+}
+
+bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
+    const plugin::TPluginParameters parameters(description(), settingsKey());
+    const std::string chosen = parameters.GetParameter(folderParameter);
+    const QString folder =
+        platform::fromAnsi(plugin::CompletedFolder(chosen.empty() ? targetFolder : chosen));
+    plugin::TOpenedLeague league(data());
+    data().SetDataFile(leagueFileName, league.handle);
+    if (!league.handle)
+        return false;
+    const plugin::LeagueHandle l = league.handle;
+    std::uint16_t firstYear = 0, secondYear = 0;
+    data().GetYear(l, firstYear, secondYear);
+    const QString name =
+        platform::safeFileName(QStringLiteral("%1 %2 (%3).dat")
+                                   .arg(platform::fromAnsi(data().GetCountryName(l)),
+                                        platform::fromAnsi(data().GetLeagueName(l)))
+                                   .arg(firstYear));
+
+    const int teams = data().GetNumberTeams(l);
+    QByteArray text = teamsPrefix + QByteArray::number(teams) + "\r\n";
+    text += winPrefix + QByteArray::number(data().GetPoints(l, 1, 2)) + "\r\n";
+    text += drawPrefix + QByteArray::number(data().GetPoints(l, 2, 2)) + "\r\n";
+    text += lossPrefix + QByteArray::number(data().GetPoints(l, 3, 2)) + "\r\n";
+    std::vector<QByteArray> names;
+    for (int t = 1; t <= teams; ++t)
+        names.push_back(QByteArray::fromStdString(data().GetTeamName(l, std::uint8_t(t))));
+    const std::vector<QByteArray> written = fileNames(names);
+    for (int t = 1; t <= teams; ++t) {
+        const int penalty = data().GetPenaltyPoint(l, std::uint8_t(t));
+        text +=
+            written[std::size_t(t - 1)] + (penalty ? QByteArray::number(penalty) : "***") + "\r\n";
+    }
+    const int lastDay = data().GetLastDay(l);
+    for (std::int16_t day = 1; day <= data().GetNumberDays(l); ++day)
+        for (std::int16_t game = 1; game <= data().GetNumberGames(l); ++game) {
+            std::uint8_t home = 0, away = 0;
+            data().GetCalendarMatch(l, day, game, home, away);
+            // The file places games by their order: a game without its teams
+            // cannot be written, and the games after it would move.
+            if (home == 0 || away == 0 || home > teams || away > teams)
+                return false;
+            std::int8_t homeGoals = 0, awayGoals = 0;
+            data().GetFixtures(l, day, game, homeGoals, awayGoals);
+            const bool played = day <= lastDay && homeGoals != -1 && awayGoals != -1;
+            text += written[home - 1u] + written[away - 1u] +
+                    (played ? twoDigits(homeGoals) + twoDigits(awayGoals) : noScore) + "\r\n";
+        }
+    const QString path = folder + name;
+    if (!QDir().mkpath(folder) || !platform::saveFileAtomically(path, text))
+        return false;
+    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(l)), path);
+    return true;
+}
+
+} // namespace goleador

@@ -1,0 +1,151 @@
+#include "ConvertTestSupport.h"
+
+#include "LeagueConvert.h"
+#include "PluginDescription.h"
+#include "PluginParameters.h"
+
+#include "TestPaths.h"
+
+#include <QDate>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace plugintest {
+namespace {
+
+const QString exported = QStringLiteral("League successfully exported");
+const QString exportError = QStringLiteral("An error occurred while exporting the league");
+const QString created = QStringLiteral("League successfully created");
+const QString buildError = QStringLiteral("An error occurred while building the league");
+
+class Goleador : public ConvertTest {
+protected:
+    void SetUp() override {
+        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
+        ConvertTest::SetUp();
+        convert_->SetSettingsKey("Test/Key");
+        plugin::TPluginParameters(plugin::Description(), "Test/Key")
+            .SetParameter(1, Out().toStdString());
+    }
+    void TearDown() override {
+        ConvertTest::TearDown();
+        qputenv("XDG_CONFIG_HOME", oldConfig_);
+    }
+    QString Out() const { return folder_.filePath(QStringLiteral("out")); }
+    void ImportText(const QByteArray& text) {
+        convert_->ImportFolder(std::string(), DataFolderText(),
+                               WriteForeign(QStringLiteral("ligue.dat"), text).toStdString());
+    }
+    // Each game of a league of n teams: teams 1..n paired in order.
+    static QByteArray File(int teams, int gameLines) {
+        QByteArray text = "NB=" + QByteArray::number(teams) + "\r\nGA=3\r\nNU=1\r\nPE=0\r\n";
+        for (int t = 1; t <= teams; ++t)
+            text += ("Team " + QByteArray::number(t)).leftJustified(15, ' ') + "***\r\n";
+        for (int g = 0; g < gameLines; ++g) {
+            const int home = (2 * g) % teams + 1;
+            const int away = (2 * g + 1) % teams + 1;
+            text += ("Team " + QByteArray::number(home)).leftJustified(15, ' ') +
+                    ("team " + QByteArray::number(away)).leftJustified(15, ' ') + "0201\r\n";
+            text += "\r\n"; // lines of another length do not count
+        }
+        return text;
+    }
+    QByteArray oldConfig_;
+};
+
+TEST(GoleadorMatchdays, ADoubleRoundRobinOfAnOddNumberRestsOneTeamEachDay) {
+    EXPECT_EQ(goleador::TLeagueConvert::MatchdayCount(18), 34);
+    EXPECT_EQ(goleador::TLeagueConvert::MatchdayCount(19), 38);
+}
+
+TEST_F(Goleador, WritesTheLeagueInto15CharacterNamesAndScores) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
+    EXPECT_EQ(answers_.log, QStringList{exported});
+    QByteArray expected = "NB=4\r\nGA=3\r\nNU=1\r\nPE=0\r\n"
+                          "Alpha          ***\r\nBravo          ***\r\n"
+                          "Charlie        ***\r\nDelta United   ***\r\n"
+                          "Alpha          Bravo          0201\r\n"
+                          "Charlie        Delta United   0000\r\n"
+                          "Alpha          Charlie        0103\r\n"
+                          "Bravo          Delta United   9999\r\n";
+    const char* later[] = {
+        "Alpha          Delta United   9999\r\n", "Bravo          Charlie        9999\r\n",
+        "Bravo          Alpha          9999\r\n", "Delta United   Charlie        9999\r\n",
+        "Charlie        Alpha          9999\r\n", "Delta United   Bravo          9999\r\n",
+        "Delta United   Alpha          9999\r\n", "Charlie        Bravo          9999\r\n"};
+    for (const char* line : later)
+        expected += line;
+    EXPECT_EQ(testsupport::readFile(Out() + QStringLiteral("/Testland Test League (2019).dat")),
+              expected);
+}
+
+TEST_F(Goleador, ReadsNineteenAndEighteenTeams) {
+    for (const int teams : {18, 19}) {
+        answers_.log.clear();
+        ImportText(File(teams, 18));
+        EXPECT_EQ(answers_.log,
+                  QStringList({QStringLiteral("dialog ligue|") +
+                                   QString::number(QDate::currentDate().year()) + u'/' +
+                                   QString::number(QDate::currentDate().year() + 1) +
+                                   QStringLiteral("|France|Ligue 1"),
+                               created}));
+        const QStringList leagues = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
+        ASSERT_EQ(leagues.size(), 1);
+        const QString file = DataFolder() + u'/' + leagues.front();
+        const QStringList facts = HeldFacts(data(), file);
+        EXPECT_TRUE(facts[1].startsWith(QStringLiteral("teams %1 games 9 days %2 last 2")
+                                            .arg(teams)
+                                            .arg(teams == 18 ? 34 : 38)))
+            << facts.join(u'\n').toStdString();
+        // Game line 10 is matchday 2, game 1; names match without letter case.
+        const QStringList second = facts.filter(QRegularExpression(QStringLiteral("^2\\.1 ")));
+        ASSERT_EQ(second.size(), 1);
+        EXPECT_TRUE(second.front().endsWith(QStringLiteral(" 2:1")))
+            << second.front().toStdString();
+        EXPECT_TRUE(second.front().startsWith(
+            QStringLiteral("2.1 %1-%2 ").arg(18 % teams + 1).arg(19 % teams + 1)))
+            << second.front().toStdString();
+        QFile::remove(file);
+    }
+}
+
+TEST_F(Goleador, RejectsDamagedFilesAndWritesNothing) {
+    QByteArray noPrefix = File(4, 2);
+    noPrefix.replace("NB=4", "4");
+    QByteArray badScore = File(4, 2);
+    badScore.replace("0201", "0x01");
+    const QByteArray truncated = File(4, 0).left(40);
+    for (const QByteArray& text : {noPrefix, badScore, truncated}) {
+        answers_.log.clear();
+        ImportText(text);
+        EXPECT_EQ(answers_.log.last(), buildError);
+        EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+    }
+}
+
+TEST_F(Goleador, KeepsNamesApartAndRefusesAGameWithoutTeams) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    plugin::TOpenedLeague open(data());
+    data().SetDataFile(league.toStdString(), open.handle);
+    data().SetTeamName(open.handle, 1, "Sporting Club Alpha");
+    data().SetTeamName(open.handle, 2, "Sporting Club Alphaville");
+    ASSERT_TRUE(data().SaveFile(open.handle));
+    convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
+    const QByteArray file =
+        testsupport::readFile(Out() + QStringLiteral("/Testland Test League (2019).dat"));
+    EXPECT_TRUE(file.contains("\r\nSporting Club A***\r\nSporting Club~2***\r\n"));
+
+    // Matchday 5, game 2 without its teams: no file rather than shifted games.
+    data().SetCalendarMatch(open.handle, 5, 2, 0, 0);
+    ASSERT_TRUE(data().SaveFile(open.handle));
+    QFile::remove(Out() + QStringLiteral("/Testland Test League (2019).dat"));
+    answers_.log.clear();
+    convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
+    EXPECT_EQ(answers_.log, QStringList{exportError});
+    EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/Testland Test League (2019).dat")));
+}
+
+} // namespace
+} // namespace plugintest
