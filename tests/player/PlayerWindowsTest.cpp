@@ -54,6 +54,11 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
          {"10-1.html", "10-1.png", "10-1.txt", "10-1.xml", "10-2.html", "10-2.png", "10-2.txt",
           "10-2.xml"}},
         {{"15", "--param", "0"}, {"15-1.html", "15-1.png", "15-1.txt", "15-1.xml"}},
+        {{"7", "--param", "2"}, {"7-1.html", "7-1.png", "7-1.txt", "7-1.xml"}},
+        {{"14", "--param", "3"}, {"14-1.html", "14-1.png", "14-1.txt", "14-1.xml"}},
+        {{"21", "--param", "4"},
+         {"21-1.html", "21-1.png", "21-1.txt", "21-1.xml", "21-2.html", "21-2.png", "21-2.txt",
+          "21-2.xml"}},
     };
     for (const char* language : {"brezolen", "brezolgr"})
         for (const Window& window : windows) {
@@ -101,6 +106,14 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
     EXPECT_TRUE(Read(crowds, "15-1.txt").contains("\n 1. Real Madrid C.F.   52,197\n"))
         << Read(crowds, "15-1.txt").left(300).toStdString();
     EXPECT_TRUE(Read(crowds, "15-1.xml").contains("<table sort=\"descending\">"));
+    const QString substitutions = folder_.filePath(windows[8].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(
+        Read(substitutions, "21-2.txt").startsWith("Average number of substitutions: table"));
+    EXPECT_TRUE(Read(substitutions, "21-2.xml").contains("type=\"real\""));
+    // Both pages take the style sheet of page 1.
+    EXPECT_TRUE(Read(substitutions, "21-2.html").contains("clsNumberLine1"));
+    const QString marks = folder_.filePath(windows[6].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(marks, "7-1.txt").startsWith("Mark per team table at home - 2025/26"));
 }
 
 TEST_F(PlayerWindowsTest, ParametersOutOfRangeOpenTheFirstPageForAllGames) {

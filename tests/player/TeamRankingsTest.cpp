@@ -2,10 +2,15 @@
 
 #include "TeamName.h"
 #include "windows/rankings/CrowdsRanking.h"
+#include "windows/rankings/GameMarksRanking.h"
+#include "windows/rankings/MarkScale.h"
 #include "windows/rankings/PenaltiesRanking.h"
+#include "windows/rankings/SubstitutionsRanking.h"
 #include "windows/rankings/VenueTallies.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace playertest {
 namespace {
@@ -53,7 +58,7 @@ TEST_F(TeamRankingsTest, AverageCrowdsOfTheFullSeason) {
         std::map<std::string, double> expected;
         for (const auto& [team, sum] : sums[std::size_t(venue - 1)])
             expected[team] = std::floor(sum / games[std::size_t(venue - 1)][team]);
-        EXPECT_EQ(ByName(*league, crowds.Values(venue)), expected) << venue;
+        EXPECT_EQ(ByName(*league, crowds.Values(1, venue)), expected) << venue;
         EXPECT_EQ(expected.size(), 20u);
     }
 }
@@ -113,9 +118,9 @@ TEST_F(TeamRankingsTest, CrowdsAndPenaltiesSkipWhatDoesNotCount) {
     });
     ASSERT_TRUE(league);
     const TCrowdsRanking crowds(*league);
-    EXPECT_EQ(ByName(*league, crowds.Values(1)),
+    EXPECT_EQ(ByName(*league, crowds.Values(1, 1)),
               (std::map<std::string, double>{{"Team 1", 10000}, {"Team 2", 10000}}));
-    EXPECT_EQ(ByName(*league, crowds.Values(3)),
+    EXPECT_EQ(ByName(*league, crowds.Values(1, 3)),
               (std::map<std::string, double>{{"Team 2", 10000}}));
     const TPenaltiesRanking penalties(*league);
     EXPECT_EQ(ByName(*league, penalties.Values(TPenaltiesRanking::Scored, 1)),
@@ -124,6 +129,97 @@ TEST_F(TeamRankingsTest, CrowdsAndPenaltiesSkipWhatDoesNotCount) {
               (std::map<std::string, double>{{"Team 1", 0}, {"Team 2", 1}, {"Team 3", 0}}));
     EXPECT_EQ(ByName(*league, penalties.Values(TPenaltiesRanking::Conceded, 3)),
               (std::map<std::string, double>{{"Team 1", 0}, {"Team 2", 1}, {"Team 3", 0}}));
+}
+
+TEST_F(TeamRankingsTest, PlayersUsedPerTeamInTheFullSeason) {
+    auto league = OpenFullSeason();
+    ASSERT_TRUE(league);
+    std::array<std::map<std::string, std::set<QString>>, 3> used;
+    for (std::size_t n = 0; n < season_.season.games.size(); ++n) {
+        const TSeasonGame& game = season_.season.games[n];
+        const QString teams[2] = {game.homeTeam, game.awayTeam};
+        for (int side : {Home, Away}) {
+            const TSideEvents& events = season_.events[n].sides[std::size_t(side)];
+            for (int venue : {0, side + 1}) {
+                std::set<QString>& players = used[std::size_t(venue)][ShortTeamName(teams[side])];
+                for (const TStarter& starter : events.lineUp)
+                    players.insert(starter.player);
+                // A league file keeps the first three substitutions of a side.
+                std::vector<TSubstitutionEvent> substitutions = events.substitutions;
+                std::stable_sort(substitutions.begin(), substitutions.end(),
+                                 [](const auto& a, const auto& b) { return a.time < b.time; });
+                substitutions.resize(std::min<std::size_t>(substitutions.size(), 3));
+                for (const TSubstitutionEvent& substitution : substitutions)
+                    if (!substitution.playerOff.isEmpty())
+                        players.insert(substitution.playerOn);
+            }
+        }
+    }
+    const TSubstitutionsRanking ranking(*league);
+    for (int venue = 1; venue <= 3; ++venue) {
+        std::map<std::string, double> expected;
+        for (const auto& [team, players] : used[std::size_t(venue - 1)])
+            expected[team] = double(players.size());
+        EXPECT_EQ(ByName(*league, ranking.Values(TSubstitutionsRanking::PlayersUsed, venue)),
+                  expected)
+            << venue;
+    }
+}
+
+TEST_F(TeamRankingsTest, SubstitutionsPerGameAndPlayersUsed) {
+    auto league = OpenSmall([](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 1, 0);
+        for (int n = 1; n <= 3; ++n) {
+            w.SetFullPlayer(1, 1, 1, n, n);
+            w.SetSubstitute(1, 1, 1, n, 4, n, 60 + n); // player 4 comes on three times
+        }
+        w.SetSubstitute(1, 1, 2, 1, 5, 0, 70); // no player replaced: nothing
+        w.SetFixtures(2, 1, 0, 0);
+        w.SetFullPlayer(2, 1, 2, 1, 1);
+        w.SetSubstitute(2, 1, 2, 1, 5, 1, 80);
+    });
+    ASSERT_TRUE(league);
+    const TSubstitutionsRanking ranking(*league);
+    using Values = std::map<std::string, double>;
+    const int subs = TSubstitutionsRanking::Substitutions;
+    EXPECT_EQ(ByName(*league, ranking.Values(subs, 2)),
+              (Values{{"Team 1", 3}, {"Team 2", 0}, {"Team 3", 0}, {"Team 4", 0}}));
+    EXPECT_EQ(ByName(*league, ranking.Values(subs, 3)),
+              (Values{{"Team 1", 1}, {"Team 2", 0}, {"Team 3", 0}, {"Team 4", 0}}));
+    EXPECT_EQ(ByName(*league, ranking.Values(subs, 1)),
+              (Values{{"Team 1", 2}, {"Team 2", 0}, {"Team 3", 0}, {"Team 4", 0}}));
+    EXPECT_EQ(ByName(*league, ranking.Values(TSubstitutionsRanking::PlayersUsed, 1)),
+              (Values{{"Team 1", 5}, {"Team 2", 0}, {"Team 3", 0}, {"Team 4", 0}}));
+    EXPECT_EQ(ByName(*league, ranking.Values(TSubstitutionsRanking::PlayersUsed, 3)),
+              (Values{{"Team 1", 2}, {"Team 2", 0}, {"Team 3", 0}, {"Team 4", 0}}));
+}
+
+TEST_F(TeamRankingsTest, GameMarksCountForBothTeamsUnlessNoneWasGiven) {
+    auto league = OpenSmall([](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 1, 0);
+        w.SetFixtures(2, 1, 2, 2);
+        w.SetFixtures(1, 2, 0, 0);
+    });
+    ASSERT_TRUE(league);
+    // The file sets no scale (0 marks up to 0): marks count as stored, and
+    // the highest plus one, 1, is "no mark".
+    ASSERT_EQ(league->GetMarkGame(1), 0);
+    ASSERT_LE(league->GetMarkGame(2), 1);
+    league->SetMarkMatch(1, 1, 12);
+    league->SetMarkMatch(2, 1, 15);
+    league->SetMarkMatch(1, 2, 1);
+    const TGameMarksRanking marks(*league);
+    using Values = std::map<std::string, double>;
+    EXPECT_EQ(ByName(*league, marks.Values(1, 1)), (Values{{"Team 1", 13.5}, {"Team 2", 13.5}}));
+    EXPECT_EQ(ByName(*league, marks.Values(1, 2)), (Values{{"Team 1", 12}, {"Team 2", 15}}));
+}
+
+TEST(MarkScaleTest, StoredMarksOnTheLeaguesScale) {
+    EXPECT_DOUBLE_EQ((TMarkScale{10, 21}.Value(15)), 7.5);
+    EXPECT_DOUBLE_EQ((TMarkScale{20, 21}.Value(12)), 12.0);
+    // A scale of one mark or none has no steps: the stored mark as it is.
+    EXPECT_DOUBLE_EQ((TMarkScale{20, 1}.Value(5)), 5.0);
+    EXPECT_DOUBLE_EQ((TMarkScale{20, 0}.Value(3)), 3.0);
 }
 
 TEST(VenueTalliesTest, AveragesAndTruncation) {

@@ -27,6 +27,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 6 cards per team
 
     // 7 points per team
+    TFormMDITmpl* CreateClassementPointsParEquipe(const TWindowServices&, const TParam&);
+    kinds.Add(7, CreateClassementPointsParEquipe);
 
     // 8 scorers
     TFormMDITmpl* CreateClassementButeurs(const TWindowServices&, const TParam&);
@@ -47,6 +49,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 13 points per player
 
     // 14 marks
+    TFormMDITmpl* CreateClassementNotes(const TWindowServices&, const TParam&);
+    kinds.Add(14, CreateClassementNotes);
 
     // 15 crowds
     TFormMDITmpl* CreateClassementSpectateurs(const TWindowServices&, const TParam&);
@@ -63,6 +67,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 20 live editing (no window: the live editing dialog)
 
     // 21 substitutions
+    TFormMDITmpl* CreateClassementNombreRemplacements(const TWindowServices&, const TParam&);
+    kinds.Add(21, CreateClassementNombreRemplacements);
 
     // 22 passes
     TFormMDITmpl* CreateClassPass(const TWindowServices&, const TParam&);

@@ -60,6 +60,11 @@ TPrintTable& TTeamRankingForm::ShownTable() const {
     return *tables_[std::size_t((ShownPage() - 1) * VenueCount + ShownVenue() - 1)];
 }
 
+void TTeamRankingForm::ApplyParameters(int page, int venue) {
+    SetPage(page >= 1 && page <= PageCount() ? page : 1);
+    SetPlaceFilter(venue >= 1 && venue <= VenueCount ? venue : 1);
+}
+
 void TTeamRankingForm::FillTable(int page, int venue, const TTeamRankingValues& values) {
     TPrintTable& table = *tables_[std::size_t((page - 1) * VenueCount + venue - 1)];
     const bool blazons = HasBlazons(false);

@@ -43,6 +43,8 @@ public:
 
     // The table of the page and venue shown (page or venue out of range: 1).
     TPrintTable& ShownTable() const;
+    // The factory's page and venue; out of range: page 1, all games.
+    void ApplyParameters(int page, int venue);
 
 protected:
     // The popup (page items, venue items) and the league's facts; the
@@ -50,6 +52,16 @@ protected:
     void CreateMenuAndLoadLeague(std::uint32_t helpTopic);
     // One row per team with a value, in team order, then the sort.
     void FillTable(int page, int venue, const TTeamRankingValues& values);
+    // Computes the ranking over the open league, when there is one, and
+    // fills every table with its Values(page, venue).
+    template <class Ranking> void FillTables() {
+        if (TLeagueDataExpanded* league = League()) {
+            const Ranking ranking(*league);
+            for (int page = 1; page <= PageCount(); ++page)
+                for (int venue = 1; venue <= VenueCount; ++venue)
+                    FillTable(page, venue, ranking.Values(page, venue));
+        }
+    }
     // Bars start at the settings' smallest bar width instead of 0.
     void SetBarsFromMinimum(bool fromMinimum) { barsFromMinimum_ = fromMinimum; }
     // "Total:" and the sum of the values under the table.

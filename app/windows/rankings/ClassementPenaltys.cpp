@@ -16,20 +16,12 @@ TClassementPenaltys::TClassementPenaltys(const TWindowServices& services)
                         {concededCaption, concededTitle, true, false}}) {
     SetTotalLine(true);
     CreateMenuAndLoadLeague(penaltiesHelp);
-    if (TLeagueDataExpanded* league = League()) {
-        const TPenaltiesRanking penalties(*league);
-        for (int page = 1; page <= PageCount(); ++page)
-            for (int venue = 1; venue <= VenueCount; ++venue)
-                FillTable(page, venue, penalties.Values(page, venue));
-    }
+    FillTables<TPenaltiesRanking>();
     FinishCreate();
 }
 
 TFormMDITmpl* CreateClassementPenaltys(const TWindowServices& services, const TParam& parameters) {
     auto* window = new TClassementPenaltys(services);
-    const int page = parameters.values[0];
-    const int venue = parameters.values[1];
-    window->SetPage(page >= 1 && page <= window->PageCount() ? page : 1);
-    window->SetPlaceFilter(venue >= 1 && venue <= TTeamRankingForm::VenueCount ? venue : 1);
+    window->ApplyParameters(parameters.values[0], parameters.values[1]);
     return window;
 }

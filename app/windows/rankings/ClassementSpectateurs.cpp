@@ -12,18 +12,13 @@ TClassementSpectateurs::TClassementSpectateurs(const TWindowServices& services)
     : TTeamRankingForm(services, Kind, {{0, finalTitleText, true, false}}) {
     SetEmptySaveText(noCrowdText);
     CreateMenuAndLoadLeague(crowdsHelp);
-    if (TLeagueDataExpanded* league = League()) {
-        const TCrowdsRanking crowds(*league);
-        for (int venue = 1; venue <= VenueCount; ++venue)
-            FillTable(1, venue, crowds.Values(venue));
-    }
+    FillTables<TCrowdsRanking>();
     FinishCreate();
 }
 
 TFormMDITmpl* CreateClassementSpectateurs(const TWindowServices& services,
                                           const TParam& parameters) {
     auto* window = new TClassementSpectateurs(services);
-    const int venue = parameters.values[0];
-    window->SetPlaceFilter(venue >= 1 && venue <= TTeamRankingForm::VenueCount ? venue : 1);
+    window->ApplyParameters(1, parameters.values[0]);
     return window;
 }

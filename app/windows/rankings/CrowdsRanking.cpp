@@ -18,7 +18,7 @@ TCrowdsRanking::TCrowdsRanking(TLeagueDataExpanded& league) : crowds_(league.Get
         excluded_.push_back(league.IsTeamExcluded(team));
 }
 
-TTeamRankingValues TCrowdsRanking::Values(int venue) const {
+TTeamRankingValues TCrowdsRanking::Values(int /*page*/, int venue) const {
     TTeamRankingValues values(std::size_t(crowds_.Teams()));
     for (int team = 1; team <= crowds_.Teams(); ++team)
         if (!excluded_[std::size_t(team - 1)] && crowds_.Count(venue, team) > 0)

@@ -12,8 +12,9 @@ class TCrowdsRanking {
 public:
     explicit TCrowdsRanking(TLeagueDataExpanded& league);
 
-    // No value for an excluded team or one without a crowd in the venue.
-    TTeamRankingValues Values(int venue) const;
+    // One page (any page number): no value for an excluded team or one without a crowd in the
+    // venue.
+    TTeamRankingValues Values(int page, int venue) const;
 
 private:
     TVenueTallies crowds_;
