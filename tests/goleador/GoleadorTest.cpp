@@ -21,16 +21,10 @@ const QString buildError = QStringLiteral("An error occurred while building the 
 class Goleador : public ConvertTest {
 protected:
     void SetUp() override {
-        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
         ConvertTest::SetUp();
         convert_->SetSettingsKey("Test/Key");
         plugin::TPluginParameters(plugin::Description(), "Test/Key")
             .SetParameter(1, Out().toStdString());
-    }
-    void TearDown() override {
-        ConvertTest::TearDown();
-        qputenv("XDG_CONFIG_HOME", oldConfig_);
     }
     QString Out() const { return folder_.filePath(QStringLiteral("out")); }
     void ImportText(const QByteArray& text) {
@@ -51,7 +45,6 @@ protected:
         }
         return text;
     }
-    QByteArray oldConfig_;
 };
 
 TEST(GoleadorMatchdays, ADoubleRoundRobinOfAnOddNumberRestsOneTeamEachDay) {

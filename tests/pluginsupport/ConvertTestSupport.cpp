@@ -63,6 +63,8 @@ ModalAnswerer::ModalAnswerer() {
 
 void ConvertTest::SetUp() {
     testsupport::ensureGuiApplication();
+    oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
     platform::setProgramFolder(testsupport::programDir());
     ASSERT_TRUE(QDir().mkpath(DataFolder()));
     langMgr_.LoadLanguageLibrary("brezolen.dll");
@@ -79,6 +81,7 @@ void ConvertTest::TearDown() {
     writer_.reset();
     convert_.reset();
     platform::setProgramFolder(QString());
+    qputenv("XDG_CONFIG_HOME", oldConfig_);
 }
 
 QString ConvertTest::WriteSmallLeague(const QString& name, bool firstLeague, bool played) {

@@ -36,7 +36,8 @@ private:
 };
 
 // The converter of the plug-in the test is linked with, over the real data
-// library, on a private data folder, with English texts.
+// library, on a private data folder and configuration folder ("config" of
+// the test's folder), with English texts.
 class ConvertTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -61,6 +62,9 @@ protected:
     std::unique_ptr<plugin::TConverter> convert_;
     std::unique_ptr<TLeagueFileWriter> writer_;
     ModalAnswerer answers_;
+
+private:
+    QByteArray oldConfig_;
 };
 
 // A league's facts, one line each, for comparing two leagues: its title,

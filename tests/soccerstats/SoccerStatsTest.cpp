@@ -10,15 +10,6 @@ namespace {
 
 class SoccerStats : public ConvertTest {
 protected:
-    void SetUp() override {
-        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
-        ConvertTest::SetUp();
-    }
-    void TearDown() override {
-        ConvertTest::TearDown();
-        qputenv("XDG_CONFIG_HOME", oldConfig_);
-    }
     // Two teams over two matchdays with the events of one team's file.
     QString WriteLeague() {
         const QString file = DataFolder() + QStringLiteral("/two.chp");
@@ -52,7 +43,6 @@ protected:
         EXPECT_TRUE(w.Save()) << w.ErrorText().toStdString();
         return file;
     }
-    QByteArray oldConfig_;
 };
 
 TEST_F(SoccerStats, WritesTheGoldenTeamFileOfTheChosenTeam) {

@@ -18,19 +18,9 @@ using teamstats::TLeagueConvert;
 
 class TeamStats : public ConvertTest {
 protected:
-    void SetUp() override {
-        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
-        ConvertTest::SetUp();
-    }
-    void TearDown() override {
-        ConvertTest::TearDown();
-        qputenv("XDG_CONFIG_HOME", oldConfig_);
-    }
     QString Settings() const {
         return folder_.filePath(QStringLiteral("config/Brezolant/brezolts.ini"));
     }
-    QByteArray oldConfig_;
 };
 
 TEST(TeamStatsNames, CleanTeamNamesAndMakeFileNames) {
