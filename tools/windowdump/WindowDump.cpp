@@ -190,6 +190,20 @@ private:
     QByteArray old_;
 };
 
+// The program's settings for the time of a dump.
+class ScopedGlobalSettings {
+public:
+    explicit ScopedGlobalSettings(TPrmSoftware& settings) : previous_(globalSettings()) {
+        setGlobalSettings(&settings);
+    }
+    ~ScopedGlobalSettings() { setGlobalSettings(previous_); }
+    ScopedGlobalSettings(const ScopedGlobalSettings&) = delete;
+    ScopedGlobalSettings& operator=(const ScopedGlobalSettings&) = delete;
+
+private:
+    TPrmSoftware* previous_;
+};
+
 } // namespace
 
 int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& errors) {
@@ -225,6 +239,8 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
     settings.LoadSettings();
     if (options.config.isEmpty())
         UseShippedFiles(settings);
+    // The picture and animation files are found through the program's settings.
+    const ScopedGlobalSettings global(settings);
     TGestLibrairies libraries;
     TLanguage language(libraries);
     if (!selectLanguage(language, options.language)) {

@@ -59,6 +59,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 16 championship statistics
 
     // 17 team statistics
+    TFormMDITmpl* CreateTeamStatisticsWindow(const TWindowServices&, const TParam&);
+    kinds.Add(17, CreateTeamStatisticsWindow);
 
     // 18 compared progressions
 

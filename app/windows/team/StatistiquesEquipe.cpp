@@ -1,0 +1,217 @@
+#include "StatistiquesEquipe.h"
+
+#include "TeamGeneralPage.h"
+#include "TeamResultsPage.h"
+#include "binding/Language.h"
+#include "binding/PrmSoftwareBase.h"
+#include "shell/TextFormat.h"
+#include "windows/framework/ColorRef.h"
+#include "windows/framework/VyrStreak.h"
+#include "windows/leaguedialogs/PaintBox.h"
+#include "menus/HMIPopupMenu.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+constexpr std::uint32_t helpTopic = 2059;
+constexpr int atHomeText = 30190;
+constexpr int awayText = 30191;
+constexpr int runningTitleText = 30192;
+constexpr int teamWindowColours = 2;
+constexpr std::int16_t postponedGamesCheck = 16;
+constexpr int blazonWidthSize = 1;
+constexpr int blazonHeightSize = 2;
+} // namespace
+
+const TTeamStatistics& TTeamPage::Stats() const {
+    return window_.Stats();
+}
+
+TStatistiquesEquipe::TStatistiquesEquipe(const TWindowServices& services)
+    : TFormMDITmpl(services, Kind) {
+    HelpTopic = helpTopic;
+    pages_[0] = std::make_unique<TTeamGeneralPage>(*this);
+    pages_[1] = std::make_unique<TTeamResultsPage>(*this);
+}
+
+TStatistiquesEquipe::~TStatistiquesEquipe() = default;
+
+void TStatistiquesEquipe::SetTeam(int team) {
+    LoadLeagueInfo();
+    LoadTeamBlazons(false);
+    BuildPopupMenu();
+    UpdateGraphItems();
+    if (TLeagueDataExpanded* league = League()) {
+        stats_.Compute(*league, team);
+        if (stats_.Team != 0) {
+            streaks_ = std::make_unique<TVyrStreak>(*league);
+            streaks_->ComputeStreaks(std::uint8_t(stats_.Team));
+        }
+        seasonFinished_ =
+            stats_.L == stats_.D && !league->CheckData(postponedGamesCheck) && stats_.D > 0;
+    }
+    picture_.Load(stats_);
+    AnimationClock().setInterval(speed_.Interval());
+    SetPlaceFilter(1);
+    CheckPageItem(true);
+    FinishCreate();
+}
+
+void TStatistiquesEquipe::SetRankShown(int rank) {
+    const TLeagueDataExpanded* league = League();
+    rankShown_ = league && rank >= 1 && rank <= league->GetTeamsCount() ? rank : 1;
+}
+
+QString TStatistiquesEquipe::Ordinal(int number, int genderText) const {
+    const TLanguage& language = Language();
+    return language.OrdinalNumber(number,
+                                  language.IsFeminine(language.GetStringAnsi(genderText)));
+}
+
+QString TStatistiquesEquipe::Text(int id) const {
+    return Language().GetString(id);
+}
+
+QColor TStatistiquesEquipe::ResultColor(int item) const {
+    return ColorRefToQColor(Settings().GetColor(teamWindowColours, item));
+}
+
+TTeamPage* TStatistiquesEquipe::PageOf(int page) const {
+    return page >= 1 && page <= TeamPageCount ? pages_[std::size_t(page - 1)].get() : nullptr;
+}
+
+QString TStatistiquesEquipe::Titre_Fenetre() const {
+    QString team = TeamName(stats_.Team);
+    if (PlaceFilter == 2)
+        team = formatWideText(Text(atHomeText), {team});
+    else if (PlaceFilter == 3)
+        team = formatWideText(Text(awayText), {team});
+    if (stats_.L > 0 && !seasonFinished_)
+        team = formatWideText(Text(runningTitleText), {team, Ordinal(stats_.L)});
+    team += LeagueSuffix();
+    if (Page < 1 || Page > TeamPageCount)
+        return team;
+    const TTeamPageEntry& entry = TeamPageEntry(Page);
+    const int title = seasonFinished_ ? entry.finishedTitle : entry.runningTitle;
+    if (title == 0)
+        return team;
+    if (Page == 10)
+        return formatWideText(Text(title), {Ordinal(rankShown_), team});
+    return formatWideText(Text(title), {team});
+}
+
+bool TStatistiquesEquipe::BlazonShown() const {
+    return TeamBlazon(stats_.Team, false) != nullptr && PopupMenu() &&
+           PopupMenu()->IsChecked(BlazonItem);
+}
+
+void TStatistiquesEquipe::PrintCanvas(TCanvas& canvas) {
+    int x = 0;
+    int y = 0;
+    BeginPage(canvas, x, y);
+    TTeamPage* page = PageOf(Page);
+    const bool blazon = page && BlazonShown();
+    const int blazonTop = y;
+    if (blazon)
+        y += int(Settings().GetMaxBlazonSize(blazonHeightSize) * PrintScale()) + LineHeight();
+    if (page)
+        page->Paint(canvas, x, y);
+    if (blazon)
+        PaintBlazon(canvas, blazonTop);
+    EndPage(canvas, x, y);
+}
+
+void TStatistiquesEquipe::PaintBlazon(TCanvas& canvas, int top) {
+    const int width = Settings().GetMaxBlazonSize(blazonWidthSize);
+    const int height = Settings().GetMaxBlazonSize(blazonHeightSize);
+    QImage bitmap;
+    if (!TeamBlazonBitmap(stats_.Team, Qt::white, bitmap, width, height))
+        return;
+    if (Printing) {
+        const int w = int(PrintScale() * width);
+        const int h = int(PrintScale() * height);
+        canvas.StretchDraw(QRect((canvas.DeviceWidth() - w) / 2, top, w, h), bitmap);
+        return;
+    }
+    ExtendContent(width + Margin(), top + height);
+    canvas.Draw((ContentWidth() - bitmap.width()) / 2, top, bitmap);
+    TouchCanvas(canvas);
+}
+
+bool TStatistiquesEquipe::CanSaveAsText() const {
+    const TTeamPage* page = PageOf(Page);
+    return page && page->HasText();
+}
+
+void TStatistiquesEquipe::SaveAsText(const QString& fileName) {
+    TFormMDITmpl::SaveAsText(fileName);
+    TTeamPage* page = PageOf(Page);
+    if (!page || !page->HasText() || !BeginTextFile(fileName, Titre_Fenetre()))
+        return;
+    page->WriteText();
+    EndTextFile();
+}
+
+void TStatistiquesEquipe::SaveAsHTML(const QString& fileName) {
+    TFormMDITmpl::SaveAsHTML(fileName);
+    TTeamPage* page = PageOf(Page);
+    if (!BeginHTMLFile(fileName, Titre_Fenetre()))
+        return;
+    if (page)
+        page->WriteHTML();
+    EndHTMLFile();
+}
+
+// The animation runs on the general page in all games of a team still in
+// the league, while some frames were loaded.
+void TStatistiquesEquipe::UpdateAnimation() {
+    const bool run =
+        picture_.Animated() && Page == 1 && PlaceFilter == 1 && stats_.WithdrawalDayInt == 0;
+    if (run && !AnimationClock().isActive())
+        AnimationClock().start(speed_.Interval());
+    else if (!run)
+        AnimationClock().stop();
+    if (PopupMenu())
+        PopupMenu()->SetVisible(SpeedItem, run);
+}
+
+void TStatistiquesEquipe::AnimationTimer() {
+    picture_.Advance();
+    ZonePaint().update();
+}
+
+int TStatistiquesEquipe::AnimationFrameCount() const {
+    if (Page != 1 || PlaceFilter != 1 || !picture_.Animated())
+        return 1;
+    return picture_.FrameCycle();
+}
+
+void TStatistiquesEquipe::StartAnimation() {
+    UpdateAnimation();
+}
+
+void TStatistiquesEquipe::StopAnimation() {
+    AnimationClock().stop();
+}
+
+TFormMDITmpl* CreateTeamStatisticsWindow(const TWindowServices& services,
+                                         const TParam& parameters) {
+    auto* window = new TStatistiquesEquipe(services);
+    const auto& p = parameters.values;
+    window->SetPage(p[0] >= 1 && p[0] <= TeamPageCount ? p[0] : 1);
+    window->ViewMatches = p[4] == 1;
+    window->SetRankShown(p[3]);
+    TLeagueDataExpanded* league = window->League();
+    const int teams = league ? league->GetTeamsCount() : 0;
+    int team = p[5] & 0xFF;
+    if (team < 1 || team > teams) {
+        team = league ? league->GetLovedTeam() : 0;
+        if (team < 1 || team > teams)
+            team = teams > 0 ? 1 : 0;
+    }
+    window->SetTeam(team);
+    return window;
+}
