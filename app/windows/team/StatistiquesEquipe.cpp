@@ -1,14 +1,14 @@
 #include "StatistiquesEquipe.h"
 
-#include "TeamGeneralPage.h"
-#include "TeamResultsPage.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
+#include "menus/HMIPopupMenu.h"
 #include "shell/TextFormat.h"
+#include "TeamGeneralPage.h"
+#include "TeamResultsPage.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/VyrStreak.h"
 #include "windows/leaguedialogs/PaintBox.h"
-#include "menus/HMIPopupMenu.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QTimer>
@@ -67,8 +67,7 @@ void TStatistiquesEquipe::SetRankShown(int rank) {
 
 QString TStatistiquesEquipe::Ordinal(int number, int genderText) const {
     const TLanguage& language = Language();
-    return language.OrdinalNumber(number,
-                                  language.IsFeminine(language.GetStringAnsi(genderText)));
+    return language.OrdinalNumber(number, language.IsFeminine(language.GetStringAnsi(genderText)));
 }
 
 QString TStatistiquesEquipe::Text(int id) const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "AnimationSpeed.h"
+#include "shell/factory/Param.h"
 #include "TeamPage.h"
 #include "TeamPageTable.h"
 #include "TeamPicture.h"
 #include "TeamStatistics.h"
-#include "shell/factory/Param.h"
 #include "windows/framework/FormMDITmpl.h"
 
 #include <array>
@@ -105,5 +105,4 @@ private:
 // The window kind's creator: P1 the page, P4 the rank of the point gap page,
 // P5 1 to show the games beside the places, P6 the team; out-of-range
 // values open page 1, rank 1 and the favourite (else the first) team.
-TFormMDITmpl* CreateTeamStatisticsWindow(const TWindowServices& services,
-                                         const TParam& parameters);
+TFormMDITmpl* CreateTeamStatisticsWindow(const TWindowServices& services, const TParam& parameters);

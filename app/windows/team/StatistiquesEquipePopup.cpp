@@ -104,12 +104,14 @@ void TStatistiquesEquipe::BuildPopupMenu() {
             0, item, [this, item](QAction*) { ViewItemClick(item); }, 0, 0,
             viewMatchesText + (item - ViewMatchesItem));
     menu.AddSeparator(0);
-    menu.AddItem(0, BlazonItem, [this](QAction*) { BlazonClick(); }, 0, 0, blazonText);
+    menu.AddItem(
+        0, BlazonItem, [this](QAction*) { BlazonClick(); }, 0, 0, blazonText);
     menu.AddSeparator(0);
     menu.AddItem(0, SpeedItem, nullptr, 0, 0, speedText);
-    menu.AddItem(SpeedItem, SlowDownItem, [this](QAction*) { SlowDownClick(); }, 0, 0,
-                 slowDownText);
-    menu.AddItem(SpeedItem, SpeedUpItem, [this](QAction*) { SpeedUpClick(); }, 0, 0, speedUpText);
+    menu.AddItem(
+        SpeedItem, SlowDownItem, [this](QAction*) { SlowDownClick(); }, 0, 0, slowDownText);
+    menu.AddItem(
+        SpeedItem, SpeedUpItem, [this](QAction*) { SpeedUpClick(); }, 0, 0, speedUpText);
     AddGraphItems(true);
     menu.EndBuild();
 }
@@ -138,7 +140,9 @@ bool TStatistiquesEquipe::PageAvailable(int page) const {
     const auto& cards = s.PlayerCards[0];
     const auto cardsOfFirst = [&](int kind) {
         const int player = firstOf(s.CardOrder[0][std::size_t(kind - 1)]);
-        return player == 0 ? 0 : cards[std::size_t(player - 1)][std::size_t(s.L)][std::size_t(kind - 1)];
+        return player == 0
+                   ? 0
+                   : cards[std::size_t(player - 1)][std::size_t(s.L)][std::size_t(kind - 1)];
     };
     const bool anyCard = s.CardTotals[0][0] + s.CardTotals[0][1] > 0;
     const int venue = std::clamp<int>(PlaceFilter, 1, 3);
@@ -218,7 +222,8 @@ void TStatistiquesEquipe::UpdatePopupMenu() {
             any = any || (ParentOf(entry.page) == parent && shown(entry.page));
         menu->SetEnabled(parent, any);
     }
-    menu->SetEnabled(playersMenu, shown(16) || shown(17) || shown(18) || menu->IsEnabled(cardsMenu));
+    menu->SetEnabled(playersMenu,
+                     shown(16) || shown(17) || shown(18) || menu->IsEnabled(cardsMenu));
     const int from = stats_.WithdrawalFrom[0];
     menu->SetEnabled(PlaceAllItem, from != 1);
     menu->SetEnabled(PlaceHomeItem, from > 1);

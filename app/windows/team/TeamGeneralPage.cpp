@@ -1,7 +1,7 @@
 #include "TeamGeneralPage.h"
 
-#include "StatistiquesEquipe.h"
 #include "shell/TextFormat.h"
+#include "StatistiquesEquipe.h"
 #include "utilities/TextUtilities.h"
 #include "windows/framework/CanvasText.h"
 
@@ -66,8 +66,7 @@ QString TTeamGeneralPage::PenaltiesScored() const {
 }
 
 QString TTeamGeneralPage::PenaltiesConceded() const {
-    return CountSentence(Stats().PenaltiesConceded[std::size_t(Venue() - 1)], 30218, 30219,
-                         30220);
+    return CountSentence(Stats().PenaltiesConceded[std::size_t(Venue() - 1)], 30218, 30219, 30220);
 }
 
 QString TTeamGeneralPage::MissedPenalties() const {
@@ -211,8 +210,7 @@ void TTeamGeneralPage::PaintRanking(TCanvas& canvas, int& x, int& y) {
 
 void TTeamGeneralPage::PaintCounts(TCanvas& canvas, int& y, const std::array<int, 3>& labels,
                                    const std::array<int, 3>& counts,
-                                   const std::array<int, 3>& colours, int rows,
-                                   bool rightAligned) {
+                                   const std::array<int, 3>& colours, int rows, bool rightAligned) {
     TStatistiquesEquipe& w = Window();
     const int lh = w.LineHeight();
     const int sw = w.SpaceWidth;
@@ -225,8 +223,8 @@ void TTeamGeneralPage::PaintCounts(TCanvas& canvas, int& y, const std::array<int
         const QString label = w.Text(labels[std::size_t(r)]);
         CanvasTextOut(canvas, x, y + r * lh, label);
         labelWidth = std::max(labelWidth, CanvasTextWidth(canvas, label));
-        countWidth = std::max(countWidth,
-                              CanvasTextWidth(canvas, QString::number(counts[std::size_t(r)])));
+        countWidth =
+            std::max(countWidth, CanvasTextWidth(canvas, QString::number(counts[std::size_t(r)])));
     }
     x += labelWidth + sw;
     if (rightAligned) {
@@ -254,14 +252,14 @@ void TTeamGeneralPage::PaintCounts(TCanvas& canvas, int& y, const std::array<int
 void TTeamGeneralPage::WriteHTML() {
     TStatistiquesEquipe& w = Window();
     const TTeamStatistics& s = Stats();
-    for (const char* cls : {"clsTablePlaceMainTitle", "clsTablePlaceTitle", "clsTablePlaceValue",
-                            "clsTableFixtureTitle", "clsTableFixtureValue", "clsTableGoalsTitle",
-                            "clsTableGoalsValue", "clsTablePenalties", "clsDrawnGames",
-                            "clsScratch"})
+    for (const char* cls :
+         {"clsTablePlaceMainTitle", "clsTablePlaceTitle", "clsTablePlaceValue",
+          "clsTableFixtureTitle", "clsTableFixtureValue", "clsTableGoalsTitle",
+          "clsTableGoalsValue", "clsTablePenalties", "clsDrawnGames", "clsScratch"})
         w.AddHTMLClass(cls);
     const auto sentence = [&](std::size_t cls, const QString& text) {
-        w.WriteOutput(w.TableTag() + "<tr><td " + w.HTMLClass(cls) + ">&nbsp;" + w.EncodeHTML(text) +
-                      "</td></tr></table>");
+        w.WriteOutput(w.TableTag() + "<tr><td " + w.HTMLClass(cls) + ">&nbsp;" +
+                      w.EncodeHTML(text) + "</td></tr></table>");
     };
     if (s.Team == 0)
         return;
@@ -269,7 +267,8 @@ void TTeamGeneralPage::WriteHTML() {
         sentence(9, WithdrawalSentence());
         return;
     }
-    const auto rows = [&](std::size_t titleClass, const std::vector<std::pair<int, QString>>& items) {
+    const auto rows = [&](std::size_t titleClass,
+                          const std::vector<std::pair<int, QString>>& items) {
         w.WriteOutput(w.TableTag());
         for (const auto& [text, value] : items)
             w.WriteOutput("<tr><td " + w.HTMLClass(titleClass) + ">&nbsp;" +

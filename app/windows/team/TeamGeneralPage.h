@@ -32,7 +32,7 @@ private:
     bool Animates() const;
     void PaintRanking(TCanvas& canvas, int& x, int& y);
     void PaintCounts(TCanvas& canvas, int& y, const std::array<int, 3>& labels,
-                     const std::array<int, 3>& counts, const std::array<int, 3>& colours,
-                     int rows, bool rightAligned);
+                     const std::array<int, 3>& counts, const std::array<int, 3>& colours, int rows,
+                     bool rightAligned);
     void PaintSentence(TCanvas& canvas, int x, int& y, const QString& text, int lines);
 };

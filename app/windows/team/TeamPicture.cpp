@@ -1,7 +1,7 @@
 #include "TeamPicture.h"
 
-#include "TeamStatistics.h"
 #include "binding/PictureNames.h"
+#include "TeamStatistics.h"
 #include "TransparentColour.h"
 #include "windows/team/AnimationSpeed.h"
 
@@ -31,7 +31,7 @@ bool LoadPicture(int picture, QImage& image) {
 
 const QImage* TTeamPicture::FrameSet::Current() const {
     return current >= 1 && current <= int(frames.size()) ? &frames[std::size_t(current - 1)]
-                                                          : nullptr;
+                                                         : nullptr;
 }
 
 void TTeamPicture::FrameSet::Advance() {

@@ -1,8 +1,8 @@
 #include "TeamResultsPage.h"
 
-#include "StatistiquesEquipe.h"
 #include "binding/Language.h"
 #include "shell/TextFormat.h"
+#include "StatistiquesEquipe.h"
 #include "utilities/TextUtilities.h"
 #include "windows/framework/CanvasText.h"
 
@@ -99,9 +99,9 @@ QString TTeamResultsPage::WithdrawalSentence() const {
     const TTeamStatistics& s = Stats();
     if (!s.IsWithdrawn())
         return {};
-    return formatWideText(Window().Text(withdrawalText),
-                          {Window().Ordinal(s.WithdrawalFrom[0]), QString::number(s.WithdrawalState),
-                           QString::number(s.WithdrawalOwnScore)});
+    return formatWideText(Window().Text(withdrawalText), {Window().Ordinal(s.WithdrawalFrom[0]),
+                                                          QString::number(s.WithdrawalState),
+                                                          QString::number(s.WithdrawalOwnScore)});
 }
 
 QString TTeamResultsPage::ScoreText(int matchday) const {
@@ -267,7 +267,8 @@ void TTeamResultsPage::Paint(TCanvas& canvas, int& x, int& y) {
         labelWidth = CanvasTextWidth(canvas, w.Text(bestWinText));
     if (!worst.isEmpty())
         labelWidth = std::max(labelWidth, CanvasTextWidth(canvas, w.Text(worstLossText)));
-    for (const auto& [text, label] : {std::pair{best, bestWinText}, std::pair{worst, worstLossText}}) {
+    for (const auto& [text, label] :
+         {std::pair{best, bestWinText}, std::pair{worst, worstLossText}}) {
         if (text.isEmpty())
             continue;
         CanvasTextOut(canvas, x, y, w.Text(label));
@@ -283,18 +284,37 @@ void TTeamResultsPage::Paint(TCanvas& canvas, int& x, int& y) {
 void TTeamResultsPage::WriteHTML() {
     TStatistiquesEquipe& w = Window();
     const TTeamStatistics& s = Stats();
-    for (const char* cls :
-         {"clsDay", "clsDate", "clsTeamWin", "clsTeamTie", "clsTeamLoss", "clsTeamPostponed",
-          "clsTeamOpponent", "clsTeamExempt", "clsFixtureHome", "clsFixtureAway",
-          "clsFixtureOverturned", "clsFixtureWithdrawal", "clsGeneralWithdrawal",
-          "clsCaptionTeamTitle", "clsCaptionTeamWin", "clsCaptionTeamTie", "clsCaptionTeamLoss",
-          "clsHighestWinTitle", "clsHighestWinFixture", "clsHighestWinDay", "clsHighestLossTitle",
-          "clsHighestLossFixture", "clsHighestLossDay", "clsPlace"})
+    for (const char* cls : {"clsDay",
+                            "clsDate",
+                            "clsTeamWin",
+                            "clsTeamTie",
+                            "clsTeamLoss",
+                            "clsTeamPostponed",
+                            "clsTeamOpponent",
+                            "clsTeamExempt",
+                            "clsFixtureHome",
+                            "clsFixtureAway",
+                            "clsFixtureOverturned",
+                            "clsFixtureWithdrawal",
+                            "clsGeneralWithdrawal",
+                            "clsCaptionTeamTitle",
+                            "clsCaptionTeamWin",
+                            "clsCaptionTeamTie",
+                            "clsCaptionTeamLoss",
+                            "clsHighestWinTitle",
+                            "clsHighestWinFixture",
+                            "clsHighestWinDay",
+                            "clsHighestLossTitle",
+                            "clsHighestLossFixture",
+                            "clsHighestLossDay",
+                            "clsPlace"})
         w.AddHTMLClass(cls);
     const auto cell = [&](std::size_t cls, const QString& text) {
         return "<td " + w.HTMLClass(cls) + ">&nbsp;" + w.EncodeHTML(text) + "&nbsp;</td>";
     };
-    const auto emptyCell = [&](std::size_t cls) { return "<td " + w.HTMLClass(cls) + ">&nbsp;</td>"; };
+    const auto emptyCell = [&](std::size_t cls) {
+        return "<td " + w.HTMLClass(cls) + ">&nbsp;</td>";
+    };
     const auto placeCell = [&](int place) {
         return place > 0 ? cell(23, QStringLiteral("(%1)").arg(place)) : emptyCell(23);
     };
@@ -321,7 +341,8 @@ void TTeamResultsPage::WriteHTML() {
         if (!row.fixture || !row.scored)
             line += emptyCell(8) + emptyCell(9);
         else
-            line += cell(8, QString::number(row.homeGoals)) + cell(9, QString::number(row.awayGoals));
+            line +=
+                cell(8, QString::number(row.homeGoals)) + cell(9, QString::number(row.awayGoals));
         const bool remarks = row.fixture && row.scored;
         line += remarks && row.overturned ? cell(10, w.Text(overturnedText)) : emptyCell(10);
         line += remarks && row.forfeited ? cell(11, w.Text(forfeitText)) : emptyCell(11);
@@ -329,11 +350,11 @@ void TTeamResultsPage::WriteHTML() {
     }
     w.WriteOutput("</table>");
     if (s.IsWithdrawn())
-        w.WriteOutput(w.ParagraphBreak() + w.TableTag() + "<tr><td " + w.HTMLClass(12) +
-                      ">&nbsp;" + w.EncodeHTML(WithdrawalSentence()) + "</td></tr></table>");
+        w.WriteOutput(w.ParagraphBreak() + w.TableTag() + "<tr><td " + w.HTMLClass(12) + ">&nbsp;" +
+                      w.EncodeHTML(WithdrawalSentence()) + "</td></tr></table>");
     if (w.ViewCaption) {
-        w.WriteOutput(w.ParagraphBreak() + w.TableTag() + "<tr><td " + w.HTMLClass(13) +
-                      ">&nbsp;" + w.EncodeHTML(w.Text(coloursText)) + "</td></tr>");
+        w.WriteOutput(w.ParagraphBreak() + w.TableTag() + "<tr><td " + w.HTMLClass(13) + ">&nbsp;" +
+                      w.EncodeHTML(w.Text(coloursText)) + "</td></tr>");
         for (int result = 1; result <= 3; ++result)
             if (ResultColour(result) != QColor(Qt::black))
                 w.WriteOutput("<tr><td " + w.HTMLClass(std::size_t(13 + result)) +
@@ -369,7 +390,9 @@ void TTeamResultsPage::WriteText() {
             width = std::max(width, int(text(row).size()));
         return std::uint8_t(width);
     };
-    const auto place = [](int value) { return value > 0 ? QStringLiteral("(%1)").arg(value) : QString(); };
+    const auto place = [](int value) {
+        return value > 0 ? QStringLiteral("(%1)").arg(value) : QString();
+    };
     const auto goals = [](const Row& row, bool home) {
         return row.fixture && row.scored ? QString::number(home ? row.homeGoals : row.awayGoals)
                                          : QString();
@@ -377,13 +400,15 @@ void TTeamResultsPage::WriteText() {
     const std::uint8_t labelWidth = widest([](const Row& row) { return row.label; });
     const std::uint8_t homeWidth = widest([](const Row& row) { return row.home; });
     const std::uint8_t awayWidth = widest([](const Row& row) { return row.away; });
-    const std::uint8_t homePlaceWidth = widest([&](const Row& row) { return place(row.homePlace); });
-    const std::uint8_t awayPlaceWidth = widest([&](const Row& row) { return place(row.awayPlace); });
+    const std::uint8_t homePlaceWidth =
+        widest([&](const Row& row) { return place(row.homePlace); });
+    const std::uint8_t awayPlaceWidth =
+        widest([&](const Row& row) { return place(row.awayPlace); });
     const std::uint8_t homeGoalsWidth = widest([&](const Row& row) { return goals(row, true); });
     const std::uint8_t awayGoalsWidth = widest([&](const Row& row) { return goals(row, false); });
     for (const Row& row : rows) {
-        QString line = SpacePadding(labelWidth, row.label) + row.label + QLatin1Char(' ') + row.date +
-                       QLatin1Char(' ') + row.home + SpacePadding(homeWidth, row.home);
+        QString line = SpacePadding(labelWidth, row.label) + row.label + QLatin1Char(' ') +
+                       row.date + QLatin1Char(' ') + row.home + SpacePadding(homeWidth, row.home);
         if (PlacesShown())
             line += QLatin1Char(' ') + SpacePadding(homePlaceWidth, place(row.homePlace)) +
                     place(row.homePlace);

@@ -26,13 +26,13 @@ public:
         int matchday = 0;
         QString label;
         QString date;
-        bool exempt = false;     // no game that matchday
-        bool fixture = false;    // a game exists and its opponent is not excluded
-        bool scored = false;     // ... with a score
+        bool exempt = false;  // no game that matchday
+        bool fixture = false; // a game exists and its opponent is not excluded
+        bool scored = false;  // ... with a score
         bool teamAtHome = false;
         QString home;
         QString away;
-        int result = 0; // the team's: 1 win, 2 draw, 3 loss; 0 not played
+        int result = 0;             // the team's: 1 win, 2 draw, 3 loss; 0 not played
         bool noFixtureText = false; // the home side is an "exempt" or withdrawal text
         int homePlace = 0;          // places before the game; 0 none
         int awayPlace = 0;
