@@ -88,3 +88,13 @@ const TLeagueList::Entry* TLeagueList::GetFileEntry(int index) const {
         return nullptr;
     return &entries_[static_cast<std::size_t>(index - 1)];
 }
+
+QString TLeagueList::FindFileName(std::uint16_t firstYear, std::uint16_t secondYear,
+                                  const std::string& country, const std::string& league) const {
+    for (const Entry& entry : entries_) {
+        if (entry.firstYear == firstYear && entry.secondYear == secondYear &&
+            entry.country == country && entry.league == league)
+            return entry.fileName;
+    }
+    return {};
+}

@@ -38,6 +38,10 @@ public:
     int GetFileNumber() const { return static_cast<int>(entries_.size()); }
     // Entry 1 to GetFileNumber(); null outside.
     const Entry* GetFileEntry(int index) const;
+    // The file of the first entry, in list order, of that season, country
+    // and league name (compared exactly); empty when there is none.
+    QString FindFileName(std::uint16_t firstYear, std::uint16_t secondYear,
+                         const std::string& country, const std::string& league) const;
 
 private:
     std::vector<Entry> entries_;
