@@ -59,6 +59,12 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
         {{"21", "--param", "4"},
          {"21-1.html", "21-1.png", "21-1.txt", "21-1.xml", "21-2.html", "21-2.png", "21-2.txt",
           "21-2.xml"}},
+        {{"6", "--param", "3", "--param", "2"},
+         {"6-1.html", "6-1.png", "6-1.txt", "6-1.xml", "6-3.html", "6-3.png", "6-3.txt",
+          "6-3.xml"}},
+        {{"12", "--param", "2", "--param", "0"},
+         {"12-1.html", "12-1.png", "12-1.txt", "12-1.xml", "12-2.html", "12-2.png", "12-2.txt",
+          "12-2.xml"}},
     };
     for (const char* language : {"brezolen", "brezolgr"})
         for (const Window& window : windows) {
@@ -112,6 +118,14 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
     EXPECT_TRUE(Read(substitutions, "21-2.xml").contains("type=\"real\""));
     // Both pages take the style sheet of page 1.
     EXPECT_TRUE(Read(substitutions, "21-2.html").contains("clsNumberLine1"));
+    const QString teamCards = folder_.filePath(windows[9].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(teamCards, "6-3.txt").startsWith("Fair-play table at home - 2025/26"))
+        << Read(teamCards, "6-3.txt").left(100).toStdString();
+    const QString playerCards = folder_.filePath(windows[10].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(playerCards, "12-2.txt").startsWith("Red cards per player table - 2025/26"))
+        << Read(playerCards, "12-2.txt").left(100).toStdString();
+    // No ranks: each line opens with its count.
+    EXPECT_TRUE(Read(playerCards, "12-2.txt").contains("\n 4 Federico VINAS (Real Oviedo)\n"));
     const QString marks = folder_.filePath(windows[6].arguments.join('_') + "brezolen");
     EXPECT_TRUE(Read(marks, "7-1.txt").startsWith("Mark per team table at home - 2025/26"));
 }

@@ -1,6 +1,8 @@
 #include "PlayerFixture.h"
 
 #include "TeamName.h"
+#include "windows/player/CardsRanking.h"
+#include "windows/rankings/CardsPerTeamRanking.h"
 #include "windows/rankings/CrowdsRanking.h"
 #include "windows/rankings/GameMarksRanking.h"
 #include "windows/rankings/MarkScale.h"
@@ -212,6 +214,91 @@ TEST_F(TeamRankingsTest, GameMarksCountForBothTeamsUnlessNoneWasGiven) {
     using Values = std::map<std::string, double>;
     EXPECT_EQ(ByName(*league, marks.Values(1, 1)), (Values{{"Team 1", 13.5}, {"Team 2", 13.5}}));
     EXPECT_EQ(ByName(*league, marks.Values(1, 2)), (Values{{"Team 1", 12}, {"Team 2", 15}}));
+}
+
+// The cards of the text as a league file keeps them: a "Yellow-Red" is a
+// yellow card followed by a red one, in time order, at most 15 per side;
+// then counted with the second yellow of a player in a game as a red card.
+TEST_F(TeamRankingsTest, CardsPerTeamAndPlayerInTheFullSeason) {
+    auto league = OpenFullSeason();
+    ASSERT_TRUE(league);
+    std::array<VenueValues, 3> teams;     // yellow, red, fair play
+    std::array<PlayerCounts, 2> allGames; // yellow, red
+    for (std::size_t n = 0; n < season_.season.games.size(); ++n) {
+        const TSeasonGame& game = season_.season.games[n];
+        const QString names[2] = {game.homeTeam, game.awayTeam};
+        for (int side : {Home, Away}) {
+            for (auto& page : teams)
+                Add(page, names[side], side, 0);
+            std::vector<TCardEvent> cards = season_.events[n].sides[std::size_t(side)].cards;
+            std::stable_sort(cards.begin(), cards.end(),
+                             [](const auto& a, const auto& b) { return a.time < b.time; });
+            std::vector<std::pair<QString, bool>> entries; // player, red
+            for (const TCardEvent& card : cards) {
+                if (card.kind != TCardKind::Red)
+                    entries.emplace_back(card.player, false);
+                if (card.kind != TCardKind::Yellow)
+                    entries.emplace_back(card.player, true);
+            }
+            entries.resize(std::min<std::size_t>(entries.size(), 15));
+            std::set<QString> booked;
+            for (auto [player, red] : entries) {
+                if (!red && !booked.insert(player).second)
+                    red = true;
+                Add(teams[red ? 1 : 0], names[side], side, 1);
+                Add(teams[2], names[side], side, red ? 3 : 1);
+                allGames[red ? 1 : 0][Key(names[side], player)] += 1;
+            }
+        }
+    }
+    const TCardsPerTeamRanking cards(*league);
+    for (int page = 1; page <= 3; ++page)
+        for (int venue = 1; venue <= 3; ++venue)
+            EXPECT_EQ(ByName(*league, cards.Values(page, venue)),
+                      teams[std::size_t(page - 1)][std::size_t(venue - 1)])
+                << page << " " << venue;
+    TCardsRanking players(*league, nullptr);
+    EXPECT_EQ(Counts(players.Table(1, 1)), allGames[0]);
+    EXPECT_EQ(Counts(players.Table(2, 1)), allGames[1]);
+}
+
+TEST_F(TeamRankingsTest, ASecondYellowInAGameIsARedCard) {
+    auto league = OpenSmall([](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 1, 0);
+        // Player 1 of team 1: two yellows (one yellow, one red), a third (a second red).
+        for (int n : {1, 2, 3})
+            w.SetCard(1, 1, 1, n, 1, 10 * n, 1);
+        // Player 2 of team 1: a yellow then a straight red.
+        w.SetCard(1, 1, 1, 4, 2, 50, 1);
+        w.SetCard(1, 1, 1, 5, 2, 60, 2);
+        // The lists are per side: the away player 1 keeps his yellow.
+        w.SetCard(1, 1, 2, 1, 1, 15, 1);
+        // And per game: a yellow of player 1 a week later stays yellow.
+        w.SetFixtures(2, 1, 0, 0);
+        w.SetCard(2, 1, 2, 1, 1, 20, 1);
+        // Team 4 withdrawn without a score: its games count for nobody.
+        w.SetFixtures(1, 2, 0, 0);
+        w.SetCard(1, 2, 1, 1, 1, 20, 2);
+        w.SetWithdrawal(4, 253, 0, 1, 1);
+    });
+    ASSERT_TRUE(league);
+    using Values = std::map<std::string, double>;
+    const TCardsPerTeamRanking cards(*league);
+    EXPECT_EQ(ByName(*league, cards.Values(TCardsPerTeamRanking::Yellow, 1)),
+              (Values{{"Team 1", 3}, {"Team 2", 1}, {"Team 3", 0}}));
+    EXPECT_EQ(ByName(*league, cards.Values(TCardsPerTeamRanking::Red, 1)),
+              (Values{{"Team 1", 3}, {"Team 2", 0}, {"Team 3", 0}}));
+    EXPECT_EQ(ByName(*league, cards.Values(TCardsPerTeamRanking::FairPlay, 2)),
+              (Values{{"Team 1", 11}, {"Team 2", 0}, {"Team 3", 0}}));
+    EXPECT_EQ(ByName(*league, cards.Values(TCardsPerTeamRanking::FairPlay, 3)),
+              (Values{{"Team 1", 1}, {"Team 2", 1}, {"Team 3", 0}}));
+    TCardsRanking players(*league, nullptr);
+    EXPECT_EQ(
+        Counts(players.Table(1, 1)),
+        (PlayerCounts{{{"Team 1", "P1-1"}, 2}, {{"Team 1", "P1-2"}, 1}, {{"Team 2", "P2-1"}, 1}}));
+    EXPECT_EQ(
+        Counts(players.Table(2, 2)),
+        (PlayerCounts{{{"Team 1", "P1-1"}, 2}, {{"Team 1", "P1-2"}, 1}, {{"Team 3", "P3-1"}, 1}}));
 }
 
 TEST(MarkScaleTest, StoredMarksOnTheLeaguesScale) {

@@ -25,6 +25,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 5 win/tie/loss and gap tables
 
     // 6 cards per team
+    TFormMDITmpl* CreateClassementCartonsParEquipe(const TWindowServices&, const TParam&);
+    kinds.Add(6, CreateClassementCartonsParEquipe);
 
     // 7 points per team
     TFormMDITmpl* CreateClassementPointsParEquipe(const TWindowServices&, const TParam&);
@@ -45,6 +47,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 11 best scorer per team
 
     // 12 cards per player
+    TFormMDITmpl* CreateClassementCartonsParJoueur(const TWindowServices&, const TParam&);
+    kinds.Add(12, CreateClassementCartonsParJoueur);
 
     // 13 points per player
 

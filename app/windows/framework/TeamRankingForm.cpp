@@ -57,7 +57,11 @@ int TTeamRankingForm::ShownVenue() const {
 }
 
 TPrintTable& TTeamRankingForm::ShownTable() const {
-    return *tables_[std::size_t((ShownPage() - 1) * VenueCount + ShownVenue() - 1)];
+    return Table(ShownPage(), ShownVenue());
+}
+
+TPrintTable& TTeamRankingForm::Table(int page, int venue) const {
+    return *tables_[std::size_t((page - 1) * VenueCount + venue - 1)];
 }
 
 void TTeamRankingForm::ApplyParameters(int page, int venue) {
@@ -66,7 +70,7 @@ void TTeamRankingForm::ApplyParameters(int page, int venue) {
 }
 
 void TTeamRankingForm::FillTable(int page, int venue, const TTeamRankingValues& values) {
-    TPrintTable& table = *tables_[std::size_t((page - 1) * VenueCount + venue - 1)];
+    TPrintTable& table = Table(page, venue);
     const bool blazons = HasBlazons(false);
     const bool integers = pages_[std::size_t(page - 1)].integerValues;
     for (std::size_t n = 0; n < values.size(); ++n) {

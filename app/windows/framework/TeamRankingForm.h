@@ -50,6 +50,7 @@ protected:
     // The popup (page items, venue items) and the league's facts; the
     // derived window computes, fills its tables, then calls FinishCreate.
     void CreateMenuAndLoadLeague(std::uint32_t helpTopic);
+    TPrintTable& Table(int page, int venue) const;
     // One row per team with a value, in team order, then the sort.
     void FillTable(int page, int venue, const TTeamRankingValues& values);
     // Computes the ranking over the open league, when there is one, and
