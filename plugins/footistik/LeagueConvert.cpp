@@ -1,0 +1,238 @@
+#include "LeagueConvert.h"
+
+#include "CodeTable.h"
+#include "PluginDescription.h"
+#include "PluginParameters.h"
+
+#include "AtomicFile.h"
+#include "CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <optional>
+#include <vector>
+
+namespace footistik {
+
+namespace {
+
+const QByteArray signature = "FTKV1.0 ";
+constexpr int folderParameter = 1;
+constexpr int entrySize = 20;
+constexpr int goalLimit = 127;
+
+// One team's game on one matchday, seen from the team.
+struct Entry {
+    bool home = false;
+    bool played = false;
+    int opponent = 0; // 1-based when read, 0-based when written
+    int goals = 0;
+    int goalsAgainst = 0;
+};
+
+// Little-endian fields of the file, read with their bounds checked.
+class Reader {
+public:
+    explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+    std::optional<qint32> Int() {
+        if (at_ + 4 > bytes_.size())
+            return std::nullopt;
+        const qint32 value = qFromLittleEndian<qint32>(bytes_.constData() + at_);
+        at_ += 4;
+        return value;
+    }
+    std::optional<QByteArray> Text() {
+        const qsizetype end = bytes_.indexOf('\0', at_);
+        if (end < 0)
+            return std::nullopt;
+        const QByteArray text = bytes_.mid(at_, end - at_);
+        at_ = end + 1;
+        return text;
+    }
+    bool Skip(const QByteArray& expected) {
+        if (bytes_.mid(at_, expected.size()) != expected)
+            return false;
+        at_ += expected.size();
+        return true;
+    }
+
+private:
+    QByteArray bytes_;
+    qsizetype at_ = 0;
+};
+
+void putInt(QByteArray& out, qint32 value) {
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+} // namespace
+
+QString TLeagueConvert::ExportFileName(int countryCode, int leagueCode, int firstYear) {
+    const int year = firstYear % 100;
+    return QStringLiteral("Ch") + QChar(u'a' + countryCode) + QChar(u'f' + leagueCode) +
+           QChar(u'j' + year / 10) + QChar(u'j' + year % 10) + QStringLiteral(".ftk");
+}
+
+bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, const std::string&) {
+    QFile file(foreignFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    Reader in(file.readAll());
+    if (!in.Skip(signature))
+        return false;
+    const std::optional<qint32> country = in.Int(), firstYear = in.Int(), teams = in.Int(),
+                                league = in.Int(), days = in.Int();
+    if (!days || *teams < 2 || *teams > 255 || *days < 0 || *days > 255 || *firstYear < 1 ||
+        *firstYear > 65534)
+        return false;
+    const int n = *teams;
+    const int matchdays = n % 2 == 0 ? 2 * n - 2 : 2 * n;
+    if (*days > matchdays)
+        return false;
+    std::vector<std::string> names;
+    for (int t = 0; t < n; ++t) {
+        const std::optional<QByteArray> name = in.Text();
+        if (!name)
+            return false;
+        names.push_back(name->toStdString());
+    }
+    // entries[d][t]: every field is checked before the league is made.
+    const std::size_t dayCount = static_cast<std::size_t>(*days);
+    std::vector<std::vector<Entry>> entries(dayCount,
+                                            std::vector<Entry>(static_cast<std::size_t>(n)));
+    for (auto& day : entries)
+        for (Entry& entry : day) {
+            std::optional<qint32> fields[5];
+            for (auto& field : fields)
+                field = in.Int();
+            if (!fields[4])
+                return false;
+            entry = {*fields[0] != 0, *fields[1] != 0, (*fields[2] & 0xFF) + 1, *fields[3] & 0xFF,
+                     *fields[4] & 0xFF};
+            // A team without game names no team of the league (the last one
+            // names -1); a game must name one.
+            const bool game = entry.home || entry.played;
+            if ((game && entry.opponent > n) ||
+                (entry.played && (entry.goals > goalLimit || entry.goalsAgainst > goalLimit)))
+                return false;
+        }
+
+    const TCodeTable codes;
+    plugin::TOpenedLeague opened(data());
+    std::string fileName;
+    data().CreateDataFile(platform::toAnsi(codes.CountryName(*country)),
+                          platform::toAnsi(codes.LeagueName(*league)), std::uint16_t(*firstYear),
+                          std::uint16_t(*firstYear + 1), std::uint8_t(n), std::uint8_t(matchdays),
+                          opened.handle, fileName);
+    if (!opened.handle)
+        return false;
+    const plugin::LeagueHandle l = opened.handle;
+    const std::pair<std::uint8_t, std::uint8_t> points[] = {{1, 3}, {2, 1}, {3, 0}};
+    for (const auto& [result, value] : points)
+        for (const std::uint8_t venue : {2, 3})
+            data().SetPoints(l, result, venue, value);
+    data().SetFirstLeague(l, *league == 0);
+    for (int t = 1; t <= n; ++t)
+        data().SetTeamName(l, std::uint8_t(t), names[std::size_t(t - 1)]);
+    for (std::size_t d = 0; d < entries.size(); ++d) {
+        const auto day = std::int16_t(d + 1);
+        std::vector<bool> placed(std::size_t(n) + 1, false);
+        std::int16_t game = 1;
+        for (int t = 1; t <= n && game <= n / 2; ++t) {
+            const Entry& entry = entries[d][std::size_t(t - 1)];
+            if (entry.opponent > n)
+                continue;
+            const Entry& other = entries[d][std::size_t(entry.opponent - 1)];
+            // A game stands in the entries of both its teams, once at home;
+            // an entry without game names a team that does not name it back.
+            if (placed[std::size_t(t)] || entry.opponent == t || other.opponent != t ||
+                entry.home == other.home)
+                continue;
+            placed[std::size_t(t)] = placed[std::size_t(entry.opponent)] = true;
+            const int home = entry.home ? t : entry.opponent;
+            const int away = entry.home ? entry.opponent : t;
+            data().SetCalendarMatch(l, day, game, std::uint8_t(home), std::uint8_t(away));
+            if (entry.played)
+                data().SetFixtures(l, day, game,
+                                   std::int8_t(entry.home ? entry.goals : entry.goalsAgainst),
+                                   std::int8_t(entry.home ? entry.goalsAgainst : entry.goals));
+            else
+                data().SetFixtures(l, day, game, -1, -1);
+            ++game;
+        }
+    }
+    return data().SaveFile(l);
+}
+
+void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
+                                const std::string& leagueFileName) {
+    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
+                                                           : TExportOutcome::Failed);
+}
+
+bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
+    const plugin::TPluginParameters parameters(description(), settingsKey());
+    const std::string chosen = parameters.GetParameter(folderParameter);
+    const QString folder =
+        platform::fromAnsi(plugin::CompletedFolder(chosen.empty() ? targetFolder : chosen));
+    plugin::TOpenedLeague opened(data());
+    data().SetDataFile(leagueFileName, opened.handle);
+    if (!opened.handle)
+        return false;
+    const plugin::LeagueHandle l = opened.handle;
+    const TCodeTable codes;
+    const std::optional<int> country =
+        codes.CountryCode(platform::fromAnsi(data().GetCountryName(l)));
+    if (!country || *country > 255)
+        return false;
+    const int league =
+        codes.LeagueCode(platform::fromAnsi(data().GetLeagueName(l)), data().IsFirstLeague(l));
+    std::uint16_t firstYear = 0, secondYear = 0;
+    data().GetYear(l, firstYear, secondYear);
+    const int n = data().GetNumberTeams(l);
+    const int days = data().GetLastDay(l);
+
+    QByteArray out = signature;
+    for (const int value : {*country, int(firstYear), n, league, days})
+        putInt(out, value);
+    for (int t = 1; t <= n; ++t)
+        out += QByteArray::fromStdString(data().GetTeamName(l, std::uint8_t(t))) + '\0';
+    for (std::int16_t day = 1; day <= days; ++day)
+        for (int t = 1; t <= n; ++t) {
+            // A team without game names a team counted from the end.
+            Entry entry{false, false, n - t - 1, 0, 0};
+            for (std::int16_t game = 1; game <= data().GetNumberGames(l); ++game) {
+                std::uint8_t home = 0, away = 0;
+                data().GetCalendarMatch(l, day, game, home, away);
+                if (home != t && away != t)
+                    continue;
+                std::int8_t homeGoals = 0, awayGoals = 0;
+                data().GetFixtures(l, day, game, homeGoals, awayGoals);
+                entry.home = home == t;
+                entry.played = homeGoals != -1;
+                // The file counts opponents from 0.
+                entry.opponent = (entry.home ? away : home) - 1;
+                // A game without score keeps its goals at 0: -1 would not
+                // read back.
+                if (entry.played) {
+                    entry.goals = entry.home ? homeGoals : awayGoals;
+                    entry.goalsAgainst = entry.home ? awayGoals : homeGoals;
+                }
+                break;
+            }
+            for (const int value : {int(entry.home), int(entry.played), entry.opponent, entry.goals,
+                                    entry.goalsAgainst})
+                putInt(out, value);
+        }
+    const QString path = folder + ExportFileName(*country, league, firstYear);
+    if (!QDir().mkpath(folder) || !platform::saveFileAtomically(path, out))
+        return false;
+    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(l)), path);
+    return true;
+}
+
+} // namespace footistik

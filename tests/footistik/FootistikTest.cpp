@@ -1,0 +1,153 @@
+#include "ConvertTestSupport.h"
+
+#include "LeagueConvert.h"
+#include "PluginDescription.h"
+#include "PluginParameters.h"
+
+#include "TestPaths.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtEndian>
+
+namespace plugintest {
+namespace {
+
+const QString exported = QStringLiteral("League successfully exported");
+const QString exportError = QStringLiteral("An error occurred while exporting the league");
+const QString created = QStringLiteral("League successfully created");
+const QString buildError = QStringLiteral("An error occurred while building the league");
+
+void putInt(QByteArray& out, qint32 value) {
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+// A file of n teams over one matchday: team t plays team t + 1 at home
+// for odd t, 2-1; with an odd n the last team rests.
+QByteArray File(int n, const QByteArray& signature = "FTKV1.0 ", int goals = 2) {
+    QByteArray out = signature;
+    for (const int value : {0, 2003, n, 0, 1})
+        putInt(out, value);
+    for (int t = 1; t <= n; ++t)
+        out += "Team " + QByteArray::number(t) + '\0';
+    for (int t = 1; t <= n; ++t) {
+        const bool rests = n % 2 == 1 && t == n;
+        const bool home = t % 2 == 1;
+        const int opponent = rests ? n - t - 1 : (home ? t : t - 2);
+        for (const int value : {int(home && !rests), int(!rests), opponent,
+                                rests ? 0 : (home ? goals : 1), rests ? 0 : (home ? 1 : goals)})
+            putInt(out, value);
+    }
+    return out;
+}
+
+class Footistik : public ConvertTest {
+protected:
+    void SetUp() override {
+        ConvertTest::SetUp();
+        convert_->SetSettingsKey("Test/Key");
+        plugin::TPluginParameters(plugin::Description(), "Test/Key")
+            .SetParameter(1, Out().toStdString());
+    }
+    QString Out() const { return folder_.filePath(QStringLiteral("out")); }
+    void ImportBytes(const QByteArray& bytes) {
+        convert_->ImportFolder(std::string(), DataFolderText(),
+                               folder_.write(QStringLiteral("league.ftk"), bytes).toStdString());
+    }
+    QStringList Leagues() const { return QDir(DataFolder()).entryList({QStringLiteral("*.chp")}); }
+};
+
+TEST(FootistikNames, LettersOfTheCodesAndYear) {
+    EXPECT_EQ(footistik::TLeagueConvert::ExportFileName(0, 0, 2003), QStringLiteral("Chafjm.ftk"));
+    EXPECT_EQ(footistik::TLeagueConvert::ExportFileName(4, 1, 2015), QStringLiteral("Chegko.ftk"));
+}
+
+TEST_F(Footistik, ReadsTeamsGamesAndRestingTeams) {
+    for (const int n : {20, 19}) {
+        answers_.log.clear();
+        ImportBytes(File(n));
+        EXPECT_EQ(answers_.log, QStringList{created});
+        ASSERT_EQ(Leagues().size(), 1);
+        const QString file = DataFolder() + u'/' + Leagues().front();
+        const QStringList facts = HeldFacts(data(), file);
+        EXPECT_EQ(facts[0], QStringLiteral("France|Ligue 1|2003/2004"));
+        EXPECT_TRUE(facts[1].startsWith(
+            QStringLiteral("teams %1 games %2 days 38 last 1").arg(n).arg(n / 2)))
+            << facts[1].toStdString();
+        EXPECT_TRUE(facts[2].startsWith(QStringLiteral("first 1"))) << facts[2].toStdString();
+        // Each game once, from its home team's entry; the resting team none.
+        EXPECT_EQ(facts.filter(QStringLiteral("1.1 1-2 ")).size(), 1);
+        EXPECT_EQ(
+            facts.filter(QRegularExpression(QStringLiteral("^1\\.\\d+ \\d+-\\d+ .* 2:1$"))).size(),
+            n / 2)
+            << facts.join(u'\n').toStdString();
+        QFile::remove(file);
+    }
+}
+
+TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
+    const QByteArray cases[] = {File(4, "FTKV1.0"), File(4).left(60), File(4, "FTKV1.0 ", 130)};
+    for (const QByteArray& bytes : cases) {
+        answers_.log.clear();
+        ImportBytes(bytes);
+        EXPECT_EQ(answers_.log, QStringList{buildError});
+        EXPECT_TRUE(Leagues().isEmpty());
+    }
+    // An opponent beyond the teams.
+    QByteArray wrong = File(4);
+    qToLittleEndian(qint32(40), wrong.data() + wrong.size() - 12);
+    answers_.log.clear();
+    ImportBytes(wrong);
+    EXPECT_EQ(answers_.log, QStringList{buildError});
+    EXPECT_TRUE(Leagues().isEmpty());
+}
+
+TEST_F(Footistik, ExportsThePlayedMatchdaysAndReadsThemBack) {
+    const QString league = DataFolder() + QStringLiteral("/orig.chp");
+    TLeagueFileWriter& w = *writer_;
+    ASSERT_TRUE(w.Create("France", "Ligue 1", 2003, 2004, 4, 6, league));
+    for (int t = 1; t <= 4; ++t)
+        w.SetTeamName(t, "Club " + std::to_string(t));
+    const int pairs[2][4] = {{1, 2, 3, 4}, {4, 1, 2, 3}};
+    for (int day = 1; day <= 2; ++day)
+        for (int game = 1; game <= 2; ++game)
+            w.SetCalendarMatch(day, game, pairs[day - 1][2 * game - 2],
+                               pairs[day - 1][2 * game - 1]);
+    w.SetFixtures(1, 1, 3, 0);
+    w.SetFixtures(1, 2, 1, 1);
+    w.SetFixtures(2, 1, 0, 2);
+    w.SetFixtures(2, 2, 255, 255);
+    ASSERT_TRUE(w.Save());
+    convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
+    EXPECT_EQ(answers_.log, QStringList{exported});
+    const QByteArray bytes = testsupport::readFile(Out() + QStringLiteral("/Chafjm.ftk"));
+    // Header, four names, two matchdays of four entries.
+    EXPECT_EQ(bytes.size(), 8 + 5 * 4 + 4 * 7 + 2 * 4 * 20);
+
+    answers_.log.clear();
+    convert_->ImportFolder(std::string(), DataFolderText(),
+                           (Out() + QStringLiteral("/Chafjm.ftk")).toStdString());
+    EXPECT_EQ(answers_.log, QStringList{created});
+    QStringList leagues = Leagues();
+    leagues.removeAll(QStringLiteral("orig.chp"));
+    ASSERT_EQ(leagues.size(), 1);
+    const QStringList facts = HeldFacts(data(), DataFolder() + u'/' + leagues.front());
+    for (const char* game : {"1.1 1-2 ", "1.2 3-4 ", "2.1 4-1 ", "2.2 2-3 "})
+        EXPECT_EQ(facts.filter(QString::fromLatin1(game)).size(), 1) << game;
+    EXPECT_TRUE(facts.filter(QStringLiteral("1.1 1-2 ")).front().endsWith(QStringLiteral(" 3:0")));
+    EXPECT_TRUE(facts.filter(QStringLiteral("2.1 4-1 ")).front().endsWith(QStringLiteral(" 0:2")));
+    EXPECT_TRUE(
+        facts.filter(QStringLiteral("2.2 2-3 ")).front().endsWith(QStringLiteral(" -1:-1")));
+}
+
+TEST_F(Footistik, RefusesACountryTheTableDoesNotKnow) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
+    EXPECT_EQ(answers_.log, QStringList{exportError});
+    EXPECT_FALSE(QDir(Out()).exists() && !QDir(Out()).isEmpty());
+}
+
+} // namespace
+} // namespace plugintest
