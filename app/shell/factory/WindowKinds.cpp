@@ -107,6 +107,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(34, CreateScorersByKind);
 
     // 35 streaks
+    TFormMDITmpl* CreateStreakWindow(const TWindowServices&, const TParam&);
+    kinds.Add(35, CreateStreakWindow);
 
     // 36 scorers per team
 
