@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CodePage.h"
+#include "IniEscape.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,8 +18,12 @@ namespace {
 QString fold(const QString& name) {
     return name.toCaseFolded();
 }
-QString foldBytes(const QByteArray& name) {
-    return fold(fromAnsi(name.toStdString()));
+QString fromBytes(const QByteArray& text) {
+    return fromAnsi(text.toStdString());
+}
+// Names are matched as they read, whatever encoding they were stored in.
+QString foldStored(const QByteArray& name) {
+    return fold(fromBytes(iniescape::decode(name)));
 }
 QByteArray toBytes(const QString& text) {
     return QByteArray::fromStdString(toAnsi(text));
@@ -109,14 +114,14 @@ void IniFile::parse(const QByteArray& bytes) const {
         if (trimmed.startsWith('[')) {
             const qsizetype close = trimmed.indexOf(']');
             const QByteArray name = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
-            sections_.push_back({name, foldBytes(name), {}});
+            sections_.push_back({name, foldStored(name), {}});
             continue;
         }
         Line entry{line, {}, {}, {}};
         const qsizetype equals = line.indexOf('=');
         if (equals > 0 && !trimmed.startsWith(';') && !line.left(equals).trimmed().isEmpty()) {
             entry.key = line.left(equals).trimmed();
-            entry.foldedKey = foldBytes(entry.key);
+            entry.foldedKey = foldStored(entry.key);
             entry.value = line.mid(equals + 1).trimmed();
         }
         sections_.back().lines.push_back(std::move(entry));
@@ -168,7 +173,7 @@ QStringList IniFile::sections() const {
     refresh();
     QStringList names;
     for (std::size_t index = 1; index < sections_.size(); ++index)
-        names << fromAnsi(sections_[index].name.toStdString());
+        names << fromBytes(iniescape::decode(sections_[index].name));
     return names;
 }
 
@@ -178,7 +183,7 @@ QStringList IniFile::keys(const QString& section) const {
     if (const Section* found = findSection(section)) {
         for (const Line& line : found->lines) {
             if (!line.key.isEmpty())
-                names << fromAnsi(line.key.toStdString());
+                names << fromBytes(iniescape::decode(line.key));
         }
     }
     return names;
@@ -210,7 +215,7 @@ QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
     refresh();
     const Line* line = findLine(section, key);
-    return line ? fromAnsi(line->value.toStdString()) : defaultValue;
+    return line ? fromBytes(iniescape::decode(line->value)) : defaultValue;
 }
 
 QByteArray IniFile::readBytes(const QString& section, const QString& key,
@@ -229,17 +234,18 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
-    Section* found = findSection(fromAnsi(section.toStdString()));
+void IniFile::setValue(const QString& section, const QString& key, const QByteArray& value) {
+    const QByteArray stored = iniescape::encodeValue(value);
+    Section* found = findSection(section);
     if (!found) {
-        sections_.push_back({section, foldBytes(section), {}});
+        sections_.push_back({iniescape::encodeSection(toBytes(section)), fold(section), {}});
         found = &sections_.back();
     }
-    const QString folded = foldBytes(key);
+    const QString folded = fold(key);
     for (Line& line : found->lines) {
         if (!line.key.isEmpty() && line.foldedKey == folded) {
-            line.value = value;
-            line.text = line.key + '=' + value;
+            line.value = stored;
+            line.text = line.key + '=' + stored;
             return;
         }
     }
@@ -247,7 +253,8 @@ void IniFile::setValue(const QByteArray& section, const QByteArray& key, const Q
     auto position = found->lines.end();
     while (position != found->lines.begin() && std::prev(position)->text.trimmed().isEmpty())
         --position;
-    found->lines.insert(position, Line{key + '=' + value, key, folded, value});
+    const QByteArray storedKey = iniescape::encodeKey(toBytes(key));
+    found->lines.insert(position, Line{storedKey + '=' + stored, storedKey, folded, stored});
 }
 
 void IniFile::removeKey(const QString& section, const QString& key) {
@@ -270,9 +277,8 @@ void IniFile::removeSection(const QString& section) {
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    return change([s = toBytes(section), k = toBytes(key), v = toBytes(value)](IniFile& file) {
-        file.setValue(s, k, v);
-    });
+    return change(
+        [section, key, v = toBytes(value)](IniFile& file) { file.setValue(section, key, v); });
 }
 
 bool IniFile::writeBytes(const QString& section, const QString& key, const QByteArray& value) {
@@ -303,7 +309,7 @@ bool IniFile::copySection(const IniFile& source, const QString& section) {
     if (!found)
         return true;
     return change([copy = *found](IniFile& file) {
-        file.removeSection(fromAnsi(copy.name.toStdString()));
+        file.removeSection(fromBytes(iniescape::decode(copy.name)));
         file.sections_.push_back(copy);
     });
 }

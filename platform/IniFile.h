@@ -13,7 +13,9 @@ namespace platform {
 // An INI file read and written by the rules of Windows profiles: section and
 // key names match without regard to letter case, the file keeps its order,
 // texts are 8-bit (Windows-1252) and a number that does not read answers the
-// default. A damaged file is read up to the damage.
+// default. A damaged file is read up to the damage. Names and values read
+// back exactly as they were written: what a line cannot hold is encoded (see
+// IniEscape.h).
 //
 // Several objects, in this process or others, may share one file: every read
 // first re-reads the file when it changed on disk, and every change is written
@@ -105,7 +107,7 @@ private:
     const Section* findSection(const QString& section) const;
     Section* findSection(const QString& section);
     const Line* findLine(const QString& section, const QString& key) const;
-    void setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    void setValue(const QString& section, const QString& key, const QByteArray& value);
     void removeKey(const QString& section, const QString& key);
     void removeSection(const QString& section);
 

@@ -9,9 +9,13 @@ const QString flagKey = QStringLiteral("FlagAutoLoad");
 const QString blazonKey = QStringLiteral("BlazonAutoLoad");
 const QString attemptsKey = QStringLiteral("NbAttempts");
 const QString pauseKey = QStringLiteral("SleepBetweenAttempts");
+const QString connectTimeoutKey = QStringLiteral("ConnectTimeout");
+const QString stalledTimeoutKey = QStringLiteral("StalledTimeout");
 
 constexpr int defaultAttempts = 3;
 constexpr int defaultPause = 3000;
+constexpr int defaultConnectTimeout = 30;
+constexpr int defaultStalledTimeout = 60;
 
 } // namespace
 
@@ -36,4 +40,14 @@ int TDataConfig::attempts() const {
 
 int TDataConfig::pauseBetweenAttempts() const {
     return settings_.readInteger(section, pauseKey, defaultPause);
+}
+
+long TDataConfig::connectTimeout() const {
+    const int seconds = settings_.readInteger(section, connectTimeoutKey, defaultConnectTimeout);
+    return seconds >= 1 ? seconds : defaultConnectTimeout;
+}
+
+long TDataConfig::stalledTimeout() const {
+    const int seconds = settings_.readInteger(section, stalledTimeoutKey, defaultStalledTimeout);
+    return seconds >= 1 ? seconds : defaultStalledTimeout;
 }

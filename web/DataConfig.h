@@ -6,7 +6,7 @@
 
 // The section "WEB" of the settings key: the server address and the three
 // switches, read at creation and the switches written back at destruction;
-// the retry settings are read each time they are needed.
+// the retry and timeout settings are read each time they are needed.
 class TDataConfig {
 public:
     explicit TDataConfig(const QString& settingsKey);
@@ -24,6 +24,10 @@ public:
 
     int attempts() const;
     int pauseBetweenAttempts() const; // milliseconds
+    // Seconds to make a connection, and without a byte before a transfer
+    // counts as stalled; a value below 1 gives the default.
+    long connectTimeout() const;
+    long stalledTimeout() const;
 
 private:
     platform::IniFile settings_;

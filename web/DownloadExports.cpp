@@ -13,19 +13,34 @@ using namespace webexports;
 namespace {
 
 // Runs an operation that answers a code and a folder in the caller's buffer:
-// `code` is `notStarted` before Start; the folder is read before and written
-// back after the operation.
+// `code` holds `failure` from the start, so that an operation that cannot end
+// (not started, or an error raised inside) never reads as done; the folder is
+// read before and written back after the operation.
 template <typename Operation>
-void withFolder(char** folder, std::uint16_t* code, std::uint16_t notStarted, Operation operation) {
+void withFolder(char** folder, std::uint16_t* code, std::uint16_t failure, Operation operation) {
+    if (code)
+        *code = failure;
     guarded([&] {
-        std::uint16_t result = notStarted;
         if (TWebLibrary* library = webmodule::library()) {
+            library->downloader().beginOperation();
             QString value = path(bufferText(folder));
-            result = operation(*library, value);
+            const std::uint16_t result = operation(*library, value);
             setText(folder, value);
+            if (code)
+                *code = result;
         }
-        if (code)
-            *code = result;
+    });
+}
+
+// A version check answers Read 0 unless it ends.
+template <typename Check> void versionCheck(std::uint16_t* read, Check check) {
+    if (read)
+        *read = 0;
+    guarded([&] {
+        if (TWebLibrary* library = webmodule::library()) {
+            library->downloader().beginOperation();
+            check(*library);
+        }
     });
 }
 
@@ -51,23 +66,19 @@ BREZOL_EXPORT void ShowProgress(std::uint16_t mode) {
 BREZOL_EXPORT void CheckNewVersion(std::uint16_t* major, std::uint16_t* minor,
                                    std::uint16_t* release, std::uint16_t* read,
                                    std::uint16_t* newer) {
-    guarded([&] {
-        TWebLibrary* library = webmodule::library();
-        if (!library || !major || !minor || !release || !read || !newer)
-            return;
-        TVersionCheck(*library).checkDelivery({major, minor, release}, *read, *newer);
+    versionCheck(read, [&](TWebLibrary& library) {
+        if (major && minor && release && read && newer)
+            TVersionCheck(library).checkDelivery({major, minor, release}, *read, *newer);
     });
 }
 
 BREZOL_EXPORT void CheckDevelopmentVersion(std::uint16_t* major, std::uint16_t* minor,
                                            std::uint16_t* development, std::uint16_t* release,
                                            std::uint16_t* read, std::uint16_t* newer) {
-    guarded([&] {
-        TWebLibrary* library = webmodule::library();
-        if (!library || !major || !minor || !development || !release || !read || !newer)
-            return;
-        TVersionCheck(*library).checkDevelopment({major, minor, development, release}, *read,
-                                                 *newer);
+    versionCheck(read, [&](TWebLibrary& library) {
+        if (major && minor && development && release && read && newer)
+            TVersionCheck(library).checkDevelopment({major, minor, development, release}, *read,
+                                                    *newer);
     });
 }
 
@@ -129,12 +140,14 @@ BREZOL_EXPORT void GetFile(const char* serverPath, char** folder, std::uint16_t*
 
 BREZOL_EXPORT void ExtractFile(const char* archiveFileName, const char* folder,
                                char** extractedName, std::uint16_t* code) {
+    if (code)
+        *code = TLeagueDownloads::notUnzipped;
     guarded([&] {
         std::uint16_t result = TLeagueDownloads::notUnzipped;
         QString name;
         TWebLibrary* library = webmodule::library();
-        if (library &&
-            library->extractor().unzip(path(text(folder)), path(text(archiveFileName)), name)) {
+        if (library && library->extractor().unzip(path(text(folder)), path(text(archiveFileName)),
+                                                  TZipExtractor::Kind::any, name)) {
             exportbuffer::copyText(extractedName, platform::toAnsi(name));
             result = TDownloader::done;
         }

@@ -2,20 +2,27 @@
 
 #include "CodePage.h"
 #include "FormHTTP.h"
+#include "InputGuard.h"
 #include "LogFile.h"
 #include "SafeFileName.h"
 #include "WebLibrary.h"
 #include "WindowMessage.h"
 
+#include <algorithm>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSaveFile>
+#include <QThread>
 #include <QUrl>
 
 namespace {
 
 constexpr std::uint32_t progressMessage = 1124;
 constexpr std::int32_t failureFormatText = 13001; // "Failed: %d %s"
+constexpr std::int32_t cancelText = 63;           // "&Cancel"
+// The pause between attempts runs in short slices between looks at the events.
+constexpr int waitSliceMilliseconds = 20;
 
 // Shows the hourglass for the life of the object, when there is a screen.
 class WaitCursor {
@@ -46,7 +53,19 @@ bool sameServer(const QUrl& address, const QUrl& base) {
 TDownloader::TDownloader(TWebLibrary& library, const std::string& agentSuffix)
     : library_(library), client_(agentSuffix) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        form_ = std::make_unique<TFormHTTP>();
+        form_ = std::make_unique<TFormHTTP>([this] { cancel(); });
+}
+
+bool TDownloader::waitFor(int milliseconds) {
+    const TInputGuard guard(form_.get(), [this] { cancel(); });
+    // A negative pause waits nothing.
+    const QDeadlineTimer deadline(std::max(milliseconds, 0));
+    while (!cancelled_ && !deadline.hasExpired()) {
+        TInputGuard::processEvents();
+        QThread::msleep(static_cast<unsigned long>(
+            std::min<qint64>(waitSliceMilliseconds, deadline.remainingTime())));
+    }
+    return !cancelled_;
 }
 
 TDownloader::~TDownloader() = default;
@@ -87,6 +106,10 @@ QString TDownloader::failureText(const THttpClient::Reply& reply) const {
 std::uint16_t TDownloader::download(QString& path, const QString& title,
                                     const QString& targetName) {
     lastStatus_ = 0;
+    if (cancelled_) {
+        log("Cancelled by the user", TLogFile::error);
+        return failed;
+    }
     const std::uint16_t state = library_.connectionState();
     if (state != TRasEncaps::open && state != TRasEncaps::sending) {
         log("No internet connection (state " + std::to_string(state) + ")", TLogFile::error);
@@ -105,7 +128,7 @@ std::uint16_t TDownloader::download(QString& path, const QString& title,
     const WaitCursor cursor;
     const QString shownTitle = title.isEmpty() ? path : title;
     if (form_)
-        form_->beginDownload(shownTitle);
+        form_->beginDownload(shownTitle, library_.langMgr().GetString(cancelText));
     log("Contacting " + platform::toAnsi(library_.baseAddress()), TLogFile::information);
     path = TWebLibrary::temporaryFolder() + platform::safeFileName(served);
     QFile::remove(path);
@@ -119,23 +142,39 @@ std::uint16_t TDownloader::download(QString& path, const QString& title,
             platform::postWindowMessage(progressWindow_, progressMessage, received, length);
     };
     const auto logLine = [this](const std::string& text, std::uint16_t level) { log(text, level); };
-    const THttpClient::Reply reply =
-        file.open(QIODevice::WriteOnly)
-            ? client_.get(platform::toAnsi(address), file, progress, logLine)
-            : THttpClient::Reply{false, true, 0, {}, "cannot create the local file"};
+    const TInputGuard guard(form_.get(), [this] { cancel(); });
+    const auto wait = [this] {
+        TInputGuard::processEvents();
+        return !cancelled_;
+    };
+    const THttpClient::Timeouts timeouts{library_.config().connectTimeout(),
+                                         library_.config().stalledTimeout()};
+    THttpClient::Reply reply;
+    if (file.open(QIODevice::WriteOnly)) {
+        reply = client_.get(platform::toAnsi(address), file, timeouts, progress, logLine, wait);
+    } else {
+        reply.writeFailed = true;
+        reply.error = "cannot create the local file";
+    }
     lastStatus_ = reply.status;
     log("Request done (error=" + std::to_string(reply.transferred ? 0 : 1) +
             " - Status code=" + std::to_string(reply.status) + ")",
         TLogFile::detail);
     log("Reason phrase: " + platform::toAnsi(reply.reason), TLogFile::detail);
 
-    if (reply.writeFailed || !file.commit()) {
+    if (reply.cancelled) {
+        file.cancelWriting();
+        log("Cancelled by the user", TLogFile::error);
+        code = failed;
+    } else if (reply.writeFailed || !file.commit()) {
         log("Status: " + std::to_string(reply.status), TLogFile::error);
         code = failed;
     } else if (!reply.transferred || reply.status < 200 || reply.status > 299) {
-        if (!reply.transferred)
+        if (!reply.transferred) {
             log("Socker error (error=0 - Status code=" + std::to_string(reply.status) + ")",
                 TLogFile::detail);
+            log(reply.error, TLogFile::error);
+        }
         const QString text = failureText(reply);
         if (form_)
             form_->showFailure(text);

@@ -13,7 +13,10 @@ class TWebLibrary;
 
 // The one transfer every download goes through: a GET of a server path into
 // a file of the private temporary folder, with the download window, the
-// progress message 1124 to the caller's window and the log lines.
+// progress message 1124 to the caller's window and the log lines. While it
+// waits, the user may cancel with the Escape key or the download window's
+// Cancel button; a cancelled operation makes no further transfer until the
+// next operation begins.
 class TDownloader {
 public:
     static constexpr std::uint16_t done = 0;
@@ -28,6 +31,13 @@ public:
     std::uint16_t download(QString& path, const QString& title, const QString& targetName = {});
     // The HTTP status of the last reply, 0 when none came.
     long lastStatus() const { return lastStatus_; }
+    // Each operation of the library begins here: the user's cancel of an
+    // earlier one no longer holds.
+    void beginOperation() { cancelled_ = false; }
+    void cancel() { cancelled_ = true; }
+    bool cancelled() const { return cancelled_; }
+    // Waits that long, windows responsive; false when the user cancelled.
+    bool waitFor(int milliseconds);
 
     void setProgressWindow(QWidget* window) { progressWindow_ = window; }
     void setDisplayMode(std::uint16_t mode);
@@ -42,4 +52,5 @@ private:
     std::unique_ptr<TFormHTTP> form_; // none without a QApplication
     QPointer<QWidget> progressWindow_;
     long lastStatus_ = 0;
+    bool cancelled_ = false;
 };

@@ -2,18 +2,20 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int clientWidth = 338;
-constexpr int clientHeight = 58;
+constexpr int clientHeight = 90;
 
 } // namespace
 
-TFormHTTP::TFormHTTP()
+TFormHTTP::TFormHTTP(std::function<void()> onCancel)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      LabelTitle(new QLabel(this)), ProgressBar1(new QProgressBar(this)) {
+      LabelTitle(new QLabel(this)), ProgressBar1(new QProgressBar(this)),
+      ButtonCancel(new QPushButton(this)) {
     setWindowTitle(QStringLiteral("..."));
     setFixedSize(clientWidth, clientHeight);
     QFont bold = LabelTitle->font();
@@ -22,6 +24,9 @@ TFormHTTP::TFormHTTP()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelTitle);
     layout->addWidget(ProgressBar1);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    layout->addWidget(ButtonCancel, 0, Qt::AlignRight);
+    connect(ButtonCancel, &QPushButton::clicked, this, std::move(onCancel));
 }
 
 void TFormHTTP::setDisplayMode(std::uint16_t mode) {
@@ -32,7 +37,8 @@ void TFormHTTP::setDisplayMode(std::uint16_t mode) {
         shownSinceMode1_ = false;
 }
 
-void TFormHTTP::beginDownload(const QString& title) {
+void TFormHTTP::beginDownload(const QString& title, const QString& cancelCaption) {
+    ButtonCancel->setText(cancelCaption);
     if (displayMode_ == 2 || (displayMode_ == 1 && !shownSinceMode1_)) {
         shownSinceMode1_ = true;
         show();

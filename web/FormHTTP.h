@@ -1,21 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 // The download window: the title of the current download with its progress.
 // Display mode 0 keeps it hidden, 1 shows it from the next download on and
-// leaves it shown, 2 shows it for each download only.
+// leaves it shown, 2 shows it for each download only. Its Cancel button
+// cancels the download.
 class TFormHTTP : public QWidget {
 public:
-    TFormHTTP();
+    explicit TFormHTTP(std::function<void()> onCancel);
 
     void setDisplayMode(std::uint16_t mode);
-    void beginDownload(const QString& title);
+    void beginDownload(const QString& title, const QString& cancelCaption);
     // `length` is -1 when the server did not announce it.
     void showProgress(std::int64_t received, std::int64_t length);
     void showFailure(const QString& text);
@@ -27,4 +30,5 @@ private:
     QString title_;
     QLabel* LabelTitle;
     QProgressBar* ProgressBar1;
+    QPushButton* ButtonCancel;
 };

@@ -4,7 +4,6 @@
 
 #include <curl/curl.h>
 #include <memory>
-#include <QCoreApplication>
 #include <QIODevice>
 
 namespace {
@@ -64,7 +63,8 @@ THttpClient::THttpClient(std::string agentSuffix)
     : agent_(std::string(agentText) + ' ' + agentSuffix) {}
 
 THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
-                                    const Progress& progress, const Log& log) const {
+                                    const Timeouts& timeouts, const Progress& progress,
+                                    const Log& log, const Wait& wait) const {
     Reply reply;
     const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
     const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(),
@@ -83,6 +83,10 @@ THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(easy, CURLOPT_PROXY, ""); // no proxy, not even from the environment
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeouts.connectSeconds);
+    // Below one byte a second for the stalled time: the transfer has stalled.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeouts.stalledSeconds);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, receiveHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receiveBody);
@@ -96,7 +100,10 @@ THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
             break;
         if (running)
             curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (running && !wait()) {
+            reply.cancelled = true;
+            break;
+        }
     }
     int pending = 0;
     while (CURLMsg* message = curl_multi_info_read(multi.get(), &pending)) {
@@ -108,8 +115,10 @@ THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.reason = transfer.reason;
     reply.writeFailed = transfer.writeFailed;
-    reply.transferred = result == CURLE_OK;
-    if (!reply.transferred)
+    reply.transferred = result == CURLE_OK && !reply.cancelled;
+    if (reply.cancelled)
+        reply.error = "cancelled by the user";
+    else if (!reply.transferred)
         reply.error = curl_easy_strerror(result);
     return reply;
 }

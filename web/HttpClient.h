@@ -8,26 +8,33 @@
 class QIODevice;
 
 // One synchronous HTTP GET into a device, over libcurl. The caller's thread
-// waits, but keeps handling its events so that its windows stay responsive;
-// user input waits until the transfer ends, so no second call can start
-// inside the first.
+// waits; between two looks at the network it runs the caller's `wait`, which
+// keeps the windows responsive and answers false to cancel the transfer. A
+// connection not made within its time, and a transfer that stalls (no byte
+// for the stalled time, an answer that never comes included), end in failure.
 class THttpClient {
 public:
+    struct Timeouts {
+        long connectSeconds;
+        long stalledSeconds;
+    };
     struct Reply {
         bool transferred = false; // false: the connection or the request failed
         bool writeFailed = false; // the body could not be stored
-        long status = 0;          // 0 when no reply came
+        bool cancelled = false;
+        long status = 0; // 0 when no reply came
         QString reason;
         std::string error;
     };
     // Bytes received so far and the announced length (-1 when unknown).
     using Progress = std::function<void(std::int64_t received, std::int64_t length)>;
     using Log = std::function<void(const std::string& text, std::uint16_t level)>;
+    using Wait = std::function<bool()>;
 
     explicit THttpClient(std::string agentSuffix);
 
-    Reply get(const std::string& url, QIODevice& body, const Progress& progress,
-              const Log& log) const;
+    Reply get(const std::string& url, QIODevice& body, const Timeouts& timeouts,
+              const Progress& progress, const Log& log, const Wait& wait) const;
 
 private:
     std::string agent_;

@@ -5,27 +5,11 @@
 #include "TickCount.h"
 #include "WebLibrary.h"
 
-#include <algorithm>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 
 namespace {
 
 constexpr std::uint16_t served = 1;
-// The pause between attempts runs in short slices so that the caller's
-// windows keep being painted; user input waits, as during a transfer.
-constexpr int waitSliceMilliseconds = 20;
-
-void waitResponsively(int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(static_cast<unsigned long>(
-            std::min<qint64>(waitSliceMilliseconds, deadline.remainingTime())));
-    }
-}
 
 std::string escaped(const std::string& value) {
     return QByteArray::fromStdString(value).toPercentEncoding().toStdString();
@@ -33,16 +17,18 @@ std::string escaped(const std::string& value) {
 
 } // namespace
 
-bool TLeagueDownloads::unzipInto(QString& folder, const QString& archive) {
+bool TLeagueDownloads::unzipInto(QString& folder, const QString& archive,
+                                 TZipExtractor::Kind kind) {
     QString name;
-    if (!library_.extractor().unzip(folder, archive, name))
+    if (!library_.extractor().unzip(folder, archive, kind, name))
         return false;
     folder += name;
     return true;
 }
 
 std::uint16_t TLeagueDownloads::downloadWithRetries(const std::string& request, QString& folder,
-                                                    const char* failure, bool listLog) {
+                                                    TZipExtractor::Kind kind, const char* failure,
+                                                    bool listLog) {
     const auto log = [this](const std::string& text, std::uint16_t level) {
         library_.log(text, level);
     };
@@ -58,18 +44,20 @@ std::uint16_t TLeagueDownloads::downloadWithRetries(const std::string& request, 
                 TLogFile::information);
         local = platform::fromAnsi(request);
         code = downloader.download(local, QString(), localName);
-        if (downloader.lastStatus() != 0 && downloader.lastStatus() != 500)
+        if (downloader.cancelled() ||
+            (downloader.lastStatus() != 0 && downloader.lastStatus() != 500))
             break;
         QFile::remove(local);
         log("Wait " + std::to_string(pause) + " ms", TLogFile::information);
-        waitResponsively(pause);
+        if (!downloader.waitFor(pause))
+            break;
     }
     if (code != TDownloader::done) {
         log(failure, TLogFile::error);
         return code;
     }
     log("Downloading completed", TLogFile::information);
-    const bool unzipped = unzipInto(folder, local);
+    const bool unzipped = unzipInto(folder, local, kind);
     QFile::remove(local);
     if (!unzipped) {
         log("Extracting zip file name failed", TLogFile::error);
@@ -87,7 +75,8 @@ std::uint16_t TLeagueDownloads::getLeaguesList(QString& folder) {
     library_.log("Temporary folder: " + platform::toAnsi(folder), TLogFile::detail);
     const std::string request = "download/leaguelist.php?" + library_.requestIdentity();
     library_.log("Request: " + request, TLogFile::detail);
-    return downloadWithRetries(request, folder, "Downloading leagues list file failed", true);
+    return downloadWithRetries(request, folder, TZipExtractor::Kind::leagueList,
+                               "Downloading leagues list file failed", true);
 }
 
 std::uint16_t TLeagueDownloads::getLeague(const std::string& idName, bool subscribe,
@@ -96,7 +85,8 @@ std::uint16_t TLeagueDownloads::getLeague(const std::string& idName, bool subscr
         "download/league.php?idname=" + escaped(idName) + "&" + library_.requestIdentity();
     if (subscribe)
         request += "&subscribe=1";
-    return downloadWithRetries(request, folder, "Downloading league file failed", false);
+    return downloadWithRetries(request, folder, TZipExtractor::Kind::league,
+                               "Downloading league file failed", false);
 }
 
 std::uint16_t TLeagueDownloads::checkLeagues(QString& file) {
@@ -115,7 +105,7 @@ std::uint16_t TLeagueDownloads::loadLeagueFile(const QString& serverName, QStrin
     QString archive = serverName;
     std::uint16_t code = 0;
     if (!library_.serverFiles().fetch(TServerFiles::leagueArchive, archive, folder, code) ||
-        !unzipInto(folder, archive))
+        !unzipInto(folder, archive, TZipExtractor::Kind::league))
         return code;
     QFile::remove(archive);
     return served;
@@ -126,5 +116,5 @@ std::uint16_t TLeagueDownloads::getFile(const QString& serverPath, QString& fold
     const std::uint16_t code = library_.downloader().download(path, QString());
     if (code != TDownloader::done)
         return code;
-    return unzipInto(folder, path) ? TDownloader::done : notUnzipped;
+    return unzipInto(folder, path, TZipExtractor::Kind::any) ? TDownloader::done : notUnzipped;
 }

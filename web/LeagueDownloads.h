@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZipExtractor.h"
+
 #include <cstdint>
 #include <QString>
 #include <string>
@@ -27,8 +29,8 @@ public:
 
 private:
     std::uint16_t downloadWithRetries(const std::string& request, QString& folder,
-                                      const char* failure, bool listLog);
-    bool unzipInto(QString& folder, const QString& archive);
+                                      TZipExtractor::Kind kind, const char* failure, bool listLog);
+    bool unzipInto(QString& folder, const QString& archive, TZipExtractor::Kind kind);
 
     TWebLibrary& library_;
 };

@@ -35,7 +35,7 @@ bool TServerFiles::fetch(int kind, QString& path, const QString& title, std::uin
     if (path.contains(QStringLiteral(".ZIP"), Qt::CaseInsensitive)) {
         const QString folder = TWebLibrary::temporaryFolder();
         QString name;
-        if (library_.extractor().unzip(folder, path, name)) {
+        if (library_.extractor().unzip(folder, path, TZipExtractor::Kind::serverList, name)) {
             QFile::remove(path);
             path = folder + name;
         }

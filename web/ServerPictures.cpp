@@ -10,16 +10,26 @@ struct TServerPictures::Listing {
     int listKind;
     int archiveKind;
     int servedKind;
+    TZipExtractor::Kind fileKind;
     const char* title;
     const char* section;
 };
 
 namespace {
 
-const TServerPictures::Listing flags{TServerFiles::flagsList, TServerFiles::flagArchive,
-                                     TDataServices::flagKind, "Flag", "Flags"};
-const TServerPictures::Listing blazons{TServerFiles::blazonsList, TServerFiles::blazonArchive,
-                                       TDataServices::blazonKind, "Blazon", "Blazons"};
+using Kind = TZipExtractor::Kind;
+const TServerPictures::Listing flags{TServerFiles::flagsList,
+                                     TServerFiles::flagArchive,
+                                     TDataServices::flagKind,
+                                     Kind::flag,
+                                     "Flag",
+                                     "Flags"};
+const TServerPictures::Listing blazons{TServerFiles::blazonsList,
+                                       TServerFiles::blazonArchive,
+                                       TDataServices::blazonKind,
+                                       Kind::blazon,
+                                       "Blazon",
+                                       "Blazons"};
 
 } // namespace
 
@@ -37,7 +47,7 @@ bool TServerPictures::fetchArchive(const Listing& listing, const TDataServices::
         library_.services().add(listing.servedKind, key);
         archive = platform::IniFile(list).readString(QString::fromLatin1(listing.section), entry);
         extracted = !archive.isEmpty() && files.fetch(listing.archiveKind, archive, entry, ok) &&
-                    library_.extractor().unzip(folder, archive, name);
+                    library_.extractor().unzip(folder, archive, listing.fileKind, name);
         QFile::remove(list);
     }
     QFile::remove(serverList);

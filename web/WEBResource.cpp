@@ -2,14 +2,18 @@
 
 namespace {
 
-// The server's address, the contact address and the download page belong to
-// whoever runs a server: they come from the settings ("WEB"/"URL"), never from
-// here. The about box links name the libraries the downloads are made with.
+// The contact address, the default server and its download page are
+// placeholders under example.org: a real server is named by the setting
+// "WEB"/"URL". The about box links name the libraries the downloads are made
+// with.
 struct Entry {
     std::uint16_t id;
     const char* text;
 };
 constexpr Entry entries[] = {
+    {0, "brezolant@example.org"},
+    {1, "https://brezolant.example.org/"},
+    {2, "https://brezolant.example.org/download/"},
     {100, "https://curl.se/"},
     {101, "libcurl"},
     {102, "https://libzip.org/"},

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <string_view>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -22,6 +24,7 @@ constexpr std::array<std::string_view, 7> refusedExtensions = {"so",  "dll", "ex
                                                                "bat", "cmd", "sh"};
 
 constexpr const char* extractionFailed = "Error occured while decompressing zip file";
+constexpr zip_uint64_t blockSize = 64 * 1024;
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
@@ -51,9 +54,28 @@ std::optional<QString> entryName(zip_t* zip, zip_uint64_t index) {
     return name;
 }
 
+// The extensions each kind of download accepts; none for any data file.
+std::vector<std::string_view> expectedExtensions(TZipExtractor::Kind kind) {
+    switch (kind) {
+    case TZipExtractor::Kind::league:
+        return {"chp"};
+    case TZipExtractor::Kind::flag:
+        return {"fgc"};
+    case TZipExtractor::Kind::blazon:
+        return {"ecu"};
+    case TZipExtractor::Kind::leagueList:
+        return {"ini", "txt"};
+    case TZipExtractor::Kind::serverList:
+        return {"ini"};
+    case TZipExtractor::Kind::any:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
-bool TZipExtractor::isAcceptedName(const QString& name) {
+bool TZipExtractor::isAcceptedName(const QString& name, Kind kind) {
     if (!platform::isSafeFileName(name))
         return false;
     const std::string lower = lowerCase(name.toStdString());
@@ -62,11 +84,15 @@ bool TZipExtractor::isAcceptedName(const QString& name) {
     const auto dot = lower.rfind('.');
     const std::string_view extension =
         dot == std::string::npos ? std::string_view() : std::string_view(lower).substr(dot + 1);
+    const std::vector<std::string_view> expected = expectedExtensions(kind);
+    if (!expected.empty())
+        return std::find(expected.begin(), expected.end(), extension) != expected.end();
     return std::find(refusedExtensions.begin(), refusedExtensions.end(), extension) ==
            refusedExtensions.end();
 }
 
-bool TZipExtractor::unzip(const QString& folder, const QString& archive, QString& name) const {
+bool TZipExtractor::unzip(const QString& folder, const QString& archive, Kind kind,
+                          QString& name) const {
     log_("Extracting zip file " + platform::toAnsi(archive) + " in folder " +
              platform::toAnsi(folder),
          TLogFile::detail);
@@ -85,11 +111,10 @@ bool TZipExtractor::unzip(const QString& folder, const QString& archive, QString
         return false;
     }
     zip_stat_t stat;
-    if (zip_stat_index(zip.get(), 0, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-        !(stat.valid & ZIP_STAT_SIZE))
+    if (zip_stat_index(zip.get(), 0, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
         return raise();
     const std::optional<QString> stored = entryName(zip.get(), 0);
-    if (!stored || !isAcceptedName(*stored)) {
+    if (!stored || !isAcceptedName(*stored, kind)) {
         log_("Refused file name in zip file: " + std::string(stat.name), TLogFile::detail);
         log_(extractionFailed, TLogFile::error);
         return false;
@@ -98,9 +123,23 @@ bool TZipExtractor::unzip(const QString& folder, const QString& archive, QString
                                                                   zip_fclose);
     if (!entry)
         return raise();
-    QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-    if (zip_fread(entry.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
-        return raise();
+    // The declared size is not trusted: the entry is read block by block
+    // until it ends, and refused once it passes the limit.
+    QByteArray bytes;
+    QByteArray block(blockSize, Qt::Uninitialized);
+    for (;;) {
+        const zip_int64_t read = zip_fread(entry.get(), block.data(), blockSize);
+        if (read < 0)
+            return raise();
+        if (read == 0)
+            break;
+        if (bytes.size() + read > sizeLimit) {
+            log_("File in zip file larger than " + std::to_string(sizeLimit) + " bytes",
+                 TLogFile::error);
+            return false;
+        }
+        bytes.append(block.constData(), static_cast<qsizetype>(read));
+    }
     if (!platform::saveFileAtomically(QDir(folder).filePath(*stored), bytes)) {
         log_(extractionFailed, TLogFile::error);
         return false;

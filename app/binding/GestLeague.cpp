@@ -159,6 +159,8 @@ void TGestLeague::SelectDataTypeLibrary(int index) {
                           static_cast<std::uint16_t>(settings_.GetOptionBitSet()),
                           ansi(settings_.GetFileName(entityFile)));
     data.SetWeb(0, std::string(), host_.webContactEMail);
+    if (informLanguage_)
+        informLanguage_();
 }
 
 void TGestLeague::StopDataTypeLibrary() {

@@ -62,6 +62,9 @@ public:
     void SetLeagueEquivalence(LeagueEquivalence equivalence) {
         equivalence_ = std::move(equivalence);
     }
+    // Tells a newly bound data library the current language, country
+    // dictionary and help file; run at the end of each selection.
+    void SetLanguageInform(std::function<void()> inform) { informLanguage_ = std::move(inform); }
 
     // Data-type libraries.
     void Initialize(void* mainWindow);
@@ -178,6 +181,7 @@ private:
     QString countryDictFile_;
     bool countryDictUtf8_ = false;
     LeagueEquivalence equivalence_;
+    std::function<void()> informLanguage_;
     std::vector<TChampionnat> catalogue_;
     int current_ = 0;
     QString countryListFile_;

@@ -122,11 +122,18 @@ int TGestLeague::CompareCatalogueEntries(const TChampionnat& a, const TChampionn
         return order;
     if (int order = newerFirst(a.lastYear, b.lastYear))
         return order;
-    if (a.translatedCountry != b.translatedCountry)
-        return listOrder(a.translatedCountry, b.translatedCountry);
-    if (a.leagueName != b.leagueName)
-        return listOrder(platform::fromAnsi(a.leagueName), platform::fromAnsi(b.leagueName));
-    return 0;
+    // Countries that differ only in letter case stand together, ordered by
+    // their leagues; the stored spellings decide last, so that the order
+    // stays consistent whatever the sort compares.
+    if (int order = listOrder(a.translatedCountry, b.translatedCountry))
+        return order;
+    const QString leagueA = platform::fromAnsi(a.leagueName);
+    const QString leagueB = platform::fromAnsi(b.leagueName);
+    if (int order = listOrder(leagueA, leagueB))
+        return order;
+    if (int order = a.translatedCountry.compare(b.translatedCountry))
+        return order < 0 ? -1 : 1;
+    return leagueA.compare(leagueB) < 0 ? -1 : (leagueA == leagueB ? 0 : 1);
 }
 
 bool TGestLeague::FindCatalogueEntry(std::uint16_t firstYear, std::uint16_t lastYear,

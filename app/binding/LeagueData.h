@@ -3,6 +3,7 @@
 #include "BaseDLL.h"
 #include "DataInterface.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -153,6 +154,6 @@ bool AccentInsensitiveGreater(const std::string& a, const std::string& b);
 
 // Fills order with the 1-based indices of texts in ascending order of
 // AccentInsensitiveGreater (a stable bubble sort), or its exact reverse.
-// With fewer than two texts, order is { 1 }.
+// With fewer than two texts, order is { 1 }. Any number of texts sorts.
 void SortTextIndex(bool descending, const std::vector<std::string>& texts,
-                   std::vector<std::uint8_t>& order);
+                   std::vector<std::size_t>& order);

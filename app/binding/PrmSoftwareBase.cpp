@@ -112,7 +112,11 @@ bool TPrmSoftwareBase::SaveSettings() {
                  refereeCardImage_);
     SaveWindowPlacement();
     WriteColors();
-    return CloseKey();
+    const bool saved = CloseKey();
+    if (!saved && !lastSaveFailed_ && saveFailed_)
+        saveFailed_(error_);
+    lastSaveFailed_ = !saved;
+    return saved;
 }
 
 int TPrmSoftwareBase::GetMaxLeagues() const {

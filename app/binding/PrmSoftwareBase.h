@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <QRect>
 #include <QString>
@@ -42,6 +43,11 @@ public:
     // key then keeps what it held before.
     bool SaveSettings();
     QString SettingsError() const { return error_; }
+    // Called with the reason when a save fails after one that did not, so
+    // that the user hears once of a run of failed saves.
+    void SetSaveFailureHandler(std::function<void(const QString& reason)> handler) {
+        saveFailed_ = std::move(handler);
+    }
 
     void OpenKey();
     bool CloseKey();
@@ -189,6 +195,8 @@ private:
     QString formerKey_;
     QString settingsKey_;
     QString error_;
+    std::function<void(const QString&)> saveFailed_;
+    bool lastSaveFailed_ = false;
     std::array<QString, FolderCount> folders_;
     std::array<QString, FileCount> files_;
     bool explorerButton_ = false;

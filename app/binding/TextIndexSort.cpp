@@ -21,14 +21,14 @@ bool AccentInsensitiveGreater(const std::string& a, const std::string& b) {
 }
 
 void SortTextIndex(bool descending, const std::vector<std::string>& texts,
-                   std::vector<std::uint8_t>& order) {
+                   std::vector<std::size_t>& order) {
     const std::size_t count = texts.size();
     if (count < 2) {
         order.assign(1, 1);
         return;
     }
     order.resize(count);
-    std::iota(order.begin(), order.end(), std::uint8_t{1});
+    std::iota(order.begin(), order.end(), std::size_t{1});
     for (std::size_t pass = 1; pass <= count; ++pass)
         for (std::size_t b = 0; b < count - pass; ++b)
             if (AccentInsensitiveGreater(texts[order[b] - 1], texts[order[b + 1] - 1]))

@@ -1,7 +1,9 @@
 #include "SingleInstance.h"
 
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr int connectTimeoutMs = 1000;
+// Starts that come together claim one after the other.
+constexpr int claimTimeoutMs = 30000;
 // The second instance waits until the first has handled the message.
 constexpr int answerTimeoutMs = 5000;
 constexpr char acknowledgement = '1';
@@ -25,7 +29,7 @@ QString userName() {
 QString socketPath(const QString& programName) {
     const QString name = programName + QLatin1Char('-') + userName();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    return (folder.isEmpty() ? QDir::tempPath() : folder) + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -41,9 +45,14 @@ const QByteArray& TSingleInstance::InstanceMessage() {
 }
 
 bool TSingleInstance::Claim() {
+    // Held from the connection attempt until this process listens, so that a
+    // socket is removed only when no running instance answered on it.
+    QLockFile claim(name_ + QStringLiteral(".lock"));
+    claim.tryLock(claimTimeoutMs);
     QLocalSocket probe;
     probe.connectToServer(name_);
     if (probe.waitForConnected(connectTimeoutMs)) {
+        claim.unlock();
         probe.write(InstanceMessage());
         probe.flush();
         probe.waitForBytesWritten(connectTimeoutMs);
@@ -53,7 +62,7 @@ bool TSingleInstance::Claim() {
     }
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket file left by a crashed instance would block the name.
+    // Nobody answered: a socket file left by a crashed instance is stale.
     if (!server_->listen(name_)) {
         QLocalServer::removeServer(name_);
         server_->listen(name_);

@@ -149,13 +149,26 @@ TEST(AccentInsensitiveGreater, FoldsOnlyTheListedLetters) {
 
 TEST(SortTextIndex, SortsStablyAndReversesExactly) {
     const std::vector<std::string> texts = {"Zurich", "\xC4gypten", "Z\xFCrich", "Albanien"};
-    std::vector<std::uint8_t> order;
+    std::vector<std::size_t> order;
     SortTextIndex(false, texts, order);
-    EXPECT_EQ(order, (std::vector<std::uint8_t>{2, 4, 1, 3}));
+    EXPECT_EQ(order, (std::vector<std::size_t>{2, 4, 1, 3}));
     SortTextIndex(true, texts, order);
-    EXPECT_EQ(order, (std::vector<std::uint8_t>{3, 1, 4, 2}));
+    EXPECT_EQ(order, (std::vector<std::size_t>{3, 1, 4, 2}));
     SortTextIndex(false, {}, order);
-    EXPECT_EQ(order, (std::vector<std::uint8_t>{1}));
+    EXPECT_EQ(order, (std::vector<std::size_t>{1}));
+}
+
+TEST(SortTextIndex, SortsMoreThan255Texts) {
+    // 300 names given in descending order: "n299" first, "n000" last.
+    std::vector<std::string> texts;
+    for (int i = 299; i >= 0; --i)
+        texts.push_back("n" + std::string(i < 100 ? 1 : 0, '0') + std::string(i < 10 ? 1 : 0, '0') +
+                        std::to_string(i));
+    std::vector<std::size_t> order;
+    SortTextIndex(false, texts, order);
+    ASSERT_EQ(order.size(), texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i], texts.size() - i) << i;
 }
 
 } // namespace

@@ -83,6 +83,20 @@ TEST_F(Catalogue, SortsNewestSeasonsFirstThenCountriesAndLeagues) {
     EXPECT_EQ(fileAt(8), "d02.chp");
 }
 
+TEST_F(Catalogue, CountriesSpelledInOtherLetterCaseStillOrderByLeague) {
+    catalogue_->AddCatalogueEntry(2010, 2011, "France", "Ligue 2", false, "", "f2.chp", "", "");
+    catalogue_->AddCatalogueEntry(2010, 2011, "france", "Ligue 1", false, "", "f1.chp", "", "");
+    catalogue_->AddCatalogueEntry(2010, 2011, "FRANCE", "ligue 1", false, "", "f1b.chp", "", "");
+    catalogue_->AddCatalogueEntry(2010, 2011, "France", "Ligue 1", false, "", "f1c.chp", "", "");
+    catalogue_->TranslateCatalogue();
+    ASSERT_EQ(catalogue_->GetLeagueCount(), 12);
+    // Ligue 1 in any spelling before Ligue 2, the stored spellings deciding last.
+    EXPECT_EQ(fileAt(1), "f1b.chp"); // FRANCE
+    EXPECT_EQ(fileAt(2), "f1c.chp"); // France
+    EXPECT_EQ(fileAt(3), "f1.chp");  // france
+    EXPECT_EQ(fileAt(4), "f2.chp");
+}
+
 TEST_F(Catalogue, FlagsBothFilesOfTheSameLeagueAsDuplicates) {
     for (int index = 1; index <= catalogue_->GetLeagueCount(); ++index) {
         const bool sameLeague = fileAt(index) == "l04.chp" || fileAt(index) == "l04b.chp";

@@ -1,5 +1,6 @@
 #include "CommandsFixture.h"
 
+#include "MessageForm.h"
 #include "ProgramFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -8,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTimer>
 
 namespace commandstest {
@@ -50,6 +52,17 @@ void answerNextSaveDialog(const QString& fileName) {
         dialog->selectFile(fileName);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+}
+
+MessageBoxes::MessageBoxes() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto* box = dynamic_cast<TMessageForm*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts.append(box->findChild<QLabel*>(QStringLiteral("Message"))->text());
+        box->reject();
+    });
+    timer_.start(10);
 }
 
 ModalCloser::ModalCloser(int result) {

@@ -37,6 +37,16 @@ private:
 // Presses OK in the next save dialog with that file; an empty name cancels.
 void answerNextSaveDialog(const QString& fileName);
 
+// Closes every message box that opens while it lives and keeps its text.
+class MessageBoxes {
+public:
+    MessageBoxes();
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
 // Closes every modal dialog as it appears with the given result, while it
 // lives, and keeps their class names.
 class ModalCloser {

@@ -3,6 +3,7 @@
 
 #include "binding/DataInterface.h"
 #include "menus/HMIButtonBar.h"
+#include "menus/HMIMainMenu.h"
 #include "menus/HMIPopupMenu.h"
 #include "shell/commands/CommandDispatcher.h"
 #include "shell/factory/WindowOpener.h"
@@ -81,7 +82,7 @@ protected:
         main_.addToolBar(toolbar);
         bar_ = std::make_unique<THMIButtonBar>(&main_, toolbar, texts_,
                                                [](std::int32_t) { return QImage(); });
-        bar_->AddButton(lastDaysButton, 0, {}, nullptr, 0, 0);
+        bar_->AddButtonImages(lastDaysButton, {0, threeDaysItem, 0, saveAsItem}, {}, nullptr, 0, 0);
         for (std::int32_t id : venueButtons)
             bar_->AddButton(id, 0, {}, nullptr, 1, 0);
         auto first = std::make_unique<THMIPopupMenu>(&main_, texts_);
@@ -95,6 +96,8 @@ protected:
         second->EndBuild();
         bar_->AddPopup(std::move(first));
         bar_->AddPopup(std::move(second));
+
+        menu_ = std::make_unique<THMIMainMenu>(&main_, nullptr, texts_, settings().SettingsFile());
 
         page_ = new commandstest::KnownPage(*environment_);
         area_->setActiveSubWindow(area_->addSubWindow(page_));
@@ -110,6 +113,7 @@ protected:
             .windowFactory = &windows_,
             .output = output_.get(),
             .buttonBar = bar_.get(),
+            .mainMenu = menu_.get(),
             .helpFile = [this] { return HelpFile(); },
             .tipsFile = {},
             .optionsCommand = [this] { ++optionsRun_; },
@@ -118,6 +122,7 @@ protected:
     }
     void TearDown() override {
         dispatcher_.reset();
+        menu_.reset();
         output_.reset();
         openLeague().league.reset();
         SetDataInterface(nullptr);
@@ -169,6 +174,7 @@ protected:
     QMdiArea* area_ = nullptr;
     commandstest::KnownPage* page_ = nullptr;
     std::unique_ptr<THMIButtonBar> bar_;
+    std::unique_ptr<THMIMainMenu> menu_;
     std::unique_ptr<CSaveWindow> output_;
     RecordingWindows windows_;
     int optionsRun_ = 0;
@@ -340,23 +346,82 @@ TEST_F(Dispatcher, ProposedMatchday) {
             << c.lastPlayed << "/" << c.calendar;
 }
 
-TEST_F(Dispatcher, TogglesInvertTheMenuItemsMarkAndSaveTheirOption) {
+TEST_F(Dispatcher, ClickedToggleItemsInvertTheirMarkAndSaveTheirOption) {
     const std::pair<std::int32_t, int> toggles[] = {{902, 1}, {903, 2},  {904, 8}, {906, 10},
                                                     {907, 9}, {908, 11}, {912, 12}};
+    // Drop-down items as the toolbar's definition makes them, chosen as a
+    // click does; the first gets its mark from the settings as the menu
+    // manager sets it, the second only from its first click.
+    auto popup = std::make_unique<THMIPopupMenu>(&main_, texts_);
+    std::int32_t id = 800;
     for (const auto& [command, option] : toggles) {
-        QAction item;
-        item.setCheckable(true);
-        item.setChecked(settings().GetOption(option));
-        const bool before = item.isChecked();
-        Run(&item, {command});
-        EXPECT_EQ(item.isChecked(), !before) << command;
+        THMIPopupMenu::Item* item = popup->AddTextItem(
+            0, ++id, [this](QAction* action) { dispatcher_->PopupMenuClick(action); }, 0, QString(),
+            QString::number(command));
+        item->actionType = TCommandDispatcher::CommandAction;
+        item->parameters = {command};
+        if (id % 2 == 1)
+            popup->SetChecked(id, settings().GetOption(option));
+        else
+            settings().SetOption(option, false);
+    }
+    popup->EndBuild();
+    THMIPopupMenu* added = popup.get();
+    bar_->AddPopup(std::move(popup));
+    id = 800;
+    for (const auto& [command, option] : toggles) {
+        QAction* item = added->FindItem(++id)->menuItem;
+        const bool before = settings().GetOption(option);
+        item->trigger();
+        EXPECT_EQ(item->isChecked(), !before) << command;
         EXPECT_EQ(Saved()->GetOption(option), !before) << command;
-        Run(&item, {command});
+        item->trigger();
+        EXPECT_EQ(item->isChecked(), before) << command;
         EXPECT_EQ(Saved()->GetOption(option), before) << command;
         // From a toolbar button nothing changes.
         Run(Button(lastDaysButton), {command});
         EXPECT_EQ(Saved()->GetOption(option), before) << command;
     }
+}
+
+TEST_F(Dispatcher, AChosenDropdownItemThatShowsOnItsButtonBecomesTheButtonsPicture) {
+    auto popup = std::make_unique<THMIPopupMenu>(&main_, texts_);
+    for (const std::int32_t id : {threeDaysItem, saveAsItem}) {
+        THMIPopupMenu::Item* item = popup->AddTextItem(
+            0, id, [this](QAction* action) { dispatcher_->PopupMenuClick(action); }, 0, QString(),
+            QString::number(id));
+        item->actionType = TCommandDispatcher::CommandAction;
+        item->parameters = id == threeDaysItem ? std::vector<std::int32_t>{910, 3}
+                                               : std::vector<std::int32_t>{905, 2};
+        item->refresh = id == saveAsItem;
+    }
+    popup->EndBuild();
+    THMIPopupMenu* added = popup.get();
+    bar_->AddPopup(std::move(popup));
+    const THMIButtonBar::Button* button = bar_->FindButton(lastDaysButton);
+    ASSERT_EQ(button->currentSlot, 0);
+    added->FindItem(saveAsItem)->menuItem->trigger();
+    EXPECT_EQ(button->currentSlot, 1);
+    EXPECT_EQ(Saved()->GetSaveAsParam(1, 1), 2);
+    // An item that does not show on its button leaves the picture.
+    added->FindItem(threeDaysItem)->menuItem->trigger();
+    EXPECT_EQ(button->currentSlot, 1);
+    EXPECT_EQ(Saved()->GetNumber(3), 3);
+}
+
+TEST_F(Dispatcher, AChosenMainMenuItemIsNoLongerAgedAndRunsWhatItCarries) {
+    THMIMainMenu::Item* item = menu_->AddTextItem(
+        0, 203, [this](QAction* action) { dispatcher_->MenuClick(action); }, true, QString(),
+        QStringLiteral("203"));
+    item->actionType = TCommandDispatcher::WindowAction;
+    item->parameters = {5};
+    menu_->EndBuild();
+    const std::uint32_t longAgo = menu_->CurrentUseTime() + 12345;
+    item->firstSeen = longAgo;
+    item->menuItem->trigger();
+    EXPECT_EQ(item->firstSeen, menu_->CurrentUseTime());
+    ASSERT_EQ(windows_.opened.size(), 1u);
+    EXPECT_EQ(windows_.opened.front(), Opened(5, {}));
 }
 
 TEST_F(Dispatcher, TheVenueButtonIsPressedAndStoredAnyOtherValueBeingHomeAndAway) {
@@ -515,8 +580,8 @@ TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {
 }
 
 TEST_F(Dispatcher, CommandsNotBuiltAndUnknownNumbersDoNothing) {
-    const std::int32_t commands[] = {12,  403, 404, 405, 406, 502, 0,   -1,  18,  399,
-                                     409, 511, 601, 604, 649, 651, 899, 913, 998, 1000};
+    const std::int32_t commands[] = {12,  403, 404, 502, 0,   -1,  18,  399, 409,
+                                     511, 601, 604, 649, 651, 899, 913, 998, 1000};
     const QByteArray settingsBefore = [this] {
         QFile file(settings().SettingsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -545,4 +610,21 @@ TEST_F(Dispatcher, CommandsNotBuiltAndUnknownNumbersDoNothing) {
 TEST_F(Dispatcher, CloseCommandClosesTheMainWindow) {
     Run(nullptr, {999});
     EXPECT_FALSE(main_.isVisible());
+}
+
+TEST_F(Dispatcher, TheDataFolderCommandStoresTheChosenFolder) {
+    const QString before = settings().GetFolder(1);
+    const QString chosen = environment_->home() + QStringLiteral("/Leagues");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    commandstest::answerNextSaveDialog(QString()); // cancelled
+    Run(nullptr, {405});
+    EXPECT_EQ(Saved()->GetFolder(1), before);
+    commandstest::answerNextSaveDialog(chosen);
+    Run(nullptr, {405});
+    EXPECT_EQ(settings().GetFolder(1), chosen + '/');
+    EXPECT_EQ(Saved()->GetFolder(1), chosen + '/');
+    // Without the web leagues library the management wizard does nothing.
+    commandstest::ModalCloser closer(QDialog::Accepted);
+    Run(nullptr, {406});
+    EXPECT_TRUE(closer.closed.isEmpty());
 }

@@ -84,20 +84,41 @@ TEST_F(ActiveWindowOutput, MeasuresTheContentWithTheTitleLine) {
     EXPECT_EQ(width, 320);
 }
 
-TEST_F(ActiveWindowOutput, PrintingWritesOnePdfPageAndGivesTheWindowItsStateBack) {
+TEST_F(ActiveWindowOutput, PrintingWithoutAPrinterAsksForThePdfFileAndTellsWhereItWent) {
     if (PrintersAvailable() != 0)
         GTEST_SKIP() << "a printer is installed: the job would go to it";
+    // A file of the user's that bears the window's title is never written over.
+    const QString users = file("Documents/Known page.pdf");
+    ASSERT_TRUE(QDir().mkpath(file("Documents")));
+    {
+        QFile existing(users);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("the user's own");
+    }
+    commandstest::MessageBoxes told;
+
+    answerNextSaveDialog(QString()); // cancelled: nothing printed
+    output_->PrintActiveWindow();
+    EXPECT_FALSE(page_->Printing);
+    EXPECT_NE(page_->printedOn, QInternal::Printer);
+    EXPECT_TRUE(told.texts.isEmpty());
+
+    const QString chosen = file("Documents/page.pdf");
     frame_->showMaximized();
+    answerNextSaveDialog(chosen);
     output_->PrintActiveWindow();
     EXPECT_EQ(page_->printedOn, QInternal::Printer);
     EXPECT_FALSE(page_->Printing);
     EXPECT_TRUE(frame_->isMaximized());
-    QFile pdf(file("Documents/Known page.pdf"));
+    QFile pdf(chosen);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(countPages(bytes), 1);
+    EXPECT_EQ(testsupport::readFile(users), "the user's own");
     EXPECT_TRUE(QDir(platform::processTempFolder()).entryList({"*.pdf"}).isEmpty());
+    EXPECT_EQ(told.texts,
+              QStringList{QStringLiteral("The page was printed into the file %1.").arg(chosen)});
 }
 
 TEST_F(ActiveWindowOutput, CopyPutsTheMeasuredPageOnTheClipboard) {

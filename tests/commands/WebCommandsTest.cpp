@@ -1,8 +1,12 @@
 #include "CommandsFixture.h"
 
+#include "binding/Web.h"
+#include "shell/Application.h"
 #include "shell/commands/WebCommands.h"
 
+#include "IniFile.h"
 #include "MessageForm.h"
+#include "TestHttpServer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,24 +17,7 @@
 
 namespace {
 
-// Closes every message box that opens while it lives and keeps its text.
-class MessageBoxes {
-public:
-    MessageBoxes() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = dynamic_cast<TMessageForm*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts.append(box->findChild<QLabel*>(QStringLiteral("Message"))->text());
-            box->reject();
-        });
-        timer_.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
+using commandstest::MessageBoxes;
 
 class WebCommands : public ::testing::Test {
 protected:
@@ -77,4 +64,32 @@ TEST_F(WebCommands, WithoutTheWebOnlyTheManualDownloadTellsThatItCannotConnect) 
         EXPECT_TRUE(boxes.texts.isEmpty());
     }
     EXPECT_EQ(refreshed, 0);
+}
+
+TEST_F(WebCommands, AnUpgradeCheckThatFailsIsTold) {
+    {
+        MessageBoxes boxes;
+        webcommands::CheckForUpgrade(language(), nullptr);
+        EXPECT_EQ(boxes.texts, QStringList{language().GetString(9900)});
+    }
+    testsupport::TestHttpServer server;
+    platform::IniFile(platform::IniFile::settingsKeyFile(
+                          QString::fromStdString(CApplication().RegistryKey(false))))
+        .writeString(QStringLiteral("WEB"), QStringLiteral("URL"), server.baseUrl());
+    testsupport::TestHttpServer::Route list;
+    list.body = "[Files]\r\nVersion=latest.ini\r\n";
+    server.setRoute("/files.ini", list);
+    const CWeb web("", "");
+    ASSERT_TRUE(web.IsValid());
+    {
+        MessageBoxes boxes; // the version file is missing on the server
+        webcommands::CheckForUpgrade(language(), &web);
+        EXPECT_EQ(boxes.texts, QStringList{language().GetString(9931)});
+    }
+    testsupport::TestHttpServer::Route version;
+    version.body = "[Delivery]\r\nMajor=0\r\nMinor=0\r\nRelease=1\r\n";
+    server.setRoute("/latest.ini", version);
+    MessageBoxes boxes;
+    webcommands::CheckForUpgrade(language(), &web);
+    EXPECT_EQ(boxes.texts, QStringList{language().GetString(86)});
 }

@@ -147,3 +147,53 @@ TEST(IniFile, ASettingsKeyIsAFileUnderTheConfigurationFolder) {
     qputenv("XDG_CONFIG_HOME", savedConfig);
     qputenv("HOME", savedHome);
 }
+
+TEST(IniFile, NamesAndValuesReadBackExactlyWhateverTheyHold) {
+    struct Case {
+        QString section, key, value;
+    };
+    const Case cases[] = {
+        {"Divers", "Last", "Liga\n[WEB]\nStart=0"},       // no new sections or keys
+        {"Divers", "Blanks", "  two blanks each side  "}, // blanks at the ends kept
+        {"Divers", "Controls", QString("a\tb\rc") + QChar(0) + "d\x7F"},
+        {"Divers", "Backslash", "C:\\x0A is text, \\x3D too"},
+        {"Divers", "a=b", "key with an equals sign"},
+        {"Divers", ";not a comment", "1"},
+        {"Divers", "[not a section", "2"},
+        {"Divers", " padded key ", "3"},
+        {"A]B", "k", "section with a bracket"},
+        {" Padded ", "k\nl", "4"},
+    };
+    testsupport::TempFolder folder;
+    const QString path = folder.filePath("s.ini");
+    {
+        IniFile file(path);
+        for (const Case& c : cases)
+            ASSERT_TRUE(file.writeString(c.section, c.key, c.value));
+    }
+    IniFile file(path);
+    for (const Case& c : cases)
+        EXPECT_EQ(file.readString(c.section, c.key, "missing"), c.value) << c.key.toStdString();
+    EXPECT_EQ(file.sections(), (QStringList{"Divers", "A]B", " Padded "}));
+    EXPECT_FALSE(file.hasSection("WEB"));
+    EXPECT_TRUE(file.keys("Divers").contains("a=b"));
+    EXPECT_EQ(file.keys("Divers").size(), 8);
+    const QByteArray bytes = readFile(path);
+    EXPECT_EQ(bytes.count('\n'), static_cast<qsizetype>(std::size(cases)) + 3)
+        << "one line per value and per section";
+    EXPECT_TRUE(bytes.contains("Last=Liga\\x0A[WEB]\\x0AStart=0\n")) << bytes.toStdString();
+}
+
+TEST(IniFile, PlainFilesWithBackslashesReadAsTheyStand) {
+    testsupport::TempFolder folder;
+    const QString path =
+        folder.write("a.ini", "[Folder]\nData=C:\\xab\\x41\\x\nOdd=\\x3d\\x0a\nLine=a\\x0Ab\n");
+    IniFile file(path);
+    EXPECT_EQ(file.readString("Folder", "Data"), "C:\\xab\\x41\\x") << "no sequence of ours";
+    EXPECT_EQ(file.readString("Folder", "Odd"), "\\x3d\\x0a") << "lower-case digits are text";
+    EXPECT_EQ(file.readString("Folder", "Line"), "a\nb");
+    ASSERT_TRUE(file.writeString("Folder", "Other", "1"));
+    EXPECT_EQ(readFile(path),
+              "[Folder]\nData=C:\\xab\\x41\\x\nOdd=\\x3d\\x0a\nLine=a\\x0Ab\nOther=1\n")
+        << "lines not written keep their bytes";
+}

@@ -125,6 +125,20 @@ TEST_F(DataTypeMenu, OneLibraryKeepsTheMenuHidden) {
     EXPECT_TRUE(item->isChecked());
 }
 
+TEST_F(DataTypeMenu, TheNewLibraryIsToldTheLanguageOnceBoundAndStarted) {
+    std::vector<std::string> informed; // the library bound when told
+    catalogue_->SetLanguageInform([this, &informed] {
+        std::string bound;
+        data_.GetLibraryFileName(bound);
+        informed.push_back(bound);
+    });
+    Choose(2);
+    EXPECT_EQ(informed, std::vector<std::string>{FileName(2).toStdString()});
+    Choose(1);
+    EXPECT_EQ(informed.size(), 2u);
+    EXPECT_EQ(informed.back(), FileName(1).toStdString());
+}
+
 TEST_F(DataTypeMenu, SwitchingStopsTheOldLibraryAndStartsTheNewOnce) {
     Choose(2);
     EXPECT_FALSE(Item(dataTypeMenu + 1)->isChecked());

@@ -141,6 +141,15 @@ void TestHttpServer::answer(int connection) {
     const Route reply = takeReply(pathOf(target));
     if (reply.behaviour == Behaviour::DropConnection)
         return;
+    if (reply.behaviour == Behaviour::NeverAnswer) {
+        char byte = 0;
+        pollfd waiting{connection, POLLIN, 0};
+        while (!stopping_) {
+            if (::poll(&waiting, 1, pollMilliseconds) > 0 && ::recv(connection, &byte, 1, 0) <= 0)
+                return; // the client gave up
+        }
+        return;
+    }
     const QByteArray header = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
                               reasonOf(reply.status) +
                               "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +

@@ -19,6 +19,7 @@ public:
         Normal,
         DropConnection, // reads the request and closes without a reply
         SlowBody,       // sends the body in small pieces with pauses
+        NeverAnswer,    // reads the request and holds the connection until the client leaves
     };
     struct Route {
         int status = 200;

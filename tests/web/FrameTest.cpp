@@ -84,3 +84,23 @@ TEST_F(WebLibraryTest, RequestsCarryLanguageAndEscapedUserIdentifier) {
     EXPECT_TRUE(server.requests()[0].head.contains("User-Agent: Mozilla/3.0 (compatible) "
                                                    "Brezolant 1.0"));
 }
+
+TEST_F(WebLibraryTest, ContactServerAndDownloadPageHaveTextsOfTheirOwn) {
+    setting(QStringLiteral("URL"), QString());
+    start();
+    const auto loadString = function<void (*)(std::uint16_t, char**)>("LoadStringDLL");
+    const auto internal = [&loadString](std::uint16_t id) {
+        char buffer[256] = "unchanged";
+        char* pointer = buffer;
+        loadString(id, &pointer);
+        return std::string(buffer);
+    };
+    EXPECT_EQ(text(function<Text>("GetEmailAddress")), internal(0));
+    EXPECT_EQ(text(function<Text>("GetURL")), internal(1)) << "no server in the settings";
+    for (std::uint16_t id : {0, 1, 2}) {
+        const std::string value = internal(id);
+        EXPECT_NE(value.find("example.org"), std::string::npos) << id << ": " << value;
+    }
+    EXPECT_EQ(internal(1).rfind("https://", 0), 0u);
+    EXPECT_EQ(internal(2).rfind(internal(1), 0), 0u) << "the download page is on the server";
+}

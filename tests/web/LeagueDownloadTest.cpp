@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -237,5 +240,135 @@ TEST_F(WebLibraryTest, ExtractFileReadsNamesByTheirFlagAndRefusesUnsafeOnes) {
         EXPECT_EQ(code, 0);
         EXPECT_STREQ(name, c.extracted);
         EXPECT_EQ(testsupport::readFile(folder.filePath(platform::fromAnsi(c.extracted))), "x");
+    }
+}
+
+TEST_F(WebLibraryTest, AServerThatNeverAnswersTimesOutAndCountsAsAFailedAttempt) {
+    setting(QStringLiteral("NbAttempts"), QStringLiteral("2"));
+    setting(QStringLiteral("SleepBetweenAttempts"), QStringLiteral("0"));
+    setting(QStringLiteral("ConnectTimeout"), QStringLiteral("1"));
+    setting(QStringLiteral("StalledTimeout"), QStringLiteral("1"));
+    server.setRoute(leaguePath, route(200, "never", Behaviour::NeverAnswer));
+    start();
+    const Answer answer =
+        folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/");
+    EXPECT_EQ(answer.code, 1000);
+    EXPECT_EQ(server.requestCount(leaguePath), 2);
+    EXPECT_TRUE(logged("New attempt (2/2)", 4));
+    EXPECT_TRUE(logged("Downloading league file failed", 1));
+}
+
+TEST_F(WebLibraryTest, EscapeCancelsTheDownloadAndItsRetriesWhileOtherInputIsHeldOff) {
+    setting(QStringLiteral("NbAttempts"), QStringLiteral("3"));
+    setting(QStringLiteral("StalledTimeout"), QStringLiteral("600"));
+    server.setRoute(leaguePath, route(200, "never", Behaviour::NeverAnswer));
+    start();
+    QPushButton window(QStringLiteral("Download"));
+    window.resize(100, 30);
+    window.show();
+    int clicks = 0;
+    QObject::connect(&window, &QPushButton::clicked, [&clicks] { ++clicks; });
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(10);
+    QTimer::singleShot(100, [&window] {
+        // A click on the button never reaches it during the download.
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(
+                type, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+    });
+    QTimer::singleShot(300, [&window] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &escape);
+    });
+    const Answer answer =
+        folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/");
+    EXPECT_EQ(answer.code, 1000);
+    EXPECT_EQ(server.requestCount(leaguePath), 1);
+    EXPECT_TRUE(logged("Cancelled by the user", 1));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(ticks, 0);
+
+    // The next operation is not cancelled.
+    server.setRoute(leaguePath, route(200, zipOf({{"league.chp", leagueBytes}})));
+    EXPECT_EQ(folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/").code, 0);
+}
+
+TEST_F(WebLibraryTest, ANegativePauseWaitsNothing) {
+    setting(QStringLiteral("NbAttempts"), QStringLiteral("3"));
+    setting(QStringLiteral("SleepBetweenAttempts"), QStringLiteral("-1"));
+    server.setRoute(leaguePath, route(500, "busy"));
+    start();
+    EXPECT_EQ(folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/").code,
+              1000);
+    EXPECT_EQ(server.requestCount(leaguePath), 3);
+}
+
+TEST_F(WebLibraryTest, EachDownloadAcceptsOnlyTheKindOfFileItExpects) {
+    struct Case {
+        const char* request;
+        const char* stored;
+        std::uint16_t code;
+    };
+    const Case cases[] = {
+        {"GetLeagueFromName", "liga.chp", 0},        {"GetLeagueFromName", "LIGA.CHP", 0},
+        {"GetLeagueFromName", "mainmenu.xml", 1004}, {"GetLeagueFromName", ".bashrc", 1004},
+        {"GetLeagueFromName", "league.cdl", 1004},   {"GetLeagueFromName", "Brezolant.ini", 1004},
+        {"GetLeagueFromName", "flag.fgc", 1004},     {"GetLeaguesList", "leagues.ini", 0},
+        {"GetLeaguesList", "leagues.txt", 0},        {"GetLeaguesList", "buttonbar.xml", 1004},
+        {"GetLeaguesList", "liga.chp", 1004},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.request) + " " + c.stored);
+        const testsupport::TempFolder folder;
+        const QByteArray archive = zipOf({{c.stored, "data"}});
+        serve("/download/league.php", archive);
+        serve("/download/leaguelist.php", archive);
+        const std::string into = folder.path().toStdString() + "/";
+        const Answer answer = std::string(c.request) == "GetLeaguesList"
+                                  ? folderCall(c.request, into)
+                                  : folderCall(c.request, "liga", into);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                  c.code == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(WebLibraryTest, AnEntryIsStreamedWithALimitWhateverItsDeclaredSize) {
+    const auto extract =
+        function<void (*)(const char*, const char*, char**, std::uint16_t*)>("ExtractFile");
+    start();
+    struct Case {
+        const char* name;
+        QByteArray archive;
+    };
+    // An entry whose headers declare about 4 GB for 4 bytes, and one that
+    // really holds more than the limit.
+    QByteArray declared = zipOf({{"x.chp", "data"}});
+    for (const QByteArray& signature : {QByteArray("PK\x03\x04"), QByteArray("PK\x01\x02")}) {
+        const qsizetype header = declared.indexOf(signature);
+        ASSERT_GE(header, 0);
+        const qsizetype sizeField = header + (signature[2] == '\x03' ? 22 : 24);
+        declared.replace(sizeField, 4, QByteArray("\xF0\xFF\xFF\xFF", 4));
+    }
+    const Case cases[] = {
+        {"declared size", declared},
+        {"over the limit", zipOf({{"x.chp", QByteArray(64 * 1024 * 1024 + 1, '\0')}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempFolder folder;
+        const std::string archive = folder.write(QStringLiteral("a.zip"), c.archive).toStdString();
+        char name[256] = {};
+        char* pointer = name;
+        std::uint16_t code = 0; // a caller's "done" must not survive a failure
+        extract(archive.c_str(), folder.path().toStdString().c_str(), &pointer, &code);
+        EXPECT_EQ(code, 1004);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.zip"});
     }
 }

@@ -1,12 +1,15 @@
 #include "CommandDispatcher.h"
 
+#include "binding/DataInterface.h"
 #include "binding/GestDlg.h"
 #include "binding/Language.h"
+#include "binding/LgueWeb.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
 #include "binding/Web.h"
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
+#include "menus/HMIPopupMenu.h"
 #include "shell/AboutBox.h"
 #include "shell/Application.h"
 #include "shell/factory/WindowOpener.h"
@@ -40,6 +43,7 @@ constexpr int teamPlayersWindow = 29;
 constexpr int formWindow = 32;
 
 // Settings.
+constexpr int dataFolder = 1;
 constexpr int consultationStatistic = 1;
 constexpr int teamStatisticsOption = 3;
 constexpr int webLanguageText = 1099;
@@ -50,6 +54,8 @@ constexpr std::int32_t formGamesItem = 6101;
 constexpr std::int32_t otherGameItem = 6199;
 constexpr int gamesAhead = 7;
 constexpr int lastMatchdaysNumber = 3;
+// The toolbar button that shows the drop-down item last chosen.
+constexpr std::int32_t choiceButton = 11;
 
 TLeagueDataExpanded* league() {
     return openLeague().league.get();
@@ -87,6 +93,45 @@ void TCommandDispatcher::DispatchCommand(QObject* sender, const std::vector<std:
         for (int n = 1; n < taken && parameters.count < TParam::MaxValues; ++n)
             parameters.values[parameters.count++] = (*list)[static_cast<std::size_t>(n)];
         services_.windowFactory->OpenWindow(list->front(), true, parameters);
+    }
+}
+
+// A copy of what the item carries is dispatched: the command may rebuild the
+// menus that hold the item.
+void TCommandDispatcher::DispatchItem(QObject* sender, std::vector<std::int32_t> parameters,
+                                      std::uint16_t actionType) {
+    DispatchCommand(sender, &parameters, actionType, static_cast<int>(parameters.size()));
+}
+
+void TCommandDispatcher::MenuClick(QAction* item) {
+    THMIMainMenu* menu = services_.mainMenu;
+    if (!menu)
+        return;
+    const std::int32_t id = menu->ItemId(item);
+    menu->ResetItemAge(id);
+    if (const THMIMainMenu::Item* record = menu->FindItem(id))
+        DispatchItem(item, record->parameters, record->actionType);
+}
+
+void TCommandDispatcher::ButtonClick(QToolButton* button) {
+    THMIButtonBar* bar = services_.buttonBar;
+    if (!bar)
+        return;
+    if (const THMIButtonBar::Button* record = bar->FindButton(bar->ButtonId(button)))
+        DispatchItem(button, record->parameters, record->actionType);
+}
+
+void TCommandDispatcher::PopupMenuClick(QAction* item) {
+    THMIButtonBar* bar = services_.buttonBar;
+    const THMIPopupMenu::Item* record = bar ? bar->FindPopupItem(item) : nullptr;
+    if (!record)
+        return;
+    const std::int32_t id = record->id;
+    const bool showOnButton = record->refresh;
+    DispatchItem(item, record->parameters, record->actionType);
+    if (showOnButton) {
+        bar->SelectImageFor(choiceButton, id);
+        bar->ReloadGlyphs();
     }
 }
 
@@ -145,6 +190,13 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
         break;
     case 402:
         webcommands::CheckForUpgrade(services_.language, services_.web);
+        break;
+    case 405:
+        ChangeDataFolder();
+        break;
+    case 406:
+        if (leagueWeb_ && leagueWeb_->DlgWizardManage())
+            RefreshCatalogue();
         break;
     case 407: {
         std::string report;
@@ -377,6 +429,23 @@ void TCommandDispatcher::SetupPrinter() {
     TPrinterSetupDialog dialog(services_.output->Printer(), services_.language,
                                &services_.mainWindow);
     dialog.exec();
+}
+
+void TCommandDispatcher::RefreshCatalogue() {
+    if (services_.menus)
+        services_.menus->RefreshCatalogue();
+}
+
+void TCommandDispatcher::ChangeDataFolder() {
+    TPrmSoftware& settings = services_.settings;
+    std::string folder = platform::toAnsi(settings.GetFolder(dataFolder));
+    const TGestDlg dialogs(&services_.mainWindow, true, services_.language.GetLibraryFileName());
+    if (!dialogs.SelectDataFolder(folder))
+        return;
+    settings.SetFolder(dataFolder, platform::fromAnsi(folder));
+    settings.SaveSettings();
+    GetDataInterface().SetFolderName(dataFolder, platform::toAnsi(settings.GetFolder(dataFolder)));
+    RefreshCatalogue();
 }
 
 void TCommandDispatcher::MinimizeAllWindows() {

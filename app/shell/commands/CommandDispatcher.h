@@ -11,7 +11,9 @@ class CSaveWindow;
 class CWeb;
 class CWindowOpener;
 class QMdiArea;
+class QAction;
 class QObject;
+class QToolButton;
 class QWidget;
 class THMIButtonBar;
 class THMIMainMenu;
@@ -60,6 +62,13 @@ public:
     // The sender is the menu item (QAction) or toolbar button (QToolButton).
     void DispatchCommand(QObject* sender, const std::vector<std::int32_t>* list,
                          std::uint16_t actionType, int count);
+    // The handlers of a main-menu item, a toolbar button and an item of a
+    // button's drop-down, each run by a click: what the item carries is
+    // dispatched. A chosen main-menu item is no longer aged; a drop-down item
+    // that shows on its button becomes the picture of button 11.
+    void MenuClick(QAction* item);
+    void ButtonClick(QToolButton* button);
+    void PopupMenuClick(QAction* item);
 
     // Windows the main window opens for a matchday, a team or a game.
     void OpenConsultation(int matchday);
@@ -72,6 +81,8 @@ public:
     static int DefaultMatchday(int lastPlayed, int calendarDays);
 
 private:
+    void DispatchItem(QObject* sender, std::vector<std::int32_t> parameters,
+                      std::uint16_t actionType);
     void RunCommand(QObject* sender, const std::vector<std::int32_t>& list);
     void RunSettingCommand(QObject* sender, std::int32_t command,
                            const std::vector<std::int32_t>& list);
@@ -99,6 +110,9 @@ private:
     void ShowTipOfTheDay();
     void ShowAbout();
     void SetupPrinter();
+    // The data folder picker (405); the catalogue follows the new folder.
+    void ChangeDataFolder();
+    void RefreshCatalogue();
     void MinimizeAllWindows();
     void TickInDropdowns(std::int32_t item, bool firstOnly);
 

@@ -58,8 +58,12 @@ void TCommandDispatcher::RunSettingCommand(QObject* sender, std::int32_t command
         if (command == toggle) {
             if (!menuItem)
                 return;
-            menuItem->setCheckable(true);
-            menuItem->setChecked(!menuItem->isChecked());
+            // A click has already inverted the mark of an item that shows
+            // one; an item without a mark yet gets it now.
+            if (!menuItem->isCheckable()) {
+                menuItem->setCheckable(true);
+                menuItem->setChecked(true);
+            }
             settings.SetOption(option, menuItem->isChecked());
             settings.SaveSettings();
             return;

@@ -28,6 +28,10 @@ constexpr std::pair<int, int> failureTexts[] = {
 };
 constexpr int upgradeText = 85;
 constexpr int noUpgradeText = 86;
+constexpr int upgradeCheckFailedText = 9931;
+// Connection states in which the server can be reached.
+constexpr std::uint16_t connectionOpen = 4;
+constexpr std::uint16_t connectionSending = 5;
 
 QString format(const TLanguage& language, int textId,
                std::initializer_list<std::string_view> values) {
@@ -79,15 +83,19 @@ bool UpdateLeaguesFromWeb(const LeagueDownload& download, bool automatic, std::s
 }
 
 void CheckForUpgrade(const TLanguage& language, const CWeb* web) {
-    if (!web)
-        return;
     const CApplication application;
     auto major = static_cast<std::uint16_t>(std::stoi(application.MajorVersion()));
     auto minor = static_cast<std::uint16_t>(std::stoi(application.MinorVersion()));
     auto release = static_cast<std::uint16_t>(std::stoi(application.ReleaseNumber()));
     bool newer = false;
-    if (!web->CheckNewVersion(major, minor, release, newer))
+    if (!web || !web->CheckNewVersion(major, minor, release, newer)) {
+        const std::uint16_t state = web ? web->GetStatusConnection() : 0;
+        const bool reached = state == connectionOpen || state == connectionSending;
+        ShowMessageForm(language,
+                        language.GetString(reached ? upgradeCheckFailedText : unableToConnectText),
+                        mtError, MessageButton::OK, 0);
         return;
+    }
     if (!newer) {
         ShowMessageForm(language, language.GetString(noUpgradeText), mtInformation,
                         MessageButton::OK, 0);

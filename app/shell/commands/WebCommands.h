@@ -38,7 +38,8 @@ struct LeagueDownload {
 // True when leagues were downloaded.
 bool UpdateLeaguesFromWeb(const LeagueDownload& download, bool automatic, std::string& reportFile);
 
-// Compares the running version with the newest one and offers its download.
+// Compares the running version with the newest one and offers its download;
+// tells the user when the check could not be made.
 void CheckForUpgrade(const TLanguage& language, const CWeb* web);
 
 } // namespace webcommands

@@ -280,6 +280,12 @@ void TMainMenuMgr::ReloadLeagues() {
     ReloadLeaguesAtStart({});
 }
 
+void TMainMenuMgr::DataTypeChanged() {
+    statusBar_.LoadDataSymbol(-1, -1);
+    statusBar_.PaintDataSymbol();
+    ReloadLeagues();
+}
+
 void TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
     openLeague().league.reset();
     TGestLeague* catalogue = context_.catalogue;

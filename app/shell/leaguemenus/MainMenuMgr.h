@@ -47,6 +47,9 @@ public:
     void OpenLeagueWithCursor();
     void OpenSelectedLeague();
     void ReloadLeagues();
+    // After a switch of data type: the status bar's data-type symbol at its
+    // size, then the leagues of the new type.
+    void DataTypeChanged();
     // As ReloadLeagues, with the league files named on the command line
     // chosen first.
     void ReloadLeaguesAtStart(const QStringList& arguments);

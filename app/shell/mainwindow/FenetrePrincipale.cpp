@@ -30,6 +30,7 @@
 #include "shell/MessBox.h"
 #include "shell/output/SaveWindow.h"
 #include "shell/ProgramObjects.h"
+#include "shell/SettingsSaveReport.h"
 #include "shell/StartLeague.h"
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
@@ -124,6 +125,8 @@ TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
     flagTimer_->setInterval(flagTimerInterval);
     connect(flagTimer_, &QTimer::timeout, this, [this] { TimerAnimationDrapeauTimer(); });
     CreateStatusArea();
+    if (objects_.settings && objects_.language)
+        ReportFailedSettingsSaves(*objects_.settings, *objects_.language);
 }
 
 void TFenetrePrincipale::CreateStatusArea() {
@@ -157,6 +160,8 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     // The whole program is freed here, in this order: what the league and
     // the libraries still need must outlive them.
     setMainWindow(nullptr);
+    if (objects_.settings)
+        objects_.settings->SetSaveFailureHandler({});
     // The statistics windows go first: they use the toolbar, the menus and
     // the language freed below.
     qDeleteAll(mdiArea_->subWindowList());

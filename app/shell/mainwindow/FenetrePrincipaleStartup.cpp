@@ -131,6 +131,7 @@ void TFenetrePrincipale::RunStartup() {
     dataTypeMenu_->SetGestImport(importHost_.get());
     dataTypeMenu_->SetPlugins(templates_.get());
     InformLanguage();
+    catalogue_->SetLanguageInform([this] { InformLanguage(); });
     catalogue_->Initialize(this);
     catalogue_->SetWndHandle(this);
 
@@ -420,7 +421,7 @@ void TFenetrePrincipale::CreateMenuManager() {
         if (configModules_)
             configModules_->UpdateMenuStates();
     });
-    dataTypeMenu_->SetLeaguesReload([this] { menuManager_->ReloadLeagues(); });
+    dataTypeMenu_->SetLeaguesReload([this] { menuManager_->DataTypeChanged(); });
 }
 
 void TFenetrePrincipale::LoadMainMenu() {
@@ -490,19 +491,13 @@ void TFenetrePrincipale::NotifyLeagueModified() {
 }
 
 void TFenetrePrincipale::MenuClick(QAction* item) {
-    if (const THMIMainMenu::Item* record = mainMenu_->FindItem(mainMenu_->ItemId(item)))
-        commands_->DispatchCommand(item, &record->parameters, record->actionType,
-                                   static_cast<int>(record->parameters.size()));
+    commands_->MenuClick(item);
 }
 
 void TFenetrePrincipale::ButtonClick(QToolButton* button) {
-    if (const THMIButtonBar::Button* record = buttonBar_->FindButton(buttonBar_->ButtonId(button)))
-        commands_->DispatchCommand(button, &record->parameters, record->actionType,
-                                   static_cast<int>(record->parameters.size()));
+    commands_->ButtonClick(button);
 }
 
 void TFenetrePrincipale::PopupClick(QAction* item) {
-    if (const THMIPopupMenu::Item* record = buttonBar_->FindPopupItem(item))
-        commands_->DispatchCommand(item, &record->parameters, record->actionType,
-                                   static_cast<int>(record->parameters.size()));
+    commands_->PopupMenuClick(item);
 }

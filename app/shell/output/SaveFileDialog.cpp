@@ -16,13 +16,15 @@ QStringList nameFiltersOf(const QString& filter) {
 }
 
 QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter,
-                        const QString& defaultExtension) {
+                        const QString& defaultExtension, const QString& proposedName) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(folder);
     dialog.setNameFilters(nameFiltersOf(filter));
     dialog.setDefaultSuffix(defaultExtension);
+    if (!proposedName.isEmpty())
+        dialog.selectFile(proposedName);
     // Overwriting is confirmed by the dialog (Qt's default for a save dialog).
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

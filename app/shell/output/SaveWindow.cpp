@@ -40,6 +40,8 @@ constexpr int pictureFolder = 2;
 constexpr int jpegCompressionNumber = 12;
 constexpr int overwriteQuestionText = 87;
 constexpr int notWrittenText = 9903;
+constexpr int pdfFilterText = 9933;
+constexpr int pdfWrittenText = 9932;
 // Every caller of the picture-format library asks for interface 1, version 1.0.
 constexpr std::uint16_t pictureInterface = 1;
 
@@ -145,55 +147,74 @@ void CSaveWindow::PrintActiveWindow() {
     TFenetreMDI* window = ActiveWindow();
     if (!window)
         return;
+    QString pdfFile;
+    if (PrintersAvailable() == 0) {
+        pdfFile = AskPdfFileName(*window);
+        if (pdfFile.isEmpty())
+            return;
+    }
+    bool printed = false;
     {
         MinimisedWhileOutput minimised(*window);
         window->Printing = true;
-        if (PrintersAvailable() == 0)
-            PrintToPdf(*window);
-        else
-            Print(*window, Printer());
+        printed = pdfFile.isEmpty() ? Print(*window, Printer()) : PrintToPdf(*window, pdfFile);
         window->Printing = false;
         window->SetPrintScale(1.0);
         window->update();
     }
+    if (pdfFile.isEmpty())
+        return;
+    if (printed)
+        ShowMessageForm(language_, formatWide(language_.GetString(pdfWrittenText), pdfFile),
+                        mtInformation, MessageButton::OK, 0);
+    else
+        ShowMessageForm(language_, formatWide(language_.GetString(notWrittenText), pdfFile),
+                        mtError, MessageButton::OK, 0);
 }
 
-void CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
+bool CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
     QPainter canvas;
     if (!canvas.begin(&printer)) {
         TraceMessage("The print job could not start");
-        return;
+        return false;
     }
     // Fonts and margins follow the printer's resolution.
     window.SetPrintScale(static_cast<double>(printer.logicalDpiX()) / window.logicalDpiX());
     window.SetPrinter(&printer);
     DrawWindow(window, canvas);
     window.SetPrinter(nullptr);
-    canvas.end();
+    return canvas.end();
 }
 
-void CSaveWindow::PrintToPdf(TFenetreMDI& window) {
+QString CSaveWindow::AskPdfFileName(const TFenetreMDI& window) const {
     QString name = window.windowTitle().simplified();
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     if (name.isEmpty())
         name = QCoreApplication::applicationName();
-    const QString target =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + '/' + name + ".pdf";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return askSaveFileName(mainWindow_, folder, language_.GetString(pdfFilterText),
+                           QStringLiteral("pdf"), name + QStringLiteral(".pdf"));
+}
+
+bool CSaveWindow::PrintToPdf(TFenetreMDI& window, const QString& target) {
+    const QString name = QFileInfo(target).completeBaseName();
     const QString job =
         QStringLiteral("%1/%2.pdf").arg(platform::processTempFolder()).arg(platform::tickCount());
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(job);
     pdf.setDocName(name);
-    Print(window, pdf);
+    bool saved = Print(window, pdf);
     QFile written(job);
-    if (written.open(QIODevice::ReadOnly)) {
+    if (saved && written.open(QIODevice::ReadOnly)) {
         QString error;
-        QDir().mkpath(QFileInfo(target).path());
-        if (!platform::saveFileAtomically(target, written.readAll(), &error))
+        saved = platform::saveFileAtomically(target, written.readAll(), &error);
+        if (!saved)
             TraceMessage(platform::toAnsi(error));
-        written.remove();
     }
+    written.remove();
+    return saved;
 }
 
 void CSaveWindow::CopyActiveWindow() {

@@ -62,8 +62,10 @@ private:
     TFenetreMDI* ActiveWindow() const;
     void SaveActiveWindowAs(const OutputKind& kind);
     bool AcceptTerms(const OutputKind& kind);
-    void PrintToPdf(TFenetreMDI& window);
-    void Print(TFenetreMDI& window, QPrinter& printer);
+    // Without a printer the page goes into a PDF file the user names.
+    QString AskPdfFileName(const TFenetreMDI& window) const;
+    bool PrintToPdf(TFenetreMDI& window, const QString& target);
+    bool Print(TFenetreMDI& window, QPrinter& printer);
 
     QWidget* mainWindow_;
     QMdiArea& windows_;

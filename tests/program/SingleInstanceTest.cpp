@@ -1,0 +1,70 @@
+#include "TempFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Starts of the program (the instance probe) in a runtime folder of their own.
+class Starts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile(runtime_.path())
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    }
+    // Starts `count` probes at once and answers what each printed.
+    QStringList StartTogether(int count) {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int n = 0; n < count; ++n) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(environment_);
+            process->start(QStringLiteral(INSTANCE_PROBE),
+                           {QStringLiteral("brezoltest"), QString::number(count - 1), go_});
+            processes.push_back(std::move(process));
+        }
+        for (auto& process : processes)
+            EXPECT_TRUE(process->waitForStarted());
+        // All claim at the same moment.
+        QFile signal(go_);
+        EXPECT_TRUE(signal.open(QIODevice::WriteOnly));
+        QStringList printed;
+        for (auto& process : processes) {
+            EXPECT_TRUE(process->waitForFinished(60000));
+            EXPECT_EQ(process->exitCode(), 0);
+            printed << QString::fromLocal8Bit(process->readAllStandardOutput()).trimmed();
+        }
+        return printed;
+    }
+
+    testsupport::TempFolder runtime_;
+    testsupport::TempFolder signals_;
+    const QString go_ = signals_.filePath(QStringLiteral("go"));
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+};
+
+} // namespace
+
+TEST_F(Starts, TwelveStartsTogetherLeaveOneInstanceThatHearsFromTheOthers) {
+    const QStringList printed = StartTogether(12);
+    EXPECT_EQ(printed.count(QStringLiteral("won 11")), 1) << printed.join(' ').toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("handed")), 11) << printed.join(' ').toStdString();
+}
+
+TEST_F(Starts, ASocketLeftByAnInstanceThatEndedDoesNotStopTheNextStart) {
+    const QString user = qEnvironmentVariable("USER");
+    const QString name =
+        QStringLiteral("brezoltest-") + (user.isEmpty() ? QString::number(getuid()) : user);
+    QFile stale(runtime_.filePath(name));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    EXPECT_EQ(StartTogether(1), QStringList{QStringLiteral("won 0")});
+}
