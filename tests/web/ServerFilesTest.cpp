@@ -73,15 +73,25 @@ TEST_F(ServerFilesTest, SwitchedOffWebAccessFetchesNothing) {
 TEST_F(ServerFilesTest, FlagIsFetchedOncePerRun) {
     serve("/files.ini", "[Files]\nFlags=lists/flags.zip\n");
     serve("/lists/flags.zip", zipOf({{"flags.ini", "[Flags]\nFrance=flags/fr.zip\n"}}));
-    serve("/flags/fr.zip", zipOf({{"France.gif", "GIF89a"}}));
+    serve("/flags/fr.zip", zipOf({{"France.fgc", "flag frames"}}));
     start();
     const Answer first = checkFlag("France");
     EXPECT_EQ(first.code, 1);
-    EXPECT_EQ(first.text, target.filePath("France.gif").toStdString());
-    EXPECT_EQ(testsupport::readFile(target.filePath("France.gif")), "GIF89a");
+    EXPECT_EQ(first.text, target.filePath("France.fgc").toStdString());
+    EXPECT_EQ(testsupport::readFile(target.filePath("France.fgc")), "flag frames");
     const Answer second = checkFlag("France");
     EXPECT_EQ(second.code, 0);
     EXPECT_EQ(server.requestCount("/flags/fr.zip"), 1);
+}
+
+TEST_F(ServerFilesTest, AFlagArchiveHoldingAnotherKindOfFileIsRefused) {
+    serve("/files.ini", "[Files]\nFlags=flags.ini\n");
+    serve("/flags.ini", "[Flags]\nFrance=flags/fr.zip\n");
+    serve("/flags/fr.zip", zipOf({{"mainmenu.xml", "<menu/>"}}));
+    start();
+    EXPECT_EQ(checkFlag("France").code, 0);
+    EXPECT_EQ(server.requestCount("/flags/fr.zip"), 1);
+    EXPECT_FALSE(QFile::exists(target.filePath("mainmenu.xml")));
 }
 
 TEST_F(ServerFilesTest, ListedArchiveOnAnotherHostIsNotFollowed) {
@@ -89,7 +99,7 @@ TEST_F(ServerFilesTest, ListedArchiveOnAnotherHostIsNotFollowed) {
         server.baseUrl().replace("127.0.0.1", "localhost").toLatin1() + "flags/fr.zip";
     serve("/files.ini", "[Files]\nFlags=flags.ini\n");
     serve("/flags.ini", "[Flags]\nFrance=" + elsewhere + "\n");
-    serve("/flags/fr.zip", zipOf({{"France.gif", "GIF89a"}}));
+    serve("/flags/fr.zip", zipOf({{"France.fgc", "flag frames"}}));
     start();
     EXPECT_NE(checkFlag("France").code, 1);
     EXPECT_EQ(server.requestCount("/flags/fr.zip"), 0);
@@ -99,7 +109,7 @@ TEST_F(ServerFilesTest, BlazonFileIsStoredButNeverReplaced) {
     serve("/files.ini", "[Files]\nBlazons=blazons.ini\n");
     serve("/blazons.ini", "[Blazons]\n2023 - 2024 - France - Ligue 1=b/l1.zip\n"
                           "2024 - 2025 - France - Ligue 1=b/l1.zip\n");
-    serve("/b/l1.zip", zipOf({{"l1.bla", "blazons"}}));
+    serve("/b/l1.zip", zipOf({{"l1.ecu", "blazons"}}));
     start();
     const auto blazons = function<void (*)(std::uint16_t, std::uint16_t, const char*, const char*,
                                            char**, std::uint16_t*)>("CheckBlazonsLeague");
@@ -111,12 +121,12 @@ TEST_F(ServerFilesTest, BlazonFileIsStoredButNeverReplaced) {
         blazons(first, first + 1, "France", "Ligue 1", &pointer, &ok);
         return ok;
     };
-    const QString fresh = target.filePath(QStringLiteral("fresh.bla"));
+    const QString fresh = target.filePath(QStringLiteral("fresh.ecu"));
     EXPECT_EQ(fetch(2023, fresh), 1);
     EXPECT_EQ(testsupport::readFile(fresh), "blazons");
     EXPECT_EQ(fetch(2023, fresh), 0); // once per run
 
-    const QString kept = target.write(QStringLiteral("kept.bla"), "mine");
+    const QString kept = target.write(QStringLiteral("kept.ecu"), "mine");
     EXPECT_EQ(fetch(2024, kept), 1);
     EXPECT_EQ(testsupport::readFile(kept), "mine");
 }
