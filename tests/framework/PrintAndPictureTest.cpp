@@ -1,3 +1,4 @@
+#include "CommandsFixture.h"
 #include "ExampleWindow.h"
 #include "WindowFixture.h"
 
@@ -76,11 +77,14 @@ TEST_F(PrintAndPicture, APageLongerThanASheetPrintsOnTwoSheetsEachWithItsTitleAn
     if (PrintersAvailable() != 0)
         GTEST_SKIP() << "a printer is installed: the job would go to it";
     TExampleWindow& window = Open(25);
+    // Without a printer the user names the PDF file and is told where it went.
+    const QString pdf = environment_->home() + QStringLiteral("/sheets.pdf");
+    commandstest::answerNextSaveDialog(pdf);
+    commandstest::MessageBoxes told;
     output_->PrintActiveWindow();
     EXPECT_FALSE(window.Printing);
-    QString name = window.windowTitle();
-    const QString pdf = environment_->home() + "/Documents/" + name.replace('/', '_') + ".pdf";
     ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+    EXPECT_EQ(told.texts.size(), 1);
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
