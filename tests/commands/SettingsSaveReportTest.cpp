@@ -17,7 +17,7 @@ TEST(SettingsSaveReport, AFailedSaveIsShownOnceWithItsReason) {
     {
         // The settings grow past what the disk takes: each save fails.
         testsupport::FileSizeLimit full(size + 8);
-        settings.SetLanguage(QString(64, 'x'));
+        settings.SetLanguage(std::string(64, 'x'));
         EXPECT_FALSE(settings.SaveSettings());
         EXPECT_FALSE(settings.SaveSettings());
     }
@@ -30,7 +30,7 @@ TEST(SettingsSaveReport, AFailedSaveIsShownOnceWithItsReason) {
     EXPECT_TRUE(settings.SaveSettings());
     {
         testsupport::FileSizeLimit full(size + 8);
-        settings.SetLanguage(QString(128, 'y'));
+        settings.SetLanguage(std::string(128, 'y'));
         EXPECT_FALSE(settings.SaveSettings());
     }
     EXPECT_EQ(boxes.texts.size(), 2);
