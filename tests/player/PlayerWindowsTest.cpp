@@ -65,6 +65,9 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
         {{"12", "--param", "2", "--param", "0"},
          {"12-1.html", "12-1.png", "12-1.txt", "12-1.xml", "12-2.html", "12-2.png", "12-2.txt",
           "12-2.xml"}},
+        {{"5", "--param", "10", "--param", "4", "--param", "2"},
+         {"5-1.html", "5-1.png", "5-1.txt", "5-1.xml", "5-4.html", "5-4.png", "5-4.txt",
+          "5-4.xml"}},
     };
     for (const char* language : {"brezolen", "brezolgr"})
         for (const Window& window : windows) {
@@ -126,6 +129,10 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
         << Read(playerCards, "12-2.txt").left(100).toStdString();
     // No ranks: each line opens with its count.
     EXPECT_TRUE(Read(playerCards, "12-2.txt").contains("\n 4 Federico VINAS (Real Oviedo)\n"));
+    const QString results = folder_.filePath(windows[11].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(
+        Read(results, "5-4.txt").startsWith("Goals gap table on 10th matchday at home - 2025/26"))
+        << Read(results, "5-4.txt").left(100).toStdString();
     const QString marks = folder_.filePath(windows[6].arguments.join('_') + "brezolen");
     EXPECT_TRUE(Read(marks, "7-1.txt").startsWith("Mark per team table at home - 2025/26"));
 }

@@ -7,6 +7,7 @@
 #include "windows/rankings/GameMarksRanking.h"
 #include "windows/rankings/MarkScale.h"
 #include "windows/rankings/PenaltiesRanking.h"
+#include "windows/rankings/ResultTables.h"
 #include "windows/rankings/SubstitutionsRanking.h"
 #include "windows/rankings/VenueTallies.h"
 
@@ -299,6 +300,51 @@ TEST_F(TeamRankingsTest, ASecondYellowInAGameIsARedCard) {
     EXPECT_EQ(
         Counts(players.Table(2, 2)),
         (PlayerCounts{{{"Team 1", "P1-1"}, 2}, {{"Team 1", "P1-2"}, 1}, {{"Team 3", "P3-1"}, 1}}));
+}
+
+TEST_F(TeamRankingsTest, WinsDrawsLossesAndGoalDifferenceOfTheFullSeason) {
+    auto league = OpenFullSeason();
+    ASSERT_TRUE(league);
+    std::array<VenueValues, 4> expected; // wins, draws, losses, goal difference
+    for (const TSeasonGame& game : season_.season.games) {
+        const QString teams[2] = {game.homeTeam, game.awayTeam};
+        const int goals[2] = {game.homeGoals, game.awayGoals};
+        for (int side : {Home, Away}) {
+            const int own = goals[side];
+            const int other = goals[1 - side];
+            Add(expected[0], teams[side], side, own > other ? 1 : 0);
+            Add(expected[1], teams[side], side, own == other ? 1 : 0);
+            Add(expected[2], teams[side], side, own < other ? 1 : 0);
+            Add(expected[3], teams[side], side, own - other);
+        }
+    }
+    const TResultTables tables(*league);
+    ASSERT_EQ(tables.Matchdays(), 38);
+    for (int page = 1; page <= 4; ++page)
+        for (int venue = 1; venue <= 3; ++venue)
+            EXPECT_EQ(ByName(*league, tables.Values(page, venue, 38)),
+                      expected[std::size_t(page - 1)][std::size_t(venue - 1)])
+                << page << " " << venue;
+}
+
+TEST_F(TeamRankingsTest, AWithdrawnTeamLeavesTheTablesFromItsMatchday) {
+    auto league = OpenSmall([](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 2, 1);
+        w.SetFixtures(1, 2, 1, 1);
+        w.SetFixtures(2, 1, 0, 3);
+        w.SetFixtures(2, 2, 2, 0);
+        w.SetWithdrawal(4, 253, 0, 2, 2);
+    });
+    ASSERT_TRUE(league);
+    const TResultTables tables(*league);
+    using Values = std::map<std::string, double>;
+    EXPECT_EQ(ByName(*league, tables.Values(TResultTables::Losses, 1, 1)),
+              (Values{{"Team 1", 0}, {"Team 2", 1}, {"Team 3", 0}, {"Team 4", 0}}));
+    // Team 4 is gone from matchday 2; losses are played less won less drawn.
+    EXPECT_EQ(ByName(*league, tables.Values(TResultTables::Losses, 1, 2)),
+              (Values{{"Team 1", 0}, {"Team 2", 2}, {"Team 3", 0}}));
+    EXPECT_EQ(ByName(*league, tables.Values(TResultTables::GoalDifference, 3, 2)),
+              (Values{{"Team 1", 3}, {"Team 2", -1}, {"Team 3", 0}}));
 }
 
 TEST(MarkScaleTest, StoredMarksOnTheLeaguesScale) {

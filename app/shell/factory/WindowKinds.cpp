@@ -23,6 +23,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(4, CreateLeagueTableWindow);
 
     // 5 win/tie/loss and gap tables
+    TFormMDITmpl* CreateAutreClassement(const TWindowServices&, const TParam&);
+    kinds.Add(5, CreateAutreClassement);
 
     // 6 cards per team
     TFormMDITmpl* CreateClassementCartonsParEquipe(const TWindowServices&, const TParam&);

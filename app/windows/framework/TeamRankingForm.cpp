@@ -7,6 +7,8 @@
 #include "menus/HMIPopupMenu.h"
 #include "PrintTable.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::int32_t noRowText = 22399;
 constexpr std::int32_t totalText = 49302;
@@ -17,20 +19,30 @@ constexpr int barMaximumNumber = 20;
 
 TTeamRankingForm::TTeamRankingForm(const TWindowServices& services, int kind,
                                    std::vector<TPage> pages)
-    : TFormMDITmpl(services, kind), pages_(std::move(pages)) {
-    for (std::size_t page = 0; page < pages_.size(); ++page)
-        for (int venue = 1; venue <= VenueCount; ++venue) {
-            auto table = std::make_unique<TPrintTable>(*this);
-            const int variant = pages_[page].styleVariant;
-            table->Init(kind, variant != 0 ? variant : int(page) + 1, pages_[page].integerValues);
-            tables_.push_back(std::move(table));
-        }
-}
+    : TFormMDITmpl(services, kind), pages_(std::move(pages)) {}
 
 TTeamRankingForm::~TTeamRankingForm() = default;
 
-void TTeamRankingForm::CreateMenuAndLoadLeague(std::uint32_t helpTopic) {
+void TTeamRankingForm::CreateMenuAndLoadLeague(std::uint32_t helpTopic,
+                                               std::int32_t matchdayCaption) {
     HelpTopic = helpTopic;
+    Page = 1;
+    PlaceFilter = 1;
+    LoadLeagueInfo();
+    LoadTeamBlazons(false);
+    if (matchdayCaption != 0) {
+        matchdays_ = std::max<int>(LastPlayedDay, 1);
+        ShownDay = std::uint8_t(matchdays_);
+    }
+    for (std::size_t page = 0; page < pages_.size(); ++page)
+        for (int n = 0; n < VenueCount * matchdays_; ++n) {
+            auto table = std::make_unique<TPrintTable>(*this);
+            const int variant = pages_[page].styleVariant;
+            table->Init(StyleKind, variant != 0 ? variant : int(page) + 1,
+                        pages_[page].integerValues);
+            tables_.push_back(std::move(table));
+        }
+
     CreatePopupMenu();
     PopupMenu()->BeginBuild();
     for (std::size_t page = 0; page < pages_.size(); ++page) {
@@ -40,12 +52,17 @@ void TTeamRankingForm::CreateMenuAndLoadLeague(std::uint32_t helpTopic) {
         PopupMenu()->AddItem(
             0, item, [this, item](QAction*) { PageClick(item); }, 0, 0, pages_[page].captionId);
     }
+    if (matchdayCaption != 0) {
+        PopupMenu()->AddSeparator(0);
+        PopupMenu()->AddItem(0, MatchdayMenuItem, nullptr, 0, 0, matchdayCaption);
+        for (int matchday = 1; matchday <= LastPlayedDay; ++matchday) {
+            const int item = MatchdayMenuItem + matchday;
+            PopupMenu()->AddTextItem(
+                MatchdayMenuItem, item, [this, item](QAction*) { MatchdayClick(item); }, 0,
+                QString(), QString::number(matchday));
+        }
+    }
     AddPlaceFilterItems();
-    PopupMenu()->EndBuild();
-    Page = 1;
-    PlaceFilter = 1;
-    LoadLeagueInfo();
-    LoadTeamBlazons(false);
 }
 
 int TTeamRankingForm::ShownPage() const {
@@ -56,12 +73,23 @@ int TTeamRankingForm::ShownVenue() const {
     return PlaceFilter >= 1 && PlaceFilter <= VenueCount ? PlaceFilter : 1;
 }
 
-TPrintTable& TTeamRankingForm::ShownTable() const {
-    return Table(ShownPage(), ShownVenue());
+int TTeamRankingForm::ShownMatchday() const {
+    if (matchdays_ == 1)
+        return 1;
+    return ShownDay >= 1 && ShownDay <= matchdays_ ? ShownDay : matchdays_;
 }
 
-TPrintTable& TTeamRankingForm::Table(int page, int venue) const {
-    return *tables_[std::size_t((page - 1) * VenueCount + venue - 1)];
+void TTeamRankingForm::SetMatchday(int matchday) {
+    ShownDay = std::uint8_t(matchday >= 1 && matchday <= matchdays_ ? matchday : matchdays_);
+    UpdatePopupChecks();
+}
+
+TPrintTable& TTeamRankingForm::ShownTable() const {
+    return Table(ShownPage(), ShownVenue(), ShownMatchday());
+}
+
+TPrintTable& TTeamRankingForm::Table(int page, int venue, int matchday) const {
+    return *tables_[std::size_t(((page - 1) * VenueCount + venue - 1) * matchdays_ + matchday - 1)];
 }
 
 void TTeamRankingForm::ApplyParameters(int page, int venue) {
@@ -69,8 +97,9 @@ void TTeamRankingForm::ApplyParameters(int page, int venue) {
     SetPlaceFilter(venue >= 1 && venue <= VenueCount ? venue : 1);
 }
 
-void TTeamRankingForm::FillTable(int page, int venue, const TTeamRankingValues& values) {
-    TPrintTable& table = Table(page, venue);
+void TTeamRankingForm::FillTable(int page, int venue, const TTeamRankingValues& values,
+                                 int matchday) {
+    TPrintTable& table = Table(page, venue, matchday);
     const bool blazons = HasBlazons(false);
     const bool integers = pages_[std::size_t(page - 1)].integerValues;
     for (std::size_t n = 0; n < values.size(); ++n) {
@@ -146,8 +175,17 @@ void TTeamRankingForm::UpdatePopupChecks() {
     for (int page = 1; page <= PageCount(); ++page)
         if (pages_[std::size_t(page - 1)].captionId != 0)
             PopupMenu()->SetChecked(FirstPageItem + page - 1, page == ShownPage());
+    if (PopupMenu()->FindItem(MatchdayMenuItem))
+        for (int matchday = 1; matchday <= LastPlayedDay; ++matchday)
+            PopupMenu()->SetChecked(MatchdayMenuItem + matchday, matchday == ShownMatchday());
     CheckPlaceFilterItem(true);
     RefreshCaption();
+}
+
+void TTeamRankingForm::MatchdayClick(int item) {
+    ShownDay = std::uint8_t(item - MatchdayMenuItem);
+    UpdatePopupChecks();
+    Relayout();
 }
 
 void TTeamRankingForm::PageClick(int item) {

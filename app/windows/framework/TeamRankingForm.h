@@ -13,9 +13,10 @@ class TPrintTable;
 // has no row.
 using TTeamRankingValues = std::vector<std::optional<double>>;
 
-// A window that ranks the teams in one table per page and venue, all filled
-// when the window computes; its page items and the venue items only choose
-// the table drawn (with bars), printed and written as text, HTML and XML.
+// A window that ranks the teams in one table per page and venue (and per
+// matchday played, for a window with a matchday sub-menu), all filled when
+// the window computes; its page, matchday and venue items only choose the
+// table drawn (with bars), printed and written as text, HTML and XML.
 class TTeamRankingForm : public TFormMDITmpl {
 public:
     struct TPage {
@@ -27,6 +28,7 @@ public:
     };
     static constexpr int VenueCount = 3;
     static constexpr int FirstPageItem = 100;
+    static constexpr int MatchdayMenuItem = 300;
 
     TTeamRankingForm(const TWindowServices& services, int kind, std::vector<TPage> pages);
     ~TTeamRankingForm() override;
@@ -41,18 +43,29 @@ public:
     void SaveAsXML(const QString& fileName, int pass) override;
     void UpdatePopupChecks() override;
 
-    // The table of the page and venue shown (page or venue out of range: 1).
+    // The table of the page, venue and matchday shown (out of range: 1, and
+    // the last matchday).
     TPrintTable& ShownTable() const;
     // The factory's page and venue; out of range: page 1, all games.
     void ApplyParameters(int page, int venue);
+    // The tables of a window with a matchday sub-menu: one per matchday
+    // played, at least one.
+    int MatchdayTables() const { return matchdays_; }
+    // The matchday of a window with tables per matchday: 0 or out of range,
+    // the last one.
+    void SetMatchday(int matchday);
 
 protected:
-    // The popup (page items, venue items) and the league's facts; the
-    // derived window computes, fills its tables, then calls FinishCreate.
-    void CreateMenuAndLoadLeague(std::uint32_t helpTopic);
-    TPrintTable& Table(int page, int venue) const;
+    // The league's facts and the popup (page items, the matchday sub-menu
+    // under its caption when not 0, venue items); the derived window
+    // computes, fills its tables, then calls FinishCreate.
+    void CreateMenuAndLoadLeague(std::uint32_t helpTopic, std::int32_t matchdayCaption = 0);
+    TPrintTable& Table(int page, int venue, int matchday = 1) const;
+    int ShownPage() const;
+    int ShownVenue() const;
+    int ShownMatchday() const;
     // One row per team with a value, in team order, then the sort.
-    void FillTable(int page, int venue, const TTeamRankingValues& values);
+    void FillTable(int page, int venue, const TTeamRankingValues& values, int matchday = 1);
     // Computes the ranking over the open league, when there is one, and
     // fills every table with its Values(page, venue).
     template <class Ranking> void FillTables() {
@@ -71,13 +84,13 @@ protected:
     void SetEmptySaveText(std::int32_t textId) { emptySaveText_ = textId; }
 
 private:
-    int ShownPage() const;
-    int ShownVenue() const;
     void PageClick(int item);
+    void MatchdayClick(int item);
     void PaintTotal(TCanvas& canvas, int& y);
 
     std::vector<TPage> pages_;
-    std::vector<std::unique_ptr<TPrintTable>> tables_; // by page, then venue
+    int matchdays_ = 1;
+    std::vector<std::unique_ptr<TPrintTable>> tables_; // by page, venue, then matchday
     bool barsFromMinimum_ = false;
     bool totalLine_ = false;
     std::int32_t emptySaveText_ = 0;
