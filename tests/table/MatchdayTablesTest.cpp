@@ -34,6 +34,25 @@ protected:
             EXPECT_EQ(orders[std::size_t(matchday - 1)], order);
         }
     }
+    // The goals tables of every matchday equal those computed one by one.
+    static void ExpectEachGoalsTableAlone(TLeagueDataExpanded& league, int last) {
+        for (int kind = ScoredAll; kind <= ConcededAway; ++kind) {
+            const bool descending = kind <= ScoredAway;
+            std::vector<TTeamValues> tables;
+            std::vector<TTeamOrder> orders;
+            league.ComputeGoalsTablesOfMatchdays(tables, orders, last, descending, kind);
+            ASSERT_EQ(tables.size(), std::size_t(last));
+            for (int matchday = 1; matchday <= last; ++matchday) {
+                TTeamValues values;
+                TTeamOrder order;
+                league.ComputeGoalsTable(values, order, 1, matchday, matchday, descending, kind);
+                EXPECT_EQ(tables[std::size_t(matchday - 1)], values)
+                    << "kind " << kind << " matchday " << matchday;
+                EXPECT_EQ(orders[std::size_t(matchday - 1)], order)
+                    << "kind " << kind << " matchday " << matchday;
+            }
+        }
+    }
 };
 
 TEST_F(MatchdayTablesTest, RealSeasonWithHeadToHeadInEveryVenueAndWithAGamesLimit) {
@@ -43,6 +62,7 @@ TEST_F(MatchdayTablesTest, RealSeasonWithHeadToHeadInEveryVenueAndWithAGamesLimi
         ExpectEachTableAlone(*league, 38, 38, venue);
     // From matchday 6 on the teams have more games than the limit.
     ExpectEachTableAlone(*league, 38, 5, AllGames);
+    ExpectEachGoalsTableAlone(*league, 38);
 }
 
 TEST_F(MatchdayTablesTest, WithdrawalPenaltyForfeitAndMatchdaysNotPlayedYet) {
@@ -72,6 +92,7 @@ TEST_F(MatchdayTablesTest, WithdrawalPenaltyForfeitAndMatchdaysNotPlayedYet) {
     for (const int venue : {AllGames, HomeGames, AwayGames})
         ExpectEachTableAlone(*league, 6, 6, venue);
     ExpectEachTableAlone(*league, 6, 2, AllGames);
+    ExpectEachGoalsTableAlone(*league, 6);
 }
 
 } // namespace

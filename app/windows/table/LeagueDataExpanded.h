@@ -80,6 +80,12 @@ public:
     static constexpr int OutOfLeagueGoals = -1;
     void ComputeGoalsTable(TTeamValues& values, TTeamOrder& order, int first, int last,
                            int gamesLimit, bool descending, int kind);
+    // The goals tables of matchdays 1..last: entry d - 1 is what
+    // ComputeGoalsTable gives for matchdays 1..d with d as games limit. The
+    // season is read once and added a matchday at a time.
+    void ComputeGoalsTablesOfMatchdays(std::vector<TTeamValues>& values,
+                                       std::vector<TTeamOrder>& orders, int last, bool descending,
+                                       int kind);
     void ComputeAttackTable(TTeamValues& values, TTeamOrder& order, int first, int last,
                             int gamesLimit, int kind);
     void ComputeDefenseTable(TTeamValues& values, TTeamOrder& order, int first, int last,
@@ -182,6 +188,8 @@ private:
 
     void AddGameGoals(const GameOfTeam& game, int gamesLimit, int kind, const TeamStates& states,
                       TTeamValues& values, TTeamValues& gamesCounted) const;
+    // Teams out of the league by lastCounted get OutOfLeagueGoals.
+    static void MarkOutOfLeague(const TeamStates& states, int lastCounted, TTeamValues& values);
     static void OrderByValues(const TTeamValues& values, bool descending, TTeamOrder& order);
     static bool IsInVenue(int venue, bool home);
     int LastCounted(int last);

@@ -54,12 +54,40 @@ void TLeagueDataExpanded::ComputeGoalsTable(TTeamValues& values, TTeamOrder& ord
                 AddGameGoals(side, gamesLimit, kind, states, values, gamesCounted);
         }
     }
-    const int lastCounted = LastCounted(last);
+    MarkOutOfLeague(states, LastCounted(last), values);
+    OrderByValues(values, descending, order);
+}
+
+void TLeagueDataExpanded::MarkOutOfLeague(const TeamStates& states, int lastCounted,
+                                          TTeamValues& values) {
     for (std::size_t t = 0; t < states.size(); ++t) {
         if (states[t].IsExcluded() || (!states[t].IsNone() && states[t].fromDay <= lastCounted))
             values[t] = OutOfLeagueGoals;
     }
-    OrderByValues(values, descending, order);
+}
+
+void TLeagueDataExpanded::ComputeGoalsTablesOfMatchdays(std::vector<TTeamValues>& values,
+                                                        std::vector<TTeamOrder>& orders, int last,
+                                                        bool descending, int kind) {
+    const std::size_t tables = std::size_t(std::max(last, 0));
+    values.assign(tables, {});
+    orders.assign(tables, {});
+    const TeamStates states = ReadTeamStates();
+    const SeasonGames season = ReadSeason(1, last);
+    const int lastPlayed = GetLastDay();
+    // A team plays once a matchday: matchday d never reaches a limit of d games.
+    constexpr int noLimit = -1;
+    TTeamValues sums(teamCount_, 0);
+    TTeamValues gamesCounted(teamCount_, 0);
+    for (int matchday = 1; matchday <= last; ++matchday) {
+        for (int game = 1; game <= season.games; ++game)
+            for (const GameOfTeam& side : season.At(matchday, game))
+                AddGameGoals(side, noLimit, kind, states, sums, gamesCounted);
+        TTeamValues& table = values[std::size_t(matchday - 1)];
+        table = sums;
+        MarkOutOfLeague(states, std::min(matchday, lastPlayed), table);
+        OrderByValues(table, descending, orders[std::size_t(matchday - 1)]);
+    }
 }
 
 void TLeagueDataExpanded::OrderByValues(const TTeamValues& values, bool descending,

@@ -147,41 +147,27 @@ void TTeamPlayersWalk::CountCard(int matchday, int player, int minute, int kind,
     ++s_.CardTotals[std::size_t(venue - 1)][k];
 }
 
-void TTeamPlayersWalk::CountScorers(int matchday, int game, int side, int n, int venue,
-                                    int& order) {
-    const auto d = std::int16_t(matchday);
-    const auto g = std::int16_t(game);
-    const auto entry = std::int16_t(n);
+void TTeamPlayersWalk::CountScorers(int matchday, const GoalEntry& team, const GoalEntry& opponent,
+                                    int venue) {
     const auto day = std::size_t(matchday - 1);
-    for (const int listed : {side, 3 - side}) {
-        const auto sd = std::int16_t(listed);
-        const int p = league_.GetScorerName(d, g, sd, entry);
-        std::int16_t minute = 0;
-        std::int16_t added = 0;
-        league_.GetScorerMinute(d, g, sd, entry, minute, added);
-        const int kind = league_.GetScorerType(d, g, sd, entry);
-        if (minute <= 0 || p < 1 || p > s_.P)
-            continue;
-        if (listed != side) {
-            if (kind == penaltyGoal) {
-                ++s_.PenaltiesConceded[0];
-                ++s_.PenaltiesConceded[std::size_t(venue - 1)];
-            }
-            continue;
-        }
-        if (kind == ownGoal)
-            continue;
-        ++order;
-        const auto player = std::size_t(p - 1);
-        const int position = s_.PlayerPositions[player];
-        for (const std::size_t v : {std::size_t(0), std::size_t(venue - 1)}) {
-            if (position >= 1 && position <= 4)
-                ++s_.GoalsByPosition[v][std::size_t(position - 1)];
-            s_.PlayerGoals[v][player][day].push_back({minute, kind});
-            if (kind == penaltyGoal) {
-                ++s_.PenaltyGoals[v];
-                ++s_.PlayerPenaltyGoals[v][player][day];
-            }
+    const auto both = {std::size_t(0), std::size_t(venue - 1)};
+    const auto listed = [this](const GoalEntry& entry) {
+        return entry.minute > 0 && entry.player >= 1 && entry.player <= s_.P;
+    };
+    if (listed(opponent) && opponent.kind == penaltyGoal)
+        for (const std::size_t v : both)
+            ++s_.PenaltiesConceded[v];
+    if (!listed(team) || team.kind == ownGoal)
+        return;
+    const auto player = std::size_t(team.player - 1);
+    const int position = s_.PlayerPositions[player];
+    for (const std::size_t v : both) {
+        if (position >= 1 && position <= 4)
+            ++s_.GoalsByPosition[v][std::size_t(position - 1)];
+        s_.PlayerGoals[v][player][day].push_back({team.minute, team.kind});
+        if (team.kind == penaltyGoal) {
+            ++s_.PenaltyGoals[v];
+            ++s_.PlayerPenaltyGoals[v][player][day];
         }
     }
 }

@@ -18,8 +18,14 @@ public:
     // The steps before the goals: line-up, substitutions, missed penalties,
     // assists and cards of the team's side.
     void CountGame(int matchday, int game, int side, int venue);
-    // Goal entry n of both sides; order is the team's goals so far in the game.
-    void CountScorers(int matchday, int game, int side, int n, int venue, int& order);
+    // One goal entry of a side as the league lists it; minute 0 when empty.
+    struct GoalEntry {
+        int player = 0;
+        int minute = 0;
+        int kind = 0;
+    };
+    // The goal entries of one rank on the team's and the opponent's side.
+    void CountScorers(int matchday, const GoalEntry& team, const GoalEntry& opponent, int venue);
     void CountMarks(int matchday, int game, int side, int venue);
     void Finish(const TTeamStatistics::ByVenue<int>& gameCounts);
 

@@ -47,13 +47,12 @@ void TTeamStatistics::ComputeGoalTablePositions(TLeagueDataExpanded& league, boo
                                                 int venue) {
     const int kind = (attack ? ScoredAll : ConcededAll) + venue - 1;
     const auto v = std::size_t(venue - 1);
+    std::vector<TTeamValues> tables;
+    std::vector<TTeamOrder> orders;
+    league.ComputeGoalsTablesOfMatchdays(tables, orders, L, attack, kind);
     for (int d = 1; d <= L; ++d) {
-        TTeamValues values;
-        TTeamOrder order;
-        if (attack)
-            league.ComputeAttackTable(values, order, 1, d, d, kind);
-        else
-            league.ComputeDefenseTable(values, order, 1, d, d, kind);
+        const TTeamValues& values = tables[std::size_t(d - 1)];
+        const TTeamOrder& order = orders[std::size_t(d - 1)];
         int pos = RankOf(order, Team);
         const auto value = [&](int rank) {
             return values[std::size_t(order[std::size_t(rank - 1)] - 1)];

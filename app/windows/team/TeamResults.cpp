@@ -186,20 +186,25 @@ void TTeamStatistics::ComputeMatchdayStatistics(TLeagueDataExpanded& league) {
         players.CountGame(d, g, side, venue);
         int earliest = noGoalMinute;
         bool scoredFirst = false;
-        int order = 1;
         const int other = 3 - side;
         for (int n = 1; n <= 2 * E; ++n) {
+            std::array<TTeamPlayersWalk::GoalEntry, 2> entries{};
             for (const int listed : {side, other}) {
+                TTeamPlayersWalk::GoalEntry& entry = entries[listed == side ? 0 : 1];
                 std::int16_t minute = 0;
                 std::int16_t added = 0;
                 league.GetScorerMinute(day16, game16, std::int16_t(listed), std::int16_t(n), minute,
                                        added);
-                if (minute < 1 || minute > periods * quarter)
+                if (minute < 1)
+                    continue;
+                entry = {
+                    league.GetScorerName(day16, game16, std::int16_t(listed), std::int16_t(n)),
+                    minute,
+                    league.GetScorerType(day16, game16, std::int16_t(listed), std::int16_t(n))};
+                if (minute > periods * quarter)
                     continue;
                 const int period = (minute - 1) / quarter + 1;
-                const bool ownGoalListed = league.GetScorerType(day16, game16, std::int16_t(listed),
-                                                                std::int16_t(n)) == ownGoal;
-                const bool forTeam = (listed == side) != ownGoalListed;
+                const bool forTeam = (listed == side) != (entry.kind == ownGoal);
                 if (minute < earliest) {
                     earliest = minute;
                     scoredFirst = forTeam;
@@ -211,7 +216,7 @@ void TTeamStatistics::ComputeMatchdayStatistics(TLeagueDataExpanded& league) {
                     ++GoalsByPeriod[direction][venueIndex][std::size_t(period - 1)];
                 });
             }
-            players.CountScorers(d, g, side, n, venue, order);
+            players.CountScorers(d, entries[0], entries[1], venue);
         }
         both([&](int venueIndex) { ++gameCounts[venueIndex]; });
         players.CountMarks(d, g, side, venue);
