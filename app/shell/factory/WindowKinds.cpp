@@ -63,6 +63,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(15, CreateClassementSpectateurs);
 
     // 16 championship statistics
+    TFormMDITmpl* CreateChampionshipStatisticsWindow(const TWindowServices&, const TParam&);
+    kinds.Add(16, CreateChampionshipStatisticsWindow);
 
     // 17 team statistics
     TFormMDITmpl* CreateTeamStatisticsWindow(const TWindowServices&, const TParam&);

@@ -1,0 +1,67 @@
+#include "ProgramFolder.h"
+#include "shell/factory/WindowKinds.h"
+#include "TempFolder.h"
+#include "TestApplication.h"
+#include "TestPaths.h"
+#include "WindowDump.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// The championship window made by the program's factory over the build's
+// sample league of the 2015/16 Spanish season, as windowdump writes it.
+class ChampionshipDumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::ensureGuiApplication();
+        platform::setProgramFolder(testsupport::programDir());
+    }
+    void TearDown() override { platform::setProgramFolder(QString()); }
+    QString Dump(int startPage, const char* language) {
+        const QString out = folder_.filePath(QStringLiteral("%1-%2").arg(startPage).arg(language));
+        std::ostringstream errors;
+        const QStringList arguments{testsupport::programDir() + "/sample/es-2015-16.chp",
+                                    "16",
+                                    "--param",
+                                    QString::number(startPage),
+                                    "--language",
+                                    language,
+                                    "--out",
+                                    out};
+        EXPECT_EQ(windowdump::Run(arguments, CWindowKinds::Program(), errors), windowdump::Made)
+            << errors.str();
+        return out;
+    }
+
+    testsupport::TempFolder folder_;
+};
+
+// Start pages out of range or without their page open the general
+// statistics, in English and Greek, as picture and HTML.
+TEST_F(ChampionshipDumpTest, StartPagesFallBackToTheGeneralStatistics) {
+    for (const char* language : {"brezolen", "brezolgr"})
+        for (int page : {2, 15, 255}) {
+            const QDir out(Dump(page, language));
+            EXPECT_TRUE(out.exists(QStringLiteral("16-2.png"))) << language << " " << page;
+            EXPECT_TRUE(out.exists(QStringLiteral("16-2.html"))) << language << " " << page;
+            EXPECT_GT(QImage(out.filePath(QStringLiteral("16-2.png"))).height(), 150);
+        }
+    const QByteArray html =
+        testsupport::readFile(QDir(folder_.filePath("2-brezolen")).filePath("16-2.html"));
+    EXPECT_TRUE(html.contains("<title>General statistics about league Spain"))
+        << html.toStdString();
+    // 380 games: 183 home wins, 92 draws, 105 away wins; 1,043 goals.
+    EXPECT_TRUE(
+        html.contains("&nbsp;183&nbsp;</td><td class=\"clsFixturesPercentage\">&nbsp;(48.16%)"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("1,043 goals scored, for an average of 2.74 goals/match."))
+        << html.toStdString();
+}
+
+} // namespace
