@@ -115,6 +115,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(35, CreateStreakWindow);
 
     // 36 scorers per team
+    TFormMDITmpl* CreateScorerTeamWindow(const TWindowServices&, const TParam&);
+    kinds.Add(36, CreateScorerTeamWindow);
 
     // 37 result of the team ranked N
 
