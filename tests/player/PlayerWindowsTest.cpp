@@ -68,6 +68,9 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
         {{"5", "--param", "10", "--param", "4", "--param", "2"},
          {"5-1.html", "5-1.png", "5-1.txt", "5-1.xml", "5-4.html", "5-4.png", "5-4.txt",
           "5-4.xml"}},
+        {{"13", "--param", "2", "--param", "1"},
+         {"13-1.html", "13-1.png", "13-1.txt", "13-1.xml", "13-2.html", "13-2.png", "13-2.txt",
+          "13-2.xml"}},
     };
     for (const char* language : {"brezolen", "brezolgr"})
         for (const Window& window : windows) {
@@ -133,6 +136,9 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
     EXPECT_TRUE(
         Read(results, "5-4.txt").startsWith("Goals gap table on 10th matchday at home - 2025/26"))
         << Read(results, "5-4.txt").left(100).toStdString();
+    const QString playerMarks = folder_.filePath(windows[12].arguments.join('_') + "brezolen");
+    EXPECT_TRUE(Read(playerMarks, "13-2.txt").startsWith("Mark table for goalkeepers - 2025/26"))
+        << Read(playerMarks, "13-2.txt").left(200).toStdString();
     const QString marks = folder_.filePath(windows[6].arguments.join('_') + "brezolen");
     EXPECT_TRUE(Read(marks, "7-1.txt").startsWith("Mark per team table at home - 2025/26"));
 }

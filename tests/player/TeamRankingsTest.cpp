@@ -2,6 +2,7 @@
 
 #include "TeamName.h"
 #include "windows/player/CardsRanking.h"
+#include "windows/player/PlayerMarksRanking.h"
 #include "windows/rankings/CardsPerTeamRanking.h"
 #include "windows/rankings/CrowdsRanking.h"
 #include "windows/rankings/GameMarksRanking.h"
@@ -345,6 +346,13 @@ TEST_F(TeamRankingsTest, AWithdrawnTeamLeavesTheTablesFromItsMatchday) {
               (Values{{"Team 1", 0}, {"Team 2", 2}, {"Team 3", 0}}));
     EXPECT_EQ(ByName(*league, tables.Values(TResultTables::GoalDifference, 3, 2)),
               (Values{{"Team 1", 3}, {"Team 2", -1}, {"Team 3", 0}}));
+}
+
+TEST(PlayerMarksTest, TheFewestMarkedGamesOfTheAverageRule) {
+    EXPECT_EQ(TPlayerMarksRanking::MinimumMarkedGames(3, 4, 10), 8) << "7.5 rounded up";
+    EXPECT_EQ(TPlayerMarksRanking::MinimumMarkedGames(2, 3, 9), 6);
+    EXPECT_EQ(TPlayerMarksRanking::MinimumMarkedGames(3, 4, 3), 3) << "fewer matchdays than 4";
+    EXPECT_EQ(TPlayerMarksRanking::MinimumMarkedGames(3, 0, 10), 0) << "no share: no division";
 }
 
 TEST(MarkScaleTest, StoredMarksOnTheLeaguesScale) {

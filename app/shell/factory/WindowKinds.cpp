@@ -53,6 +53,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(12, CreateClassementCartonsParJoueur);
 
     // 13 points per player
+    TFormMDITmpl* CreateClassementPointsParJoueur(const TWindowServices&, const TParam&);
+    kinds.Add(13, CreateClassementPointsParJoueur);
 
     // 14 marks
     TFormMDITmpl* CreateClassementNotes(const TWindowServices&, const TParam&);

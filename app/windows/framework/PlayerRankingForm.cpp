@@ -1,6 +1,7 @@
 #include "PlayerRankingForm.h"
 
 #include "binding/Language.h"
+#include "menus/HMIPopupMenu.h"
 #include "PrintTablePlayer.h"
 
 TPlayerRankingForm::TPlayerRankingForm(const TWindowServices& services, int kind)
@@ -42,4 +43,33 @@ void TPlayerRankingForm::SaveAsHTML(const QString& fileName) {
 void TPlayerRankingForm::SaveAsXML(const QString& fileName, int pass) {
     TFormMDITmpl::SaveAsXML(fileName, pass);
     ShownTable().SaveAsXML(Titre_Fenetre(), EmptyTextId(), fileName, pass);
+}
+
+void TPlayerRankingForm::AddPageItems(const std::vector<std::int32_t>& captions) {
+    pageItems_ = captions;
+    for (std::size_t page = 0; page < captions.size(); ++page) {
+        const int item = pageItemBase_ + int(page);
+        PopupMenu()->AddItem(
+            0, item, [this, item](QAction*) { PageClick(item); }, 0, 0, captions[page]);
+    }
+}
+
+void TPlayerRankingForm::ApplyParameters(int page, int venue) {
+    SetPage(page >= 1 && page <= PageCount() ? page : 1);
+    SetPlaceFilter(venue >= 1 && venue <= 3 ? venue : 1);
+}
+
+void TPlayerRankingForm::UpdatePopupChecks() {
+    if (!PopupMenu())
+        return;
+    for (std::size_t page = 0; page < pageItems_.size(); ++page)
+        PopupMenu()->SetChecked(pageItemBase_ + int(page), int(page) + 1 == ShownPage());
+    CheckPlaceFilterItem(true);
+    RefreshCaption();
+}
+
+void TPlayerRankingForm::PageClick(int item) {
+    Page = std::uint8_t(item - pageItemBase_ + 1);
+    UpdatePopupChecks();
+    Relayout();
 }

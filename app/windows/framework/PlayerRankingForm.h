@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TPrintTablePlayer;
 
@@ -25,6 +26,12 @@ public:
 
     // The ranking of the page and venue shown.
     virtual TPrintTablePlayer& ShownTable() = 0;
+    int PageCount() const override { return pageItems_.empty() ? 1 : int(pageItems_.size()); }
+    // Checks the page item of the page shown (when the window has them) and
+    // the venue item.
+    void UpdatePopupChecks() override;
+    // The factory's page and venue; out of range: page 1, all games.
+    void ApplyParameters(int page, int venue);
 
 protected:
     // The title text of the page: the final one once every matchday is
@@ -34,7 +41,15 @@ protected:
     bool FinalRanking() const { return LastPlayedDay == CalendarDays && !HasPostponedGames; }
     // An empty ranking, shown when the window had no league to compute.
     TPrintTablePlayer& NoRanking();
+    // One popup item per page (items 100, 101, ...), each showing its page.
+    void AddPageItems(const std::vector<std::int32_t>& captions);
+    // The page shown: 1 when out of range.
+    int ShownPage() const { return Page >= 1 && Page <= PageCount() ? Page : 1; }
 
 private:
+    static constexpr int pageItemBase_ = 100;
+    void PageClick(int item);
+
     std::unique_ptr<TPrintTablePlayer> noRanking_;
+    std::vector<std::int32_t> pageItems_;
 };

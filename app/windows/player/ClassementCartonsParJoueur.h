@@ -14,17 +14,13 @@ public:
 
     explicit TClassementCartonsParJoueur(const TWindowServices& services);
 
-    int PageCount() const override { return TCardsRanking::Pages; }
     TPrintTablePlayer& ShownTable() override;
-    void UpdatePopupChecks() override;
 
 protected:
     std::int32_t TitleTextId(bool finalRanking) const override;
     std::int32_t EmptyTextId() const override;
 
 private:
-    void PageClick(int item);
-
     std::unique_ptr<TCardsRanking> cards_;
 };
 
