@@ -58,4 +58,15 @@ TLeagueDataExpanded* OpenSeason::league(benchmark::State& state) {
     return league_.get();
 }
 
+void ComputeSeasonStandings(benchmark::State& state, OpenSeason& season, int last) {
+    TLeagueDataExpanded* league = season.league(state);
+    TStandings rows;
+    TTeamOrder order;
+    for (auto _ : state) {
+        if (league)
+            league->ComputeStandings(rows, order, 1, last, last, AllGames);
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+
 } // namespace bench

@@ -28,4 +28,8 @@ private:
     int lastMatchday_;
 };
 
+// The baseline of the windows' figures: the standings of the whole season
+// (matchdays 1..last), computed once per iteration.
+void ComputeSeasonStandings(benchmark::State& state, OpenSeason& season, int last);
+
 } // namespace bench

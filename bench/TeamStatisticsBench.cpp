@@ -30,14 +30,7 @@ BENCHMARK(TeamStatisticsOfOneTeam)->Unit(benchmark::kMillisecond);
 
 // For comparison: the standings of the whole season, computed once.
 void OneStandingsComputation(benchmark::State& state) {
-    TLeagueDataExpanded* league = season().league(state);
-    TStandings rows;
-    TTeamOrder order;
-    for (auto _ : state) {
-        if (league)
-            league->ComputeStandings(rows, order, 1, 38, 38, AllGames);
-        benchmark::DoNotOptimize(order.data());
-    }
+    bench::ComputeSeasonStandings(state, season(), 38);
 }
 BENCHMARK(OneStandingsComputation)->Unit(benchmark::kMillisecond);
 
