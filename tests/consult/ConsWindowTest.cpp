@@ -1,5 +1,6 @@
 #include "binding/Resource.h"
 #include "CommandsFixture.h"
+#include "FullSeasonReader.h"
 #include "menus/HMIPopupMenu.h"
 #include "shell/factory/WindowKinds.h"
 #include "TableFixture.h"
@@ -8,14 +9,17 @@
 #include "TestPaths.h"
 #include "WindowDump.h"
 #include "windows/consult/Cons.h"
+#include "windows/consult/ConsCrowdsView.h"
 #include "windows/consult/ConsEventLines.h"
 
 #include <CodePage.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace tabletest {
@@ -255,6 +259,155 @@ TEST_F(ConsWindowTest, MatchdayTablesAgreeWithTheSeason) {
         bins += data.GoalBins[std::size_t(bin)];
     EXPECT_EQ(bins, data.TotalGoals);
     EXPECT_EQ(data.HomeWins + data.Draws + data.AwayWins, 10);
+}
+
+// The lines of the view's text export between the title block and the
+// frame's closing blank line, "Powered by" line and line end.
+QStringList ViewLines(const QByteArray& exported) {
+    QStringList lines = Lines(platform::fromAnsi(exported.toStdString()));
+    return lines.mid(2, lines.size() - 5);
+}
+
+TEST_F(ConsWindowTest, NumbersOfSmallMatchdaysHaveNoDivisionByZero) {
+    struct Case {
+        std::pair<int, int> first, second;
+        const char* goals;
+        const char* results;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, "No goal scored", "No win at home, 2 draws and no win away."},
+        {{1, 0},
+         {0, 0},
+         "1 goal scored, 1 at home (100.00%) and 0 away (0.00%).",
+         "1 win at home, 1 draw and no win away."},
+        {{0, 3},
+         {2, 1},
+         "6 goals scored, 2 at home (33.33%) and 4 away (66.67%).",
+         "1 win at home, no draw and 1 win away."},
+    };
+    for (const Case& c : cases) {
+        SmallLeague small = FourTeams();
+        std::vector<std::pair<int, int>> scores(12, {-1, -1});
+        scores[0] = c.first;
+        scores[1] = c.second;
+        small.games = RoundRobin(scores);
+        auto league = Open(small);
+        ASSERT_TRUE(league);
+        TCons* window = Window(2, 1, league.get());
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->Page, 2);
+        const QStringList lines = ViewLines(Export(false));
+        ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines[0], QLatin1String(c.goals));
+        EXPECT_EQ(lines[1], QLatin1String(c.results));
+    }
+}
+
+// The season the sample league was made from, read from its text.
+std::optional<TFullSeason> FullSeason() {
+    TFullSeasonReader reader;
+    auto season =
+        reader.Read(testsupport::fixturePath(QStringLiteral("seasons/es-2025-26-full.txt")));
+    EXPECT_TRUE(season) << reader.ErrorText().toStdString();
+    return season;
+}
+
+TEST_F(ConsWindowTest, NumbersOfAMatchdayAgreeWithTheSeason) {
+    ASSERT_TRUE(league_);
+    const auto season = FullSeason();
+    ASSERT_TRUE(season);
+    int home = 0, away = 0, homeWins = 0, draws = 0, awayWins = 0, penalties = 0;
+    for (const TSeasonGame& game : season->season.games) {
+        if (game.matchday != 30)
+            continue;
+        home += game.homeGoals;
+        away += game.awayGoals;
+        (game.homeGoals > game.awayGoals    ? homeWins
+         : game.homeGoals == game.awayGoals ? draws
+                                            : awayWins)++;
+    }
+    for (std::size_t n = 0; n < season->events.size(); ++n)
+        if (season->season.games[n].matchday == 30)
+            for (const TSideEvents& side : season->events[n].sides)
+                for (const TGoalEvent& goal : side.goals)
+                    penalties += goal.penalty ? 1 : 0;
+    ASSERT_GT(home + away, 1);
+    const auto percent = [total = home + away](int part) {
+        return QString::number(part * 100.0 / total, 'f', 2);
+    };
+    const auto count = [](int n, const char* none, const char* one, const char* more) {
+        return n == 0   ? QString::fromLatin1(none)
+               : n == 1 ? QString::fromLatin1(one)
+                        : QString::fromLatin1(more).arg(n);
+    };
+    TCons* window = Window(2, 30);
+    ASSERT_TRUE(window);
+    const QStringList lines = ViewLines(Export(false));
+    ASSERT_GE(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("%1 goals scored, %2 at home (%3%) and %4 away (%5%).")
+                            .arg(home + away)
+                            .arg(home)
+                            .arg(percent(home))
+                            .arg(away)
+                            .arg(percent(away)));
+    EXPECT_TRUE(
+        lines.contains(count(homeWins, "No win at home, ", "1 win at home, ", "%1 wins at home, ") +
+                       count(draws, "no draw and ", "1 draw and ", "%1 draws and ") +
+                       count(awayWins, "no win away.", "1 win away.", "%1 wins away.")))
+        << lines.join(QLatin1Char('|')).toStdString();
+    const QString penaltyLine =
+        count(penalties, "No penalty scored.", "1 penalty scored.", "%1 penalties scored.");
+    EXPECT_EQ(lines.contains(penaltyLine), window->Settings().GetStatDay(2));
+    // The HTML page: one table per sentence, the numbers as the text has them.
+    const QByteArray html = Export(true);
+    EXPECT_EQ(html.count("<tr><td class=\"clsPageMain\">"), lines.size());
+    EXPECT_TRUE(html.contains(lines[0].toLatin1()));
+}
+
+TEST_F(ConsWindowTest, CrowdsOfAMatchdayAddUpTheSeasonsAttendances) {
+    ASSERT_TRUE(league_);
+    const auto season = FullSeason();
+    ASSERT_TRUE(season);
+    long long total = 0;
+    int games = 0;
+    for (std::size_t n = 0; n < season->events.size(); ++n)
+        if (season->season.games[n].matchday == 30 && season->events[n].attendance > 0) {
+            total += season->events[n].attendance;
+            ++games;
+        }
+    ASSERT_GT(games, 0);
+    const auto thousands = [](long long n) { return QLocale(QLocale::English).toString(n); };
+    const QString expected = QStringLiteral("%1 spectators (%2 spectators/match).")
+                                 .arg(thousands(total), thousands(total / games));
+    TCons* window = Window(3, 30);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->Page, 3);
+    const QStringList lines = ViewLines(Export(false));
+    ASSERT_EQ(lines.size(), window->Data().GameCount + 2)
+        << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.last(), expected);
+    const QByteArray html = Export(true);
+    EXPECT_TRUE(html.contains("<td class=\"clsTotal\">" + expected.toLatin1() + "</td>"));
+    EXPECT_EQ(html.count("class=\"clsCrowdsMin\""), 1);
+}
+
+TEST_F(ConsWindowTest, CrowdsChartStepKeepsLabelsApart) {
+    struct Case {
+        int largest;
+        double scale;
+        int textHeight;
+        int step;
+    };
+    // s = largest / 10 picks the unit; the step grows by it until
+    // step x scale reaches the text height + 2.
+    const Case cases[] = {{95, 1.0, 13, 15},
+                          {95, 20.0, 13, 1},
+                          {45000, 0.004, 13, 4000},
+                          {500, 0.2, 13, 80},
+                          {200000, 0.001, 10, 20000}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TConsCrowdsView::ChartStep(c.largest, c.scale, c.textHeight), c.step)
+            << c.largest;
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "ConsResultsView.h"
 
+#include "ConsCrowdsView.h"
+#include "ConsNumbersView.h"
+
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
 #include "Canvas.h"
@@ -29,6 +32,10 @@ std::unique_ptr<TConsView> MakeConsView(TCons& window, int view) {
     switch (view) {
     case 1:
         return std::make_unique<TConsResultsView>(window);
+    case 2:
+        return std::make_unique<TConsNumbersView>(window);
+    case 3:
+        return std::make_unique<TConsCrowdsView>(window);
     default:
         return nullptr;
     }
