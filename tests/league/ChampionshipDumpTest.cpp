@@ -64,4 +64,20 @@ TEST_F(ChampionshipDumpTest, StartPagesFallBackToTheGeneralStatistics) {
         << html.toStdString();
 }
 
+// The finished season opens on its outcome: the champion, the best attack
+// and defence and the zones of the final table.
+TEST_F(ChampionshipDumpTest, AFinishedSeasonShowsItsOutcome) {
+    const QDir out(Dump(1, "brezolen"));
+    EXPECT_GT(QImage(out.filePath(QStringLiteral("16-1.png"))).height(), 150);
+    const QByteArray html = testsupport::readFile(out.filePath(QStringLiteral("16-1.html")));
+    EXPECT_TRUE(html.contains("<title>Results of league Spain")) << html.toStdString();
+    EXPECT_TRUE(html.contains("&nbsp;Champion:&nbsp;</td><td class=\"clsTeam\">&nbsp;FC Barcelona"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("&nbsp;Best defense:&nbsp;</td><td class=\"clsTeam\">&nbsp;Atl"))
+        << html.toStdString();
+    EXPECT_TRUE(
+        html.contains("&nbsp;Moving down:&nbsp;</td><td class=\"clsTeam\">&nbsp;Rayo Vallecano"))
+        << html.toStdString();
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "binding/PrmSoftwareBase.h"
 #include "GeneralStatisticsPage.h"
 #include "menus/HMIPopupMenu.h"
+#include "OutcomePage.h"
 #include "shell/TextFormat.h"
 #include "windows/table/LeagueDataExpanded.h"
 
@@ -67,6 +68,7 @@ const TChampionshipStatistics& TChampionshipPage::Stats() const {
 TStatistiquesChampionnat::TStatistiquesChampionnat(const TWindowServices& services)
     : TFormMDITmpl(services, Kind) {
     HelpTopic = helpTopic;
+    pages_[0] = std::make_unique<TOutcomePage>(*this);
     pages_[GeneralPage - 1] = std::make_unique<TGeneralStatisticsPage>(*this);
 }
 

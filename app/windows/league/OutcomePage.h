@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ChampionshipPage.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The outcome of a finished season: the champion, the best attacks and
+// defences, the teams of the qualification and relegation zones and, for
+// leagues that are not a first division, the excluded and withdrawn teams.
+class TOutcomePage : public TChampionshipPage {
+public:
+    using TChampionshipPage::TChampionshipPage;
+
+    void Paint(TCanvas& canvas, int& x, int& y) override;
+    void WriteHTML() override;
+
+private:
+    // A caption and its teams, one row each; relegated teams that do not
+    // take part are 0 (an empty row on screen, left out in HTML).
+    struct Zone {
+        QString caption;
+        std::vector<int> teams;
+    };
+    std::vector<Zone> Zones() const;
+    QString Names(const std::vector<int>& teams) const;
+    QString ExcludedLine() const;
+    QStringList WithdrawalLines() const;
+};
