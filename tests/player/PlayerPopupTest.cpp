@@ -4,6 +4,8 @@
 #include "windows/player/ClassementButeurs.h"
 #include "windows/player/ClassementDoublesTriples.h"
 #include "windows/player/ClassPass.h"
+#include "windows/rankings/AutreClassement.h"
+#include "windows/rankings/ClassementPenaltys.h"
 
 #include <QAction>
 
@@ -88,6 +90,33 @@ TEST_F(PlayerPopupTest, ThePassesPopupIsTheVenues) {
     EXPECT_EQ(window->HelpTopic, 2015u);
     EXPECT_TRUE(window->Titre_Fenetre().startsWith("Table of passes at home on the 1st"))
         << window->Titre_Fenetre().toStdString();
+}
+
+TEST_F(PlayerPopupTest, TheResultTablesOfferOneMatchdayItemPerPlayedMatchday) {
+    TParam parameters = Parameters(9, 3);
+    parameters.values[2] = 2;
+    std::unique_ptr<TFormMDITmpl> window(CreateAutreClassement(Services(), parameters));
+    for (int item : {100, 101, 102, 103, 300, 301})
+        EXPECT_TRUE(Has(*window, item)) << item;
+    EXPECT_FALSE(Has(*window, 302)) << "one matchday played";
+    EXPECT_TRUE(Checked(*window, 102));
+    EXPECT_TRUE(Checked(*window, 301)) << "a matchday out of range opens the last played";
+    Click(*window, 103);
+    EXPECT_EQ(window->Page, 4);
+    EXPECT_TRUE(window->windowTitle().startsWith("Goals gap table on last matchday (1st) at home"))
+        << window->windowTitle().toStdString();
+}
+
+TEST_F(PlayerPopupTest, ThePenaltiesPageItemsSwitchTheTableShown) {
+    std::unique_ptr<TFormMDITmpl> window(CreateClassementPenaltys(Services(), Parameters(0, 9)));
+    EXPECT_EQ(window->Page, 1);
+    EXPECT_EQ(window->PlaceFilter, 1);
+    EXPECT_TRUE(Checked(*window, 100));
+    Click(*window, 101);
+    EXPECT_TRUE(Checked(*window, 101));
+    EXPECT_FALSE(Checked(*window, 100));
+    EXPECT_TRUE(window->windowTitle().startsWith("Table of conceded penalties"))
+        << window->windowTitle().toStdString();
 }
 
 } // namespace
