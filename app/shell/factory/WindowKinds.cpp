@@ -97,6 +97,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 27 team shape
 
     // 28 all fixtures
+    TFormMDITmpl* CreateAllFixturesWindow(const TWindowServices&, const TParam&);
+    kinds.Add(28, CreateAllFixturesWindow);
 
     // 29 players of a team
 
