@@ -134,12 +134,11 @@ TEST_F(AllFixturesTest, DateLinesAndAGameWithoutScoreInTheTextExport) {
     };
     const QStringList lines = Text(window);
     EXPECT_EQ(lines.mid(2, 11).join(QLatin1Char('|')).toStdString(),
-              (QStringList{QStringLiteral("1st day"), date(4),
-                           QStringLiteral("  Team 3 - Team 4  2 - 1"), date(5),
-                           QStringLiteral("  Team 1 - Team 2  2 - 1"), QString(),
-                           QStringLiteral("2nd day"), date(12),
-                           QStringLiteral("  Team 1 - Team 3  2 - 1"),
-                           QStringLiteral("  Team 2 - Team 4"), QString()})
+              (QStringList{
+                   QStringLiteral("1st day"), date(4), QStringLiteral("  Team 3 - Team 4  2 - 1"),
+                   date(5), QStringLiteral("  Team 1 - Team 2  2 - 1"), QString(),
+                   QStringLiteral("2nd day"), date(12), QStringLiteral("  Team 1 - Team 3  2 - 1"),
+                   QStringLiteral("  Team 2 - Team 4"), QString()})
                   .join(QLatin1Char('|'))
                   .toStdString());
 }

@@ -23,8 +23,7 @@ std::vector<int> TAllFixtures::ShownRanks(int n, int out, int favouriteRank) {
     return ranks;
 }
 
-void TAllFixtures::Compute(TLeagueDataExpanded& league, int lastDay, int gameCount,
-                           int favourite) {
+void TAllFixtures::Compute(TLeagueDataExpanded& league, int lastDay, int gameCount, int favourite) {
     matchdays_.clear();
     const int n = league.GetTeamsCount();
     // How many teams are out of the league on each matchday.

@@ -32,8 +32,7 @@ std::pair<int, int> NameLengths(const TFormFixturesAll& window,
 }
 } // namespace
 
-TFormFixturesAll::TFormFixturesAll(const TWindowServices& services)
-    : TFormMDITmpl(services, Kind) {
+TFormFixturesAll::TFormFixturesAll(const TWindowServices& services) : TFormMDITmpl(services, Kind) {
     LoadLeagueInfo();
     HelpTopic = helpTopic;
     LoadTeamBlazons(false);
@@ -44,8 +43,7 @@ TFormFixturesAll::TFormFixturesAll(const TWindowServices& services)
 
 QString TFormFixturesAll::Titre_Fenetre() const {
     return QStringLiteral("%1 %2 - %3 - %4")
-        .arg(Language().GetString(titleText), TranslatedCountry,
-             Language().LibraryTextToWide(LeagueName),
+        .arg(Language().GetString(titleText), TranslatedCountry, TLanguage::AnsiToWide(LeagueName),
              TGestLeague::FormatSeason(FirstYear, LastYear, true));
 }
 

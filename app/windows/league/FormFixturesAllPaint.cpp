@@ -110,8 +110,8 @@ void TFormFixturesAll::DrawFixtureLines(TCanvas& canvas, const TAllFixtures::Mat
         canvas.SetFontColor(Qt::black);
         if (draw)
             CanvasTextOut(canvas, x + homeWidth, y, separator);
-        int end = drawName(game.away, game.awayGoals, game.homeGoals,
-                           x + homeWidth + separatorWidth);
+        int end =
+            drawName(game.away, game.awayGoals, game.homeGoals, x + homeWidth + separatorWidth);
         UseBodyFont(canvas);
         canvas.SetFontColor(Qt::black);
         if (game.HasScore()) {
@@ -173,8 +173,8 @@ void TFormFixturesAll::DrawTableOfDay(TCanvas& canvas, const TAllFixtures::Match
         }
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const int j = int(k) + 1;
-            paintBand(j, width);
             rowFont(lines[k]);
+            paintBand(j, width);
             CanvasTextRect(canvas, band(j, width), right, y + j * lineHeight, text(lines[k]));
         }
         canvas.SetTextAlignment(TCanvas::AlignLeft | TCanvas::AlignTop);
@@ -218,8 +218,8 @@ void TFormFixturesAll::DrawTableOfDay(TCanvas& canvas, const TAllFixtures::Match
             const int width = widest + 2 * SpaceWidth;
             for (std::size_t k = 0; k < lines.size(); ++k) {
                 const int j = int(k) + 1;
-                paintBand(j, width);
                 rowFont(lines[k]);
+                paintBand(j, width);
                 CanvasTextRect(canvas, band(j, width), x, y + j * lineHeight,
                                TeamName(lines[k].team));
             }
