@@ -123,6 +123,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(36, CreateScorerTeamWindow);
 
     // 37 result of the team ranked N
+    TFormMDITmpl* CreateResultLeaderWindow(const TWindowServices&, const TParam&);
+    kinds.Add(37, CreateResultLeaderWindow);
 
     // 38 updated leagues
 }

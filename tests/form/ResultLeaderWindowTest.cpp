@@ -1,0 +1,79 @@
+#include "menus/HMIPopupMenu.h"
+#include "TableWindowFixture.h"
+#include "windows/form/FormResultLeader.h"
+
+#include <QAction>
+
+namespace tabletest {
+namespace {
+
+class ResultLeaderWindowTest : public TableWindowTest {
+protected:
+    TFormResultLeader& Window(TLeagueDataExpanded& league) {
+        return static_cast<TFormResultLeader&>(MakeWindow(CreateResultLeaderWindow, league, {}));
+    }
+};
+
+// Matchdays 1-4 played: 1-2 1:0, 3-4 1:1; 1-3 2:0, 2-4 0:0; 1-4 3:1, 2-3 1:1;
+// 2-1 1:1, 4-3 0:0. Team 1 leads from matchday 1 on: wins at home on
+// matchdays 2 and 3, draws away on matchday 4.
+const std::vector<std::pair<int, int>> scores{{1, 0}, {1, 1}, {2, 0}, {0, 0},
+                                              {3, 1}, {1, 1}, {1, 1}, {0, 0}};
+
+TEST_F(ResultLeaderWindowTest, TheLeaderAtTheNextMatchdayWithTheLeaguesPoints) {
+    SmallLeague small;
+    small.games = RoundRobin(scores);
+    auto league = Open(small);
+    TFormResultLeader& window = Window(*league);
+    const TRankNextResults& results = window.Results();
+    EXPECT_EQ(results.Wins(1), 2);
+    EXPECT_EQ(results.Draws(1), 1);
+    EXPECT_EQ(results.Defeats(1), 0);
+    EXPECT_DOUBLE_EQ(results.Average(1), 7.0 / 3);
+    const std::vector<TRankNextResult> records = results.Records(1);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].matchday, 1);
+    EXPECT_EQ(records[0].team, 1);
+    EXPECT_EQ(records[0].opponent, 3);
+    EXPECT_EQ(records[0].venue, 2);
+    EXPECT_EQ(records[2].result, 2);
+    EXPECT_EQ(records[2].venue, 3);
+
+    const QStringList lines = Text(window);
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("Result at the next day of the rank 1st - ")))
+        << lines.at(0).toStdString();
+    const QString text = lines.join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("2 win, 1 tie, no defeat."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Average: 2.33 points per game.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(a)")));
+
+    window.PopupMenu()->FindItem(4)->menuItem->trigger();
+    EXPECT_EQ(window.ShownRank(), 4);
+    EXPECT_TRUE(Text(window).at(0).contains(QStringLiteral("rank 4th")));
+}
+
+TEST_F(ResultLeaderWindowTest, NoPlayedGameGivesNoLetterAndNoAverage) {
+    SmallLeague small;
+    small.games = RoundRobin(std::vector<std::pair<int, int>>(12, {-1, -1}));
+    auto league = Open(small);
+    TFormResultLeader& window = Window(*league);
+    for (const TRankNextResult& record : window.Results().Records(1))
+        EXPECT_EQ(record.result, 0) << "matchday " << record.matchday;
+    const QString text = Text(window).join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("No win, no tie, no defeat."))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Average")));
+}
+
+TEST_F(ResultLeaderWindowTest, RanksAboveTheActiveTeamsAreDisabled) {
+    SmallLeague small;
+    small.games = RoundRobin(scores);
+    small.withdrawals = {{4, 254}};
+    auto league = Open(small);
+    TFormResultLeader& window = Window(*league);
+    EXPECT_TRUE(window.PopupMenu()->FindItem(3)->menuItem->isEnabled());
+    EXPECT_FALSE(window.PopupMenu()->FindItem(4)->menuItem->isEnabled());
+}
+
+} // namespace
+} // namespace tabletest
