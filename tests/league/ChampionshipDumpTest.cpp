@@ -80,4 +80,18 @@ TEST_F(ChampionshipDumpTest, AFinishedSeasonShowsItsOutcome) {
         << html.toStdString();
 }
 
+// The leaders of the season: runs of one leader share a band, and the lead
+// counts follow, largest first.
+TEST_F(ChampionshipDumpTest, TheLeadingTeamPageListsRunsAndCounts) {
+    const QDir out(Dump(3, "brezolen"));
+    EXPECT_GT(QImage(out.filePath(QStringLiteral("16-3.png"))).height(), 600);
+    const QByteArray html = testsupport::readFile(out.filePath(QStringLiteral("16-3.html")));
+    EXPECT_TRUE(html.contains("<title>Leading team of the league Spain")) << html.toStdString();
+    // FC Barcelona led from the 11th matchday to the end: 30 matchdays in all.
+    EXPECT_TRUE(
+        html.contains("&nbsp;30&nbsp;</td><td class=\"clsCaptionTeamName\">&nbsp;FC Barcelona"))
+        << html.toStdString();
+    EXPECT_EQ(html.count("38th matchday"), 1);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
 #include "GeneralStatisticsPage.h"
+#include "LeadingTeamPage.h"
 #include "menus/HMIPopupMenu.h"
 #include "OutcomePage.h"
 #include "shell/TextFormat.h"
@@ -70,6 +71,7 @@ TStatistiquesChampionnat::TStatistiquesChampionnat(const TWindowServices& servic
     HelpTopic = helpTopic;
     pages_[0] = std::make_unique<TOutcomePage>(*this);
     pages_[GeneralPage - 1] = std::make_unique<TGeneralStatisticsPage>(*this);
+    pages_[2] = std::make_unique<TLeadingTeamPage>(*this);
 }
 
 TStatistiquesChampionnat::~TStatistiquesChampionnat() = default;
