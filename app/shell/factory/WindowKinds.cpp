@@ -127,4 +127,6 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(37, CreateResultLeaderWindow);
 
     // 38 updated leagues
+    TFormMDITmpl* CreateLeaguesUpdatedWindow(const TWindowServices&, const TParam&);
+    kinds.Add(38, CreateLeaguesUpdatedWindow);
 }

@@ -46,6 +46,7 @@ TWindowServices TFenetrePrincipale::WindowServices() const {
     services.application = objects_.application.get();
     services.webAddress = objects_.web ? objects_.web->GetURL() : std::string();
     services.blazons = objects_.blazons.get();
+    services.flags = objects_.flags.get();
     services.catalogue = catalogue_.get();
     services.resource = objects_.resource.get();
     services.buttonBar = buttonBar_.get();

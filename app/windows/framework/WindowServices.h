@@ -6,6 +6,7 @@
 class CApplication;
 class CResource;
 class TGestBlazons;
+class TGestFlag;
 class TGestLeague;
 class THMIButtonBar;
 class THMIMainMenu;
@@ -33,6 +34,8 @@ struct TWindowServices {
     // The program's web server address, named in the HTML and XML exports.
     std::string webAddress{};
     const TGestBlazons* blazons = nullptr;
+    // The flag library: country flags beside country names.
+    const TGestFlag* flags = nullptr;
     // The league catalogue, where windows find a league's earlier seasons.
     const TGestLeague* catalogue = nullptr;
     // The resource library, which gives the windows their icon.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/factory/Param.h"
+#include "windows/framework/FormMDITmpl.h"
+
+#include <QDateTime>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+// The updated leagues window (kind 38): the leagues the automatic download
+// of followed leagues has just fetched, read once from its report file,
+// by season, country and league, with the date of each on the server.
+class TFormLeaguesUpdated : public TFormMDITmpl {
+public:
+    static constexpr int Kind = 38;
+
+    struct TUpdatedLeague {
+        std::uint16_t firstYear = 0;
+        std::uint16_t lastYear = 0;
+        std::string country; // as the report writes it, not translated
+        std::string league;
+        QDateTime updated;
+        QImage flag; // null without one
+        bool flagTransparent = false;
+    };
+
+    explicit TFormLeaguesUpdated(const TWindowServices& services);
+
+    // Reads the report (an INI file with sections "1", "2", ...); the window keeps its own copy.
+    void SetUpdateLeaguesFileName(const QString& fileName);
+    const std::vector<TUpdatedLeague>& Leagues() const { return leagues_; }
+
+    QString Titre_Fenetre() const override;
+    void PrintCanvas(TCanvas& canvas) override;
+
+private:
+    QString Translated(const std::string& country) const;
+    void Sort();
+
+    std::vector<TUpdatedLeague> leagues_;
+};
+
+// The window kind's creator: the text parameter names the report file.
+TFormMDITmpl* CreateLeaguesUpdatedWindow(const TWindowServices& services, const TParam& parameters);

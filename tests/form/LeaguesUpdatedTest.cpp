@@ -1,0 +1,62 @@
+#include "windows/form/LeaguesUpdated.h"
+#include "TableWindowFixture.h"
+
+#include <QFile>
+
+namespace tabletest {
+namespace {
+
+class LeaguesUpdatedTest : public TableWindowTest {
+protected:
+    TFormLeaguesUpdated& Window(TLeagueDataExpanded& league, const QByteArray& report) {
+        const QString file = out_.filePath(QStringLiteral("report.ini"));
+        QFile ini(file);
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(report);
+        ini.close();
+        TWindowServices services{*environment_->language, *environment_->settings};
+        services.openLeague = [&league] { return &league; };
+        TParam parameters;
+        parameters.text = file.toStdString();
+        window_.reset(CreateLeaguesUpdatedWindow(services, parameters));
+        return static_cast<TFormLeaguesUpdated&>(*window_);
+    }
+};
+
+TEST_F(LeaguesUpdatedTest, ReadsTheReportUntilTheFirstSectionWithoutAYearAndSortsIt) {
+    SmallLeague small;
+    small.games = RoundRobin({{1, 0}});
+    auto league = Open(small);
+    // Section 4 is past a section without a first year: not read.
+    TFormLeaguesUpdated& window =
+        Window(*league, "[1]\nYearBegin=2025\nYearEnd=2026\nCountry=Spain\n"
+                        "League=Segunda\nUpdateYear=2026\nUpdateMonth=3\n"
+                        "UpdateDay=5\nUpdateHour=20\nUpdateMin=15\nUpdateSec=0\n"
+                        "[2]\nYearBegin=2024\nYearEnd=2025\nCountry=England\n"
+                        "League=Premier League\nUpdateYear=2026\nUpdateMonth=13\n"
+                        "[3]\nYearBegin=2025\nYearEnd=2026\nCountry=England\n"
+                        "League=Championship\n[5]\nYearBegin=2020\n");
+    const auto& leagues = window.Leagues();
+    ASSERT_EQ(leagues.size(), 3u);
+    // Oldest season first, then the countries as translated, then the leagues.
+    EXPECT_EQ(leagues[0].league, "Premier League");
+    EXPECT_EQ(leagues[1].country, "England");
+    EXPECT_EQ(leagues[2].country, "Spain");
+    EXPECT_EQ(leagues[2].updated, QDateTime(QDate(2026, 3, 5), QTime(20, 15, 0)));
+    // A date that does not exist gives the time of reading.
+    EXPECT_GE(leagues[0].updated.date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(window.Titre_Fenetre(), QStringLiteral("List of leagues updated"));
+    EXPECT_FALSE(window.CanSaveAsText());
+    EXPECT_FALSE(window.CanSaveAsXML());
+}
+
+TEST_F(LeaguesUpdatedTest, AMissingReportShowsNoLeague) {
+    SmallLeague small;
+    small.games = RoundRobin({{1, 0}});
+    auto league = Open(small);
+    TFormLeaguesUpdated& window = Window(*league, "");
+    EXPECT_TRUE(window.Leagues().empty());
+}
+
+} // namespace
+} // namespace tabletest
