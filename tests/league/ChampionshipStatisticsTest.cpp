@@ -149,6 +149,22 @@ TEST_F(ChampionshipStatisticsTest, PercentagesOfThePagesExamples) {
                   QString::fromLatin1(c.shown));
 }
 
+// The cross table is offered for double round robins only: 2 (N - 1)
+// matchdays for an even number of teams, 2 N for an odd one.
+TEST_F(ChampionshipStatisticsTest, DoubleRoundRobinsByTeamCount) {
+    const struct {
+        int teams;
+        int matchdays;
+        bool doubleRound;
+    } cases[] = {{20, 38, true}, {5, 10, true}, {5, 8, false}, {4, 3, false}, {4, 8, false}};
+    for (const auto& c : cases) {
+        TChampionshipStatistics stats;
+        stats.N = c.teams;
+        stats.D = c.matchdays;
+        EXPECT_EQ(stats.IsDoubleRoundRobin(), c.doubleRound) << c.teams << " " << c.matchdays;
+    }
+}
+
 // A player booked twice with yellow in a game counts one yellow and one red
 // card; booked once in each of two games, two yellow cards.
 TEST_F(ChampionshipStatisticsTest, SecondYellowCardCountsAsRed) {
