@@ -3,6 +3,7 @@
 #include "windows/form/FormResultLeader.h"
 
 #include <QAction>
+#include <QFile>
 
 namespace tabletest {
 namespace {
@@ -47,6 +48,15 @@ TEST_F(ResultLeaderWindowTest, TheLeaderAtTheNextMatchdayWithTheLeaguesPoints) {
     EXPECT_TRUE(text.contains(QStringLiteral("Average: 2.33 points per game.")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("(a)")));
+
+    const QString page = out_.path() + QStringLiteral("/leader.html");
+    window.SaveAsHTML(page);
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(html.count(QStringLiteral("clsOpponentRank")), 3) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("2 win, 1 tie, no defeat.")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Average: 2.33 points per game.")));
 
     window.PopupMenu()->FindItem(4)->menuItem->trigger();
     EXPECT_EQ(window.ShownRank(), 4);

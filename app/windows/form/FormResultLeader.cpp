@@ -24,6 +24,23 @@ constexpr int matchdayWordText = 4000;
 constexpr int teamWindowColours = 2;
 constexpr int winColour = 4; // then draw, defeat
 
+// The page's classes in registration order, each normal one followed by
+// its "Loved" twin where it has one.
+const char* const htmlClasses[] = {
+    "clsDay",      "clsDayLoved",      "clsTeam",         "clsTeamLoved",    "clsWin",
+    "clsWinLoved", "clsTie",           "clsTieLoved",     "clsDefeat",       "clsDefeatLoved",
+    "clsResults",  "clsPointsAverage", "clsOpponentHome", "clsOpponentAway", "clsOpponentRank"};
+enum HtmlClass {
+    ClsDay = 0,
+    ClsTeam = 2,
+    ClsWin = 4,
+    ClsResults = 10,
+    ClsAverage,
+    ClsOpponentHome,
+    ClsOpponentAway,
+    ClsOpponentRank
+};
+
 QString CountPart(const TLanguage& language, int firstText, int count) {
     if (count <= 1)
         return language.GetString(firstText + count);
@@ -210,6 +227,49 @@ void TFormResultLeader::SaveAsText(const QString& fileName) {
     if (results_->Average(rank_) >= 0)
         WriteTextLine(AverageLine());
     EndTextFile();
+}
+
+QString TFormResultLeader::Letter(const TRankNextResult& record, int result) const {
+    return record.result == result ? Language().GetString(winLetterText + result - 1) : QString();
+}
+
+void TFormResultLeader::SaveAsHTML(const QString& fileName) {
+    TFormMDITmpl::SaveAsHTML(fileName);
+    for (const char* name : htmlClasses)
+        AddHTMLClass(name);
+    if (!BeginHTMLFile(fileName, Titre_Fenetre()))
+        return;
+    WriteRowsHTML();
+    EndHTMLFile();
+}
+
+void TFormResultLeader::WriteRowsHTML() {
+    const auto cell = [&](int htmlClass, const std::string& prefix, const std::string& content) {
+        return "<td " + HTMLClass(std::size_t(htmlClass)) + ">" + prefix + content + "</td>";
+    };
+    std::string page = TableTag();
+    for (const TRankNextResult& r : results_->Records(rank_)) {
+        const int loved = r.team == FavoriteTeam ? 1 : 0;
+        page += "<tr>" + cell(ClsDay + loved, {}, EncodeHTML(Ordinal(r.matchday)));
+        if (HasBlazons(false))
+            page += cell(ClsTeam + loved, "&nbsp;", {});
+        page += cell(ClsTeam + loved, "&nbsp;", EncodeHTML(TeamName(r.team)) + "&nbsp;");
+        for (int result = 1; result <= 3; ++result) {
+            const QString letter = Letter(r, result);
+            page += cell(ClsWin + 2 * (result - 1) + loved, "&nbsp;",
+                         letter.isEmpty() ? "&nbsp;" : EncodeHTML(letter));
+        }
+        page += cell(r.venue == 2 ? ClsOpponentHome : ClsOpponentAway, "&nbsp;",
+                     EncodeHTML(TeamName(r.opponent)));
+        page +=
+            cell(ClsOpponentRank, "&nbsp;", "(" + std::to_string(r.opponentRank) + ")") + "</tr>";
+    }
+    page += "</table><br /><br />" + TableTag() + "<tr>" +
+            cell(ClsResults, {}, EncodeHTML(SummaryLine())) + "</tr></table>";
+    if (results_->Average(rank_) >= 0)
+        page += "<br />" + TableTag() + "<tr>" + cell(ClsAverage, {}, EncodeHTML(AverageLine())) +
+                "</tr></table>";
+    WriteOutput(page);
 }
 
 TFormMDITmpl* CreateResultLeaderWindow(const TWindowServices& services, const TParam&) {

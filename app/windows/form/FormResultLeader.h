@@ -24,12 +24,15 @@ public:
     bool CanSaveAsText() const override { return true; }
     void PrintCanvas(TCanvas& canvas) override;
     void SaveAsText(const QString& fileName) override;
+    void SaveAsHTML(const QString& fileName) override;
 
 private:
     void PopupClick(int rank);
     QString SummaryLine() const;
     QString AverageLine() const;
     QString Ordinal(int number) const;
+    QString Letter(const TRankNextResult& record, int result) const;
+    void WriteRowsHTML();
 
     std::unique_ptr<TRankNextResults> results_;
     int rank_ = 1;
