@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -408,6 +409,38 @@ TEST_F(ConsWindowTest, CrowdsChartStepKeepsLabelsApart) {
     for (const Case& c : cases)
         EXPECT_EQ(TConsCrowdsView::ChartStep(c.largest, c.scale, c.textHeight), c.step)
             << c.largest;
+}
+
+TEST_F(ConsWindowTest, GoalDistributionOfAMatchdayAgreesWithTheSeasonsMinutes) {
+    ASSERT_TRUE(league_);
+    const auto season = FullSeason();
+    ASSERT_TRUE(season);
+    int bins[9] = {};
+    for (std::size_t n = 0; n < season->events.size(); ++n)
+        if (season->season.games[n].matchday == 30)
+            for (const TSideEvents& side : season->events[n].sides)
+                for (const TGoalEvent& goal : side.goals) {
+                    const TMatchMinute& time = goal.time;
+                    ++bins[time.added > 0 ? (time.minute == 45 ? 7 : 8)
+                                          : std::clamp((time.minute - 1) / 15 + 1, 1, 6)];
+                }
+    QStringList expected;
+    for (int bin : {1, 2, 3, 7, 4, 5, 6, 8}) {
+        if (bin > 6 && bins[bin] == 0)
+            continue;
+        expected << (bin > 6 ? QStringLiteral("Extra time: %1").arg(bins[bin])
+                             : QStringLiteral("%1 - %2: %3")
+                                   .arg((bin - 1) * 15 + 1)
+                                   .arg(bin * 15)
+                                   .arg(bins[bin]));
+    }
+    TCons* window = Window(9, 30);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->Page, 9);
+    EXPECT_EQ(ViewLines(Export(false)), expected);
+    const QByteArray html = Export(true);
+    EXPECT_EQ(html.count("<tr><td class=\"clsTimeBegin\""), expected.size());
+    EXPECT_GE(html.count("class=\"clsGoalsNumberMin\""), 1);
 }
 
 } // namespace

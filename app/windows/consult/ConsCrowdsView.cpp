@@ -4,13 +4,9 @@
 #include "binding/PrmSoftwareBase.h"
 #include "Canvas.h"
 #include "Cons.h"
+#include "ConsChart.h"
 #include "shell/TextFormat.h"
 #include "windows/framework/CanvasText.h"
-#include "windows/framework/ColorRef.h"
-#include "windows/framework/Courbe.h"
-#include "windows/framework/DrawChart.h"
-
-#include <QFile>
 
 #include <vector>
 
@@ -23,7 +19,6 @@ constexpr int unknownText = 10401;
 constexpr int exemptText = 10402;
 constexpr int expelledText = 10403;
 constexpr int crowdsChartFile = 1;
-constexpr int legendFont = 3;
 
 std::size_t at(int index) {
     return static_cast<std::size_t>(index);
@@ -136,7 +131,6 @@ int TConsCrowdsView::ChartStep(int largestCrowd, double scale, int textHeight) {
 void TConsCrowdsView::Paint(TCanvas& canvas, int& x, int& y) {
     TCons& window = Window();
     const TConsData& data = Data();
-    const TPrmSoftwareBase& settings = window.Settings();
     std::vector<TChaine> labels;
     TChartValues values;
     int largest = 0;
@@ -157,35 +151,12 @@ void TConsCrowdsView::Paint(TCanvas& canvas, int& x, int& y) {
         window.ExtendContent(0, y);
         return;
     }
-    TCourbe curve(settings);
-    curve.SetScale(window.PrintScale());
-    const QString background = settings.GetChartFileName(crowdsChartFile);
-    if (QFile::exists(background))
-        curve.LoadBackgroundImage(background);
-    curve.SetStyle(window.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
-    curve.SetBackgroundImage(window.GraphBackground == 2);
-    curve.SetGradient(window.GraphBackground == 3);
-    TLegende legend;
-    legend.MaxColor = ColorRefToQColor(settings.GetColor(2, 6));
-    legend.MinColor = ColorRefToQColor(settings.GetColor(2, 4));
-    legend.ShowValues = window.GraphValues ? 1 : 0;
-    for (QFont* font : {&legend.ValueFont, &legend.AxisFont})
-        TLegende::SetFont(*font, settings.GetFontName(legendFont), settings.GetFontSize(legendFont),
-                          settings.GetFontBold(legendFont), settings.GetFontItalic(legendFont),
-                          false, false);
-    TAxe axis;
-    axis.XStep = lh;
-    axis.YScale = lh * 10.0 / largest;
-    canvas.SetFont(legend.AxisFont);
+    TAxe axis = ConsChartAxis(window, largest);
+    canvas.SetFont(ConsChartFont(window));
     axis.YIncrement =
         ChartStep(largest, axis.YScale, CanvasTextHeight(canvas, QStringLiteral("TEST")));
-    TChartArea area;
-    area.Left = margin;
-    area.Top = y;
-    DrawChart(canvas, labels, values, curve, legend, axis, area, window.Language());
-    window.ExtendContent(area.Right, 0);
-    y = area.Bottom + lh;
-    canvas.SetTextAlignment(TCanvas::AlignLeft);
+    DrawConsChart(window, canvas, labels, values, axis, false,
+                  window.Settings().GetChartFileName(crowdsChartFile), y);
     window.UseBodyFont(canvas);
     x = margin;
     const QString total = TotalLine();

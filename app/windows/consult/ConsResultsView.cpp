@@ -1,6 +1,7 @@
 #include "ConsResultsView.h"
 
 #include "ConsCrowdsView.h"
+#include "ConsGoalDistributionView.h"
 #include "ConsNumbersView.h"
 
 #include "binding/Language.h"
@@ -36,6 +37,8 @@ std::unique_ptr<TConsView> MakeConsView(TCons& window, int view) {
         return std::make_unique<TConsNumbersView>(window);
     case 3:
         return std::make_unique<TConsCrowdsView>(window);
+    case 9:
+        return std::make_unique<TConsGoalDistributionView>(window);
     default:
         return nullptr;
     }
