@@ -20,7 +20,6 @@ constexpr int defeatsText = 62208;
 constexpr int homeText = 62211;
 constexpr int awayText = 62212;
 constexpr int winLetterText = 16303; // then draw, defeat
-constexpr int matchdayWordText = 4000;
 constexpr int teamWindowColours = 2;
 constexpr int winColour = 4; // then draw, defeat
 
@@ -84,14 +83,8 @@ void TFormResultLeader::PopupClick(int rank) {
     Relayout();
 }
 
-QString TFormResultLeader::Ordinal(int number) const {
-    const TLanguage& language = Language();
-    return language.OrdinalNumber(number,
-                                  language.IsFeminine(language.GetStringAnsi(matchdayWordText)));
-}
-
 QString TFormResultLeader::Titre_Fenetre() const {
-    return Language().GetString(titleText).replace(QStringLiteral("%s"), Ordinal(rank_)) +
+    return Language().GetString(titleText).replace(QStringLiteral("%s"), MatchdayOrdinal(rank_)) +
            LeagueSuffix();
 }
 
@@ -139,9 +132,9 @@ void TFormResultLeader::PrintCanvas(TCanvas& canvas) {
         canvas.SetFontStyle(record.team == FavoriteTeam, false, false, false);
     };
     const auto plain = [](const TRankNextResult&) {};
-    x +=
-        column([&](const TRankNextResult& r) { return Ordinal(r.matchday); }, true, favouriteBold) +
-        gap;
+    x += column([&](const TRankNextResult& r) { return MatchdayOrdinal(r.matchday); }, true,
+                favouriteBold) +
+         gap;
     if (HasBlazons(false)) {
         int rowY = y;
         const int side = std::max(1, lineHeight - 2);
@@ -207,7 +200,7 @@ void TFormResultLeader::SaveAsText(const QString& fileName) {
     };
     int widths[5] = {};
     for (const TRankNextResult& r : records) {
-        const QString cells[5] = {Ordinal(r.matchday), TeamName(r.team), letter(r),
+        const QString cells[5] = {MatchdayOrdinal(r.matchday), TeamName(r.team), letter(r),
                                   TeamName(r.opponent), rankText(r)};
         for (int n = 0; n < 5; ++n)
             widths[n] = std::max(widths[n], int(cells[n].size()));
@@ -218,9 +211,9 @@ void TFormResultLeader::SaveAsText(const QString& fileName) {
     };
     for (const TRankNextResult& r : records)
         WriteTextLine(QStringLiteral("%1 %2 %3 %4 %5 %6")
-                          .arg(pad(0, Ordinal(r.matchday), true), pad(1, TeamName(r.team), false),
-                               pad(2, letter(r), true), pad(3, TeamName(r.opponent), false),
-                               pad(4, rankText(r), true),
+                          .arg(pad(0, MatchdayOrdinal(r.matchday), true),
+                               pad(1, TeamName(r.team), false), pad(2, letter(r), true),
+                               pad(3, TeamName(r.opponent), false), pad(4, rankText(r), true),
                                Language().GetString(r.venue == 2 ? homeText : awayText)));
     WriteTextLine(QString());
     WriteTextLine(SummaryLine());
@@ -250,7 +243,7 @@ void TFormResultLeader::WriteRowsHTML() {
     std::string page = TableTag();
     for (const TRankNextResult& r : results_->Records(rank_)) {
         const int loved = r.team == FavoriteTeam ? 1 : 0;
-        page += "<tr>" + cell(ClsDay + loved, {}, EncodeHTML(Ordinal(r.matchday)));
+        page += "<tr>" + cell(ClsDay + loved, {}, EncodeHTML(MatchdayOrdinal(r.matchday)));
         if (HasBlazons(false))
             page += cell(ClsTeam + loved, "&nbsp;", {});
         page += cell(ClsTeam + loved, "&nbsp;", EncodeHTML(TeamName(r.team)) + "&nbsp;");

@@ -30,7 +30,6 @@ private:
     void PopupClick(int rank);
     QString SummaryLine() const;
     QString AverageLine() const;
-    QString Ordinal(int number) const;
     QString Letter(const TRankNextResult& record, int result) const;
     void WriteRowsHTML();
 

@@ -12,7 +12,6 @@ constexpr std::uint32_t helpTopic = 2057;
 constexpr int titleTextBase = 22349;
 constexpr int inProgressTitleText = 22360;
 constexpr int noStreakText = 22399;
-constexpr int matchdayWordText = 4000;
 constexpr int barMaximumNumber = 20;
 // The kinds in the popup's order, with a separator after each group.
 constexpr int kindGroups[][3] = {{1, 2, 3}, {9, 10, 0}, {4, 0, 0}, {5, 6, 0}, {7, 8, 0}};
@@ -75,15 +74,12 @@ QString TFormStreak::Titre_Fenetre() const {
 std::unique_ptr<TPrintTable> TFormStreak::BuildTable() {
     auto table = std::make_unique<TPrintTable>(*this);
     table->Init(Kind, 1, true);
-    const TLanguage& language = Language();
-    const bool feminine = language.IsFeminine(language.GetStringAnsi(matchdayWordText));
     const bool pictures = HasBlazons(false);
     for (int index = 0; index < streaks_->GetStreakCount(PlaceFilter, kind_); ++index) {
         const TStreakRecord* streak = streaks_->GetStreak(PlaceFilter, kind_, index);
-        const QString text =
-            QStringLiteral("%1 (%2 - %3)")
-                .arg(TeamName(streak->Team), language.OrdinalNumber(streak->FirstDay, feminine),
-                     language.OrdinalNumber(streak->LastDay, feminine));
+        const QString text = QStringLiteral("%1 (%2 - %3)")
+                                 .arg(TeamName(streak->Team), MatchdayOrdinal(streak->FirstDay),
+                                      MatchdayOrdinal(streak->LastDay));
         const bool favourite = streak->Team == FavoriteTeam;
         const bool running = streak->Ended == 0;
         const QImage* blazon = pictures ? TeamBlazon(streak->Team, false) : nullptr;

@@ -208,12 +208,17 @@ QString TFenetreMDI::TitleSuffix() const {
     QString matchday;
     const bool finalRanking = ShownDay == CalendarDays && !HasPostponedGames;
     if (!finalRanking || LastMatchesView) {
-        const bool feminine = language.IsFeminine(language.GetStringAnsi(matchdayText));
-        const QString ordinal = language.OrdinalNumber(ShownDay, feminine);
+        const QString ordinal = MatchdayOrdinal(ShownDay);
         matchday = formatWideText(
             language.GetString(finalRanking ? lastMatchdaysText : onMatchdayText), {ordinal});
     }
     return PlaceFilterSuffix() + matchday + LeagueSuffix();
+}
+
+QString TFenetreMDI::MatchdayOrdinal(int matchday) const {
+    const TLanguage& language = services_.language;
+    return language.OrdinalNumber(matchday,
+                                  language.IsFeminine(language.GetStringAnsi(matchdayText)));
 }
 
 QString TFenetreMDI::TeamName(int team) const {

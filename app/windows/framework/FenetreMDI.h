@@ -130,6 +130,9 @@ public:
     QString LeagueSuffix() const;
     QString TitleSuffix() const;
     QString TeamName(int team) const;
+    // The ordinal of a matchday, feminine where the language's word for
+    // "matchday" is.
+    QString MatchdayOrdinal(int matchday) const;
     QString PoweredByText() const;
 
     // ---- Virtual operations the windows override.

@@ -13,7 +13,6 @@
 namespace {
 constexpr int titleText = 39400;
 constexpr int headingText = 39410;
-constexpr int matchdayWordText = 4000;
 constexpr std::uint32_t helpTopic = 2028;
 const QString separator = QStringLiteral(" - ");
 
@@ -49,10 +48,7 @@ QString TFormFixturesAll::Titre_Fenetre() const {
 
 QString TFormFixturesAll::Heading(int matchday) const {
     const TLanguage& language = Language();
-    return formatWideText(
-        language.GetString(headingText),
-        {language.OrdinalNumber(matchday,
-                                language.IsFeminine(language.GetStringAnsi(matchdayWordText)))});
+    return formatWideText(language.GetString(headingText), {MatchdayOrdinal(matchday)});
 }
 
 QString TFormFixturesAll::LongDate(const QDate& date) const {

@@ -114,7 +114,7 @@ QStringList TGeneralStatisticsPage::WithdrawalLines() const {
         if (Window().IsTeamWithdrawn(team) || state.IsNone() || state.fromDay == 0)
             continue;
         lines << formatWideText(Window().Text(25323),
-                                {Window().TeamName(team), Window().Ordinal(state.fromDay),
+                                {Window().TeamName(team), Window().MatchdayOrdinal(state.fromDay),
                                  Number(state.state), Number(state.ownGoals)});
     }
     return lines;

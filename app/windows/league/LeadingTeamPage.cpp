@@ -51,7 +51,7 @@ void TLeadingTeamPage::Paint(TCanvas& canvas, int& x, int& y) {
     const auto useFont = [&](bool isBold) { canvas.SetFont(isBold ? bold : normal); };
     useFont(true);
     const int r = CanvasTextHeight(canvas, QStringLiteral("1"));
-    const auto dayText = [&](int d) { return w.Ordinal(d) + " " + w.Text(matchdayWord); };
+    const auto dayText = [&](int d) { return w.MatchdayOrdinal(d) + " " + w.Text(matchdayWord); };
     int w1 = 0;
     for (int d = 1; d <= Stats().L; ++d)
         w.UpdateMaxWidth(canvas, w1, dayText(d));
@@ -148,7 +148,7 @@ void TLeadingTeamPage::WriteHTML() {
         w.WriteOutput("<tr><td " + w.HTMLClass(std::size_t(style - 1)) + ">" + w.TableTag());
         for (int d = run.first; d < run.first + run.length; ++d)
             w.WriteOutput("<tr><td " + w.HTMLClass(std::size_t(7 + style)) + ">&nbsp;" +
-                          w.EncodeHTML(w.Ordinal(d) + " " + w.Text(matchdayWord)) +
+                          w.EncodeHTML(w.MatchdayOrdinal(d) + " " + w.Text(matchdayWord)) +
                           "&nbsp;</td></tr>");
         w.WriteOutput("</table><td " + w.HTMLClass(std::size_t(loved ? style + 1 : style - 1)) +
                       ">&nbsp;" + w.EncodeHTML(w.TeamName(run.team)) + "&nbsp;</td></tr>");

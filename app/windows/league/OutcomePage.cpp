@@ -63,10 +63,10 @@ QStringList TOutcomePage::WithdrawalLines() const {
     for (int team = 1; team <= Stats().N; ++team) {
         const TTeamState& state = Stats().Withdrawal(team);
         if (state.GivesScore())
-            lines << formatWideText(Window().Text(25217),
-                                    {Window().TeamName(team), Window().Ordinal(state.fromDay),
-                                     QString::number(state.state),
-                                     QString::number(state.ownGoals)});
+            lines << formatWideText(Window().Text(25217), {Window().TeamName(team),
+                                                           Window().MatchdayOrdinal(state.fromDay),
+                                                           QString::number(state.state),
+                                                           QString::number(state.ownGoals)});
     }
     return lines;
 }

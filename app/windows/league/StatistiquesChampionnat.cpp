@@ -84,15 +84,10 @@ void TStatistiquesChampionnat::Create() {
     UpdatePageAvailability();
 }
 
-QString TStatistiquesChampionnat::Ordinal(int number) const {
-    const TLanguage& language = Language();
-    return language.OrdinalNumber(number, language.IsFeminine(language.GetStringAnsi(4000)));
-}
-
 QString TStatistiquesChampionnat::MatchdayList(const std::set<int>& matchdays) const {
     QStringList ordinals;
     for (const int matchday : matchdays)
-        ordinals << Ordinal(matchday);
+        ordinals << MatchdayOrdinal(matchday);
     return ordinals.join(QStringLiteral(", "));
 }
 
@@ -199,7 +194,7 @@ QString TStatistiquesChampionnat::Titre_Fenetre() const {
     if (Page >= 1 && Page <= ChampionshipPageCount) {
         const PageEntry& entry = EntryOf(Page);
         captionAllowed = entry.captionAllowed;
-        const QString matchday = formatWideText(Text(matchdayText), {Ordinal(ShownDay)});
+        const QString matchday = formatWideText(Text(matchdayText), {MatchdayOrdinal(ShownDay)});
         const QString format =
             Text(stats_.SeasonComplete ? entry.finishedTitle : entry.runningTitle);
         if (Page == frequencyPage)

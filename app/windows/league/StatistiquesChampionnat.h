@@ -41,7 +41,6 @@ public:
     // Texts the pages share: an ordinal with the gender of text 4000
     // "matchday", the ordinals of a set of matchdays joined with ", ", a text
     // of the language.
-    QString Ordinal(int number) const;
     QString MatchdayList(const std::set<int>& matchdays) const;
     QString Text(int id) const;
     // The page class of a page, null for a page without one.

@@ -21,7 +21,6 @@ constexpr int expelledNoteText = 16204;
 constexpr int greyLinesText = 8103;
 constexpr int shortTableText = 16003;
 constexpr int fullTableText = 16001;
-constexpr int matchdayWordText = 4000;
 constexpr int helpTopics[] = {2002, 2003, 2004};
 
 // Settings numbers and options the table reads.
@@ -169,12 +168,6 @@ QColor TMDIClass::RowColor(int place) const {
         return Qt::black;
     const int item = ZoneColorItem(table_.ZoneOf(place));
     return item ? ColorRefToQColor(Settings().GetColor(zoneColorGroup, item)) : QColor(Qt::black);
-}
-
-QString TMDIClass::MatchdayOrdinal(int matchday) const {
-    const TLanguage& language = Language();
-    return language.OrdinalNumber(matchday,
-                                  language.IsFeminine(language.GetStringAnsi(matchdayWordText)));
 }
 
 QStringList TMDIClass::NotesAt(int position) const {

@@ -54,7 +54,6 @@ public:
 private:
     void BuildPopup();
     void PopupClick(int item);
-    QString MatchdayOrdinal(int matchday) const;
     // The page's table: the league table or a goals table.
     int PaintLeagueTable(TCanvas& canvas, int x, int y);
     int PaintGoalsTable(TCanvas& canvas, int x, int y);

@@ -14,7 +14,6 @@ namespace {
 constexpr int titleText = 51000;
 constexpr int groupText = 51100;
 constexpr int noGameText = 51200;
-constexpr int matchdayWordText = 4000;
 constexpr std::uint32_t helpTopic = 2069;
 const QString separator = QStringLiteral(" - ");
 } // namespace
@@ -27,14 +26,8 @@ TMatchsRetard::TMatchsRetard(const TWindowServices& services) : TFormMDITmpl(ser
     FinishCreate();
 }
 
-QString TMatchsRetard::Ordinal(int matchday) const {
-    const TLanguage& language = Language();
-    return language.OrdinalNumber(matchday,
-                                  language.IsFeminine(language.GetStringAnsi(matchdayWordText)));
-}
-
 QString TMatchsRetard::GroupLabel(int matchday) const {
-    return formatWideText(Language().GetString(groupText), {Ordinal(matchday)});
+    return formatWideText(Language().GetString(groupText), {MatchdayOrdinal(matchday)});
 }
 
 QString TMatchsRetard::DateText(const TPostponedGames::Entry& entry) const {
@@ -44,7 +37,7 @@ QString TMatchsRetard::DateText(const TPostponedGames::Entry& entry) const {
 }
 
 QString TMatchsRetard::Titre_Fenetre() const {
-    return formatWideText(Language().GetString(titleText), {Ordinal(LastPlayedDay)}) +
+    return formatWideText(Language().GetString(titleText), {MatchdayOrdinal(LastPlayedDay)}) +
            LeagueSuffix();
 }
 

@@ -23,7 +23,6 @@ public:
     void SaveAsHTML(const QString& fileName) override;
 
 private:
-    QString Ordinal(int matchday) const;
     QString DateText(const TPostponedGames::Entry& entry) const;
 
     TPostponedGames games_;

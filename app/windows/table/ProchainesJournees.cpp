@@ -14,7 +14,7 @@ constexpr int matchesText = 20000, previousText = 20001;
 constexpr int nextMatchdayText = 20100, nextMatchdaysText = 20101, firstMatchdayText = 20102,
               firstMatchdaysText = 20103, previousTitleText = 20104;
 constexpr int outwardText = 20200, returnText = 20201, withdrawalText = 20203, expelledText = 20204;
-constexpr int matchdayHeadingText = 20206, matchdayWordText = 4000;
+constexpr int matchdayHeadingText = 20206;
 constexpr std::uint32_t helpTopic = 2001;
 constexpr int daysCountNumber = 2, previousLeaguesNumber = 17;
 } // namespace
@@ -82,12 +82,6 @@ QString TProchainesJournees::Text(int id) const {
     return Language().GetString(id);
 }
 
-QString TProchainesJournees::Ordinal(int number) const {
-    const TLanguage& language = Language();
-    return language.OrdinalNumber(number,
-                                  language.IsFeminine(language.GetStringAnsi(matchdayWordText)));
-}
-
 QString TProchainesJournees::Team(int team) const {
     return TeamName(team);
 }
@@ -109,7 +103,7 @@ bool TProchainesJournees::ShowsFirstLegs(const TNextMatchdays::Matchday& matchda
 
 QString TProchainesJournees::Heading(const TNextMatchdays::Matchday& matchday,
                                      bool previousResults) const {
-    QString heading = formatWideText(Text(matchdayHeadingText), {Ordinal(matchday.number)});
+    QString heading = formatWideText(Text(matchdayHeadingText), {MatchdayOrdinal(matchday.number)});
     int days = next_.Days();
     if (previousResults) {
         days = next_.CalendarDays();
@@ -152,10 +146,10 @@ QString TProchainesJournees::Titre_Fenetre() const {
         const bool previous = page_ == PreviousResultsPage;
         const int base = previous ? 20105 : nextMatchdayText;
         if (current_ != 0 && shown == 1)
-            title = formatWideText(Text(base), {Ordinal(current_ + 1)});
+            title = formatWideText(Text(base), {MatchdayOrdinal(current_ + 1)});
         else if (current_ != 0)
             title = formatWideText(Text(previous ? 20106 : nextMatchdaysText),
-                                   {QString::number(shown), Ordinal(current_)});
+                                   {QString::number(shown), MatchdayOrdinal(current_)});
         else if (shown == 1)
             title = Text(previous ? 20107 : firstMatchdayText);
         else

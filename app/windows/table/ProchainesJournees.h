@@ -32,7 +32,6 @@ public:
     void SaveAsHTML(const QString& fileName) override;
 
 private:
-    QString Ordinal(int number) const;
     QString Text(int id) const;
     QString Team(int team) const;
     QString Place(int team, bool withSpaces) const;

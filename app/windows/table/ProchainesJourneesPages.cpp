@@ -158,7 +158,7 @@ void TProchainesJournees::PaintPreviousResults(TCanvas& canvas, int x, int& y) {
         const auto recordCells = [&](const TNextMatchdays::PreviousResult& r) {
             return std::vector<QString>{QString::number(r.firstYear),
                                         dash,
-                                        Ordinal(r.matchday),
+                                        MatchdayOrdinal(r.matchday),
                                         dash,
                                         QStringLiteral("%1 ").arg(r.homeGoals),
                                         QString::number(r.awayGoals)};
@@ -249,7 +249,7 @@ void TProchainesJournees::WriteMatchesHTML() {
             WriteOutput("<tr><td " + HTMLClass(0) + "><a href=\"#NextDay" + std::to_string(i + 1) +
                         "\">" +
                         EncodeHTML(formatWideText(Language().GetString(matchdayHeadingText),
-                                                  {Ordinal(matchdays[i].number)})) +
+                                                  {MatchdayOrdinal(matchdays[i].number)})) +
                         "</a></td></tr>");
         WriteOutput("</table><p />");
     }
@@ -338,7 +338,7 @@ void TProchainesJournees::WritePreviousResultsHTML() {
                     row += "<td " + HTMLClass(2) + ">&nbsp;</td><td " + HTMLClass(2) +
                            ">&nbsp;</td><td " + HTMLClass(4) + ">&nbsp;</td>";
                 row += cell(5, std::to_string(r.firstYear)) + cell(5, "-") +
-                       cell(6, EncodeHTML(Ordinal(r.matchday))) + cell(6, "-") +
+                       cell(6, EncodeHTML(MatchdayOrdinal(r.matchday))) + cell(6, "-") +
                        cell(7, std::to_string(r.homeGoals)) + cell(7, std::to_string(r.awayGoals));
                 if (k + 1 == game.previous.size()) {
                     row +=
