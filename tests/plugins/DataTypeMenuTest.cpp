@@ -6,6 +6,8 @@
 #include "binding/PrmSoftware.h"
 #include "menus/GestMenuDataType.h"
 #include "menus/HMIMainMenu.h"
+#include "shell/leaguemenus/MainMenuMgr.h"
+#include "shell/leaguemenus/MenuContext.h"
 
 #include "LangMgr.h"
 #include "Library.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 
 #include <memory>
@@ -43,15 +47,15 @@ int pendingStarts(const platform::Library& library) {
     return starts;
 }
 
-// Two data-type libraries in the program folder (copies of the soccer one),
-// the first bound as at start-up, and the data-type menu attached.
+// Two data-type libraries in the program folder (the soccer one, and the
+// probe over the same exports with a status-bar symbol of its own), the
+// first bound as at start-up, and the data-type menu attached.
 class DataTypeMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const QString& name :
-             {QStringLiteral("BrezolData.so"), QStringLiteral("BrezolSecond.so")})
-            ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/BrezolData.so"),
-                                    folder_.path() + '/' + name));
+        ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/BrezolData.so"),
+                                folder_.path() + QStringLiteral("/BrezolData.so")));
+        folder_.AddProbe("datatypeprobe", QStringLiteral("BrezolSecond"));
         SetDataInterface(&data_);
         catalogue_ = std::make_unique<TGestLeague>(*services_.settings, nullptr);
         ASSERT_EQ(catalogue_->DataTypes().size(), 2u);
@@ -180,6 +184,42 @@ TEST_F(DataTypeMenu, ChoosingTheBoundTypeAgainStartsNothing) {
     EXPECT_EQ(owner_.messages, settingsChanged);
     EXPECT_EQ(pendingStarts(libraries_[0]), 1);
     EXPECT_EQ(pendingStarts(libraries_[1]), 0);
+}
+
+// The program's switch hook: the status bar shows the symbol of the library
+// just bound, fitted to the size of the one it replaces.
+TEST_F(DataTypeMenu, TheStatusBarShowsTheSymbolOfTheChosenDataType) {
+    auto* area = new QWidget(&window_);
+    auto* layout = new QHBoxLayout(area);
+    auto* dataPanel = new QWidget(area);
+    dataPanel->setObjectName(QStringLiteral("PanelSymbolData"));
+    auto* box = new QLabel(dataPanel);
+    box->setObjectName(QStringLiteral("PaintBoxSymbolData"));
+    layout->addWidget(dataPanel);
+    window_.setCentralWidget(area);
+    TMenuContext context{.mainMenu = *menu_,
+                         .settings = *services_.settings,
+                         .language = *services_.language,
+                         .texts = texts_,
+                         .catalogue = catalogue_.get()};
+    TMainMenuMgr menus(context, *area, TMainMenuMgr::Handlers{});
+    dataTypes_->SetLeaguesReload([&menus] { menus.DataTypeChanged(); });
+    menus.StatusBar().LoadDataSymbol(16, 16);
+    menus.StatusBar().PaintDataSymbol();
+
+    // The probe's symbol is a blue disc; the soccer one a white ball.
+    const auto shownCentre = [box] {
+        const QImage shown = box->pixmap().toImage();
+        EXPECT_EQ(shown.size(), QSize(16, 16));
+        return shown.pixelColor(8, 11);
+    };
+    const QColor blue(0x20, 0x40, 0xff);
+    EXPECT_NE(shownCentre(), blue);
+    Choose(2);
+    EXPECT_EQ(shownCentre(), blue);
+    EXPECT_FALSE(box->toolTip().isEmpty());
+    Choose(1);
+    EXPECT_NE(shownCentre(), blue);
 }
 
 } // namespace
