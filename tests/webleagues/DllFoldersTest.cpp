@@ -1,0 +1,96 @@
+#include "DllFolders.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Sets an environment variable for the test and puts the old value back.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentValue() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(DllFoldersTest, TemporaryBaseFollowsTheChain) {
+    const testsupport::TempFolder tmp, temp, config;
+    const EnvironmentValue configHome("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QDir(config.path()).mkpath(QStringLiteral("Brezolant"));
+    const QString missing = QDir(tmp.path()).filePath(QStringLiteral("missing"));
+    {
+        SCOPED_TRACE("TMP unset, TEMP missing: the system folder");
+        const EnvironmentValue a("TMP", QByteArray());
+        const EnvironmentValue b("TEMP", missing.toLocal8Bit());
+        EXPECT_EQ(dllfolders::GetTemporaryBase(), config.path() + "/Brezolant/");
+    }
+    {
+        SCOPED_TRACE("TMP ending with a separator: unchanged");
+        const EnvironmentValue a("TMP", (tmp.path() + '/').toLocal8Bit());
+        EXPECT_EQ(dllfolders::GetTemporaryBase(), tmp.path() + '/');
+    }
+    {
+        SCOPED_TRACE("TMP missing, TEMP set");
+        const EnvironmentValue a("TMP", missing.toLocal8Bit());
+        const EnvironmentValue b("TEMP", temp.path().toLocal8Bit());
+        EXPECT_EQ(dllfolders::GetTemporaryBase(), temp.path() + '/');
+    }
+    {
+        SCOPED_TRACE("a relative TMP is expanded");
+        QDir(tmp.path()).mkpath(QStringLiteral("below"));
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(tmp.path());
+        const EnvironmentValue a("TMP", "below");
+        EXPECT_EQ(dllfolders::GetTemporaryBase(), tmp.path() + "/below/");
+        QDir::setCurrent(current);
+    }
+}
+
+TEST(DllFoldersTest, TemporaryFolderIsPrivateAndKept) {
+    const testsupport::TempFolder tmp;
+    const EnvironmentValue a("TMP", tmp.path().toLocal8Bit());
+    const QString folder = dllfolders::GetTemporaryFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(folder.startsWith(tmp.path() + '/'));
+    EXPECT_TRUE(folder.endsWith('/'));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+              QFile::Permissions());
+    EXPECT_EQ(dllfolders::GetTemporaryFolder(), folder);
+}
+
+TEST(DllFoldersTest, TrailingSeparators) {
+    EXPECT_EQ(dllfolders::WithTrailingBackslash(QString()), QString());
+    EXPECT_EQ(dllfolders::WithTrailingBackslash(QStringLiteral("/a")), QStringLiteral("/a/"));
+    EXPECT_EQ(dllfolders::WithTrailingBackslash(QStringLiteral("/a/")), QStringLiteral("/a/"));
+    EXPECT_EQ(dllfolders::WithoutTrailingBackslash(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(dllfolders::WithoutTrailingBackslash(QStringLiteral("/a/b/")),
+              QStringLiteral("/a/b"));
+    EXPECT_EQ(dllfolders::WithoutTrailingBackslash(QStringLiteral("/a/b")), QStringLiteral("/a/b"));
+}
+
+TEST(DllFoldersTest, LongEnvironmentValueIsWhole) {
+    const QByteArray value(600, 'v');
+    const EnvironmentValue a("BREZOL_LONG_VALUE", value);
+    EXPECT_EQ(dllfolders::ReadEnvironmentVariable("BREZOL_LONG_VALUE").toLatin1(), value);
+}
+
+} // namespace

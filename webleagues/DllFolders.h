@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The temporary folder of the library's downloaded files and the small path
+// routines it needs. Folders end with "/", the separator here.
+namespace dllfolders {
+
+// A private folder, created once per base and process, inside the first
+// existing folder of: $TMP, $TEMP, the system folder, the program folder;
+// a full path ending with "/". Empty when no private folder can be made.
+QString GetTemporaryFolder();
+// The folder the private one is made in, expanded to a full path.
+QString GetTemporaryBase();
+
+bool FolderExists(const QString& path);
+// The path with "/" appended, unless it is empty or ends with one.
+QString WithTrailingBackslash(const QString& path);
+// The path without its final "/", unless it is the root "/".
+QString WithoutTrailingBackslash(const QString& path);
+// The value of an environment variable, empty when it is not set.
+QString ReadEnvironmentVariable(const char* name);
+// The system folder: the program's configuration folder.
+QString GetWindowsFolder();
+
+} // namespace dllfolders

@@ -1,0 +1,76 @@
+#include "LeaguesLibrary.h"
+
+#include "CodePage.h"
+#include "DataBinding.h"
+#include "MessageForm.h"
+
+namespace {
+
+constexpr int updateNowQuestionText = 57218;
+
+} // namespace
+
+TLeaguesLibrary& leaguesLibrary() {
+    static TLeaguesLibrary state;
+    return state;
+}
+
+void TLeaguesLibrary::Start(QWidget* hostWindow, const QString& settingsKey) {
+    ++startCount_;
+    hostWindow_ = hostWindow;
+    settingsKey_ = settingsKey;
+    if (!langMgr_)
+        langMgr_ = std::make_unique<TLangMgr>();
+    if (!cfgUpdate_)
+        cfgUpdate_ = std::make_unique<TCfgUpdate>(settingsKey);
+}
+
+void TLeaguesLibrary::Stop() {
+    if (startCount_ == 0)
+        return;
+    if (--startCount_ > 0)
+        return;
+    langMgr_.reset();
+    cfgUpdate_.reset();
+    countryDict_.reset();
+}
+
+void TLeaguesLibrary::SetLanguage(const std::string& fileName) {
+    if (!langMgr_)
+        langMgr_ = std::make_unique<TLangMgr>();
+    langMgr_->LoadLanguageLibrary(fileName);
+    // The dictionary is read again in the encoding of the new language.
+    SetCountryDict(countryDictFileName_);
+}
+
+void TLeaguesLibrary::SetCountryDict(const QString& fileName) {
+    if (fileName.isEmpty())
+        return;
+    if (!countryDict_)
+        countryDict_ = std::make_unique<TDicCountry>();
+    countryDictFileName_ = fileName;
+    countryDict_->LoadFromFile(fileName, langMgr_ && langMgr_->IsUnicode());
+}
+
+QString TLeaguesLibrary::TranslateCountry(const std::string& country) const {
+    const QString stored = platform::fromAnsi(country);
+    if (!countryDict_)
+        return stored;
+    QString translation;
+    countryDict_->Translate(stored, translation);
+    return translation;
+}
+
+bool TLeaguesLibrary::CheckAutoDownload() const {
+    if (!cfgUpdate_ || !cfgUpdate_->IsUpdateDue())
+        return false;
+    if (cfgUpdate_->GetFrequency() != TCfgUpdate::userAsk)
+        return true;
+    return langMgr_ &&
+           ShowMessageForm(*langMgr_, langMgr_->GetString(updateNowQuestionText), mtConfirmation,
+                           MessageButton::Yes | MessageButton::No, 0) == ModalResult::Yes;
+}
+
+bool TLeaguesLibrary::GetDialogConfigState() const {
+    return TDataBinding(dataLibraryName_).GetFileNumber() > 0;
+}

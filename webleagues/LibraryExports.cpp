@@ -1,0 +1,77 @@
+// The exports of BrezolLeagues.so: life cycle, setters and answers.
+#include "BrezolVersion.h"
+#include "CodePage.h"
+#include "ExportBuffer.h"
+#include "LeaguesLibrary.h"
+
+#include <cstdint>
+
+using exportbuffer::guarded;
+using exportbuffer::textOf;
+
+namespace {
+
+constexpr int libraryNameText = 58016;
+
+std::string bytesOf(const char* value) {
+    return value ? std::string(value) : std::string();
+}
+
+} // namespace
+
+BREZOL_EXPORT void Start(void* hostWindow, const char* settingsKey, const void* /*webLibrary*/) {
+    guarded(
+        [&] { leaguesLibrary().Start(static_cast<QWidget*>(hostWindow), textOf(settingsKey)); });
+}
+
+BREZOL_EXPORT void Stop() {
+    guarded([] { leaguesLibrary().Stop(); });
+}
+
+BREZOL_EXPORT void SetLanguage(const char* fileName) {
+    guarded([&] { leaguesLibrary().SetLanguage(bytesOf(fileName)); });
+}
+
+BREZOL_EXPORT void SetCountryDict(const char* fileName) {
+    guarded([&] { leaguesLibrary().SetCountryDict(textOf(fileName)); });
+}
+
+BREZOL_EXPORT void SetHelpFileName(const char* fileName) {
+    guarded([&] { leaguesLibrary().SetHelpFileName(textOf(fileName)); });
+}
+
+BREZOL_EXPORT void SetDataLibraryName(const char* fileName) {
+    guarded([&] { leaguesLibrary().SetDataLibraryName(bytesOf(fileName)); });
+}
+
+// The host still tells the league list, data folder and temporary file; this
+// library finds them itself.
+BREZOL_EXPORT void SetLeagueFileName(void*, const char*, const char*, const char*, std::uint16_t) {}
+
+BREZOL_EXPORT void SetUserLeagueFileName(const char*) {}
+
+// The host uses this library without an interface test: nothing is written.
+BREZOL_EXPORT void GetInterfaceNumber(std::uint16_t*) {}
+
+BREZOL_EXPORT void GetVersion(std::uint16_t* major, std::uint16_t* minor, std::uint16_t* release) {
+    exportbuffer::writeNumber(major, BREZOL_VERSION_MAJOR);
+    exportbuffer::writeNumber(minor, BREZOL_VERSION_MINOR);
+    exportbuffer::writeNumber(release, BREZOL_VERSION_RELEASE);
+}
+
+BREZOL_EXPORT void GetLibraryName(char** buffer) {
+    guarded([&] {
+        const TLangMgr* langMgr = leaguesLibrary().langMgr();
+        exportbuffer::copyText(buffer, langMgr ? langMgr->GetAnsiString(libraryNameText) : "");
+    });
+}
+
+BREZOL_EXPORT void GetDialogConfigState(std::uint16_t* state) {
+    exportbuffer::writeNumber(state, 0);
+    guarded([&] { exportbuffer::writeNumber(state, leaguesLibrary().GetDialogConfigState()); });
+}
+
+BREZOL_EXPORT void CheckAutoDownload(std::uint16_t* due) {
+    exportbuffer::writeNumber(due, 0);
+    guarded([&] { exportbuffer::writeNumber(due, leaguesLibrary().CheckAutoDownload()); });
+}
