@@ -94,6 +94,8 @@ std::unique_ptr<TLeagueDataExpanded> TableTest::Open(const SmallLeague& league) 
         const QDate date = game.date.isValid() ? game.date : QDate(2020, 1, game.matchday);
         w.SetCalendarMatch(game.matchday, number, game.home, game.away);
         w.SetMatchDay(game.matchday, number, date.day(), date.month(), date.year());
+        if (league.lastPlayed >= 0 && game.matchday > league.lastPlayed)
+            continue;
         w.SetFixtures(game.matchday, number, game.homeGoals < 0 ? NotPlayed : game.homeGoals,
                       game.awayGoals < 0 ? NotPlayed : game.awayGoals);
         w.SetWithdrawalGame(game.matchday, number, game.forfeited);

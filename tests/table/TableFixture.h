@@ -42,6 +42,9 @@ struct SmallLeague {
     std::vector<Game> games;
     std::vector<Withdrawal> withdrawals;
     std::vector<std::pair<int, int>> penaltyPoints; // team, points
+    // When set, the games of later matchdays get their pairing and date but
+    // no score record, so the league's last played matchday is this one.
+    int lastPlayed = -1;
     // Windows-1252 names of the first teams; the others are "Team N".
     std::vector<std::string> names;
 };
