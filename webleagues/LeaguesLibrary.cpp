@@ -1,7 +1,6 @@
 #include "LeaguesLibrary.h"
 
 #include "CodePage.h"
-#include "DataBinding.h"
 #include "MessageForm.h"
 
 namespace {
@@ -69,8 +68,4 @@ bool TLeaguesLibrary::CheckAutoDownload() const {
     return langMgr_ &&
            ShowMessageForm(*langMgr_, langMgr_->GetString(updateNowQuestionText), mtConfirmation,
                            MessageButton::Yes | MessageButton::No, 0) == ModalResult::Yes;
-}
-
-bool TLeaguesLibrary::GetDialogConfigState() const {
-    return TDataBinding(dataLibraryName_).GetFileNumber() > 0;
 }

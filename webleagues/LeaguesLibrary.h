@@ -41,8 +41,6 @@ public:
     // Whether the automatic update should run now: its interval has passed
     // and, when the user chose to be asked, the user said yes.
     bool CheckAutoDownload() const;
-    // Whether the data library knows a league file.
-    bool GetDialogConfigState() const;
 
     // The stored country as the current language names it.
     QString TranslateCountry(const std::string& country) const;

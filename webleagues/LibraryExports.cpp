@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "ExportBuffer.h"
 #include "LeaguesLibrary.h"
+#include "LocalLeagues.h"
 
 #include <cstdint>
 
@@ -68,7 +69,7 @@ BREZOL_EXPORT void GetLibraryName(char** buffer) {
 
 BREZOL_EXPORT void GetDialogConfigState(std::uint16_t* state) {
     exportbuffer::writeNumber(state, 0);
-    guarded([&] { exportbuffer::writeNumber(state, leaguesLibrary().GetDialogConfigState()); });
+    guarded([&] { exportbuffer::writeNumber(state, GetLeagueFileCount() > 0); });
 }
 
 BREZOL_EXPORT void CheckAutoDownload(std::uint16_t* due) {
