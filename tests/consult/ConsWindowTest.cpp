@@ -11,6 +11,7 @@
 #include "windows/consult/Cons.h"
 #include "windows/consult/ConsCrowdsView.h"
 #include "windows/consult/ConsEventLines.h"
+#include "windows/framework/WindowChart.h"
 
 #include <CodePage.h>
 
@@ -407,8 +408,7 @@ TEST_F(ConsWindowTest, CrowdsChartStepKeepsLabelsApart) {
                           {500, 0.2, 13, 80},
                           {200000, 0.001, 10, 20000}};
     for (const Case& c : cases)
-        EXPECT_EQ(TConsCrowdsView::ChartStep(c.largest, c.scale, c.textHeight), c.step)
-            << c.largest;
+        EXPECT_EQ(CrowdChartStep(c.largest, c.scale, c.textHeight), c.step) << c.largest;
 }
 
 TEST_F(ConsWindowTest, GoalDistributionOfAMatchdayAgreesWithTheSeasonsMinutes) {

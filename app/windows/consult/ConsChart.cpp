@@ -5,29 +5,16 @@
 #include "Cons.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/Courbe.h"
+#include "windows/framework/WindowChart.h"
 
 #include <QFile>
 
-namespace {
-
-constexpr int legendFont = 3;
-
-} // namespace
-
 QFont ConsChartFont(const TCons& window) {
-    const TPrmSoftwareBase& settings = window.Settings();
-    QFont font;
-    TLegende::SetFont(font, settings.GetFontName(legendFont), settings.GetFontSize(legendFont),
-                      settings.GetFontBold(legendFont), settings.GetFontItalic(legendFont), false,
-                      false);
-    return font;
+    return SettingsLegendFont(window.Settings());
 }
 
 TAxe ConsChartAxis(const TCons& window, double largest) {
-    TAxe axis;
-    axis.XStep = window.LineHeight();
-    axis.YScale = window.LineHeight() * 10.0 / largest;
-    return axis;
+    return LineHeightAxis(window.LineHeight(), largest);
 }
 
 void DrawConsChart(TCons& window, platform::TCanvas& canvas, const std::vector<TChaine>& labels,
@@ -48,11 +35,5 @@ void DrawConsChart(TCons& window, platform::TCanvas& canvas, const std::vector<T
     legend.ShowPercent = percentages ? 1 : 0;
     legend.ValueFont = ConsChartFont(window);
     legend.AxisFont = legend.ValueFont;
-    TChartArea area;
-    area.Left = window.Margin();
-    area.Top = y;
-    DrawChart(canvas, labels, values, curve, legend, axis, area, window.Language());
-    y = area.Bottom + window.LineHeight();
-    window.ExtendContent(area.Right, y);
-    canvas.SetTextAlignment(platform::TCanvas::AlignLeft);
+    DrawWindowChart(window, canvas, labels, values, curve, legend, axis, y);
 }

@@ -7,6 +7,7 @@
 #include "ConsChart.h"
 #include "shell/TextFormat.h"
 #include "windows/framework/CanvasText.h"
+#include "windows/framework/WindowChart.h"
 
 #include <vector>
 
@@ -115,19 +116,6 @@ QString TConsCrowdsView::ExemptLine() const {
     return line;
 }
 
-int TConsCrowdsView::ChartStep(int largestCrowd, double scale, int textHeight) {
-    const int tenth = largestCrowd / 10;
-    const int unit = tenth <= 9      ? 1
-                     : tenth < 100   ? 10
-                     : tenth < 1000  ? 100
-                     : tenth <= 9999 ? 1000
-                                     : 10000;
-    int step = unit;
-    while (step * scale < textHeight + 2)
-        step += unit;
-    return step;
-}
-
 void TConsCrowdsView::Paint(TCanvas& canvas, int& x, int& y) {
     TCons& window = Window();
     const TConsData& data = Data();
@@ -154,7 +142,7 @@ void TConsCrowdsView::Paint(TCanvas& canvas, int& x, int& y) {
     TAxe axis = ConsChartAxis(window, largest);
     canvas.SetFont(ConsChartFont(window));
     axis.YIncrement =
-        ChartStep(largest, axis.YScale, CanvasTextHeight(canvas, QStringLiteral("TEST")));
+        CrowdChartStep(largest, axis.YScale, CanvasTextHeight(canvas, QStringLiteral("TEST")));
     DrawConsChart(window, canvas, labels, values, axis, false,
                   window.Settings().GetChartFileName(crowdsChartFile), y);
     window.UseBodyFont(canvas);

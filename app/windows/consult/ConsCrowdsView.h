@@ -22,9 +22,6 @@ public:
     // The teams without a game and the opponents of excluded teams; empty
     // when every game is shown and the teams are an even number.
     QString ExemptLine() const;
-    // The grid step of the chart: a multiple of a power of ten that keeps
-    // two value labels a text height and two pixels apart.
-    static int ChartStep(int largestCrowd, double scale, int textHeight);
 
 private:
     int Crowd(int position) const;

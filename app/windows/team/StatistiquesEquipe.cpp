@@ -4,8 +4,12 @@
 #include "binding/PrmSoftwareBase.h"
 #include "menus/HMIPopupMenu.h"
 #include "shell/TextFormat.h"
+#include "TeamCrowdsPage.h"
 #include "TeamGeneralPage.h"
+#include "TeamMarksPage.h"
+#include "TeamOpponentPointsPage.h"
 #include "TeamResultsPage.h"
+#include "TeamStreaksPage.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/VyrStreak.h"
 #include "windows/leaguedialogs/PaintBox.h"
@@ -26,15 +30,15 @@ constexpr int blazonWidthSize = 1;
 constexpr int blazonHeightSize = 2;
 } // namespace
 
-const TTeamStatistics& TTeamPage::Stats() const {
-    return window_.Stats();
-}
-
 TStatistiquesEquipe::TStatistiquesEquipe(const TWindowServices& services)
     : TFormMDITmpl(services, Kind) {
     HelpTopic = helpTopic;
     pages_[0] = std::make_unique<TTeamGeneralPage>(*this);
     pages_[1] = std::make_unique<TTeamResultsPage>(*this);
+    pages_[2] = std::make_unique<TTeamStreaksPage>(*this);
+    pages_[3] = std::make_unique<TTeamCrowdsPage>(*this);
+    pages_[4] = std::make_unique<TTeamMarksPage>(*this);
+    pages_[23] = std::make_unique<TTeamOpponentPointsPage>(*this);
 }
 
 TStatistiquesEquipe::~TStatistiquesEquipe() = default;

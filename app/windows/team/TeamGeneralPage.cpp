@@ -28,10 +28,6 @@ int CupText(bool second, bool finished) {
 }
 } // namespace
 
-int TTeamGeneralPage::Venue() const {
-    return std::clamp<int>(Window().PlaceFilter, 1, 3);
-}
-
 std::array<int, 3> TTeamGeneralPage::Places() const {
     const TTeamStatistics& s = Stats();
     if (s.L == 0)

@@ -20,7 +20,6 @@ public:
     void WriteText() override;
 
 private:
-    int Venue() const;
     QString WithdrawalSentence() const;
     // The places after the last played matchday: league, attack, defence.
     std::array<int, 3> Places() const;

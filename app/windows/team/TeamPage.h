@@ -2,6 +2,10 @@
 
 #include "Canvas.h"
 
+#include <QString>
+
+#include <vector>
+
 using platform::TCanvas;
 
 class TStatistiquesEquipe;
@@ -25,9 +29,25 @@ public:
     // Between BeginTextFile and EndTextFile.
     virtual void WriteText() {}
 
+    // Of a ranked list, whether each row shows its count: the first row and
+    // every row whose count differs from the row above.
+    static std::vector<bool> CountShown(const std::vector<int>& counts);
+
 protected:
     TStatistiquesEquipe& Window() const { return window_; }
     const TTeamStatistics& Stats() const;
+    // The window's venue, 1 all games, 2 home games, 3 away games.
+    int Venue() const;
+    // Whether the team's game of a matchday is one of the venue's.
+    bool InVenue(int matchday) const;
+    // "%s matchday" of a text of the language with the matchday's ordinal.
+    QString MatchdayLabel(int text, int matchday) const;
+    // The day and month of the team's game of a matchday.
+    QString DateText(int matchday) const;
+    // The ordinals of the matchdays, separated by ", ".
+    QString MatchdayList(const std::vector<int>& matchdays) const;
+    // Registers the page's HTML classes, in order.
+    void AddHTMLClasses(std::initializer_list<const char*> classes) const;
 
 private:
     TStatistiquesEquipe& window_;

@@ -123,6 +123,11 @@ void TTeamStatistics::ComputeMatchdayStatistics(TLeagueDataExpanded& league) {
                     GameMarks[i] = mark;
                 }
                 both([&](int v) {
+                    auto& range = GameMarkRange[std::size_t(v)];
+                    if (MarkedGames[v] == 0 || mark > range[0])
+                        range[0] = mark;
+                    if (MarkedGames[v] == 0 || mark < range[1])
+                        range[1] = mark;
                     ++MarkedGames[v];
                     markSums[v] += mark;
                 });
@@ -262,6 +267,7 @@ void TTeamStatistics::ComputeMatchdayStatistics(TLeagueDataExpanded& league) {
     combine(BiggestWinDays, bestWinDay, false);
     combine(HeaviestDefeatDays, worstLossDay, true);
 
+    HomeGameCount = h;
     for (std::size_t v = 0; v < 3; ++v)
         if (MarkedGames[v] > 0)
             AverageGameMark[v] = markSums[v] / MarkedGames[v];

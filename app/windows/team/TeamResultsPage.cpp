@@ -26,10 +26,6 @@ constexpr int noGame = -3;
 constexpr int firstResultColour = 4;
 } // namespace
 
-int TTeamResultsPage::Venue() const {
-    return std::clamp<int>(Window().PlaceFilter, 1, 3);
-}
-
 bool TTeamResultsPage::PlacesShown() const {
     return Window().ViewLocation && Venue() == 1;
 }

@@ -47,7 +47,6 @@ public:
     QString ExtremeSentence(const std::set<int>& days) const;
 
 private:
-    int Venue() const;
     bool PlacesShown() const;
     QColor ResultColour(int result) const;
     QString ScoreText(int matchday) const;

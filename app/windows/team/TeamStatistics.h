@@ -117,6 +117,7 @@ public:
     std::vector<bool> TeamHasState;
     std::vector<bool> TeamExcluded;
 
+    int HomeGameCount = 0; // home games up to the last played matchday
     ByVenue<bool> HasUnplayedGames{};
     ByVenue<int> UnplayedGames{};
     ByVenue<int> MissedPenalties{};
@@ -129,7 +130,8 @@ public:
     ByVenue<std::set<int>> HeaviestDefeatDays;
     ByVenue<int> MarkedGames{};
     ByVenue<double> AverageGameMark{};
-    ByVenue<std::array<int, 2>> FirstHalfGoals{}; // scored, conceded
+    ByVenue<std::array<double, 2>> GameMarkRange{}; // highest, lowest of the marked games
+    ByVenue<std::array<int, 2>> FirstHalfGoals{};   // scored, conceded
     ByVenue<int> ScoredFirstGames{};
     ByVenue<int> ConcededFirstGames{};
     // [direction 1 scored, 2 conceded][V][period 1..7]

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ChartParts.h"
+#include "DrawChart.h"
+
+#include <QFont>
+
+class TCourbe;
+class TFenetreMDI;
+class TPrmSoftwareBase;
+
+// The settings' legend font (font 3), which charts write their values and
+// axes in.
+QFont SettingsLegendFont(const TPrmSoftwareBase& settings);
+// One category a line high and the largest value ten lines high (ten lines
+// per unit when the largest is 0 or less).
+TAxe LineHeightAxis(int lineHeight, double largest);
+// The value step of a crowd chart: a multiple of the power of ten that a
+// tenth of the largest crowd calls for, that keeps two value labels a text
+// height and two pixels apart.
+int CrowdChartStep(int largestCrowd, double scale, int textHeight);
+// Draws a chart of a window at the left margin from y in the legend's
+// fonts: y ends a line below it and the page reaches its right edge. The
+// canvas is left with left-aligned text.
+void DrawWindowChart(TFenetreMDI& window, platform::TCanvas& canvas,
+                     const std::vector<TChaine>& labels, const TChartValues& values, TCourbe& curve,
+                     const TLegende& legend, TAxe axis, int& y);

@@ -1,0 +1,42 @@
+#include "TeamChart.h"
+
+#include "binding/PrmSoftwareBase.h"
+#include "StatistiquesEquipe.h"
+#include "windows/framework/Courbe.h"
+#include "windows/framework/WindowChart.h"
+
+namespace {
+constexpr int winColour = 4;
+constexpr int lossColour = 6;
+} // namespace
+
+void DrawTeamChart(TStatistiquesEquipe& window, platform::TCanvas& canvas,
+                   const std::vector<TChaine>& labels, const TChartValues& values, TAxe axis,
+                   const TTeamChartStyle& style, int& y) {
+    const TPrmSoftwareBase& settings = window.Settings();
+    TCourbe curve(settings);
+    curve.SetScale(window.PrintScale());
+    if (style.backgroundFile != 0)
+        curve.LoadBackgroundImage(settings.GetChartFileName(style.backgroundFile));
+    if (style.graphOptions) {
+        curve.SetStyle(window.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
+        curve.SetBackgroundImage(window.GraphBackground == 2);
+        curve.SetGradient(window.GraphBackground == 3);
+    }
+    if (style.realMaximum > 0) {
+        curve.SetRealValues(true);
+        curve.SetFixedMaximum(true);
+        curve.SetRealMaximum(style.realMaximum);
+    }
+    TLegende legend;
+    if (style.resultColours) {
+        legend.MinColor = window.ResultColor(lossColour);
+        legend.MaxColor = window.ResultColor(winColour);
+    }
+    legend.ShowValues = style.values ? 1 : 0;
+    legend.ShowPercent = style.percentages ? 1 : 0;
+    legend.ValueFont = SettingsLegendFont(settings);
+    legend.AxisFont = legend.ValueFont;
+    DrawWindowChart(window, canvas, labels, values, curve, legend, axis, y);
+    canvas.SetFontColor(Qt::black);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "windows/framework/ChartParts.h"
+#include "windows/framework/DrawChart.h"
+
+class TStatistiquesEquipe;
+
+// How a chart of the team window is drawn beyond the framework's defaults.
+struct TTeamChartStyle {
+    // Line or bars, background picture and gradient of the window's graph items.
+    bool graphOptions = false;
+    // The settings' chart picture of that number behind the chart; 0 none.
+    int backgroundFile = 0;
+    // Low values in the team window's loss colour, high ones in its win colour.
+    bool resultColours = false;
+    bool values = true;
+    bool percentages = false;
+    // Real values up to this fixed maximum; 0: whole numbers, no fixed maximum.
+    double realMaximum = 0;
+};
+
+// Draws the chart at the left margin from y; y ends a line below it and the
+// page reaches its right edge. Nothing without a value.
+void DrawTeamChart(TStatistiquesEquipe& window, platform::TCanvas& canvas,
+                   const std::vector<TChaine>& labels, const TChartValues& values, TAxe axis,
+                   const TTeamChartStyle& style, int& y);

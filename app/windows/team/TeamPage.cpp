@@ -1,0 +1,51 @@
+#include "TeamPage.h"
+
+#include "binding/Language.h"
+#include "shell/TextFormat.h"
+#include "StatistiquesEquipe.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+std::vector<bool> TTeamPage::CountShown(const std::vector<int>& counts) {
+    std::vector<bool> shown(counts.size());
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        shown[i] = i == 0 || counts[i] != counts[i - 1];
+    return shown;
+}
+
+const TTeamStatistics& TTeamPage::Stats() const {
+    return window_.Stats();
+}
+
+int TTeamPage::Venue() const {
+    return std::clamp<int>(window_.PlaceFilter, 1, 3);
+}
+
+bool TTeamPage::InVenue(int matchday) const {
+    const int venue = Venue();
+    const bool home = Stats().HomeFlags[std::size_t(matchday - 1)];
+    return venue == 1 || (venue == 2 && home) || (venue == 3 && !home);
+}
+
+QString TTeamPage::MatchdayLabel(int text, int matchday) const {
+    return formatWideText(window_.Text(text), {window_.Ordinal(matchday)});
+}
+
+QString TTeamPage::DateText(int matchday) const {
+    const TTeamStatistics::Date& date = Stats().Dates[std::size_t(matchday - 1)];
+    return window_.Language().ShortStringDate(std::uint8_t(date.day), std::uint8_t(date.month));
+}
+
+QString TTeamPage::MatchdayList(const std::vector<int>& matchdays) const {
+    QStringList ordinals;
+    for (int d : matchdays)
+        ordinals << window_.Ordinal(d);
+    return ordinals.join(QStringLiteral(", "));
+}
+
+void TTeamPage::AddHTMLClasses(std::initializer_list<const char*> classes) const {
+    for (const char* cls : classes)
+        window_.AddHTMLClass(cls);
+}
