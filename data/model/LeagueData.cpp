@@ -50,6 +50,7 @@ void TLeagueData::freeCaches() {
     lateDays_.clear();
     usedPlayers_.clear();
     usedReferees_.clear();
+    pendingDays_ = 0;
     info_.clear();
     checks_.fill(false);
 }
@@ -168,7 +169,7 @@ bool TLeagueData::validate(bool full) {
         if (lastDay_ > soundDays)
             lastDay_ = static_cast<std::uint8_t>(soundDays);
         readResults();
-        readGameRecords();
+        deferGameRecords();
         buildInfoTable();
     }
     return true;
@@ -225,6 +226,7 @@ void TLeagueData::SetLastDay(std::int16_t day) {
     // No record can be kept beyond the league's matchdays.
     if (!hasImage_ || day < 0 || day > days_)
         return;
+    readRecords();
     lastDay_ = static_cast<std::uint8_t>(day);
     const LeagueFileLayout l = layout();
     image_.resize(l.minimumSize() + day * l.dayRecordSize());

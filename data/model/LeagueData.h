@@ -207,6 +207,7 @@ private:
     // A season's game records are large and a quick opening (the data folder
     // scan) never reads them, so they are zero-filled on first use.
     std::uint8_t* record(int day, int game) {
+        readRecords();
         if (records_.empty())
             records_.assign(std::size_t{days_} * games_ * LeagueFileLayout::GameRecordSize, 0);
         return records_.data() + gameIndex(day, game) * LeagueFileLayout::GameRecordSize;
@@ -220,7 +221,16 @@ private:
         bool gameMarks = false;
         bool playerMarks = false;
     };
-    void readGameRecords();
+    void deferGameRecords();
+    // Copies the records held back at opening from the file image and looks
+    // them through for the data kinds, players and referees they use; done
+    // once, before the first question about them, the first use of a record,
+    // or the first change to the calendar or the played matchdays.
+    void readRecords() {
+        if (pendingDays_ != 0)
+            readPendingRecords();
+    }
+    void readPendingRecords();
     void evaluateGameRecord(int day, int game, const RecordScales& scales);
     void recomputeLateDays();
     void buildInfoTable();
@@ -272,6 +282,10 @@ private:
     // What the file holds, so that a save keeps the user's own scores.
     std::vector<std::uint8_t> storedResults_;
     std::vector<std::uint8_t> records_;
+    // The played matchdays whose records are still only in the file image,
+    // and the mark scales of the league as it was opened.
+    std::uint8_t pendingDays_ = 0;
+    RecordScales pendingScales_{};
     std::vector<bool> lateDays_;
     std::vector<std::uint8_t> usedPlayers_; // team by team, 1 for a player used
     std::vector<bool> usedReferees_;

@@ -232,6 +232,7 @@ void TLeagueData::SetSubstitute(std::int16_t day, std::int16_t game, std::int16_
 }
 
 bool TLeagueData::IsPlayerUsed(std::int16_t team, std::int16_t player) {
+    readRecords();
     if (!isTeam(team) || player < 1 || player > LeagueFileLayout::MaximumPlayers ||
         usedPlayers_.empty())
         return false;
@@ -239,6 +240,7 @@ bool TLeagueData::IsPlayerUsed(std::int16_t team, std::int16_t player) {
 }
 
 bool TLeagueData::IsRefereeUsed(std::int16_t referee) {
+    readRecords();
     if (referee < 1 || referee > LeagueFileLayout::MaximumReferees || usedReferees_.empty())
         return false;
     return usedReferees_[referee - 1];

@@ -83,6 +83,7 @@ void TLeagueData::SetYear(std::uint16_t firstYear, std::uint16_t secondYear) {
 }
 
 bool TLeagueData::CheckData(std::int16_t kind) {
+    readRecords();
     return kind >= 1 && kind <= CheckKinds && checks_[kind];
 }
 

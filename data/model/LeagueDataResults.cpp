@@ -121,23 +121,30 @@ void TLeagueData::recomputeLateDays() {
     }
 }
 
-// The records of the played matchdays are copied a matchday at a time; those
-// of matchdays not played yet are empty.
-void TLeagueData::readGameRecords() {
+// The records of the played matchdays stay in the file image until first
+// needed; the mark scales they are read against are those of the opening.
+void TLeagueData::deferGameRecords() {
     if (lastDay_ == 0)
         return;
+    pendingScales_ = RecordScales{GetMarkGame(1), GetMarkGame(2) > 0, GetMarkPlayer(2) > 0};
+    pendingDays_ = lastDay_;
+}
+
+// Copied a matchday at a time; those of matchdays not played are empty.
+void TLeagueData::readPendingRecords() {
+    const int days = pendingDays_;
+    pendingDays_ = 0;
     const LeagueFileLayout l = layout();
     const qsizetype dayBytes = qsizetype{games_} * LeagueFileLayout::GameRecordSize;
     const std::size_t seasonBytes = std::size_t{days_} * std::size_t(dayBytes);
     records_.clear();
     records_.reserve(seasonBytes);
-    const RecordScales scales{GetMarkGame(1), GetMarkGame(2) > 0, GetMarkPlayer(2) > 0};
-    for (int day = 1; day <= lastDay_; ++day) {
+    for (int day = 1; day <= days; ++day)
         image_.appendBytes(l.gameRecord(day, 1), dayBytes, records_);
-        for (int game = 1; game <= games_; ++game)
-            evaluateGameRecord(day, game, scales);
-    }
     records_.resize(seasonBytes);
+    for (int day = 1; day <= days; ++day)
+        for (int game = 1; game <= games_; ++game)
+            evaluateGameRecord(day, game, pendingScales_);
 }
 
 void TLeagueData::evaluateGameRecord(int day, int game, const RecordScales& scales) {
@@ -236,9 +243,16 @@ void TLeagueData::buildInfoTable() {
             totals[home - 1] += result[0];
             totals[away - 1] += result[1];
         }
+        // Most goals first, equal totals in team order: an insertion sort,
+        // stable and without a buffer, as a league holds few teams.
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return totals[a] > totals[b]; });
+        for (int i = 1; i < teams_; ++i) {
+            const int team = order[i];
+            int j = i;
+            for (; j > 0 && totals[order[j - 1]] < totals[team]; --j)
+                order[j] = order[j - 1];
+            order[j] = team;
+        }
         for (int position = 0; position < teams_; ++position) {
             InfoEntry& entry = info_[std::size_t(day - 1) * teams_ + order[position]];
             entry.position = static_cast<std::uint8_t>(position + 1);

@@ -24,14 +24,14 @@ std::uint8_t lowByte(std::int16_t value) {
 // Positions in the case-insensitive order of the names; teams of equal names
 // all map to the first of them.
 void TLeagueData::buildTeamOrder() {
+    // Compared without letter case: the names are case-folded once.
     std::vector<QString> names;
     for (int team = 1; team <= teams_; ++team)
-        names.push_back(platform::fromAnsi(teamNames_[team - 1]));
+        names.push_back(platform::fromAnsi(teamNames_[team - 1]).toCaseFolded());
     std::vector<int> sorted(teams_);
     std::iota(sorted.begin(), sorted.end(), 0);
-    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-        return QString::compare(names[a], names[b], Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](int a, int b) { return names[a] < names[b]; });
     teamOrder_.clear();
     for (const int index : sorted) {
         const auto first =
@@ -226,6 +226,8 @@ void TLeagueData::SetCalendarMatch(std::int16_t day, std::int16_t game, std::int
                                    std::int16_t away) {
     if (calendar_.empty() || !isGame(day, game))
         return;
+    // The players the records use belong to the teams of the calendar as opened.
+    readRecords();
     const std::size_t entry = std::size_t(day - 1) * teams_ + 2 * std::size_t(game - 1);
     calendar_[entry] = lowByte(home);
     calendar_[entry + 1] = lowByte(away);

@@ -249,3 +249,39 @@ TEST_F(LeagueGames, ClearGameEmptiesEventsAndKeepsCrowdAndResult) {
     EXPECT_FALSE(league->IsPlayerUsed(1, 3));
     EXPECT_FALSE(league->IsRefereeUsed(2));
 }
+
+// What an opened league's records use is found from the records and the
+// calendar as they were opened, whatever is changed first.
+TEST_F(LeagueGames, UsedPlayersAndDataKindsAreThoseOfTheLeagueAsOpened) {
+    QString path;
+    {
+        auto league = create(4, 6);
+        league->SetCalendarMatch(1, 1, 1, 2);
+        league->SetCalendarMatch(1, 2, 3, 4);
+        league->SetFixtures(1, 1, 1, 0);
+        league->SetFixtures(1, 2, 0, 0);
+        league->SetPlayerName(1, 1, 1, "Portero");
+        league->SetScorerName(1, 1, 1, 1, 7);
+        league->SetScorerMinute(1, 1, 1, 1, 30);
+        league->SetRefereeMatch(1, 1, 2);
+        ASSERT_TRUE(league->SaveFile());
+        path = league->GetLeagueFileName();
+    }
+    using Change = void (*)(data::TLeagueData&);
+    const std::pair<const char*, Change> firstChanges[] = {
+        {"calendar", [](data::TLeagueData& l) { l.SetCalendarMatch(1, 1, 3, 4); }},
+        {"game cleared", [](data::TLeagueData& l) { l.ClearGame(1, 1); }},
+        {"no matchday played", [](data::TLeagueData& l) { l.SetLastDay(0); }},
+    };
+    for (const auto& [what, change] : firstChanges) {
+        SCOPED_TRACE(what);
+        data::TLeagueData league;
+        ASSERT_TRUE(league.OpenFile(path, true));
+        change(league);
+        EXPECT_TRUE(league.IsPlayerUsed(1, 7));
+        EXPECT_FALSE(league.IsPlayerUsed(3, 7));
+        EXPECT_TRUE(league.IsRefereeUsed(2));
+        EXPECT_TRUE(league.CheckData(4));
+        EXPECT_TRUE(league.CheckData(19));
+    }
+}
