@@ -107,6 +107,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 31 league history
 
     // 32 form and forecast
+    TFormMDITmpl* CreateFormStatWindow(const TWindowServices&, const TParam&);
+    kinds.Add(32, CreateFormStatWindow);
 
     // 33 league comparison
 

@@ -1,6 +1,7 @@
 #include "LiveTablePainter.h"
 
 #include "binding/Language.h"
+#include "binding/LeagueTableColumn.h"
 #include "binding/PrmSoftware.h"
 #include "LiveTable.h"
 #include "windows/framework/ColorRef.h"
@@ -13,19 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-enum Column : std::uint8_t {
-    PlaceColumn = 2,
-    NameColumn = 3,
-    PlayedColumn = 4,
-    WonColumn = 5,
-    DrawnColumn = 6,
-    LostColumn = 7,
-    GoalsForColumn = 9,
-    GoalsAgainstColumn = 10,
-    DifferenceColumn = 11,
-    PointsColumn = 12,
-};
 
 std::int32_t HeaderText(std::uint8_t column) {
     switch (column) {
@@ -41,7 +29,7 @@ std::int32_t HeaderText(std::uint8_t column) {
         return 16307;
     case GoalsAgainstColumn:
         return 16308;
-    case DifferenceColumn:
+    case GoalDifferenceColumn:
         return 16309;
     case PointsColumn:
         return 16301;
@@ -64,7 +52,7 @@ QString Value(std::uint8_t column, const TStandingsRow& row) {
         return QString::number(row.goalsFor);
     case GoalsAgainstColumn:
         return QString::number(row.goalsAgainst);
-    case DifferenceColumn: {
+    case GoalDifferenceColumn: {
         const int difference = row.goalsFor - row.goalsAgainst;
         const QString sign = difference > 0   ? QStringLiteral("+")
                              : difference < 0 ? QStringLiteral("-")
@@ -168,7 +156,7 @@ int TLiveTablePainter::PaintColumns(QPainter& painter, const TLiveTable& table, 
     const auto nextColumn = [&](int width) { x += width + 2 * gap; };
     for (int index = 0; index < std::clamp(count, 0, columnOrderRoom); ++index) {
         const std::uint8_t column = columns[std::size_t(index)];
-        if (column == PlaceColumn) {
+        if (column == RankColumn) {
             const auto text = [](int place) { return QStringLiteral("%1.").arg(place); };
             const int width = QFontMetrics(bold).horizontalAdvance(text(teams));
             if (draw) {
@@ -179,7 +167,7 @@ int TLiveTablePainter::PaintColumns(QPainter& painter, const TLiveTable& table, 
                 });
             }
             nextColumn(width);
-        } else if (column == NameColumn) {
+        } else if (column == TeamColumn) {
             if (anyBlazon) {
                 int width = 0;
                 forEachLine([&](int, int team) {
