@@ -1,5 +1,8 @@
 #include "DllFolders.h"
 
+#include "CodePage.h"
+#include "ExportCall.h"
+#include "ProcessTempFolder.h"
 #include "ProgramFolder.h"
 
 #include <map>
@@ -15,6 +18,8 @@ namespace {
 
 const QString privateFolderTemplate = QStringLiteral("brezolleagues-XXXXXX");
 const QString programName = QStringLiteral("Brezolant");
+// Room left in a host buffer for the file names of downloads and reports.
+constexpr std::size_t fileNameRoom = 64;
 
 QString usable(const QString& candidate) {
     return !candidate.isEmpty() && FolderExists(candidate) ? candidate : QString();
@@ -62,6 +67,13 @@ QString GetTemporaryFolder() {
     if (!folder || !folder->isValid() || !FolderExists(folder->path()))
         folder = std::make_unique<QTemporaryDir>(base + privateFolderTemplate);
     return folder->isValid() ? WithTrailingBackslash(folder->path()) : QString();
+}
+
+QString GetDownloadFolder() {
+    const QString folder = GetTemporaryFolder();
+    if (!folder.isEmpty() && platform::toAnsi(folder).size() + fileNameRoom < exportcall::textSize)
+        return folder;
+    return WithTrailingBackslash(platform::processTempFolder());
 }
 
 } // namespace dllfolders

@@ -10,6 +10,10 @@ namespace dllfolders {
 // existing folder of: $TMP, $TEMP, the system folder, the program folder;
 // a full path ending with "/". Empty when no private folder can be made.
 QString GetTemporaryFolder();
+// The temporary folder when the host's 256-byte text buffers hold it with a
+// file name after it; else the process's private temporary folder, so that
+// no path of a download or report is ever cut.
+QString GetDownloadFolder();
 // The folder the private one is made in, expanded to a full path.
 QString GetTemporaryBase();
 

@@ -1,7 +1,10 @@
 #include "LeaguesLibrary.h"
 
 #include "CodePage.h"
+#include "FrmAutoDownload.h"
 #include "MessageForm.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -68,4 +71,21 @@ bool TLeaguesLibrary::CheckAutoDownload() const {
     return langMgr_ &&
            ShowMessageForm(*langMgr_, langMgr_->GetString(updateNowQuestionText), mtConfirmation,
                            MessageButton::Yes | MessageButton::No, 0) == ModalResult::Yes;
+}
+
+bool TLeaguesLibrary::StartAutoDownload(QString& reportFile) {
+    if (!langMgr_)
+        return false;
+    bool fetched = false;
+    {
+        TFormAutoDownload form(hostWindow_, *langMgr_);
+        form.show();
+        QCoreApplication::processEvents();
+        fetched = form.Execute(reportFile);
+    }
+    // Stamped after every run, fetched or not, so that a list without news
+    // is not asked for again before the next interval.
+    if (cfgUpdate_)
+        cfgUpdate_->StampLastAccess();
+    return fetched;
 }

@@ -41,6 +41,9 @@ public:
     // Whether the automatic update should run now: its interval has passed
     // and, when the user chose to be asked, the user said yes.
     bool CheckAutoDownload() const;
+    // Runs the automatic update in its progress window, then stamps the
+    // last access. True when a league was fetched, with the report's name.
+    bool StartAutoDownload(QString& reportFile);
 
     // The stored country as the current language names it.
     QString TranslateCountry(const std::string& country) const;

@@ -76,3 +76,14 @@ BREZOL_EXPORT void CheckAutoDownload(std::uint16_t* due) {
     exportbuffer::writeNumber(due, 0);
     guarded([&] { exportbuffer::writeNumber(due, leaguesLibrary().CheckAutoDownload()); });
 }
+
+BREZOL_EXPORT void StartAutoDownload(std::uint16_t* result, char** reportBuffer) {
+    exportbuffer::writeNumber(result, 0);
+    guarded([&] {
+        QString report;
+        const bool fetched = leaguesLibrary().StartAutoDownload(report);
+        if (fetched)
+            exportbuffer::copyText(reportBuffer, platform::toAnsi(report));
+        exportbuffer::writeNumber(result, fetched);
+    });
+}

@@ -180,9 +180,9 @@ TWebListRead ReadWebLeagueList(QProgressBar* progressBar, TLeagueInfoList& list,
                 ? QByteArray()
                 : entries.value("Folder", "Server") + entries.value("Folder", "League") + filePart;
         const qsizetype dot = filePart.indexOf('.');
-        list.push_back(CreateLeagueInfo(std::uint16_t(*yearBegin), std::uint16_t(*yearEnd), country,
-                                        league, date, userName, pathName.toStdString(),
-                                        filePart.left(dot).toStdString(), -1));
+        list.push_back(CreateLeagueInfo(
+            std::uint16_t(*yearBegin), std::uint16_t(*yearEnd), country, league, date, userName,
+            pathName.toStdString(), (dot < 0 ? filePart : filePart.left(dot)).toStdString(), -1));
     }
     return cancelled() ? TWebListRead::failed : TWebListRead::read;
 }

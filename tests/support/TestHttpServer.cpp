@@ -19,6 +19,12 @@ QByteArray pathOf(const QByteArray& target) {
     return query < 0 ? target : target.left(query);
 }
 
+// The path with the first parameter of the query: "/a.php?id=x".
+QByteArray pathAndFirstParameter(const QByteArray& target) {
+    const qsizetype next = target.indexOf('&');
+    return next < 0 ? target : target.left(next);
+}
+
 bool sendAll(int connection, const QByteArray& bytes) {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
@@ -113,6 +119,11 @@ void TestHttpServer::run() {
     }
 }
 
+bool TestHttpServer::hasRoute(const QByteArray& key) const {
+    const std::lock_guard guard(lock_);
+    return routes_.contains(key);
+}
+
 TestHttpServer::Route TestHttpServer::takeReply(const QByteArray& path) {
     const std::lock_guard guard(lock_);
     const auto found = routes_.find(path);
@@ -138,7 +149,8 @@ void TestHttpServer::answer(int connection) {
         const std::lock_guard guard(lock_);
         requests_.append({target, head});
     }
-    const Route reply = takeReply(pathOf(target));
+    const Route reply = takeReply(
+        hasRoute(pathAndFirstParameter(target)) ? pathAndFirstParameter(target) : pathOf(target));
     if (reply.behaviour == Behaviour::DropConnection)
         return;
     if (reply.behaviour == Behaviour::NeverAnswer) {

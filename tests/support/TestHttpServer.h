@@ -11,8 +11,9 @@
 namespace testsupport {
 
 // A small HTTP server on 127.0.0.1 for network tests, answering in its own
-// thread. Each path (without its query) has a scripted reply; an unknown path
-// answers 404. Every request is logged so that tests can check what was asked.
+// thread. Each path (without its query) has a scripted reply; a route named
+// with the query's first parameter ("/a.php?id=x") answers before the path's;
+// an unknown path answers 404. Every request is logged so that tests can check what was asked.
 class TestHttpServer {
 public:
     enum class Behaviour {
@@ -49,6 +50,7 @@ public:
 private:
     void run();
     void answer(int connection);
+    bool hasRoute(const QByteArray& key) const;
     Route takeReply(const QByteArray& path);
 
     int listener_ = -1;

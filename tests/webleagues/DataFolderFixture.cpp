@@ -19,7 +19,8 @@ DataFolderFixture::DataFolderFixture()
     testsupport::ensureGuiApplication();
     platform::setProgramFolder(testsupport::programDir());
     EXPECT_TRUE(library_.isLoaded()) << library_.errorString().toStdString();
-    const std::string dataFolder = folder_.path().toStdString() + "/";
+    QDir(root_.path()).mkdir(QStringLiteral("data"));
+    const std::string dataFolder = folder().toStdString() + "/";
     fn<void (*)(void*, const char*, const char*, const char*, const char*, const char*, const char*,
                 const char*, const char*, const char*, std::uint16_t)>("Start")(
         nullptr, "Brezolant", dataFolder.c_str(), "", "", "", "", "", "", "", 0);
@@ -31,7 +32,7 @@ DataFolderFixture::~DataFolderFixture() {
 }
 
 QString DataFolderFixture::leaguePath(const std::string& fileName) const {
-    return QDir(folder_.path()).filePath(QString::fromStdString(fileName) + ".chp");
+    return QDir(folder()).filePath(QString::fromStdString(fileName) + ".chp");
 }
 
 void DataFolderFixture::add(const League& league) {

@@ -7,9 +7,9 @@
 #include <QString>
 #include <string>
 
-// BrezolData.so loaded from the program folder and started on a private data
-// folder, as the host leaves it for the web leagues library: league files
-// made in the folder and listed by the library's scan.
+// BrezolData.so loaded from the program folder and started on a data folder
+// "data" inside a private root folder, as the host leaves it for the web leagues library: league
+// files made in the folder and listed by the library's scan.
 class DataFolderFixture {
 public:
     struct League {
@@ -23,7 +23,8 @@ public:
     DataFolderFixture();
     ~DataFolderFixture();
 
-    QString folder() const { return folder_.path(); }
+    QString folder() const { return root_.filePath(QStringLiteral("data")); }
+    QString root() const { return root_.path(); }
     QString leaguePath(const std::string& fileName) const;
     // Creates and saves the league file; the scan lists it after detect().
     void add(const League& league);
@@ -34,6 +35,6 @@ private:
         return library_.function<Function>(name);
     }
 
-    testsupport::TempFolder folder_;
+    testsupport::TempFolder root_;
     platform::Library library_;
 };

@@ -15,7 +15,7 @@ const QByteArray france = leagueLine(
 const QByteArray spain =
     leagueLine({"2005", "2006", "Espana", "Primera", "20051001000000", "Ana", "esp1_2005.zip"});
 const QByteArray brazil =
-    leagueLine({"2005", "2005", "Brasil", "Serie A", "not a date 123", "Jo", "bra1_2005.zip"});
+    leagueLine({"2005", "2005", "Brasil", "Serie A", "not a date 123", "Jo", "bra1_2005"});
 
 class WebLeagueListTest : public ::testing::Test {
 protected:
@@ -47,6 +47,7 @@ TEST_F(WebLeagueListTest, ReadsLeagueLinesLastKeyFirst) {
     EXPECT_EQ(first.BaseName, "fra1_2004");
     EXPECT_EQ(first.LastDay, -1);
     EXPECT_GE(list[0]->Date, before);
+    EXPECT_EQ(list[0]->FileName, "bra1_2005");
 }
 
 TEST_F(WebLeagueListTest, CountsKeysWithoutAReadableNumberLeagues) {

@@ -1,0 +1,59 @@
+#include "WebBinding.h"
+
+#include "CallerText.h"
+#include "CodePage.h"
+#include "ExportCall.h"
+
+namespace {
+
+constexpr const char* libraryName = "brezolweb.dll";
+// What a download answers when it could not run.
+constexpr std::uint16_t notRun = 1000;
+
+// A folder the caller's 256-byte buffer cannot hold whole would be cut to
+// another folder: such a download does not run.
+bool fits(const std::string& folder) {
+    return folder.size() < exportcall::textSize;
+}
+
+} // namespace
+
+TWebBinding::TWebBinding() {
+    if (!library_.load(QString::fromLatin1(libraryName)))
+        return;
+    getLeaguesList_ = library_.function<FolderFunction>("GetLeaguesList");
+    getLeagueSubscribeFromName_ =
+        library_.function<NameFolderFunction>("GetLeagueSubscribeFromName");
+    extractFile_ = library_.function<ExtractFunction>("ExtractFile");
+    setWndHandle_ = library_.function<WindowFunction>("SetWndHandle");
+    bound_ = getLeaguesList_ && getLeagueSubscribeFromName_ && extractFile_ && setWndHandle_;
+}
+
+std::uint16_t TWebBinding::GetLeaguesList(QString& folder) const {
+    const std::string text = platform::toAnsi(folder);
+    if (!bound_ || !fits(text))
+        return notRun;
+    CallerText<> buffer(text);
+    std::uint16_t code = notRun;
+    getLeaguesList_(buffer.pointer(), &code);
+    folder = platform::fromAnsi(buffer.answer());
+    return code;
+}
+
+std::uint16_t TWebBinding::GetLeagueSubscribeFromName(const std::string& idName,
+                                                      QString& folder) const {
+    const std::string text = platform::toAnsi(folder);
+    if (!bound_ || !fits(text) || !fits(idName))
+        return notRun;
+    const CallerText<> name(idName);
+    CallerText<> buffer(text);
+    std::uint16_t code = notRun;
+    getLeagueSubscribeFromName_(name.text(), buffer.pointer(), &code);
+    folder = platform::fromAnsi(buffer.answer());
+    return code;
+}
+
+void TWebBinding::SetWndHandle(QWidget* window) const {
+    if (bound_)
+        setWndHandle_(window);
+}

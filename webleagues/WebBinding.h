@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Library.h"
+
+#include <cstdint>
+#include <QString>
+#include <string>
+
+class QWidget;
+
+// The web library "brezolweb" as the automatic download reaches it: loaded
+// by name (the host has started it) and four exports bound.
+class TWebBinding {
+public:
+    TWebBinding();
+
+    // The library loaded and all four exports found.
+    bool IsBound() const { return bound_; }
+
+    // Downloads the league list into `folder`; on 0 `folder` names the file.
+    std::uint16_t GetLeaguesList(QString& folder) const;
+    // Downloads a league with the subscription mark into `folder`; on 0
+    // `folder` is followed by the extracted file name.
+    std::uint16_t GetLeagueSubscribeFromName(const std::string& idName, QString& folder) const;
+    // The window the progress message 1124 goes to; null for none.
+    void SetWndHandle(QWidget* window) const;
+
+private:
+    using FolderFunction = void (*)(char**, std::uint16_t*);
+    using NameFolderFunction = void (*)(const char*, char**, std::uint16_t*);
+    using ExtractFunction = void (*)(const char*, const char*, char**, std::uint16_t*);
+    using WindowFunction = void (*)(void*);
+
+    platform::Library library_;
+    FolderFunction getLeaguesList_ = nullptr;
+    NameFolderFunction getLeagueSubscribeFromName_ = nullptr;
+    ExtractFunction extractFile_ = nullptr;
+    WindowFunction setWndHandle_ = nullptr;
+    bool bound_ = false;
+};
