@@ -1,14 +1,25 @@
 #include "StatistiquesChampionnat.h"
 
+#include "BiggestCrowdsPage.h"
 #include "binding/GestLeague.h"
 #include "binding/Language.h"
+#include "binding/PictureNames.h"
 #include "binding/PrmSoftwareBase.h"
+#include "binding/Resource.h"
+#include "CrowdsPerDayPage.h"
 #include "GeneralStatisticsPage.h"
+#include "GoalsPerDayPage.h"
+#include "GoalsPerPositionPage.h"
+#include "GoalsPerQuarterPage.h"
 #include "LeadingTeamPage.h"
 #include "menus/HMIPopupMenu.h"
 #include "OutcomePage.h"
+#include "PopularTeamsPage.h"
 #include "shell/TextFormat.h"
+#include "TransparentColour.h"
 #include "windows/table/LeagueDataExpanded.h"
+
+#include <QFile>
 
 namespace {
 constexpr std::uint32_t helpTopic = 2056;
@@ -21,6 +32,10 @@ constexpr int percentOptionNumber = 5;
 constexpr int defaultStatisticIndex = 2;
 constexpr int frequencyPage = 12;
 constexpr int crossTablePage = 13;
+constexpr int firstMarker = 20;
+constexpr int lastMarker = 34;
+constexpr int yellowCardPicture = 5;
+constexpr int redCardPicture = 6;
 enum Menu : std::int32_t { GoalsMenu = 200, CrowdsMenu = 300, ResultsMenu = 500 };
 
 struct PageEntry {
@@ -72,6 +87,12 @@ TStatistiquesChampionnat::TStatistiquesChampionnat(const TWindowServices& servic
     pages_[0] = std::make_unique<TOutcomePage>(*this);
     pages_[GeneralPage - 1] = std::make_unique<TGeneralStatisticsPage>(*this);
     pages_[2] = std::make_unique<TLeadingTeamPage>(*this);
+    pages_[3] = std::make_unique<TGoalsPerDayPage>(*this);
+    pages_[4] = std::make_unique<TGoalsPerQuarterPage>(*this);
+    pages_[5] = std::make_unique<TGoalsPerPositionPage>(*this);
+    pages_[6] = std::make_unique<TCrowdsPerDayPage>(*this);
+    pages_[7] = std::make_unique<TBiggestCrowdsPage>(*this);
+    pages_[8] = std::make_unique<TPopularTeamsPage>(*this);
 }
 
 TStatistiquesChampionnat::~TStatistiquesChampionnat() = default;
@@ -81,7 +102,37 @@ void TStatistiquesChampionnat::Create() {
     BuildPopupMenu();
     if (TLeagueDataExpanded* league = League())
         stats_.Compute(*league, Settings().GetNumber(topCrowdsNumber));
+    LoadPictures();
     UpdatePageAvailability();
+}
+
+// Pictures drawn on a background: their top-left colour is transparent.
+void TStatistiquesChampionnat::LoadPictures() {
+    const auto transparent = [](QImage& picture) {
+        if (picture.isNull())
+            return;
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+        MakeColourTransparent(picture, picture.pixel(0, 0));
+    };
+    if (const CResource* resource = Services().resource)
+        for (int bitmap = firstMarker; bitmap <= lastMarker; ++bitmap) {
+            QImage& picture = markers_[bitmap];
+            resource->LoadBitmap(bitmap, picture);
+            transparent(picture);
+        }
+    for (const bool red : {false, true}) {
+        QImage& picture = cardPictures_[red ? 1 : 0];
+        const QString file = GetPictureFileName(red ? redCardPicture : yellowCardPicture);
+        if (file.isEmpty() || !QFile::exists(file) || !picture.load(file))
+            picture = QImage();
+        transparent(picture);
+    }
+}
+
+const QImage& TStatistiquesChampionnat::Marker(int bitmap) const {
+    static const QImage none;
+    const auto found = markers_.find(bitmap);
+    return found != markers_.end() ? found->second : none;
 }
 
 QString TStatistiquesChampionnat::MatchdayList(const std::set<int>& matchdays) const {

@@ -5,7 +5,10 @@
 #include "shell/factory/Param.h"
 #include "windows/framework/FormMDITmpl.h"
 
+#include <QImage>
+
 #include <array>
+#include <map>
 #include <memory>
 
 // The championship statistics window (kind 16): the whole open league on one
@@ -46,6 +49,11 @@ public:
     // The page class of a page, null for a page without one.
     TChampionshipPage* PageOf(int page) const;
     bool PageAvailable(int page) const;
+    // The chart markers of the resource library (20 the plain one, 21..34
+    // the coloured ones) and the pictures of a yellow and a red card, empty
+    // when missing.
+    const QImage& Marker(int bitmap) const;
+    const QImage& CardPicture(bool red) const { return cardPictures_[red ? 1 : 0]; }
 
     QString Titre_Fenetre() const override;
     int PageCount() const override { return ChampionshipPageCount; }
@@ -64,9 +72,12 @@ private:
     void BuildPopupMenu();
     void UpdatePageAvailability();
     void CheckPageItem(bool checked);
+    void LoadPictures();
 
     TChampionshipStatistics stats_;
     std::array<std::unique_ptr<TChampionshipPage>, ChampionshipPageCount> pages_;
+    std::map<int, QImage> markers_;
+    std::array<QImage, 2> cardPictures_;
 };
 
 // The window kind's creator: P1 the start page (0 takes the settings'

@@ -1,0 +1,77 @@
+#include "ChampionshipChart.h"
+
+#include "binding/PrmSoftwareBase.h"
+#include "StatistiquesChampionnat.h"
+#include "windows/framework/CanvasText.h"
+#include "windows/framework/ChartLabelStep.h"
+#include "windows/framework/ColorRef.h"
+#include "windows/framework/Courbe.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+constexpr int legendFont = 3;
+constexpr int crowdChartPicture = 1;
+constexpr int lowColourGroup = 2;
+constexpr int lowColourItem = 6;
+constexpr int highColourItem = 4;
+constexpr int pictureOption = 2;
+constexpr int gradientOption = 3;
+} // namespace
+
+void DrawChampionshipChart(TStatistiquesChampionnat& window, platform::TCanvas& canvas,
+                           const std::vector<TChaine>& labels, const TChartValues& values,
+                           const TChampionshipChartSetUp& setUp, int& y) {
+    const double largest = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+    if (largest <= 0)
+        return;
+    const TPrmSoftwareBase& settings = window.Settings();
+    TCourbe curve(settings);
+    curve.SetScale(window.PrintScale());
+    curve.SetStyle(window.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
+    const bool picture = window.GraphBackground == pictureOption;
+    if (setUp.crowdPicture) {
+        const QString file = settings.GetChartFileName(crowdChartPicture);
+        if (!file.isEmpty() && QFile::exists(file))
+            curve.LoadBackgroundImage(file);
+    }
+    curve.SetBackgroundImage(setUp.pictureSwitchOn || picture);
+    curve.SetGradient(window.GraphBackground == gradientOption);
+
+    TLegende legend;
+    if (setUp.highlightExtremes) {
+        legend.MinColor = ColorRefToQColor(settings.GetColor(lowColourGroup, lowColourItem));
+        legend.MaxColor = ColorRefToQColor(settings.GetColor(lowColourGroup, highColourItem));
+    }
+    for (QFont* font : {&legend.ValueFont, &legend.AxisFont})
+        TLegende::SetFont(*font, settings.GetFontName(legendFont), settings.GetFontSize(legendFont),
+                          settings.GetFontBold(legendFont), settings.GetFontItalic(legendFont),
+                          false, false);
+    legend.ShowValues = setUp.alwaysShowValues || window.GraphValues ? 1 : 0;
+    legend.ShowPercent = setUp.percentages ? 1 : 0;
+
+    TAxe axis;
+    axis.XStep = window.LineHeight();
+    axis.YScale = window.LineHeight() * 10.0 / largest;
+    const int tenth = int(largest) / 10;
+    using Step = TChampionshipChartSetUp::Step;
+    if (setUp.step == Step::Two) {
+        axis.YIncrement = 2;
+    } else if (setUp.step == Step::Tenth) {
+        axis.YIncrement = tenth;
+    } else {
+        canvas.SetFont(legend.AxisFont);
+        axis.YIncrement = ChartLabelStep(int(largest), axis.YScale,
+                                         CanvasTextHeight(canvas, QStringLiteral("TEST")),
+                                         setUp.step == Step::TenthUpTo100 ? 100 : 10000);
+    }
+    TChartArea area;
+    area.Left = window.Margin();
+    area.Top = y;
+    DrawChart(canvas, labels, values, curve, legend, axis, area, window.Language());
+    canvas.SetTextAlignment(platform::TCanvas::AlignLeft);
+    y = area.Bottom + window.LineHeight();
+    window.ExtendContent(area.Right, y);
+}
