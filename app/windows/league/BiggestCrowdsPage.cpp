@@ -43,8 +43,7 @@ void TBiggestCrowdsPage::WriteHTML() {
                       w.EncodeHTML(w.TeamName(entry.home)) + "</td><td " + cls(5) + ">-</td><td " +
                       cls(entry.away == w.FavoriteTeam ? 2 : 3) + ">" +
                       w.EncodeHTML(w.TeamName(entry.away)) + "&nbsp;</td><td " + cls(6) + ">(" +
-                      w.EncodeHTML(w.Language().StringDay(std::uint8_t(entry.matchday))) +
-                      ")&nbsp;</td></tr>");
+                      w.EncodeHTML(w.DayText(entry.matchday)) + ")&nbsp;</td></tr>");
     }
     w.WriteOutput("</table>");
 }

@@ -33,8 +33,8 @@ void TCrowdsPerDayPage::WriteHTML() {
     const int lo = s.L > 0 ? *std::min_element(first, last) : 0;
     for (int d = 1; d <= s.L; ++d) {
         const int crowd = s.CrowdsPerDay[std::size_t(d - 1)];
-        w.WriteOutput("<tr><td " + w.HTMLClass(3) + ">&nbsp;" +
-                      w.EncodeHTML(w.Language().StringDay(std::uint8_t(d))) + "&nbsp;</td><td " +
+        w.WriteOutput("<tr><td " + w.HTMLClass(3) + ">&nbsp;" + w.EncodeHTML(w.DayText(d)) +
+                      "&nbsp;</td><td " +
                       w.HTMLClass(crowd == hi   ? 0
                                   : crowd == lo ? 1
                                                 : 2) +

@@ -6,6 +6,8 @@
 #include "binding/PictureNames.h"
 #include "binding/PrmSoftwareBase.h"
 #include "binding/Resource.h"
+#include "CardsPerDayPage.h"
+#include "CrossTablePage.h"
 #include "CrowdsPerDayPage.h"
 #include "GeneralStatisticsPage.h"
 #include "GoalsPerDayPage.h"
@@ -15,6 +17,9 @@
 #include "menus/HMIPopupMenu.h"
 #include "OutcomePage.h"
 #include "PopularTeamsPage.h"
+#include "PositionSpansPage.h"
+#include "ResultsProgressionPage.h"
+#include "ScoreFrequencyPage.h"
 #include "shell/TextFormat.h"
 #include "TransparentColour.h"
 #include "windows/table/LeagueDataExpanded.h"
@@ -93,6 +98,11 @@ TStatistiquesChampionnat::TStatistiquesChampionnat(const TWindowServices& servic
     pages_[6] = std::make_unique<TCrowdsPerDayPage>(*this);
     pages_[7] = std::make_unique<TBiggestCrowdsPage>(*this);
     pages_[8] = std::make_unique<TPopularTeamsPage>(*this);
+    pages_[9] = std::make_unique<TCardsPerDayPage>(*this);
+    pages_[10] = std::make_unique<TResultsProgressionPage>(*this);
+    pages_[11] = std::make_unique<TScoreFrequencyPage>(*this);
+    pages_[12] = std::make_unique<TCrossTablePage>(*this);
+    pages_[13] = std::make_unique<TPositionSpansPage>(*this);
 }
 
 TStatistiquesChampionnat::~TStatistiquesChampionnat() = default;
@@ -144,6 +154,10 @@ QString TStatistiquesChampionnat::MatchdayList(const std::set<int>& matchdays) c
 
 QString TStatistiquesChampionnat::Text(int id) const {
     return Language().GetString(id);
+}
+
+QString TStatistiquesChampionnat::DayText(int matchday) const {
+    return Language().StringDay(std::uint8_t(matchday));
 }
 
 TChampionshipPage* TStatistiquesChampionnat::PageOf(int page) const {

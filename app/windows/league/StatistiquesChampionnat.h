@@ -46,6 +46,8 @@ public:
     // of the language.
     QString MatchdayList(const std::set<int>& matchdays) const;
     QString Text(int id) const;
+    // The ordinal of a matchday with the word for matchday.
+    QString DayText(int matchday) const;
     // The page class of a page, null for a page without one.
     TChampionshipPage* PageOf(int page) const;
     bool PageAvailable(int page) const;
