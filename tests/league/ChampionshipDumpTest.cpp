@@ -1,5 +1,8 @@
+#include "CodePage.h"
 #include "ProgramFolder.h"
+#include "SeasonReader.h"
 #include "shell/factory/WindowKinds.h"
+#include "TeamName.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -23,10 +27,12 @@ protected:
         platform::setProgramFolder(testsupport::programDir());
     }
     void TearDown() override { platform::setProgramFolder(QString()); }
-    QString Dump(int startPage, const char* language) {
-        const QString out = folder_.filePath(QStringLiteral("%1-%2").arg(startPage).arg(language));
+    QString Dump(int startPage, const char* language,
+                 const QString& league = QStringLiteral("es-2015-16.chp")) {
+        const QString out =
+            folder_.filePath(QStringLiteral("%1-%2-%3").arg(league).arg(startPage).arg(language));
         std::ostringstream errors;
-        const QStringList arguments{testsupport::programDir() + "/sample/es-2015-16.chp",
+        const QStringList arguments{testsupport::programDir() + "/sample/" + league,
                                     "16",
                                     "--param",
                                     QString::number(startPage),
@@ -52,8 +58,8 @@ TEST_F(ChampionshipDumpTest, StartPagesFallBackToTheGeneralStatistics) {
             EXPECT_TRUE(out.exists(QStringLiteral("16-2.html"))) << language << " " << page;
             EXPECT_GT(QImage(out.filePath(QStringLiteral("16-2.png"))).height(), 150);
         }
-    const QByteArray html =
-        testsupport::readFile(QDir(folder_.filePath("2-brezolen")).filePath("16-2.html"));
+    const QByteArray html = testsupport::readFile(
+        QDir(folder_.filePath("es-2015-16.chp-2-brezolen")).filePath("16-2.html"));
     EXPECT_TRUE(html.contains("<title>General statistics about league Spain"))
         << html.toStdString();
     // 380 games: 183 home wins, 92 draws, 105 away wins; 1,043 goals.
@@ -92,6 +98,72 @@ TEST_F(ChampionshipDumpTest, TheLeadingTeamPageListsRunsAndCounts) {
         html.contains("&nbsp;30&nbsp;</td><td class=\"clsCaptionTeamName\">&nbsp;FC Barcelona"))
         << html.toStdString();
     EXPECT_EQ(html.count("38th matchday"), 1);
+}
+
+// The cross table's text holds the score of every game of the season, in
+// the row of its home team and the column of its away team.
+TEST_F(ChampionshipDumpTest, TheCrossTableTextHoldsEveryResultOfTheSeason) {
+    TSeasonReader reader;
+    const auto season =
+        reader.Read(testsupport::fixturePath(QStringLiteral("seasons/es-2015-16.txt")));
+    ASSERT_TRUE(season);
+    const auto name = [](const QString& team) { return platform::fromAnsi(ShortTeamName(team)); };
+    std::map<std::pair<QString, QString>, QString> results;
+    for (const TSeasonGame& game : season->games)
+        results[{name(game.homeTeam), name(game.awayTeam)}] =
+            QStringLiteral("%1-%2").arg(game.homeGoals).arg(game.awayGoals);
+
+    const QDir out(Dump(13, "brezolen"));
+    const QStringList lines =
+        QString::fromUtf8(testsupport::readFile(out.filePath(QStringLiteral("16-13.txt"))))
+            .split(QLatin1Char('\n'));
+    // Rows: the name, two blanks, then a cell per team, " --" on the diagonal.
+    std::vector<QString> teams;
+    std::vector<QStringList> rows;
+    for (const QString& line : lines) {
+        const int end = line.indexOf(QStringLiteral("  "));
+        if (end <= 0 || !line.contains(QStringLiteral(" --")))
+            continue;
+        teams.push_back(line.left(end));
+        rows.push_back(line.mid(end + 2).split(QLatin1Char(' ')));
+    }
+    ASSERT_EQ(teams.size(), 20u);
+    std::size_t cells = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_EQ(rows[r].size(), teams.size()) << teams[r].toStdString();
+        for (std::size_t c = 0; c < teams.size(); ++c) {
+            if (r == c) {
+                EXPECT_EQ(rows[r][c], QStringLiteral("--"));
+                continue;
+            }
+            const auto found = results.find({teams[r], teams[c]});
+            ASSERT_NE(found, results.end())
+                << teams[r].toStdString() << " " << teams[c].toStdString();
+            EXPECT_EQ(rows[r][c], found->second)
+                << teams[r].toStdString() << " - " << teams[c].toStdString();
+            ++cells;
+        }
+    }
+    EXPECT_EQ(cells, season->games.size());
+}
+
+// Every page of the season with every game's events, as picture and HTML,
+// in English and Greek; the page of the first half's goals names their
+// share.
+TEST_F(ChampionshipDumpTest, EveryPageOfAFullSeasonIsWritten) {
+    for (const char* language : {"brezolen", "brezolgr"}) {
+        const QDir out(Dump(4, language, QStringLiteral("es-2025-26.chp")));
+        for (int page = 4; page <= 14; ++page) {
+            const QString base = QStringLiteral("16-%1").arg(page);
+            EXPECT_GT(QImage(out.filePath(base + ".png")).height(), 200) << language << " " << page;
+            EXPECT_TRUE(out.exists(base + ".html")) << language << " " << page;
+        }
+        EXPECT_TRUE(out.exists(QStringLiteral("16-13.txt")));
+    }
+    const QByteArray quarters = testsupport::readFile(
+        QDir(folder_.filePath("es-2025-26.chp-4-brezolen")).filePath("16-5.html"));
+    EXPECT_TRUE(quarters.contains("goals scored, ")) << quarters.data();
+    EXPECT_TRUE(quarters.contains("%) during 1st half")) << quarters.data();
 }
 
 } // namespace

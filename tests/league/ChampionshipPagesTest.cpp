@@ -1,0 +1,154 @@
+#include "TableWindowFixture.h"
+
+#include "windows/framework/PagePicture.h"
+#include "windows/league/StatistiquesChampionnat.h"
+
+#include <QImage>
+
+#include <map>
+
+namespace tabletest {
+namespace {
+
+class ChampionshipPagesTest : public TableWindowTest {
+protected:
+    // The window on a page with the percentage and home/away options.
+    TStatistiquesChampionnat& Window(TLeagueDataExpanded& league, int page, bool percent = false,
+                                     bool homeAway = false) {
+        auto& window = static_cast<TStatistiquesChampionnat&>(MakeWindow(
+            CreateChampionshipStatisticsWindow, league, {page, percent ? 1 : 0, homeAway ? 1 : 0}));
+        window.SetPage(page);
+        return window;
+    }
+    QByteArray Html(TStatistiquesChampionnat& window) {
+        const QString file = out_.filePath(QStringLiteral("page%1.html").arg(window.Page));
+        window.SaveAsHTML(file);
+        return testsupport::readFile(file);
+    }
+};
+
+// Seasons without a played game or without a goal: every page draws and
+// writes, the shares are 0 (or whole) and nothing divides by zero.
+TEST_F(ChampionshipPagesTest, EveryPageDrawsAndWritesSeasonsWithoutGamesOrGoals) {
+    SmallLeague unplayed;
+    unplayed.games = RoundRobin(std::vector<std::pair<int, int>>(12, {-1, -1}));
+    SmallLeague goalless;
+    goalless.games = RoundRobin(std::vector<std::pair<int, int>>(12, {0, 0}));
+    for (const SmallLeague* season : {&unplayed, &goalless}) {
+        const bool played = season == &goalless;
+        SCOPED_TRACE(played ? "goalless" : "unplayed");
+        const auto league = Open(*season);
+        ASSERT_TRUE(league);
+        for (int page = 1; page <= TStatistiquesChampionnat::ChampionshipPageCount; ++page) {
+            auto& window = Window(*league, page, true);
+            EXPECT_FALSE(DrawPagePicture(window).isNull()) << page;
+            const QByteArray html = Html(window);
+            EXPECT_TRUE(html.contains("</html>")) << page;
+            if (page == 4) {
+                EXPECT_EQ(html.count("class=\"clsGoals\">0</td>"), 6);
+            } else if (page == 5) {
+                EXPECT_TRUE(html.contains("No goal scored none during 1st half")) << html.data();
+            } else if (page == 6) {
+                EXPECT_EQ(html.count("&nbsp;0.00%&nbsp;"), 4) << html.data();
+            } else if (page == 12) { // 0-0 in every one of the 12 games played, or none played
+                EXPECT_TRUE(html.contains(played ? "&nbsp;100.00&nbsp;" : "&nbsp;0.00&nbsp;"))
+                    << html.data();
+            }
+        }
+    }
+}
+
+// Scores without the venue: 3-1 at home and 1-3 away count together, a pair
+// without a game before the last one that occurred keeps its row, a 9-0
+// counts among the other results only; the best results of all games, home
+// and away wins follow with their games.
+TEST_F(ChampionshipPagesTest, ScoreFrequencyCombinesVenuesAndListsTheBestResults) {
+    SmallLeague season;
+    season.games = RoundRobin({{3, 1},
+                               {1, 3},
+                               {6, 0},
+                               {0, 0},
+                               {2, 0},
+                               {9, 0},
+                               {0, 6},
+                               {1, 1},
+                               {0, 0},
+                               {6, 0},
+                               {1, 1},
+                               {2, 2}});
+    const auto league = Open(season);
+    ASSERT_TRUE(league);
+    auto& list = Window(*league, 12, true);
+    const QByteArray html = Html(list);
+    const auto row = [](int k, int l, const char* valueClass, const char* value) {
+        return QByteArray("&nbsp;") + QByteArray::number(k) +
+               "&nbsp;</td><td class=\"clsGoalMinus\">-</td><td class=\"clsGoalAway\">&nbsp;" +
+               QByteArray::number(l) + "&nbsp;</td><td class=\"" + valueClass + "\">&nbsp;" +
+               value + "%&nbsp;";
+    };
+    // 12 games: 3-1 twice (16.67 %), 6-0 three times (25 %), 1-0 never.
+    EXPECT_TRUE(html.contains(row(3, 1, "clsGamesNumber", "16.67"))) << html.data();
+    EXPECT_TRUE(html.contains(row(6, 0, "clsGamesNumberMax", "25.00"))) << html.data();
+    EXPECT_TRUE(html.contains(row(1, 0, "clsGamesNumberMin", "0.00"))) << html.data();
+    EXPECT_FALSE(html.contains(row(6, 1, "clsGamesNumberMin", "0.00"))) << html.data();
+    EXPECT_TRUE(html.contains("Best results: </td><td class=\"clsHighestFixtureTitleGoalHome\">"
+                              "&nbsp;9&nbsp;"));
+    EXPECT_TRUE(html.contains("&nbsp;3rd matchday:&nbsp;</td><td class=\"clsHighestFixtureGame\">"
+                              "&nbsp;Team 2 - Team 3&nbsp;"))
+        << html.data();
+    EXPECT_TRUE(html.contains("Away: </td><td class=\"clsHighestFixtureTitleGoalHome\">&nbsp;6"));
+    EXPECT_TRUE(html.contains("&nbsp;4th matchday:&nbsp;</td><td class=\"clsHighestFixtureGame\">"
+                              "&nbsp;Team 1 - Team 2&nbsp;"));
+
+    auto& grid = Window(*league, 12, false, true);
+    const QByteArray gridHtml = Html(grid);
+    EXPECT_TRUE(gridHtml.contains("&nbsp;Other results: 1</td>")) << gridHtml.data();
+    // Home wins seen once: 3-1 and 2-0; away wins: 1-3 and 0-6.
+    EXPECT_EQ(gridHtml.count("<td class=\"clsGamesNumberWin\">&nbsp;1&nbsp;"), 2);
+    EXPECT_EQ(gridHtml.count("<td class=\"clsGamesNumberLoss\">&nbsp;1&nbsp;"), 2);
+    EXPECT_FALSE(DrawPagePicture(grid).isNull());
+}
+
+// Scores of counted games, dates of games to play, a forfeit in red (its
+// score in the text without a mark), an excluded team neither row nor
+// column.
+TEST_F(ChampionshipPagesTest, CrossTableShowsScoresDatesAndForfeits) {
+    SmallLeague season;
+    std::vector<std::pair<int, int>> scores{{2, 0}, {3, 1}, {2, 0}, {3, 1}};
+    scores.resize(12, {-1, -1});
+    season.games = RoundRobin(scores);
+    season.withdrawals = {{4, 254}};
+    season.games[2].forfeited = true; // 1-3
+    season.games[2].date = QDate(2020, 3, 7);
+    season.games[6].date = QDate(2020, 3, 7); // 2-1, to play
+    const auto league = Open(season);
+    ASSERT_TRUE(league);
+    auto& window = Window(*league, 13);
+    ASSERT_TRUE(window.CanSaveAsText());
+    // Rows and columns follow the table's order.
+    const std::map<std::pair<int, int>, QString> cells{{{1, 2}, "2-0"},   {{1, 3}, "2-0"},
+                                                       {{2, 1}, "07/03"}, {{2, 3}, "03/01"},
+                                                       {{3, 1}, "05/01"}, {{3, 2}, "06/01"}};
+    std::vector<int> order;
+    for (int position = 1; position <= 4; ++position)
+        if (window.TeamOrder[std::size_t(position)] != 4)
+            order.push_back(window.TeamOrder[std::size_t(position)]);
+    QStringList expected;
+    for (const int home : order) {
+        QString line = QStringLiteral("Team %1 ").arg(home);
+        for (const int away : order)
+            line += home == away ? QStringLiteral(" --") : " " + cells.at({home, away});
+        expected << line;
+    }
+    const QStringList lines = Text(window).filter(QStringLiteral("Team "));
+    EXPECT_EQ(lines, expected);
+    const QByteArray html = Html(window);
+    EXPECT_EQ(html.count("class=\"clsWithdrawal\">&nbsp;2-0&nbsp;"), 1) << html.data();
+    EXPECT_TRUE(html.contains("In red: match won by withdrawal"));
+    EXPECT_EQ(html.count("class=\"clsFixtureNoGame\""), 3);
+    EXPECT_FALSE(html.contains("Team 4"));
+    EXPECT_FALSE(DrawPagePicture(window).isNull());
+}
+
+} // namespace
+} // namespace tabletest
