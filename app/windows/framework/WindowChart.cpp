@@ -23,17 +23,21 @@ TAxe LineHeightAxis(int lineHeight, double largest) {
     return axis;
 }
 
-int CrowdChartStep(int largestCrowd, double scale, int textHeight) {
-    const int tenth = largestCrowd / 10;
-    const int unit = tenth <= 9      ? 1
-                     : tenth < 100   ? 10
-                     : tenth < 1000  ? 100
-                     : tenth <= 9999 ? 1000
-                                     : 10000;
+int ChartValueStep(int largest, double scale, int textHeight, int largestBase) {
+    const int tenth = largest / 10;
+    int unit = 1;
+    while (unit < largestBase && tenth >= unit * 10)
+        unit *= 10;
+    if (scale <= 0)
+        return unit;
     int step = unit;
     while (step * scale < textHeight + 2)
         step += unit;
     return step;
+}
+
+int CrowdChartStep(int largestCrowd, double scale, int textHeight) {
+    return ChartValueStep(largestCrowd, scale, textHeight, 10000);
 }
 
 void DrawWindowChart(TFenetreMDI& window, platform::TCanvas& canvas,

@@ -15,9 +15,11 @@ QFont SettingsLegendFont(const TPrmSoftwareBase& settings);
 // One category a line high and the largest value ten lines high (ten lines
 // per unit when the largest is 0 or less).
 TAxe LineHeightAxis(int lineHeight, double largest);
-// The value step of a crowd chart: a multiple of the power of ten that a
-// tenth of the largest crowd calls for, that keeps two value labels a text
-// height and two pixels apart.
+// The value step of a chart: a multiple of the power of ten (up to
+// largestBase) that a tenth of the largest value calls for, that keeps two
+// value labels a text height and two pixels apart.
+int ChartValueStep(int largest, double scale, int textHeight, int largestBase);
+// The value step of a crowd chart: bases up to 10000.
 int CrowdChartStep(int largestCrowd, double scale, int textHeight);
 // Draws a chart of a window at the left margin from y in the legend's
 // fonts: y ends a line below it and the page reaches its right edge. The

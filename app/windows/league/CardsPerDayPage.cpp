@@ -3,16 +3,13 @@
 #include "binding/PrmSoftwareBase.h"
 #include "MatchdayAxes.h"
 #include "StatistiquesChampionnat.h"
+#include "ValueExtremes.h"
 #include "windows/framework/CanvasText.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int xStepNumber = 1;
-constexpr int yStepNumber = 2;
-constexpr int gridOption = 6;
-
 std::vector<int> CardsOfKind(const TChampionshipStatistics& s, int kind) {
     std::vector<int> cards;
     for (int d = 1; d <= s.L; ++d)
@@ -24,31 +21,22 @@ std::vector<int> CardsOfKind(const TChampionshipStatistics& s, int kind) {
 void TCardsPerDayPage::Paint(TCanvas& canvas, int& x, int& y) {
     TStatistiquesChampionnat& w = Window();
     const TChampionshipStatistics& s = Stats();
-    const TPrmSoftwareBase& settings = w.Settings();
     const int days = s.L;
     if (days < 1)
         return;
-    w.UseLegendFont(canvas);
-    const int space = CanvasTextWidth(canvas, QStringLiteral(" "));
-    const int lh = w.LineHeight();
+    TMatchdayAxes axes(w, canvas, days);
+    const int space = axes.spaceWidth;
+    const int lh = axes.lineHeight;
+    const int u = axes.unit;
     const std::vector<int> yellow = CardsOfKind(s, 0);
     const std::vector<int> red = CardsOfKind(s, 1);
-    TMatchdayAxes axes;
-    axes.days = days;
-    axes.step = std::max(1, settings.GetChartNumber(yStepNumber));
-    const int u = axes.step == 1 ? lh + 1 : lh / 2 + 1;
-    axes.unit = u;
-    axes.column = 4 * space + 1;
     axes.axisColumns = days - 1;
-    const int highest = std::max(*std::max_element(yellow.begin(), yellow.end()),
-                                 *std::max_element(red.begin(), red.end()));
-    axes.top = highest % axes.step == 0 ? highest : (highest / axes.step + 1) * axes.step;
+    axes.RoundTop(std::max(*std::max_element(yellow.begin(), yellow.end()),
+                           *std::max_element(red.begin(), red.end())));
     axes.labelShift = space / 2;
-    axes.dayStep = std::max(1, settings.GetChartNumber(xStepNumber));
     axes.dayLabelGap = lh / 2 + 1;
     axes.dayTickHalf = lh / 2;
-    axes.horizontalGrid = settings.GetOption(gridOption);
-    axes.Draw(canvas, x, y, space);
+    axes.Draw(canvas, x, y);
 
     // Each line ends with its card, 3u square, centred on the last value.
     const int pictureLeft = axes.X(days) + space;
@@ -81,17 +69,12 @@ void TCardsPerDayPage::WriteHTML() {
     w.WriteOutput(w.TableTag());
     w.WriteOutput("<tr><td " + cls(0) + ">&nbsp;</td><td " + cls(1) + ">&nbsp;</td><td " + cls(0) +
                   ">&nbsp;</td><td " + cls(2) + ">&nbsp;</td></tr>");
-    std::array<std::vector<int>, 2> cards{CardsOfKind(s, 0), CardsOfKind(s, 1)};
-    std::array<std::pair<int, int>, 2> extremes{};
-    for (std::size_t k = 0; k < 2 && s.L > 0; ++k)
-        extremes[k] = {*std::max_element(cards[k].begin(), cards[k].end()),
-                       *std::min_element(cards[k].begin(), cards[k].end())};
+    const std::array<std::vector<int>, 2> cards{CardsOfKind(s, 0), CardsOfKind(s, 1)};
+    const std::array<TValueExtremes, 2> extremes{TValueExtremes(cards[0]),
+                                                 TValueExtremes(cards[1])};
     // The classes of a count: yellow 3..5, red 6..8 (largest, smallest, other).
     const auto valueClass = [&](std::size_t k, int value) {
-        const std::size_t first = 3 + 3 * k;
-        return cls(value == extremes[k].first    ? first
-                   : value == extremes[k].second ? first + 1
-                                                 : first + 2);
+        return cls(extremes[k].ClassOf(value, 3 + 3 * k));
     };
     for (int d = 1; d <= s.L; ++d) {
         const auto i = std::size_t(d - 1);

@@ -3,16 +3,15 @@
 #include "binding/PrmSoftwareBase.h"
 #include "StatistiquesChampionnat.h"
 #include "windows/framework/CanvasText.h"
-#include "windows/framework/ChartLabelStep.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/Courbe.h"
+#include "windows/framework/WindowChart.h"
 
 #include <QFile>
 
 #include <algorithm>
 
 namespace {
-constexpr int legendFont = 3;
 constexpr int crowdChartPicture = 1;
 constexpr int lowColourGroup = 2;
 constexpr int lowColourItem = 6;
@@ -45,16 +44,12 @@ void DrawChampionshipChart(TStatistiquesChampionnat& window, platform::TCanvas& 
         legend.MinColor = ColorRefToQColor(settings.GetColor(lowColourGroup, lowColourItem));
         legend.MaxColor = ColorRefToQColor(settings.GetColor(lowColourGroup, highColourItem));
     }
-    for (QFont* font : {&legend.ValueFont, &legend.AxisFont})
-        TLegende::SetFont(*font, settings.GetFontName(legendFont), settings.GetFontSize(legendFont),
-                          settings.GetFontBold(legendFont), settings.GetFontItalic(legendFont),
-                          false, false);
+    legend.ValueFont = SettingsLegendFont(settings);
+    legend.AxisFont = legend.ValueFont;
     legend.ShowValues = setUp.alwaysShowValues || window.GraphValues ? 1 : 0;
     legend.ShowPercent = setUp.percentages ? 1 : 0;
 
-    TAxe axis;
-    axis.XStep = window.LineHeight();
-    axis.YScale = window.LineHeight() * 10.0 / largest;
+    TAxe axis = LineHeightAxis(window.LineHeight(), largest);
     const int tenth = int(largest) / 10;
     using Step = TChampionshipChartSetUp::Step;
     if (setUp.step == Step::Two) {
@@ -63,15 +58,9 @@ void DrawChampionshipChart(TStatistiquesChampionnat& window, platform::TCanvas& 
         axis.YIncrement = tenth;
     } else {
         canvas.SetFont(legend.AxisFont);
-        axis.YIncrement = ChartLabelStep(int(largest), axis.YScale,
+        axis.YIncrement = ChartValueStep(int(largest), axis.YScale,
                                          CanvasTextHeight(canvas, QStringLiteral("TEST")),
                                          setUp.step == Step::TenthUpTo100 ? 100 : 10000);
     }
-    TChartArea area;
-    area.Left = window.Margin();
-    area.Top = y;
-    DrawChart(canvas, labels, values, curve, legend, axis, area, window.Language());
-    canvas.SetTextAlignment(platform::TCanvas::AlignLeft);
-    y = area.Bottom + window.LineHeight();
-    window.ExtendContent(area.Right, y);
+    DrawWindowChart(window, canvas, labels, values, curve, legend, axis, y);
 }

@@ -3,6 +3,7 @@
 #include "binding/Language.h"
 #include "ChampionshipChart.h"
 #include "StatistiquesChampionnat.h"
+#include "ValueExtremes.h"
 
 #include <algorithm>
 
@@ -27,19 +28,13 @@ void TCrowdsPerDayPage::WriteHTML() {
          {"clsTableCrowdsMax", "clsTableCrowdsMin", "clsTableCrowds", "clsTableDay"})
         w.AddHTMLClass(name);
     w.WriteOutput(w.TableTag());
-    const auto first = s.CrowdsPerDay.begin();
-    const auto last = first + s.L;
-    const int hi = s.L > 0 ? *std::max_element(first, last) : 0;
-    const int lo = s.L > 0 ? *std::min_element(first, last) : 0;
+    const TValueExtremes extremes(
+        std::vector<int>(s.CrowdsPerDay.begin(), s.CrowdsPerDay.begin() + s.L));
     for (int d = 1; d <= s.L; ++d) {
         const int crowd = s.CrowdsPerDay[std::size_t(d - 1)];
         w.WriteOutput("<tr><td " + w.HTMLClass(3) + ">&nbsp;" + w.EncodeHTML(w.DayText(d)) +
-                      "&nbsp;</td><td " +
-                      w.HTMLClass(crowd == hi   ? 0
-                                  : crowd == lo ? 1
-                                                : 2) +
-                      ">&nbsp;" + w.EncodeHTML(w.Language().FormatThousands(crowd)) +
-                      "&nbsp;</td></tr>");
+                      "&nbsp;</td><td " + w.HTMLClass(extremes.ClassOf(crowd, 0)) + ">&nbsp;" +
+                      w.EncodeHTML(w.Language().FormatThousands(crowd)) + "&nbsp;</td></tr>");
     }
     w.WriteOutput("</table>");
 }

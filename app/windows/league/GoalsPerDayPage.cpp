@@ -10,9 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr int xStepNumber = 1;
-constexpr int yStepNumber = 2;
-constexpr int gridOption = 6;
 constexpr int greyGroup = 6;
 constexpr int curveGroup = 3;
 constexpr int plainMarker = 20;
@@ -43,31 +40,24 @@ void TGoalsPerDayPage::Paint(TCanvas& canvas, int& x, int& y) {
     const int days = s.L;
     if (days < 1)
         return;
-    w.UseLegendFont(canvas);
+    TMatchdayAxes axes(w, canvas, days);
     const auto& goals = s.GoalsPerDay;
-    const int space = CanvasTextWidth(canvas, QStringLiteral(" "));
-    const int lh = w.LineHeight();
+    const int space = axes.spaceWidth;
+    const int lh = axes.lineHeight;
     const int highest = *std::max_element(goals.begin(), goals.begin() + days);
     int lowest = 255;
     for (int d = 1; d <= days; ++d)
         if (s.DayComplete[std::size_t(d - 1)])
             lowest = std::min(lowest, goals[std::size_t(d - 1)]);
 
-    TMatchdayAxes axes;
-    axes.days = days;
-    axes.step = std::max(1, settings.GetChartNumber(yStepNumber));
-    axes.top = highest % axes.step == 0 ? highest : (highest / axes.step + 1) * axes.step;
-    const int u = axes.step == 1 ? lh + 1 : lh / 2 + 1;
-    axes.unit = u;
-    axes.column = 4 * space + 1;
+    axes.RoundTop(highest);
+    const int u = axes.unit;
     axes.pointOffset = axes.column / 2;
     axes.axisColumns = days;
-    axes.dayStep = std::max(1, settings.GetChartNumber(xStepNumber));
     axes.dayLabelGap = u;
     axes.dayTickHalf = u;
-    axes.horizontalGrid = settings.GetOption(gridOption);
     y += 2 * u;
-    axes.Draw(canvas, x, y, space);
+    axes.Draw(canvas, x, y);
 
     const QColor curve1 = ColorRefToQColor(settings.GetColor(curveGroup, 1));
     const QColor grey = ColorRefToQColor(settings.GetColor(greyGroup, 1));

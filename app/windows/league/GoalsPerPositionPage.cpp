@@ -3,6 +3,7 @@
 #include "binding/Language.h"
 #include "ChampionshipChart.h"
 #include "StatistiquesChampionnat.h"
+#include "ValueExtremes.h"
 
 #include <algorithm>
 
@@ -33,21 +34,17 @@ void TGoalsPerPositionPage::WriteHTML() {
         w.AddHTMLClass(name);
     const auto cls = [&](std::size_t i) { return w.HTMLClass(i); };
     const auto& goals = s.PositionGoals;
-    const int hi = *std::max_element(goals.begin(), goals.end());
-    const int lo = *std::min_element(goals.begin(), goals.end());
+    const TValueExtremes extremes(goals);
     w.WriteOutput("<center>" + w.TableTag());
     for (int p = 0; p < 4; ++p) {
         const int v = goals[std::size_t(p)];
-        w.WriteOutput("<tr><td " + cls(3) + ">&nbsp;" +
-                      w.EncodeHTML(w.Text(firstPositionText + p)) + "&nbsp;</td><td " +
-                      cls(v == hi   ? 0
-                          : v == lo ? 1
-                                    : 2) +
-                      ">&nbsp;" + w.EncodeHTML(w.Language().FormatThousands(v)) +
-                      "&nbsp;</td><td " + cls(4) + ">&nbsp;" +
-                      w.EncodeHTML(w.Language().FormatRealTrimmed(
-                          5, 2, TChampionshipStatistics::Percentage(v, s.TotalGoals))) +
-                      "%&nbsp;</td></tr>");
+        w.WriteOutput(
+            "<tr><td " + cls(3) + ">&nbsp;" + w.EncodeHTML(w.Text(firstPositionText + p)) +
+            "&nbsp;</td><td " + cls(extremes.ClassOf(v, 0)) + ">&nbsp;" +
+            w.EncodeHTML(w.Language().FormatThousands(v)) + "&nbsp;</td><td " + cls(4) + ">&nbsp;" +
+            w.EncodeHTML(w.Language().FormatRealTrimmed(
+                5, 2, TChampionshipStatistics::Percentage(v, s.TotalGoals))) +
+            "%&nbsp;</td></tr>");
     }
     w.WriteOutput("</table></center>");
 }

@@ -10,6 +10,9 @@
 using platform::TCanvas;
 
 namespace {
+constexpr int xStepNumber = 1;
+constexpr int yStepNumber = 2;
+constexpr int horizontalGridOption = 6;
 constexpr int curveColourGroup = 3;
 constexpr int curveWidthNumber = 3;
 
@@ -36,7 +39,24 @@ void UseCurvePen(TCanvas& canvas, const TStatistiquesChampionnat& window, int cu
         CanvasPenStyle(TPrmSoftwareBase::PenStyleFromLineStyle(settings.GetLineStyle(curve))));
 }
 
-void TMatchdayAxes::Draw(TCanvas& canvas, int& x, int& y, int spaceWidth) {
+TMatchdayAxes::TMatchdayAxes(TStatistiquesChampionnat& window, TCanvas& canvas, int shownDays)
+    : days(shownDays) {
+    window.UseLegendFont(canvas);
+    const TPrmSoftwareBase& settings = window.Settings();
+    spaceWidth = CanvasTextWidth(canvas, QStringLiteral(" "));
+    lineHeight = window.LineHeight();
+    step = std::max(1, settings.GetChartNumber(yStepNumber));
+    dayStep = std::max(1, settings.GetChartNumber(xStepNumber));
+    unit = step == 1 ? lineHeight + 1 : lineHeight / 2 + 1;
+    column = 4 * spaceWidth + 1;
+    horizontalGrid = settings.GetOption(horizontalGridOption);
+}
+
+void TMatchdayAxes::RoundTop(int largest) {
+    top = largest % step == 0 ? largest : (largest / step + 1) * step;
+}
+
+void TMatchdayAxes::Draw(TCanvas& canvas, int& x, int& y) {
     canvas.SetPen(Qt::black);
     x += CanvasTextWidth(canvas, QString::number(top)) + labelShift;
     canvas.SetTextAlignment(TCanvas::AlignRight | TCanvas::AlignBottom);

@@ -13,6 +13,15 @@ class TStatistiquesChampionnat;
 // grid. The page sets the measures, Draw lays the frame from the page's x
 // and y and leaves y on the base line.
 struct TMatchdayAxes {
+    // Selects the legend font and takes the measures the pages share: the
+    // settings' value and matchday steps and horizontal grid, columns of four
+    // blanks, a value unit of a line (half a line for a step above 1).
+    TMatchdayAxes(TStatistiquesChampionnat& window, platform::TCanvas& canvas, int shownDays);
+    // The top: the largest value brought up to a multiple of the step.
+    void RoundTop(int largest);
+
+    int spaceWidth = 0;
+    int lineHeight = 0;
     int days = 0;        // matchdays shown, 1..days
     int top = 0;         // the value at the top of the value axis
     int step = 1;        // value step between two labels
@@ -33,7 +42,7 @@ struct TMatchdayAxes {
     int base = 0;         // the base line
     int lastLabelEnd = 0; // the right end of the last matchday label
 
-    void Draw(platform::TCanvas& canvas, int& x, int& y, int spaceWidth);
+    void Draw(platform::TCanvas& canvas, int& x, int& y);
     int X(int day) const { return left + column * (day - 1) + pointOffset; }
     int Y(int value) const { return base - unit * value; }
     // The line through the values of matchdays 1..days in the pen of the

@@ -3,14 +3,12 @@
 #include "binding/PrmSoftwareBase.h"
 #include "MatchdayAxes.h"
 #include "StatistiquesChampionnat.h"
+#include "ValueExtremes.h"
 #include "windows/framework/CanvasText.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int xStepNumber = 1;
-constexpr int yStepNumber = 2;
-constexpr int horizontalGridOption = 6;
 constexpr int verticalGridOption = 7;
 constexpr int firstCaptionText = 26300; // home win, draw, away win
 
@@ -30,26 +28,19 @@ void TResultsProgressionPage::Paint(TCanvas& canvas, int& x, int& y) {
     const int days = s.L;
     if (days < 1)
         return;
-    w.UseLegendFont(canvas);
-    const int space = CanvasTextWidth(canvas, QStringLiteral(" "));
-    const int lh = w.LineHeight();
+    TMatchdayAxes axes(w, canvas, days);
+    const int space = axes.spaceWidth;
+    const int lh = axes.lineHeight;
     const int games = s.N % 2 == 0 ? s.N / 2 : s.N / 2 + 1;
-    const bool horizontalGrid = settings.GetOption(horizontalGridOption);
-    TMatchdayAxes axes;
-    axes.days = days;
     axes.top = games % 2 == 0 ? games : games + 1;
-    axes.step = std::max(1, settings.GetChartNumber(yStepNumber));
-    axes.dayStep = std::max(1, settings.GetChartNumber(xStepNumber));
     axes.unit = lh;
-    axes.column = 4 * space + 1;
     axes.axisColumns = days - 1;
     axes.dayLabelGap = lh;
     axes.dayTickHalf = lh;
-    axes.valueTicks = !horizontalGrid;
+    axes.valueTicks = !axes.horizontalGrid;
     axes.firstDayTick = false;
     axes.verticalGrid = settings.GetOption(verticalGridOption);
-    axes.horizontalGrid = horizontalGrid;
-    axes.Draw(canvas, x, y, space);
+    axes.Draw(canvas, x, y);
     for (int k = 0; k < 3; ++k)
         axes.DrawLine(canvas, w, k + 1, ResultsOfKind(s, k));
     w.ExtendContent(std::max(axes.X(days), axes.lastLabelEnd), y);
@@ -89,13 +80,11 @@ void TResultsProgressionPage::WriteHTML() {
           "clsTableTie", "clsTableLossMax", "clsTableLossMin", "clsTableLoss"})
         w.AddHTMLClass(name);
     const auto cls = [&](std::size_t i) { return w.HTMLClass(i); };
-    std::array<std::vector<int>, 3> counts;
-    std::array<std::pair<int, int>, 3> extremes{};
-    for (std::size_t k = 0; k < 3; ++k) {
-        counts[k] = ResultsOfKind(s, int(k));
-        if (!counts[k].empty())
-            extremes[k] = {*std::max_element(counts[k].begin(), counts[k].end()),
-                           *std::min_element(counts[k].begin(), counts[k].end())};
+    std::vector<std::vector<int>> counts;
+    std::vector<TValueExtremes> extremes;
+    for (int k = 0; k < 3; ++k) {
+        counts.push_back(ResultsOfKind(s, k));
+        extremes.emplace_back(counts.back());
     }
     w.WriteOutput(w.TableTag() + "<tr><td " + cls(0) + ">&nbsp;</td><td " + cls(1) +
                   ">&nbsp;1&nbsp;</td><td " + cls(2) + ">&nbsp;X&nbsp;</td><td " + cls(3) +
@@ -105,12 +94,8 @@ void TResultsProgressionPage::WriteHTML() {
             "<tr><td " + cls(0) + ">&nbsp;" + w.EncodeHTML(w.DayText(d)) + "&nbsp;</td>";
         for (std::size_t k = 0; k < 3; ++k) {
             const int value = counts[k][std::size_t(d - 1)];
-            const std::size_t first = 4 + 3 * k; // largest, smallest, other
-            row += "<td " +
-                   cls(value == extremes[k].first    ? first
-                       : value == extremes[k].second ? first + 1
-                                                     : first + 2) +
-                   ">&nbsp;" + std::to_string(value) + "&nbsp;</td>";
+            row += "<td " + cls(extremes[k].ClassOf(value, 4 + 3 * k)) + ">&nbsp;" +
+                   std::to_string(value) + "&nbsp;</td>";
         }
         w.WriteOutput(row + "</tr>");
     }
