@@ -1,9 +1,5 @@
 #include "windows/form/FormStatForm.h"
-#include "binding/GestLeague.h"
-#include "binding/PrmSoftware.h"
-#include "Canvas.h"
 #include "menus/HMIPopupMenu.h"
-#include "ProgramFolder.h"
 #include "TableWindowFixture.h"
 #include "TestPaths.h"
 #include "windows/form/FormSheetHtml.h"
@@ -11,9 +7,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QProcess>
 
 namespace tabletest {
 namespace {
@@ -24,22 +17,6 @@ class FormStatFormTest : public TableWindowTest {
 protected:
     TFormStatForm& Window(TLeagueDataExpanded& league, std::initializer_list<int> values) {
         return static_cast<TFormStatForm&>(MakeWindow(CreateFormStatWindow, league, values));
-    }
-    // The page as drawn, through a PDF read back as text.
-    QString PageText(TFenetreMDI& window) {
-        const QString pdf = out_.filePath(QStringLiteral("page.pdf"));
-        {
-            QPdfWriter writer(pdf);
-            writer.setResolution(96);
-            QPainter painter(&writer);
-            platform::TCanvas canvas(painter);
-            window.PrintCanvas(canvas);
-        }
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(text.waitForFinished(30000));
-        return QString::fromUtf8(text.readAllStandardOutput());
     }
     QByteArray Html(TFenetreMDI& window, const QString& folder) {
         QDir().mkpath(out_.filePath(folder));
@@ -170,40 +147,7 @@ TEST_F(FormStatFormTest, CheckWithoutPlayedMatchdaySaysNoBet) {
 // The two-team sheet of 4-2 with two earlier seasons in the catalogue, its
 // HTML page against a file reviewed by hand: the classes of every block and
 // the names of the forecast bars' pictures.
-class FormStatFormGoldenTest : public FormStatFormTest {
-protected:
-    void SetUp() override {
-        FormStatFormTest::SetUp();
-        // The catalogue is filled by hand: no data-type library is scanned.
-        platform::setProgramFolder(out_.path());
-        catalogue_ = std::make_unique<TGestLeague>(*environment_->settings, nullptr);
-        platform::setProgramFolder(testsupport::programDir());
-    }
-    void TearDown() override {
-        catalogue_.reset();
-        FormStatFormTest::TearDown();
-    }
-    void AddSeason(const SmallLeague& season, int firstYear) {
-        auto league = Open(season);
-        std::string file;
-        league->GetDataFileName(file);
-        catalogue_->AddCatalogueEntry(std::uint16_t(firstYear), std::uint16_t(firstYear + 1),
-                                      QStringLiteral("Testland"), "Test league", false, "", file,
-                                      "", "");
-    }
-    TFormStatForm& WindowWithCatalogue(TLeagueDataExpanded& league,
-                                       std::initializer_list<int> values) {
-        TWindowServices services{*environment_->language, *environment_->settings};
-        services.openLeague = [&league] { return &league; };
-        services.catalogue = catalogue_.get();
-        TParam parameters;
-        for (int value : values)
-            parameters.values[parameters.count++] = value;
-        window_.reset(CreateFormStatWindow(services, parameters));
-        return static_cast<TFormStatForm&>(*window_);
-    }
-    std::unique_ptr<TGestLeague> catalogue_;
-};
+using FormStatFormGoldenTest = FormStatFormTest;
 
 TEST_F(FormStatFormGoldenTest, TwoTeamSheetHtmlWithMeetingsAndForecastBars) {
     // 4-2 on matchday 5: 2-2 in 2017/18, 1-0 in 2018/19.
@@ -218,8 +162,7 @@ TEST_F(FormStatFormGoldenTest, TwoTeamSheetHtmlWithMeetingsAndForecastBars) {
     AddSeason(olderSeason, 2017);
     AddSeason(lastSeason, 2018);
     auto league = Open(HalfSeason());
-    catalogue_->TranslateCatalogue();
-    TFormStatForm& window = WindowWithCatalogue(*league, {2, 2});
+    TFormStatForm& window = Window(*league, {2, 2});
     const TStatFormTeam& home = window.Sheet().Entries()[0];
     ASSERT_EQ(home.previousMeetings.size(), 2u);
     ASSERT_TRUE(home.forecast);
@@ -234,10 +177,9 @@ TEST_F(FormStatFormGoldenTest, TwoTeamSheetHtmlWithMeetingsAndForecastBars) {
         EXPECT_EQ(QFile::exists(out_.filePath(picture)), value > 0) << picture.toStdString();
     }
     // Without the earlier season just before this one, no meeting is gathered.
-    catalogue_->ClearCatalogue();
+    Catalogue().ClearCatalogue();
     AddSeason(olderSeason, 2017);
-    catalogue_->TranslateCatalogue();
-    EXPECT_TRUE(WindowWithCatalogue(*league, {2, 2}).Sheet().Entries()[0].previousMeetings.empty());
+    EXPECT_TRUE(Window(*league, {2, 2}).Sheet().Entries()[0].previousMeetings.empty());
 }
 
 TEST(FormSheetHtmlNames, TwoBarsOfOneGameNeverShareAPicture) {

@@ -1,10 +1,16 @@
 #include "TableWindowFixture.h"
 
+#include "Canvas.h"
+#include "ProgramFolder.h"
 #include "TestApplication.h"
+#include "TestPaths.h"
 
 #include <CodePage.h>
 
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 
 namespace tabletest {
 
@@ -16,6 +22,7 @@ void TableWindowTest::SetUp() {
 
 void TableWindowTest::TearDown() {
     window_.reset();
+    catalogue_.reset();
     TableTest::TearDown();
     environment_.reset();
 }
@@ -24,6 +31,7 @@ TFormMDITmpl& TableWindowTest::MakeWindow(Creator create, TLeagueDataExpanded& l
                                           std::initializer_list<int> values) {
     TWindowServices services{*environment_->language, *environment_->settings};
     services.openLeague = [&league] { return &league; };
+    services.catalogue = catalogue_.get();
     TParam parameters;
     for (int value : values)
         parameters.values[parameters.count++] = value;
@@ -37,6 +45,40 @@ QStringList TableWindowTest::Text(TFenetreMDI& window) {
     QFile text(file);
     EXPECT_TRUE(text.open(QIODevice::ReadOnly));
     return platform::fromAnsi(text.readAll().toStdString()).split(QLatin1Char('\n'));
+}
+
+QString TableWindowTest::PageText(TFenetreMDI& window) {
+    const QString pdf = out_.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(96);
+        QPainter painter(&writer);
+        platform::TCanvas canvas(painter);
+        window.PrintCanvas(canvas);
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(30000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+TGestLeague& TableWindowTest::Catalogue() {
+    if (!catalogue_) {
+        platform::setProgramFolder(out_.path());
+        catalogue_ = std::make_unique<TGestLeague>(*environment_->settings, nullptr);
+        platform::setProgramFolder(testsupport::programDir());
+    }
+    return *catalogue_;
+}
+
+void TableWindowTest::AddSeason(const SmallLeague& season, int firstYear) {
+    auto league = Open(season);
+    std::string file;
+    league->GetDataFileName(file);
+    Catalogue().AddCatalogueEntry(std::uint16_t(firstYear), std::uint16_t(firstYear + 1),
+                                  QStringLiteral("Testland"), "Test league", false, "", file, "",
+                                  "");
+    catalogue_->TranslateCatalogue();
 }
 
 } // namespace tabletest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binding/GestLeague.h"
 #include "CommandsFixture.h"
 #include "shell/factory/Param.h"
 #include "TableFixture.h"
@@ -27,9 +28,18 @@ protected:
                              std::initializer_list<int> values);
     // The text export, decoded from the English library's code page.
     QStringList Text(TFenetreMDI& window);
+    // The page as drawn, through a PDF read back as text.
+    QString PageText(TFenetreMDI& window);
+    // The league catalogue the windows made afterwards find, filled by hand
+    // (no data-type library is scanned).
+    TGestLeague& Catalogue();
+    // Writes the league and enters it in the catalogue as the season
+    // firstYear/firstYear + 1 of the test leagues' country and league.
+    void AddSeason(const SmallLeague& season, int firstYear);
 
     std::unique_ptr<commandstest::ProgramEnvironment> environment_;
     std::unique_ptr<TFormMDITmpl> window_;
+    std::unique_ptr<TGestLeague> catalogue_;
     testsupport::TempFolder out_;
 };
 

@@ -93,6 +93,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 25 games between two dates
 
     // 26 table-gap comparison
+    TFormMDITmpl* CreateTableGapWindow(const TWindowServices&, const TParam&);
+    kinds.Add(26, CreateTableGapWindow);
 
     // 27 team shape
 
