@@ -11,12 +11,13 @@
 #include <QDir>
 #include <QImage>
 
+#include <functional>
 #include <sstream>
 
 namespace playertest {
 namespace {
 
-constexpr int notPlayed = 255;
+constexpr int ordinaryGoal = 255;
 
 // The pages of the team window as windowdump writes them, over leagues the
 // tests write and the build's sample league of the full 2025/26 season.
@@ -132,6 +133,69 @@ TEST_F(TeamPagesTest, StreaksPageListsTheEnginesRuns) {
                 << line.toStdString();
         }
     }
+}
+
+// Team 1 beats team 2 2-0 at home on matchday 1 (goals at 50 and 93) and its
+// return game is postponed; teams 3 and 4 draw, then team 3 wins away.
+std::function<void(TLeagueFileWriter&)> PostponedReturnGame() {
+    return [](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 2, 0);
+        w.SetScorer(1, 1, 1, 1, 1, 50, ordinaryGoal);
+        w.SetScorer(1, 1, 1, 2, 1, 93, ordinaryGoal);
+        w.SetFixtures(1, 2, 1, 1);
+        w.SetFixtures(2, 2, 0, 1);
+    };
+}
+
+TEST_F(TeamPagesTest, RankingProgressionNextMatchesAndGoalPeriodsOfAShortSeason) {
+    ASSERT_TRUE(OpenSmall(PostponedReturnGame()));
+    const QString file = LastFile();
+
+    const QString places = Read(Dump(file, 1, "7"), "17-7.txt");
+    EXPECT_TRUE(places.contains("\n01. 1 (W - Team 2)\n02. 2 (- - Team 2)\n"))
+        << places.toStdString();
+    const QString attack = Read(Dump(file, 1, "8"), "17-8.txt");
+    EXPECT_TRUE(attack.contains("\n01. 1 (2 - Team 2)\n02. ")) << attack.toStdString();
+
+    // The season is played out but for the postponed game: only the delayed block.
+    const QString out = Dump(file, 1, "11");
+    const QString next = Read(out, "17-11.html");
+    EXPECT_TRUE(next.contains(">Delayed matches<")) << next.toStdString();
+    EXPECT_TRUE(next.contains("clsLateGameDay\">&nbsp;2nd matchday&nbsp;</td>"
+                              "<td class=\"clsLateGameTeamHomeOpponent\">&nbsp;Team 2"))
+        << next.toStdString();
+    EXPECT_FALSE(next.contains("No match."));
+
+    // The goal at 90+3 counts in the last quarter of an hour: six periods,
+    // no added-time bar; nothing conceded.
+    const QString scored = Read(Dump(file, 1, "13"), "17-13.html");
+    EXPECT_TRUE(scored.contains(">2, 0 (0.00 %) during the 1st half.<")) << scored.toStdString();
+    EXPECT_EQ(scored.count("class=\"clsTime\""), 6);
+    EXPECT_TRUE(scored.contains(">46 - 60</td><td class=\"clsGoalsMax\">&nbsp;1<"));
+    EXPECT_TRUE(scored.contains(">76 - 90</td><td class=\"clsGoalsMax\">&nbsp;1<"));
+    const QString conceded = Read(Dump(file, 1, "14"), "17-14.html");
+    EXPECT_TRUE(conceded.contains(">Goals conceded:</td><td class=\"clsGoalsNone\">&nbsp;None<"))
+        << conceded.toStdString();
+    const QString positions = Read(Dump(file, 1, "12"), "17-12.html");
+    EXPECT_TRUE(positions.contains(">Defender</td><td class=\"clsGoalsMax\">&nbsp;2<"))
+        << positions.toStdString();
+}
+
+// A league that gives no point for a win steps the gap axis by one point
+// instead of dividing by zero.
+TEST_F(TeamPagesTest, PointGapOfALeagueWithoutPointsForAWin) {
+    ASSERT_TRUE(OpenSmall([](TLeagueFileWriter& w) {
+        PostponedReturnGame()(w);
+        w.SetPoints(1, 0);
+        w.SetFixtures(2, 1, 1, 1);
+    }));
+    const QString out = Dump(LastFile(), 3, "10");
+    EXPECT_GT(QImage(QDir(out).filePath("17-10.png")).height(), 100);
+    const QString html = Read(out, "17-10.html");
+    EXPECT_TRUE(html.contains("<title>Points gap between 1st and team ranking Team 3"))
+        << html.left(600).toStdString();
+    EXPECT_TRUE(html.contains(">&nbsp;2nd matchday&nbsp;</td><td class=\"clsPointsGap"))
+        << html.toStdString();
 }
 
 } // namespace

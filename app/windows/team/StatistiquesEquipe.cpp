@@ -5,9 +5,15 @@
 #include "menus/HMIPopupMenu.h"
 #include "shell/TextFormat.h"
 #include "TeamCrowdsPage.h"
+#include "TeamFirstGoalPage.h"
 #include "TeamGeneralPage.h"
+#include "TeamGoalDistributionPage.h"
 #include "TeamMarksPage.h"
+#include "TeamNextMatchesPage.h"
 #include "TeamOpponentPointsPage.h"
+#include "TeamPointGapPage.h"
+#include "TeamProgressionPage.h"
+#include "TeamRankingProgressionPage.h"
 #include "TeamResultsPage.h"
 #include "TeamStreaksPage.h"
 #include "windows/framework/ColorRef.h"
@@ -38,6 +44,15 @@ TStatistiquesEquipe::TStatistiquesEquipe(const TWindowServices& services)
     pages_[2] = std::make_unique<TTeamStreaksPage>(*this);
     pages_[3] = std::make_unique<TTeamCrowdsPage>(*this);
     pages_[4] = std::make_unique<TTeamMarksPage>(*this);
+    for (int page : {6, 25, 26})
+        pages_[std::size_t(page - 1)] = std::make_unique<TTeamProgressionPage>(*this);
+    for (int page : {7, 8, 9})
+        pages_[std::size_t(page - 1)] = std::make_unique<TTeamRankingProgressionPage>(*this);
+    pages_[9] = std::make_unique<TTeamPointGapPage>(*this);
+    pages_[10] = std::make_unique<TTeamNextMatchesPage>(*this);
+    for (int page : {12, 13, 14})
+        pages_[std::size_t(page - 1)] = std::make_unique<TTeamGoalDistributionPage>(*this);
+    pages_[14] = std::make_unique<TTeamFirstGoalPage>(*this);
     pages_[23] = std::make_unique<TTeamOpponentPointsPage>(*this);
 }
 

@@ -8,7 +8,32 @@
 namespace {
 constexpr int winColour = 4;
 constexpr int lossColour = 6;
+constexpr int curveThickness = 3;
 } // namespace
+
+void SetCurvePen(platform::TCanvas& canvas, const TPrmSoftwareBase& settings, int curve,
+                 const QColor& colour) {
+    using Style = platform::TCanvas::PenStyle;
+    Style style = Style::Solid;
+    switch (TPrmSoftwareBase::PenStyleFromLineStyle(settings.GetLineStyle(curve))) {
+    case Qt::DashLine:
+        style = Style::Dash;
+        break;
+    case Qt::DotLine:
+        style = Style::Dot;
+        break;
+    case Qt::DashDotLine:
+    case Qt::DashDotDotLine:
+        style = Style::DashDot;
+        break;
+    case Qt::NoPen:
+        style = Style::Clear;
+        break;
+    default:
+        break;
+    }
+    canvas.SetPen(colour, std::max(1, settings.GetChartNumber(curveThickness)), style);
+}
 
 void DrawTeamChart(TStatistiquesEquipe& window, platform::TCanvas& canvas,
                    const std::vector<TChaine>& labels, const TChartValues& values, TAxe axis,

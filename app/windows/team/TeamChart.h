@@ -3,6 +3,10 @@
 #include "windows/framework/ChartParts.h"
 #include "windows/framework/DrawChart.h"
 
+#include "Canvas.h"
+
+class TPrmSoftwareBase;
+
 class TStatistiquesEquipe;
 
 // How a chart of the team window is drawn beyond the framework's defaults.
@@ -24,3 +28,8 @@ struct TTeamChartStyle {
 void DrawTeamChart(TStatistiquesEquipe& window, platform::TCanvas& canvas,
                    const std::vector<TChaine>& labels, const TChartValues& values, TAxe axis,
                    const TTeamChartStyle& style, int& y);
+
+// The pen of a curve drawn straight on the canvas: the settings' line style
+// of the curve (1 or 2) and their curve thickness.
+void SetCurvePen(platform::TCanvas& canvas, const TPrmSoftwareBase& settings, int curve,
+                 const QColor& colour);

@@ -54,16 +54,8 @@ std::vector<TTeamCrowdsPage::Row> TTeamCrowdsPage::Rows() const {
             continue;
         const auto i = std::size_t(d - 1);
         Row row;
-        row.matchday = d;
-        row.label = MatchdayLabel(matchdayText, d);
-        row.date = DateText(d);
-        row.exempt = s.NoGameFlags[i];
-        row.teamAtHome = s.HomeFlags[i];
+        static_cast<TTeamGame&>(row) = Game(matchdayText, d);
         if (!row.exempt) {
-            const QString team = w.TeamName(s.Team);
-            const QString opponent = w.TeamName(s.Opponents[i]);
-            row.home = row.teamAtHome ? team : opponent;
-            row.away = row.teamAtHome ? opponent : team;
             row.played = s.Scores[i][0] != -1;
             row.crowd = s.Crowds[i];
         }

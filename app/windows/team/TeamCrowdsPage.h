@@ -21,15 +21,8 @@ public:
     void WriteText() override;
 
     // A listed matchday: its game and what its crowd cell shows.
-    struct Row {
-        int matchday = 0;
-        QString label;
-        QString date;
-        bool exempt = false;
+    struct Row : TTeamGame {
         bool played = false;
-        bool teamAtHome = false;
-        QString home;
-        QString away;
         int crowd = 0;
         QString crowdText; // the number, "Withdrawal", "Unknown" or nothing
         bool counted = false;

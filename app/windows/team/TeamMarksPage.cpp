@@ -25,11 +25,7 @@ std::vector<TTeamMarksPage::Row> TTeamMarksPage::Rows() const {
             s.OpponentExcluded[i] || s.GameMarks[i] == s.MaxMark + 1)
             continue;
         Row row;
-        row.matchday = d;
-        row.label = MatchdayLabel(matchdayText, d);
-        row.date = DateText(d);
-        row.teamAtHome = s.HomeFlags[i];
-        row.opponent = w.TeamName(s.Opponents[i]);
+        static_cast<TTeamGame&>(row) = Game(matchdayText, d);
         row.mark = s.GameMarks[i];
         row.markText = w.Language().FormatRealTrimmed(5, 2, row.mark);
         rows.push_back(row);
@@ -59,7 +55,7 @@ void TTeamMarksPage::Paint(TCanvas& canvas, int& x, int& y) {
     TChartValues values;
     for (const Row& row : Rows()) {
         TChaine label;
-        label.Text = row.opponent;
+        label.Text = row.teamAtHome ? row.away : row.home;
         label.Bold = Venue() == 1 && row.teamAtHome ? 1 : 0;
         labels.push_back(label);
         values.push_back(row.mark);
@@ -99,15 +95,13 @@ void TTeamMarksPage::WriteHTML() {
         return;
     }
     const std::size_t teamClass = Venue() == 1 ? 1 : 2;
-    const QString team = w.TeamName(s.Team);
     for (const Row& row : Rows()) {
         const std::size_t markClass = row.mark == s.GameMarkRange[v][0]   ? 4
                                       : row.mark == s.GameMarkRange[v][1] ? 5
                                                                           : 6;
-        w.WriteOutput("<tr>" + cell(0, row.label) +
-                      (row.teamAtHome ? cell(teamClass, team) : cell(2, row.opponent)) + "<td " +
-                      w.HTMLClass(3) + ">-</td>" +
-                      (row.teamAtHome ? cell(2, row.opponent) : cell(teamClass, team)) +
+        w.WriteOutput("<tr>" + cell(0, row.label) + cell(row.teamAtHome ? teamClass : 2, row.home) +
+                      "<td " + w.HTMLClass(3) + ">-</td>" +
+                      cell(row.teamAtHome ? 2 : teamClass, row.away) +
                       cell(markClass, row.markText) + "</tr>");
     }
     w.WriteOutput("</table></center><br /><p />" + w.TableTag() + "<tr>" +
@@ -121,10 +115,9 @@ void TTeamMarksPage::WriteText() {
         w.WriteTextLine(w.Text(noMarkText));
         return;
     }
-    const QString team = w.TeamName(s.Team);
     const std::vector<Row> rows = Rows();
-    const auto home = [&](const Row& r) { return r.teamAtHome ? team : r.opponent; };
-    const auto away = [&](const Row& r) { return r.teamAtHome ? r.opponent : team; };
+    const auto home = [](const Row& r) { return r.home; };
+    const auto away = [](const Row& r) { return r.away; };
     const auto widest = [&](auto text) {
         int width = 0;
         for (const Row& row : rows)

@@ -17,12 +17,7 @@ public:
     bool HasText() const override { return true; }
     void WriteText() override;
 
-    struct Row {
-        int matchday = 0;
-        QString label;
-        QString date;
-        bool teamAtHome = false;
-        QString opponent;
+    struct Row : TTeamGame {
         double mark = 0;
         QString markText;
     };

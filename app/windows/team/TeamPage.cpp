@@ -38,6 +38,24 @@ QString TTeamPage::DateText(int matchday) const {
     return window_.Language().ShortStringDate(std::uint8_t(date.day), std::uint8_t(date.month));
 }
 
+TTeamGame TTeamPage::Game(int labelText, int matchday) const {
+    const TTeamStatistics& s = Stats();
+    const auto i = std::size_t(matchday - 1);
+    TTeamGame game;
+    game.matchday = matchday;
+    game.label = MatchdayLabel(labelText, matchday);
+    game.date = DateText(matchday);
+    game.exempt = s.NoGameFlags[i];
+    game.teamAtHome = s.HomeFlags[i];
+    if (!game.exempt) {
+        const QString team = window_.TeamName(s.Team);
+        const QString opponent = window_.TeamName(s.Opponents[i]);
+        game.home = game.teamAtHome ? team : opponent;
+        game.away = game.teamAtHome ? opponent : team;
+    }
+    return game;
+}
+
 QString TTeamPage::MatchdayList(const std::vector<int>& matchdays) const {
     QStringList ordinals;
     for (int d : matchdays)

@@ -11,6 +11,17 @@ using platform::TCanvas;
 class TStatistiquesEquipe;
 class TTeamStatistics;
 
+// The team's game of a matchday as the pages list it.
+struct TTeamGame {
+    int matchday = 0;
+    QString label; // "%s matchday" of the page's text
+    QString date;
+    bool exempt = false;
+    bool teamAtHome = false;
+    QString home; // both sides' names; empty when exempt
+    QString away;
+};
+
 // One page of the team statistics window: it draws the window's computed
 // copy through the page frame and writes it as HTML and, where it has one,
 // as text. Pages read only; nothing they do recomputes the team.
@@ -44,6 +55,8 @@ protected:
     QString MatchdayLabel(int text, int matchday) const;
     // The day and month of the team's game of a matchday.
     QString DateText(int matchday) const;
+    // The team's game of a matchday with the label of a "%s matchday" text.
+    TTeamGame Game(int labelText, int matchday) const;
     // The ordinals of the matchdays, separated by ", ".
     QString MatchdayList(const std::vector<int>& matchdays) const;
     // Registers the page's HTML classes, in order.
