@@ -1,5 +1,6 @@
 #include "LeagueConvert.h"
 
+#include "DistinctNames.h"
 #include "LeagueName.h"
 #include "PluginDescription.h"
 #include "PluginParameters.h"
@@ -46,21 +47,9 @@ QByteArray trimmedEnd(QByteArray text) {
     return text;
 }
 
-// The names of the file, 15 characters each; names that would be equal in
-// 15 characters end with a number instead.
-std::vector<QByteArray> fileNames(const std::vector<QByteArray>& names) {
-    std::vector<QByteArray> written;
-    for (const QByteArray& name : names) {
-        QByteArray cut = name.left(nameLength).leftJustified(nameLength, ' ');
-        for (int n = 2; std::find(written.begin(), written.end(), cut) != written.end(); ++n) {
-            const QByteArray digits = "~" + QByteArray::number(n);
-            cut = name.left(nameLength - digits.size())
-                      .leftJustified(nameLength - digits.size(), ' ') +
-                  digits;
-        }
-        written.push_back(cut);
-    }
-    return written;
+// A name in its 15-character field, padded with blanks.
+QByteArray padded(const QByteArray& name, qsizetype length) {
+    return name.left(length).leftJustified(length, ' ');
 }
 
 QByteArray twoDigits(int goals) {
@@ -199,7 +188,7 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
     std::vector<QByteArray> names;
     for (int t = 1; t <= teams; ++t)
         names.push_back(QByteArray::fromStdString(data().GetTeamName(l, std::uint8_t(t))));
-    const std::vector<QByteArray> written = fileNames(names);
+    const std::vector<QByteArray> written = plugin::DistinctNames(names, nameLength, padded);
     for (int t = 1; t <= teams; ++t) {
         const int penalty = data().GetPenaltyPoint(l, std::uint8_t(t));
         text +=

@@ -1,0 +1,400 @@
+#include "LeagueConvert.h"
+
+#include "DistinctNames.h"
+#include "PluginDescription.h"
+#include "PluginParameters.h"
+#include "Records.h"
+
+#include "AtomicFile.h"
+#include "CodePage.h"
+#include "SafeFileName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <limits>
+#include <vector>
+
+namespace soccersoft {
+
+namespace {
+
+constexpr int folderParameter = 1;
+// (result, venue) of the six points bytes: home and away loss, draw, win.
+constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 6> pointsOrder = {
+    {{3, 2}, {3, 3}, {2, 2}, {2, 3}, {1, 2}, {1, 3}}};
+constexpr std::array<std::array<std::uint32_t, 3>, 8> colours = {{{222, 255, 210},
+                                                                  {253, 254, 197},
+                                                                  {254, 234, 203},
+                                                                  {227, 225, 223},
+                                                                  {186, 218, 233},
+                                                                  {253, 230, 147},
+                                                                  {255, 0, 0},
+                                                                  {255, 255, 255}}};
+constexpr std::array<char, 5> options = {0, 0, 0, 1, 0};
+
+// The first record of a file: nothing when the file is missing or shorter.
+std::optional<QByteArray> readRecord(const QString& path, qsizetype size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray record = file.read(size);
+    if (record.size() != size)
+        return std::nullopt;
+    return record;
+}
+
+// A score text: empty is no score; nothing when it is not goals.
+struct Goals {
+    bool empty = false;
+    int value = 0;
+};
+std::optional<Goals> goals(const QByteArray& text) {
+    if (text.isEmpty())
+        return Goals{true, 0};
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > std::numeric_limits<std::int8_t>::max())
+        return std::nullopt;
+    return Goals{false, value};
+}
+
+// A season's counts per team, as the statistics record holds them.
+struct TeamCounts {
+    int homeWins = 0, homeLosses = 0, homeDraws = 0, awayWins = 0, awayLosses = 0, awayDraws = 0;
+    int played = 0, scoredHome = 0, scoredAway = 0, concededHome = 0, concededAway = 0;
+    void add(bool home, int scored, int conceded) {
+        ++played;
+        (home ? scoredHome : scoredAway) += scored;
+        (home ? concededHome : concededAway) += conceded;
+        int& count = scored > conceded   ? (home ? homeWins : awayWins)
+                     : scored < conceded ? (home ? homeLosses : awayLosses)
+                                         : (home ? homeDraws : awayDraws);
+        ++count;
+    }
+};
+
+bool fitsByte(int value) {
+    return value >= 0 && value <= std::numeric_limits<std::uint8_t>::max();
+}
+
+bool fitsInt8(int value) {
+    return value >= std::numeric_limits<std::int8_t>::min() &&
+           value <= std::numeric_limits<std::int8_t>::max();
+}
+
+bool fitsInt16(int value) {
+    return value >= std::numeric_limits<std::int16_t>::min() &&
+           value <= std::numeric_limits<std::int16_t>::max();
+}
+
+} // namespace
+
+QString TLeagueConvert::ExportFileName(const std::string& country, const std::string& league,
+                                       int firstYear, int secondYear, const char* extension) {
+    return platform::safeFileName(
+        QStringLiteral("%1 %2-%3 (%4).%5")
+            .arg(platform::fromAnsi(
+                Cut(QByteArray::fromStdString(country), league::CountryLength).toStdString()))
+            .arg(firstYear)
+            .arg(secondYear)
+            .arg(platform::fromAnsi(
+                Cut(QByteArray::fromStdString(league), league::LeagueLength).toStdString()))
+            .arg(QLatin1String(extension)));
+}
+
+bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, const std::string&) {
+    const qsizetype dot = foreignFileName.lastIndexOf(u'.');
+    if (dot < 0)
+        return false;
+    const QString base = foreignFileName.left(dot + 1);
+    const std::optional<QByteArray> leagueRecord =
+        readRecord(base + QStringLiteral("chp"), league::Size);
+    const std::optional<QByteArray> calendarRecord =
+        readRecord(base + QStringLiteral("dat"), calendar::Size);
+    const std::optional<QByteArray> statisticsRecord =
+        readRecord(base + QStringLiteral("sta"), statistics::Size);
+    if (!leagueRecord || !calendarRecord || !statisticsRecord)
+        return false;
+    const QByteArray& l = *leagueRecord;
+    const QByteArray& c = *calendarRecord;
+
+    // Everything is read and checked before the league is made: a damaged
+    // season leaves nothing behind.
+    const std::optional<QByteArray> country = ReadText(l, league::Country, league::CountryLength);
+    const std::optional<QByteArray> leagueName = ReadText(l, league::League, league::LeagueLength);
+    const std::optional<QByteArray> year = ReadText(l, league::FirstYear, league::FirstYearLength);
+    bool yearOk = false;
+    const int firstYear = year ? year->toInt(&yearOk) : 0;
+    const int teams = static_cast<std::uint8_t>(l[league::Teams]);
+    const int days = static_cast<std::uint8_t>(l[league::Days]);
+    const int games = static_cast<std::uint8_t>(l[league::Games]);
+    const int lastDay = static_cast<std::uint8_t>((*statisticsRecord)[statistics::LastDay]);
+    if (!country || !leagueName || !yearOk || firstYear < 0 ||
+        firstYear >= std::numeric_limits<std::uint16_t>::max() || teams < 1 ||
+        teams > statistics::MaximumTeams || days < 1 || days > calendar::MaximumDays ||
+        games > calendar::MaximumGames)
+        return false;
+    std::vector<QByteArray> names;
+    for (int t = 1; t <= teams; ++t) {
+        const std::optional<QByteArray> name =
+            ReadText(l, NameEntry(league::TeamNames, t), NameLength);
+        if (!name)
+            return false;
+        names.push_back(*name);
+    }
+    std::vector<std::int16_t> penalties;
+    for (int t = 1; t <= teams; ++t) {
+        const std::int16_t penalty =
+            ReadInt16(*statisticsRecord, statistics::PenaltyPointsAgain + 2 * (t - 1));
+        if (!fitsInt8(penalty))
+            return false;
+        penalties.push_back(penalty);
+    }
+    // The first team of the name, 0 for none.
+    const auto team = [&names](const QByteArray& name) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name)
+                return std::uint8_t(i + 1);
+        return std::uint8_t(0);
+    };
+    struct Game {
+        std::int16_t day, game;
+        std::uint8_t home, away;
+        bool hasNames;
+        std::optional<Goals> homeGoals, awayGoals;
+    };
+    std::vector<Game> calendarGames;
+    for (int d = 1; d <= days; ++d)
+        for (int g = 1; g <= games; ++g) {
+            const auto text = [&](qsizetype array) {
+                return ReadText(c, GameEntry(array, d, g), NameLength);
+            };
+            const std::optional<QByteArray> home = text(calendar::HomeNames);
+            const std::optional<QByteArray> away = text(calendar::AwayNames);
+            const std::optional<QByteArray> homeGoals = text(calendar::HomeGoals);
+            const std::optional<QByteArray> awayGoals = text(calendar::AwayGoals);
+            if (!home || !away || !homeGoals || !awayGoals)
+                return false;
+            calendarGames.push_back({std::int16_t(d), std::int16_t(g), team(*home), team(*away),
+                                     !home->isEmpty() && !away->isEmpty(), goals(*homeGoals),
+                                     goals(*awayGoals)});
+        }
+
+    plugin::TOpenedLeague opened(data());
+    std::string fileName;
+    data().CreateDataFile(country->toStdString(), leagueName->toStdString(),
+                          std::uint16_t(firstYear), std::uint16_t(firstYear + 1),
+                          std::uint8_t(teams), std::uint8_t(days), opened.handle, fileName);
+    if (!opened.handle)
+        return false;
+    const plugin::LeagueHandle h = opened.handle;
+    data().SetFirstLeague(h, l[league::FirstLeague] != 0);
+    for (int t = 1; t <= teams; ++t)
+        data().SetTeamName(h, std::uint8_t(t), names[std::size_t(t - 1)].toStdString());
+    for (std::size_t i = 0; i < pointsOrder.size(); ++i)
+        data().SetPoints(h, pointsOrder[i].first, pointsOrder[i].second,
+                         static_cast<std::uint8_t>(l[league::Points + qsizetype(i)]));
+    for (int t = 1; t <= teams; ++t)
+        if (penalties[std::size_t(t - 1)] != 0)
+            data().SetPenaltyPoint(h, std::uint8_t(t), penalties[std::size_t(t - 1)]);
+    for (const Game& game : calendarGames)
+        data().SetCalendarMatch(h, game.day, game.game, game.home, game.away);
+    for (const Game& game : calendarGames) {
+        // A score that is not goals leaves that one game alone, and so do
+        // the games still to come after the last matchday played.
+        if (!game.hasNames || !game.homeGoals || !game.awayGoals ||
+            (game.day > lastDay && (game.homeGoals->empty || game.awayGoals->empty)))
+            continue;
+        if (game.homeGoals->empty || game.awayGoals->empty)
+            data().SetFixtures(h, game.day, game.game, -1, -1);
+        else
+            data().SetFixtures(h, game.day, game.game, std::int8_t(game.homeGoals->value),
+                               std::int8_t(game.awayGoals->value));
+    }
+    return data().SaveFile(h);
+}
+
+void TLeagueConvert::ExportFile(const std::string& /*targetFolder*/,
+                                const std::string& /*dataFolder*/,
+                                const std::string& leagueFileName) {
+    ShowExportOutcome(Export(leagueFileName) ? TExportOutcome::Exported : TExportOutcome::Failed);
+}
+
+bool TLeagueConvert::Export(const std::string& leagueFileName) {
+    // The files go to the $occer$oft folder, never to the data folder the
+    // host offers, where our own league files live.
+    const plugin::TPluginParameters parameters(description(), settingsKey());
+    std::string chosen = parameters.GetParameter(folderParameter);
+    if (chosen.empty())
+        chosen = platform::toAnsi(description().defaultParameter(folderParameter));
+    const QString folder = platform::fromAnsi(plugin::CompletedFolder(chosen));
+
+    plugin::TOpenedLeague opened(data());
+    data().SetDataFile(leagueFileName, opened.handle);
+    if (!opened.handle)
+        return false;
+    const plugin::LeagueHandle h = opened.handle;
+    const int teams = data().GetNumberTeams(h);
+    const int days = data().GetNumberDays(h);
+    const int games = data().GetNumberGames(h);
+    const int lastDay = data().GetLastDay(h);
+    std::uint16_t firstYear = 0, secondYear = 0;
+    data().GetYear(h, firstYear, secondYear);
+    if (teams < 1 || teams > statistics::MaximumTeams || days > calendar::MaximumDays ||
+        games > calendar::MaximumGames)
+        return false;
+
+    QByteArray l(league::Size, '\0');
+    QByteArray c(calendar::Size, '\0');
+    QByteArray s(statistics::Size, '\0');
+    const std::string country = data().GetCountryName(h);
+    const std::string leagueName = data().GetLeagueName(h);
+    WriteText(l, league::Country, Cut(QByteArray::fromStdString(country), league::CountryLength));
+    WriteText(l, league::League, Cut(QByteArray::fromStdString(leagueName), league::LeagueLength));
+    WriteText(l, league::FirstYear, Cut(QByteArray::number(firstYear), league::FirstYearLength));
+    std::vector<QByteArray> names;
+    for (int t = 1; t <= teams; ++t)
+        names.push_back(QByteArray::fromStdString(data().GetTeamName(h, std::uint8_t(t))));
+    // Names equal in their first 25 characters are kept apart, so that the
+    // calendar still tells their games apart.
+    const std::vector<QByteArray> written = plugin::DistinctNames(names, NameLength, Cut);
+    for (int t = 1; t <= teams; ++t) {
+        WriteText(l, NameEntry(league::TeamNames, t), written[std::size_t(t - 1)]);
+        WriteText(s, NameEntry(statistics::TeamNames, t - 1), written[std::size_t(t - 1)]);
+    }
+    l[league::Teams] = char(teams);
+    l[league::Days] = char(days);
+    l[league::Games] = char(games);
+    l[league::Games + 1] = 1;
+    std::array<int, pointsOrder.size()> points{};
+    for (std::size_t i = 0; i < pointsOrder.size(); ++i) {
+        points[i] = data().GetPoints(h, pointsOrder[i].first, pointsOrder[i].second);
+        l[league::Points + qsizetype(i)] = char(points[i]);
+        l[league::SecondPoints + qsizetype(i)] = char(points[i]);
+    }
+    const int loved = data().GetLovedTeam(h);
+    WriteText(l, league::LovedTeam,
+              loved >= 1 && loved <= teams ? written[std::size_t(loved - 1)] : "Aucune");
+    for (const qsizetype list : league::Lists)
+        WriteText(l, list, "0");
+    const bool firstLeague = data().IsFirstLeague(h);
+    const auto qualification = [&](std::int16_t zone) {
+        return int(data().GetNumberTeamsQualification(h, zone));
+    };
+    const std::array<int, 6> places = {firstLeague ? 1 : 0,
+                                       firstLeague ? 3 : 0,
+                                       firstLeague ? 0 : qualification(4),
+                                       qualification(5),
+                                       firstLeague ? qualification(1) : 0,
+                                       firstLeague ? qualification(2) : 0};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!fitsByte(places[i]))
+            return false;
+        l[league::FirstLeague + qsizetype(i)] = char(places[i]);
+    }
+    const int third = firstLeague ? qualification(3) : 0;
+    if (!fitsByte(third))
+        return false;
+    l[league::EuropeanCounts + 2] = char(third);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        WriteDword(l, league::Colours + 4 * qsizetype(i),
+                   colours[i][0] + 256 * colours[i][1] + 65536 * colours[i][2]);
+    for (std::size_t i = 0; i < options.size(); ++i)
+        l[league::Options + qsizetype(i)] = options[i];
+
+    std::vector<TeamCounts> counts(static_cast<std::size_t>(teams));
+    for (int d = 1; d <= days; ++d)
+        for (int g = 1; g <= games; ++g) {
+            std::uint8_t home = 0, away = 0;
+            data().GetCalendarMatch(h, std::int16_t(d), std::int16_t(g), home, away);
+            // A game without both its teams has no names and counts nowhere.
+            if (home < 1 || away < 1 || home > teams || away > teams)
+                continue;
+            WriteText(c, GameEntry(calendar::HomeNames, d, g), written[home - 1u]);
+            WriteText(c, GameEntry(calendar::AwayNames, d, g), written[away - 1u]);
+            if (d > lastDay)
+                continue;
+            std::int8_t homeGoals = -1, awayGoals = -1;
+            data().GetFixtures(h, std::int16_t(d), std::int16_t(g), homeGoals, awayGoals);
+            if (homeGoals < 0 || awayGoals < 0)
+                continue;
+            WriteText(c, GameEntry(calendar::HomeGoals, d, g), QByteArray::number(homeGoals));
+            WriteText(c, GameEntry(calendar::AwayGoals, d, g), QByteArray::number(awayGoals));
+            counts[home - 1u].add(true, homeGoals, awayGoals);
+            counts[away - 1u].add(false, awayGoals, homeGoals);
+        }
+    c[calendar::Constants] = 1;
+    c[calendar::Constants + 1] = 1;
+
+    for (int t = 1; t <= teams; ++t) {
+        const TeamCounts& n = counts[std::size_t(t - 1)];
+        const qsizetype i = t - 1;
+        const int penalty = data().GetPenaltyPoint(h, std::uint8_t(t));
+        const int firstPoints = n.homeWins * points[4] + n.awayWins * points[5] +
+                                n.homeDraws * points[2] + n.awayDraws * points[3] +
+                                n.homeLosses * points[0] + n.awayLosses * points[1];
+        const std::pair<qsizetype, int> bytes[] = {
+            {statistics::HomeWins, n.homeWins},
+            {statistics::HomeLosses, n.homeLosses},
+            {statistics::HomeDraws, n.homeDraws},
+            {statistics::AwayWins, n.awayWins},
+            {statistics::AwayLosses, n.awayLosses},
+            {statistics::AwayDraws, n.awayDraws},
+            {statistics::Wins, n.homeWins + n.awayWins},
+            {statistics::Losses, n.homeLosses + n.awayLosses},
+            {statistics::Draws, n.homeDraws + n.awayDraws},
+            {statistics::Played, n.played},
+            {statistics::ScoredHome, n.scoredHome},
+            {statistics::ScoredAway, n.scoredAway},
+            {statistics::Scored, n.scoredHome + n.scoredAway},
+            {statistics::ConcededHome, n.concededHome},
+            {statistics::ConcededAway, n.concededAway},
+            {statistics::Conceded, n.concededHome + n.concededAway}};
+        for (const auto& [offset, value] : bytes) {
+            if (!fitsByte(value))
+                return false;
+            s[offset + i] = char(value);
+        }
+        const std::pair<qsizetype, int> differences[] = {
+            {statistics::DifferenceHome, n.scoredHome - n.concededHome},
+            {statistics::DifferenceAway, n.scoredAway - n.concededAway},
+            {statistics::Difference,
+             n.scoredHome + n.scoredAway - n.concededHome - n.concededAway}};
+        for (const auto& [offset, value] : differences) {
+            if (!fitsInt8(value))
+                return false;
+            s[offset + i] = char(value);
+        }
+        if (!fitsInt16(firstPoints))
+            return false;
+        WriteInt16(s, statistics::FirstPoints + 2 * i, std::int16_t(firstPoints));
+        WriteInt16(s, statistics::SecondPoints + 2 * i, std::int16_t(firstPoints));
+        WriteInt16(s, statistics::PenaltyPoints + 2 * i, std::int16_t(penalty));
+        WriteInt16(s, statistics::PenaltyPointsAgain + 2 * i, std::int16_t(penalty));
+    }
+    s[statistics::Constant] = 1;
+    s[statistics::LastDay] = char(lastDay);
+
+    const auto path = [&](const char* extension) {
+        return folder + ExportFileName(country, leagueName, firstYear, secondYear, extension);
+    };
+    // A league file of ours under the league record's name is never
+    // written over.
+    if (QFileInfo::exists(path("chp"))) {
+        plugin::TOpenedLeague ours(data());
+        data().SetDataFile(platform::toAnsi(path("chp")), ours.handle);
+        if (ours.handle)
+            return false;
+    }
+    if (!QDir().mkpath(folder) || !platform::saveFileAtomically(path("chp"), l) ||
+        !platform::saveFileAtomically(path("dat"), c) ||
+        !platform::saveFileAtomically(path("sta"), s))
+        return false;
+    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(h)), path("chp"));
+    return true;
+}
+
+} // namespace soccersoft
