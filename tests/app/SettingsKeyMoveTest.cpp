@@ -1,4 +1,4 @@
-#include "binding/SettingsKeyMove.h"
+#include "SettingsKeyMove.h"
 #include "AppTestSupport.h"
 #include "binding/PrmSoftware.h"
 #include "FileSizeLimit.h"

@@ -77,12 +77,4 @@ ModalCloser::ModalCloser(int result) {
     timer_.start(10);
 }
 
-OpenedUrls::OpenedUrls(const QString& scheme) : scheme_(scheme) {
-    QDesktopServices::setUrlHandler(scheme_, this, "Open");
-}
-
-OpenedUrls::~OpenedUrls() {
-    QDesktopServices::unsetUrlHandler(scheme_);
-}
-
 } // namespace commandstest

@@ -3,6 +3,7 @@
 #include "binding/GestLibrairies.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "OpenedUrls.h"
 #include "TempFolder.h"
 
 #include <QByteArray>
@@ -59,20 +60,6 @@ private:
     QTimer timer_;
 };
 
-// Keeps the addresses handed to the desktop for one scheme, in place of
-// the browser, while it lives.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    explicit OpenedUrls(const QString& scheme);
-    ~OpenedUrls() override;
-    QList<QUrl> urls;
-
-public slots:
-    void Open(const QUrl& url) { urls.append(url); }
-
-private:
-    QString scheme_;
-};
+using testsupport::OpenedUrls;
 
 } // namespace commandstest

@@ -109,6 +109,25 @@ bool TPrmSoftwareBase::WriteDefaultLeagueCompare() {
     return false;
 }
 
+bool TPrmSoftwareBase::ClearLeagueCompare() {
+    platform::IniFile key = OpenListKey();
+    key.beginUpdate();
+    key.eraseSection(compareSection);
+    key.writeInteger(compareSection, compareExists, 1);
+    return key.endUpdate();
+}
+
+bool TPrmSoftwareBase::AddLeagueCompare(const QString& country, const QString& league) {
+    if (country.isEmpty() || league.isEmpty())
+        return true;
+    const int n = GetLeagueCompareCount() + 1;
+    platform::IniFile key = OpenListKey();
+    key.beginUpdate();
+    key.writeString(compareSection, compareCountryKey(n), country);
+    key.writeString(compareSection, compareLeagueKey(n), league);
+    return key.endUpdate();
+}
+
 int TPrmSoftwareBase::GetFavoriteTeam(int firstYear, int lastYear, const QString& country,
                                       const QString& league, int defaultTeam) const {
     const QString name =

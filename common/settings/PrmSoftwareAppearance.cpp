@@ -154,6 +154,15 @@ TPrmSoftwareBase::Color TPrmSoftwareBase::GetColor(int group, int item) const {
     return standardColors[0];
 }
 
+void TPrmSoftwareBase::SetColor(int group, int item, Color value) {
+    for (ColorRecord& record : colors_) {
+        if (record.group == group && record.item == item) {
+            record.value = value;
+            return;
+        }
+    }
+}
+
 void TPrmSoftwareBase::ReadColors() {
     if (!IsKeyOpen())
         return;
