@@ -4,12 +4,15 @@
 #include "binding/PictureNames.h"
 #include "binding/PrmSoftwareBase.h"
 #include "binding/Resource.h"
+#include "ConsEventLines.h"
 #include "shell/TextFormat.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,6 +56,22 @@ const TConsData& TConsView::Data() const {
     return window_.Data();
 }
 
+std::string TCons::HTMLLine(const QString& line) const {
+    // The degree sign is written as its entity; every other part is encoded.
+    std::string encoded;
+    const QStringList parts = line.split(TConsEventLines::Degree);
+    for (qsizetype n = 0; n < parts.size(); ++n)
+        encoded += (n == 0 ? std::string() : std::string("&deg;")) + EncodeHTML(parts[n]);
+    return encoded;
+}
+
+std::string TCons::PictureTag(const QString& file, int width, int height,
+                              const QString& altText) const {
+    return formatText(TFenetreMDI::ImageTagFormat(),
+                      {QFileInfo(file).fileName().toStdString(), std::to_string(width),
+                       std::to_string(height), HTMLLine(altText)});
+}
+
 TCons::TCons(const TWindowServices& services) : TFormMDITmpl(services, Kind) {
     HelpTopic = consultHelpTopic;
     LoadLeagueInfo();
@@ -86,6 +105,12 @@ QString TCons::Wide(const std::string& text) {
 
 QString TCons::Text(int id) const {
     return Language().GetString(id);
+}
+
+QString TCons::MarkText(double value) const {
+    if (std::abs(value - std::round(value)) < 1e-6)
+        return QString::number(std::lround(value));
+    return Language().FormatRealTrimmed(5, 2, value);
 }
 
 void TCons::SetMatchday(int matchday) {

@@ -78,6 +78,14 @@ public:
     static QString Wide(const std::string& text);
     // The language text by number.
     QString Text(int id) const;
+    // A line of the page encoded for HTML, its degree signs as the entity.
+    std::string HTMLLine(const QString& line) const;
+    // The image tag of a picture written beside the page.
+    std::string PictureTag(const QString& file, int width, int height,
+                           const QString& altText) const;
+    // A mark on the league's scale: a whole mark as an integer, any other
+    // with two decimals.
+    QString MarkText(double value) const;
 
 private:
     void BuildPopupMenu();

@@ -111,3 +111,19 @@ QImage TConsEventLines::MakeCardPicture(int kind, int height) {
     painter.drawLine(1, h - 1, w, h - 1);
     return picture;
 }
+
+QImage TConsEventLines::MakeArrowPicture(bool out, int height) {
+    const int h = std::max(height, 3);
+    const int w = std::max(h * 3 / 4, 3);
+    QImage picture(w, h, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QColor colour = out ? QColor(102, 255, 0) : QColor(255, 156, 0);
+    painter.setPen(colour);
+    painter.setBrush(colour);
+    const QPoint corners[] = {{0, 0}, {0, h - 2}, {w - 2, h / 2}};
+    painter.drawPolygon(corners, 3);
+    painter.setPen(Qt::black);
+    painter.drawLine(1, h - 1, w - 1, h / 2 + 1);
+    return picture;
+}

@@ -34,6 +34,9 @@ public:
     // A card picture h high and 3/4 h wide, yellow (kind 1) or red, with a
     // shadow on its right and bottom edges.
     static QImage MakeCardPicture(int kind, int height);
+    // A substitution arrow h high and 3/4 h wide: green for the player who
+    // goes out, orange for the one who comes on.
+    static QImage MakeArrowPicture(bool out, int height);
     // "%s (+%d)" when there are added minutes.
     static QString AppendAddedMinutes(const QString& text, int added);
 

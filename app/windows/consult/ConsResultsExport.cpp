@@ -200,23 +200,6 @@ void TConsResultsView::WriteText() {
         window.WriteTextLine(line);
 }
 
-std::string TConsResultsView::PictureTag(const QString& file, int width, int height,
-                                         int altText) const {
-    const TCons& window = Window();
-    return formatText(TFenetreMDI::ImageTagFormat(),
-                      {QFileInfo(file).fileName().toStdString(), std::to_string(width),
-                       std::to_string(height), window.EncodeHTML(window.Text(altText))});
-}
-
-std::string TConsResultsView::HTMLLine(const QString& line) const {
-    // The degree sign is written as its entity; every other part is encoded.
-    std::string encoded;
-    const QStringList parts = line.split(TConsEventLines::Degree);
-    for (qsizetype n = 0; n < parts.size(); ++n)
-        encoded += (n == 0 ? std::string() : std::string("&deg;")) + Window().EncodeHTML(parts[n]);
-    return encoded;
-}
-
 std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& list,
                                              std::size_t& card, Side side) {
     TCons& window = Window();
@@ -227,7 +210,7 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
     };
     if (window.ScorerLinesChecked()) {
         int used = 0;
-        const std::string run = HTMLLine(lines_.ScorerLineHTML(data.Goals[at(slot)], goal, used));
+        const std::string run = Window().HTMLLine(lines_.ScorerLineHTML(data.Goals[at(slot)], goal, used));
         if (used > 0) {
             goal += std::size_t(used);
             window.WriteOutput("&nbsp;");
@@ -238,7 +221,7 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
             const QString& picture = htmlPictures_[eventPictureIndex];
             if (picture.isEmpty())
                 return run;
-            return join(PictureTag(picture, htmlSize_, htmlSize_, scorerAltText), run);
+            return join(Window().PictureTag(picture, htmlSize_, htmlSize_, window.Text(scorerAltText)), run);
         }
     }
     if (!window.CardLinesChecked())
@@ -251,7 +234,7 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
     if (card >= lists[at(list)].size())
         return {};
     const std::vector<TConsCard>& cards = lists[at(list)];
-    const std::string text = HTMLLine(TConsEventLines::CardLine(cards[card]));
+    const std::string text = Window().HTMLLine(TConsEventLines::CardLine(cards[card]));
     const bool second = TConsEventLines::SecondCard(cards, card);
     ++card;
     window.WriteOutput("&nbsp;");
@@ -262,13 +245,13 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
     if (htmlPictures_[list + 1].isEmpty())
         return text;
     const QImage sample = TConsEventLines::MakeCardPicture(list, htmlSize_);
-    const std::string own = PictureTag(htmlPictures_[list + 1], sample.width(), sample.height(),
-                                       list == TConsData::Yellow ? yellowAltText : redAltText);
+    const std::string own = Window().PictureTag(htmlPictures_[list + 1], sample.width(), sample.height(),
+                                       window.Text(list == TConsData::Yellow ? yellowAltText : redAltText));
     if (!second)
         return join(own, text);
     return join(own + "+" + own + "=" +
-                    PictureTag(htmlPictures_[TConsData::Red + 1], sample.width(), sample.height(),
-                               redAltText),
+                    Window().PictureTag(htmlPictures_[TConsData::Red + 1], sample.width(), sample.height(),
+                               window.Text(redAltText)),
                 text);
 }
 

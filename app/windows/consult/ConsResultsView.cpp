@@ -1,8 +1,11 @@
 #include "ConsResultsView.h"
 
+#include "ConsBestPlayersView.h"
 #include "ConsCrowdsView.h"
 #include "ConsGoalDistributionView.h"
 #include "ConsNumbersView.h"
+#include "ConsAnalysisView.h"
+#include "ConsTeamEventsView.h"
 
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
@@ -37,8 +40,20 @@ std::unique_ptr<TConsView> MakeConsView(TCons& window, int view) {
         return std::make_unique<TConsNumbersView>(window);
     case 3:
         return std::make_unique<TConsCrowdsView>(window);
+    case 4:
+        return std::make_unique<TConsTeamEventsView>(window, TConsTeamEventsView::Scorers);
+    case 5:
+        return std::make_unique<TConsTeamEventsView>(window, TConsTeamEventsView::YellowCards);
+    case 6:
+        return std::make_unique<TConsTeamEventsView>(window, TConsTeamEventsView::RedCards);
+    case 7:
+        return std::make_unique<TConsTeamEventsView>(window, TConsTeamEventsView::Passes);
+    case 8:
+        return std::make_unique<TConsBestPlayersView>(window);
     case 9:
         return std::make_unique<TConsGoalDistributionView>(window);
+    case 10:
+        return std::make_unique<TConsAnalysisView>(window);
     default:
         return nullptr;
     }

@@ -66,8 +66,6 @@ private:
     void WriteHTMLGame(int position, const std::vector<int>& detailRows);
     std::string HTMLDetailCell(int slot, std::size_t& goal, int& list, std::size_t& card,
                                Side side);
-    std::string HTMLLine(const QString& line) const;
-    std::string PictureTag(const QString& file, int width, int height, int altText) const;
     QString Percent(int part, int total) const;
 
     TConsEventLines lines_;
