@@ -1,90 +1,20 @@
-#include "binding/Resource.h"
-#include "CommandsFixture.h"
-#include "FullSeasonReader.h"
+#include "ConsWindowFixture.h"
 #include "menus/HMIPopupMenu.h"
 #include "shell/factory/WindowKinds.h"
-#include "TableFixture.h"
-#include "TempFolder.h"
-#include "TestApplication.h"
-#include "TestPaths.h"
 #include "WindowDump.h"
-#include "windows/consult/Cons.h"
 #include "windows/consult/ConsCrowdsView.h"
 #include "windows/consult/ConsEventLines.h"
 #include "windows/framework/WindowChart.h"
-
-#include <CodePage.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 #include <sstream>
 
 namespace tabletest {
 namespace {
-
-// The consultation window over the sample league of the full-event season
-// (Spain 2025/26, 20 teams, 38 matchdays, every game's events).
-class ConsWindowTest : public TableTest {
-protected:
-    void SetUp() override {
-        testsupport::ensureGuiApplication();
-        environment_ = std::make_unique<commandstest::ProgramEnvironment>();
-        TableTest::SetUp();
-        resource_ = std::make_unique<CResource>();
-        league_ = OpenFile(testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp"));
-    }
-    void TearDown() override {
-        window_.reset();
-        league_.reset();
-        TableTest::TearDown();
-        environment_.reset();
-    }
-
-    // The window as the factory makes it with the view and the matchday.
-    TCons* Window(int view, int matchday, TLeagueDataExpanded* league = nullptr) {
-        TWindowServices services{*environment_->language, *environment_->settings};
-        if (!league)
-            league = league_.get();
-        services.openLeague = [league] { return league; };
-        services.resource = resource_.get();
-        TParam parameters;
-        parameters.values[0] = view;
-        parameters.values[1] = matchday;
-        parameters.count = 2;
-        window_.reset(static_cast<TCons*>(CreateConsWindow(services, parameters)));
-        return window_.get();
-    }
-
-    QByteArray Export(bool html) {
-        const QString file =
-            out_.filePath(html ? QStringLiteral("results.html") : QStringLiteral("results.txt"));
-        if (html)
-            window_->SaveAsHTML(file);
-        else
-            window_->SaveAsText(file);
-        EXPECT_FALSE(window_->OutputFailed());
-        QFile exported(file);
-        EXPECT_TRUE(exported.open(QIODevice::ReadOnly));
-        return exported.readAll();
-    }
-
-    static QByteArray Golden(const char* name) {
-        QFile file(QStringLiteral(CONSULT_GOLDEN_DIR "/") + QLatin1String(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        return file.readAll();
-    }
-
-    std::unique_ptr<commandstest::ProgramEnvironment> environment_;
-    std::unique_ptr<TLeagueDataExpanded> league_;
-    std::unique_ptr<CResource> resource_;
-    std::unique_ptr<TCons> window_;
-    testsupport::TempFolder out_;
-};
 
 TEST_F(ConsWindowTest, PlayedMatchdayExportsAsTheGoldenTextAndHtml) {
     ASSERT_TRUE(league_);
@@ -106,26 +36,6 @@ TEST_F(ConsWindowTest, PlayedMatchdayExportsAsTheGoldenTextAndHtml) {
     for (int index = 1; index <= 3; ++index)
         EXPECT_TRUE(QFile::exists(out_.filePath(QStringLiteral("results_%1.png").arg(index))))
             << index;
-}
-
-// The four-team double round robin with matchday 1 played (1-0, 2-2) and
-// the games to come dated ahead, those of matchday 2 on two days, the later
-// one first in the calendar.
-SmallLeague FourTeams() {
-    std::vector<std::pair<int, int>> scores(12, {-1, -1});
-    scores[0] = {1, 0};
-    scores[1] = {2, 2};
-    SmallLeague league;
-    league.games = RoundRobin(scores);
-    for (std::size_t n = 2; n < league.games.size(); ++n)
-        league.games[n].date = QDate(2099, 1, league.games[n].matchday * 7);
-    league.games[2].date = QDate(2099, 1, 5);
-    league.games[3].date = QDate(2099, 1, 4);
-    return league;
-}
-
-QStringList Lines(const QString& text) {
-    return text.split(QLatin1Char('\n'));
 }
 
 TEST_F(ConsWindowTest, FixturesMatchdayListsGamesByDateWithoutScoresAndDisablesViews) {
@@ -263,13 +173,6 @@ TEST_F(ConsWindowTest, MatchdayTablesAgreeWithTheSeason) {
     EXPECT_EQ(data.HomeWins + data.Draws + data.AwayWins, 10);
 }
 
-// The lines of the view's text export between the title block and the
-// frame's closing blank line, "Powered by" line and line end.
-QStringList ViewLines(const QByteArray& exported) {
-    QStringList lines = Lines(platform::fromAnsi(exported.toStdString()));
-    return lines.mid(2, lines.size() - 5);
-}
-
 TEST_F(ConsWindowTest, NumbersOfSmallMatchdaysHaveNoDivisionByZero) {
     struct Case {
         std::pair<int, int> first, second;
@@ -303,15 +206,6 @@ TEST_F(ConsWindowTest, NumbersOfSmallMatchdaysHaveNoDivisionByZero) {
         EXPECT_EQ(lines[0], QLatin1String(c.goals));
         EXPECT_EQ(lines[1], QLatin1String(c.results));
     }
-}
-
-// The season the sample league was made from, read from its text.
-std::optional<TFullSeason> FullSeason() {
-    TFullSeasonReader reader;
-    auto season =
-        reader.Read(testsupport::fixturePath(QStringLiteral("seasons/es-2025-26-full.txt")));
-    EXPECT_TRUE(season) << reader.ErrorText().toStdString();
-    return season;
 }
 
 TEST_F(ConsWindowTest, NumbersOfAMatchdayAgreeWithTheSeason) {

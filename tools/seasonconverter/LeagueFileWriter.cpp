@@ -54,6 +54,8 @@ TLeagueFileWriter::TLeagueFileWriter(const QString& libraryPath) {
     setCardType_ = Export<EventSetter>("SetCardType");
     setFullPlayer_ = Export<EventSetter>("SetFullPlayer");
     setPasseName_ = Export<EventSetter>("SetPasseName");
+    setMarkPlayerMatch_ = Export<EventSetter>("SetMarkPlayerMatch");
+    setMarkPlayer_ = Export<decltype(setMarkPlayer_)>("SetMarkPlayer");
     setSubstitute_ = Export<decltype(setSubstitute_)>("SetSubstitute");
     saveFile_ = Export<decltype(saveFile_)>("SaveFile");
     freeFile_ = Export<decltype(freeFile_)>("FreeFile");
@@ -237,6 +239,16 @@ void TLeagueFileWriter::SetFullPlayer(int matchday, int game, int side, int inde
 
 void TLeagueFileWriter::SetPasse(int matchday, int game, int side, int index, int player) {
     SetEvent(setPasseName_, matchday, game, side, index, player);
+}
+
+void TLeagueFileWriter::SetMarkPlayer(int item, int value) {
+    if (!league_)
+        return;
+    setMarkPlayer_(league_, std::int16_t(item), std::int16_t(value));
+}
+
+void TLeagueFileWriter::SetMarkPlayerMatch(int matchday, int game, int side, int place, int mark) {
+    SetEvent(setMarkPlayerMatch_, matchday, game, side, place, mark);
 }
 
 void TLeagueFileWriter::SetSubstitute(int matchday, int game, int side, int index, int playerOn,

@@ -52,6 +52,11 @@ public:
     void SetPasse(int matchday, int game, int side, int index, int player);
     void SetSubstitute(int matchday, int game, int side, int index, int playerOn, int playerOff,
                        int minute);
+    // Player marks: item 1 the highest mark, 2 the number of marks; a game's
+    // mark of the player at a place of the side's sheet (line-up places,
+    // then one per substitution), -1 none.
+    void SetMarkPlayer(int item, int value);
+    void SetMarkPlayerMatch(int matchday, int game, int side, int place, int mark);
     // Saves and closes the league.
     bool Save();
 
@@ -102,6 +107,8 @@ private:
     EventSetter setCardType_ = nullptr;
     EventSetter setFullPlayer_ = nullptr;
     EventSetter setPasseName_ = nullptr;
+    EventSetter setMarkPlayerMatch_ = nullptr;
+    void (*setMarkPlayer_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
     void (*setSubstitute_)(std::uint32_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
                            std::int16_t, std::int16_t, std::int16_t) = nullptr;
     std::uint8_t (*saveFile_)(std::uint32_t) = nullptr;

@@ -167,6 +167,11 @@ public:
     int PartnerSlot(int slot) const;
     // The team is withdrawn (or excluded) as of the shown matchday.
     bool WithdrawnNow(int team) const;
+    // A stored player mark that stands for a mark: given, in a league that
+    // marks its players.
+    bool HasPlayerMark(int storedMark) const {
+        return storedMark >= 0 && PlayerMarkHighest > 0 && PlayerMarkSteps >= 2;
+    }
     // A player's stored mark on the league's scale.
     double MarkValue(int storedMark) const;
 

@@ -89,8 +89,8 @@ void TConsMatchSheet::AddReplacements(int team, const std::string& player, int l
         const TConsSubstitution& change = substitutions[n];
         if (change.playerIn.empty() || change.playerOut != player)
             continue;
-        column.push_back({change.playerIn, change.number, change.mark, true, change.minute,
-                          change.added});
+        column.push_back(
+            {change.playerIn, change.number, change.mark, true, change.minute, change.added});
         AddReplacements(team, change.playerIn, level + 1, column);
     }
 }
@@ -197,7 +197,8 @@ void TConsMatchSheet::Paint(TCanvas& canvas, int& x, int& y) {
     canvas.SetTextAlignment(TCanvas::AlignLeft);
     if (report.Played()) {
         column += 2 * space;
-        const QString score = QStringLiteral("%1 - %2").arg(report.HomeGoals()).arg(report.AwayGoals());
+        const QString score =
+            QStringLiteral("%1 - %2").arg(report.HomeGoals()).arg(report.AwayGoals());
         CanvasTextOut(canvas, column, top, score);
         column += CanvasTextWidth(canvas, score);
     }
@@ -336,7 +337,7 @@ int TConsMatchSheet::PlayerLine(TCanvas& canvas, const Player& player, int slot,
             left += space;
             picture(ArrowOut);
         }
-    if (player.mark != -1) {
+    if (window.Data().HasPlayerMark(player.mark)) {
         markSeen_ = markSeen_ || draw;
         if (window.ShowPlayerMarks) {
             const QString mark = QStringLiteral(" (%1)").arg(MarkText(player.mark));
@@ -357,13 +358,13 @@ std::string TConsMatchSheet::Image(Picture picture, const QString& altText) {
     QImage image;
     switch (picture) {
     case Ball:
-        image = window.EventPicture.isNull() ? QImage() : window.EventPicture.scaled(height, height);
+        image =
+            window.EventPicture.isNull() ? QImage() : window.EventPicture.scaled(height, height);
         break;
     case YellowCard:
     case RedCard:
-        image = TConsEventLines::MakeCardPicture(picture == YellowCard ? TConsData::Yellow
-                                                                       : TConsData::Red,
-                                                 height);
+        image = TConsEventLines::MakeCardPicture(
+            picture == YellowCard ? TConsData::Yellow : TConsData::Red, height);
         break;
     default:
         image = TConsEventLines::MakeArrowPicture(picture == ArrowOut, height);
@@ -383,19 +384,20 @@ std::string TConsMatchSheet::PlayerCell(const Player& player, int slot, int othe
     const auto& goals = window.Data().Goals;
     for (const auto& [index, list] : Goals(player, slot, other)) {
         const TConsGoal& goal = goals[at(list)][at(index)];
-        images += Image(Ball, formatWideText(window.Text(list == slot ? goalAltText : ownGoalAltText),
-                                             {MinuteText(goal.minute, goal.added)}));
+        images +=
+            Image(Ball, formatWideText(window.Text(list == slot ? goalAltText : ownGoalAltText),
+                                       {MinuteText(goal.minute, goal.added)}));
     }
     for (const auto& [list, card] : Cards(player, slot)) {
-        const QString minute =
-            card.minute == 0 ? QString() : MinuteText(card.minute, card.added);
-        images += list == TConsData::Yellow
-                      ? Image(YellowCard, card.minute == 0 ? QString()
-                                                           : formatWideText(window.Text(yellowAltText),
-                                                                            {minute}))
-                      : Image(RedCard, card.minute == 0
-                                           ? QString()
-                                           : formatWideText(window.Text(redAltText), {minute}));
+        const QString minute = card.minute == 0 ? QString() : MinuteText(card.minute, card.added);
+        images +=
+            list == TConsData::Yellow
+                ? Image(YellowCard, card.minute == 0
+                                        ? QString()
+                                        : formatWideText(window.Text(yellowAltText), {minute}))
+                : Image(RedCard, card.minute == 0
+                                     ? QString()
+                                     : formatWideText(window.Text(redAltText), {minute}));
     }
     std::string cell = "<td>" + images + "<span " +
                        window.HTMLClass(at(player.CameOn() ? SubstituteClass : StarterClass)) +
@@ -406,7 +408,7 @@ std::string TConsMatchSheet::PlayerCell(const Player& player, int slot, int othe
     if (player.CameOn())
         cell += "<span " + window.HTMLClass(at(SubstituteMinuteClass)) + ">" +
                 window.HTMLLine(MinuteText(player.minute, player.added)) + "</span>";
-    if (player.mark != -1 && window.ShowPlayerMarks)
+    if (window.Data().HasPlayerMark(player.mark) && window.ShowPlayerMarks)
         cell += "<span " + window.HTMLClass(at(MarkClass)) + "> (" +
                 window.EncodeHTML(MarkText(player.mark)) + ")</span>";
     return cell + "</td>";
@@ -424,7 +426,8 @@ void TConsMatchSheet::WriteHTML(const QString& fileName) {
     const TConsGameReport report(window, std::clamp(window.ShownGame, 1, data.GameCount));
     const auto cls = [&window](int index) { return window.HTMLClass(at(index)); };
     const auto encoded = [&window](const QString& text) { return window.EncodeHTML(text); };
-    const std::string separator = "<tr><td colspan=\"2\" " + cls(SeparatorClass) + ">&nbsp;</td></tr>";
+    const std::string separator =
+        "<tr><td colspan=\"2\" " + cls(SeparatorClass) + ">&nbsp;</td></tr>";
     std::string html = TFenetreMDI::TableTag() + "<tr><td colspan=\"2\" " + cls(DateClass) + ">" +
                        encoded(report.DateText()) + "</td></tr>" + separator;
     const std::string home = encoded(report.HomeName());
@@ -435,9 +438,8 @@ void TConsMatchSheet::WriteHTML(const QString& fileName) {
                 " nowrap=\"nowrap\">&nbsp;" + std::to_string(report.AwayGoals()) + " " + away +
                 "</td></tr>";
     else
-        html += "<tr><td " + cls(HomeTeamClass) + " nowrap=\"nowrap\">" + home +
-                "&nbsp;</td><td " + cls(AwayTeamClass) + " nowrap=\"nowrap\">&nbsp;" + away +
-                "</td></tr>";
+        html += "<tr><td " + cls(HomeTeamClass) + " nowrap=\"nowrap\">" + home + "&nbsp;</td><td " +
+                cls(AwayTeamClass) + " nowrap=\"nowrap\">&nbsp;" + away + "</td></tr>";
     if (!report.Played()) {
         if (data.Played())
             html += "<tr><td " + cls(NotPlayedClass) + " nowrap=\"nowrap\">" +
@@ -470,8 +472,8 @@ void TConsMatchSheet::WriteHTML(const QString& fileName) {
             if (city)
                 html += "<span " + cls(CityClass) + ">" + encoded(report.CityText()) + "</span>";
             if (!report.Stadium().isEmpty())
-                html += "<span " + cls(StadiumClass) + "> (" + encoded(report.Stadium()) +
-                        ")</span>";
+                html +=
+                    "<span " + cls(StadiumClass) + "> (" + encoded(report.Stadium()) + ")</span>";
             if (referee)
                 html += "<span " + cls(RefereeClass) + ">&nbsp;&nbsp;" +
                         encoded(report.RefereeText()) + "</span>";
