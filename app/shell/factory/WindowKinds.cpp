@@ -107,6 +107,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 30 referees
 
     // 31 league history
+    TFormMDITmpl* CreateHistoryWindow(const TWindowServices&, const TParam&);
+    kinds.Add(31, CreateHistoryWindow);
 
     // 32 form and forecast
     TFormMDITmpl* CreateFormStatWindow(const TWindowServices&, const TParam&);

@@ -9,12 +9,11 @@
 #include "windows/framework/CanvasText.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/Courbe.h"
-#include "windows/framework/DrawChart.h"
+#include "windows/framework/WindowChart.h"
 
 using namespace formsheet;
 
 namespace {
-constexpr int legendFont = 3;
 constexpr int resultColours = 2, winColour = 4, lossColour = 6;
 } // namespace
 
@@ -78,19 +77,11 @@ void TPredictionCheckPage::Draw(int& x, int& y) {
     legend.ShowValues = 1;
     legend.MaxColor = ColorRefToQColor(settings.GetColor(resultColours, lossColour));
     legend.MinColor = ColorRefToQColor(settings.GetColor(resultColours, winColour));
-    for (QFont* font : {&legend.ValueFont, &legend.AxisFont})
-        TLegende::SetFont(*font, settings.GetFontName(legendFont), settings.GetFontSize(legendFont),
-                          settings.GetFontBold(legendFont), settings.GetFontItalic(legendFont),
-                          false, false);
+    legend.ValueFont = SettingsLegendFont(settings);
+    legend.AxisFont = legend.ValueFont;
     TAxe axis;
     axis.YIncrement = league ? 2 : 1;
     axis.XStep = L;
     axis.YScale = league ? L * 10.0 / 100 : 10.0 * L;
-    TChartArea area;
-    area.Left = w_.Margin();
-    area.Top = y;
-    DrawChart(canvas_, labels, values, curve, legend, axis, area, language);
-    canvas_.SetTextAlignment(platform::TCanvas::AlignLeft | platform::TCanvas::AlignTop);
-    y = area.Bottom + L;
-    w_.ExtendContent(area.Right, y);
+    DrawWindowChart(w_, canvas_, labels, values, curve, legend, axis, y);
 }
