@@ -8,6 +8,7 @@
 #include "LangMgr.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -254,6 +255,37 @@ void TFormCfgDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+// The places of the form leave a group box's title less room than the
+// platform's style draws it with: the controls of a group move down below
+// its title, the group grows by what its bottom margin cannot take, and what
+// stands below the group on its page moves down as much.
+void TFormCfgDlg::MakeRoomForGroupTitles() {
+    constexpr int bottomMargin = 4;
+    for (QGroupBox* group : findChildren<QGroupBox*>()) {
+        const QList<QWidget*> controls = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (controls.isEmpty())
+            continue;
+        int top = group->height();
+        int bottom = 0;
+        for (const QWidget* control : controls) {
+            top = std::min(top, control->y());
+            bottom = std::max(bottom, control->geometry().bottom() + 1);
+        }
+        const int down = group->contentsRect().top() - top;
+        if (down <= 0)
+            continue;
+        for (QWidget* control : controls)
+            control->move(control->x(), control->y() + down);
+        const int grow = std::max(0, bottom + down + bottomMargin - group->height());
+        const int below = group->geometry().bottom();
+        group->resize(group->width(), group->height() + grow);
+        for (QWidget* sibling :
+             group->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (sibling != group && sibling->y() > below)
+                sibling->move(sibling->x(), sibling->y() + grow);
+    }
+}
+
 // Every page is grown to its texts, not only the one shown, and the page tree
 // gets the width of its longest node.
 void TFormCfgDlg::FitToTheTexts() {
@@ -262,6 +294,7 @@ void TFormCfgDlg::FitToTheTexts() {
         shown.push_back(panel->isVisibleTo(this));
         panel->setVisible(true);
     }
+    MakeRoomForGroupTitles();
     FitToTexts(*this);
     for (std::size_t i = 0; i < panels_.size(); ++i)
         panels_[i]->setVisible(shown[i]);

@@ -84,6 +84,7 @@ private:
     void SetCaptions();
     void BuildPageTree();
     void FitToTheTexts();
+    void MakeRoomForGroupTitles();
     void ShowCurrentPage();
     void TreeViewPageClick();
     void ButtonOKClick();

@@ -33,16 +33,15 @@ protected:
     }
 };
 
-TEST_F(PluginsPage, TheImportPlugInsInOrderOfTheirNames) {
-    const std::vector<TCfgPlugin> found = FindPlugins(testsupport::programDir());
+TEST_F(PluginsPage, TheFiveImportPlugInsInOrderOfTheirNames) {
     QStringList names;
-    for (const TCfgPlugin& plugin : found)
+    for (const TCfgPlugin& plugin : FindPlugins(testsupport::programDir()))
         names << plugin.name;
-    EXPECT_TRUE(names.contains("LigaManager '98 Free"));
-    EXPECT_GE(names.size(), 4) << names.join(", ").toStdString();
-    for (const QString& name : names)
-        EXPECT_FALSE(name.contains("SoccerStats") || name.contains("TeamStats"))
-            << "export-only plug-ins are not listed";
+    names.sort();
+    // The export-only SoccerStats and TeamStats are not listed.
+    EXPECT_EQ(names,
+              (QStringList{"$occer$oft", "Footistik v2.0", QString::fromUtf8("Goléador v5.0"),
+                           "League Manager 2.05", "LigaManager '98 Free"}));
 
     const auto dialog = Dialog({}, testsupport::programDir());
     auto* list = control<QComboBox>(*dialog, "ComboBoxPluginName");
