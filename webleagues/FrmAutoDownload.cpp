@@ -9,6 +9,7 @@
 #include "LocalLeagues.h"
 #include "MessageForm.h"
 #include "ProgramFolder.h"
+#include "StepRows.h"
 #include "UpdateReport.h"
 #include "WebBinding.h"
 #include "WebLeagueList.h"
@@ -33,7 +34,6 @@ constexpr int cancelText = 63;
 constexpr std::uint32_t progressMessage = 1124;
 constexpr int clientWidth = 479;
 constexpr int clientHeight = 190;
-constexpr int pictureSide = 11;
 constexpr int labelWidth = 445;
 
 void pump() {
@@ -82,42 +82,14 @@ TFormAutoDownload::TFormAutoDownload(QWidget* owner, const TLangMgr& langMgr)
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto* layout = new QVBoxLayout(this);
 
-    auto* title = new QLabel(text(titleText), this);
-    title->setObjectName(QStringLiteral("PanelTitle"));
-    title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    title->setAutoFillBackground(true);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(palette);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
-
+    layout->addWidget(makeTitlePanel(this, text(titleText)));
     for (int i = 0; i < int(rows_.size()); ++i) {
-        auto* row = new QHBoxLayout;
-        Row& widgets = rows_[i];
-        widgets.image = new QLabel(this);
-        widgets.image->setObjectName(QStringLiteral("ImageProgressStep%1").arg(i + 1));
-        widgets.image->setFixedSize(pictureSide, pictureSide);
-        widgets.image->setScaledContents(true);
-        widgets.image->setVisible(false);
-        widgets.label = new QLabel(text(firstStepText + i), this);
-        widgets.label->setObjectName(QStringLiteral("LabelProgressStep%1").arg(i + 1));
-        widgets.label->setFixedWidth(labelWidth);
+        auto [row, image, label] = makeStepRow(this, i + 1, text(firstStepText + i));
+        label->setFixedWidth(labelWidth);
         if (i == 3)
-            widgets.label->setMinimumHeight(2 * widgets.label->fontMetrics().height());
-        row->addWidget(widgets.image, 0, Qt::AlignTop);
-        row->addWidget(widgets.label);
-        row->addStretch();
+            label->setMinimumHeight(2 * label->fontMetrics().height());
+        rows_[i] = {image, label};
         layout->addLayout(row);
-    }
-    // The image keeps its place while hidden.
-    for (const Row& row : rows_) {
-        QSizePolicy policy = row.image->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        row.image->setSizePolicy(policy);
     }
 
     progressBar_ = new QProgressBar(this);

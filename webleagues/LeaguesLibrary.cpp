@@ -2,6 +2,8 @@
 
 #include "CodePage.h"
 #include "FrmAutoDownload.h"
+#include "FrmConfig.h"
+#include "FrmWizardConfig.h"
 #include "MessageForm.h"
 
 #include <QCoreApplication>
@@ -88,4 +90,19 @@ bool TLeaguesLibrary::StartAutoDownload(QString& reportFile) {
     if (cfgUpdate_)
         cfgUpdate_->StampLastAccess();
     return fetched;
+}
+
+bool TLeaguesLibrary::ShowDialogConfig() {
+    if (!langMgr_)
+        return false;
+    TFormConfig form(hostWindow_, *langMgr_, platform::toAnsi(helpFileName_));
+    form.runModal();
+    return true;
+}
+
+bool TLeaguesLibrary::DlgWizardConfig() {
+    if (!langMgr_)
+        return false;
+    TFormWizardConfig form(hostWindow_, *langMgr_, platform::toAnsi(helpFileName_));
+    return form.runModal() == QDialog::Accepted;
 }

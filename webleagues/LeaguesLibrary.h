@@ -44,6 +44,11 @@ public:
     // Runs the automatic update in its progress window, then stamps the
     // last access. True when a league was fetched, with the report's name.
     bool StartAutoDownload(QString& reportFile);
+    // The update configuration dialog; false when there is no language.
+    bool ShowDialogConfig();
+    // The first-run wizard of the update configuration; true when it ended
+    // with Terminate.
+    bool DlgWizardConfig();
 
     // The stored country as the current language names it.
     QString TranslateCountry(const std::string& country) const;

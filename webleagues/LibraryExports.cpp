@@ -87,3 +87,16 @@ BREZOL_EXPORT void StartAutoDownload(std::uint16_t* result, char** reportBuffer)
         exportbuffer::writeNumber(result, fetched);
     });
 }
+
+// Shown only with a language; the host is never sent a message (answer 0).
+BREZOL_EXPORT void ShowDialogConfig(std::uint16_t* result) {
+    guarded([&] {
+        if (leaguesLibrary().ShowDialogConfig())
+            exportbuffer::writeNumber(result, 0);
+    });
+}
+
+BREZOL_EXPORT void DlgWizardConfig(std::uint16_t* result) {
+    exportbuffer::writeNumber(result, 0);
+    guarded([&] { exportbuffer::writeNumber(result, leaguesLibrary().DlgWizardConfig()); });
+}

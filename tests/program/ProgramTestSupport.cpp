@@ -53,6 +53,8 @@ void ProgramUser::SetLanguage(const QString& name) const {
     platform::IniFile key(
         platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
     key.writeString(QStringLiteral("Divers"), QStringLiteral("Langue"), name);
+    // The first-run web set-up made, so that a run starts without its wizard.
+    key.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Set"), 1);
 }
 
 void ProgramUser::PrepareRun(const QString& language) const {

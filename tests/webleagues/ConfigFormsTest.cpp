@@ -1,0 +1,229 @@
+#include "DataFolderFixture.h"
+#include "LeaguesLibraryHost.h"
+
+#include "IniFile.h"
+#include "ModalDriver.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr const char* settingsKey = "BrezolTest\\Settings";
+const QString section = QStringLiteral("UpdateLeague");
+
+// Acts on the library's next modal form once its first paint has scanned.
+class ReadyDriver {
+public:
+    explicit ReadyDriver(std::function<void(QWidget*)> action) : action_(std::move(action)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* form = QApplication::activeModalWidget();
+            if (!form || !form->property("ready").toBool())
+                return;
+            timer_.stop();
+            acted_ = true;
+            action_(form);
+        });
+        timer_.start(10);
+    }
+    bool acted() const { return acted_; }
+
+private:
+    std::function<void(QWidget*)> action_;
+    QTimer timer_;
+    bool acted_ = false;
+};
+
+// Clicks the node's check box as a user would.
+void clickCheck(QTreeWidget* tree, QTreeWidgetItem* node) {
+    tree->scrollToItem(node);
+    QApplication::processEvents();
+    const QRect rect = tree->visualItemRect(node);
+    const Qt::CheckState before = node->checkState(0);
+    for (int x = rect.left(); x < rect.left() + 40 && node->checkState(0) == before; ++x) {
+        const QPointF at(x, rect.center().y());
+        QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &release);
+    }
+    ASSERT_NE(node->checkState(0), before);
+}
+
+class ConfigFormsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        data.add({"fra1_2004", 2004, "France", "Ligue 1", "Jean Dupont"});
+        data.add({"fra2_2004", 2004, "France", "Ligue 2", "Ana"});
+        data.add({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
+        data.detect();
+        host.setText("SetDataLibraryName", "BrezolData.dll");
+        host.setText("SetLanguage", "brezolen.dll");
+        host.start(nullptr, settingsKey);
+    }
+    void TearDown() override { host.stop(); }
+
+    static platform::IniFile settings() {
+        return platform::IniFile(
+            platform::IniFile::settingsKeyFile(QString::fromLatin1(settingsKey)));
+    }
+    static void follow(int n, int year, const char* country, const char* league,
+                       const char* author) {
+        platform::IniFile file = settings();
+        const QString k = QString::number(n);
+        file.writeInteger(section, "YearBegin" + k, year);
+        file.writeInteger(section, "YearEnd" + k, year + 1);
+        file.writeString(section, "Country" + k, country);
+        file.writeString(section, "League" + k, league);
+        file.writeString(section, "AuthorName" + k, author);
+    }
+    static QStringList followedLeagues() {
+        QStringList leagues;
+        const platform::IniFile file = settings();
+        for (int n = 1; file.readInteger(section, "YearBegin" + QString::number(n), 0); ++n)
+            leagues << file.readString(section, "League" + QString::number(n));
+        return leagues;
+    }
+    std::uint16_t showDialog() { return host.answer("ShowDialogConfig"); }
+
+    LeaguesLibraryHost& host = LeaguesLibraryHost::instance();
+    testsupport::TempFolder config;
+    DataFolderFixture data;
+};
+
+TEST_F(ConfigFormsTest, DialogTicksFollowedLeaguesAndSavesLeaguesOnly) {
+    settings().writeInteger(section, "Frequency", 2);
+    settings().writeInteger(section, "Set", 1);
+    follow(1, 2004, "France", "Ligue 1", "Dupont Jean"); // author swapped still matches
+    ReadyDriver driver([](QWidget* form) {
+        auto* tree = form->findChild<QTreeWidget*>("TreeView1");
+        ASSERT_TRUE(tree->isVisible());
+        auto* combo = form->findChild<QComboBox*>("ComboBoxFrequency");
+        EXPECT_EQ(combo->currentIndex(), 2);
+        EXPECT_FALSE(form->findChild<QPushButton*>("ButtonOK")->isEnabled());
+        EXPECT_FALSE(form->findChild<QPushButton*>("ButtonHelp")->isVisible());
+        ASSERT_EQ(tree->topLevelItemCount(), 2);
+        QTreeWidgetItem* france = tree->topLevelItem(1)->child(0);
+        EXPECT_EQ(france->child(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(france->checkState(0), Qt::PartiallyChecked);
+        clickCheck(tree, tree->topLevelItem(0)); // the 2005 season: Italia, Serie A
+        EXPECT_EQ(tree->topLevelItem(0)->child(0)->child(0)->checkState(0), Qt::Checked);
+        clickCheck(tree, france->child(1));
+        combo->setCurrentIndex(0);
+        click(form, "ButtonOK");
+    });
+    EXPECT_EQ(showDialog(), 0);
+    EXPECT_TRUE(driver.acted());
+    EXPECT_EQ(settings().readInteger(section, "Frequency", -1), 0);
+    EXPECT_EQ(settings().readInteger(section, "Set", 0), 1);
+    EXPECT_EQ(followedLeagues(), (QStringList{"Serie A", "Ligue 1", "Ligue 2"}));
+    EXPECT_EQ(settings().readString(section, "AuthorName2"), "Jean Dupont");
+    EXPECT_EQ(host.answer("CheckAutoDownload"), 0);
+}
+
+TEST_F(ConfigFormsTest, CancelWritesNothingAndOddFrequenciesShowNever) {
+    for (int stored : {7, -1}) {
+        SCOPED_TRACE(stored);
+        settings().writeInteger(section, "Frequency", stored);
+        follow(1, 2004, "France", "Ligue 1", "Jean Dupont");
+        const QByteArray before = testsupport::readFile(settings().path());
+        ReadyDriver driver([](QWidget* form) {
+            auto* combo = form->findChild<QComboBox*>("ComboBoxFrequency");
+            EXPECT_EQ(combo->currentIndex(), 0);
+            auto* tree = form->findChild<QTreeWidget*>("TreeView1");
+            EXPECT_FALSE(tree->isEnabled()); // "Never" follows nothing new
+            combo->setCurrentIndex(1);
+            clickCheck(tree, tree->topLevelItem(0));
+            closeDialog(form, false);
+        });
+        EXPECT_EQ(showDialog(), 0);
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(testsupport::readFile(settings().path()), before);
+    }
+}
+
+TEST_F(ConfigFormsTest, FailedScanKeepsTheFollowedLeagues) {
+    settings().writeInteger(section, "Frequency", 1);
+    follow(1, 2003, "Deutschland", "Bundesliga", "Ana");
+    host.setText("SetDataLibraryName", "nosuchlibrary.dll");
+    ReadyDriver driver([](QWidget* form) {
+        EXPECT_FALSE(form->findChild<QTreeWidget*>("TreeView1")->isVisible());
+        form->findChild<QComboBox*>("ComboBoxFrequency")->setCurrentIndex(3);
+        click(form, "ButtonOK");
+    });
+    showDialog();
+    EXPECT_TRUE(driver.acted());
+    EXPECT_EQ(settings().readInteger(section, "Frequency", -1), 3);
+    EXPECT_EQ(followedLeagues(), QStringList{"Bundesliga"});
+}
+
+TEST_F(ConfigFormsTest, WizardPagesAndTerminate) {
+    settings().writeInteger(section, "Frequency", 2);
+    follow(1, 2005, "Italia", "Serie A", "Ana");
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> walk; // ends on the page that terminates
+        int frequency;
+        QStringList leagues;
+    };
+    const auto button = [](QWidget* form, const char* name) {
+        return form->findChild<QPushButton*>(name);
+    };
+    const Case cases[] = {
+        {"No on page 1",
+         [&](QWidget* form) {
+             EXPECT_FALSE(button(form, "ButtonPrevious")->isEnabled());
+             EXPECT_TRUE(button(form, "ButtonNext")->isEnabled());
+             form->findChild<QRadioButton*>("RadioButtonSetConfigNo")->click();
+             EXPECT_FALSE(button(form, "ButtonNext")->isEnabled());
+             EXPECT_TRUE(button(form, "ButtonTerminate")->isEnabled());
+         },
+         0,
+         {}},
+        {"Never on page 2",
+         [&](QWidget* form) {
+             click(form, "ButtonNext");
+             EXPECT_TRUE(button(form, "ButtonPrevious")->isEnabled());
+             form->findChild<QListWidget*>("ListBoxFrequency")->setCurrentRow(0);
+             EXPECT_FALSE(button(form, "ButtonNext")->isEnabled());
+             EXPECT_TRUE(button(form, "ButtonTerminate")->isEnabled());
+         },
+         0,
+         {"Serie A"}},
+        {"page 3",
+         [&](QWidget* form) {
+             click(form, "ButtonNext");
+             form->findChild<QListWidget*>("ListBoxFrequency")->setCurrentRow(3);
+             click(form, "ButtonNext");
+             EXPECT_FALSE(button(form, "ButtonNext")->isEnabled());
+             EXPECT_TRUE(button(form, "ButtonTerminate")->isEnabled());
+             auto* tree = form->findChild<QTreeWidget*>("TreeView1");
+             clickCheck(tree, tree->topLevelItem(1)->child(0)->child(1));
+         },
+         3,
+         {"Serie A", "Ligue 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadyDriver driver([&](QWidget* form) {
+            c.walk(form);
+            click(form, "ButtonTerminate");
+        });
+        EXPECT_EQ(host.answer("DlgWizardConfig"), 1);
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(settings().readInteger(section, "Frequency", -1), c.frequency);
+        EXPECT_EQ(followedLeagues(), c.leagues);
+        settings().writeInteger(section, "Frequency", 2);
+        settings().eraseSection(section);
+        follow(1, 2005, "Italia", "Serie A", "Ana");
+    }
+}
+
+} // namespace

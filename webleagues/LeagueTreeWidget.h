@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <QTreeWidget>
+
+// A league tree whose nodes the user checks by clicking their check box:
+// the check spreads through the tree (ToggleLeagueNode), then the tree tells
+// its owner.
+class TLeagueTreeWidget : public QTreeWidget {
+public:
+    explicit TLeagueTreeWidget(QWidget* parent);
+
+    void setOnToggle(std::function<void()> onToggle) { onToggle_ = std::move(onToggle); }
+    // League nodes (level 2) whose check is not "unchecked".
+    int CheckedLeagueCount() const;
+    // The league nodes in tree order.
+    QList<QTreeWidgetItem*> LeagueNodes() const;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> onToggle_;
+};
