@@ -4,6 +4,7 @@
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "DragList.h"
+#include "EditorLayout.h"
 #include "IniFile.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
@@ -20,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -160,37 +160,19 @@ void TFormEditDay::BuildForm() {
     connect(buttonCancel, &QPushButton::clicked, this, &TFormEditDay::reject);
     QPushButton* buttonHelp = makeHelpButton(TDataLibrary::instance().helpFileName(), helpContext);
 
-    auto* logos = new QHBoxLayout;
-    logos->addWidget(imageLogoDialog_);
-    logos->addStretch();
-    logos->addWidget(imageLogoPage_);
-    auto* left = new QVBoxLayout;
-    left->addLayout(logos);
-    left->addWidget(treeViewPage_);
     auto* games = new QHBoxLayout;
     games->addWidget(buttonSaveGameXML_);
     games->addStretch();
     games->addWidget(buttonGamePrevious_);
     games->addWidget(buttonGameNext_);
-    auto* right = new QVBoxLayout;
-    right->addWidget(panelTitle_);
-    right->addWidget(pages_, 1);
-    right->addLayout(games);
-    auto* upper = new QHBoxLayout;
-    upper->addLayout(left);
-    upper->addLayout(right, 1);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(buttonSaveDayXML_);
-    buttons->addStretch();
-    buttons->addWidget(buttonOK_);
-    buttons->addWidget(buttonCancel);
-    buttons->addWidget(buttonHelp);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(upper, 1);
-    layout->addWidget(line);
-    layout->addLayout(buttons);
+    LayOutEditor(this, {imageLogoDialog_,
+                        imageLogoPage_,
+                        treeViewPage_,
+                        panelTitle_,
+                        pages_,
+                        games,
+                        {buttonSaveDayXML_},
+                        {buttonOK_, buttonCancel, buttonHelp}});
     setMinimumSize(clientWidth, clientHeight);
 }
 

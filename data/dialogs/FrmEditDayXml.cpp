@@ -4,11 +4,9 @@
 
 #include "CodePage.h"
 #include "DataLibrary.h"
-#include "MessageForm.h"
+#include "XmlFileDialogs.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QPushButton>
 
 namespace {
@@ -17,20 +15,8 @@ constexpr int gameXmlText = 15057;
 constexpr int gameXmlHint = 15058;
 constexpr int dayXmlText = 15059;
 constexpr int dayXmlHint = 15060;
-constexpr int filterText = 17064;
-constexpr int notWrittenText = 15061;
 constexpr std::uint16_t gameDocument = 2;
 constexpr std::uint16_t matchdayDocument = 5;
-
-// "XML files (*.xml)|*.xml" as a file dialog filter.
-QString dialogFilter(const QString& pairs) {
-    const QStringList parts = pairs.split(QLatin1Char('|'));
-    QStringList filters;
-    for (int n = 0; n + 1 < parts.size(); n += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[n].section(QLatin1String(" ("), 0, 0),
-                                                 parts[n + 1]);
-    return filters.join(QLatin1String(";;"));
-}
 
 } // namespace
 
@@ -66,21 +52,13 @@ void TFormEditDay::SaveXml(bool oneGame) {
     if (!work())
         return;
     const int game = oneGame ? pageGame_[static_cast<std::size_t>(CurrentPage())] : 0;
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(dialogFilter(text(filterText)));
-    dialog.selectFile(DefaultXmlName(game));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString file = xmlfiledialogs::AskSaveXml(this, langMgr(), DefaultXmlName(game));
+    if (file.isEmpty())
         return;
-    const QString file = dialog.selectedFiles().front();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written =
         work()->WriteLeagueXML(oneGame ? gameDocument : matchdayDocument, matchday_, game, file);
     QApplication::restoreOverrideCursor();
     if (!written)
-        ShowMessageForm(
-            langMgr(),
-            text(notWrittenText).replace(QLatin1String("%s"), QDir::toNativeSeparators(file)),
-            mtError, MessageButton::OK, 0);
+        xmlfiledialogs::ShowNotWritten(langMgr(), file);
 }

@@ -4,6 +4,7 @@
 #include "ExportSupport.h"
 #include "FormSelectPlayer.h"
 #include "FrmEditDay.h"
+#include "FrmEditLeague.h"
 #include "FrmSelectGame.h"
 #include "FrmTeamList.h"
 
@@ -56,6 +57,41 @@ BREZOL_EXPORT void DlgEditDay(std::uint32_t handle, std::uint16_t matchday, std:
             return;
         editor.runModal();
         put(result, editor.EditDayResult());
+    });
+}
+
+// The league of that season, country and name: the open one, or its file in
+// the data folder opened for the time of the dialog.
+BREZOL_EXPORT void DlgEditLeague(std::uint16_t firstYear, std::uint16_t secondYear,
+                                 const char* country, const char* leagueName, std::uint16_t options,
+                                 std::uint16_t* result) {
+    put(result, 0);
+    guarded([&] {
+        if (!started())
+            return;
+        library().setOptions(options);
+        data::TLeagueDataList& leagues = *library().leagues();
+        const std::string countryName = text(country);
+        const std::string name = text(leagueName);
+        std::uint32_t handle = leagues.FindLeague(firstYear, secondYear, countryName, name);
+        std::uint32_t openedHere = 0;
+        if (handle == 0 && library().leagueFiles()) {
+            const QString file =
+                library().leagueFiles()->FindFileName(firstYear, secondYear, countryName, name);
+            if (!file.isEmpty() && leagues.OpenLeague(file, openedHere))
+                handle = openedHere;
+        }
+        if (handle == 0)
+            return;
+        {
+            TFormEditLeague editor(library().hostWindow());
+            if (editor.SetLeague(handle)) {
+                editor.runModal();
+                put(result, editor.EditLeagueResult());
+            }
+        }
+        if (openedHere != 0)
+            leagues.ReleaseLeague(openedHere);
     });
 }
 

@@ -33,7 +33,7 @@ void ChooseRow(QWidget* editor, const char* list, int row) {
 
 void ShowPage(QWidget* editor, const QString& page) {
     auto* tree = control<QTreeWidget>(editor, "TreeViewPage");
-    const auto found = tree->findItems(page, Qt::MatchExactly);
+    const auto found = tree->findItems(page, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_FALSE(found.isEmpty()) << page.toStdString();
     tree->setCurrentItem(found.first());
 }

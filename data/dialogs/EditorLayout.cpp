@@ -1,0 +1,37 @@
+#include "EditorLayout.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+void LayOutEditor(QWidget* form, const TEditorParts& parts) {
+    auto* logos = new QHBoxLayout;
+    logos->addWidget(parts.dialogLogo);
+    logos->addStretch();
+    logos->addWidget(parts.pageLogo);
+    auto* left = new QVBoxLayout;
+    left->addLayout(logos);
+    left->addWidget(parts.tree);
+    auto* right = new QVBoxLayout;
+    right->addWidget(parts.title);
+    right->addWidget(parts.pages, 1);
+    if (parts.underPages)
+        right->addLayout(parts.underPages);
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(left);
+    upper->addLayout(right, 1);
+    auto* line = new QFrame(form);
+    line->setFrameShape(QFrame::HLine);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* button : parts.leftButtons)
+        buttons->addWidget(button);
+    buttons->addStretch();
+    for (QWidget* button : parts.rightButtons)
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(form);
+    layout->addLayout(upper, 1);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+class QLabel;
+class QLayout;
+class QTreeWidget;
+class QWidget;
+
+// The frame the two editors share: at the left the dialog and page logos
+// above the page tree, at the right the page title above the pages (and an
+// optional row under them), and a row of buttons at the bottom, split into
+// those at the left and those at the right.
+struct TEditorParts {
+    QLabel* dialogLogo = nullptr;
+    QLabel* pageLogo = nullptr;
+    QTreeWidget* tree = nullptr;
+    QLabel* title = nullptr;
+    QWidget* pages = nullptr;
+    QLayout* underPages = nullptr;
+    std::vector<QWidget*> leftButtons;
+    std::vector<QWidget*> rightButtons;
+};
+
+void LayOutEditor(QWidget* form, const TEditorParts& parts);

@@ -1,0 +1,335 @@
+// The calendar page of the league editor: the fixtures of each matchday,
+// built by clicking teams (the first of a pair plays at home), their dates,
+// and the copy of a first-half matchday, reversed, into the second half.
+#include "FrmEditLeague.h"
+
+#include "DialogPictures.h"
+#include "LangMgr.h"
+#include "LeagueNames.h"
+#include "PictureRows.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int dayText = 17908;
+constexpr int deleteText = 17909;
+constexpr int deleteAllText = 17910;
+constexpr int outwardText = 17911;
+constexpr int matchdayText = 17030;
+constexpr int matchdayWord = 4000;
+
+} // namespace
+
+QWidget* TFormEditLeague::BuildCalendarPage() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelCalendar"));
+    calendarDays_ = new QComboBox(panel);
+    calendarDays_->setObjectName(QStringLiteral("ComboBoxDays"));
+    connect(calendarDays_, &QComboBox::activated, this, [this](int index) {
+        StoreGameDate();
+        calendarDay_ = index + 1;
+        FillCalendarDay();
+    });
+    outwardDay_ = makeButton("ButtonOutwardDay", outwardText);
+    connect(outwardDay_, &QPushButton::clicked, this, &TFormEditLeague::OutwardDayClick);
+    outwardDays_ = new QComboBox(panel);
+    outwardDays_->setObjectName(QStringLiteral("ComboBoxOutwardDays"));
+    calendarTeams_ = new QListWidget(panel);
+    calendarTeams_->setObjectName(QStringLiteral("ListBoxCalendarTeams"));
+    UsePictureRows(calendarTeams_);
+    calendarTeams_->setSortingEnabled(true);
+    connect(calendarTeams_, &QListWidget::itemClicked, this, &TFormEditLeague::PlaceTeamClick);
+    fixtures_ = new QListWidget(panel);
+    fixtures_->setObjectName(QStringLiteral("ListBoxFixtures"));
+    connect(fixtures_, &QListWidget::itemClicked, this, [this] {
+        StoreGameDate();
+        ShowDatePicker(fixtures_->currentRow());
+    });
+    datePicker_ = new QDateEdit(fixtures_);
+    datePicker_->setObjectName(QStringLiteral("DateTimePicker"));
+    datePicker_->setCalendarPopup(true);
+    connect(datePicker_, &QDateEdit::dateChanged, this, &TFormEditLeague::MarkModified);
+    fixtureDelete_ = makeButton("ButtonFixtureDelete", deleteText);
+    fixtureDeleteAll_ = makeButton("ButtonFixtureDeleteAll", deleteAllText);
+    connect(fixtureDelete_, &QPushButton::clicked, this, &TFormEditLeague::DeleteFixtureClick);
+    connect(fixtureDeleteAll_, &QPushButton::clicked, this,
+            &TFormEditLeague::DeleteAllFixturesClick);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(text(dayText), panel));
+    top->addWidget(calendarDays_, 1);
+    top->addWidget(outwardDay_);
+    top->addWidget(outwardDays_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(fixtureDelete_);
+    buttons->addWidget(fixtureDeleteAll_);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(calendarTeams_);
+    lists->addWidget(fixtures_, 2);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addLayout(top);
+    layout->addLayout(lists, 1);
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QString TFormEditLeague::MatchdayText(int matchday) const {
+    const bool feminine = langMgr().IsFeminine(langMgr().GetAnsiString(matchdayWord));
+    return text(matchdayText)
+        .replace(QLatin1String("%s"), langMgr().OrdinalNumber(matchday, feminine));
+}
+
+QDate TFormEditLeague::GameDate(int matchday, int game) const {
+    std::int16_t day = 0;
+    std::int16_t month = 0;
+    std::uint16_t year = 0;
+    work()->GetMatchDay(static_cast<std::int16_t>(matchday), static_cast<std::int16_t>(game), day,
+                        month, year);
+    return QDate(year, month, day);
+}
+
+void TFormEditLeague::SetGameDate(int matchday, int game, const QDate& date) {
+    work()->SetMatchDay(static_cast<std::int16_t>(matchday), static_cast<std::int16_t>(game),
+                        static_cast<std::int16_t>(date.day()),
+                        static_cast<std::int16_t>(date.month()),
+                        static_cast<std::uint16_t>(date.year()));
+}
+
+void TFormEditLeague::PrepareCalendar() {
+    const int teams = work()->GetNumberTeams();
+    const int days = work()->GetNumberDays();
+    calendarDays_->clear();
+    for (int day = 1; day <= days; ++day)
+        calendarDays_->addItem(MatchdayText(day));
+    outwardDaysOffered_ = (teams % 2 == 0 && days == 2 * (teams - 1)) ||
+                          (teams % 2 == 1 && (days == 2 * teams || days == 2 * (teams - 2)));
+    if (!outwardDaysOffered_) {
+        outwardDay_->hide();
+        outwardDays_->hide();
+    }
+    if (calendarDays_->count() == 0)
+        return;
+    calendarDay_ = 1;
+    calendarDays_->setCurrentIndex(0);
+    FillCalendarDay();
+}
+
+void TFormEditLeague::FillCalendarDay() {
+    const bool tracked = changesTracked_;
+    SetTracked(false);
+    const int teams = work()->GetNumberTeams();
+    const int games = work()->GetNumberGames();
+    std::vector<bool> placed(static_cast<std::size_t>(teams) + 1, false);
+    fixtures_->clear();
+    for (int game = 1; game <= games; ++game) {
+        std::int16_t home = 0;
+        std::int16_t away = 0;
+        work()->GetCalendarMatch(static_cast<std::int16_t>(calendarDay_),
+                                 static_cast<std::int16_t>(game), home, away);
+        if (home < 1 || home > teams)
+            continue;
+        placed[static_cast<std::size_t>(home)] = true;
+        QString row = leaguenames::TeamText(*work(), home);
+        if (away >= 1 && away <= teams) {
+            placed[static_cast<std::size_t>(away)] = true;
+            const QDate date = GameDate(calendarDay_, game);
+            row += QStringLiteral(" - ") + leaguenames::TeamText(*work(), away) +
+                   QStringLiteral("    ") +
+                   langMgr().StringDate(static_cast<std::uint8_t>(date.day()),
+                                        static_cast<std::uint8_t>(date.month()), date.year(), true,
+                                        false);
+        }
+        auto* item = new QListWidgetItem(row, fixtures_);
+        item->setIcon(dialogpictures::TeamPicture(calendarTeamIcons_, home));
+    }
+    calendarTeams_->clear();
+    bool any = false;
+    for (int team = 1; team <= teams; ++team) {
+        if (placed[static_cast<std::size_t>(team)]) {
+            any = true;
+            continue;
+        }
+        AddPictureRow(calendarTeams_, leaguenames::TeamText(*work(), team),
+                      dialogpictures::TeamPicture(teamIcons_, team));
+    }
+    fixtureDelete_->setEnabled(any);
+    fixtureDeleteAll_->setEnabled(any);
+    if (outwardDaysOffered_) {
+        const bool secondHalf = calendarDay_ > work()->GetNumberDays() / 2;
+        if (secondHalf && !any) {
+            FillOutwardDays();
+            outwardDay_->setVisible(outwardDays_->isVisibleTo(this));
+        } else {
+            outwardDay_->hide();
+            outwardDays_->hide();
+        }
+    }
+    if (fixtures_->count() == 0) {
+        const QDate first =
+            calendarDay_ == 1 ? QDate::currentDate() : GameDate(calendarDay_ - 1, games).addDays(7);
+        datePicker_->setDate(first);
+        SetGameDate(calendarDay_, 1, first);
+        datePicker_->hide();
+    } else {
+        calendarGame_ = 1;
+        ShowDatePicker(0);
+    }
+    SetTracked(tracked);
+}
+
+// The picker stands on the row of a complete fixture.
+void TFormEditLeague::ShowDatePicker(int row) {
+    if (row < 0)
+        return;
+    std::int16_t home = 0;
+    std::int16_t away = 0;
+    work()->GetCalendarMatch(static_cast<std::int16_t>(calendarDay_),
+                             static_cast<std::int16_t>(row + 1), home, away);
+    if (away == 0)
+        return;
+    const bool tracked = changesTracked_;
+    SetTracked(false);
+    calendarGame_ = row + 1;
+    const QRect place = fixtures_->visualItemRect(fixtures_->item(row));
+    const int width = std::min(100, fixtures_->viewport()->width());
+    datePicker_->setGeometry(fixtures_->viewport()->width() - width, place.top(), width,
+                             datePicker_->sizeHint().height());
+    datePicker_->setDate(GameDate(calendarDay_, calendarGame_));
+    datePicker_->show();
+    SetTracked(tracked);
+}
+
+void TFormEditLeague::StoreGameDate() {
+    if (!datePicker_->isHidden())
+        SetGameDate(calendarDay_, calendarGame_, datePicker_->date());
+}
+
+void TFormEditLeague::PlaceTeamClick() {
+    const QListWidgetItem* item = calendarTeams_->currentItem();
+    if (!item)
+        return;
+    const std::int16_t team = leaguenames::TeamOfText(*work(), item->text());
+    const int games = work()->GetNumberGames();
+    const auto day = static_cast<std::int16_t>(calendarDay_);
+    for (int game = 1; game <= games; ++game) {
+        std::int16_t home = 0;
+        std::int16_t away = 0;
+        work()->GetCalendarMatch(day, static_cast<std::int16_t>(game), home, away);
+        if (home != 0 && away != 0)
+            continue;
+        const bool asHome = home == 0;
+        work()->SetCalendarMatch(day, static_cast<std::int16_t>(game), asHome ? team : home,
+                                 asHome ? 0 : team);
+        // A new fixture takes the date of the one before, for the rest of
+        // the matchday.
+        if (asHome && game > 1)
+            for (int later = game - 1; later <= games; ++later)
+                SetGameDate(calendarDay_, later, datePicker_->date());
+        FillCalendarDay();
+        if (asHome)
+            datePicker_->hide();
+        else
+            ShowDatePicker(game - 1);
+        break;
+    }
+    MarkModified();
+}
+
+void TFormEditLeague::DeleteFixtureClick() {
+    const int row = fixtures_->count() - 1;
+    if (row < 0)
+        return;
+    std::int16_t home = 0;
+    std::int16_t away = 0;
+    const auto day = static_cast<std::int16_t>(calendarDay_);
+    // The rows stand for the games in order: the last row is the last game
+    // with a home team.
+    int game = 0;
+    for (int g = 1, seen = 0; g <= work()->GetNumberGames(); ++g) {
+        work()->GetCalendarMatch(day, static_cast<std::int16_t>(g), home, away);
+        if (home != 0 && seen++ == row)
+            game = g;
+    }
+    work()->GetCalendarMatch(day, static_cast<std::int16_t>(game), home, away);
+    const bool homeRemoved = away == 0;
+    work()->SetCalendarMatch(day, static_cast<std::int16_t>(game), homeRemoved ? 0 : home, 0);
+    FillCalendarDay();
+    if (homeRemoved && fixtures_->count() > 0)
+        ShowDatePicker(fixtures_->count() - 1);
+    else
+        datePicker_->hide();
+    MarkModified();
+}
+
+void TFormEditLeague::DeleteAllFixturesClick() {
+    for (int game = 1; game <= work()->GetNumberGames(); ++game)
+        work()->SetCalendarMatch(static_cast<std::int16_t>(calendarDay_),
+                                 static_cast<std::int16_t>(game), 0, 0);
+    FillCalendarDay();
+    MarkModified();
+}
+
+// The first-half matchdays that are neither empty nor already played back
+// in the second half.
+void TFormEditLeague::FillOutwardDays() {
+    const int days = work()->GetNumberDays();
+    const int half = days / 2;
+    std::vector<bool> used(static_cast<std::size_t>(half) + 1, false);
+    for (int j = 1; j <= half; ++j) {
+        std::int16_t home = 0;
+        std::int16_t away = 0;
+        work()->GetCalendarMatch(static_cast<std::int16_t>(j), 1, home, away);
+        used[static_cast<std::size_t>(j)] = home == 0;
+    }
+    for (int i = half; i <= days; ++i) {
+        std::int16_t h = 0;
+        std::int16_t a = 0;
+        work()->GetCalendarMatch(static_cast<std::int16_t>(i), 1, h, a);
+        bool found = false;
+        for (int j = 1; j <= half && !found; ++j)
+            for (int game = 1; game <= work()->GetNumberGames() && !found; ++game) {
+                std::int16_t home = 0;
+                std::int16_t away = 0;
+                work()->GetCalendarMatch(static_cast<std::int16_t>(j),
+                                         static_cast<std::int16_t>(game), home, away);
+                if (home == a && away == h && home != 0) {
+                    used[static_cast<std::size_t>(j)] = true;
+                    found = true;
+                }
+            }
+    }
+    outwardDays_->clear();
+    for (int j = 1; j <= half; ++j)
+        if (!used[static_cast<std::size_t>(j)])
+            outwardDays_->addItem(MatchdayText(j), j);
+    outwardDays_->setVisible(outwardDays_->count() > 0);
+    outwardDays_->setCurrentIndex(0);
+}
+
+void TFormEditLeague::OutwardDayClick() {
+    const int outward = outwardDays_->currentData().toInt();
+    if (outward < 1)
+        return;
+    const int games = work()->GetNumberGames();
+    const auto day = static_cast<std::int16_t>(calendarDay_);
+    const QDate date = GameDate(calendarDay_ - 1, games).addDays(7);
+    for (int game = 1; game <= games; ++game) {
+        std::int16_t home = 0;
+        std::int16_t away = 0;
+        work()->GetCalendarMatch(static_cast<std::int16_t>(outward),
+                                 static_cast<std::int16_t>(game), home, away);
+        work()->SetCalendarMatch(day, static_cast<std::int16_t>(game), away, home);
+        SetGameDate(calendarDay_, game, date);
+    }
+    FillCalendarDay();
+    MarkModified();
+}

@@ -1,0 +1,150 @@
+// The referees page of the league editor: the names are written into the
+// working copy at once by the buttons; two referees never share a name.
+#include "FrmEditLeague.h"
+
+#include "DataLibrary.h"
+#include "LeagueNames.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int nameText = 18201;
+constexpr int addText = 18202;
+constexpr int updateText = 18203;
+constexpr int deleteText = 18204;
+
+int refereeLimit() {
+    return static_cast<int>(TDataLibrary::instance().leagues()->GetUpperLimit(
+        data::TLeagueDataTemplate::RefereesPerLeague));
+}
+
+} // namespace
+
+QWidget* TFormEditLeague::BuildRefereesPage() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelReferees"));
+    referees_ = new QListWidget(panel);
+    referees_->setObjectName(QStringLiteral("ListBoxReferees"));
+    referees_->setSortingEnabled(true);
+    connect(referees_, &QListWidget::itemClicked, this, &TFormEditLeague::RefereeClick);
+    refereeName_ = new QLineEdit(panel);
+    refereeName_->setObjectName(QStringLiteral("EditRefereeName"));
+    connect(refereeName_, &QLineEdit::textChanged, this, &TFormEditLeague::UpdateRefereeButtons);
+    refereeAdd_ = makeButton("ButtonRefereeAdd", addText);
+    refereeUpdate_ = makeButton("ButtonRefereeUpdate", updateText);
+    refereeDelete_ = makeButton("ButtonRefereeDelete", deleteText);
+    connect(refereeAdd_, &QPushButton::clicked, this, &TFormEditLeague::AddRefereeClick);
+    connect(refereeUpdate_, &QPushButton::clicked, this, &TFormEditLeague::UpdateRefereeClick);
+    connect(refereeDelete_, &QPushButton::clicked, this, &TFormEditLeague::DeleteRefereeClick);
+    auto* layout = new QGridLayout(panel);
+    layout->addWidget(referees_, 0, 0, 5, 1);
+    layout->addWidget(new QLabel(text(nameText), panel), 0, 1);
+    layout->addWidget(refereeName_, 1, 1);
+    layout->addWidget(refereeAdd_, 2, 1);
+    layout->addWidget(refereeUpdate_, 3, 1);
+    layout->addWidget(refereeDelete_, 4, 1);
+    layout->setRowStretch(5, 1);
+    return panel;
+}
+
+void TFormEditLeague::FillReferees() {
+    referees_->clear();
+    for (const std::string& name : leaguenames::RefereeNames(*work()))
+        referees_->addItem(ToText(name));
+    referees_->setCurrentRow(-1);
+    refereeEntry_ = 0;
+    refereeDelete_->setEnabled(false);
+    UpdateRefereeButtons();
+}
+
+// A name already listed, in any letter case, is neither added nor given to
+// another referee; the selected referee may change the case of his own.
+void TFormEditLeague::UpdateRefereeButtons() {
+    const QString name = refereeName_->text();
+    const QListWidgetItem* selected = referees_->currentItem();
+    bool takenByOther = false;
+    for (const QListWidgetItem* item : referees_->findItems(name, Qt::MatchFixedString))
+        takenByOther = takenByOther || item != selected;
+    refereeAdd_->setEnabled(!name.isEmpty() &&
+                            referees_->findItems(name, Qt::MatchFixedString).isEmpty() &&
+                            referees_->count() < refereeLimit());
+    refereeUpdate_->setEnabled(!name.isEmpty() && selected && name != selected->text() &&
+                               !takenByOther);
+}
+
+int TFormEditLeague::RefereeEntry(const QString& name) const {
+    const std::string stored = ToStored(name);
+    for (int entry = 1; entry <= refereeLimit(); ++entry)
+        if (work()->GetRefereeName(static_cast<std::int16_t>(entry)) == stored)
+            return entry;
+    return 0;
+}
+
+void TFormEditLeague::RefereeClick() {
+    const QListWidgetItem* item = referees_->currentItem();
+    if (!item)
+        return;
+    refereeName_->setText(item->text());
+    refereeEntry_ = RefereeEntry(item->text());
+    refereeDelete_->setEnabled(refereeEntry_ > 0 &&
+                               !work()->IsRefereeUsed(static_cast<std::int16_t>(refereeEntry_)));
+    UpdateRefereeButtons();
+}
+
+void TFormEditLeague::AddRefereeClick() {
+    if (!refereeAdd_->isEnabled())
+        return;
+    const std::int16_t entry = work()->GetFreeRefereeIndex();
+    if (entry < 1)
+        return;
+    const QString name = refereeName_->text();
+    work()->SetRefereeName(entry, ToStored(name));
+    auto* item = new QListWidgetItem(name);
+    referees_->addItem(item);
+    referees_->setCurrentItem(item);
+    refereeEntry_ = entry;
+    refereeName_->clear();
+    UpdateRefereeButtons();
+    refereeDelete_->setEnabled(true);
+    MarkModified();
+}
+
+void TFormEditLeague::UpdateRefereeClick() {
+    QListWidgetItem* item = referees_->currentItem();
+    if (!item || !refereeUpdate_->isEnabled())
+        return;
+    const int entry = RefereeEntry(item->text());
+    if (entry == 0)
+        return;
+    work()->SetRefereeName(static_cast<std::int16_t>(entry), ToStored(refereeName_->text()));
+    item->setText(refereeName_->text());
+    referees_->setCurrentRow(-1);
+    refereeName_->clear();
+    referees_->sortItems();
+    UpdateRefereeButtons();
+    MarkModified();
+}
+
+void TFormEditLeague::DeleteRefereeClick() {
+    const int row = referees_->currentRow();
+    if (row < 0 || refereeEntry_ < 1 ||
+        work()->IsRefereeUsed(static_cast<std::int16_t>(refereeEntry_)))
+        return;
+    work()->SetRefereeName(static_cast<std::int16_t>(refereeEntry_), leaguenames::RefereeDeleted);
+    delete referees_->takeItem(row);
+    refereeEntry_ = 0;
+    if (referees_->count() > 0) {
+        referees_->setCurrentRow(std::min(row, referees_->count() - 1));
+        RefereeClick();
+    } else {
+        refereeName_->clear();
+        refereeDelete_->setEnabled(false);
+        UpdateRefereeButtons();
+    }
+    MarkModified();
+}

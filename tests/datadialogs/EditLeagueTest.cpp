@@ -1,0 +1,366 @@
+#include "EditorDriving.h"
+#include "ExportFixture.h"
+#include "FileSizeLimit.h"
+#include "TestPaths.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+using namespace datadialogstest;
+
+namespace {
+
+class EditLeagueTest : public ExportFixture {
+protected:
+    // Runs the league editor through the export on the league "Land - Liga
+    // 2003/2004" while the action drives it; the export's result, plus 100
+    // when no editor showed.
+    std::uint16_t EditLeague(const std::function<void(QWidget*)>& action,
+                             const char* league = "Liga") {
+        ModalDriver driver(action);
+        std::uint16_t result = 77;
+        host()
+            .fn<void (*)(std::uint16_t, std::uint16_t, const char*, const char*, std::uint16_t,
+                         std::uint16_t*)>("DlgEditLeague")(2003, 2004, "Land", league, 0, &result);
+        return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
+    }
+    // The data folder's list of league files, as the program builds it.
+    void DetectFiles() {
+        QWidget progress;
+        host().fn<void (*)(void*)>("DetectFiles")(&progress);
+    }
+    static void Type(QWidget* editor, const char* edit, const QString& text) {
+        auto* line = control<QLineEdit>(editor, edit);
+        line->setText(text);
+    }
+    static bool Enabled(QWidget* editor, const char* button) {
+        return control<QAbstractButton>(editor, button)->isEnabled();
+    }
+    std::unique_ptr<data::TLeagueData> ReadBack(const QString& file) {
+        auto league = std::make_unique<data::TLeagueData>();
+        EXPECT_TRUE(league->OpenFile(file, true));
+        return league;
+    }
+};
+
+TEST_F(EditLeagueTest, ALeagueNotOpenIsFoundInTheDataFolderAndAnUnknownOneShowsNothing) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    DetectFiles();
+    QString caption;
+    const std::uint16_t closed = EditLeague([&](QWidget* editor) {
+        caption = editor->windowTitle();
+        EXPECT_FALSE(Enabled(editor, "ButtonOK"));
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(caption, QStringLiteral("Edit league Land - Liga - 2003/2004"));
+    EXPECT_EQ(EditLeague([](QWidget* editor) { click(editor, "ButtonCancel"); }, "Liga 2"), 100);
+    // The file opened for the dialog was released: opening it now is a
+    // first opening, whose release frees it.
+    const std::uint32_t league = host().open(platform::toAnsi(file));
+    ASSERT_NE(league, 0u);
+    host().free(league);
+}
+
+TEST_F(EditLeagueTest, GeneralTableAndMarksPagesReachTheFileAtSave) {
+    const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
+        league.SetFirstLeague(1);
+        league.SetNumberRulesTable(3);
+        league.SetRuleTable(0, 2); // points
+        league.SetRuleTable(1, 9); // score gap overall
+        league.SetRuleTable(2, 7); // goals scored
+        league.SetPoints(1, 2, 3);
+        league.SetPointsForfait(1, 2, 3);
+    });
+    Open(file);
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        Type(editor, "EditYearBegin", QStringLiteral("2007"));
+        Type(editor, "EditYearEnd", QStringLiteral("2009"));
+        Type(editor, "EditLeague", QStringLiteral("Liga Norte"));
+        control<QCheckBox>(editor, "CheckBoxExpandedTime")->setChecked(true);
+        EXPECT_TRUE(Enabled(editor, "ButtonOK"));
+        ShowPage(editor, QStringLiteral("League table"));
+        Type(editor, "EditPoints1", QStringLiteral("2"));
+        // The withdrawal set takes the edits once chosen; the ordinary
+        // points keep the 2 typed before.
+        control<QRadioButton>(editor, "RadioButtonPointsForfait")->click();
+        EXPECT_EQ(control<QLineEdit>(editor, "EditPoints1")->text(), QStringLiteral("3"));
+        Type(editor, "EditPoints1", QStringLiteral("5"));
+        // Leaving the first division writes the other panel's defaults.
+        control<QCheckBox>(editor, "CheckBoxFirstLeague")->click();
+        // Score gap overall out, then "Points" out and back: it goes last.
+        EXPECT_TRUE(Drag(editor, "ListBoxSpecialRules", "ListBoxGeneralRules",
+                         QStringLiteral("Score gap overall")));
+        EXPECT_TRUE(
+            Drag(editor, "ListBoxSpecialRules", "ListBoxGeneralRules", QStringLiteral("Points")));
+        EXPECT_TRUE(
+            Drag(editor, "ListBoxGeneralRules", "ListBoxSpecialRules", QStringLiteral("Points")));
+        ShowPage(editor, QStringLiteral("Marks"));
+        click(editor, "CheckBoxNoMark");
+        auto* defaults = control<QComboBox>(editor, "ComboBoxMarkDefault");
+        EXPECT_EQ(defaults->count(), 21);
+        EXPECT_EQ(defaults->itemText(20), QStringLiteral("20.00"));
+        click(editor, "ButtonOK");
+        EXPECT_FALSE(Enabled(editor, "ButtonOK"));
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    const auto league = ReadBack(file);
+    std::uint16_t first = 0;
+    std::uint16_t second = 0;
+    league->GetYear(first, second);
+    EXPECT_EQ(first, 2007);
+    EXPECT_EQ(second, 2008);
+    EXPECT_EQ(league->GetLeagueName(), "Liga Norte");
+    EXPECT_EQ(league->GetCountryName(), "Land");
+    EXPECT_EQ(league->GetExpandedTime(), 1);
+    EXPECT_EQ(league->GetPoints(1, 2), 2);
+    EXPECT_EQ(league->GetPointsForfait(1, 2), 5);
+    EXPECT_EQ(league->IsFirstLeague(), 0);
+    EXPECT_EQ(league->GetNumberTeamsQualification(4), 2);
+    EXPECT_EQ(league->GetNumberTeamsBarrage(1), 0);
+    EXPECT_EQ(league->GetNumberTeamsQualification(5), 2);
+    ASSERT_EQ(league->GetNumberRulesTable(), 2);
+    EXPECT_EQ(league->GetRuleTable(0), 7);
+    EXPECT_EQ(league->GetRuleTable(1), 2);
+    EXPECT_EQ(league->GetMarkGame(2), 21);
+    EXPECT_EQ(league->GetMarkGame(1), 20);
+}
+
+// Values the league cannot keep are refused before anything is written.
+TEST_F(EditLeagueTest, ValuesOf256AndTenRulesAreRefusedAndLeaveTheFileAlone) {
+    const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
+        league.SetFirstLeague(1);
+        league.SetNumberRulesTable(1);
+        league.SetRuleTable(0, 2);
+    });
+    Open(file);
+    const QByteArray before = FileBytes(file);
+    struct Case {
+        const char* edit;
+        bool allRules;
+    };
+    for (const Case& c :
+         {Case{"EditPoints4", false}, Case{"EditFirstLeague1", false}, Case{nullptr, true}}) {
+        MessageAnswer answer("Button3");
+        const std::uint16_t result = EditLeague([&](QWidget* editor) {
+            Type(editor, "EditLeague", QStringLiteral("Changed"));
+            if (c.edit)
+                Type(editor, c.edit, QStringLiteral("256"));
+            if (c.allRules)
+                while (control<QListWidget>(editor, "ListBoxGeneralRules")->count() > 0)
+                    Drag(editor, "ListBoxGeneralRules", "ListBoxSpecialRules",
+                         control<QListWidget>(editor, "ListBoxGeneralRules")->item(0)->text());
+            click(editor, "ButtonOK");
+            EXPECT_TRUE(Enabled(editor, "ButtonOK"));
+            closeDialog(editor, true);
+        });
+        EXPECT_EQ(result, 0) << (c.edit ? c.edit : "rules");
+        ASSERT_EQ(answer.messages.size(), 1) << (c.edit ? c.edit : "rules");
+        EXPECT_TRUE(answer.messages[0].contains(c.allRules ? QStringLiteral("nine")
+                                                           : QStringLiteral("256")));
+        EXPECT_EQ(FileBytes(file), before);
+    }
+}
+
+TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
+    const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
+        league.SetPlayerName(1, 1, 4, "Juninho");
+        league.SetPlayerName(1, 2, 2, "Cris");
+        league.SetPlayerName(2, 1, 1, "Juninho");
+        league.SetRefereeName(1, "Collina");
+        league.SetRefereeName(2, "Merk");
+        league.SetFixtures(1, 1, 1, 0);
+        league.SetScorerName(1, 1, 1, 1, 1);
+        league.SetScorerMinute(1, 1, 1, 1, 23);
+    });
+    Open(file);
+    MessageAnswer answer("Button3");
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Teams"));
+        EXPECT_EQ(control<QTreeWidget>(editor, "TreeViewPage")->currentItem()->text(0),
+                  QStringLiteral("Description"));
+        // Lyon becomes Olympique; the name of another team is refused.
+        Type(editor, "EditTeamName", QStringLiteral("Malaga"));
+        EXPECT_FALSE(control<QListWidget>(editor, "ListBoxTeams")->isEnabled());
+        EXPECT_FALSE(Enabled(editor, "ButtonOK"));
+        Type(editor, "EditTeamName", QStringLiteral("Olympique"));
+        Type(editor, "EditStadium", QStringLiteral("Gerland"));
+        control<QCheckBox>(editor, "CheckBoxFavorite")->setChecked(true);
+
+        ShowPage(editor, QStringLiteral("Players"));
+        auto* teams = control<QComboBox>(editor, "ComboBoxTeams");
+        EXPECT_EQ(teams->itemText(0), QStringLiteral("Olympique"));
+        auto* players = control<QListWidget>(editor, "ListBoxPlayers");
+        ASSERT_EQ(players->count(), 2);
+        ChooseRow(editor, "ListBoxPlayers", 1);
+        EXPECT_EQ(players->currentItem()->text(), QStringLiteral("Juninho"));
+        EXPECT_EQ(players->toolTip(), QStringLiteral("Teams: Malaga"));
+        EXPECT_FALSE(Enabled(editor, "ButtonPlayerDelete")) << "he scored";
+        ChooseRow(editor, "ListBoxPlayers", 0);
+        EXPECT_TRUE(Enabled(editor, "ButtonPlayerDelete"));
+        click(editor, "ButtonPlayerDelete");
+        Type(editor, "EditPlayerName", QStringLiteral("juninho"));
+        EXPECT_FALSE(Enabled(editor, "ButtonPlayerAdd")) << "listed, letter case aside";
+        Type(editor, "EditPlayerName", QStringLiteral("Govou"));
+        ChooseRow(editor, "ListBoxPositions", 3);
+        click(editor, "ButtonPlayerAdd");
+        EXPECT_EQ(players->count(), 2);
+
+        ShowPage(editor, QStringLiteral("Referees"));
+        auto* referees = control<QListWidget>(editor, "ListBoxReferees");
+        ASSERT_EQ(referees->count(), 2);
+        Choose(editor, "ListBoxReferees", QStringLiteral("Merk"));
+        Type(editor, "EditRefereeName", QStringLiteral("COLLINA"));
+        EXPECT_FALSE(Enabled(editor, "ButtonRefereeUpdate")) << "another referee's name";
+        Type(editor, "EditRefereeName", QStringLiteral("Frisk"));
+        click(editor, "ButtonRefereeUpdate");
+        Type(editor, "EditRefereeName", QStringLiteral("Frisk"));
+        EXPECT_FALSE(Enabled(editor, "ButtonRefereeAdd"));
+        Type(editor, "EditRefereeName", QStringLiteral("Busacca"));
+        click(editor, "ButtonRefereeAdd");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(answer.messages.isEmpty()) << answer.messages.join('\n').toStdString();
+    const auto league = ReadBack(file);
+    EXPECT_EQ(league->GetTeamName(1), "Olympique");
+    EXPECT_EQ(league->GetStadiumName(1), "Gerland");
+    EXPECT_EQ(league->GetLovedTeam(), 1);
+    std::uint8_t position = 0;
+    std::string name;
+    league->GetPlayerName(1, 2, position, name);
+    EXPECT_EQ(name, "Govou") << "the deleted entry is taken again";
+    EXPECT_EQ(position, 4);
+    league->GetPlayerName(1, 1, position, name);
+    EXPECT_EQ(name, "Juninho");
+    EXPECT_EQ(league->GetRefereeName(1), "Collina");
+    EXPECT_EQ(league->GetRefereeName(2), "Frisk");
+    EXPECT_EQ(league->GetRefereeName(3), "Busacca");
+}
+
+TEST_F(EditLeagueTest, FixturesAreBuiltByClicksAndAFirstHalfMatchdayIsPlayedBack) {
+    // Matchdays 4 and 5 of the double round emptied: the return games of
+    // matchdays 1 and 2.
+    const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
+        for (std::int16_t day : {4, 5})
+            for (std::int16_t game : {1, 2})
+                league.SetCalendarMatch(day, game, 0, 0);
+        for (std::int16_t game : {1, 2}) {
+            league.SetMatchDay(1, game, 3, 10, 2003);
+            league.SetMatchDay(3, game, 10, 10, 2003);
+        }
+    });
+    Open(file);
+    const auto rows = [](QWidget* editor) {
+        QStringList texts;
+        auto* fixtures = control<QListWidget>(editor, "ListBoxFixtures");
+        for (int row = 0; row < fixtures->count(); ++row)
+            texts << fixtures->item(row)->text().section(QStringLiteral("    "), 0, 0);
+        return texts;
+    };
+    const auto offered = [](QWidget* editor) {
+        QStringList texts;
+        auto* outward = control<QComboBox>(editor, "ComboBoxOutwardDays");
+        for (int item = 0; item < outward->count(); ++item)
+            texts << outward->itemText(item);
+        return texts;
+    };
+    const auto showDay = [](QWidget* editor, int day) {
+        auto* days = control<QComboBox>(editor, "ComboBoxDays");
+        days->setCurrentIndex(day - 1);
+        emit days->activated(day - 1);
+    };
+    QStringList offeredOn4;
+    QStringList offeredOn5;
+    QStringList afterClicks;
+    QStringList afterDelete;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Schedule"));
+        showDay(editor, 4);
+        offeredOn4 = offered(editor);
+        control<QComboBox>(editor, "ComboBoxOutwardDays")->setCurrentIndex(0);
+        click(editor, "ButtonOutwardDay");
+        EXPECT_TRUE(control<QAbstractButton>(editor, "ButtonOutwardDay")->isHidden());
+
+        showDay(editor, 5);
+        offeredOn5 = offered(editor);
+        for (const char* team : {"Ajax", "Lyon", "Bayern", "Malaga"})
+            Choose(editor, "ListBoxCalendarTeams", QLatin1String(team));
+        afterClicks = rows(editor);
+        click(editor, "ButtonFixtureDelete");
+        afterDelete = rows(editor);
+        Choose(editor, "ListBoxCalendarTeams", QStringLiteral("Malaga"));
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    // Matchday 3 is played back on matchday 6 already.
+    EXPECT_EQ(offeredOn4, (QStringList{"1st matchday", "2nd matchday"}));
+    EXPECT_EQ(offeredOn5, (QStringList{"2nd matchday"}));
+    EXPECT_EQ(afterClicks, (QStringList{"Ajax - Lyon", "Bayern - Malaga"}));
+    EXPECT_EQ(afterDelete, (QStringList{"Ajax - Lyon", "Bayern"}));
+    const auto league = ReadBack(file);
+    const auto fixture = [&](int day, int game) {
+        std::int16_t home = 0;
+        std::int16_t away = 0;
+        league->GetCalendarMatch(static_cast<std::int16_t>(day), static_cast<std::int16_t>(game),
+                                 home, away);
+        return std::make_pair(static_cast<int>(home), static_cast<int>(away));
+    };
+    EXPECT_EQ(fixture(4, 1), std::make_pair(2, 1));
+    EXPECT_EQ(fixture(4, 2), std::make_pair(4, 3));
+    EXPECT_EQ(fixture(5, 1), std::make_pair(4, 1));
+    EXPECT_EQ(fixture(5, 2), std::make_pair(3, 2));
+    std::int16_t day = 0;
+    std::int16_t month = 0;
+    std::uint16_t year = 0;
+    league->GetMatchDay(4, 2, day, month, year);
+    EXPECT_EQ(QDate(year, month, day), QDate(2003, 10, 17)) << "a week after matchday 3";
+}
+
+// The proposed name puts the later year first; a full disk is told.
+TEST_F(EditLeagueTest, AFailedXmlSaveIsReported) {
+    const std::string programFolder = platform::toAnsi(testsupport::programDir());
+    const std::string xmlFolder = platform::toAnsi(folder_.path());
+    host()
+        .fn<void (*)(void*, const char*, const char*, const char*, const char*, const char*,
+                     const char*, const char*, const char*, const char*, std::uint16_t)>("Start")(
+            nullptr, "", "", "", "", "", "", xmlFolder.c_str(), programFolder.c_str(),
+            programFolder.c_str(), 0);
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    MessageAnswer answer("Button3");
+    testsupport::FileSizeLimit full(16);
+    EditLeague([&](QWidget* editor) {
+        // Accepts the file dialog, with its proposed name, once it is up.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible()) {
+                poll.stop();
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        poll.start(10);
+        click(editor, "ButtonSaveXML");
+        click(editor, "ButtonCancel");
+    });
+    ASSERT_EQ(answer.messages.size(), 1);
+    EXPECT_TRUE(
+        answer.messages[0].contains(folder_.filePath(QStringLiteral("20042003_Land_Liga.xml"))))
+        << answer.messages[0].toStdString();
+    EXPECT_TRUE(answer.messages[0].contains(QStringLiteral("could not be written")));
+    host().stop();
+}
+
+} // namespace
