@@ -71,6 +71,8 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
         {{"13", "--param", "2", "--param", "1"},
          {"13-1.html", "13-1.png", "13-1.txt", "13-1.xml", "13-2.html", "13-2.png", "13-2.txt",
           "13-2.xml"}},
+        {{"11", "--param", "1", "--param", "2"}, {"11-1.html", "11-1.png"}},
+        {{"23", "--param", "4", "--param", "9"}, {"23-1.html", "23-1.png"}},
     };
     for (const char* language : {"brezolen", "brezolgr"})
         for (const Window& window : windows) {

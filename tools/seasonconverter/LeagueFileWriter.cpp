@@ -56,6 +56,8 @@ TLeagueFileWriter::TLeagueFileWriter(const QString& libraryPath) {
     setPasseName_ = Export<EventSetter>("SetPasseName");
     setMarkPlayerMatch_ = Export<EventSetter>("SetMarkPlayerMatch");
     setMarkPlayer_ = Export<decltype(setMarkPlayer_)>("SetMarkPlayer");
+    setMissedPenaltyName_ = Export<EventSetter>("SetMissedPenaltyName");
+    setMissedPenaltyMinute_ = Export<EventSetter>("SetMissedPenaltyMinute");
     setSubstitute_ = Export<decltype(setSubstitute_)>("SetSubstitute");
     saveFile_ = Export<decltype(saveFile_)>("SaveFile");
     freeFile_ = Export<decltype(freeFile_)>("FreeFile");
@@ -249,6 +251,12 @@ void TLeagueFileWriter::SetMarkPlayer(int item, int value) {
 
 void TLeagueFileWriter::SetMarkPlayerMatch(int matchday, int game, int side, int place, int mark) {
     SetEvent(setMarkPlayerMatch_, matchday, game, side, place, mark);
+}
+
+void TLeagueFileWriter::SetMissedPenalty(int matchday, int game, int side, int index, int player,
+                                         int minute) {
+    SetEvent(setMissedPenaltyName_, matchday, game, side, index, player);
+    SetEvent(setMissedPenaltyMinute_, matchday, game, side, index, minute);
 }
 
 void TLeagueFileWriter::SetSubstitute(int matchday, int game, int side, int index, int playerOn,

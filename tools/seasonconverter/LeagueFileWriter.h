@@ -50,6 +50,7 @@ public:
     void SetCard(int matchday, int game, int side, int index, int player, int minute, int kind);
     void SetFullPlayer(int matchday, int game, int side, int index, int player);
     void SetPasse(int matchday, int game, int side, int index, int player);
+    void SetMissedPenalty(int matchday, int game, int side, int index, int player, int minute);
     void SetSubstitute(int matchday, int game, int side, int index, int playerOn, int playerOff,
                        int minute);
     // Player marks: item 1 the highest mark, 2 the number of marks; a game's
@@ -109,6 +110,8 @@ private:
     EventSetter setPasseName_ = nullptr;
     EventSetter setMarkPlayerMatch_ = nullptr;
     void (*setMarkPlayer_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
+    EventSetter setMissedPenaltyName_ = nullptr;
+    EventSetter setMissedPenaltyMinute_ = nullptr;
     void (*setSubstitute_)(std::uint32_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
                            std::int16_t, std::int16_t, std::int16_t) = nullptr;
     std::uint8_t (*saveFile_)(std::uint32_t) = nullptr;

@@ -47,6 +47,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(10, CreateClassementPenaltys);
 
     // 11 best scorer per team
+    TFormMDITmpl* CreateMeilleurButeurParEquipe(const TWindowServices&, const TParam&);
+    kinds.Add(11, CreateMeilleurButeurParEquipe);
 
     // 12 cards per player
     TFormMDITmpl* CreateClassementCartonsParJoueur(const TWindowServices&, const TParam&);
@@ -87,6 +89,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(22, CreateClassPass);
 
     // 23 missed penalties
+    TFormMDITmpl* CreateClassementPenaltysRates(const TWindowServices&, const TParam&);
+    kinds.Add(23, CreateClassementPenaltysRates);
 
     // 24 player statistics
 

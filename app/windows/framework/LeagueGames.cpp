@@ -21,8 +21,10 @@ void ForEachCountedGame(TLeagueDataExpanded& league, unsigned filter,
             game.away = league.GetGameTeam(day, number, 2);
             league.GetFixtures(std::int16_t(day), std::int16_t(number), game.homeGoals,
                                game.awayGoals);
+            const bool excluded =
+                league.IsTeamExcluded(game.home) || league.IsTeamExcluded(game.away);
             if (league.GetOverturnedGame(std::int16_t(day), std::int16_t(number)) ||
-                league.IsTeamExcluded(game.home) || league.IsTeamExcluded(game.away) ||
+                (!(filter & KeepExcluded) && excluded) ||
                 (!(filter & KeepUnplayed) && game.homeGoals == -1) ||
                 ((filter & SkipForfeited) &&
                  league.GetWithdrawalGame(std::int16_t(day), std::int16_t(number))))

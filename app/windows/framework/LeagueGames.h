@@ -30,8 +30,8 @@ struct TGoalEntry {
 // The games the rankings count: matchdays 1 to the last played one, every
 // game whose result stands (not overturned) and whose teams are not
 // excluded; unplayed games only with KeepUnplayed, forfeited ones not with
-// SkipForfeited.
-enum TGameFilter : unsigned { KeepUnplayed = 1, SkipForfeited = 2 };
+// SkipForfeited, games of excluded teams too with KeepExcluded.
+enum TGameFilter : unsigned { KeepUnplayed = 1, SkipForfeited = 2, KeepExcluded = 4 };
 void ForEachCountedGame(TLeagueDataExpanded& league, unsigned filter,
                         const std::function<void(const TLeagueGame&)>& visit);
 
