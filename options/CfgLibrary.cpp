@@ -14,7 +14,7 @@ void TCfgLibrary::Start(QWidget* hostWindow, const QString& formerKey, const QSt
     if (!langMgr_)
         langMgr_ = std::make_unique<TLangMgr>();
     if (!settings_)
-        settings_ = std::make_unique<TCfgSettings>(formerKey, settingsKey);
+        settings_ = std::make_unique<TPrmSoftwareBase>(formerKey, settingsKey);
 }
 
 void TCfgLibrary::Stop() {

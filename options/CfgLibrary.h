@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CfgSettings.h"
 #include "LangMgr.h"
+#include "PrmSoftwareBase.h"
 
 #include <memory>
 #include <QPointer>
@@ -27,13 +27,13 @@ public:
     bool ShowDialog();
 
     const TLangMgr* langMgr() const { return langMgr_.get(); }
-    const TCfgSettings* settings() const { return settings_.get(); }
+    const TPrmSoftwareBase* settings() const { return settings_.get(); }
     const QString& leagueListFileName() const { return leagueListFileName_; }
 
 private:
     QPointer<QWidget> hostWindow_;
     std::unique_ptr<TLangMgr> langMgr_;
-    std::unique_ptr<TCfgSettings> settings_;
+    std::unique_ptr<TPrmSoftwareBase> settings_;
     QString helpFileName_;
     QString dictionaryFileName_;
     QString leagueListFileName_;

@@ -1,7 +1,7 @@
 #include "FormCfg.h"
 
-#include "CfgSettings.h"
 #include "FormCfgPlace.h"
+#include "PrmSoftwareBase.h"
 
 #include "FitToTexts.h"
 #include "HelpPage.h"

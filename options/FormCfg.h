@@ -24,7 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TCfgSettings;
+class TPrmSoftwareBase;
 class TColorNameComboBox;
 class TLangMgr;
 
@@ -36,7 +36,7 @@ class TFormCfgDlg : public QDialog {
 public:
     struct Sources {
         const TLangMgr& langMgr;
-        TCfgSettings& settings;
+        TPrmSoftwareBase& settings;
         QString helpFileName;
         QString dictionaryFileName;
         // Empty: no league comparison page.
@@ -163,7 +163,7 @@ private:
     void ButtonPluginMoreClick();
 
     const TLangMgr& langMgr_;
-    TCfgSettings& settings_;
+    TPrmSoftwareBase& settings_;
     QString helpFileName_;
     QString dictionaryFileName_;
     QString leagueListFileName_;

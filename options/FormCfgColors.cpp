@@ -1,9 +1,9 @@
 // The colour pages of the options dialog.
 #include "FormCfg.h"
 
-#include "CfgSettings.h"
 #include "ColorNameComboBox.h"
 #include "FormCfgPlace.h"
+#include "PrmSoftwareBase.h"
 
 #include "LangMgr.h"
 

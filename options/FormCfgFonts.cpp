@@ -1,8 +1,8 @@
 // The fonts page of the options dialog.
 #include "FormCfg.h"
 
-#include "CfgSettings.h"
 #include "FormCfgPlace.h"
+#include "PrmSoftwareBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>

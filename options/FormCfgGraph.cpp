@@ -2,8 +2,8 @@
 // of each curve.
 #include "FormCfg.h"
 
-#include "CfgSettings.h"
 #include "FormCfgPlace.h"
+#include "PrmSoftwareBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // user's catalogue by country, each chosen or not for the comparison window.
 #include "FormCfg.h"
 
-#include "CfgSettings.h"
 #include "FormCfgPlace.h"
 #include "LeagueListFile.h"
+#include "PrmSoftwareBase.h"
 
 #include "DicCountry.h"
 #include "LangMgr.h"
@@ -30,7 +30,7 @@ struct LeagueEntry {
 
 using ComparisonList = std::vector<std::pair<QString, QString>>;
 
-ComparisonList readComparisonList(const TCfgSettings& settings) {
+ComparisonList readComparisonList(const TPrmSoftwareBase& settings) {
     ComparisonList list;
     const int count = settings.GetLeagueCompareCount();
     for (int n = 1; n <= count; ++n) {

@@ -2,8 +2,8 @@
 // the folder each keeps as its parameter.
 #include "FormCfg.h"
 
-#include "CfgSettings.h"
 #include "FormCfgPlace.h"
+#include "PrmSoftwareBase.h"
 
 #include "CodePage.h"
 #include "ExportBuffer.h"

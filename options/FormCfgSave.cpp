@@ -2,8 +2,8 @@
 // dialog.
 #include "FormCfg.h"
 
-#include "CfgSettings.h"
 #include "FormCfgPlace.h"
+#include "PrmSoftwareBase.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

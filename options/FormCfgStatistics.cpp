@@ -2,8 +2,8 @@
 // form/history and miscellaneous.
 #include "FormCfg.h"
 
-#include "CfgSettings.h"
 #include "FormCfgPlace.h"
+#include "PrmSoftwareBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +24,7 @@ constexpr int firstStreakNumber = 4;
 constexpr int formNumbers[] = {13, 14, 15};
 constexpr int historyNumber = 17;
 constexpr int crowdsNumber = 1;
+constexpr int nextMatchdaysNumber = 2; // 0: all
 constexpr int lastDaysNumber = 3;
 constexpr int formMaximum = 100;
 constexpr int refereeCard = 1;
@@ -148,7 +149,7 @@ void TFormCfgDlg::LoadStatisticsPages() {
     ComboBoxlStatisticVariousNextDays->addItem(Text(Text::All));
     for (int days = 1; days <= 4; ++days)
         ComboBoxlStatisticVariousNextDays->addItem(QString::number(days));
-    const int nextDays = settings_.GetNumber(TCfgSettings::NextMatchdaysNumber);
+    const int nextDays = settings_.GetNumber(nextMatchdaysNumber);
     const int nextEntry =
         nextDays == 0 ? 0 : entryOfNumber(*ComboBoxlStatisticVariousNextDays, nextDays);
     ComboBoxlStatisticVariousNextDays->setCurrentIndex(nextEntry < 0 ? 1 : nextEntry);
@@ -170,8 +171,7 @@ void TFormCfgDlg::SaveStatisticsPages() {
     settings_.SetStatDay(3, CheckBoxStatisticGoalsCards->isChecked());
     settings_.SetRefereeCardImage(RadioButtonStatisticCardHuman->isChecked() ? refereeCard
                                                                              : whistleCard);
-    settings_.SetNumber(TCfgSettings::NextMatchdaysNumber,
-                        ComboBoxlStatisticVariousNextDays->currentIndex());
+    settings_.SetNumber(nextMatchdaysNumber, ComboBoxlStatisticVariousNextDays->currentIndex());
     settings_.SetNumber(lastDaysNumber, 2 * (ComboBoxStatisticVariousLastDays->currentIndex() + 1));
     settings_.SetShowTeamBlazons(1, CheckBoxStatisticTeamBlazon->isChecked());
     settings_.SetOption(divideOption, CheckBoxStatisticLastDaysDividePer2->isChecked());

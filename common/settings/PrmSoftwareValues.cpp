@@ -25,7 +25,8 @@ struct NumberSetting {
 // Numbers 1 to 22; a value outside its range reads as the default.
 const NumberSetting numberSettings[TPrmSoftwareBase::NumberCount] = {
     {configuration, QStringLiteral("Plus grosses affluences"), 20, true, 1, 20},
-    {configuration, QStringLiteral("Prochaines journées"), 2, true, 1, 100},
+    // 0: every matchday still to come.
+    {configuration, QStringLiteral("Prochaines journées"), 2, true, 0, 100},
     {configuration, QStringLiteral("X dernières journées"), 6, false, 0, 0},
     {series, QStringLiteral("Aucun but marqué"), 3, true, 1, 10},
     {series, QStringLiteral("Aucun but encaissé"), 3, true, 1, 10},

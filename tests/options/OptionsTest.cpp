@@ -45,7 +45,7 @@ platform::IniFile SettingsHome::Key() const {
 void OptionsDialogTest::SetUp() {
     testsupport::ensureGuiApplication();
     langMgr_.LoadLanguageLibrary("brezolen.dll");
-    settings_ = std::make_unique<TCfgSettings>(formerKey, settingsKey);
+    settings_ = std::make_unique<TPrmSoftwareBase>(formerKey, settingsKey);
 }
 
 std::unique_ptr<TFormCfgDlg> OptionsDialogTest::Dialog(const QString& leagueListFile,
@@ -57,8 +57,8 @@ std::unique_ptr<TFormCfgDlg> OptionsDialogTest::Dialog(const QString& leagueList
     return std::make_unique<TFormCfgDlg>(nullptr, sources);
 }
 
-std::unique_ptr<TCfgSettings> OptionsDialogTest::Reread() const {
-    return std::make_unique<TCfgSettings>(formerKey, settingsKey);
+std::unique_ptr<TPrmSoftwareBase> OptionsDialogTest::Reread() const {
+    return std::make_unique<TPrmSoftwareBase>(formerKey, settingsKey);
 }
 
 void OptionsDialogTest::SelectPage(TFormCfgDlg& dialog, int index) {

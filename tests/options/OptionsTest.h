@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CfgSettings.h"
 #include "FormCfg.h"
 #include "IniFile.h"
 #include "LangMgr.h"
+#include "PrmSoftwareBase.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
                                         const QString& pluginFolder = {},
                                         const QString& dictionary = {});
     // A settings object read anew from the key, as the program reads it.
-    std::unique_ptr<TCfgSettings> Reread() const;
+    std::unique_ptr<TPrmSoftwareBase> Reread() const;
     // Shows the page of that tree index.
     static void SelectPage(TFormCfgDlg& dialog, int index);
     static void PressOK(TFormCfgDlg& dialog);
@@ -50,7 +50,7 @@ protected:
     SettingsHome home_;
     testsupport::TempFolder noPlugins_;
     TLangMgr langMgr_;
-    std::unique_ptr<TCfgSettings> settings_;
+    std::unique_ptr<TPrmSoftwareBase> settings_;
 };
 
 // A control of the dialog by its name; fails the test when it is missing.

@@ -6,7 +6,7 @@ using optionstest::formerKey;
 using optionstest::SettingsHome;
 using optionstest::settingsKey;
 
-TEST(CfgSettings, TheCountOfNextMatchdaysMayBeAllButNotBeyond100) {
+TEST(OptionsSettings, TheCountOfNextMatchdaysMayBeAllButNotBeyond100) {
     SettingsHome home;
     const QString configuration = QStringLiteral("Configuration");
     const QString next = QString::fromUtf8("Prochaines journées");
@@ -16,36 +16,36 @@ TEST(CfgSettings, TheCountOfNextMatchdaysMayBeAllButNotBeyond100) {
     };
     for (const Case& c : {Case{0, 0}, Case{100, 100}, Case{101, 2}, Case{-1, 2}}) {
         home.Key().writeInteger(configuration, next, c.stored);
-        EXPECT_EQ(TCfgSettings(formerKey, settingsKey).GetNumber(2), c.read) << c.stored;
+        EXPECT_EQ(TPrmSoftwareBase(formerKey, settingsKey).GetNumber(2), c.read) << c.stored;
     }
 }
 
-TEST(CfgSettings, ValuesOutOfRangeReadAsTheirDefaults) {
+TEST(OptionsSettings, ValuesOutOfRangeReadAsTheirDefaults) {
     SettingsHome home;
     home.Key().writeInteger("Graphiques", QString::fromUtf8("Epaisseur des courbes"), 9);
     home.Key().writeInteger(QString::fromUtf8("Séries"), QString::fromUtf8("Aucun but marqué"), 11);
     home.Key().writeInteger("History", "PreviousLeagues", 0);
-    const TCfgSettings settings(formerKey, settingsKey);
+    const TPrmSoftwareBase settings(formerKey, settingsKey);
     EXPECT_EQ(settings.GetChartNumber(3), 2);
     EXPECT_EQ(settings.GetNumber(4), 3);
     EXPECT_EQ(settings.GetNumber(17), 5);
 }
 
-TEST(CfgSettings, ColoursChangeOnlyWhereRegistered) {
+TEST(OptionsSettings, ColoursChangeOnlyWhereRegistered) {
     SettingsHome home;
-    TCfgSettings settings(formerKey, settingsKey);
+    TPrmSoftwareBase settings(formerKey, settingsKey);
     settings.SetColor(2, 7, 0x123456);
     settings.SetColor(9, 9, 0x654321);
     EXPECT_EQ(settings.GetColor(2, 7), 0x123456u);
     EXPECT_EQ(settings.GetColor(9, 9), 0u) << "no record is added";
     ASSERT_TRUE(settings.SaveSettings());
     EXPECT_EQ(home.Key().readInteger(QString::fromUtf8("Couleurs"), "Equipes en C1", 0), 0x123456);
-    EXPECT_EQ(TCfgSettings(formerKey, settingsKey).GetColor(9, 9), 0u);
+    EXPECT_EQ(TPrmSoftwareBase(formerKey, settingsKey).GetColor(9, 9), 0u);
 }
 
-TEST(CfgSettings, LeagueComparisonList) {
+TEST(OptionsSettings, LeagueComparisonList) {
     SettingsHome home;
-    TCfgSettings settings(formerKey, settingsKey);
+    TPrmSoftwareBase settings(formerKey, settingsKey);
     EXPECT_EQ(settings.GetLeagueCompareCount(), 5) << "the first run writes the defaults";
     QString key;
     settings.GetSettingsKey(key);
@@ -61,7 +61,7 @@ TEST(CfgSettings, LeagueComparisonList) {
     settings.AddLeagueCompare("France", "Ligue 1");
     EXPECT_EQ(home.Key().readString("LeagueCompare", "Country1"), "Italie");
     EXPECT_EQ(home.Key().readString("LeagueCompare", "League2"), "Ligue 1");
-    EXPECT_EQ(TCfgSettings(formerKey, settingsKey).GetLeagueCompareCount(), 2)
+    EXPECT_EQ(TPrmSoftwareBase(formerKey, settingsKey).GetLeagueCompareCount(), 2)
         << "the defaults are not written again";
 }
 
