@@ -31,12 +31,18 @@ seeds() {
     FlagFileFuzzer) echo "$build"/bin/Flags/*.fgc ;;
     BlazonFileFuzzer) echo "$fixtures"/blazons/* ;;
     ZipFuzzer) echo "$fixtures"/zip/* ;;
+    FootistikFileFuzzer) echo "$fixtures"/foreign/*.ftk ;;
+    GoleadorFileFuzzer) echo "$fixtures"/foreign/*.dat ;;
+    LigaManager98FileFuzzer) echo "$fixtures"/ligamanager98/*.l98 ;;
+    LeagueManager205FileFuzzer) echo "$fixtures"/foreign/*.lm ;;
+    SoccerSoftFileFuzzer) echo "$fixtures"/foreign/*.parts ;;
     esac
 }
 
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(LeagueFileFuzzer LeagueXmlFuzzer PlayersXmlFuzzer
-    IniFileFuzzer FlagFileFuzzer BlazonFileFuzzer ZipFuzzer)
+    IniFileFuzzer FlagFileFuzzer BlazonFileFuzzer ZipFuzzer FootistikFileFuzzer GoleadorFileFuzzer
+    LigaManager98FileFuzzer LeagueManager205FileFuzzer SoccerSoftFileFuzzer)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 failed=0

@@ -2,13 +2,13 @@
 
 #include "Converter.h"
 #include "LeagueFileWriter.h"
+#include "ModalAnswerer.h"
 
 #include "LangMgr.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
-#include <QTimer>
 
 #include <memory>
 
@@ -20,20 +20,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace plugintest {
-
-// Answers the plug-in's modal windows as a user would, in order: the
-// league-name dialog (OK, or Cancel when told so or when OK is disabled) and the message boxes
-// (OK). Each is logged: "dialog <title>|<years>|<country>|<league>" or the
-// box's text.
-class ModalAnswerer {
-public:
-    ModalAnswerer();
-    bool cancelDialog = false;
-    QStringList log;
-
-private:
-    QTimer timer_;
-};
 
 // The converter of the plug-in the test is linked with, over the real data
 // library, on a private data folder and configuration folder ("config" of
