@@ -142,6 +142,17 @@ TEST_F(LeagueHistoryTest, RatesAreRoundedHalfToEvenPerSeason) {
         goals += game.homeGoals + game.awayGoals;
     const TLeagueHistory& average = Window(*open, TLeagueHistory::GoalsPerGame).History();
     EXPECT_DOUBLE_EQ(average.Value(3), double(goals) / 380);
+    // The changes of leader of the open season, from its table after each matchday.
+    int changes = 0;
+    int leader = 0;
+    for (int d = 1; d <= 38; ++d) {
+        TStandings rows;
+        TTeamOrder order;
+        open->ComputeStandings(rows, order, 1, d, d, AllGames);
+        changes += d >= 2 && order.front() != leader ? 1 : 0;
+        leader = order.front();
+    }
+    EXPECT_EQ(Window(*open, TLeagueHistory::LeaderChanges).History().Value(3), changes);
     // No crowds and no cards in these seasons: no value.
     EXPECT_EQ(Window(*open, TLeagueHistory::CrowdsAverage).History().ChartEntries().size(), 0u);
     EXPECT_EQ(Window(*open, TLeagueHistory::YellowCardsAverage).History().Value(1), -1);

@@ -107,6 +107,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(28, CreateAllFixturesWindow);
 
     // 29 players of a team
+    TFormMDITmpl* CreateTeamPlayersWindow(const TWindowServices&, const TParam&);
+    kinds.Add(29, CreateTeamPlayersWindow);
 
     // 30 referees
 

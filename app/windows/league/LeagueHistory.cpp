@@ -81,11 +81,20 @@ void TLeagueHistory::GatherSeason(TLeagueDataExpanded& season, int firstYear, in
     for (auto* list : {&counts.points, &counts.difference, &counts.wins, &counts.drawn,
                        &counts.defeats, &counts.lastHomeDefeat, &counts.lastAwayWin})
         list->assign(teams, 0);
-    TStandings rows;
-    TTeamOrder order;
+    // The leader after each matchday (kind 16) or after the last one (kind 15).
+    std::vector<TStandings> tables;
+    std::vector<TTeamOrder> orders;
+    if (kind_ == LeaderChanges)
+        season.ComputeStandingsOfMatchdays(tables, orders, counts.matchdays, counts.matchdays,
+                                           AllGames);
     for (int d = 1; d <= counts.matchdays; ++d) {
-        if (kind_ == LeaderChanges || (kind_ == LeaderPoints && d == counts.matchdays)) {
+        if (kind_ == LeaderPoints && d == counts.matchdays) {
+            TStandings rows;
+            TTeamOrder order;
             season.ComputeStandings(rows, order, 1, d, d, AllGames);
+            counts.leader = order.empty() ? 0 : order.front();
+        } else if (kind_ == LeaderChanges && std::size_t(d) <= orders.size()) {
+            const TTeamOrder& order = orders[std::size_t(d - 1)];
             const int leader = order.empty() ? 0 : order.front();
             if (d >= 2 && leader != counts.leader)
                 ++counts.leaderChanges;
