@@ -1,7 +1,9 @@
 #include "PlayerFixture.h"
 
+#include "binding/Language.h"
 #include "CodePage.h"
 #include "shell/factory/WindowKinds.h"
+#include "TeamName.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 #include "WindowDump.h"
@@ -9,15 +11,25 @@
 #include "windows/team/TeamStatistics.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLocale>
 
+#include <array>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace playertest {
 namespace {
 
 constexpr int ordinaryGoal = 255;
+constexpr int penaltyGoal = 1;
+constexpr int yellowCard = 1;
+constexpr int redCard = 2;
+constexpr int refereeNameCapacity = 29;
+constexpr std::size_t substitutionsKept = 3;
 
 // The pages of the team window as windowdump writes them, over leagues the
 // tests write and the build's sample league of the full 2025/26 season.
@@ -196,6 +208,266 @@ TEST_F(TeamPagesTest, PointGapOfALeagueWithoutPointsForAWin) {
         << html.left(600).toStdString();
     EXPECT_TRUE(html.contains(">&nbsp;2nd matchday&nbsp;</td><td class=\"clsPointsGap"))
         << html.toStdString();
+}
+
+// Team 1 (players P1-1 to P1-5, P1-1 its goalkeeper) wins 3-1 at home and
+// 1-0 away: goals, passes, cards, line-ups, a substitution in each game,
+// marks and a referee in each.
+std::function<void(TLeagueFileWriter&)> TwoGamesWithEvents() {
+    return [](TLeagueFileWriter& w) {
+        w.SetPlayerName(1, 1, "P1-1", 1);
+        w.SetFixtures(1, 1, 3, 1);
+        w.SetFixtures(2, 1, 0, 1);
+        w.SetScorer(1, 1, 1, 1, 1, 10, penaltyGoal);
+        w.SetScorer(1, 1, 1, 2, 2, 20, ordinaryGoal);
+        w.SetScorer(1, 1, 1, 3, 2, 30, ordinaryGoal);
+        w.SetScorer(1, 1, 2, 1, 1, 40, ordinaryGoal);
+        w.SetScorer(2, 1, 2, 1, 3, 50, ordinaryGoal);
+        for (const auto& [day, side, index, player] :
+             {std::tuple{1, 1, 1, 3}, {1, 1, 2, 3}, {1, 1, 3, 4}, {2, 2, 1, 4}, {2, 2, 2, 5}})
+            w.SetPasse(day, 1, side, index, player);
+        w.SetCard(1, 1, 1, 1, 1, 10, yellowCard);
+        w.SetCard(1, 1, 1, 2, 1, 60, yellowCard);
+        w.SetCard(1, 1, 1, 3, 2, 65, yellowCard);
+        w.SetCard(2, 1, 2, 1, 2, 85, redCard);
+        w.SetMarkPlayer(1, 10);
+        w.SetMarkPlayer(2, 11);
+        for (const auto& [day, side] : {std::pair{1, 1}, std::pair{2, 2}}) {
+            for (int player = 1; player <= 4; ++player)
+                w.SetFullPlayer(day, 1, side, player, player);
+            w.SetSubstitute(day, 1, side, 1, 5, day == 1 ? 4 : 1, day == 1 ? 70 : 80);
+            w.SetMarkPlayerMatch(day, 1, side, 1, 7);
+            w.SetMarkPlayerMatch(day, 1, side, 2, 6);
+            w.SetMarkPlayerMatch(day, 1, side, 3, 6);
+        }
+        w.SetRefereeName(1, "Ref A");
+        w.SetRefereeName(2, "Ref B");
+        w.SetRefereeMatch(1, 1, 2);
+        w.SetRefereeMatch(2, 1, 1);
+    };
+}
+
+TEST_F(TeamPagesTest, PlayerPagesOfTwoGamesWithEvents) {
+    ASSERT_TRUE(OpenSmall(TwoGamesWithEvents()));
+    const QString file = LastFile();
+    const auto html = [&](const char* page) {
+        return Read(Dump(file, 1, page), QStringLiteral("17-%1.html").arg(page));
+    };
+
+    // Marks: the goalkeeper first, two players sharing the next rank.
+    const QString marks = html("16");
+    EXPECT_TRUE(marks.contains("<td class=\"clsRank\">&nbsp;1.&nbsp;</td><td "
+                               "class=\"clsPlayerNameGoalKeeper\">&nbsp;P1-1&nbsp;"))
+        << marks.toStdString();
+    EXPECT_TRUE(
+        marks.contains("<td class=\"clsRank\">&nbsp;.&nbsp;</td><td class=\"clsPlayerName\">"
+                       "&nbsp;P1-3&nbsp;</td><td class=\"clsMark\">&nbsp;&nbsp;</td>"))
+        << marks.toStdString();
+    EXPECT_TRUE(
+        marks.contains("class=\"clsCaptionGoalKeeper\">In bold: the player is a goalkeeper."));
+
+    // Minutes: a red card and a substitution end a game early.
+    const QString players = html("17");
+    EXPECT_TRUE(players.contains(">5 players.<")) << players.toStdString();
+    EXPECT_TRUE(
+        players.contains(">1 reserve. (2 substitutions, average of 1.00 substitutions/match).<"))
+        << players.toStdString();
+    EXPECT_TRUE(players.contains("clsTablePlayersPlayerNameFullTime\">&nbsp;P1-3&nbsp;</td><td "
+                                 "class=\"clsTablePlayersPlayerTimeFullTime\">&nbsp;180&nbsp;"));
+    EXPECT_TRUE(players.contains("clsTablePlayersPlayerName\">&nbsp;P1-1&nbsp;</td><td "
+                                 "class=\"clsTablePlayersPlayerTime\">&nbsp;140&nbsp;"))
+        << players.toStdString();
+    EXPECT_TRUE(players.contains("clsTablePlayersPlayerName\">&nbsp;P1-5&nbsp;</td><td "
+                                 "class=\"clsTablePlayersPlayerTime\">&nbsp;32&nbsp;"));
+    EXPECT_TRUE(players.contains("clsTableSubstitutePlayerNameSubstituted\">&nbsp;P1-1</td><td "
+                                 "class=\"clsTableSubstitutePlayerNumberMax\">&nbsp;1&nbsp;"));
+
+    // Passes 2, 2 and 1: ranks 1., blank, 3.
+    const QString passes = html("18");
+    EXPECT_TRUE(passes.contains(">&nbsp;1.&nbsp;</td><td class=\"clsPlayerName\">&nbsp;P1-3"
+                                "&nbsp;</td><td class=\"clsPassesNumber\">&nbsp;2&nbsp;"))
+        << passes.toStdString();
+    EXPECT_TRUE(
+        passes.contains(">&nbsp;&nbsp;</td><td class=\"clsPlayerName\">&nbsp;P1-4&nbsp;</td>"
+                        "<td class=\"clsPassesNumber\">&nbsp;&nbsp;"));
+    EXPECT_TRUE(passes.contains(">&nbsp;3.&nbsp;</td><td class=\"clsPlayerName\">&nbsp;P1-5"));
+
+    // Two yellow and two red cards over two games (a second yellow is red).
+    const QString cards = html("19");
+    EXPECT_TRUE(cards.contains(">Number of yellow cards: </td><td class=\"clsCardsNumberValue\">"
+                               "&nbsp;2</td><td class=\"clsCardsNumberPerMatch\">&nbsp;(1.00 "
+                               "cards/match)<"))
+        << cards.toStdString();
+    EXPECT_TRUE(
+        cards.contains("clsTeamAwaySelect\">&nbsp;- Team 1</td><td class=\"clsCardsYellow\">"
+                       "&nbsp;0</td><td class=\"clsCardsRedMax\">&nbsp;1<"));
+    const QString all = html("20");
+    EXPECT_TRUE(all.contains(">&nbsp;2.&nbsp;</td><td class=\"clsPlayerName\">&nbsp;P1-1&nbsp;</td>"
+                             "<td class=\"clsDays\">&nbsp;(1st)&nbsp;"))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(">&nbsp;&nbsp;</td><td class=\"clsPlayerName\">&nbsp;P1-2&nbsp;</td>"
+                             "<td class=\"clsDays\">&nbsp;(1st, 2nd)&nbsp;"));
+    EXPECT_TRUE(html("22").contains("P1-2&nbsp;</td><td class=\"clsDays\">&nbsp;(2nd)&nbsp;"));
+
+    // Scorers: 2 of the team's 4 goals on matchday 1, then the penalty.
+    const QString scorers = html("23");
+    EXPECT_TRUE(
+        scorers.contains("clsGoalsNumber\">&nbsp;2&nbsp;</td><td class=\"clsGoalsPlayerName\">"
+                         "&nbsp;P1-2&nbsp;</td><td class=\"clsGoalsPercentage\">&nbsp;(50.00%)"
+                         "&nbsp;</td><td class=\"clsGoalsDays\">&nbsp;(1st (2))&nbsp;"))
+        << scorers.toStdString();
+    EXPECT_TRUE(scorers.contains("clsPenaltiesNumber\">&nbsp;1&nbsp;</td><td "
+                                 "class=\"clsPenaltiesPlayerName\">&nbsp;P1-1</td><td "
+                                 "class=\"clsPenaltiesPercentage\">&nbsp;(100.00%)"));
+
+    // Referees of one game each, in name order.
+    const QString referees = Read(Dump(file, 1, "27"), "17-27.txt");
+    EXPECT_TRUE(referees.contains("\n\nRef A 2nd\nRef B 1st\n")) << referees.toStdString();
+}
+
+// Team 1 scores on matchday 1 and withdraws from matchday 2: the table
+// counts none of its goals, so its scorer has no share to divide into.
+TEST_F(TeamPagesTest, ScorerWithoutTeamGoalsHasNoShare) {
+    ASSERT_TRUE(OpenSmall([](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 1, 0);
+        w.SetScorer(1, 1, 1, 1, 2, 30, ordinaryGoal);
+        w.SetFixtures(2, 1, 0, 2);
+        w.SetWithdrawal(1, 3, 0, 2, 2);
+    }));
+    const QString out = Dump(LastFile(), 1, "23");
+    const QString html = Read(out, "17-23.html");
+    EXPECT_TRUE(
+        html.contains("&nbsp;P1-2&nbsp;</td><td class=\"clsGoalsPercentage\">&nbsp;&nbsp;</td>"))
+        << html.toStdString();
+    EXPECT_FALSE(html.contains("inf")) << html.toStdString();
+    EXPECT_GT(QImage(QDir(out).filePath("17-23.png")).height(), 40);
+}
+
+// The team of a league file named like the text's team, 0 when none is.
+int TeamNumber(TLeagueDataExpanded& league, const QString& name) {
+    for (int t = 1; t <= league.GetTeamsCount(); ++t) {
+        std::string text;
+        league.GetTeamName(std::uint8_t(t), text);
+        if (text == ShortTeamName(name))
+            return t;
+    }
+    return 0;
+}
+
+// One team of the full 2025/26 season: crowds, scorers, cards per match,
+// players used and referees against counts made here from the season text.
+TEST_F(TeamPagesTest, FullSeasonCountsOfATeamMatchTheText) {
+    const auto league = OpenFullSeason();
+    ASSERT_TRUE(league);
+    const QString name = QStringLiteral("Deportivo Alavés");
+    const int team = TeamNumber(*league, name);
+    ASSERT_GT(team, 0);
+    TTeamStatistics stats;
+    stats.Compute(*league, team);
+
+    int homeCrowds = 0;
+    int crowds = 0;
+    int crowdGames = 0;
+    std::map<std::string, int> goals;
+    std::map<int, std::array<int, 2>> dayCards; // matchday: yellow, red
+    std::set<std::string> players;
+    std::map<std::string, std::array<int, 3>> referees; // all, home, away
+    for (std::size_t i = 0; i < season_.season.games.size(); ++i) {
+        const TSeasonGame& game = season_.season.games[i];
+        const TGameEvents& events = season_.events[i];
+        if (game.homeTeam != name && game.awayTeam != name)
+            continue;
+        const bool home = game.homeTeam == name;
+        const TSideEvents& side = events.sides[home ? Home : Away];
+        crowds += events.attendance;
+        homeCrowds += home ? events.attendance : 0;
+        crowdGames += events.attendance > 0 ? 1 : 0;
+        for (const TGoalEvent& goal : side.goals)
+            if (!goal.ownGoal)
+                ++goals[Key(name, goal.scorer).second];
+        // A second yellow card is written as a yellow and a red card; a
+        // player's second yellow of a game counts as a red one.
+        std::set<QString> booked;
+        auto& cards = dayCards[game.matchday];
+        for (const TCardEvent& card : side.cards) {
+            if (card.kind != TCardKind::Red)
+                ++cards[booked.insert(card.player).second ? 0 : 1];
+            if (card.kind != TCardKind::Yellow)
+                ++cards[1];
+        }
+        for (const TStarter& starter : side.lineUp)
+            players.insert(Key(name, starter.player).second);
+        // A league file keeps the first three substitutions of a side.
+        std::vector<TSubstitutionEvent> changes = side.substitutions;
+        std::stable_sort(changes.begin(), changes.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
+        for (std::size_t c = 0; c < changes.size() && c < substitutionsKept; ++c)
+            players.insert(Key(name, changes[c].playerOn).second);
+        if (!events.referees.isEmpty()) {
+            auto& count = referees[ShortName(events.referees.front(), refereeNameCapacity)];
+            ++count[0];
+            ++count[home ? 1 : 2];
+        }
+    }
+
+    EXPECT_EQ(stats.HomeCrowdTotal, homeCrowds);
+    EXPECT_EQ(stats.HomeCrowdTotal + stats.AwayCrowdTotal, crowds);
+    const QString crowdPage = Read(Dump(SampleFile(), team, "4"), "17-4.txt");
+    const QLocale english(QLocale::English);
+    EXPECT_TRUE(
+        crowdPage.contains(QStringLiteral("\n%1 spectators, on average %2 spectators/match.\n")
+                               .arg(english.toString(crowds))
+                               .arg(english.toString(crowds / crowdGames))))
+        << crowdPage.toStdString();
+
+    std::map<std::string, int> scorers;
+    for (int p = 1; p <= stats.P; ++p)
+        if (const int total = stats.PlayerGoalTotals[0][std::size_t(p - 1)]; total > 0)
+            scorers[stats.PlayerNames[std::size_t(p - 1)]] = total;
+    EXPECT_EQ(scorers, goals);
+
+    for (const auto& [matchday, cards] : dayCards) {
+        EXPECT_EQ(stats.DayCards[std::size_t(matchday - 1)][0], cards[0]) << matchday;
+        EXPECT_EQ(stats.DayCards[std::size_t(matchday - 1)][1], cards[1]) << matchday;
+    }
+    EXPECT_EQ(stats.PlayersUsed[0], int(players.size()));
+
+    ASSERT_FALSE(stats.Referees.empty());
+    for (const TTeamStatistics::Referee& referee : stats.Referees) {
+        const auto found = referees.find(referee.name);
+        ASSERT_NE(found, referees.end()) << referee.name;
+        EXPECT_EQ(referee.games, found->second[0]) << referee.name;
+        EXPECT_EQ(referee.homeGames, found->second[1]) << referee.name;
+        EXPECT_EQ(referee.awayGames, found->second[2]) << referee.name;
+    }
+    const QString refereePage = Read(Dump(SampleFile(), team, "27"), "17-27.txt");
+    const QString first = TLanguage::AnsiToWide(stats.Referees.front().name);
+    EXPECT_TRUE(refereePage.contains("\n" + first + " ")) << refereePage.toStdString();
+}
+
+// Every page of every team of the sample season through the dump tool.
+class TeamPagesDumpTest : public TeamPagesTest {
+protected:
+    void EveryPageOfEveryTeam(const char* language) {
+        for (int team = 1; team <= 20; ++team) {
+            const QString out = Dump(SampleFile(), team, "all", language);
+            for (int page = 1; page <= 27; ++page) {
+                const QImage picture(QDir(out).filePath(QStringLiteral("17-%1.png").arg(page)));
+                EXPECT_GT(picture.height(), 40) << "team " << team << " page " << page;
+                EXPECT_TRUE(
+                    QFile::exists(QDir(out).filePath(QStringLiteral("17-%1.html").arg(page))))
+                    << "team " << team << " page " << page;
+            }
+        }
+    }
+};
+
+TEST_F(TeamPagesDumpTest, EveryPageOfEveryTeamInEnglish) {
+    EveryPageOfEveryTeam("brezolen");
+}
+
+TEST_F(TeamPagesDumpTest, EveryPageOfEveryTeamInGreek) {
+    EveryPageOfEveryTeam("brezolgr");
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
+#include "binding/Resource.h"
 #include "menus/HMIPopupMenu.h"
 #include "shell/TextFormat.h"
+#include "TeamCardsPerMatchPage.h"
+#include "TeamCardTablePage.h"
 #include "TeamCrowdsPage.h"
 #include "TeamFirstGoalPage.h"
 #include "TeamGeneralPage.h"
@@ -11,10 +14,15 @@
 #include "TeamMarksPage.h"
 #include "TeamNextMatchesPage.h"
 #include "TeamOpponentPointsPage.h"
+#include "TeamPassesPage.h"
+#include "TeamPlayersPage.h"
 #include "TeamPointGapPage.h"
+#include "TeamPointTablePage.h"
 #include "TeamProgressionPage.h"
 #include "TeamRankingProgressionPage.h"
+#include "TeamRefereesPage.h"
 #include "TeamResultsPage.h"
+#include "TeamScorersPage.h"
 #include "TeamStreaksPage.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/VyrStreak.h"
@@ -34,6 +42,7 @@ constexpr int teamWindowColours = 2;
 constexpr std::int16_t postponedGamesCheck = 16;
 constexpr int blazonWidthSize = 1;
 constexpr int blazonHeightSize = 2;
+constexpr int ballBitmap = 20;
 } // namespace
 
 TStatistiquesEquipe::TStatistiquesEquipe(const TWindowServices& services)
@@ -53,6 +62,14 @@ TStatistiquesEquipe::TStatistiquesEquipe(const TWindowServices& services)
     for (int page : {12, 13, 14})
         pages_[std::size_t(page - 1)] = std::make_unique<TTeamGoalDistributionPage>(*this);
     pages_[14] = std::make_unique<TTeamFirstGoalPage>(*this);
+    pages_[15] = std::make_unique<TTeamPointTablePage>(*this);
+    pages_[16] = std::make_unique<TTeamPlayersPage>(*this);
+    pages_[17] = std::make_unique<TTeamPassesPage>(*this);
+    pages_[18] = std::make_unique<TTeamCardsPerMatchPage>(*this);
+    for (int page : {20, 21, 22})
+        pages_[std::size_t(page - 1)] = std::make_unique<TTeamCardTablePage>(*this);
+    pages_[22] = std::make_unique<TTeamScorersPage>(*this);
+    pages_[26] = std::make_unique<TTeamRefereesPage>(*this);
     pages_[23] = std::make_unique<TTeamOpponentPointsPage>(*this);
 }
 
@@ -73,6 +90,8 @@ void TStatistiquesEquipe::SetTeam(int team) {
             stats_.L == stats_.D && !league->CheckData(postponedGamesCheck) && stats_.D > 0;
     }
     picture_.Load(stats_);
+    if (const CResource* resource = Services().resource)
+        resource->LoadBitmapOnColor(ball_, ballBitmap, Qt::white);
     AnimationClock().setInterval(speed_.Interval());
     SetPlaceFilter(1);
     CheckPageItem(true);
@@ -91,6 +110,12 @@ QString TStatistiquesEquipe::Ordinal(int number, int genderText) const {
 
 QString TStatistiquesEquipe::Text(int id) const {
     return Language().GetString(id);
+}
+
+QString TStatistiquesEquipe::PlayerName(int player) const {
+    if (player < 1 || std::size_t(player) > stats_.PlayerNames.size())
+        return {};
+    return TLanguage::AnsiToWide(stats_.PlayerNames[std::size_t(player - 1)]);
 }
 
 QColor TStatistiquesEquipe::ResultColor(int item) const {

@@ -42,6 +42,8 @@ public:
     const TTeamStatistics& Stats() const { return stats_; }
     const TVyrStreak* Streaks() const { return streaks_.get(); }
     TTeamPicture& Picture() { return picture_; }
+    // The ball of the scorers page; null without the resource library.
+    const QImage& Ball() const { return ball_; }
     const TAnimationSpeed& Speed() const { return speed_; }
     int RankShown() const { return rankShown_; }
     void SetRankShown(int rank);
@@ -56,6 +58,8 @@ public:
     // the team window (4 win, 5 draw, 6 loss).
     QString Ordinal(int number, int genderText = 4000) const;
     QString Text(int id) const;
+    // The name of one of the team's players (1..P); empty out of range.
+    QString PlayerName(int player) const;
     QColor ResultColor(int item) const;
     // The page class of a page, null for a page without one.
     TTeamPage* PageOf(int page) const;
@@ -96,6 +100,7 @@ private:
     TTeamStatistics stats_;
     std::unique_ptr<TVyrStreak> streaks_;
     TTeamPicture picture_;
+    QImage ball_;
     TAnimationSpeed speed_;
     std::array<std::unique_ptr<TTeamPage>, TeamPageCount> pages_;
     int rankShown_ = 1;

@@ -45,10 +45,7 @@ void TTeamMarksPage::Paint(TCanvas& canvas, int& x, int& y) {
     const TTeamStatistics& s = Stats();
     const int lh = w.LineHeight();
     if (s.MarkedGames[std::size_t(Venue() - 1)] == 0) {
-        const QString none = w.Text(noMarkText);
-        CanvasTextOut(canvas, x, y, none);
-        w.ExtendContent(x + CanvasTextWidth(canvas, none), y + lh);
-        y += 2 * lh;
+        PaintNone(canvas, x, y, noMarkText);
         return;
     }
     std::vector<TChaine> labels;

@@ -51,14 +51,10 @@ void TTeamNextMatchesPage::Paint(TCanvas& canvas, int& x, int& y) {
     const int sw = w.SpaceWidth;
     const std::vector<Row> rows = NextRows();
     if (rows.empty()) {
-        if (DelayedShown()) {
+        if (DelayedShown())
             PaintDelayed(canvas, y);
-        } else {
-            const QString none = w.Text(noMatchText);
-            CanvasTextOut(canvas, x, y, none);
-            w.ExtendContent(x + CanvasTextWidth(canvas, none), y + lh);
-            y += 2 * lh;
-        }
+        else
+            PaintNone(canvas, x, y, noMatchText);
         w.ExtendContent(x, y);
         return;
     }

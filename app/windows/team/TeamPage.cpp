@@ -3,6 +3,7 @@
 #include "binding/Language.h"
 #include "shell/TextFormat.h"
 #include "StatistiquesEquipe.h"
+#include "windows/framework/CanvasText.h"
 
 #include <QStringList>
 
@@ -66,4 +67,53 @@ QString TTeamPage::MatchdayList(const std::vector<int>& matchdays) const {
 void TTeamPage::AddHTMLClasses(std::initializer_list<const char*> classes) const {
     for (const char* cls : classes)
         window_.AddHTMLClass(cls);
+}
+
+void TTeamPage::PaintNone(TCanvas& canvas, int x, int& y, int text) const {
+    const QString none = window_.Text(text);
+    CanvasTextOut(canvas, x, y, none);
+    window_.ExtendContent(x + CanvasTextWidth(canvas, none), y + window_.LineHeight());
+    y += 2 * window_.LineHeight();
+    window_.ExtendContent(x, y);
+}
+
+void TTeamPage::PaintBoldLegend(TCanvas& canvas, int& y, int firstText) const {
+    int x = window_.Margin();
+    for (int part = 0; part < 3; ++part) {
+        canvas.SetFontStyle(part == 1, false, false, false);
+        const QString text = window_.Text(firstText + part);
+        CanvasTextOut(canvas, x, y, text);
+        x += CanvasTextWidth(canvas, text);
+    }
+    canvas.SetFontStyle(false, false, false, false);
+    window_.ExtendContent(x, y + window_.LineHeight());
+    y += 2 * window_.LineHeight();
+}
+
+std::string TTeamPage::BoldLegendHTML(int firstText) const {
+    std::string text;
+    for (int part = 0; part < 3; ++part)
+        text += window_.EncodeHTML(window_.Text(firstText + part));
+    return text;
+}
+
+void TTeamPage::PaintHomeAwayKey(TCanvas& canvas, int& y, const QString& home, const QString& away,
+                                 int homeText) const {
+    const int lh = window_.LineHeight();
+    int x = window_.Margin();
+    canvas.SetFontStyle(true, false, false, false);
+    CanvasTextOut(canvas, x, y, home);
+    int names = CanvasTextWidth(canvas, home);
+    canvas.SetFontStyle(false, false, false, false);
+    CanvasTextOut(canvas, x, y + lh, away);
+    names = std::max(names, CanvasTextWidth(canvas, away));
+    x += window_.SpaceWidth + names;
+    int texts = 0;
+    for (int row = 0; row < 2; ++row) {
+        const QString text = window_.Text(homeText + row);
+        CanvasTextOut(canvas, x, y + row * lh, text);
+        texts = std::max(texts, CanvasTextWidth(canvas, text));
+    }
+    window_.ExtendContent(x + texts, y + 2 * lh);
+    y += 2 * lh;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 using platform::TCanvas;
@@ -59,6 +60,18 @@ protected:
     TTeamGame Game(int labelText, int matchday) const;
     // The ordinals of the matchdays, separated by ", ".
     QString MatchdayList(const std::vector<int>& matchdays) const;
+    // A page's only sentence ("No card." and the like) at (x, y); y ends two
+    // lines below it.
+    void PaintNone(TCanvas& canvas, int x, int& y, int text) const;
+    // "In ", "bold", ": ..." of three texts from the first, on one line at the
+    // margin; y ends two lines below. The HTML gives the three texts alone.
+    void PaintBoldLegend(TCanvas& canvas, int& y, int firstText) const;
+    std::string BoldLegendHTML(int firstText) const;
+    // The key of home and away games: the opponent of a home game in bold
+    // and of an away game plain, beside the texts "Home match" and "Away
+    // match" (homeText and the next); y ends two lines below.
+    void PaintHomeAwayKey(TCanvas& canvas, int& y, const QString& home, const QString& away,
+                          int homeText) const;
     // Registers the page's HTML classes, in order.
     void AddHTMLClasses(std::initializer_list<const char*> classes) const;
 

@@ -351,21 +351,7 @@ void TTeamRankingProgressionPage::PaintCaption(TCanvas& canvas, int& y, int cw, 
         }
         return w.TeamName(1);
     };
-    canvas.SetFontStyle(true, false, false, false);
-    const QString home = firstOpponent(true);
-    CanvasTextOut(canvas, x, y, home);
-    int names = CanvasTextWidth(canvas, home);
-    canvas.SetFontStyle(false, false, false, false);
-    const QString away = firstOpponent(false);
-    CanvasTextOut(canvas, x, y + lh, away);
-    names = std::max(names, CanvasTextWidth(canvas, away));
-    x += w.SpaceWidth + names;
-    CanvasTextOut(canvas, x, y, w.Text(homeMatchText));
-    CanvasTextOut(canvas, x, y + lh, w.Text(homeMatchText + 1));
-    w.ExtendContent(x + std::max(CanvasTextWidth(canvas, w.Text(homeMatchText)),
-                                 CanvasTextWidth(canvas, w.Text(homeMatchText + 1))),
-                    y + 2 * lh);
-    y += 2 * lh;
+    PaintHomeAwayKey(canvas, y, firstOpponent(true), firstOpponent(false), homeMatchText);
 }
 
 void TTeamRankingProgressionPage::WriteHTML() {
