@@ -95,6 +95,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 24 player statistics
 
     // 25 games between two dates
+    TFormMDITmpl* CreateRencontresPeriode(const TWindowServices&, const TParam&);
+    kinds.Add(25, CreateRencontresPeriode);
 
     // 26 table-gap comparison
     TFormMDITmpl* CreateTableGapWindow(const TWindowServices&, const TParam&);
