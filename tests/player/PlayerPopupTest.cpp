@@ -1,10 +1,13 @@
 #include "WindowFixture.h"
 
 #include "menus/HMIPopupMenu.h"
+#include "TempFolder.h"
+#include "windows/framework/PagePicture.h"
 #include "windows/player/ClassementButeurs.h"
 #include "windows/player/ClassementDoublesTriples.h"
 #include "windows/player/ClassPass.h"
 #include "windows/rankings/AutreClassement.h"
+#include "windows/rankings/ClassementCartonsParEquipe.h"
 #include "windows/rankings/ClassementPenaltys.h"
 
 #include <QAction>
@@ -117,6 +120,43 @@ TEST_F(PlayerPopupTest, ThePenaltiesPageItemsSwitchTheTableShown) {
     EXPECT_FALSE(Checked(*window, 100));
     EXPECT_TRUE(window->windowTitle().startsWith("Table of conceded penalties"))
         << window->windowTitle().toStdString();
+}
+
+// The cards per team window's chart: yellow or red cards only, never on the
+// fair-play page, without text or XML; a team whose game was not played
+// gets grey cells.
+TEST_F(PlayerPopupTest, TheCardsChartModeShowsEveryTeamsMatchdays) {
+    using Window = TClassementCartonsParEquipe;
+    std::unique_ptr<TFormMDITmpl> made(
+        CreateClassementCartonsParEquipe(Services(), Parameters(1, 1)));
+    auto& window = static_cast<Window&>(*made);
+    EXPECT_TRUE(Checked(window, Window::TableMode));
+    Click(window, Window::ChartMode);
+    EXPECT_EQ(window.ShownMode(), Window::ChartMode);
+    EXPECT_TRUE(Checked(window, Window::ChartMode));
+    EXPECT_FALSE(window.PopupMenu()->IsEnabled(102)) << "no fair-play chart";
+    EXPECT_FALSE(window.CanSaveAsText());
+    EXPECT_FALSE(window.CanSaveAsXML());
+    EXPECT_TRUE(window.windowTitle().startsWith("Yellow cards per team chart"))
+        << window.windowTitle().toStdString();
+    EXPECT_FALSE(DrawPagePicture(window).isNull());
+    testsupport::TempFolder folder;
+    const QString file = folder.filePath(QStringLiteral("chart.html"));
+    window.SaveAsHTML(file);
+    const QByteArray html = testsupport::readFile(file);
+    // Matchday 1: one game played, the other not (its two teams grey).
+    EXPECT_EQ(html.count("class=\"clsTableDay\">&nbsp;1&nbsp;"), 1) << html.data();
+    EXPECT_EQ(html.count("class=\"clsTableNotPlayed\""), 2) << html.data();
+    EXPECT_EQ(html.count("class=\"clsTableTotal\""), 4);
+
+    Click(window, 101);
+    EXPECT_EQ(window.ShownMode(), Window::ChartMode);
+    EXPECT_TRUE(window.windowTitle().startsWith("Red cards per team chart"));
+    Click(window, Window::TableMode);
+    EXPECT_TRUE(window.PopupMenu()->IsEnabled(102));
+    EXPECT_TRUE(window.CanSaveAsText());
+    Click(window, 102);
+    EXPECT_FALSE(window.PopupMenu()->IsEnabled(Window::ChartMode)) << "page 3 has no chart";
 }
 
 } // namespace

@@ -303,6 +303,43 @@ TEST_F(TeamRankingsTest, ASecondYellowInAGameIsARedCard) {
         (PlayerCounts{{{"Team 1", "P1-1"}, 2}, {{"Team 1", "P1-2"}, 1}, {{"Team 3", "P3-1"}, 1}}));
 }
 
+// The chart's cells: the cards of each team and matchday per venue and
+// colour (a second yellow red), -1 for a game not played, 0 for a forfeit;
+// which matchdays are home games.
+TEST_F(TeamRankingsTest, CardsPerMatchdayOfEachTeamAndVenue) {
+    auto league = OpenSmall([](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 1, 0); // team 1 - team 2
+        w.SetCard(1, 1, 1, 1, 1, 10, 1);
+        w.SetCard(1, 1, 1, 2, 1, 20, 1); // a second yellow: red
+        w.SetCard(1, 1, 2, 1, 2, 30, 1);
+        w.SetFixtures(2, 1, 3, 0); // team 2 - team 1, forfeited
+        w.SetWithdrawalGame(2, 1, true);
+        w.SetCard(2, 1, 2, 1, 1, 10, 1);
+        w.SetFixtures(2, 2, 0, 0); // team 4 - team 3; 3 - 4 of matchday 1 not played
+        w.SetCard(2, 2, 2, 1, 3, 40, 2);
+    });
+    ASSERT_TRUE(league);
+    const TCardsPerTeamRanking cards(*league);
+    ASSERT_EQ(cards.Matchdays(), 2);
+    constexpr int yellow = TCardsPerTeamRanking::Yellow;
+    constexpr int red = TCardsPerTeamRanking::Red;
+    const struct {
+        int venue, colour, team, matchday, cards;
+    } cells[] = {
+        {1, yellow, 1, 1, 1}, {1, red, 1, 1, 1},    {2, red, 1, 1, 1},     {3, yellow, 1, 1, 0},
+        {1, yellow, 2, 1, 1}, {3, yellow, 2, 1, 1}, {2, yellow, 2, 1, 0},  {1, yellow, 3, 1, -1},
+        {2, red, 3, 1, -1},   {3, red, 3, 1, 0},    {3, yellow, 4, 1, -1}, {2, yellow, 4, 1, 0},
+        {1, yellow, 1, 2, 0}, {1, red, 3, 2, 1},    {3, red, 3, 2, 1},     {2, red, 3, 2, 0}};
+    for (const auto& c : cells)
+        EXPECT_EQ(cards.DayCards(c.venue, c.colour, c.team, c.matchday), c.cards)
+            << c.venue << " " << c.colour << " " << c.team << " " << c.matchday;
+    EXPECT_EQ(cards.HomeGame(1, 1), 1);
+    EXPECT_EQ(cards.HomeGame(2, 1), 0);
+    EXPECT_EQ(cards.HomeGame(1, 2), 0);
+    EXPECT_EQ(cards.HomeGame(4, 2), 1);
+    EXPECT_EQ(cards.DayCards(4, yellow, 1, 1), 0) << "out of range";
+}
+
 TEST_F(TeamRankingsTest, WinsDrawsLossesAndGoalDifferenceOfTheFullSeason) {
     auto league = OpenFullSeason();
     ASSERT_TRUE(league);

@@ -62,6 +62,7 @@ void TTeamRankingForm::CreateMenuAndLoadLeague(std::uint32_t helpTopic,
                 QString(), QString::number(matchday));
         }
     }
+    AddOwnItems();
     AddPlaceFilterItems();
 }
 

@@ -69,13 +69,17 @@ protected:
     // Computes the ranking over the open league, when there is one, and
     // fills every table with its Values(page, venue).
     template <class Ranking> void FillTables() {
-        if (TLeagueDataExpanded* league = League()) {
-            const Ranking ranking(*league);
-            for (int page = 1; page <= PageCount(); ++page)
-                for (int venue = 1; venue <= VenueCount; ++venue)
-                    FillTable(page, venue, ranking.Values(page, venue));
-        }
+        if (TLeagueDataExpanded* league = League())
+            FillTables(Ranking(*league));
     }
+    // Fills every table from a ranking the window keeps.
+    template <class Ranking> void FillTables(const Ranking& ranking) {
+        for (int page = 1; page <= PageCount(); ++page)
+            for (int venue = 1; venue <= VenueCount; ++venue)
+                FillTable(page, venue, ranking.Values(page, venue));
+    }
+    // Items of the window's own between the page items and the venue items.
+    virtual void AddOwnItems() {}
     // Bars start at the settings' smallest bar width instead of 0.
     void SetBarsFromMinimum(bool fromMinimum) { barsFromMinimum_ = fromMinimum; }
     // "Total:" and the sum of the values under the table.
