@@ -6,6 +6,7 @@
 #include "TestPaths.h"
 
 #include "binding/GestLeague.h"
+#include "IniFile.h"
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
 #include "MessageForm.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -291,6 +293,52 @@ TEST(NewUser, HelpOpensThePageOfTheLanguageAndPrinterSetUpPrintsNothing) {
     EXPECT_TRUE(setUpButtons.contains(QStringLiteral("ButtonPageSetup")))
         << setUpButtons.join(u',').toStdString();
     EXPECT_EQ(setUpButtons.size(), 3); // page set-up, OK, cancel: no print button
+}
+
+// The options command shows the options library's dialog; what OK stores is
+// the program's own setting from then on, so that its save at the end keeps it.
+TEST(NewUser, OptionsChangedInTheDialogAreThoseOfTheProgram) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    bool optionsEnabled = false;
+    QString dialogTitle;
+    QTimer optionsAnswer;
+    QObject::connect(&optionsAnswer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box->objectName() != QStringLiteral("FormCfgDlg")) {
+            box->done(ModalResult::Yes); // the question on quitting
+            return;
+        }
+        dialogTitle = box->windowTitle();
+        box->findChild<QComboBox*>(QStringLiteral("ComboBoxStatisticVariousHighestVrowds"))
+            ->setCurrentIndex(4);
+        box->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    optionsAnswer.start(20);
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        QAction* options = window->MainMenu()->FindItem(801)->menuItem;
+        optionsEnabled = options->isEnabled();
+        options->trigger();
+        window->close();
+        return true;
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    EXPECT_TRUE(optionsEnabled);
+    EXPECT_EQ(dialogTitle, QStringLiteral("Settings"));
+    const platform::IniFile key(
+        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    EXPECT_EQ(key.readInteger(QStringLiteral("Configuration"),
+                              QStringLiteral("Plus grosses affluences"), 0),
+              5);
+    // The start-up's probe of the library starts it on the program's key only.
+    EXPECT_EQ(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 #include "NewUserTest.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "binding/CfgOptions.h"
+
 #include <QList>
 #include <QMainWindow>
 
@@ -123,6 +125,8 @@ private:
     void NotifyLeagueChanged();
     void NotifyLeagueModified();
     void RunOptions();
+    // What the options library is told: settings keys, catalogue, language files.
+    TCfgOptions::Sources OptionsSources();
     void MenuClick(QAction* item);
     void ButtonClick(QToolButton* button);
     void PopupClick(QAction* item);

@@ -177,7 +177,8 @@ void TFenetrePrincipale::RunStartup() {
     ShowStartupStep(buildMainMenuStep);
     LoadMainMenu();
     mainMenu_->SetEnabled(windowCommandsItem, false);
-    mainMenu_->SetEnabled(optionsItem, TCfgOptions({}).IsLoaded());
+    // The library starts on the program's settings key, as for its dialog.
+    mainMenu_->SetEnabled(optionsItem, TCfgOptions(OptionsSources()).IsLoaded());
     CreateCommands();
 
     ShowStartupStep(buildDataMenuStep);
@@ -463,7 +464,7 @@ void TFenetrePrincipale::CreateCommands() {
     commands_->SetLeagueWeb(leagueWeb_.get());
 }
 
-void TFenetrePrincipale::RunOptions() {
+TCfgOptions::Sources TFenetrePrincipale::OptionsSources() {
     const TPrmSoftware& settings = *objects_.settings;
     const TLanguage& language = *objects_.language;
     TCfgOptions::Sources sources;
@@ -473,11 +474,15 @@ void TFenetrePrincipale::RunOptions() {
     sources.catalogue = catalogue_.get();
     sources.countryDictionary = countryDictionaryOf(settings, language);
     sources.helpFile = helpFileOf(settings, language);
+    return sources;
+}
+
+void TFenetrePrincipale::RunOptions() {
     OptionsCommandHooks hooks;
     hooks.reloadSettings = [this] { objects_.settings->LoadSettings(); };
     hooks.updateButtonPopupChecks = [this] { menuManager_->Commands().UpdateButtonPopupChecks(); };
     hooks.refreshAllWindows = [this] { RefreshAllWindows(); };
-    RunOptionsCommand(sources, language.GetLibraryFileName(), hooks);
+    RunOptionsCommand(OptionsSources(), objects_.language->GetLibraryFileName(), hooks);
 }
 
 void TFenetrePrincipale::NotifyLeagueChanged() {
