@@ -7,6 +7,7 @@
 #include "FrmEditLeague.h"
 #include "FrmSelectGame.h"
 #include "FrmTeamList.h"
+#include "FrmWizardCreateLeague.h"
 
 using namespace dataexports;
 
@@ -38,6 +39,32 @@ std::uint16_t selectGame(std::uint32_t handle, std::uint16_t mode, char** homeNa
     return dialogOk;
 }
 
+// The league of that season, country and name: the open one, or its file in
+// the data folder opened for the time of the dialog. 1 when the editor saved.
+std::uint16_t editLeague(std::uint16_t firstYear, std::uint16_t secondYear,
+                         const std::string& country, const std::string& name) {
+    data::TLeagueDataList& leagues = *library().leagues();
+    std::uint32_t handle = leagues.FindLeague(firstYear, secondYear, country, name);
+    std::uint32_t openedHere = 0;
+    if (handle == 0 && library().leagueFiles()) {
+        const QString file =
+            library().leagueFiles()->FindFileName(firstYear, secondYear, country, name);
+        if (!file.isEmpty() && leagues.OpenLeague(file, openedHere))
+            handle = openedHere;
+    }
+    std::uint16_t saved = 0;
+    if (handle != 0) {
+        TFormEditLeague editor(library().hostWindow());
+        if (editor.SetLeague(handle)) {
+            editor.runModal();
+            saved = editor.EditLeagueResult();
+        }
+    }
+    if (openedHere != 0)
+        leagues.ReleaseLeague(openedHere);
+    return saved;
+}
+
 } // namespace
 
 BREZOL_EXPORT void DlgEditDay(std::uint32_t handle, std::uint16_t matchday, std::uint16_t lateGames,
@@ -60,8 +87,6 @@ BREZOL_EXPORT void DlgEditDay(std::uint32_t handle, std::uint16_t matchday, std:
     });
 }
 
-// The league of that season, country and name: the open one, or its file in
-// the data folder opened for the time of the dialog.
 BREZOL_EXPORT void DlgEditLeague(std::uint16_t firstYear, std::uint16_t secondYear,
                                  const char* country, const char* leagueName, std::uint16_t options,
                                  std::uint16_t* result) {
@@ -70,28 +95,31 @@ BREZOL_EXPORT void DlgEditLeague(std::uint16_t firstYear, std::uint16_t secondYe
         if (!started())
             return;
         library().setOptions(options);
-        data::TLeagueDataList& leagues = *library().leagues();
-        const std::string countryName = text(country);
-        const std::string name = text(leagueName);
-        std::uint32_t handle = leagues.FindLeague(firstYear, secondYear, countryName, name);
-        std::uint32_t openedHere = 0;
-        if (handle == 0 && library().leagueFiles()) {
-            const QString file =
-                library().leagueFiles()->FindFileName(firstYear, secondYear, countryName, name);
-            if (!file.isEmpty() && leagues.OpenLeague(file, openedHere))
-                handle = openedHere;
-        }
-        if (handle == 0)
+        put(result, editLeague(firstYear, secondYear, text(country), text(leagueName)));
+    });
+}
+
+// A league created by the wizard is then shown in the league editor, with
+// the option bits last given; it stays open in the library's list.
+BREZOL_EXPORT void DlgWizardCreate(std::uint16_t firstYear, std::uint16_t secondYear,
+                                   const char* country, const char* leagueName,
+                                   std::uint16_t* result) {
+    put(result, 0);
+    guarded([&] {
+        if (!started())
             return;
-        {
-            TFormEditLeague editor(library().hostWindow());
-            if (editor.SetLeague(handle)) {
-                editor.runModal();
-                put(result, editor.EditLeagueResult());
-            }
-        }
-        if (openedHere != 0)
-            leagues.ReleaseLeague(openedHere);
+        TFormWizardCreateLeague wizard(library().hostWindow());
+        wizard.SetDefaults(firstYear, secondYear, text(country), text(leagueName));
+        if (wizard.runModal() != QDialog::Accepted)
+            return;
+        League* created = library().leagues()->ValidateHandle(wizard.CreatedLeague());
+        if (!created)
+            return;
+        std::uint16_t first = 0;
+        std::uint16_t second = 0;
+        created->GetYear(first, second);
+        put(result, dialogOk);
+        editLeague(first, second, created->GetCountryName(), created->GetLeagueName());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "binding/GestFlag.h"
 #include "binding/GestLeague.h"
 #include "menus/HMIMainMenu.h"
+#include "shell/commands/CommandDispatcher.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/leaguemenus/MenuContext.h"
 #include "shell/StartLeague.h"
@@ -12,6 +13,7 @@
 #include "CodePage.h"
 #include "LangMgr.h"
 #include "Library.h"
+#include "ModalDriver.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 
@@ -20,7 +22,10 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QMdiArea>
 
 #include <gtest/gtest.h>
 
@@ -345,4 +350,44 @@ TEST_F(LeagueSwitch, TheConnectionSymbolShowsItsStateAndHintInTheCurrentLanguage
     menus_->Retranslate();
     EXPECT_EQ(box->toolTip(), environment_->language->GetString(57));
     EXPECT_NE(box->toolTip(), english);
+}
+
+// Command 404 edits the catalogue's current league; what the editor saved
+// reaches the open league, which is read again, and its team menus.
+TEST_F(LeagueSwitch, EditingTheCurrentLeagueRereadsItAndRebuildsItsTeamMenus) {
+    menus_->BuildLeagueMenu();
+    QAction* ligue = LeagueItem("Ligue 1");
+    ASSERT_TRUE(ligue);
+    ligue->trigger();
+    ASSERT_EQ(OpenLeagueName(), "Ligue 1");
+    ASSERT_EQ(menu_->FindItem(350)->menuItem->text(), QStringLiteral("Lens"));
+    QMdiArea windows;
+    TCommandDispatcher dispatcher(TCommandDispatcher::Services{.mainWindow = window_,
+                                                               .windows = windows,
+                                                               .settings = *environment_->settings,
+                                                               .language = *environment_->language,
+                                                               .menus = menus_.get()});
+    bool edited = false;
+    ModalDriver driver([&](QWidget* editor) {
+        auto* name = editor->findChild<QLineEdit*>(QStringLiteral("EditLeague"));
+        auto* teams = editor->findChild<QListWidget*>(QStringLiteral("ListBoxTeams"));
+        ASSERT_TRUE(name && teams);
+        edited = name->text() == QStringLiteral("Ligue 1");
+        name->setText(QStringLiteral("Ligue 2"));
+        teams->setCurrentRow(2);
+        emit teams->itemClicked(teams->item(2));
+        editor->findChild<QLineEdit*>(QStringLiteral("EditTeamName"))->setText("RC Lens");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    const std::vector<std::int32_t> command{404};
+    dispatcher.DispatchCommand(nullptr, &command, TCommandDispatcher::CommandAction, 1);
+    EXPECT_TRUE(driver.acted());
+    EXPECT_TRUE(edited) << "the editor showed the current league";
+    EXPECT_EQ(OpenLeagueName(), "Ligue 2");
+    QStringList teamItems;
+    for (std::int32_t item = 350; item <= 353; ++item)
+        teamItems << menu_->FindItem(item)->menuItem->text();
+    EXPECT_TRUE(teamItems.contains(QStringLiteral("RC Lens"))) << teamItems.join(',').toStdString();
+    EXPECT_FALSE(teamItems.contains(QStringLiteral("Lens")));
 }

@@ -191,6 +191,10 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
     case 402:
         webcommands::CheckForUpgrade(services_.language, services_.web);
         break;
+    case 403:
+    case 404:
+        EditLeague(command == 403);
+        break;
     case 405:
         ChangeDataFolder();
         break;

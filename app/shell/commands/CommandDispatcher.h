@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class CResource;
@@ -18,6 +19,7 @@ class QWidget;
 class THMIButtonBar;
 class THMIMainMenu;
 class TLanguage;
+class TGestLeague;
 class TLeagueDataExpanded;
 class TLgueWeb;
 class TMainMenuMgr;
@@ -113,6 +115,21 @@ private:
     // The data folder picker (405); the catalogue follows the new folder.
     void ChangeDataFolder();
     void RefreshCatalogue();
+    // The season, country (as stored) and name of a league.
+    struct LeagueKey {
+        std::int16_t firstYear = 0;
+        std::int16_t secondYear = 0;
+        std::string country;
+        std::string league;
+    };
+    static LeagueKey CurrentLeagueKey(const TGestLeague& catalogue);
+    // Create, edit or import a league (403, asking how), or edit the
+    // catalogue's current league (404).
+    void EditLeague(bool askMode);
+    void LeagueFileEdited(const LeagueKey& key, bool tellPlugins);
+    // The import of a league XML document (choice 4 of 403); true when a
+    // league was made.
+    bool ImportLeague(std::uint16_t options);
     void MinimizeAllWindows();
     void TickInDropdowns(std::int32_t item, bool firstOnly);
 

@@ -224,6 +224,10 @@ void TMainMenuMgr::LeagueMenuClick(const QAction* menuItem) {
         OpenLeagueWithCursor();
 }
 
+TGestLeague* TMainMenuMgr::Catalogue() const {
+    return context_.catalogue;
+}
+
 void TMainMenuMgr::ShowOtherLeagues() {
     if (!context_.catalogue)
         return;

@@ -12,6 +12,7 @@
 #include <string>
 
 class QObject;
+class TGestLeague;
 class THMIPopupMenu;
 class QWidget;
 struct TMenuContext;
@@ -36,6 +37,8 @@ public:
     ~TMainMenuMgr();
 
     TCommandStates& Commands() { return commands_; }
+    // The catalogue the menus list; null without one.
+    TGestLeague* Catalogue() const;
     TStatusBarMgr& StatusBar() { return statusBar_; }
     THMIPopupMenu& LateGamesPopup() { return *lateGames_; }
 

@@ -1,0 +1,251 @@
+#include "ExportFixture.h"
+
+#include "DataSettings.h"
+
+#include <optional>
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <set>
+
+using namespace datadialogstest;
+
+namespace {
+
+QString Named(const char* prefix, int n) {
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
+}
+
+class WizardCreateTest : public ExportFixture {
+protected:
+    // A league of the season 2003/2004 in the country "Land" whose teams are
+    // named prefix01, prefix02, ...; each team has two players and a stadium.
+    void WriteSeason(const char* name, const char* prefix, int teams, const char* file) {
+        data::DataSettings::current().setDataFolder(folder_.path());
+        data::TLeagueData league;
+        QString fileName = QLatin1String(file);
+        ASSERT_TRUE(league.CreateFile("Land", name, 2003, 2004, static_cast<std::int16_t>(teams),
+                                      static_cast<std::int16_t>(2 * (teams - 1)), fileName));
+        for (int team = 1; team <= teams; ++team) {
+            const auto number = static_cast<std::int16_t>(team);
+            const std::string teamName = Named(prefix, team).toStdString();
+            league.SetTeamName(number, teamName);
+            league.SetStadiumName(number, "Stade " + teamName);
+            league.SetPlayerName(number, 1, 1, "Keeper " + teamName);
+            league.SetPlayerName(number, 2, 4, "Forward " + teamName);
+        }
+        league.SetRefereeName(1, "Collina");
+        league.SetRefereeName(2, "Merk");
+        // Matchday 1 played; the referees are offered once one refereed a
+        // game.
+        for (int game = 1; game <= teams / 2; ++game) {
+            const auto number = static_cast<std::int16_t>(game);
+            league.SetCalendarMatch(1, number, static_cast<std::int16_t>(2 * game - 1),
+                                    static_cast<std::int16_t>(2 * game));
+            league.SetFixtures(1, number, 1, 0);
+        }
+        league.SetRefereeMatch(1, 1, 2);
+        ASSERT_TRUE(league.SaveFile());
+    }
+    void UseUpDownFile(const QByteArray& xml) {
+        const QString file = folder_.filePath(QStringLiteral("leaguesupdown.xml"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(xml);
+        out.close();
+        host().fn<void (*)(std::uint16_t, const char*)>("SetParamFileName")(
+            1, platform::toAnsi(file).c_str());
+    }
+    void DetectFiles() {
+        QWidget progress;
+        host().fn<void (*)(void*)>("DetectFiles")(&progress);
+    }
+    std::uint16_t Wizard(std::uint16_t first, std::uint16_t second, const char* country,
+                         const char* league, const std::function<void(QWidget*)>& action) {
+        ModalDriver driver(action);
+        std::uint16_t result = 77;
+        host().fn<void (*)(std::uint16_t, std::uint16_t, const char*, const char*, std::uint16_t*)>(
+            "DlgWizardCreate")(first, second, country, league, &result);
+        return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
+    }
+    static bool Enabled(QWidget* wizard, const char* button) {
+        return control<QAbstractButton>(wizard, button)->isEnabled();
+    }
+    // The league file of that first year in the data folder.
+    std::unique_ptr<data::TLeagueData> Created(std::uint16_t year) {
+        for (const QString& file :
+             QDir(folder_.path()).entryList({QStringLiteral("*.chp")}, QDir::Files)) {
+            auto league = std::make_unique<data::TLeagueData>();
+            std::uint16_t first = 0;
+            std::uint16_t second = 0;
+            if (league->OpenFile(folder_.filePath(file), true) &&
+                (league->GetYear(first, second), first == year))
+                return league;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(WizardCreateTest, NextSeasonTakesThreeTeamsFromTheLowerLeagueOfTheUpDownFile) {
+    WriteSeason("Liga", "A", 20, "liga.chp");
+    WriteSeason("Liga 2", "B", 6, "liga2.chp");
+    WriteSeason("Liga 3", "C", 4, "liga3.chp");
+    UseUpDownFile(R"(<?xml version="1.0"?><leaguesupdown><country name="Land">)"
+                  R"(<league name="Liga"><down name="Liga 2" teams="3"/></league>)"
+                  R"(</country></leaguesupdown>)");
+    DetectFiles();
+    std::optional<ModalDriver> editor;
+    QString editorCaption;
+    QStringList steps;
+    QStringList treeLeagues;
+    int listedBeforeDeleting = 0;
+    bool nextWithTooManyTeams = true;
+    const std::uint16_t result = Wizard(2003, 2004, "Land", "Liga", [&](QWidget* wizard) {
+        const auto next = [&] {
+            click(wizard, "ButtonNext");
+            steps << control<QLabel>(wizard, "LabelTopTitle")->text();
+        };
+        EXPECT_EQ(control<QComboBox>(wizard, "ComboBoxYearBegin")->currentText(), "2004");
+        EXPECT_EQ(control<QComboBox>(wizard, "ComboBoxYearEnd")->currentText(), "2005");
+        next(); // country
+        next(); // league
+        EXPECT_EQ(control<QComboBox>(wizard, "ComboBoxLeagueName")->currentText(), "Liga");
+        next(); // number of teams
+        EXPECT_EQ(control<QComboBox>(wizard, "ComboBoxTeamNumber")->currentText(), "20");
+        next(); // home and away
+        next(); // first league: the number of matchdays is skipped
+        next(); // lower and upper leagues
+        auto* tree = control<QTreeWidget>(wizard, "TntTreeViewLeaguesUpDown");
+        for (int row = 0; row < tree->topLevelItemCount(); ++row)
+            treeLeagues << tree->topLevelItem(row)->text(0);
+        if (tree->topLevelItemCount() > 0)
+            for (int child = 0; child < 3; ++child)
+                tree->topLevelItem(0)->child(child)->setCheckState(0, Qt::Checked);
+        next(); // points
+        next(); // teams
+        auto* teams = control<QListWidget>(wizard, "ListBoxTeamName");
+        listedBeforeDeleting = teams->count();
+        nextWithTooManyTeams = Enabled(wizard, "ButtonNext");
+        for (int relegated : {18, 19, 20}) {
+            const auto found = teams->findItems(Named("A", relegated), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            teams->setCurrentItem(found.front());
+            emit teams->itemClicked(found.front());
+            click(wizard, "ButtonTeamNameDelete");
+        }
+        next(); // players?
+        for (int guard = 0; guard < 30 && Enabled(wizard, "ButtonNext") &&
+                            control<QLabel>(wizard, "LabelTopTitle")->text() != "Calendar";
+             ++guard) {
+            if (control<QLabel>(wizard, "LabelTopDescription")->text().contains("B01")) {
+                // The first promoted team keeps only its keeper.
+                auto* players = control<QListWidget>(wizard, "CheckListBoxTeamPlayers");
+                for (int row = 0; row < players->count(); ++row)
+                    if (players->item(row)->text().startsWith("Forward"))
+                        players->item(row)->setCheckState(Qt::Unchecked);
+            }
+            next();
+        }
+        control<QRadioButton>(wizard, "RadioButtonCalendarYes")->setChecked(true);
+        next(); // create
+        editor.emplace([&](QWidget* shown) {
+            editorCaption = shown->windowTitle();
+            click(shown, "ButtonCancel");
+        });
+        click(wizard, "ButtonTerminate");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(treeLeagues, QStringList{"Liga 2"}) << "Liga 3 is not named in the up/down file";
+    EXPECT_EQ(listedBeforeDeleting, 23);
+    EXPECT_FALSE(nextWithTooManyTeams);
+    EXPECT_EQ(editorCaption, QStringLiteral("Edit league Land - Liga - 2004/2005"));
+    EXPECT_EQ(steps.first(), "Country");
+    EXPECT_EQ(steps.count("Day number"), 1) << "the number of matchdays is skipped";
+
+    const auto league = Created(2004);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->GetNumberTeams(), 20);
+    EXPECT_EQ(league->GetNumberDays(), 38);
+    QStringList names;
+    for (std::int16_t team = 1; team <= 20; ++team)
+        names << QString::fromStdString(league->GetTeamName(team));
+    QStringList expected;
+    for (int n = 1; n <= 17; ++n)
+        expected << Named("A", n);
+    expected << "B01"
+             << "B02"
+             << "B03";
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(league->GetStadiumName(18), "Stade B01") << "from its source league";
+    EXPECT_EQ(league->GetStadiumName(1), "Stade A01");
+    EXPECT_EQ(league->GetPlayerNumber(18), 1) << "the unchecked forward stays behind";
+    EXPECT_EQ(league->GetPlayerNumber(19), 2);
+    std::uint8_t position = 0;
+    std::string player;
+    league->GetPlayerName(19, 2, position, player);
+    EXPECT_EQ(player, "Keeper B02");
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(league->GetRefereeName(1), "Collina");
+    EXPECT_EQ(league->GetRefereeName(2), "Merk");
+    // The generated calendar: every pair once each way over 38 matchdays.
+    std::set<std::pair<int, int>> games;
+    for (std::int16_t day = 1; day <= 38; ++day)
+        for (std::int16_t game = 1; game <= 10; ++game) {
+            std::int16_t home = 0;
+            std::int16_t away = 0;
+            league->GetCalendarMatch(day, game, home, away);
+            games.insert({home, away});
+        }
+    EXPECT_EQ(games.size(), 380u);
+    EXPECT_EQ(games.count({0, 0}), 0u);
+}
+
+// Without a template the other leagues, players and referees are skipped;
+// Previous from the last step goes back over them too.
+TEST_F(WizardCreateTest, AnEmptyLeagueSkipsTheTemplateStepsAndNeedsExactlyItsTeams) {
+    QStringList forward;
+    QStringList backward;
+    bool nextWithNineTeams = true;
+    const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        const auto title = [&] { return control<QLabel>(wizard, "LabelTopTitle")->text(); };
+        EXPECT_FALSE(Enabled(wizard, "ButtonPrevious"));
+        click(wizard, "ButtonNext");
+        EXPECT_FALSE(Enabled(wizard, "ButtonNext")) << "no country yet";
+        control<QComboBox>(wizard, "ComboBoxCountryName")->setCurrentText("Land");
+        click(wizard, "ButtonNext");
+        control<QComboBox>(wizard, "ComboBoxLeagueName")->setCurrentText("Neue Liga");
+        click(wizard, "ButtonNext");
+        control<QComboBox>(wizard, "ComboBoxTeamNumber")->setCurrentIndex(9);
+        while (title() != "Teams") {
+            click(wizard, "ButtonNext");
+            forward << title();
+        }
+        auto* name = control<QComboBox>(wizard, "ComboBoxTeamName");
+        for (int team = 1; team <= 10; ++team) {
+            nextWithNineTeams =
+                nextWithNineTeams && (team < 10 ? !Enabled(wizard, "ButtonNext") : true);
+            name->setCurrentText(Named("T", team));
+            click(wizard, "ButtonTeamNameAdd");
+        }
+        while (title() != "Create league") {
+            click(wizard, "ButtonNext");
+            forward << title();
+        }
+        while (title() != "Teams") {
+            click(wizard, "ButtonPrevious");
+            backward << title();
+        }
+        click(wizard, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(nextWithNineTeams);
+    EXPECT_EQ(forward, (QStringList{"Day number", "First league", "Marks", "Teams", "Calendar",
+                                    "Create league"}));
+    EXPECT_EQ(backward, (QStringList{"Teams"}));
+}
+
+} // namespace
