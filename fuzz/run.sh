@@ -31,6 +31,7 @@ seeds() {
     FlagFileFuzzer) echo "$build"/bin/Flags/*.fgc ;;
     BlazonFileFuzzer) echo "$fixtures"/blazons/* ;;
     ZipFuzzer) echo "$fixtures"/zip/* ;;
+    WebLeagueListFuzzer) echo "$fixtures"/weblist/* ;;
     FootistikFileFuzzer) echo "$fixtures"/foreign/*.ftk ;;
     GoleadorFileFuzzer) echo "$fixtures"/foreign/*.dat ;;
     LigaManager98FileFuzzer) echo "$fixtures"/ligamanager98/*.l98 ;;
@@ -41,7 +42,7 @@ seeds() {
 
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(LeagueFileFuzzer LeagueXmlFuzzer PlayersXmlFuzzer
-    IniFileFuzzer FlagFileFuzzer BlazonFileFuzzer ZipFuzzer FootistikFileFuzzer GoleadorFileFuzzer
+    IniFileFuzzer FlagFileFuzzer BlazonFileFuzzer ZipFuzzer WebLeagueListFuzzer FootistikFileFuzzer GoleadorFileFuzzer
     LigaManager98FileFuzzer LeagueManager205FileFuzzer SoccerSoftFileFuzzer)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
