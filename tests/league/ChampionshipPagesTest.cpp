@@ -3,7 +3,10 @@
 #include "windows/framework/PagePicture.h"
 #include "windows/league/StatistiquesChampionnat.h"
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <map>
 
@@ -19,6 +22,24 @@ protected:
             CreateChampionshipStatisticsWindow, league, {page, percent ? 1 : 0, homeAway ? 1 : 0}));
         window.SetPage(page);
         return window;
+    }
+    // The page printed to a PDF file as the print command prints; its size.
+    qint64 Pdf(TStatistiquesChampionnat& window) {
+        const QString file = out_.filePath(QStringLiteral("page%1.pdf").arg(window.Page));
+        QPdfWriter printer(file);
+        printer.setResolution(600);
+        {
+            QPainter painter(&printer);
+            platform::TCanvas canvas(painter);
+            window.Printing = true;
+            window.SetPrintScale(double(printer.logicalDpiX()) / window.logicalDpiX());
+            window.SetPrinter(&printer);
+            window.PrintCanvas(canvas);
+            window.SetPrinter(nullptr);
+            window.Printing = false;
+            window.SetPrintScale(1.0);
+        }
+        return QFileInfo(file).size();
     }
     QByteArray Html(TStatistiquesChampionnat& window) {
         const QString file = out_.filePath(QStringLiteral("page%1.html").arg(window.Page));
@@ -42,6 +63,7 @@ TEST_F(ChampionshipPagesTest, EveryPageDrawsAndWritesSeasonsWithoutGamesOrGoals)
         for (int page = 1; page <= TStatistiquesChampionnat::ChampionshipPageCount; ++page) {
             auto& window = Window(*league, page, true);
             EXPECT_FALSE(DrawPagePicture(window).isNull()) << page;
+            EXPECT_GT(Pdf(window), 1000) << page;
             const QByteArray html = Html(window);
             EXPECT_TRUE(html.contains("</html>")) << page;
             if (page == 4) {
@@ -148,6 +170,7 @@ TEST_F(ChampionshipPagesTest, CrossTableShowsScoresDatesAndForfeits) {
     EXPECT_EQ(html.count("class=\"clsFixtureNoGame\""), 3);
     EXPECT_FALSE(html.contains("Team 4"));
     EXPECT_FALSE(DrawPagePicture(window).isNull());
+    EXPECT_GT(Pdf(window), 1000);
 }
 
 } // namespace
