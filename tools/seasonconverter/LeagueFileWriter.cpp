@@ -58,6 +58,7 @@ TLeagueFileWriter::TLeagueFileWriter(const QString& libraryPath) {
     setMarkPlayer_ = Export<decltype(setMarkPlayer_)>("SetMarkPlayer");
     setMissedPenaltyName_ = Export<EventSetter>("SetMissedPenaltyName");
     setMissedPenaltyMinute_ = Export<EventSetter>("SetMissedPenaltyMinute");
+    setAverageMarkPlayer_ = Export<decltype(setAverageMarkPlayer_)>("SetAverageMarkPlayer");
     setSubstitute_ = Export<decltype(setSubstitute_)>("SetSubstitute");
     saveFile_ = Export<decltype(saveFile_)>("SaveFile");
     freeFile_ = Export<decltype(freeFile_)>("FreeFile");
@@ -266,6 +267,11 @@ void TLeagueFileWriter::SetSubstitute(int matchday, int game, int side, int inde
     setSubstitute_(league_, std::int16_t(matchday), std::int16_t(game), std::int16_t(side),
                    std::int16_t(index), std::int16_t(playerOn), std::int16_t(playerOff),
                    std::int16_t(minute));
+}
+
+void TLeagueFileWriter::SetAverageMarkPlayer(int item, int value) {
+    if (league_)
+        setAverageMarkPlayer_(league_, std::int16_t(item), std::int16_t(value));
 }
 
 bool TLeagueFileWriter::Save() {

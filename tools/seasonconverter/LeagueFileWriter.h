@@ -58,6 +58,8 @@ public:
     // then one per substitution), -1 none.
     void SetMarkPlayer(int item, int value);
     void SetMarkPlayerMatch(int matchday, int game, int side, int place, int mark);
+    // The average rule of player marks: item 1 the share of games.
+    void SetAverageMarkPlayer(int item, int value);
     // Saves and closes the league.
     bool Save();
 
@@ -112,6 +114,7 @@ private:
     void (*setMarkPlayer_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
     EventSetter setMissedPenaltyName_ = nullptr;
     EventSetter setMissedPenaltyMinute_ = nullptr;
+    void (*setAverageMarkPlayer_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
     void (*setSubstitute_)(std::uint32_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
                            std::int16_t, std::int16_t, std::int16_t) = nullptr;
     std::uint8_t (*saveFile_)(std::uint32_t) = nullptr;
