@@ -32,3 +32,15 @@ void FitGraphicIntoBitmap(const QImage& graphic, QImage& bitmap, bool centre, co
     }
     painter.drawImage(target, graphic);
 }
+
+QImage TransparentOnCorner(const QImage& picture) {
+    if (picture.isNull())
+        return picture;
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb corner = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == corner)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return image;
+}

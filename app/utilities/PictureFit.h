@@ -9,3 +9,6 @@
 // keeping its aspect ratio.
 void FitGraphicIntoBitmap(const QImage& graphic, QImage& bitmap, bool centre, const QColor& colour,
                           int width, int height);
+
+// The picture with every pixel of its top-left pixel's colour made transparent.
+QImage TransparentOnCorner(const QImage& picture);

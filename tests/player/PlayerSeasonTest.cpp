@@ -58,8 +58,8 @@ TEST_F(PlayerSeasonTest, MinutesCardsAndGoalsOfOneGame) {
     // A second yellow at 70 sends off; replaced at 46 goes off at 45; on at
     // 90+5 is on at 90.
     const Case cases[] = {
-        {"P1-1", 1, 70, 70, 0}, {"P1-2", 1, 45, 45, 0},  {"P1-3", 46, 90, 0, 45},
-        {"P1-4", 90, 90, 0, 1}, {"P1-5", 1, 90, 90, 0},  {"P2-1", 1, 90, 90, 0},
+        {"P1-1", 1, 70, 70, 0}, {"P1-2", 1, 45, 45, 0}, {"P1-3", 46, 90, 0, 45},
+        {"P1-4", 90, 90, 0, 1}, {"P1-5", 1, 90, 90, 0}, {"P2-1", 1, 90, 90, 0},
     };
     for (const Case& c : cases) {
         const Season season = Gather(*league, c.player);
@@ -198,11 +198,11 @@ TEST_F(PlayerSeasonTest, MarksOnTheLeaguesScale) {
         int counted;
     };
     const Case cases[] = {
-        {10, 11, 2, {4, -1}, 4.0, 1},   // no mark is not a mark of -1
-        {20, 11, 2, {4, 6}, 10.0, 2},   // 8 and 12 averaged
-        {5, 1, 2, {3, 2}, 2.5, 2},      // one mark on the scale: as stored
-        {10, 11, 0, {4, 6}, 10.0, 2},   // no average rule: the sum
-        {0, 0, 2, {4, 6}, 0.0, 0},      // no marks in the league
+        {10, 11, 2, {4, -1}, 4.0, 1}, // no mark is not a mark of -1
+        {20, 11, 2, {4, 6}, 10.0, 2}, // 8 and 12 averaged
+        {5, 1, 2, {3, 2}, 2.5, 2},    // one mark on the scale: as stored
+        {10, 11, 0, {4, 6}, 10.0, 2}, // no average rule: the sum
+        {0, 0, 2, {4, 6}, 0.0, 0},    // no marks in the league
     };
     for (const Case& c : cases) {
         auto league = OpenSmall([&c](TLeagueFileWriter& w) {
@@ -312,9 +312,9 @@ TEST_F(PlayerSeasonTest, RealPlayersOfTheFullSeasonMatchTheText) {
         }
     }
     const auto most = [](const std::map<PlayerKey, int>& by) {
-        return std::max_element(by.begin(), by.end(), [](const auto& a, const auto& b) {
-                   return a.second < b.second;
-               })->first;
+        return std::max_element(by.begin(), by.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
     };
     ASSERT_FALSE(keeper.first.empty());
     for (const PlayerKey& player : {most(scored), most(booked), keeper}) {

@@ -6,6 +6,7 @@
 #include "WindowDump.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,18 @@ protected:
         arguments.prepend(testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp"));
         arguments << QStringLiteral("--out") << out;
         return windowdump::Run(arguments, CWindowKinds::Program(), errors_);
+    }
+    // The player statistics window (kind 24) on page 1 for a team and a
+    // player's number in it, every page.
+    QString Dump(int team, int player, const char* language) {
+        const QString out =
+            folder_.filePath(QStringLiteral("%1-%2-%3").arg(team).arg(player).arg(language));
+        EXPECT_EQ(Run({"24", "--param", "1", "--param", QString::number(team), "--param",
+                       QString::number(player), "--page", "all", "--language", language},
+                      out),
+                  windowdump::Made)
+            << errors_.str();
+        return out;
     }
     QByteArray Read(const QString& out, const char* file) const {
         return testsupport::readFile(QDir(out).filePath(QLatin1String(file)));
@@ -152,6 +165,46 @@ TEST_F(PlayerWindowsTest, ParametersOutOfRangeOpenTheFirstPageForAllGames) {
     EXPECT_TRUE(Read(out, "8-1.txt").startsWith("Scorers ranking - 2025/26"));
     ASSERT_EQ(Run({"9", "--param", "-1", "--param", "250", "--page", "1"}, out), windowdump::Made);
     ASSERT_EQ(Run({"22", "--param", "5", "--param", "9"}, out), windowdump::Made);
+}
+
+// Real Madrid is team 15 and Kylian Mbappé its 10th player in the sample.
+TEST_F(PlayerWindowsTest, TheTopScorersPagesInEnglishAndGreek) {
+    for (const char* language : {"brezolen", "brezolgr"}) {
+        const QString out = Dump(15, 10, language);
+        for (const char* file : {"24-1.png", "24-1.txt", "24-1.html", "24-2.png", "24-2.html",
+                                 "24-3.png", "24-3.html"}) {
+            ASSERT_TRUE(QFileInfo::exists(QDir(out).filePath(file))) << file << " " << language;
+            if (QByteArray(file).endsWith(".png")) {
+                EXPECT_GT(QImage(QDir(out).filePath(file)).height(), 100) << file;
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(QDir(out).filePath("24-2.txt")))
+            << "only the summary has text";
+    }
+    const QString out = Dump(15, 10, "brezolen");
+    const QByteArray summary = Read(out, "24-1.txt");
+    EXPECT_TRUE(summary.startsWith("About Kylian MBAPPE (Real Madrid C.F.) - 2025/26 - Spain"))
+        << summary.left(100).toStdString();
+    for (const char* line : {"\nPosition: Forward\n", "\nGoals scored: 25\n", "\nPasses: None\n",
+                             "\nMatches played: 31\n"})
+        EXPECT_TRUE(summary.contains(line)) << line << summary.toStdString();
+    const QByteArray goals = Read(out, "24-3.html");
+    EXPECT_TRUE(goals.contains(R"(<td class="clsGoalsTotalTitle">Number of goals: </td>)"));
+    EXPECT_TRUE(goals.contains(R"(class="clsGoalsGamesType1")"));
+    EXPECT_TRUE(goals.contains(R"(<td class="clsGoalsDistributionPeriod">&nbsp;76 - 90</td>)"));
+    EXPECT_FALSE(goals.contains("Extra time")) << "no goal past the 90th minute";
+    const QByteArray matches = Read(out, "24-2.html");
+    EXPECT_TRUE(matches.contains(R"(<td class="clsGamesPlayedValue">&nbsp;31</td>)"));
+    EXPECT_TRUE(matches.contains(R"(<td class="clsPlayedTimeFull">&nbsp;90</td>)"));
+    EXPECT_TRUE(Read(out, "24-1.html").contains(R"(<td class="clsGoalsScoredMore">&nbsp;25</td>)"));
+}
+
+TEST_F(PlayerWindowsTest, ParametersOutOfRangeOpenAWindowWithoutAPlayer) {
+    const QString out = Dump(99, 1, "brezolen");
+    const QByteArray summary = Read(out, "24-1.txt");
+    EXPECT_TRUE(summary.startsWith("About  () - 2025/26")) << summary.left(100).toStdString();
+    EXPECT_FALSE(summary.contains("Goals scored")) << "a player who never played";
+    EXPECT_TRUE(Read(Dump(15, 41, "brezolen"), "24-1.txt").startsWith("About  ()"));
 }
 
 } // namespace

@@ -39,6 +39,7 @@ constexpr int consultationWindow = 1;
 constexpr int tableWindow = 4;
 constexpr int teamWindow = 17;
 constexpr int gamesBetweenDatesWindow = 25;
+constexpr int playerWindow = 24;
 constexpr int teamPlayersWindow = 29;
 constexpr int formWindow = 32;
 
@@ -169,6 +170,9 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
         break;
     case 11:
         SelectLeagueTable();
+        break;
+    case 12:
+        PickPlayer();
         break;
     case 13:
         PickTeamPlayers();
@@ -375,6 +379,16 @@ void TCommandDispatcher::PickTeamPlayers() {
         return;
     if (const int team = TeamNamed(*open, chosen))
         OpenWindow(teamPlayersWindow, {team});
+}
+
+void TCommandDispatcher::PickPlayer() {
+    TLeagueDataExpanded* open = league();
+    std::string teamName;
+    std::string playerName;
+    if (!open || !open->DlgSelectPlayer(teamName, playerName))
+        return;
+    if (const int team = TeamNamed(*open, teamName))
+        OpenWindow(playerWindow, {1, team, open->FindPlayerIndex(playerName, std::uint8_t(team))});
 }
 
 void TCommandDispatcher::OpenTableByPlaceButton(int tableKind) {

@@ -105,6 +105,8 @@ private:
     // The first team, counting from 1, of that name; 0 for none.
     static int TeamNamed(const TLeagueDataExpanded& open, const std::string& name);
     void SelectLeagueTable();
+    // Command 12: the data library's player picker, then his statistics.
+    void PickPlayer();
     void PickTeamPlayers();
     void PickOtherGame();
     void ShowHelp(std::int32_t context);

@@ -93,6 +93,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(23, CreateClassementPenaltysRates);
 
     // 24 player statistics
+    TFormMDITmpl* CreatePlayerStatisticsWindow(const TWindowServices&, const TParam&);
+    kinds.Add(24, CreatePlayerStatisticsWindow);
 
     // 25 games between two dates
     TFormMDITmpl* CreateRencontresPeriode(const TWindowServices&, const TParam&);

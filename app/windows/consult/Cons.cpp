@@ -6,6 +6,7 @@
 #include "binding/Resource.h"
 #include "ConsEventLines.h"
 #include "shell/TextFormat.h"
+#include "utilities/PictureFit.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QFileInfo>
@@ -41,15 +42,7 @@ constexpr int viewTitles[] = {0, 0, 10102, 10104, 10103, 10105, 10106, 10107, 10
 } // namespace
 
 QImage TCons::TransparentOnCorner(const QImage& picture) {
-    if (picture.isNull())
-        return picture;
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb corner = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == corner)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return image;
+    return ::TransparentOnCorner(picture);
 }
 
 const TConsData& TConsView::Data() const {

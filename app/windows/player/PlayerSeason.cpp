@@ -397,8 +397,7 @@ TPlayerSeason::PlayedMinutes TPlayerSeason::CountPlayedMinutes(int venue, int sl
     return totals;
 }
 
-const std::vector<TPlayerSeason::Event>& TPlayerSeason::GoalsShown(int slot,
-                                                                    const Day& day) const {
+const std::vector<TPlayerSeason::Event>& TPlayerSeason::GoalsShown(int slot, const Day& day) const {
     return PositionOf(slot) == Goalkeeper ? day.conceded : day.goals;
 }
 

@@ -32,12 +32,12 @@ public:
 
     // The data model's limits (the data library's upper limits).
     struct Limits {
-        int cards = 15;         // per side of a game
-        int lineUp = 11;        // players of a starting line-up
-        int substitutions = 3;  // per side
-        int goals = 20;         // goals looked at per side
-        int passes = 20;        // per side
-        int gameLength = 90;    // minutes of a game
+        int cards = 15;        // per side of a game
+        int lineUp = 11;       // players of a starting line-up
+        int substitutions = 3; // per side
+        int goals = 20;        // goals looked at per side
+        int passes = 20;       // per side
+        int gameLength = 90;   // minutes of a game
         int highestMinute = 100;
         static Limits FromDataLibrary();
         // The on-minute statuses: the game is not played yet, no game counts.
@@ -52,7 +52,7 @@ public:
 
     // One matchday of one venue and slot.
     struct Day {
-        double mark = -1; // on the league's scale; -1 none
+        double mark = -1;    // on the league's scale; -1 none
         int on = DidNotPlay; // 1 starter, 2..90 came on, or a status
         int off = 0;
         std::array<Event, 2> cards{}; // (kind, minute); minute 0 no card
@@ -137,9 +137,9 @@ public:
 
     // Goals of a goal table per kind and per 15 minutes.
     struct GoalPeriods {
-        int periodCount = 7;             // 6 when nothing is past the game's length
-        std::array<int, 7> periods{};    // 1-15 ... 76-90, then past the length
-        std::array<int, 3> kinds{};      // penalty, own goal, other
+        int periodCount = 7;          // 6 when nothing is past the game's length
+        std::array<int, 7> periods{}; // 1-15 ... 76-90, then past the length
+        std::array<int, 3> kinds{};   // penalty, own goal, other
         int total = 0;
         int firstHalf = 0;
     };
@@ -154,7 +154,9 @@ private:
     void GatherDay(const TLeagueDataExpanded& league, int slot, int matchday);
     void CombineSlots();
     bool OpponentCounts(int opponent, int matchday) const;
-    Record& RecordOf(int venue, int slot) { return records_[std::size_t(venue - 1)][std::size_t(slot - 1)]; }
+    Record& RecordOf(int venue, int slot) {
+        return records_[std::size_t(venue - 1)][std::size_t(slot - 1)];
+    }
 
     Limits limits_;
     int lastDay_ = 0;
