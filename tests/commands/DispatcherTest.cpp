@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -263,6 +264,30 @@ TEST_F(Dispatcher, TheOtherGameItemAsksForTheGameAndOpensTheFormOfTheChosenTeams
     EXPECT_GT(values[1], 0);
     EXPECT_GT(values[2], 0);
     EXPECT_NE(values[1], values[2]);
+}
+
+TEST_F(Dispatcher, PlayerStatisticsOpenOnThePlayerChosenInThePicker) {
+    {
+        commandstest::ModalCloser closer(QDialog::Rejected);
+        Run(nullptr, {12});
+        EXPECT_EQ(closer.closed.size(), 1);
+        EXPECT_TRUE(windows_.opened.empty());
+    }
+    // Real Madrid is team 15 of the sample and Kylian Mbappé its 10th player.
+    ModalDriver choose([](QWidget* picker) {
+        const auto pick = [picker](const char* list, const char* text) {
+            auto* rows = picker->findChild<QListWidget*>(QLatin1String(list));
+            ASSERT_TRUE(rows);
+            const auto found = rows->findItems(QString::fromUtf8(text), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << text;
+            rows->setCurrentItem(found.front());
+        };
+        pick("ListBoxTeams", "Real Madrid C.F.");
+        pick("ListBoxPlayers", "Kylian MBAPPE");
+        click(picker, "ButtonSelect");
+    });
+    Run(nullptr, {12});
+    EXPECT_EQ(windows_.opened, (std::vector<Opened>{{24, {1, 15, 10}}}));
 }
 
 TEST_F(Dispatcher, TheEditMatchdayCommandSavesThroughTheEditorAndReReadsTheLeague) {
@@ -580,8 +605,8 @@ TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {
 }
 
 TEST_F(Dispatcher, CommandsNotBuiltAndUnknownNumbersDoNothing) {
-    const std::int32_t commands[] = {12,  403, 404, 502, 0,   -1,  18,  399, 409,
-                                     511, 601, 604, 649, 651, 899, 913, 998, 1000};
+    const std::int32_t commands[] = {403, 404, 502, 0,   -1,  18,  399, 409, 511,
+                                     601, 604, 649, 651, 899, 913, 998, 1000};
     const QByteArray settingsBefore = [this] {
         QFile file(settings().SettingsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
