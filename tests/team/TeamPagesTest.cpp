@@ -343,6 +343,32 @@ TEST_F(TeamPagesTest, ScorerWithoutTeamGoalsHasNoShare) {
     EXPECT_GT(QImage(QDir(out).filePath("17-23.png")).height(), 40);
 }
 
+// Team 1's games marked 8 and 5 on a scale of 10; another game has none.
+TEST_F(TeamPagesTest, MarksPageListsTheMarkedGamesAndTheirAverage) {
+    ASSERT_TRUE(OpenSmall([](TLeagueFileWriter& w) {
+        w.SetMarkGame(1, 10);
+        w.SetMarkGame(2, 11);
+        w.SetFixtures(1, 1, 1, 0);
+        w.SetFixtures(2, 1, 2, 2);
+        w.SetFixtures(1, 2, 0, 0);
+        w.SetMarkMatch(1, 1, 8);
+        w.SetMarkMatch(2, 1, 5);
+        w.SetMarkMatch(1, 2, 11); // played, not marked
+    }));
+    const QString out = Dump(LastFile(), 1, "5");
+    const QString text = Read(out, "17-5.txt");
+    EXPECT_TRUE(text.contains("\n1st matchday 01/01 Team 1- Team 2 8.00\n"
+                              "2nd matchday 01/02 Team 2- Team 1 5.00\n\nAverage:6.50/10\n"))
+        << text.toStdString();
+    const QString html = Read(out, "17-5.html");
+    EXPECT_TRUE(html.contains("clsMarkHighest\">&nbsp;8.00&nbsp;")) << html.toStdString();
+    EXPECT_TRUE(html.contains("clsMarkLowest\">&nbsp;5.00&nbsp;"));
+    EXPECT_GT(QImage(QDir(out).filePath("17-5.png")).height(), 100);
+
+    // Team 3's only game has no mark: the page is not offered.
+    EXPECT_TRUE(Read(Dump(LastFile(), 3, "5"), "17-5.txt").startsWith("General information"));
+}
+
 // The team of a league file named like the text's team, 0 when none is.
 int TeamNumber(TLeagueDataExpanded& league, const QString& name) {
     for (int t = 1; t <= league.GetTeamsCount(); ++t) {

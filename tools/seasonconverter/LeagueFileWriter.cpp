@@ -56,6 +56,8 @@ TLeagueFileWriter::TLeagueFileWriter(const QString& libraryPath) {
     setPasseName_ = Export<EventSetter>("SetPasseName");
     setMarkPlayerMatch_ = Export<EventSetter>("SetMarkPlayerMatch");
     setMarkPlayer_ = Export<decltype(setMarkPlayer_)>("SetMarkPlayer");
+    setMarkGame_ = Export<decltype(setMarkGame_)>("SetMarkGame");
+    setMarkMatch_ = Export<decltype(setMarkMatch_)>("SetMarkMatch");
     setMissedPenaltyName_ = Export<EventSetter>("SetMissedPenaltyName");
     setMissedPenaltyMinute_ = Export<EventSetter>("SetMissedPenaltyMinute");
     setAverageMarkPlayer_ = Export<decltype(setAverageMarkPlayer_)>("SetAverageMarkPlayer");
@@ -248,6 +250,18 @@ void TLeagueFileWriter::SetMarkPlayer(int item, int value) {
     if (!league_)
         return;
     setMarkPlayer_(league_, std::int16_t(item), std::int16_t(value));
+}
+
+void TLeagueFileWriter::SetMarkGame(int item, int value) {
+    if (!league_)
+        return;
+    setMarkGame_(league_, std::int16_t(item), std::int16_t(value));
+}
+
+void TLeagueFileWriter::SetMarkMatch(int matchday, int game, int mark) {
+    if (!league_)
+        return;
+    setMarkMatch_(league_, std::int16_t(matchday), std::int16_t(game), std::int16_t(mark));
 }
 
 void TLeagueFileWriter::SetMarkPlayerMatch(int matchday, int game, int side, int place, int mark) {

@@ -57,6 +57,10 @@ public:
     // mark of the player at a place of the side's sheet (line-up places,
     // then one per substitution), -1 none.
     void SetMarkPlayer(int item, int value);
+    // The game-mark scale (item 1 the top mark, item 2 the marks entered)
+    // and a game's mark.
+    void SetMarkGame(int item, int value);
+    void SetMarkMatch(int matchday, int game, int mark);
     void SetMarkPlayerMatch(int matchday, int game, int side, int place, int mark);
     // The average rule of player marks: item 1 the share of games.
     void SetAverageMarkPlayer(int item, int value);
@@ -112,6 +116,8 @@ private:
     EventSetter setPasseName_ = nullptr;
     EventSetter setMarkPlayerMatch_ = nullptr;
     void (*setMarkPlayer_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
+    void (*setMarkGame_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
+    void (*setMarkMatch_)(std::uint32_t, std::int16_t, std::int16_t, std::int16_t) = nullptr;
     EventSetter setMissedPenaltyName_ = nullptr;
     EventSetter setMissedPenaltyMinute_ = nullptr;
     void (*setAverageMarkPlayer_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
