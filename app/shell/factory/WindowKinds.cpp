@@ -125,6 +125,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(32, CreateFormStatWindow);
 
     // 33 league comparison
+    TFormMDITmpl* CreateFormLeagueCompare(const TWindowServices&, const TParam&);
+    kinds.Add(33, CreateFormLeagueCompare);
 
     // 34 scorers by kind
     TFormMDITmpl* CreateScorersByKind(const TWindowServices&, const TParam&);
