@@ -53,7 +53,7 @@ QWidget* TFormEditLeague::BuildCalendarPage() {
         StoreGameDate();
         ShowDatePicker(fixtures_->currentRow());
     });
-    datePicker_ = new QDateEdit(fixtures_);
+    datePicker_ = new QDateEdit(panel);
     datePicker_->setObjectName(QStringLiteral("DateTimePicker"));
     datePicker_->setCalendarPopup(true);
     connect(datePicker_, &QDateEdit::dateChanged, this, &TFormEditLeague::MarkModified);
@@ -69,6 +69,7 @@ QWidget* TFormEditLeague::BuildCalendarPage() {
     top->addWidget(outwardDay_);
     top->addWidget(outwardDays_, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(datePicker_);
     buttons->addStretch();
     buttons->addWidget(fixtureDelete_);
     buttons->addWidget(fixtureDeleteAll_);
@@ -186,7 +187,8 @@ void TFormEditLeague::FillCalendarDay() {
     SetTracked(tracked);
 }
 
-// The picker stands on the row of a complete fixture.
+// The picker, under the list, edits the date of the selected complete
+// fixture.
 void TFormEditLeague::ShowDatePicker(int row) {
     if (row < 0)
         return;
@@ -199,10 +201,7 @@ void TFormEditLeague::ShowDatePicker(int row) {
     const bool tracked = changesTracked_;
     SetTracked(false);
     calendarGame_ = row + 1;
-    const QRect place = fixtures_->visualItemRect(fixtures_->item(row));
-    const int width = std::min(100, fixtures_->viewport()->width());
-    datePicker_->setGeometry(fixtures_->viewport()->width() - width, place.top(), width,
-                             datePicker_->sizeHint().height());
+    fixtures_->setCurrentRow(row);
     datePicker_->setDate(GameDate(calendarDay_, calendarGame_));
     datePicker_->show();
     SetTracked(tracked);

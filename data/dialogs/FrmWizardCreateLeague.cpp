@@ -30,6 +30,7 @@ constexpr int cancelText = 63;
 constexpr int helpContext = 1004;
 constexpr int topPicture = 86;
 constexpr int defaultTeams = 18;
+constexpr int wizardWidth = 520;
 constexpr int oldestYears = 10;
 constexpr int points = 4;
 constexpr int yearAfterWhichSeasonsAreOld = 1800;
@@ -115,6 +116,9 @@ void TFormWizardCreateLeague::BuildForm() {
     labelTopTitle_->setFont(bold);
     labelTopDescription_ = new QLabel(top);
     labelTopDescription_->setObjectName(QStringLiteral("LabelTopDescription"));
+    // Room for the longest description of every language, on two lines.
+    labelTopDescription_->setWordWrap(true);
+    labelTopDescription_->setMinimumHeight(2 * labelTopDescription_->fontMetrics().lineSpacing());
     auto* picture = new QLabel(top);
     picture->setObjectName(QStringLiteral("SmallPicturePaintBox"));
     picture->setPixmap(dialogpictures::ResourceBitmap(topPicture));
@@ -294,6 +298,7 @@ void TFormWizardCreateLeague::BuildForm() {
     layout->addWidget(top);
     layout->addWidget(notebook_, 1);
     layout->addLayout(buttons);
+    top->setMinimumWidth(wizardWidth);
 }
 
 void TFormWizardCreateLeague::reject() {

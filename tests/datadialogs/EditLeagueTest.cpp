@@ -1,3 +1,4 @@
+#include "ClippedTexts.h"
 #include "EditorDriving.h"
 #include "ExportFixture.h"
 #include "FileSizeLimit.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using namespace datadialogstest;
 
@@ -361,6 +363,36 @@ TEST_F(EditLeagueTest, AFailedXmlSaveIsReported) {
         << answer.messages[0].toStdString();
     EXPECT_TRUE(answer.messages[0].contains(QStringLiteral("could not be written")));
     host().stop();
+}
+
+} // namespace
+
+namespace {
+
+// Every page of the editor and every step of the wizard shows its texts
+// whole, in English and in Greek.
+TEST_F(EditLeagueTest, EveryPageAndStepShowsItsTextsWholeInEnglishAndGreek) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    for (const char* language : {"brezolen.dll", "brezolgr.dll"}) {
+        host().fn<void (*)(const char*)>("SetLanguage")(language);
+        QStringList clipped;
+        EditLeague([&](QWidget* editor) {
+            auto* tree = control<QTreeWidget>(editor, "TreeViewPage");
+            QList<QTreeWidgetItem*> nodes;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                nodes << *it;
+            for (int n = 0; n < nodes.size(); ++n) {
+                tree->setCurrentItem(nodes[n]);
+                QApplication::processEvents();
+                for (const QString& text : testsupport::ClippedTexts(*editor))
+                    if (!clipped.contains(text))
+                        clipped << text;
+            }
+            click(editor, "ButtonCancel");
+        });
+        EXPECT_TRUE(clipped.isEmpty()) << language << ": " << clipped.join('\n').toStdString();
+    }
 }
 
 } // namespace

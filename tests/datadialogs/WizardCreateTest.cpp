@@ -1,9 +1,11 @@
 #include "ExportFixture.h"
 
+#include "ClippedTexts.h"
 #include "DataSettings.h"
 
 #include <optional>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -246,6 +248,31 @@ TEST_F(WizardCreateTest, AnEmptyLeagueSkipsTheTemplateStepsAndNeedsExactlyItsTea
     EXPECT_EQ(forward, (QStringList{"Day number", "First league", "Marks", "Teams", "Calendar",
                                     "Create league"}));
     EXPECT_EQ(backward, (QStringList{"Teams"}));
+}
+
+} // namespace
+
+namespace {
+
+// Every step of the wizard shows its texts whole, in English and in Greek.
+TEST_F(WizardCreateTest, EveryStepShowsItsTextsWholeInEnglishAndGreek) {
+    WriteSeason("Liga", "A", 4, "liga.chp");
+    DetectFiles();
+    for (const char* language : {"brezolen.dll", "brezolgr.dll"}) {
+        host().fn<void (*)(const char*)>("SetLanguage")(language);
+        QStringList clipped;
+        Wizard(2003, 2004, "Land", "Liga", [&](QWidget* wizard) {
+            for (int step = 1; step <= 16 && Enabled(wizard, "ButtonNext"); ++step) {
+                QApplication::processEvents();
+                for (const QString& text : testsupport::ClippedTexts(*wizard))
+                    if (!clipped.contains(text))
+                        clipped << text;
+                click(wizard, "ButtonNext");
+            }
+            click(wizard, "ButtonCancel");
+        });
+        EXPECT_TRUE(clipped.isEmpty()) << language << ": " << clipped.join('\n').toStdString();
+    }
 }
 
 } // namespace
