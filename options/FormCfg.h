@@ -170,7 +170,6 @@ private:
     bool leagueComparisonPresent_ = false;
     std::vector<TCfgPlugin> plugins_;
     platform::Library loadedPlugin_;
-    int selectedParameter_ = -1;
     TBrowseForFolder BrowseForFolder1;
 
     int fontKind_ = 1;

@@ -154,7 +154,6 @@ void TFormCfgDlg::TreeLeagueComparisonChanged(QTreeWidgetItem* node) {
     node->setCheckState(0, before);
     togglingLeagues_ = false;
     ToggleLeagueNode(node);
-    ButtonOK->setEnabled(true);
 }
 
 // The chosen leagues in the order of the tree, then the pairs of the former

@@ -149,7 +149,6 @@ void TFormCfgDlg::LoadPluginParameters() {
     ComboBoxPluginData->setVisible(any);
     EditPluginData->setVisible(any);
     ButtonPluginFolder->setVisible(any);
-    selectedParameter_ = any ? 0 : -1;
     if (any) {
         ComboBoxPluginData->setCurrentIndex(0);
         ShowPluginParameter();
@@ -196,7 +195,6 @@ void TFormCfgDlg::ComboBoxPluginNameChange() {
 void TFormCfgDlg::ComboBoxPluginDataChange() {
     // The list holds one parameter: the one shown so far is the one chosen.
     StorePluginParameter();
-    selectedParameter_ = ComboBoxPluginData->currentIndex();
     ShowPluginParameter();
 }
 
