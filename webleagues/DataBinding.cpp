@@ -2,6 +2,7 @@
 
 #include "CallerText.h"
 #include "CodePage.h"
+#include "ExportCall.h"
 
 namespace {
 
@@ -14,7 +15,14 @@ using GetLastDayFunction = void (*)(std::uint32_t, std::uint16_t*);
 using FreeFileFunction = void (*)(std::uint32_t);
 using FolderNameFunction = void (*)(std::uint16_t, char**);
 
+using YearFunction = void (*)(std::uint32_t, std::uint16_t*, std::uint16_t*);
+using LeagueTextFunction = void (*)(std::uint32_t, char*);
+using ExtensionFunction = void (*)(char**);
+
 constexpr std::uint16_t dataFolderKind = 1;
+constexpr const char* fileExports[] = {"SetDataFile",      "GetYear",   "GetCountryName",
+                                       "GetLeagueName",    "GetWeb",    "FreeFile",
+                                       "GetFileExtension", "GetLastDay"};
 constexpr const char* scanExports[] = {"GetFileNumber", "GetFileName", "SetDataFile",
                                        "GetWeb",        "GetLastDay",  "FreeFile"};
 
@@ -24,13 +32,17 @@ TDataBinding::TDataBinding(const std::string& libraryName) {
     library_.load(platform::fromAnsi(libraryName));
 }
 
-bool TDataBinding::CanScan() const {
+bool TDataBinding::HasAll(std::span<const char* const> names) const {
     if (!library_.isLoaded())
         return false;
-    for (const char* name : scanExports)
+    for (const char* name : names)
         if (!library_.symbol(name))
             return false;
     return true;
+}
+
+bool TDataBinding::CanScan() const {
+    return HasAll(scanExports);
 }
 
 int TDataBinding::GetFileNumber() const {
@@ -84,4 +96,43 @@ QString TDataBinding::GetDataFolder() const {
     CallerText<> folder;
     function(dataFolderKind, folder.pointer());
     return platform::fromAnsi(folder.answer());
+}
+
+bool TDataBinding::CanReadFiles() const {
+    return HasAll(fileExports);
+}
+
+std::optional<TDataBinding::LeagueFacts> TDataBinding::ReadLeagueFile(const QString& path) const {
+    const std::string name = platform::toAnsi(path);
+    if (!CanReadFiles() || name.size() >= exportcall::textSize)
+        return std::nullopt;
+    const CallerText<> file(name);
+    std::uint32_t handle = 0;
+    std::uint16_t ok = 0;
+    library_.function<SetDataFileFunction>("SetDataFile")(file.text(), &handle, &ok);
+    if (ok != 1)
+        return std::nullopt;
+    LeagueFacts facts;
+    library_.function<YearFunction>("GetYear")(handle, &facts.firstYear, &facts.secondYear);
+    CallerText<> country, league, author, eMail;
+    library_.function<LeagueTextFunction>("GetCountryName")(handle, country.buffer());
+    library_.function<LeagueTextFunction>("GetLeagueName")(handle, league.buffer());
+    library_.function<GetWebFunction>("GetWeb")(handle, author.buffer(), eMail.buffer());
+    std::uint16_t lastDay = 0;
+    library_.function<GetLastDayFunction>("GetLastDay")(handle, &lastDay);
+    library_.function<FreeFileFunction>("FreeFile")(handle);
+    facts.country = country.answer();
+    facts.league = league.answer();
+    facts.authorName = author.answer();
+    facts.lastDay = lastDay;
+    return facts;
+}
+
+QString TDataBinding::GetFileExtension() const {
+    auto function = library_.function<ExtensionFunction>("GetFileExtension");
+    if (!function)
+        return {};
+    CallerText<> extension;
+    function(extension.pointer());
+    return platform::fromAnsi(extension.answer());
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <QString>
 #include <string>
 
@@ -32,9 +33,25 @@ public:
     // Opens the league of the data folder, reads its author name and last
     // matchday, frees it.
     void ReadLeague(const QString& fileName, std::string& authorName, std::int32_t& lastDay) const;
+    // A league file anywhere, read by the data library; nothing when it does
+    // not open or an export is missing.
+    struct LeagueFacts {
+        std::uint16_t firstYear = 0;
+        std::uint16_t secondYear = 0;
+        std::string country;
+        std::string league;
+        std::string authorName;
+        std::int32_t lastDay = 0;
+    };
+    bool CanReadFiles() const;
+    std::optional<LeagueFacts> ReadLeagueFile(const QString& path) const;
+    // The league file extension (".chp").
+    QString GetFileExtension() const;
     // The data folder; empty when the library or the export is missing.
     QString GetDataFolder() const;
 
 private:
+    bool HasAll(std::span<const char* const> names) const;
+
     platform::Library library_;
 };

@@ -40,31 +40,6 @@ void pump() {
     QCoreApplication::processEvents();
 }
 
-// The league as the progress label names it.
-QString description(const TRecordLeagueInfo& league) {
-    const QString season = league.YearBegin == league.YearEnd
-                               ? QString::number(league.YearBegin)
-                               : QStringLiteral("%1/%2").arg(league.YearBegin).arg(league.YearEnd);
-    return season + QStringLiteral(" - ") + TLangMgr::AnsiToWide(league.Country) +
-           QStringLiteral(" - ") + TLangMgr::AnsiToWide(league.League);
-}
-
-// The language text with its "%d" and "%s" replaced in order.
-QString formatted(QString pattern, const QStringList& values) {
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        qsizetype at = from;
-        while ((at = pattern.indexOf('%', at)) >= 0 && at + 1 < pattern.size() &&
-               pattern[at + 1] != 'd' && pattern[at + 1] != 's')
-            ++at;
-        if (at < 0 || at + 1 >= pattern.size())
-            break;
-        pattern.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return pattern;
-}
-
 bool samePath(const QString& a, const QString& b) {
     const QString left = QFileInfo(a).canonicalFilePath();
     return !left.isEmpty() && left == QFileInfo(b).canonicalFilePath();
@@ -188,10 +163,11 @@ bool TFormAutoDownload::DownloadLeagues(const TWebBinding& web, const QString& d
         progressBar_->setValue(0);
         progressBar_->setVisible(false);
         rows_[3].label->setText(
-            formatted(text(updatingLeagueText),
-                      {QString::number(i + 1), QString::number(count), description(*selected[i])}));
+            FormatText(text(updatingLeagueText), {QString::number(i + 1), QString::number(count),
+                                                  DescribeLeague(*selected[i])}));
         pump();
-        if (!leaguesLibrary().cancelRequested && fetch.Fetch(*selected[i]))
+        QString written;
+        if (!leaguesLibrary().cancelRequested && fetch.Fetch(*selected[i], true, written))
             updates.Add(*selected[i]);
     }
     web.SetWndHandle(nullptr);

@@ -29,6 +29,7 @@ constexpr int helpContext = 1002;
 
 TFormConfig::TFormConfig(QWidget* owner, const TLangMgr& langMgr, const std::string& helpFile)
     : TDlgForm(owner, langMgr, "FormConfig"), pictures_(TStepPictures::load()), followed_(nullptr) {
+    setProperty("ready", false);
     setWindowTitle(text(captionText));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeTitlePanel(this, text(titleText)));

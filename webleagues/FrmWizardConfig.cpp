@@ -38,6 +38,7 @@ TFormWizardConfig::TFormWizardConfig(QWidget* owner, const TLangMgr& langMgr,
                                      const std::string& helpFile)
     : TDlgForm(owner, langMgr, "FormWizardConfig"), pictures_(TStepPictures::load()),
       followed_(nullptr) {
+    setProperty("ready", false);
     setWindowTitle(text(captionText));
     auto* layout = new QVBoxLayout(this);
     top_ = new TWizardTop(this, loadResourceBitmap(pagePicture));

@@ -33,7 +33,7 @@ bool TLeagueFetch::IsLeagueFileOf(const QString& extractedName, const std::strin
     return base == expected || base.replace(' ', '_') == expected;
 }
 
-bool TLeagueFetch::Fetch(const TRecordLeagueInfo& league) const {
+bool TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written) const {
     if (!IsAcceptedName(league.FileName) || dataFolder_.isEmpty())
         return false;
     const QTemporaryDir staging(dllfolders::GetDownloadFolder() + stagingTemplate);
@@ -41,7 +41,9 @@ bool TLeagueFetch::Fetch(const TRecordLeagueInfo& league) const {
         return false;
     const QString folder = staging.path() + '/';
     QString answer = folder;
-    if (web_.GetLeagueSubscribeFromName(league.FileName, answer) != 0 || !answer.startsWith(folder))
+    const std::uint16_t code = subscribe ? web_.GetLeagueSubscribeFromName(league.FileName, answer)
+                                         : web_.GetLeagueFromName(league.FileName, answer);
+    if (code != 0 || !answer.startsWith(folder))
         return false;
     const QString name = answer.mid(folder.size());
     if (!IsLeagueFileOf(name, league.BaseName))
@@ -49,5 +51,6 @@ bool TLeagueFetch::Fetch(const TRecordLeagueInfo& league) const {
     QFile extracted(folder + name);
     if (!extracted.open(QIODevice::ReadOnly))
         return false;
-    return platform::saveFileAtomically(QDir(dataFolder_).filePath(name), extracted.readAll());
+    written = QDir(dataFolder_).filePath(name);
+    return platform::saveFileAtomically(written, extracted.readAll());
 }

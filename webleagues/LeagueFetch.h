@@ -23,7 +23,9 @@ public:
     // Whether the extracted file is the league file of that base name.
     static bool IsLeagueFileOf(const QString& extractedName, const std::string& baseName);
 
-    bool Fetch(const TRecordLeagueInfo& league) const;
+    // With `subscribe` the server counts the league as followed. On success
+    // `written` names the league file in the data folder.
+    bool Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written) const;
 
 private:
     const TWebBinding& web_;

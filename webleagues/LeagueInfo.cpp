@@ -1,5 +1,6 @@
 #include "LeagueInfo.h"
 
+#include "CodePage.h"
 #include "LeaguesLibrary.h"
 
 #include <algorithm>
@@ -67,4 +68,12 @@ bool SameAuthorName(const std::string& a, const std::string& b) {
         return true;
     const auto blank = a.find(' ');
     return blank != std::string::npos && a.substr(blank + 1) + ' ' + a.substr(0, blank) == b;
+}
+
+QString DescribeLeague(const TRecordLeagueInfo& league) {
+    const QString season = league.YearBegin == league.YearEnd
+                               ? QString::number(league.YearBegin)
+                               : QStringLiteral("%1/%2").arg(league.YearBegin).arg(league.YearEnd);
+    return season + QStringLiteral(" - ") + platform::fromAnsi(league.Country) +
+           QStringLiteral(" - ") + platform::fromAnsi(league.League);
 }

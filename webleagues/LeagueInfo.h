@@ -46,5 +46,9 @@ TRecordLeagueInfo* FindLeagueInfoExact(const TLeagueInfoList& list, const std::s
 TRecordLeagueInfo* FindLeagueInfoByBaseName(const std::string& name, const TLeagueInfoList& list);
 TRecordLeagueInfo* FindLeagueInfoByNode(const QTreeWidgetItem* node, const TLeagueInfoList& list);
 
+// "2005/2006 - Country - League", or "2005 - Country - League" for a
+// league of one calendar year.
+QString DescribeLeague(const TRecordLeagueInfo& league);
+
 // Equal, or equal once `a`'s two parts around its first blank are swapped.
 bool SameAuthorName(const std::string& a, const std::string& b);

@@ -4,6 +4,7 @@
 #include "FrmAutoDownload.h"
 #include "FrmConfig.h"
 #include "FrmWizardConfig.h"
+#include "FrmWizardManageLeagues.h"
 #include "MessageForm.h"
 
 #include <QCoreApplication>
@@ -105,4 +106,13 @@ bool TLeaguesLibrary::DlgWizardConfig() {
         return false;
     TFormWizardConfig form(hostWindow_, *langMgr_, platform::toAnsi(helpFileName_));
     return form.runModal() == QDialog::Accepted;
+}
+
+bool TLeaguesLibrary::ManageLeagues(int startStep) {
+    if (!langMgr_)
+        return false;
+    TFormWizardManageLeagues form(hostWindow_, *langMgr_, platform::toAnsi(helpFileName_));
+    form.SetStartStep(startStep);
+    form.runModal();
+    return form.leaguesChanged();
 }

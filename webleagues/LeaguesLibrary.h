@@ -49,6 +49,9 @@ public:
     // The first-run wizard of the update configuration; true when it ended
     // with Terminate.
     bool DlgWizardConfig();
+    // The league management wizard from `startStep`; whether a league was
+    // installed, downloaded or deleted.
+    bool ManageLeagues(int startStep);
 
     // The stored country as the current language names it.
     QString TranslateCountry(const std::string& country) const;

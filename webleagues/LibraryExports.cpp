@@ -2,6 +2,7 @@
 #include "BrezolVersion.h"
 #include "CodePage.h"
 #include "ExportBuffer.h"
+#include "FrmWizardManageLeagues.h"
 #include "LeaguesLibrary.h"
 #include "LocalLeagues.h"
 
@@ -99,4 +100,21 @@ BREZOL_EXPORT void ShowDialogConfig(std::uint16_t* result) {
 BREZOL_EXPORT void DlgWizardConfig(std::uint16_t* result) {
     exportbuffer::writeNumber(result, 0);
     guarded([&] { exportbuffer::writeNumber(result, leaguesLibrary().DlgWizardConfig()); });
+}
+
+BREZOL_EXPORT void DlgWizardManage(std::uint16_t* result) {
+    exportbuffer::writeNumber(result, 0);
+    guarded([&] {
+        exportbuffer::writeNumber(
+            result, leaguesLibrary().ManageLeagues(TFormWizardManageLeagues::actionStep));
+    });
+}
+
+// The wizard opened on the server's leagues.
+BREZOL_EXPORT void SelectLeagues(std::uint16_t* result) {
+    exportbuffer::writeNumber(result, 0);
+    guarded([&] {
+        exportbuffer::writeNumber(
+            result, leaguesLibrary().ManageLeagues(TFormWizardManageLeagues::internetListStep));
+    });
 }

@@ -26,12 +26,14 @@ TWebBinding::TWebBinding() {
         library_.function<NameFolderFunction>("GetLeagueSubscribeFromName");
     extractFile_ = library_.function<ExtractFunction>("ExtractFile");
     setWndHandle_ = library_.function<WindowFunction>("SetWndHandle");
+    getLeagueFromName_ = library_.function<NameFolderFunction>("GetLeagueFromName");
+    getStatusConnection_ = library_.function<StatusFunction>("GetStatusConnection");
     bound_ = getLeaguesList_ && getLeagueSubscribeFromName_ && extractFile_ && setWndHandle_;
 }
 
 std::uint16_t TWebBinding::GetLeaguesList(QString& folder) const {
     const std::string text = platform::toAnsi(folder);
-    if (!bound_ || !fits(text))
+    if (!getLeaguesList_ || !fits(text))
         return notRun;
     CallerText<> buffer(text);
     std::uint16_t code = notRun;
@@ -40,20 +42,40 @@ std::uint16_t TWebBinding::GetLeaguesList(QString& folder) const {
     return code;
 }
 
+bool TWebBinding::IsBoundForWizard() const {
+    return getStatusConnection_ && setWndHandle_ && getLeaguesList_ && getLeagueFromName_;
+}
+
+std::uint16_t TWebBinding::GetStatusConnection() const {
+    std::uint16_t state = 1;
+    if (getStatusConnection_)
+        getStatusConnection_(&state);
+    return state;
+}
+
 std::uint16_t TWebBinding::GetLeagueSubscribeFromName(const std::string& idName,
                                                       QString& folder) const {
+    return GetLeague(getLeagueSubscribeFromName_, idName, folder);
+}
+
+std::uint16_t TWebBinding::GetLeagueFromName(const std::string& idName, QString& folder) const {
+    return GetLeague(getLeagueFromName_, idName, folder);
+}
+
+std::uint16_t TWebBinding::GetLeague(NameFolderFunction function, const std::string& idName,
+                                     QString& folder) const {
     const std::string text = platform::toAnsi(folder);
-    if (!bound_ || !fits(text) || !fits(idName))
+    if (!function || !fits(text) || !fits(idName))
         return notRun;
     const CallerText<> name(idName);
     CallerText<> buffer(text);
     std::uint16_t code = notRun;
-    getLeagueSubscribeFromName_(name.text(), buffer.pointer(), &code);
+    function(name.text(), buffer.pointer(), &code);
     folder = platform::fromAnsi(buffer.answer());
     return code;
 }
 
 void TWebBinding::SetWndHandle(QWidget* window) const {
-    if (bound_)
+    if (setWndHandle_)
         setWndHandle_(window);
 }

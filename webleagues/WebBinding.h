@@ -14,14 +14,22 @@ class TWebBinding {
 public:
     TWebBinding();
 
-    // The library loaded and all four exports found.
+    // The library loaded and the four exports of the automatic download
+    // found.
     bool IsBound() const { return bound_; }
+    // The library loaded and the four exports of the management wizard found.
+    bool IsBoundForWizard() const;
+
+    // 1 (no connection) without the export; 4 is connected.
+    std::uint16_t GetStatusConnection() const;
 
     // Downloads the league list into `folder`; on 0 `folder` names the file.
     std::uint16_t GetLeaguesList(QString& folder) const;
     // Downloads a league with the subscription mark into `folder`; on 0
     // `folder` is followed by the extracted file name.
     std::uint16_t GetLeagueSubscribeFromName(const std::string& idName, QString& folder) const;
+    // The same without the subscription mark.
+    std::uint16_t GetLeagueFromName(const std::string& idName, QString& folder) const;
     // The window the progress message 1124 goes to; null for none.
     void SetWndHandle(QWidget* window) const;
 
@@ -30,11 +38,17 @@ private:
     using NameFolderFunction = void (*)(const char*, char**, std::uint16_t*);
     using ExtractFunction = void (*)(const char*, const char*, char**, std::uint16_t*);
     using WindowFunction = void (*)(void*);
+    using StatusFunction = void (*)(std::uint16_t*);
+
+    std::uint16_t GetLeague(NameFolderFunction function, const std::string& idName,
+                            QString& folder) const;
 
     platform::Library library_;
     FolderFunction getLeaguesList_ = nullptr;
     NameFolderFunction getLeagueSubscribeFromName_ = nullptr;
     ExtractFunction extractFile_ = nullptr;
     WindowFunction setWndHandle_ = nullptr;
+    NameFolderFunction getLeagueFromName_ = nullptr;
+    StatusFunction getStatusConnection_ = nullptr;
     bool bound_ = false;
 };

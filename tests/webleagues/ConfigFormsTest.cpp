@@ -1,4 +1,5 @@
 #include "DataFolderFixture.h"
+#include "FormDriving.h"
 #include "LeaguesLibraryHost.h"
 
 #include "IniFile.h"
@@ -18,43 +19,6 @@ namespace {
 
 constexpr const char* settingsKey = "BrezolTest\\Settings";
 const QString section = QStringLiteral("UpdateLeague");
-
-// Acts on the library's next modal form once its first paint has scanned.
-class ReadyDriver {
-public:
-    explicit ReadyDriver(std::function<void(QWidget*)> action) : action_(std::move(action)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* form = QApplication::activeModalWidget();
-            if (!form || !form->property("ready").toBool())
-                return;
-            timer_.stop();
-            acted_ = true;
-            action_(form);
-        });
-        timer_.start(10);
-    }
-    bool acted() const { return acted_; }
-
-private:
-    std::function<void(QWidget*)> action_;
-    QTimer timer_;
-    bool acted_ = false;
-};
-
-// Clicks the node's check box as a user would.
-void clickCheck(QTreeWidget* tree, QTreeWidgetItem* node) {
-    tree->scrollToItem(node);
-    QApplication::processEvents();
-    const QRect rect = tree->visualItemRect(node);
-    const Qt::CheckState before = node->checkState(0);
-    for (int x = rect.left(); x < rect.left() + 40 && node->checkState(0) == before; ++x) {
-        const QPointF at(x, rect.center().y());
-        QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(tree->viewport(), &release);
-    }
-    ASSERT_NE(node->checkState(0), before);
-}
 
 class ConfigFormsTest : public ::testing::Test {
 protected:
@@ -102,7 +66,8 @@ TEST_F(ConfigFormsTest, DialogTicksFollowedLeaguesAndSavesLeaguesOnly) {
     settings().writeInteger(section, "Frequency", 2);
     settings().writeInteger(section, "Set", 1);
     follow(1, 2004, "France", "Ligue 1", "Dupont Jean"); // author swapped still matches
-    ReadyDriver driver([](QWidget* form) {
+    FormDriver driver;
+    driver.at(0, [](QWidget* form) {
         auto* tree = form->findChild<QTreeWidget*>("TreeView1");
         ASSERT_TRUE(tree->isVisible());
         auto* combo = form->findChild<QComboBox*>("ComboBoxFrequency");
@@ -120,7 +85,7 @@ TEST_F(ConfigFormsTest, DialogTicksFollowedLeaguesAndSavesLeaguesOnly) {
         click(form, "ButtonOK");
     });
     EXPECT_EQ(showDialog(), 0);
-    EXPECT_TRUE(driver.acted());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(settings().readInteger(section, "Frequency", -1), 0);
     EXPECT_EQ(settings().readInteger(section, "Set", 0), 1);
     EXPECT_EQ(followedLeagues(), (QStringList{"Serie A", "Ligue 1", "Ligue 2"}));
@@ -134,7 +99,8 @@ TEST_F(ConfigFormsTest, CancelWritesNothingAndOddFrequenciesShowNever) {
         settings().writeInteger(section, "Frequency", stored);
         follow(1, 2004, "France", "Ligue 1", "Jean Dupont");
         const QByteArray before = testsupport::readFile(settings().path());
-        ReadyDriver driver([](QWidget* form) {
+        FormDriver driver;
+        driver.at(0, [](QWidget* form) {
             auto* combo = form->findChild<QComboBox*>("ComboBoxFrequency");
             EXPECT_EQ(combo->currentIndex(), 0);
             auto* tree = form->findChild<QTreeWidget*>("TreeView1");
@@ -144,7 +110,7 @@ TEST_F(ConfigFormsTest, CancelWritesNothingAndOddFrequenciesShowNever) {
             closeDialog(form, false);
         });
         EXPECT_EQ(showDialog(), 0);
-        EXPECT_TRUE(driver.acted());
+        EXPECT_TRUE(driver.done());
         EXPECT_EQ(testsupport::readFile(settings().path()), before);
     }
 }
@@ -153,13 +119,14 @@ TEST_F(ConfigFormsTest, FailedScanKeepsTheFollowedLeagues) {
     settings().writeInteger(section, "Frequency", 1);
     follow(1, 2003, "Deutschland", "Bundesliga", "Ana");
     host.setText("SetDataLibraryName", "nosuchlibrary.dll");
-    ReadyDriver driver([](QWidget* form) {
+    FormDriver driver;
+    driver.at(0, [](QWidget* form) {
         EXPECT_FALSE(form->findChild<QTreeWidget*>("TreeView1")->isVisible());
         form->findChild<QComboBox*>("ComboBoxFrequency")->setCurrentIndex(3);
         click(form, "ButtonOK");
     });
     showDialog();
-    EXPECT_TRUE(driver.acted());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(settings().readInteger(section, "Frequency", -1), 3);
     EXPECT_EQ(followedLeagues(), QStringList{"Bundesliga"});
 }
@@ -212,12 +179,13 @@ TEST_F(ConfigFormsTest, WizardPagesAndTerminate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ReadyDriver driver([&](QWidget* form) {
+        FormDriver driver;
+        driver.at(0, [&](QWidget* form) {
             c.walk(form);
             click(form, "ButtonTerminate");
         });
         EXPECT_EQ(host.answer("DlgWizardConfig"), 1);
-        EXPECT_TRUE(driver.acted());
+        EXPECT_TRUE(driver.done());
         EXPECT_EQ(settings().readInteger(section, "Frequency", -1), c.frequency);
         EXPECT_EQ(followedLeagues(), c.leagues);
         settings().writeInteger(section, "Frequency", 2);

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "DlgForm.h"
+#include "LeagueInfo.h"
+#include "ProgressStep.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <QDate>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class TLeagueTreeWidget;
+class TWebBinding;
+class TWizardTop;
+
+// The league management wizard: install leagues from a folder or zip
+// archives, download leagues from the server, delete or archive leagues of
+// the data folder. Twelve steps; Next and Previous follow the chosen branch.
+// The property "step" tells the step shown, "ready" that its work is done.
+class TFormWizardManageLeagues : public TDlgForm {
+public:
+    enum Step {
+        actionStep = 1,
+        addFolderStep,
+        internetListStep,
+        deleteListStep,
+        archiveFolderStep,
+        deleteConfirmStep,
+        deleteResultStep,
+        addListStep,
+        addResultStep,
+        archiveListStep,
+        archiveResultStep,
+        internetResultStep,
+    };
+
+    TFormWizardManageLeagues(QWidget* owner, const TLangMgr& langMgr, const std::string& helpFile);
+    ~TFormWizardManageLeagues() override;
+
+    void SetStartStep(int step);
+    bool leaguesChanged() const { return leaguesChanged_; }
+    void ButtonNextClick();
+    void ButtonPreviousClick();
+
+    static QString DefaultArchiveName(const QDate& today);
+    static int NextStep(int step, int action);
+    static int PreviousStep(int step);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Row {
+        QLabel* image;
+        QLabel* label;
+    };
+    template <std::size_t N> using Rows = std::array<Row, N>;
+
+    void BuildPages(const std::string& helpFile);
+    QWidget* addPage();
+    template <std::size_t N>
+    Rows<N> addRows(QWidget* page, const char* prefix, std::array<int, N> texts);
+    TLeagueTreeWidget* addTree(QWidget* page, const char* name, bool hideUnderRows);
+    QLineEdit* addFolderField(QWidget* page, const char* edit, const char* browse);
+    TProgressStep step(const Row& row) const;
+    // Labels shown in normal weight, pictures hidden.
+    template <std::size_t N> static void resetRows(const Rows<N>& rows) {
+        for (const Row& row : rows) {
+            row.image->setVisible(false);
+            row.label->setVisible(true);
+            QFont font = row.label->font();
+            font.setBold(false);
+            row.label->setFont(font);
+        }
+    }
+    // Rows and pictures out of the way of the tree shown over them.
+    template <std::size_t N> static void hideRows(const Rows<N>& rows) {
+        for (const Row& row : rows) {
+            row.image->setVisible(false);
+            row.label->setVisible(false);
+        }
+    }
+
+    void ShowStep();
+    void PollConnection();
+    int CheckedAction() const;
+    bool UsableFolder(const QString& folder) const;
+    void UpdateTreeNext(TLeagueTreeWidget* tree);
+    void ProgressToFront(bool front);
+    bool EnsureLocalList(const Row& row);
+    void RebuildLocalTrees();
+
+    // Install from a folder (steps 2, 8, 9).
+    void ShowAddListStep();
+    bool ScanAddFolder();
+    int ExtractArchives(const QString& folder, const QString& extension);
+    bool ReadFolderLeagues(const QString& folder, const QString& extension);
+    void InstallLeagues();
+    // Download from the server (steps 3, 12).
+    void ShowInternetListStep();
+    void DownloadLeagues();
+    // Delete and archive (steps 4 to 7, 10, 11).
+    void ShowLocalTreeStep(TLeagueTreeWidget* tree, const Rows<2>& rows);
+    void ShowDeleteConfirmStep();
+    void DeleteLeagues();
+    void UpdateArchiveNext();
+    void ArchiveLeagues();
+
+    QString text(int id) const;
+    QString format(int id, const QStringList& values) const;
+
+    TStepPictures pictures_;
+    std::unique_ptr<TWebBinding> web_;
+    QTimer connectionPoll_;
+    QTemporaryDir workFolder_;
+    QString dataFolder_;
+    int step_ = actionStep;
+    int startStep_ = actionStep;
+    bool leaguesChanged_ = false;
+    bool firstShow_ = true;
+
+    std::optional<TLeagueInfoList> local_;
+    TLeagueInfoList addList_;
+    std::optional<TLeagueInfoList> webList_;
+    QString lastScannedFolder_;
+    bool addListComplete_ = false;
+    int deleteCount_ = 0;
+
+    TWizardTop* top_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QStackedWidget* bottom_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* buttonPrevious_ = nullptr;
+    QPushButton* buttonNext_ = nullptr;
+    QPushButton* buttonTerminate_ = nullptr;
+    std::array<QRadioButton*, 4> actions_{};
+    QLineEdit* addFolder_ = nullptr;
+    QLineEdit* archiveFolder_ = nullptr;
+    QLineEdit* archiveFile_ = nullptr;
+    QLabel* deleteConfirmation_ = nullptr;
+    QRadioButton* deleteYes_ = nullptr;
+    QRadioButton* deleteNo_ = nullptr;
+    QLabel* deleteSuccess_ = nullptr;
+    QLabel* deleteError_ = nullptr;
+    QLabel* addSuccess_ = nullptr;
+    QLabel* archiveSuccess_ = nullptr;
+    QLabel* internetDownload_ = nullptr;
+    TLeagueTreeWidget* treeInternet_ = nullptr;
+    TLeagueTreeWidget* treeDelete_ = nullptr;
+    TLeagueTreeWidget* treeAdd_ = nullptr;
+    TLeagueTreeWidget* treeArchive_ = nullptr;
+    Rows<4> internetRows_{};
+    Rows<2> deleteRows_{};
+    Rows<4> addRows_{};
+    Rows<2> archiveRows_{};
+};

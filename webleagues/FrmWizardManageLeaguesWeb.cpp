@@ -1,0 +1,149 @@
+// The web branch of the league management wizard: the server's league list
+// in a tree against the leagues here, the checked ones downloaded.
+#include "FrmWizardManageLeagues.h"
+
+#include "CfgUpdate.h"
+#include "CodePage.h"
+#include "DllFolders.h"
+#include "LangMgr.h"
+#include "LeagueFetch.h"
+#include "LeaguesLibrary.h"
+#include "LeagueTree.h"
+#include "LeagueTreeWidget.h"
+#include "MessageForm.h"
+#include "WebBinding.h"
+#include "WebLeagueList.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int downloadingText = 57625;
+constexpr int noneDownloadedText = 57626;
+constexpr int oneDownloadedText = 57627;
+constexpr int someDownloadedText = 57628;
+constexpr int damagedListText = 57219;
+constexpr std::uint16_t notRun = 1000;
+
+} // namespace
+
+void TFormWizardManageLeagues::ShowInternetListStep() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!webList_ || webList_->empty()) {
+        int failedFrom = 0;
+        treeInternet_->setVisible(false);
+        resetRows(internetRows_);
+        webList_.reset();
+        progressBar_->setRange(0, 0);
+        if (!EnsureLocalList(internetRows_[0])) {
+            failedFrom = 1;
+        } else {
+            step(internetRows_[1]).begin();
+            QCoreApplication::processEvents();
+            web_->SetWndHandle(this);
+            QString listFile = dllfolders::GetDownloadFolder();
+            // The exports are asked for only when the web library is bound.
+            const std::uint16_t code =
+                web_->IsBoundForWizard() ? web_->GetLeaguesList(listFile) : notRun;
+            web_->SetWndHandle(nullptr);
+            if (code != 0 || leaguesLibrary().cancelRequested) {
+                failedFrom = 2;
+            } else {
+                step(internetRows_[1]).end(true);
+                step(internetRows_[2]).begin();
+                TLeagueInfoList list;
+                QDateTime generated;
+                ProgressToFront(true);
+                const TWebListRead read =
+                    ReadWebLeagueList(progressBar_, list, listFile, generated);
+                if (read == TWebListRead::read) {
+                    step(internetRows_[2]).end(true);
+                    step(internetRows_[3]).begin();
+                    SortLeagueInfoList(list);
+                    webList_ = std::move(list);
+                    if (BuildLeagueTree(treeInternet_, nullptr, progressBar_, false, false, true,
+                                        &*local_, &*webList_)) {
+                        const TCfgUpdate* cfg = leaguesLibrary().cfgUpdate();
+                        if (cfg && cfg->GetFrequency() == TCfgUpdate::userAsk)
+                            MarkFollowedLeagues(true, progressBar_, treeInternet_, *webList_, *cfg);
+                        hideRows(internetRows_);
+                        treeInternet_->setVisible(true);
+                    } else {
+                        webList_.reset();
+                        treeInternet_->clear();
+                        failedFrom = 4;
+                    }
+                } else {
+                    failedFrom = 3;
+                    if (read == TWebListRead::damaged)
+                        ShowMessageForm(langMgr(), text(damagedListText), mtError,
+                                        MessageButton::OK, 0);
+                }
+                QFile::remove(listFile);
+            }
+        }
+        ProgressToFront(false);
+        for (int row = std::max(failedFrom, 1); failedFrom != 0 && row <= 4; ++row)
+            step(internetRows_[row - 1]).end(false);
+    }
+    UpdateTreeNext(treeInternet_);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormWizardManageLeagues::DownloadLeagues() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    buttonNext_->setEnabled(false);
+    std::vector<const TRecordLeagueInfo*> checked;
+    for (const QTreeWidgetItem* node : treeInternet_->LeagueNodes())
+        if (leaguetree::NodeState(node) != leaguetree::unchecked)
+            if (const TRecordLeagueInfo* record = leaguetree::NodeRecord(node))
+                checked.push_back(record);
+    const TLeagueFetch fetch(*web_, dataFolder_);
+    int downloaded = 0;
+    bool updated = false;
+    const int count = int(checked.size());
+    for (int i = 0; i < count && !leaguesLibrary().cancelRequested; ++i) {
+        const TRecordLeagueInfo& record = *checked[i];
+        internetDownload_->setText(
+            format(downloadingText,
+                   {QString::number(i + 1), QString::number(count), DescribeLeague(record)}));
+        QCoreApplication::processEvents();
+        web_->SetWndHandle(this);
+        QString written;
+        const bool fetched = fetch.Fetch(record, false, written);
+        web_->SetWndHandle(nullptr);
+        ProgressToFront(false);
+        if (!fetched)
+            continue;
+        ++downloaded;
+        leaguesChanged_ = true;
+        if (!local_)
+            continue;
+        if (TRecordLeagueInfo* local = FindLeagueInfoExact(*local_, record.FileName)) {
+            updated = true;
+            local->Date = record.Date;
+            local->LastDay = -1;
+        } else {
+            local_->push_back(
+                CreateLeagueInfo(record.YearBegin, record.YearEnd, record.Country, record.League,
+                                 record.Date, record.AuthorName, platform::toAnsi(written),
+                                 platform::toAnsi(QFileInfo(written).fileName()), -1));
+        }
+    }
+    internetDownload_->setText(downloaded == 0 ? text(noneDownloadedText)
+                               : downloaded == 1
+                                   ? text(oneDownloadedText)
+                                   : format(someDownloadedText, {QString::number(downloaded)}));
+    if (downloaded > 0) {
+        RebuildLocalTrees();
+        if (updated && webList_)
+            BuildLeagueTree(treeInternet_, nullptr, nullptr, false, false, true, &*local_,
+                            &*webList_);
+    }
+    QApplication::restoreOverrideCursor();
+}
