@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     target.mkpath(QStringLiteral("."));
     const TZipExtractor extractor([](const std::string&, std::uint16_t) {});
     QString name;
-    extractor.unzip(target.path(), archive, name);
+    extractor.unzip(target.path(), archive, TZipExtractor::Kind::any, name);
     return 0;
 }

@@ -161,8 +161,8 @@ QWidget* TFormEditLeague::BuildTablePage() {
     used->setObjectName(QStringLiteral("ListBoxSpecialRules"));
     free->setSortingEnabled(true);
     for (auto [list, other] : {std::pair{free, used}, {used, free}}) {
-        list->accepts = [other](QListWidget* source) { return source == other; };
-        list->dropped = [this, list](QListWidget* source) { MoveRule(source, list); };
+        list->accepts = [peer = other](QListWidget* source) { return source == peer; };
+        list->dropped = [this, target = list](QListWidget* source) { MoveRule(source, target); };
     }
     rulesFree_ = free;
     rulesUsed_ = used;

@@ -248,9 +248,9 @@ void TFormWizardCreateLeague::BuildForm() {
         QPushButton* selectAll = makeButton(all, allText);
         QPushButton* deleteAll = makeButton(none, noneText);
         for (auto [button, state] : {std::pair{selectAll, Qt::Checked}, {deleteAll, Qt::Unchecked}})
-            connect(button, &QPushButton::clicked, this, [target, state] {
+            connect(button, &QPushButton::clicked, this, [target, checked = state] {
                 for (int row = 0; row < target->count(); ++row)
-                    target->item(row)->setCheckState(state);
+                    target->item(row)->setCheckState(checked);
             });
         auto* layout = new QGridLayout(box);
         layout->addWidget(listWidget, 0, 0, 1, 2);
