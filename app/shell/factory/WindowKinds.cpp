@@ -77,6 +77,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     // 18 compared progressions
 
     // 19 rank statistics
+    TFormMDITmpl* CreateRankHoldersWindow(const TWindowServices&, const TParam&);
+    kinds.Add(19, CreateRankHoldersWindow);
 
     // 20 live editing (no window: the live editing dialog)
 
