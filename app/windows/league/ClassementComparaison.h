@@ -27,6 +27,8 @@ public:
     // The teams of the table shown that played the previous season, in display order.
     std::vector<int> ListedTeams() const;
 
+    // One page per table.
+    int PageCount() const override { return 3; }
     QString Titre_Fenetre() const override;
     bool CanSaveAsText() const override { return true; }
     void PrintCanvas(TCanvas& canvas) override;

@@ -25,6 +25,8 @@ public:
     // The flag text of a team out of the league at a matchday, empty otherwise.
     QString FlagText(int team, int matchday) const;
 
+    // One page per table.
+    int PageCount() const override { return 3; }
     QString Titre_Fenetre() const override;
     bool CanSaveAsHTML() const override { return false; }
     void PrintCanvas(TCanvas& canvas) override;
