@@ -8,6 +8,8 @@
 #include "windows/leaguedialogs/PaintBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -157,6 +159,38 @@ TEST_F(WindowBase, AMeasuredWindowFitsItsPageUnlessMaximized) {
     window->Relayout();
     window->ZonePaintPaint();
     EXPECT_EQ(frame->size(), maximized);
+    EXPECT_FALSE(window->LayoutPending());
+    delete frame;
+}
+
+// A popup choice ends with Relayout: the page surface, a child of the
+// window, must be painted again, not only the window behind it.
+TEST_F(WindowBase, RelayoutRepaintsThePageSurface) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(900, 700);
+    main.show();
+    TExampleWindow* window = Window().release();
+    QMdiSubWindow* frame = area->addSubWindow(window);
+    window->ZonePaint().installEventFilter(&counter);
+    window->show();
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    ASSERT_GE(counter.paints, 1);
+    ASSERT_FALSE(window->LayoutPending());
+    counter.paints = 0;
+    window->Relayout();
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
     EXPECT_FALSE(window->LayoutPending());
     delete frame;
 }

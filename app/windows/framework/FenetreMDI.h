@@ -154,6 +154,8 @@ public:
     virtual bool IsTeamWithdrawn(int team) const;
     // The screen paint; also run by the outputs to measure the page.
     virtual void ZonePaintPaint() {}
+    // Asks the screen to paint the page again.
+    virtual void ZonePaintInvalidate() { update(); }
     // Pages made of several pictures answer more than 1 frame.
     virtual int AnimationFrameCount() const { return 1; }
     virtual void StopAnimation() {}

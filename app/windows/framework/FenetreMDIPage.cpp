@@ -57,7 +57,7 @@ void TFenetreMDI::UpdateMaxWidth(TCanvas& canvas, int& maximum, const QString& t
 
 void TFenetreMDI::Relayout() {
     LayoutPendingFlag = true;
-    update();
+    ZonePaintInvalidate();
 }
 
 void TFenetreMDI::ExtendContent(int right, int bottom) {

@@ -76,6 +76,10 @@ void TFormMDITmpl::ZonePaintPaint() {
     ScreenPaint(painter);
 }
 
+void TFormMDITmpl::ZonePaintInvalidate() {
+    zonePaint_->update();
+}
+
 void TFormMDITmpl::RefreshCaption() {
     setWindowTitle(Titre_Fenetre());
     QImage surface(1, 1, QImage::Format_RGB32);

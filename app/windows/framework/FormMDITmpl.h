@@ -20,6 +20,9 @@ public:
     // page when a layout is pending. The outputs call it before drawing into
     // a picture.
     void ZonePaintPaint() override;
+    // The page is painted by the paint box, which the window's own update
+    // does not reach through the scroll area.
+    void ZonePaintInvalidate() override;
     void ZonePaintDblClick() { Relayout(); }
     void RefreshCaption() override;
     // The last call of every PrintCanvas: the footer on printers, else the
