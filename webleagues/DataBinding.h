@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <QString>
+#include <span>
 #include <string>
 
 // The data library as this library reaches it: loaded by the file name the

@@ -3,7 +3,9 @@
 #include "CodePage.h"
 #include "DataBinding.h"
 #include "DllFolders.h"
+#include "HelpPage.h"
 #include "IniFile.h"
+#include "LangMgr.h"
 #include "LeaguesLibrary.h"
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,7 +42,29 @@ constexpr int topPicture = 86;
 constexpr std::uint32_t progressMessage = 1124;
 constexpr std::uint16_t connected = 4;
 constexpr int pollMilliseconds = 1000;
-constexpr int helpContext = 1022;
+
+// The help page of each step.
+int helpContextOf(int step) {
+    switch (step) {
+    case TFormWizardManageLeagues::addFolderStep:
+    case TFormWizardManageLeagues::addListStep:
+    case TFormWizardManageLeagues::addResultStep:
+        return 1023;
+    case TFormWizardManageLeagues::internetListStep:
+    case TFormWizardManageLeagues::internetResultStep:
+        return 1024;
+    case TFormWizardManageLeagues::deleteListStep:
+    case TFormWizardManageLeagues::deleteConfirmStep:
+    case TFormWizardManageLeagues::deleteResultStep:
+        return 1025;
+    case TFormWizardManageLeagues::archiveFolderStep:
+    case TFormWizardManageLeagues::archiveListStep:
+    case TFormWizardManageLeagues::archiveResultStep:
+        return 1026;
+    default:
+        return 1022;
+    }
+}
 
 const QString section = QStringLiteral("ManageLeagues");
 const QString folderAddKey = QStringLiteral("FolderAdd");
@@ -126,6 +151,10 @@ TFormWizardManageLeagues::TFormWizardManageLeagues(QWidget* owner, const TLangMg
     archiveFile_->setText(
         stored.readString(section, fileArchiveKey, DefaultArchiveName(QDate::currentDate())));
 
+    constexpr int logLevelPictures[] = {278, 279, 277, 285};
+    for (std::size_t i = 0; i < logPictures_.size(); ++i)
+        logPictures_[i] = QIcon(loadResourceBitmap(logLevelPictures[i]));
+    connect(&logTimer_, &QTimer::timeout, this, [this] { RefreshLogView(); });
     connect(&connectionPoll_, &QTimer::timeout, this, [this] { PollConnection(); });
     if (web_->IsBoundForWizard())
         connectionPoll_.start(pollMilliseconds);
@@ -139,6 +168,10 @@ TFormWizardManageLeagues::~TFormWizardManageLeagues() {
     stored.writeString(section, folderArchiveKey, archiveFolder_->text());
     stored.writeString(section, fileArchiveKey, archiveFile_->text());
     stored.endUpdate();
+}
+
+int TFormWizardManageLeagues::ManageSetting(const char* key, int defaultValue) {
+    return settings().readInteger(section, QString::fromLatin1(key), defaultValue);
 }
 
 QString TFormWizardManageLeagues::text(int id) const {
@@ -177,6 +210,8 @@ TLeagueTreeWidget* TFormWizardManageLeagues::addTree(QWidget* page, const char* 
     tree->setVisible(!hideUnderRows);
     page->layout()->addWidget(tree);
     tree->setOnToggle([this, tree] { UpdateTreeNext(tree); });
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [this, tree](QTreeWidgetItem* node) { ShowLeagueHint(tree, node); });
     return tree;
 }
 
@@ -228,6 +263,10 @@ void TFormWizardManageLeagues::BuildPages(const std::string& helpFile) {
     page = addPage(); // 3
     internetRows_ = addRows<4>(page, "PageInternetStep", {57621, 57622, 57623, 57624});
     treeInternet_ = addTree(page, "TreeViewInternet", true);
+    logList_ = new QListWidget(page);
+    logList_->setObjectName(QStringLiteral("ListBoxLogWEB"));
+    logList_->setVisible(false);
+    page->layout()->addWidget(logList_);
 
     page = addPage(); // 4
     deleteRows_ = addRows<2>(page, "PageDeleteStep", {57615, 57616});
@@ -298,7 +337,12 @@ void TFormWizardManageLeagues::BuildPages(const std::string& helpFile) {
     buttons->addStretch();
     for (QPushButton* button : {buttonPrevious_, buttonNext_, buttonTerminate_, cancel})
         buttons->addWidget(button);
-    buttons->addWidget(makeHelpButton(helpFile, helpContext));
+    QPushButton* help = makeHelpButton(helpFile, helpContextOf(actionStep));
+    disconnect(help, &QPushButton::clicked, nullptr, nullptr);
+    connect(help, &QPushButton::clicked, this, [this, helpFile] {
+        OpenHelpPage(langMgr(), TLangMgr::AnsiToWide(helpFile), helpContextOf(step_));
+    });
+    buttons->addWidget(help);
     auto* progressPanel = new QWidget(bottom_);
     progressPanel->setObjectName(QStringLiteral("PanelProgressBar"));
     auto* progress = new QHBoxLayout(progressPanel);
@@ -318,6 +362,20 @@ void TFormWizardManageLeagues::BuildPages(const std::string& helpFile) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cancelProgress, &QPushButton::clicked, this,
             [] { leaguesLibrary().cancelRequested = true; });
+}
+
+void TFormWizardManageLeagues::ShowLeagueHint(QTreeWidget* tree, const QTreeWidgetItem* node) {
+    const TRecordLeagueInfo* record = node ? leaguetree::NodeRecord(node) : nullptr;
+    if (!record || !node->parent() || !node->parent()->parent()) {
+        tree->setToolTip(QString());
+        return;
+    }
+    QString hint = DescribeLeague(*record);
+    if (!record->AuthorName.empty())
+        hint += QStringLiteral(" (") + platform::fromAnsi(record->AuthorName) + ')';
+    if (record->LastDay != -1)
+        hint += QStringLiteral(" - ") + langMgr().OrdinalNumber(record->LastDay, true);
+    tree->setToolTip(hint);
 }
 
 void TFormWizardManageLeagues::SetStartStep(int step) {

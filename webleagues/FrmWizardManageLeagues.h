@@ -8,15 +8,19 @@
 #include <memory>
 #include <optional>
 #include <QDate>
+#include <QIcon>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 class TLeagueTreeWidget;
 class TWebBinding;
 class TWizardTop;
@@ -98,6 +102,8 @@ private:
     void ProgressToFront(bool front);
     bool EnsureLocalList(const Row& row);
     void RebuildLocalTrees();
+    // The tree's hint names the selected league; other nodes have none.
+    void ShowLeagueHint(QTreeWidget* tree, const QTreeWidgetItem* node);
 
     // Install from a folder (steps 2, 8, 9).
     void ShowAddListStep();
@@ -108,6 +114,11 @@ private:
     // Download from the server (steps 3, 12).
     void ShowInternetListStep();
     void DownloadLeagues();
+    // The web library's log of the list download, newest line first.
+    void StartLogView();
+    void EndLogView(bool listed);
+    void RefreshLogView();
+    static int ManageSetting(const char* key, int defaultValue);
     // Delete and archive (steps 4 to 7, 10, 11).
     void ShowLocalTreeStep(TLeagueTreeWidget* tree, const Rows<2>& rows);
     void ShowDeleteConfirmStep();
@@ -121,6 +132,9 @@ private:
     TStepPictures pictures_;
     std::unique_ptr<TWebBinding> web_;
     QTimer connectionPoll_;
+    QTimer logTimer_;
+    std::uint16_t log_ = 0;
+    std::array<QIcon, 4> logPictures_;
     QTemporaryDir workFolder_;
     QString dataFolder_;
     int step_ = actionStep;
@@ -155,6 +169,7 @@ private:
     QLabel* archiveSuccess_ = nullptr;
     QLabel* internetDownload_ = nullptr;
     TLeagueTreeWidget* treeInternet_ = nullptr;
+    QListWidget* logList_ = nullptr;
     TLeagueTreeWidget* treeDelete_ = nullptr;
     TLeagueTreeWidget* treeAdd_ = nullptr;
     TLeagueTreeWidget* treeArchive_ = nullptr;

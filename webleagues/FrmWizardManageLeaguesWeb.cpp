@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -29,6 +30,7 @@ constexpr int oneDownloadedText = 57627;
 constexpr int someDownloadedText = 57628;
 constexpr int damagedListText = 57219;
 constexpr std::uint16_t notRun = 1000;
+constexpr const char* logName = "brezolleague";
 
 } // namespace
 
@@ -46,6 +48,7 @@ void TFormWizardManageLeagues::ShowInternetListStep() {
             step(internetRows_[1]).begin();
             QCoreApplication::processEvents();
             web_->SetWndHandle(this);
+            StartLogView();
             QString listFile = dllfolders::GetDownloadFolder();
             // The exports are asked for only when the web library is bound.
             const std::uint16_t code =
@@ -87,12 +90,57 @@ void TFormWizardManageLeagues::ShowInternetListStep() {
                 QFile::remove(listFile);
             }
         }
+        EndLogView(failedFrom == 0);
         ProgressToFront(false);
         for (int row = std::max(failedFrom, 1); failedFrom != 0 && row <= 4; ++row)
             step(internetRows_[row - 1]).end(false);
     }
     UpdateTreeNext(treeInternet_);
     QApplication::restoreOverrideCursor();
+}
+
+void TFormWizardManageLeagues::StartLogView() {
+    constexpr int refreshMilliseconds = 500;
+    const int level = ManageSetting("LogLevel", 0);
+    logList_->setVisible(false);
+    log_ = level != 0 ? web_->SetLogFile(logName, std::uint16_t(level)) : 0;
+    if (log_ == 0)
+        return;
+    logList_->clear();
+    logTimer_.start(refreshMilliseconds);
+    logList_->setVisible(true);
+}
+
+void TFormWizardManageLeagues::EndLogView(bool listed) {
+    if (!logTimer_.isActive())
+        return;
+    logTimer_.stop();
+    RefreshLogView();
+    web_->RemoveLogFile(log_);
+    log_ = 0;
+    if (listed)
+        logList_->setVisible(ManageSetting("LogView", 0) == 1);
+}
+
+void TFormWizardManageLeagues::RefreshLogView() {
+    const int count = web_->GetLogCount(log_);
+    for (int index = logList_->count(); index < count; ++index) {
+        const TWebBinding::LogEntry entry = web_->GetLogEntry(log_, index);
+        QString line = platform::fromAnsi(entry.text);
+        const QDateTime time = TCfgUpdate::DecodeStamp(QString::fromLatin1(entry.time));
+        if (time.isValid())
+            line = langMgr().StringDate(std::uint8_t(time.date().day()),
+                                        std::uint8_t(time.date().month()), time.date().year(),
+                                        false, true) +
+                   ' ' + time.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - ") + line;
+        const int picture = entry.level == 1   ? 0
+                            : entry.level == 2 ? 1
+                            : entry.level == 4 ? 2
+                            : entry.level == 8 ? 3
+                                               : -1;
+        logList_->insertItem(0, picture < 0 ? new QListWidgetItem(line)
+                                            : new QListWidgetItem(logPictures_[picture], line));
+    }
 }
 
 void TFormWizardManageLeagues::DownloadLeagues() {

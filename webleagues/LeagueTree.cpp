@@ -129,7 +129,7 @@ bool BuildLeagueTree(QTreeWidget* tree, QWidget* panel, QProgressBar* progressBa
                      const TLeagueInfoList* localList, TLeagueInfoList* list) {
     const bool& cancelled = leaguesLibrary().cancelRequested;
     tree->clear();
-    tree->setToolTipDuration(0);
+    tree->setToolTip(QString());
     if (!list || list->empty())
         return !cancelled;
     tree->setUpdatesEnabled(false);

@@ -79,3 +79,40 @@ void TWebBinding::SetWndHandle(QWidget* window) const {
     if (setWndHandle_)
         setWndHandle_(window);
 }
+
+std::uint16_t TWebBinding::SetLogFile(const std::string& name, std::uint16_t levelMask) const {
+    const auto create = library_.function<SetLogFunction>("SetLogFile");
+    if (!create)
+        return 0;
+    std::uint16_t log = 0;
+    const CallerText<> text(name);
+    create(text.text(), &log);
+    if (const auto level = library_.function<LogLevelFunction>("SetLogLevel"); log && level)
+        level(log, levelMask);
+    return log;
+}
+
+int TWebBinding::GetLogCount(std::uint16_t log) const {
+    std::uint16_t count = 0;
+    if (const auto function = library_.function<LogCountFunction>("GetLogCount"))
+        function(log, &count);
+    return count;
+}
+
+TWebBinding::LogEntry TWebBinding::GetLogEntry(std::uint16_t log, int index) const {
+    LogEntry entry;
+    const auto function = library_.function<LogEntryFunction>("GetLogEntry");
+    if (!function)
+        return entry;
+    CallerText<> text, time;
+    const auto size = std::uint16_t(exportcall::textSize - 1);
+    function(log, std::uint16_t(index), size, text.pointer(), size, time.pointer(), &entry.level);
+    entry.text = text.answer();
+    entry.time = time.answer();
+    return entry;
+}
+
+void TWebBinding::RemoveLogFile(std::uint16_t log) const {
+    if (const auto function = library_.function<RemoveLogFunction>("RemoveLogFile"))
+        function(log);
+}

@@ -33,12 +33,30 @@ public:
     // The window the progress message 1124 goes to; null for none.
     void SetWndHandle(QWidget* window) const;
 
+    // One entry of a download log.
+    struct LogEntry {
+        std::string text;
+        std::string time; // "yyyymmddhhnnss"
+        std::uint16_t level = 0;
+    };
+    // A named log of the library's downloads; 0 when the logs are not bound.
+    std::uint16_t SetLogFile(const std::string& name, std::uint16_t levelMask) const;
+    int GetLogCount(std::uint16_t log) const;
+    LogEntry GetLogEntry(std::uint16_t log, int index) const;
+    void RemoveLogFile(std::uint16_t log) const;
+
 private:
     using FolderFunction = void (*)(char**, std::uint16_t*);
     using NameFolderFunction = void (*)(const char*, char**, std::uint16_t*);
     using ExtractFunction = void (*)(const char*, const char*, char**, std::uint16_t*);
     using WindowFunction = void (*)(void*);
     using StatusFunction = void (*)(std::uint16_t*);
+    using SetLogFunction = void (*)(const char*, std::uint16_t*);
+    using LogLevelFunction = void (*)(std::uint16_t, std::uint16_t);
+    using LogCountFunction = void (*)(std::uint16_t, std::uint16_t*);
+    using LogEntryFunction = void (*)(std::uint16_t, std::uint16_t, std::uint16_t, char**,
+                                      std::uint16_t, char**, std::uint16_t*);
+    using RemoveLogFunction = void (*)(std::uint16_t);
 
     std::uint16_t GetLeague(NameFolderFunction function, const std::string& idName,
                             QString& folder) const;

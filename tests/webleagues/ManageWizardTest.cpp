@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -74,6 +75,7 @@ TEST_F(ManageWizardTest, SelectLeaguesOpensOnTheWebAndDownloadsTheCheckedLeagues
             [](QWidget* form) {
                 EXPECT_FALSE(button(form, "ButtonPrevious")->isEnabled());
                 EXPECT_TRUE(button(form, "ButtonNext")->isEnabled());
+                EXPECT_FALSE(form->findChild<QListWidget*>("ListBoxLogWEB")->isVisible());
                 // "User ask": the followed leagues new here arrive checked, the
                 // present one does not.
                 auto* tree = form->findChild<QTreeWidget*>("TreeViewInternet");
@@ -95,6 +97,30 @@ TEST_F(ManageWizardTest, SelectLeaguesOpensOnTheWebAndDownloadsTheCheckedLeagues
     EXPECT_EQ(dataFiles(), (QStringList{"ita1_2005.chp", "l1.chp", "l3.chp"}));
     for (const QByteArray& request : leagueRequests())
         EXPECT_FALSE(request.contains("subscribe")) << request.toStdString();
+}
+
+TEST_F(ManageWizardTest, TheLogOfTheListDownloadStaysUnderTheTree) {
+    platform::IniFile stored(settingsFile());
+    stored.writeInteger("ManageLeagues", "LogLevel", 5);
+    stored.writeInteger("ManageLeagues", "LogView", 1);
+    serveList(
+        {weblist::leagueLine({"2005", "2006", "France", "One", "20051002000000", "Ana", "l1"})});
+    FormDriver driver;
+    driver.at(3, [](QWidget* form) {
+        auto* log = form->findChild<QListWidget*>("ListBoxLogWEB");
+        EXPECT_TRUE(log->isVisible());
+        EXPECT_TRUE(form->findChild<QTreeWidget*>("TreeViewInternet")->isVisible());
+        ASSERT_GT(log->count(), 0);
+        // Newest first; detail lines (level 8) are left out by the mask 5.
+        EXPECT_TRUE(log->item(0)->text().endsWith(" - Decompressing zip file completed"))
+            << log->item(0)->text().toStdString();
+        for (int i = 0; i < log->count(); ++i)
+            EXPECT_FALSE(log->item(i)->text().contains("Request:"));
+        closeDialog(form, false);
+    });
+    data.detect();
+    EXPECT_EQ(host.answer("SelectLeagues"), 0);
+    EXPECT_TRUE(driver.done());
 }
 
 TEST_F(ManageWizardTest, WithoutConnectionTheWebChoiceFallsBack) {
@@ -216,6 +242,11 @@ TEST_F(ManageWizardTest, ArchivesAndDeletesCheckedLeagues) {
                 })
             .at(10,
                 [](QWidget* form) {
+                    auto* tree = form->findChild<QTreeWidget*>("TreeViewArchive");
+                    tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
+                    EXPECT_EQ(tree->toolTip(), "2005/2006 - Italia - Serie A (Ana) - 1st");
+                    tree->setCurrentItem(tree->topLevelItem(0));
+                    EXPECT_EQ(tree->toolTip(), "");
                     checkAll(form, "TreeViewArchive");
                     next(form);
                 })
