@@ -110,6 +110,9 @@ public:
     void GetEntryAuthorName(int index, std::string& text) const;
     void GetEntryAuthorEMail(int index, std::string& text) const;
     void GetEntryFileName(int index, std::string& text) const;
+    // The entry's league file with the data folder in front (the catalogue
+    // keeps names relative to it); empty out of range.
+    std::string GetEntryPath(int index) const;
     bool IsEntryReadOnly(int index) const; // true out of range
 
     int GetCurrentIndex() const { return current_; }

@@ -6,11 +6,14 @@
 #include "PrmSoftware.h"
 #include "StartupMessage.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
 
 constexpr std::intptr_t buildCatalogueText = 2702;
+constexpr int dataFolder = 1;
 
 using DetectFilesFunction = void (*)(void*);
 using FileWebFunction = void (*)(std::uint16_t, char*, char*);
@@ -199,6 +202,15 @@ void TGestLeague::GetEntryAuthorEMail(int index, std::string& text) const {
 void TGestLeague::GetEntryFileName(int index, std::string& text) const {
     const TChampionnat* record = entry(index);
     text = record ? record->fileName : std::string();
+}
+
+std::string TGestLeague::GetEntryPath(int index) const {
+    const TChampionnat* record = entry(index);
+    if (!record)
+        return std::string();
+    if (QFileInfo(QString::fromStdString(record->fileName)).isAbsolute())
+        return record->fileName;
+    return platform::toAnsi(settings_.GetFolder(dataFolder)) + record->fileName;
 }
 
 bool TGestLeague::IsEntryReadOnly(int index) const {

@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -95,6 +96,22 @@ TEST_F(Catalogue, CountriesSpelledInOtherLetterCaseStillOrderByLeague) {
     EXPECT_EQ(fileAt(2), "f1c.chp"); // France
     EXPECT_EQ(fileAt(3), "f1.chp");  // france
     EXPECT_EQ(fileAt(4), "f2.chp");
+}
+
+// Entries name their files from the data folder, as the scan finds them;
+// the windows that read other seasons open them through the entry's path.
+TEST_F(Catalogue, AnEntrysPathIsItsFileInTheDataFolder) {
+    ASSERT_TRUE(QDir().mkpath(home_.filePath("data")));
+    settings_->SetFolder(1, home_.filePath("data/"));
+    catalogue_->AddCatalogueEntry(2010, 2011, "Espana", "Liga", false, "", "sub/liga.chp", "", "");
+    catalogue_->AddCatalogueEntry(2011, 2012, "Espana", "Liga", false, "", "/elsewhere/l.chp", "",
+                                  "");
+    catalogue_->TranslateCatalogue();
+    EXPECT_EQ(fileAt(1), "/elsewhere/l.chp");
+    EXPECT_EQ(catalogue_->GetEntryPath(1), "/elsewhere/l.chp");
+    EXPECT_EQ(catalogue_->GetEntryPath(2), home_.filePath("data/sub/liga.chp").toStdString());
+    EXPECT_EQ(catalogue_->GetEntryPath(0), "");
+    EXPECT_EQ(catalogue_->GetEntryPath(catalogue_->GetLeagueCount() + 1), "");
 }
 
 TEST_F(Catalogue, FlagsBothFilesOfTheSameLeagueAsDuplicates) {

@@ -49,11 +49,11 @@ public:
         THMIMainMenu* mainMenu = nullptr;
         const CWeb* web = nullptr;
         const CResource* resource = nullptr;
-        std::function<QString()> helpFile;
-        std::function<QString()> tipsFile;
+        std::function<QString()> helpFile{};
+        std::function<QString()> tipsFile{};
         // The options command (400), and what follows a matchday edit.
-        std::function<void()> optionsCommand;
-        std::function<void()> leagueModified;
+        std::function<void()> optionsCommand{};
+        std::function<void()> leagueModified{};
     };
 
     explicit TCommandDispatcher(Services services);

@@ -22,7 +22,6 @@ constexpr int matchesText = 40000;
 constexpr int leaguesText = 40001;
 constexpr int titleText = 40100; // "Matches played between the %s and the %s"
 constexpr int noMatchText = 40200;
-constexpr int dataFolder = 1;
 constexpr int daysAhead = 7;
 
 const char* const htmlClasses[] = {"clsDateTitle", "clsCountry", "clsLeague",
@@ -77,15 +76,11 @@ void TRencontresPeriode::CollectGames() {
     std::string openFile;
     if (open)
         open->GetDataFileName(openFile);
-    const std::string folder = platform::toAnsi(Settings().GetFolder(dataFolder));
     std::vector<std::string> files;
     for (int entry = 1; entry <= catalogue->GetLeagueCount(); ++entry) {
         if (!games_->SearchesSeason(catalogue->GetEntryYear(entry, true)))
             continue;
-        std::string name;
-        catalogue->GetEntryFileName(entry, name);
-        files.push_back(QFileInfo(QString::fromStdString(name)).isAbsolute() ? name
-                                                                             : folder + name);
+        files.push_back(catalogue->GetEntryPath(entry));
     }
     QProgressDialog progress(Titre_Fenetre(), QString(), 0, int(files.size()));
     progress.setWindowModality(Qt::ApplicationModal);

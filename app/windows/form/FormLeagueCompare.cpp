@@ -26,7 +26,6 @@ constexpr int comparisonTitle = 19500;
 constexpr int summaryTitle = 19501;
 constexpr int notAvailableText = 19549;
 constexpr int equivalenceFile = 1;
-constexpr int dataFolder = 1;
 constexpr int shadingGroup = 6;
 constexpr int comparisonRows = 15;
 constexpr int summaryRows = 29;
@@ -123,7 +122,6 @@ void TFormLeagueCompare::CollectLeagues() {
     const TGestLeague* catalogue = Services().catalogue;
     if (!comparison_ || !catalogue)
         return;
-    const std::string folder = platform::toAnsi(settings.GetFolder(dataFolder));
     for (int entry = 1; entry <= catalogue->GetLeagueCount(); ++entry) {
         if (catalogue->GetEntryYear(entry, true) != FirstYear ||
             catalogue->GetEntryYear(entry, false) != LastYear)
@@ -134,11 +132,7 @@ void TFormLeagueCompare::CollectLeagues() {
         catalogue->GetEntryCountry(entry, false, country);
         if (!IsComparedLeague(country, name))
             continue;
-        std::string file;
-        catalogue->GetEntryFileName(entry, file);
-        if (!QFileInfo(QString::fromStdString(file)).isAbsolute())
-            file = folder + file;
-        TLeagueDataExpanded league(file);
+        TLeagueDataExpanded league(catalogue->GetEntryPath(entry));
         AddSummary(league, country, name);
     }
     // The leagues read here published their calendar: the open one's again.

@@ -59,7 +59,7 @@ std::vector<TStatFormSeason> TFormStatForm::EarlierSeasons(int count) const {
     for (int n = 0; n < count; ++n) {
         const int index = indices[std::size_t(n)];
         TStatFormSeason season;
-        catalogue->GetEntryFileName(index, season.fileName);
+        season.fileName = catalogue->GetEntryPath(index);
         season.firstYear = catalogue->GetEntryYear(index, true);
         season.lastYear = catalogue->GetEntryYear(index, false);
         seasons.push_back(season);

@@ -67,9 +67,7 @@ std::string TFicheClassementComparaison::PreviousSeasonFile() const {
                                         found, count, &index) ||
         !found)
         return {};
-    std::string file;
-    catalogue->GetEntryFileName(index, file);
-    return file;
+    return catalogue->GetEntryPath(index);
 }
 
 void TFicheClassementComparaison::BuildPopup() {

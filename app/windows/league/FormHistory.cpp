@@ -66,7 +66,7 @@ std::vector<THistorySeason> TFormHistory::EarlierSeasons() const {
     for (int n = 0; n < count; ++n) {
         const int index = indices[std::size_t(n)];
         THistorySeason season;
-        catalogue->GetEntryFileName(index, season.fileName);
+        season.fileName = catalogue->GetEntryPath(index);
         season.firstYear = catalogue->GetEntryYear(index, true);
         season.lastYear = catalogue->GetEntryYear(index, false);
         seasons.push_back(season);

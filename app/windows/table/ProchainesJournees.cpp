@@ -64,9 +64,7 @@ std::vector<std::string> TProchainesJournees::PreviousSeasonFiles() const {
         return files;
     const int scanned = std::min(count, Settings().GetPastSeasons());
     for (int n = count - scanned; n < count; ++n) {
-        std::string file;
-        catalogue->GetEntryFileName(indices[std::size_t(n)], file);
-        files.push_back(file);
+        files.push_back(catalogue->GetEntryPath(indices[std::size_t(n)]));
     }
     return files;
 }
