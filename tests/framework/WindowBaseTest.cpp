@@ -30,6 +30,14 @@ protected:
         return std::unique_ptr<TExampleWindow>(
             static_cast<TExampleWindow*>(CreateExampleWindow(Services(), parameters)));
     }
+    // A window in the MDI area of a shown main window, as the program holds it.
+    static QMdiSubWindow* Framed(QMainWindow& main, TExampleWindow* window) {
+        auto* area = new QMdiArea;
+        main.setCentralWidget(area);
+        main.resize(900, 700);
+        main.show();
+        return area->addSubWindow(window);
+    }
 };
 
 TEST_F(WindowBase, TheMatchdayPartOfTheTitleFollowsTheFinalRankingAndTheLastMatchdaysView) {
@@ -141,12 +149,8 @@ TEST_F(WindowBase, AGradientOfOneBandIsTheStartColourAndBandsMeetWithoutGaps) {
 
 TEST_F(WindowBase, AMeasuredWindowFitsItsPageUnlessMaximized) {
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(900, 700);
-    main.show();
     TExampleWindow* window = Window().release();
-    QMdiSubWindow* frame = area->addSubWindow(window);
+    QMdiSubWindow* frame = Framed(main, window);
     frame->resize(600, 500);
     window->show();
     window->ZonePaintPaint();
@@ -174,12 +178,8 @@ TEST_F(WindowBase, RelayoutRepaintsThePageSurface) {
         }
     } counter;
     QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.resize(900, 700);
-    main.show();
     TExampleWindow* window = Window().release();
-    QMdiSubWindow* frame = area->addSubWindow(window);
+    QMdiSubWindow* frame = Framed(main, window);
     window->ZonePaint().installEventFilter(&counter);
     window->show();
     for (int round = 0; round < 5; ++round)
