@@ -1,7 +1,9 @@
 #include "WindowFixture.h"
 
+#include "CodePage.h"
 #include "menus/HMIPopupMenu.h"
 #include "TempFolder.h"
+#include "TestPaths.h"
 #include "windows/framework/PagePicture.h"
 #include "windows/player/ClassementButeurs.h"
 #include "windows/player/ClassementDoublesTriples.h"
@@ -157,6 +159,49 @@ TEST_F(PlayerPopupTest, TheCardsChartModeShowsEveryTeamsMatchdays) {
     EXPECT_TRUE(window.CanSaveAsText());
     Click(window, 102);
     EXPECT_FALSE(window.PopupMenu()->IsEnabled(Window::ChartMode)) << "page 3 has no chart";
+}
+
+// Over the 38 matchdays of the full-event season the header numbers of the
+// chart stay inside their cells: a white column is left on each side of
+// every cell border, so that "10" and "11" never run into each other.
+TEST_F(PlayerPopupTest, TheCardsChartHeaderNumbersKeepApartOverAFullSeason) {
+    using Window = TClassementCartonsParEquipe;
+    league_ = std::make_unique<TLeagueDataExpanded>(
+        platform::toAnsi(testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp")),
+        environment_->settings.get());
+    ASSERT_EQ(league_->GetLastDay(), 38);
+    std::unique_ptr<TFormMDITmpl> made(
+        CreateClassementCartonsParEquipe(Services(), Parameters(1, 1)));
+    Click(*made, Window::ChartMode);
+    const QImage picture = DrawPagePicture(*made);
+    const auto dark = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    // The grid: its rows start with a long black line; its borders are the
+    // columns black from the top line down to the bottom one.
+    std::vector<int> lines;
+    for (int y = 0; y < picture.height(); ++y) {
+        int black = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            black += dark(x, y) ? 1 : 0;
+        if (black > picture.width() / 2)
+            lines.push_back(y);
+    }
+    ASSERT_GE(lines.size(), 2u);
+    const int top = lines.front();
+    const int bottom = lines.back();
+    std::vector<int> borders;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool whole = true;
+        for (int y = top; y < bottom && whole; ++y)
+            whole = dark(x, y);
+        if (whole)
+            borders.push_back(x);
+    }
+    ASSERT_EQ(borders.size(), 39u) << "one border before each of the 38 cells and one after";
+    const int band = (bottom - top) / 20; // a row's height: the header's band
+    for (const int border : borders)
+        for (int x = border - 1; x <= border + 1; ++x)
+            for (int y = top - band; y < top; ++y)
+                EXPECT_FALSE(dark(x, y)) << "header ink at x " << x << ", y " << y;
 }
 
 } // namespace

@@ -55,7 +55,11 @@ void TCardsChart::Paint(TCanvas& canvas, int& x, int& y) {
     for (const int team : teams)
         for (int d = 1; d <= days; ++d)
             largest = std::max(largest, Value(team, d));
-    const int cell = CanvasTextWidth(canvas, QString::number(largest) + QStringLiteral("  "));
+    // Wide enough for the largest count and two spaces, and for the last
+    // matchday's number and a space, so that the header numbers never touch.
+    const int cell =
+        std::max(CanvasTextWidth(canvas, QString::number(largest) + QStringLiteral("  ")),
+                 CanvasTextWidth(canvas, QString::number(days) + QStringLiteral(" ")));
     x = w.Margin();
     for (std::size_t i = 0; i < teams.size(); ++i) {
         QImage blazon;
