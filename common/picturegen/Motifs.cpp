@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <utility>
 
 namespace {
 
@@ -112,6 +113,29 @@ QImage badge(const QString& argument, int w, int h) {
     c.painter.setBrush(QColor(argument.section(':', 0, 0)));
     c.painter.drawRoundedRect(r, w / 6.0, h / 6.0);
     drawCentredText(c.painter, r, argument.section(':', 1), Qt::white);
+    return c.finish();
+}
+
+// "#rrggbb:TEXT": the referee's picture of the card counts: a red card on the
+// left and a yellow card on the right, centred where the counts are written
+// (pixels 13 and 58 of a 72 pixel wide picture, scaled with the width), and
+// the lettered badge between them; on white, as the window draws it whole.
+QImage referee(const QString& argument, int w, int h) {
+    Canvas c(w, h, Qt::white);
+    const double scale = w / 72.0;
+    const double cardWidth = 22 * scale;
+    c.painter.setPen(QPen(Qt::black, 1));
+    for (const auto& [centre, colour] :
+         {std::pair{13.0, QColor(Qt::red)}, std::pair{58.0, QColor(Qt::yellow)}}) {
+        c.painter.setBrush(colour);
+        c.painter.drawRoundedRect(
+            QRectF(centre * scale - cardWidth / 2, h * 0.05, cardWidth, h * 0.9), 2, 2);
+    }
+    const QRectF middle(26 * scale, h * 0.15, 19 * scale, h * 0.7);
+    c.painter.setPen(Qt::NoPen);
+    c.painter.setBrush(QColor(argument.section(':', 0, 0)));
+    c.painter.drawRoundedRect(middle, 3, 3);
+    drawCentredText(c.painter, middle, argument.section(':', 1), Qt::white);
     return c.finish();
 }
 
@@ -362,7 +386,7 @@ QImage drawMotif(const QString& motif, const QString& argument, int width, int h
         {"strip", strip}, {"frame", frame},       {"shield", shield},   {"check", check},
         {"hand", hand},   {"cup", cup},           {"card", card},       {"stripes", stripes},
         {"star", star},   {"arrow", arrow},       {"buttons", buttons}, {"connection", connection},
-        {"svg", svg},     {"svgstrip", svgStrip},
+        {"svg", svg},     {"svgstrip", svgStrip}, {"referee", referee},
     };
     const auto found = motifs.find(motif);
     if (found == motifs.end() || width <= 0 || height <= 0)

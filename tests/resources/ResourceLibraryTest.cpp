@@ -103,4 +103,19 @@ TEST(ResourceLibrary, ChartMarkersAreTransparentOnBlack) {
     }
 }
 
+
+// The consultation window writes the red and the yellow card counts at
+// pixels (13, 17) and (58, 17) of the referee's and the whistle's picture,
+// which it draws whole: a red and a yellow card stand there, on white.
+TEST(ResourceLibrary, TheRefereePicturesHoldTheTwoCardsWhereTheCountsGo) {
+    for (const char* name : {"Images/Cartons/arbitre.bmp", "Images/Cartons/sifflet.bmp"}) {
+        SCOPED_TRACE(name);
+        QImage picture;
+        ASSERT_TRUE(picture.load(QDir(testsupport::programDir()).filePath(QLatin1String(name))));
+        EXPECT_EQ(picture.pixel(13, 17), qRgb(255, 0, 0));
+        EXPECT_EQ(picture.pixel(58, 17), qRgb(255, 255, 0));
+        EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+    }
+}
+
 } // namespace
