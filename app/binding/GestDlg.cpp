@@ -111,10 +111,12 @@ void TGestDlg::StatisticWindow() const {
     const auto show = Export<void (*)(Word*)>("StatisticWindow");
     if (!show)
         return;
-    Word shown = optionWord(statisticHintOption);
-    show(&shown);
+    // The dialog's box reads "Don't show this window next time": it starts
+    // ticked when the hint is off, and a ticked box turns the hint off.
+    Word dontShow = optionWord(statisticHintOption) == 1 ? 0 : 1;
+    show(&dontShow);
     ShowApplicationWindow();
-    keepOption(statisticHintOption, shown);
+    keepOption(statisticHintOption, dontShow == 1 ? 0 : 1);
 }
 
 void TGestDlg::HintDay(const std::string& tipsFile) const {

@@ -3,6 +3,7 @@
 #include "binding/GestDlg.h"
 #include "binding/GestPict.h"
 #include "binding/PictureNames.h"
+#include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
 #include "binding/Web.h"
 #include "IniFile.h"
@@ -13,8 +14,11 @@
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QTimer>
 
 namespace {
 
@@ -220,4 +224,40 @@ TEST_F(ProgramLibraries, BlazonFilesOfTheRealLibrary) {
     blazons.FreeFile(handle);
     EXPECT_EQ(blazons.GetFileName(handle), "");
     blazons.Stop();
+}
+
+// The statistics-window hint's box reads "Don't show this window next time":
+// it starts clear while the hint is on, and ticking it turns the hint off.
+TEST_F(ProgramLibraries, TickingTheStatisticsHintBoxTurnsTheHintOff) {
+    constexpr int hintOption = 17;
+    const testsupport::TempFolder home;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    {
+        TPrmSoftware settings{"Brezolant\\HintFormer", "Brezolant\\Hint", {"brezol"}};
+        setGlobalSettings(&settings);
+        const TGestDlg dialogs(nullptr, true, "brezolen.dll", "");
+        for (const bool tick : {false, true}) {
+            settings.SetOption(hintOption, true);
+            bool startedClear = false;
+            QTimer user;
+            QObject::connect(&user, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                auto* box = modal ? modal->findChild<QAbstractButton*>("CheckBoxShow") : nullptr;
+                auto* close = modal ? modal->findChild<QAbstractButton*>("ButtonOK") : nullptr;
+                if (!box || !close)
+                    return;
+                user.stop();
+                startedClear = !box->isChecked();
+                box->setChecked(tick);
+                close->click();
+            });
+            user.start(20);
+            dialogs.StatisticWindow();
+            EXPECT_TRUE(startedClear) << tick;
+            EXPECT_EQ(settings.GetOption(hintOption), !tick) << tick;
+        }
+        setGlobalSettings(nullptr);
+    }
+    qputenv("XDG_CONFIG_HOME", savedConfig);
 }
