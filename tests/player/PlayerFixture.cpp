@@ -7,13 +7,36 @@
 #include <CodePage.h>
 #include <TestPaths.h>
 
+#include <algorithm>
+#include <set>
+
 namespace playertest {
 
 namespace {
 // The length of a player's name in a league file.
 constexpr int playerNameCapacity = 29;
 constexpr int notPlayed = 255;
+constexpr std::size_t cardsPerSide = 15;
 } // namespace
+
+std::vector<StoredCard> StoredCards(const TSideEvents& side) {
+    std::vector<TCardEvent> cards = side.cards;
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::vector<StoredCard> stored;
+    for (const TCardEvent& card : cards) {
+        if (card.kind != TCardKind::Red)
+            stored.push_back({card.player, false, card.time.minute});
+        if (card.kind != TCardKind::Yellow)
+            stored.push_back({card.player, true, card.time.minute});
+    }
+    stored.resize(std::min<std::size_t>(stored.size(), cardsPerSide));
+    std::set<QString> booked;
+    for (StoredCard& card : stored)
+        if (!card.red && !booked.insert(card.player).second)
+            card.red = true;
+    return stored;
+}
 
 PlayerCounts Counts(const TPrintTablePlayer& table) {
     PlayerCounts counts;

@@ -17,6 +17,16 @@ namespace playertest {
 using PlayerKey = std::pair<std::string, std::string>;
 using PlayerCounts = std::map<PlayerKey, int>;
 
+// A side's cards as the league file keeps them and the program counts them:
+// in time order, a yellow-red as a yellow and a red at its minute, at most
+// 15, a second yellow of one player in the game counted as red.
+struct StoredCard {
+    QString player;
+    bool red = false;
+    int minute = 0;
+};
+std::vector<StoredCard> StoredCards(const TSideEvents& side);
+
 // The ranking's rows as counts by team and player name.
 PlayerCounts Counts(const TPrintTablePlayer& table);
 

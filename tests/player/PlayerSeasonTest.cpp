@@ -256,27 +256,13 @@ TEST_F(PlayerSeasonTest, RealPlayersOfTheFullSeasonMatchTheText) {
             std::stable_sort(changes.begin(), changes.end(),
                              [](const auto& a, const auto& b) { return a.time < b.time; });
             changes.resize(std::min<std::size_t>(changes.size(), 3));
-            std::vector<TCardEvent> cards = events.cards;
-            std::stable_sort(cards.begin(), cards.end(),
-                             [](const auto& a, const auto& b) { return a.time < b.time; });
-            std::vector<std::pair<QString, std::pair<bool, int>>> entries; // player, red, minute
-            for (const TCardEvent& card : cards) {
-                if (card.kind != TCardKind::Red)
-                    entries.push_back({card.player, {false, card.time.minute}});
-                if (card.kind != TCardKind::Yellow)
-                    entries.push_back({card.player, {true, card.time.minute}});
-            }
-            entries.resize(std::min<std::size_t>(entries.size(), 15));
             std::map<QString, int> sentOff;
-            std::set<QString> yellows;
-            for (auto [player, card] : entries) {
-                bool isRed = card.first;
-                if (!isRed && !yellows.insert(player).second)
-                    isRed = true;
-                ++(isRed ? counts[key(player)].red : counts[key(player)].yellow);
-                ++booked[key(player)];
-                if (isRed && !sentOff.count(player))
-                    sentOff[player] = std::min(card.second, 90);
+            for (const StoredCard& card : StoredCards(events)) {
+                Counts& c = counts[key(card.player)];
+                ++(card.red ? c.red : c.yellow);
+                ++booked[key(card.player)];
+                if (card.red && !sentOff.count(card.player))
+                    sentOff[card.player] = std::min(card.minute, 90);
             }
             const auto playOn = [&](const QString& player, int on) {
                 int off = 90;

@@ -107,6 +107,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(26, CreateTableGapWindow);
 
     // 27 team shape
+    TFormMDITmpl* CreateTeamShapeWindow(const TWindowServices&, const TParam&);
+    kinds.Add(27, CreateTeamShapeWindow);
 
     // 28 all fixtures
     TFormMDITmpl* CreateAllFixturesWindow(const TWindowServices&, const TParam&);
@@ -117,6 +119,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(29, CreateTeamPlayersWindow);
 
     // 30 referees
+    TFormMDITmpl* CreateRefereesWindow(const TWindowServices&, const TParam&);
+    kinds.Add(30, CreateRefereesWindow);
 
     // 31 league history
     TFormMDITmpl* CreateHistoryWindow(const TWindowServices&, const TParam&);
