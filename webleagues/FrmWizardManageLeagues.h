@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -109,6 +110,9 @@ private:
     void ShowAddListStep();
     bool ScanAddFolder();
     int ExtractArchives(const QString& folder, const QString& extension);
+    // At most once a second, the searching row's caption followed by one,
+    // two or three dots in turn.
+    void AnimateSearchRow();
     bool ReadFolderLeagues(const QString& folder, const QString& extension);
     void InstallLeagues();
     // Download from the server (steps 3, 12).
@@ -146,6 +150,9 @@ private:
     TLeagueInfoList addList_;
     std::optional<TLeagueInfoList> webList_;
     QString lastScannedFolder_;
+    QString searchCaption_;
+    QElapsedTimer searchAnimation_;
+    int searchDots_ = 0;
     bool addListComplete_ = false;
     int deleteCount_ = 0;
 

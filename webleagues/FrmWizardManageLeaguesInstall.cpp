@@ -98,12 +98,17 @@ bool TFormWizardManageLeagues::ScanAddFolder() {
         return false;
     }
     step(addRows_[1]).begin();
+    searchCaption_ = addRows_[1].label->text();
+    searchDots_ = 0;
+    searchAnimation_.invalidate();
+    AnimateSearchRow();
     const QString extension = data.GetFileExtension();
     const QString folder = dllfolders::WithTrailingBackslash(addFolder_->text());
     addFolder_->setText(folder);
     int count = int(QDir(folder).entryList({QLatin1Char('*') + extension}, QDir::Files).size());
     if (!cancelled)
         count += ExtractArchives(folder, extension);
+    addRows_[1].label->setText(searchCaption_);
     if (cancelled) {
         step(addRows_[1]).fail();
         step(addRows_[2]).fail();
@@ -154,9 +159,19 @@ int TFormWizardManageLeagues::ExtractArchives(const QString& folder, const QStri
             if (extractEntry(zip.get(), zip_uint64_t(i), work.filePath(entry)))
                 ++count;
         }
+        AnimateSearchRow();
         QCoreApplication::processEvents();
     }
     return count;
+}
+
+void TFormWizardManageLeagues::AnimateSearchRow() {
+    constexpr int stepMilliseconds = 1000;
+    if (searchAnimation_.isValid() && searchAnimation_.elapsed() < stepMilliseconds)
+        return;
+    searchAnimation_.start();
+    searchDots_ = searchDots_ % 3 + 1;
+    addRows_[1].label->setText(searchCaption_ + ' ' + QString(searchDots_, '.'));
 }
 
 bool TFormWizardManageLeagues::ReadFolderLeagues(const QString& folder, const QString& extension) {

@@ -190,6 +190,8 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
             [&](QWidget* form) {
                 // fra1 from the folder and from the archive; nothing else extracted.
                 EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 3);
+                // The dots of the search row are gone once it is done.
+                EXPECT_EQ(label(form, "LabelPageAddStep2"), "Searching leagues");
                 EXPECT_EQ(evilFiles(), QStringList());
                 checkAll(form, "TreeViewAdd");
                 next(form);
