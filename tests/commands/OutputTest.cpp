@@ -5,6 +5,7 @@
 #include "shell/output/SaveWindow.h"
 #include "utilities/Printers.h"
 
+#include "MessageForm.h"
 #include "ProcessTempFolder.h"
 #include "TestApplication.h"
 
@@ -12,10 +13,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -177,4 +181,36 @@ TEST_F(ActiveWindowOutput, NothingHappensWithoutAWindowOrWhenTheDialogIsCancelle
     output_->PrintActiveWindow();
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     EXPECT_FALSE(QFile::exists(file("Documents/Known page.pdf")));
+}
+
+// The terms of publication come before the first HTML save; the answer is
+// told in a box, without the accelerator marks of the button caption whose
+// text it shares; only an acceptance turns the terms off.
+TEST_F(ActiveWindowOutput, TheAnswerToTheTermsIsToldWithoutAcceleratorMarks) {
+    const struct {
+        int answer;
+        const char* told;
+        bool termsStillAsked;
+    } cases[] = {{QDialog::Rejected, "I do not agree", true},
+                 {QDialog::Accepted, "I agree", false}};
+    for (const auto& c : cases) {
+        environment_->settings->SetOption(16, true);
+        QStringList told;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
+                told << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                box->reject();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->reject();
+            } else if (auto* terms = qobject_cast<QDialog*>(modal)) {
+                terms->done(c.answer);
+            }
+        });
+        user.start(10);
+        output_->SaveActiveWindowAsHTML();
+        EXPECT_EQ(told, QStringList{QLatin1String(c.told)});
+        EXPECT_EQ(environment_->settings->GetOption(16), c.termsStillAsked) << c.told;
+    }
 }

@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -360,8 +361,11 @@ bool CSaveWindow::AcceptTerms(const OutputKind& kind) {
         settings_.SetOption(kind.option, false);
         settings_.SaveSettings();
     }
-    ShowMessageForm(language_, language_.GetString(allowed ? kind.acceptedText : kind.refusedText),
-                    mtInformation, MessageButton::OK, 0);
+    // The answer's text is also the caption of a button: its accelerator
+    // marks are not shown in the message.
+    QString answer = language_.GetString(allowed ? kind.acceptedText : kind.refusedText);
+    answer.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    ShowMessageForm(language_, answer, mtInformation, MessageButton::OK, 0);
     return allowed;
 }
 
