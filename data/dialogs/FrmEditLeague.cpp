@@ -118,6 +118,7 @@ void TFormEditLeague::BuildForm() {
 bool TFormEditLeague::SetLeague(std::uint32_t handle) {
     if (!workLeague_.Open(handle))
         return false;
+    LoadBlazons();
     BuildTeamIcons();
     SetCaptionsAndPages();
     FillAllPages();
@@ -206,6 +207,7 @@ bool TFormEditLeague::StoreAllPages() {
     StoreTablePage();
     if (currentTeamItem_ >= 0)
         StoreTeam(currentTeamItem_);
+    StoreBlazons();
     StoreMarkType();
     StoreGameDate();
     return true;

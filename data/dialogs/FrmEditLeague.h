@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <vector>
@@ -104,6 +105,16 @@ private:
     void TeamListClick(int item);
     void TeamNameChange();
     void BuildTeamIcons();
+
+    // Blazons of the team page (FrmEditLeagueBlazons.cpp).
+    QWidget* BuildBlazonControls(QWidget* parent);
+    void LoadBlazons();
+    void ShowBlazon(int item);
+    void StoreBlazon(int item);
+    void BlazonOpenClick();
+    void BlazonDeleteClick();
+    void TransparentClick();
+    void StoreBlazons();
 
     // Players page (FrmEditLeaguePlayers.cpp).
     QWidget* BuildPlayersPage();
@@ -212,6 +223,18 @@ private:
     QLineEdit* teamName_ = nullptr;
     QLineEdit* stadium_ = nullptr;
     QLineEdit* city_ = nullptr;
+
+    // Blazons: one picture (null for none) and one transparency flag per
+    // team, only while the blazon library is usable.
+    bool blazonsUsable_ = false;
+    bool blazonsChanged_ = false;
+    std::vector<QImage> teamBlazons_;
+    std::vector<bool> blazonTransparent_;
+    QImage blazonWork_;
+    QLabel* blazon_ = nullptr;
+    QPushButton* blazonOpen_ = nullptr;
+    QPushButton* blazonDelete_ = nullptr;
+    QCheckBox* transparent_ = nullptr;
 
     // Players page.
     QComboBox* playerTeams_ = nullptr;

@@ -58,6 +58,7 @@ QWidget* TFormEditLeague::BuildTeamPage() {
     rows->addRow(text(teamNameText), teamName_);
     rows->addRow(text(stadiumText), stadium_);
     rows->addRow(text(cityText), city_);
+    rows->addRow(BuildBlazonControls(panel));
     auto* left = new QVBoxLayout;
     left->addWidget(teamList_);
     left->addWidget(add);
@@ -94,6 +95,7 @@ void TFormEditLeague::ShowTeam(int item) {
     teamName_->setText(ToText(work()->GetTeamName(team)));
     stadium_->setText(ToText(work()->GetStadiumName(team)));
     city_->setText(ToText(work()->GetCitieName(team)));
+    ShowBlazon(item);
     SetTracked(tracked);
 }
 
@@ -113,6 +115,7 @@ void TFormEditLeague::StoreTeam(int item) {
     teamList_->item(item)->setText(teamName_->text());
     work()->SetStadiumName(team, ToStored(stadium_->text()));
     work()->SetCitieName(team, ToStored(city_->text()));
+    StoreBlazon(item);
 }
 
 void TFormEditLeague::TeamListClick(int item) {

@@ -2,6 +2,7 @@
 #include "EditorDriving.h"
 #include "ExportFixture.h"
 #include "FileSizeLimit.h"
+#include "Library.h"
 #include "TestPaths.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -393,6 +396,56 @@ TEST_F(EditLeagueTest, EveryPageAndStepShowsItsTextsWholeInEnglishAndGreek) {
         });
         EXPECT_TRUE(clipped.isEmpty()) << language << ": " << clipped.join('\n').toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A bitmap opened for a team reaches the league's blazon file at Save;
+// deleting the only blazon deletes the file.
+TEST_F(EditLeagueTest, ABlazonOpenedIsSavedAndDeletingTheLastOneDeletesTheFile) {
+    platform::Library blazons;
+    ASSERT_TRUE(blazons.load(testsupport::programDir() + QStringLiteral("/BrezolBlazon.so")));
+    blazons.function<void (*)(const char*, const char*)>("Start")("Brezolant", "Ann");
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    const QString picture = folder_.filePath(QStringLiteral("red.bmp"));
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture, "BMP"));
+    const auto blazonFiles = [&] {
+        return QDir(folder_.path()).entryList({QStringLiteral("*.ecu")}, QDir::Files);
+    };
+    bool shownAfterOpen = false;
+    EditLeague([&](QWidget* editor) {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible()) {
+                poll.stop();
+                dialog->selectFile(picture);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        poll.start(10);
+        click(editor, "ButtonBlazonOpen");
+        shownAfterOpen = !control<QLabel>(editor, "ImageBlazon")->isHidden();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_TRUE(shownAfterOpen);
+    EXPECT_EQ(blazonFiles().size(), 1);
+    bool shownAtOpen = false;
+    EditLeague([&](QWidget* editor) {
+        shownAtOpen = !control<QLabel>(editor, "ImageBlazon")->isHidden();
+        click(editor, "ButtonBlazonDelete");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_TRUE(shownAtOpen) << "read back from the blazon file";
+    EXPECT_TRUE(blazonFiles().isEmpty());
+    blazons.function<void (*)()>("Stop")();
 }
 
 } // namespace

@@ -1,0 +1,183 @@
+// The blazons of the league editor's team page: read from the league's
+// blazon file when the editor opens, changed in the editor, and written back
+// (or the file deleted when no team keeps one) at Save.
+#include "FrmEditLeague.h"
+
+#include "CodePage.h"
+#include "GestBlazons.h"
+#include "XmlFileDialogs.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int blazonText = 17502;
+constexpr int deleteText = 17506;
+constexpr int transparentText = 17503;
+constexpr int blazonSide = 70;
+
+// The blazon file of the working copy's league; false without one.
+bool openBlazonFile(const TGestBlazons& blazons, data::TLeagueData& league,
+                    TGestBlazons::Handle& handle) {
+    std::uint16_t first = 0;
+    std::uint16_t second = 0;
+    league.GetYear(first, second);
+    return blazons.SetFileName(platform::toAnsi(league.GetLeagueFileName()),
+                               static_cast<std::uint16_t>(league.GetNumberTeams()),
+                               league.GetCountryName(), league.GetLeagueName(), first, second,
+                               handle);
+}
+
+} // namespace
+
+QWidget* TFormEditLeague::BuildBlazonControls(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    blazon_ = new QLabel(box);
+    blazon_->setObjectName(QStringLiteral("ImageBlazon"));
+    blazon_->setFixedSize(blazonSide, blazonSide);
+    blazonOpen_ = makeButton("ButtonBlazonOpen", 0);
+    blazonOpen_->setText(QStringLiteral("..."));
+    blazonDelete_ = makeButton("ButtonBlazonDelete", deleteText);
+    transparent_ = new QCheckBox(text(transparentText), box);
+    transparent_->setObjectName(QStringLiteral("CheckBoxTransparent"));
+    connect(blazonOpen_, &QPushButton::clicked, this, &TFormEditLeague::BlazonOpenClick);
+    connect(blazonDelete_, &QPushButton::clicked, this, &TFormEditLeague::BlazonDeleteClick);
+    connect(transparent_, &QCheckBox::clicked, this, &TFormEditLeague::TransparentClick);
+    auto* layout = new QGridLayout(box);
+    layout->addWidget(new QLabel(text(blazonText), box), 0, 0);
+    layout->addWidget(blazon_, 1, 0, 3, 1);
+    layout->addWidget(blazonOpen_, 1, 1);
+    layout->addWidget(blazonDelete_, 2, 1);
+    layout->addWidget(transparent_, 4, 0, 1, 2);
+    return box;
+}
+
+void TFormEditLeague::LoadBlazons() {
+    const TGestBlazons blazons;
+    blazonsUsable_ = blazons.IsValid();
+    blazon_->parentWidget()->setVisible(blazonsUsable_);
+    if (!blazonsUsable_)
+        return;
+    const int teams = work()->GetNumberTeams();
+    teamBlazons_.assign(static_cast<std::size_t>(teams), QImage());
+    blazonTransparent_.assign(static_cast<std::size_t>(teams), false);
+    TGestBlazons::Handle handle = 0;
+    if (!openBlazonFile(blazons, *work(), handle))
+        return;
+    for (int team = 1; team <= teams; ++team) {
+        bool transparent = false;
+        std::string file;
+        if (!blazons.GetBlazon(handle, static_cast<std::uint16_t>(team), transparent, file))
+            continue;
+        const QString path = platform::fromAnsi(file);
+        teamBlazons_[static_cast<std::size_t>(team - 1)].load(path);
+        blazonTransparent_[static_cast<std::size_t>(team - 1)] = transparent;
+        QFile::remove(path);
+    }
+}
+
+void TFormEditLeague::ShowBlazon(int item) {
+    if (!blazonsUsable_ || item < 0 || item >= static_cast<int>(teamBlazons_.size()))
+        return;
+    const QImage& picture = teamBlazons_[static_cast<std::size_t>(item)];
+    const bool shown = !picture.isNull();
+    blazon_->setVisible(shown);
+    blazonDelete_->setEnabled(shown);
+    transparent_->setEnabled(shown);
+    transparent_->setChecked(shown && blazonTransparent_[static_cast<std::size_t>(item)]);
+    blazonWork_ = picture;
+    QImage fitted;
+    if (shown &&
+        TGestBlazons::FitBlazonBitmap(picture, fitted, blazonSide, blazonSide,
+                                      palette().color(QPalette::Button), transparent_->isChecked()))
+        blazon_->setPixmap(QPixmap::fromImage(fitted));
+    else
+        blazon_->clear();
+}
+
+void TFormEditLeague::StoreBlazon(int item) {
+    if (!blazonsUsable_ || item < 0 || item >= static_cast<int>(teamBlazons_.size()))
+        return;
+    teamBlazons_[static_cast<std::size_t>(item)] = blazon_->isHidden() ? QImage() : blazonWork_;
+    blazonTransparent_[static_cast<std::size_t>(item)] = transparent_->isChecked();
+}
+
+// A bitmap or GIF picture becomes the team's blazon; any other file leaves
+// the team without one in the editor, nothing marked for saving.
+void TFormEditLeague::BlazonOpenClick() {
+    if (currentTeamItem_ < 0)
+        return;
+    const QString chosen = QFileDialog::getOpenFileName(this);
+    if (chosen.isEmpty())
+        return;
+    const TGestBlazons blazons;
+    std::string file = platform::toAnsi(chosen);
+    QImage& picture = teamBlazons_[static_cast<std::size_t>(currentTeamItem_)];
+    if (blazons.GetBitmapFileName(file) && picture.load(platform::fromAnsi(file))) {
+        blazonsChanged_ = true;
+        MarkModified();
+    } else {
+        picture = QImage();
+    }
+    if (platform::fromAnsi(file) != chosen)
+        QFile::remove(platform::fromAnsi(file));
+    ShowBlazon(currentTeamItem_);
+}
+
+void TFormEditLeague::BlazonDeleteClick() {
+    blazon_->clear();
+    blazon_->hide();
+    transparent_->setChecked(false);
+    transparent_->setEnabled(false);
+    blazonDelete_->setEnabled(false);
+    blazonsChanged_ = true;
+    MarkModified();
+}
+
+void TFormEditLeague::TransparentClick() {
+    if (!changesTracked_ || currentTeamItem_ < 0)
+        return;
+    const auto item = static_cast<std::size_t>(currentTeamItem_);
+    blazonTransparent_[item] = !blazonTransparent_[item];
+    blazonsChanged_ = true;
+    ShowTeam(currentTeamItem_);
+    MarkModified();
+}
+
+void TFormEditLeague::StoreBlazons() {
+    if (!blazonsUsable_ || !blazonsChanged_)
+        return;
+    const TGestBlazons blazons;
+    TGestBlazons::Handle handle = 0;
+    if (!openBlazonFile(blazons, *work(), handle))
+        return;
+    const bool any = std::any_of(teamBlazons_.begin(), teamBlazons_.end(),
+                                 [](const QImage& picture) { return !picture.isNull(); });
+    if (!any) {
+        QFile::remove(platform::fromAnsi(blazons.GetFileName(handle)));
+    } else {
+        for (std::size_t team = 0; team < teamBlazons_.size(); ++team) {
+            const auto number = static_cast<std::uint16_t>(team + 1);
+            if (teamBlazons_[team].isNull()) {
+                blazons.RemoveBlazon(handle, number);
+                continue;
+            }
+            const QString file = QDir::temp().filePath(
+                QStringLiteral("%1.bmp").arg(QDateTime::currentMSecsSinceEpoch()));
+            teamBlazons_[team].save(file, "BMP");
+            blazons.SetBlazon(handle, number, platform::toAnsi(file), blazonTransparent_[team]);
+            QFile::remove(file);
+        }
+        if (!blazons.SaveFile(handle))
+            xmlfiledialogs::ShowNotWritten(langMgr(),
+                                           platform::fromAnsi(blazons.GetFileName(handle)));
+    }
+    blazonsChanged_ = false;
+}
