@@ -402,48 +402,61 @@ TEST_F(EditLeagueTest, EveryPageAndStepShowsItsTextsWholeInEnglishAndGreek) {
 
 namespace {
 
-// A bitmap opened for a team reaches the league's blazon file at Save;
-// deleting the only blazon deletes the file.
-TEST_F(EditLeagueTest, ABlazonOpenedIsSavedAndDeletingTheLastOneDeletesTheFile) {
+// A league's blazon shows on its team's page; a change of its transparency
+// reaches the blazon file at Save, and deleting the only blazon deletes the
+// file.
+TEST_F(EditLeagueTest, BlazonsAreReadChangedAndDeletingTheLastOneDeletesTheFile) {
     platform::Library blazons;
     ASSERT_TRUE(blazons.load(testsupport::programDir() + QStringLiteral("/BrezolBlazon.so")));
     blazons.function<void (*)(const char*, const char*)>("Start")("Brezolant", "Ann");
     const QString file = WriteLeague(folder_.path(), 4);
-    Open(file);
     const QString picture = folder_.filePath(QStringLiteral("red.bmp"));
     QImage red(16, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(picture, "BMP"));
+    // The blazon file of the league, through the blazon library.
+    const auto blazonFile = [&] {
+        std::uint32_t handle = 0;
+        std::uint16_t ok = 0;
+        blazons.function<void (*)(const char*, std::uint16_t, const char*, const char*,
+                                  std::uint16_t, std::uint16_t, std::uint32_t*, std::uint16_t*)>(
+            "SetFileName")(platform::toAnsi(file).c_str(), 4, "Land", "Liga", 2003, 2004, &handle,
+                           &ok);
+        blazons.function<void (*)(std::uint32_t, std::uint16_t*)>("LoadFile")(handle, &ok);
+        return handle;
+    };
+    const std::uint32_t handle = blazonFile();
+    blazons.function<void (*)(std::uint32_t, std::uint16_t, const char*, std::uint16_t)>(
+        "SetBlazon")(handle, 1, platform::toAnsi(picture).c_str(), 0);
+    ASSERT_EQ(blazons.function<std::uint16_t (*)(std::uint32_t)>("SaveFile")(handle), 1);
+    blazons.function<void (*)(std::uint32_t)>("FreeFile")(handle);
     const auto blazonFiles = [&] {
         return QDir(folder_.path()).entryList({QStringLiteral("*.ecu")}, QDir::Files);
     };
-    bool shownAfterOpen = false;
-    EditLeague([&](QWidget* editor) {
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog && dialog->isVisible()) {
-                poll.stop();
-                dialog->selectFile(picture);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            }
-        });
-        poll.start(10);
-        click(editor, "ButtonBlazonOpen");
-        shownAfterOpen = !control<QLabel>(editor, "ImageBlazon")->isHidden();
-        click(editor, "ButtonOK");
-        click(editor, "ButtonCancel");
-    });
-    EXPECT_TRUE(shownAfterOpen);
-    EXPECT_EQ(blazonFiles().size(), 1);
+    ASSERT_EQ(blazonFiles().size(), 1);
+    Open(file);
+
     bool shownAtOpen = false;
+    bool secondTeamHasNone = false;
     EditLeague([&](QWidget* editor) {
         shownAtOpen = !control<QLabel>(editor, "ImageBlazon")->isHidden();
+        click(editor, "CheckBoxTransparent");
+        click(editor, "ButtonOK");
+        ChooseRow(editor, "ListBoxTeams", 1);
+        secondTeamHasNone = control<QLabel>(editor, "ImageBlazon")->isHidden() &&
+                            !Enabled(editor, "ButtonBlazonDelete");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_TRUE(shownAtOpen);
+    EXPECT_TRUE(secondTeamHasNone);
+    bool transparentAtOpen = false;
+    EditLeague([&](QWidget* editor) {
+        transparentAtOpen = control<QCheckBox>(editor, "CheckBoxTransparent")->isChecked();
         click(editor, "ButtonBlazonDelete");
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
     });
-    EXPECT_TRUE(shownAtOpen) << "read back from the blazon file";
+    EXPECT_TRUE(transparentAtOpen) << "the transparency was saved";
     EXPECT_TRUE(blazonFiles().isEmpty());
     blazons.function<void (*)()>("Stop")();
 }
