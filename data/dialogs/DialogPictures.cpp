@@ -34,14 +34,9 @@ std::vector<QPixmap> TeamPictures(data::TLeagueDataTemplate& league, int size,
     const TGestBlazons blazons;
     if (!blazons.IsValid())
         return {};
-    std::uint16_t firstYear = 0;
-    std::uint16_t secondYear = 0;
-    league.GetYear(firstYear, secondYear);
     const int teams = league.GetNumberTeams();
     TGestBlazons::Handle handle = 0;
-    if (!blazons.SetFileName(platform::toAnsi(league.GetLeagueFileName()),
-                             static_cast<std::uint16_t>(teams), league.GetCountryName(),
-                             league.GetLeagueName(), firstYear, secondYear, handle))
+    if (!blazons.SetLeagueFile(league, handle))
         return {};
     const QPixmap noBlazon = fallback ? ResourceBitmap(noBlazonPicture) : QPixmap();
     std::vector<QPixmap> pictures;

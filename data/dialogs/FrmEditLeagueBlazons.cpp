@@ -23,18 +23,6 @@ constexpr int deleteText = 17506;
 constexpr int transparentText = 17503;
 constexpr int blazonSide = 70;
 
-// The blazon file of the working copy's league; false without one.
-bool openBlazonFile(const TGestBlazons& blazons, data::TLeagueData& league,
-                    TGestBlazons::Handle& handle) {
-    std::uint16_t first = 0;
-    std::uint16_t second = 0;
-    league.GetYear(first, second);
-    return blazons.SetFileName(platform::toAnsi(league.GetLeagueFileName()),
-                               static_cast<std::uint16_t>(league.GetNumberTeams()),
-                               league.GetCountryName(), league.GetLeagueName(), first, second,
-                               handle);
-}
-
 } // namespace
 
 QWidget* TFormEditLeague::BuildBlazonControls(QWidget* parent) {
@@ -69,7 +57,7 @@ void TFormEditLeague::LoadBlazons() {
     teamBlazons_.assign(static_cast<std::size_t>(teams), QImage());
     blazonTransparent_.assign(static_cast<std::size_t>(teams), false);
     TGestBlazons::Handle handle = 0;
-    if (!openBlazonFile(blazons, *work(), handle))
+    if (!blazons.SetLeagueFile(*work(), handle))
         return;
     for (int team = 1; team <= teams; ++team) {
         bool transparent = false;
@@ -156,7 +144,7 @@ void TFormEditLeague::StoreBlazons() {
         return;
     const TGestBlazons blazons;
     TGestBlazons::Handle handle = 0;
-    if (!openBlazonFile(blazons, *work(), handle))
+    if (!blazons.SetLeagueFile(*work(), handle))
         return;
     const bool any = std::any_of(teamBlazons_.begin(), teamBlazons_.end(),
                                  [](const QImage& picture) { return !picture.isNull(); });

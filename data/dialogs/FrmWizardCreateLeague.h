@@ -96,6 +96,7 @@ private:
     // Terminate (FrmWizardCreateLeagueCreate.cpp).
     void ButtonTerminateClick();
     void CopyTemplateData(data::TLeagueData& league);
+    void CopyBlazons(data::TLeagueData& league);
 
     TDicCountry countryDictionary_;
     int step_ = 1;

@@ -5,13 +5,16 @@
 #include "BuildCalendar.h"
 #include "CodePage.h"
 #include "DataLibrary.h"
+#include "GestBlazons.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
 #include "MessageForm.h"
+#include "XmlFileDialogs.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -136,6 +139,7 @@ void TFormWizardCreateLeague::CopyTemplateData(data::TLeagueData& league) {
             if (referees_->item(row)->checkState() == Qt::Checked)
                 league.SetRefereeName(next++, platform::toAnsi(referees_->item(row)->text()));
     }
+    CopyBlazons(league);
     league.SetMarkGame(2, from.GetMarkGame(2));
     league.SetMarkGame(1, from.GetMarkGame(1));
     league.SetDefaultMarkGame(from.GetDefaultMarkGame());
@@ -144,4 +148,30 @@ void TFormWizardCreateLeague::CopyTemplateData(data::TLeagueData& league) {
     league.SetDefaultMarkPlayer(from.GetDefaultMarkPlayer());
     league.SetAverageMarkPlayer(1, from.GetAverageMarkPlayer(1));
     league.SetAverageMarkPlayer(2, from.GetAverageMarkPlayer(2));
+}
+
+// Each new team takes the blazon of the template's team of its name.
+void TFormWizardCreateLeague::CopyBlazons(data::TLeagueData& league) {
+    const TGestBlazons blazons;
+    TGestBlazons::Handle from = 0;
+    TGestBlazons::Handle to = 0;
+    if (!blazons.IsValid() || !blazons.SetLeagueFile(*template_, from) ||
+        !QFile::exists(platform::fromAnsi(blazons.GetFileName(from))) ||
+        !blazons.SetLeagueFile(league, to))
+        return;
+    for (int team = 1; team <= league.GetNumberTeams(); ++team) {
+        const std::string name = league.GetTeamName(static_cast<std::int16_t>(team));
+        for (int old = 1; old <= template_->GetNumberTeams(); ++old) {
+            bool transparent = false;
+            std::string file;
+            if (template_->GetTeamName(static_cast<std::int16_t>(old)) != name ||
+                !blazons.GetBlazon(from, static_cast<std::uint16_t>(old), transparent, file))
+                continue;
+            blazons.SetBlazon(to, static_cast<std::uint16_t>(team), file, transparent);
+            QFile::remove(platform::fromAnsi(file));
+            break;
+        }
+    }
+    if (!blazons.SaveFile(to))
+        xmlfiledialogs::ShowNotWritten(langMgr(), platform::fromAnsi(blazons.GetFileName(to)));
 }

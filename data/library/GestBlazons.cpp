@@ -1,6 +1,18 @@
 #include "GestBlazons.h"
 
 #include "CallerText.h"
+#include "LeagueDataTemplate.h"
+
+#include <CodePage.h>
+
+bool TGestBlazons::SetLeagueFile(data::TLeagueDataTemplate& league, Handle& handle) const {
+    std::uint16_t first = 0;
+    std::uint16_t second = 0;
+    league.GetYear(first, second);
+    return SetFileName(platform::toAnsi(league.GetLeagueFileName()),
+                       static_cast<std::uint16_t>(league.GetNumberTeams()), league.GetCountryName(),
+                       league.GetLeagueName(), first, second, handle);
+}
 
 void TGestBlazons::SetBlazon(Handle handle, std::uint16_t team, const std::string& bitmapFile,
                              bool transparent) const {

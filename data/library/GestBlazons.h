@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace data {
+class TLeagueDataTemplate;
+}
+
 // The data library's blazon binding, through which its editing dialogs show,
 // change and save the blazons of the league they edit. Each dialog creates
 // one (interface 2, version 1.1) and frees it when it closes. The host starts
@@ -12,6 +16,10 @@
 class TGestBlazons : public TBlazonBinding {
 public:
     TGestBlazons() : TBlazonBinding(InterfaceNumber, MinimumMajor, MinimumMinor) {}
+
+    // The blazon file of a league, named after its league file, season,
+    // country and league name; false without one.
+    bool SetLeagueFile(data::TLeagueDataTemplate& league, Handle& handle) const;
 
     void SetBlazon(Handle handle, std::uint16_t team, const std::string& bitmapFile,
                    bool transparent) const;

@@ -1,8 +1,8 @@
+#include "BlazonLibrary.h"
 #include "ClippedTexts.h"
 #include "EditorDriving.h"
 #include "ExportFixture.h"
 #include "FileSizeLimit.h"
-#include "Library.h"
 #include "TestPaths.h"
 
 #include <QAbstractButton>
@@ -406,30 +406,17 @@ namespace {
 // reaches the blazon file at Save, and deleting the only blazon deletes the
 // file.
 TEST_F(EditLeagueTest, BlazonsAreReadChangedAndDeletingTheLastOneDeletesTheFile) {
-    platform::Library blazons;
-    ASSERT_TRUE(blazons.load(testsupport::programDir() + QStringLiteral("/BrezolBlazon.so")));
-    blazons.function<void (*)(const char*, const char*)>("Start")("Brezolant", "Ann");
+    BlazonLibrary blazons;
+    ASSERT_TRUE(blazons.loaded());
     const QString file = WriteLeague(folder_.path(), 4);
     const QString picture = folder_.filePath(QStringLiteral("red.bmp"));
     QImage red(16, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(picture, "BMP"));
-    // The blazon file of the league, through the blazon library.
-    const auto blazonFile = [&] {
-        std::uint32_t handle = 0;
-        std::uint16_t ok = 0;
-        blazons.function<void (*)(const char*, std::uint16_t, const char*, const char*,
-                                  std::uint16_t, std::uint16_t, std::uint32_t*, std::uint16_t*)>(
-            "SetFileName")(platform::toAnsi(file).c_str(), 4, "Land", "Liga", 2003, 2004, &handle,
-                           &ok);
-        blazons.function<void (*)(std::uint32_t, std::uint16_t*)>("LoadFile")(handle, &ok);
-        return handle;
-    };
-    const std::uint32_t handle = blazonFile();
-    blazons.function<void (*)(std::uint32_t, std::uint16_t, const char*, std::uint16_t)>(
-        "SetBlazon")(handle, 1, platform::toAnsi(picture).c_str(), 0);
-    ASSERT_EQ(blazons.function<std::uint16_t (*)(std::uint32_t)>("SaveFile")(handle), 1);
-    blazons.function<void (*)(std::uint32_t)>("FreeFile")(handle);
+    const std::uint32_t handle = blazons.Open(file, 4, "Land", "Liga", 2003);
+    blazons.SetBlazon(handle, 1, picture);
+    ASSERT_TRUE(blazons.Save(handle));
+    blazons.Free(handle);
     const auto blazonFiles = [&] {
         return QDir(folder_.path()).entryList({QStringLiteral("*.ecu")}, QDir::Files);
     };
@@ -458,7 +445,6 @@ TEST_F(EditLeagueTest, BlazonsAreReadChangedAndDeletingTheLastOneDeletesTheFile)
     });
     EXPECT_TRUE(transparentAtOpen) << "the transparency was saved";
     EXPECT_TRUE(blazonFiles().isEmpty());
-    blazons.function<void (*)()>("Stop")();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ExportFixture.h"
 
+#include "BlazonLibrary.h"
 #include "ClippedTexts.h"
 #include "DataSettings.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -95,6 +97,17 @@ protected:
 TEST_F(WizardCreateTest, NextSeasonTakesThreeTeamsFromTheLowerLeagueOfTheUpDownFile) {
     WriteSeason("Liga", "A", 20, "liga.chp");
     WriteSeason("Liga 2", "B", 6, "liga2.chp");
+    // Team A02 of the template has a blazon.
+    BlazonLibrary blazons;
+    ASSERT_TRUE(blazons.loaded());
+    const QString picture = folder_.filePath(QStringLiteral("blue.bmp"));
+    QImage blue(16, 16, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(picture, "BMP"));
+    const std::uint32_t old = blazons.Open(folder_.filePath("liga.chp"), 20, "Land", "Liga", 2003);
+    blazons.SetBlazon(old, 2, picture);
+    ASSERT_TRUE(blazons.Save(old));
+    blazons.Free(old);
     WriteSeason("Liga 3", "C", 4, "liga3.chp");
     UseUpDownFile(R"(<?xml version="1.0"?><leaguesupdown><country name="Land">)"
                   R"(<league name="Liga"><down name="Liga 2" teams="3"/></league>)"
@@ -203,6 +216,11 @@ TEST_F(WizardCreateTest, NextSeasonTakesThreeTeamsFromTheLowerLeagueOfTheUpDownF
             games.insert({home, away});
         }
     EXPECT_EQ(games.size(), 380u);
+    const std::uint32_t created =
+        blazons.Open(league->GetLeagueFileName(), 20, "Land", "Liga", 2004);
+    EXPECT_TRUE(blazons.HasBlazon(created, 2)) << "A02 keeps its blazon";
+    EXPECT_FALSE(blazons.HasBlazon(created, 1));
+    blazons.Free(created);
     EXPECT_EQ(games.count({0, 0}), 0u);
 }
 
