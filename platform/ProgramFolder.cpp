@@ -1,7 +1,8 @@
 #include "ProgramFolder.h"
 
-#include <QFileInfo>
 #include <dlfcn.h>
+#include <QDir>
+#include <QFileInfo>
 
 namespace platform {
 namespace {
@@ -28,6 +29,14 @@ QString programFolder() {
     return folderOfThisModule();
 }
 
-void setProgramFolder(const QString& folder) { overriddenFolder() = folder; }
+void setProgramFolder(const QString& folder) {
+    overriddenFolder() = folder;
+}
+
+QString userOrShippedFile(const QString& path) {
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    return QDir(programFolder()).filePath(QFileInfo(path).fileName());
+}
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "PrmSoftware.h"
+#include "ProgramFolder.h"
 
 #include <algorithm>
 
@@ -262,6 +263,9 @@ bool TLeagueData::DlgEditLeague(std::int16_t firstYear, std::int16_t secondYear,
 }
 bool TLeagueData::DlgWizardCreate(std::int16_t firstYear, std::int16_t secondYear,
                                   const std::string& country, const std::string& leagueName) {
-    data().SetParamFileName(wizardParamFile, settingsFile(leaguesUpDownFile));
+    // The user's own up/down file, else the one shipped with the program.
+    data().SetParamFileName(wizardParamFile,
+                            platform::toAnsi(platform::userOrShippedFile(
+                                platform::fromAnsi(settingsFile(leaguesUpDownFile)))));
     return data().DlgWizardCreate(firstYear, secondYear, country, leagueName);
 }

@@ -3,8 +3,6 @@
 #include "CodePage.h"
 #include "ProgramFolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -31,9 +29,7 @@ TCfgHMIXML::~TCfgHMIXML() {
 }
 
 void TCfgHMIXML::Open(const std::string& fileName) {
-    QString name = platform::fromAnsi(fileName);
-    if (!QFileInfo::exists(name))
-        name = QDir(platform::programFolder()).filePath(QFileInfo(name).fileName());
+    const QString name = platform::userOrShippedFile(platform::fromAnsi(fileName));
     fileName_ = platform::toAnsi(name);
     const qsizetype slash = name.lastIndexOf('/');
     baseFolder_ = slash < 0 ? std::string() : platform::toAnsi(name.left(slash + 1));
