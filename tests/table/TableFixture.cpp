@@ -81,7 +81,7 @@ std::unique_ptr<TLeagueDataExpanded> TableTest::Open(const SmallLeague& league) 
         w.SetTeamName(team, std::size_t(team) <= league.names.size()
                                 ? league.names[std::size_t(team - 1)]
                                 : "Team " + std::to_string(team));
-    w.SetPoints(Win, 3);
+    w.SetPoints(Win, league.winPoints);
     w.SetPoints(Draw, 1);
     w.SetPoints(Loss, 0);
     w.SetPointsForfait(Win, 5);

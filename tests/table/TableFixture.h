@@ -39,6 +39,7 @@ struct SmallLeague {
     int teams = 4;
     int matchdays = 6;
     std::vector<int> rules{2, 9, 7};
+    int winPoints = 3;
     std::vector<Game> games;
     std::vector<Withdrawal> withdrawals;
     std::vector<std::pair<int, int>> penaltyPoints; // team, points

@@ -75,6 +75,8 @@ void RegisterWindowKinds([[maybe_unused]] CWindowKinds& kinds) {
     kinds.Add(17, CreateTeamStatisticsWindow);
 
     // 18 compared progressions
+    TFormMDITmpl* CreateComparedProgressionsWindow(const TWindowServices&, const TParam&);
+    kinds.Add(18, CreateComparedProgressionsWindow);
 
     // 19 rank statistics
     TFormMDITmpl* CreateRankHoldersWindow(const TWindowServices&, const TParam&);

@@ -4,6 +4,8 @@
 #include "Canvas.h"
 #include "FenetreMDI.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int legendFont = 3;
 } // namespace
@@ -52,4 +54,22 @@ void DrawWindowChart(TFenetreMDI& window, platform::TCanvas& canvas,
     y = area.Bottom + window.LineHeight();
     window.ExtendContent(area.Right, y);
     canvas.SetTextAlignment(platform::TCanvas::AlignLeft);
+}
+
+TGapRange GapRange(const std::vector<int>& gaps, int step) {
+    step = std::max(1, step);
+    TGapRange range;
+    for (int gap : gaps) {
+        range.top = std::max(range.top, gap);
+        range.bottom = std::min(range.bottom, gap);
+    }
+    if (range.top % step != 0)
+        range.top = (range.top / step + 1) * step;
+    if (range.bottom % step != 0)
+        range.bottom = (range.bottom / step - 1) * step;
+    if (range.top == 0)
+        range.top = step;
+    if (range.bottom == 0)
+        range.bottom = -step;
+    return range;
 }

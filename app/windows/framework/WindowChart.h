@@ -21,6 +21,14 @@ TAxe LineHeightAxis(int lineHeight, double largest);
 int ChartValueStep(int largest, double scale, int textHeight, int largestBase);
 // The value step of a crowd chart: bases up to 10000.
 int CrowdChartStep(int largestCrowd, double scale, int textHeight);
+// The value range of a chart of gaps around zero: the largest gap (at least
+// 0) rounded up and the smallest (at most 0) rounded down to a multiple of
+// the step, each at least one step away from zero.
+struct TGapRange {
+    int top = 0;
+    int bottom = 0;
+};
+TGapRange GapRange(const std::vector<int>& gaps, int step);
 // Draws a chart of a window at the left margin from y in the legend's
 // fonts: y ends a line below it and the page reaches its right edge. The
 // canvas is left with left-aligned text.

@@ -5,6 +5,7 @@
 #include "TeamChart.h"
 #include "windows/framework/CanvasText.h"
 #include "windows/framework/ColorRef.h"
+#include "windows/framework/WindowChart.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,26 +44,15 @@ void TTeamPointGapPage::Paint(TCanvas& canvas, int& x, int& y) {
     const int days = s.L;
     if (days == 0)
         return;
-    int top = 0;
-    int bottom = 0;
-    for (int gap : gaps) {
-        top = std::max(top, gap);
-        bottom = std::min(bottom, gap);
-    }
     w.UseLegendFont(canvas);
     const int lh = w.LineHeight();
     const int sw = w.SpaceWidth;
     const int step = Step();
     const int u = step < 3 ? lh / step + 1 : lh / 3 + 1;
     const int cw = 4 * sw + 1;
-    if (top % step != 0)
-        top = (top / step + 1) * step;
-    if (bottom % step != 0)
-        bottom = (bottom / step - 1) * step;
-    if (top == 0)
-        top = step;
-    if (bottom == 0)
-        bottom = -step;
+    const TGapRange range = GapRange(gaps, step);
+    const int top = range.top;
+    const int bottom = range.bottom;
 
     const bool horizontalLines = settings.GetOption(horizontalGrid);
     x += std::max(CanvasTextWidth(canvas, QString::number(top)),
