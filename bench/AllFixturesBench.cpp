@@ -1,6 +1,7 @@
 #include "BenchComparisons.h"
 #include "BenchSeason.h"
 #include "windows/league/AllFixtures.h"
+#include "windows/league/ComparedProgressions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,21 @@ void AllFixturesWindowComputation(benchmark::State& state) {
 }
 BENCHMARK(AllFixturesWindowComputation)->Unit(benchmark::kMillisecond);
 
+// What the compared progressions window computes when it opens: every
+// team's summed points and its league, attack and defence places after
+// each matchday.
+void ComparedProgressionsComputation(benchmark::State& state) {
+    TLeagueDataExpanded* league = season().league(state);
+    for (auto _ : state) {
+        if (!league)
+            continue;
+        TComparedProgressions progressions;
+        progressions.Compute(*league, 38);
+        benchmark::DoNotOptimize(progressions.Points(1, 38));
+    }
+}
+BENCHMARK(ComparedProgressionsComputation)->Unit(benchmark::kMillisecond);
+
 // For comparison: the standings of the whole season, computed once.
 void OneStandingsComputation(benchmark::State& state) {
     bench::ComputeSeasonStandings(state, season(), 38);
@@ -34,5 +50,7 @@ BENCHMARK(OneStandingsComputation)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool compared =
     bench::compare("AllFixturesWindowComputation", "OneStandingsComputation", 10);
+[[maybe_unused]] const bool comparedProgressions =
+    bench::compare("ComparedProgressionsComputation", "OneStandingsComputation", 10);
 
 } // namespace
