@@ -27,7 +27,7 @@ THintForm::THintForm(QWidget* owner, const TLangMgr& langMgr, const char* name, 
     panel->setPalette(white);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("PictureHint"));
-    picture->setPixmap(loadResourceBitmap(hintPicture));
+    picture->setPixmap(loadTransparentResourceBitmap(hintPicture));
     picture->setAlignment(Qt::AlignTop);
     auto* panelLayout = new QHBoxLayout(panel);
     panelLayout->addWidget(picture);

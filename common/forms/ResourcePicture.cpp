@@ -2,6 +2,9 @@
 
 #include "Library.h"
 #include "ModuleResourceReader.h"
+#include "TransparentColour.h"
+
+#include <QImage>
 
 QPixmap loadResourceBitmap(int number) {
     const platform::Library resources(QStringLiteral("brezolres.dll"));
@@ -10,4 +13,13 @@ QPixmap loadResourceBitmap(int number) {
         picture.loadFromData(readModuleResource(resources, ("#" + std::to_string(number)).c_str()),
                              "BMP");
     return picture;
+}
+
+QPixmap loadTransparentResourceBitmap(int number) {
+    const QPixmap picture = loadResourceBitmap(number);
+    if (picture.isNull())
+        return picture;
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    MakeColourTransparent(image, image.pixel(0, 0));
+    return QPixmap::fromImage(image);
 }

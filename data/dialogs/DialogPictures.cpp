@@ -3,7 +3,6 @@
 #include "CodePage.h"
 #include "GestBlazons.h"
 #include "ResourcePicture.h"
-#include "TransparentColour.h"
 
 #include <QImage>
 
@@ -21,12 +20,7 @@ QPixmap OpaqueResourceBitmap(int number) {
 }
 
 QPixmap ResourceBitmap(int number) {
-    const QPixmap picture = loadResourceBitmap(number);
-    if (picture.isNull())
-        return picture;
-    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
-    MakeColourTransparent(image, image.pixel(0, 0));
-    return QPixmap::fromImage(image);
+    return loadTransparentResourceBitmap(number);
 }
 
 std::vector<QPixmap> TeamPictures(data::TLeagueDataTemplate& league, int size,

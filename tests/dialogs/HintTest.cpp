@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,7 +23,13 @@ TEST_F(HintTest, StatisticWindowAnswersTheBoxWhenClosedWithItsButton) {
         ModalDriver driver([&](QWidget* d) {
             EXPECT_EQ(d->windowTitle(), "Did you know?");
             EXPECT_TRUE(hintText(d).startsWith("This is a multi-page window."));
-            EXPECT_FALSE(d->findChild<QLabel*>("PictureHint")->pixmap().isNull());
+            const QImage picture = d->findChild<QLabel*>("PictureHint")->pixmap().toImage();
+            // Drawn on the white panel, not on the picture's key colour.
+            EXPECT_FALSE(picture.isNull());
+            if (!picture.isNull()) {
+                EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+                EXPECT_EQ(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
+            }
             EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
             EXPECT_EQ(showBox(d)->isChecked(), given == 1);
             showBox(d)->click();
