@@ -565,6 +565,41 @@ TEST_F(Dispatcher, WindowArrangementCommandsActOnEveryWindow) {
     EXPECT_TRUE(area_->subWindowList().isEmpty());
 }
 
+TEST_F(Dispatcher, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottomInWindowOrder) {
+    std::vector<QMdiSubWindow*> icons;
+    for (int i = 0; i < 3; ++i) {
+        icons.push_back(area_->addSubWindow(new QWidget));
+        icons.back()->showMinimized();
+    }
+    page_->parentWidget()->setGeometry(40, 30, 300, 200);
+    const QRect normal = page_->parentWidget()->geometry();
+    const auto scatterAndArrange = [&] {
+        const QPoint scattered[] = {{250, 90}, {120, 10}, {5, 160}};
+        for (int i = 0; i < 3; ++i)
+            icons[i]->move(scattered[i]);
+        Run(nullptr, {502});
+    };
+    scatterAndArrange();
+    const QRect viewport = area_->viewport()->rect();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(icons[i]->isMinimized());
+        EXPECT_EQ(icons[i]->geometry().bottom(), viewport.bottom()) << i;
+        EXPECT_EQ(icons[i]->x(), i == 0 ? 0 : icons[i - 1]->geometry().right() + 1) << i;
+    }
+    EXPECT_EQ(page_->parentWidget()->geometry(), normal);
+
+    // Room for two: the third starts a row above the first.
+    const int width = icons[0]->width();
+    main_.resize(main_.width() - viewport.width() + width * 5 / 2, main_.height());
+    QApplication::processEvents();
+    ASSERT_EQ(area_->viewport()->width(), width * 5 / 2);
+    scatterAndArrange();
+    const int bottom = area_->viewport()->rect().bottom();
+    EXPECT_EQ(icons[0]->geometry().topLeft(), QPoint(0, bottom + 1 - icons[0]->height()));
+    EXPECT_EQ(icons[1]->geometry().topLeft(), QPoint(width, icons[0]->y()));
+    EXPECT_EQ(icons[2]->geometry().topLeft(), QPoint(0, icons[0]->y() - icons[2]->height()));
+}
+
 TEST_F(Dispatcher, HelpOpensTheHelpPageAtItsContextWhenGivenCommandAndContext) {
     commandstest::OpenedUrls opened(QStringLiteral("file"));
     Run(nullptr, {600, 15});
@@ -605,7 +640,7 @@ TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {
 }
 
 TEST_F(Dispatcher, CommandsNotBuiltAndUnknownNumbersDoNothing) {
-    const std::int32_t commands[] = {403, 404, 502, 0,   -1,  18,  399, 409, 511,
+    const std::int32_t commands[] = {403, 404, 0,   -1,  18,  399, 409, 511,
                                      601, 604, 649, 651, 899, 913, 998, 1000};
     const QByteArray settingsBefore = [this] {
         QFile file(settings().SettingsFile());

@@ -23,6 +23,7 @@
 
 #include "CodePage.h"
 #include "HelpPage.h"
+#include "IconArrangement.h"
 
 #include <QAction>
 #include <QDate>
@@ -227,6 +228,9 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
         break;
     case 501:
         windows.cascadeSubWindows();
+        break;
+    case 502:
+        ArrangeMinimizedWindows();
         break;
     case 503:
         MinimizeAllWindows();
@@ -469,6 +473,20 @@ void TCommandDispatcher::ChangeDataFolder() {
 void TCommandDispatcher::MinimizeAllWindows() {
     for (QMdiSubWindow* window : services_.windows.subWindowList())
         window->showMinimized();
+}
+
+void TCommandDispatcher::ArrangeMinimizedWindows() {
+    QMdiArea& area = services_.windows;
+    std::vector<QMdiSubWindow*> minimized;
+    std::vector<QSize> sizes;
+    for (QMdiSubWindow* window : area.subWindowList(area.activationOrder()))
+        if (window->isMinimized() && !window->isHidden()) {
+            minimized.push_back(window);
+            sizes.push_back(window->size());
+        }
+    const std::vector<QPoint> places = ArrangeIcons(area.viewport()->size(), sizes);
+    for (std::size_t i = 0; i < minimized.size(); ++i)
+        minimized[i]->move(places[i]);
 }
 
 void TCommandDispatcher::ShowHelp(std::int32_t context) {

@@ -133,6 +133,8 @@ private:
     // league was made.
     bool ImportLeague(std::uint16_t options);
     void MinimizeAllWindows();
+    // The minimised windows in a row along the bottom of the MDI area.
+    void ArrangeMinimizedWindows();
     void TickInDropdowns(std::int32_t item, bool firstOnly);
 
     Services services_;
