@@ -4,7 +4,7 @@
 
 #include "CodePage.h"
 #include "DataLibrary.h"
-#include "XmlFileDialogs.h"
+#include "EditorFileDialogs.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -52,7 +52,7 @@ void TFormEditDay::SaveXml(bool oneGame) {
     if (!work())
         return;
     const int game = oneGame ? pageGame_[static_cast<std::size_t>(CurrentPage())] : 0;
-    const QString file = xmlfiledialogs::AskSaveXml(this, langMgr(), DefaultXmlName(game));
+    const QString file = editorfiledialogs::AskSaveXml(this, langMgr(), DefaultXmlName(game));
     if (file.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -60,5 +60,5 @@ void TFormEditDay::SaveXml(bool oneGame) {
         work()->WriteLeagueXML(oneGame ? gameDocument : matchdayDocument, matchday_, game, file);
     QApplication::restoreOverrideCursor();
     if (!written)
-        xmlfiledialogs::ShowNotWritten(langMgr(), file);
+        editorfiledialogs::ShowNotWritten(langMgr(), file);
 }

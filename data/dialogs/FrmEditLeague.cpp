@@ -4,10 +4,11 @@
 #include "DataKind.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
+#include "EditorFileDialogs.h"
 #include "EditorLayout.h"
 #include "LangMgr.h"
+#include "LeagueDataXML.h"
 #include "MessageForm.h"
-#include "XmlFileDialogs.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -24,6 +25,7 @@ constexpr int modifiedText = 15041;
 constexpr int saveText = 17122;
 constexpr int closeText = 17048;
 constexpr int saveXmlText = 17062;
+constexpr int loadXmlText = 17063;
 constexpr int helpContext = 1005;
 constexpr int dialogLogo = 61;
 constexpr int clientWidth = 652;
@@ -98,6 +100,9 @@ void TFormEditLeague::BuildForm() {
 
     QPushButton* buttonSaveXml = makeButton("ButtonSaveXML", saveXmlText);
     connect(buttonSaveXml, &QPushButton::clicked, this, &TFormEditLeague::SaveLeagueXml);
+    QPushButton* buttonLoadXml = makeButton("ButtonLoadXML", loadXmlText);
+    connect(buttonLoadXml, &QPushButton::clicked, this, &TFormEditLeague::LoadLeagueXml);
+    buttonLoadXml->setVisible(data::TLeagueDataXML(langMgr()).CreateDocument());
     buttonSave_ = makeButton("ButtonOK", saveText);
     connect(buttonSave_, &QPushButton::clicked, this, &TFormEditLeague::ButtonSaveClick);
     QPushButton* buttonClose = makeButton("ButtonCancel", closeText);
@@ -110,7 +115,7 @@ void TFormEditLeague::BuildForm() {
                         panelTitle_,
                         pages_,
                         nullptr,
-                        {buttonSaveXml},
+                        {buttonSaveXml, buttonLoadXml},
                         {buttonSave_, buttonClose, buttonHelp}});
     setMinimumSize(clientWidth, clientHeight);
 }
@@ -248,13 +253,34 @@ void TFormEditLeague::SaveLeagueXml() {
                                  std::to_string(first) + "_" + work()->GetCountryName() + "_" +
                                  work()->GetLeagueName() + ".xml";
     closeAllowed_ = false;
-    const QString file = xmlfiledialogs::AskSaveXml(this, langMgr(), platform::fromAnsi(proposed));
+    const QString file =
+        editorfiledialogs::AskSaveXml(this, langMgr(), platform::fromAnsi(proposed));
     if (!file.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool written = work()->WriteLeagueXML(1, 0, 0, file);
         QApplication::restoreOverrideCursor();
         if (!written)
-            xmlfiledialogs::ShowNotWritten(langMgr(), file);
+            editorfiledialogs::ShowNotWritten(langMgr(), file);
+    }
+    closeAllowed_ = true;
+}
+
+// A league document read into the working copy replaces everything but the
+// country, name and season; the reader tells why a document is refused, and
+// then the copy and the pages stay as they were.
+void TFormEditLeague::LoadLeagueXml() {
+    closeAllowed_ = false;
+    const QString file = editorfiledialogs::AskOpenXml(
+        this, langMgr(), ToText(TDataLibrary::instance().xmlFolder()));
+    if (!file.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        data::TLeagueDataXML reader(langMgr());
+        const bool read = reader.LoadFromFile(file) && reader.ReadLeague(*work());
+        if (read) {
+            FillAllPages();
+            buttonSave_->setEnabled(true);
+        }
+        QApplication::restoreOverrideCursor();
     }
     closeAllowed_ = true;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+class TGestPict;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -67,6 +68,7 @@ private:
     void MarkModified();
     void ButtonSaveClick();
     void SaveLeagueXml();
+    void LoadLeagueXml();
     void SetTracked(bool tracked) { changesTracked_ = tracked; }
     QString ShownCountry(const std::string& stored) const;
 
@@ -113,6 +115,10 @@ private:
     void StoreBlazon(int item);
     void BlazonOpenClick();
     void BlazonDeleteClick();
+    void BlazonSaveAsClick();
+    // False when the picture file could not be written.
+    bool SaveBlazonPicture(const TGestPict& pictures, const QString& file, const QString& extension,
+                           int format) const;
     void TransparentClick();
     void StoreBlazons();
 
@@ -227,6 +233,9 @@ private:
     // Blazons: one picture (null for none) and one transparency flag per
     // team, only while the blazon library is usable.
     bool blazonsUsable_ = false;
+    // The picture-format library answered: blazons can be opened and saved
+    // as pictures.
+    bool pictureLibraryUsable_ = false;
     bool blazonsChanged_ = false;
     std::vector<QImage> teamBlazons_;
     std::vector<bool> blazonTransparent_;
@@ -234,6 +243,7 @@ private:
     QLabel* blazon_ = nullptr;
     QPushButton* blazonOpen_ = nullptr;
     QPushButton* blazonDelete_ = nullptr;
+    QPushButton* blazonSaveAs_ = nullptr;
     QCheckBox* transparent_ = nullptr;
 
     // Players page.

@@ -3,10 +3,17 @@
 // (or the file deleted when no team keeps one) at Save.
 #include "FrmEditLeague.h"
 
+#include "AtomicFile.h"
 #include "CodePage.h"
+#include "DataLibrary.h"
+#include "EditorFileDialogs.h"
 #include "GestBlazons.h"
-#include "XmlFileDialogs.h"
+#include "GestPict.h"
+#include "LangMgr.h"
+#include "ProcessTempFolder.h"
+#include "TickCount.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -14,14 +21,17 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
 constexpr int blazonText = 17502;
 constexpr int deleteText = 17506;
+constexpr int saveAsText = 17505;
 constexpr int transparentText = 17503;
 constexpr int blazonSide = 70;
+constexpr std::uint16_t pictureInterface = 1;
 
 } // namespace
 
@@ -33,21 +43,26 @@ QWidget* TFormEditLeague::BuildBlazonControls(QWidget* parent) {
     blazonOpen_ = makeButton("ButtonBlazonOpen", 0);
     blazonOpen_->setText(QStringLiteral("..."));
     blazonDelete_ = makeButton("ButtonBlazonDelete", deleteText);
+    blazonSaveAs_ = makeButton("ButtonBlazonSaveAs", saveAsText);
     transparent_ = new QCheckBox(text(transparentText), box);
     transparent_->setObjectName(QStringLiteral("CheckBoxTransparent"));
     connect(blazonOpen_, &QPushButton::clicked, this, &TFormEditLeague::BlazonOpenClick);
     connect(blazonDelete_, &QPushButton::clicked, this, &TFormEditLeague::BlazonDeleteClick);
+    connect(blazonSaveAs_, &QPushButton::clicked, this, &TFormEditLeague::BlazonSaveAsClick);
     connect(transparent_, &QCheckBox::clicked, this, &TFormEditLeague::TransparentClick);
     auto* layout = new QGridLayout(box);
     layout->addWidget(new QLabel(text(blazonText), box), 0, 0);
     layout->addWidget(blazon_, 1, 0, 3, 1);
     layout->addWidget(blazonOpen_, 1, 1);
     layout->addWidget(blazonDelete_, 2, 1);
+    layout->addWidget(blazonSaveAs_, 3, 1);
     layout->addWidget(transparent_, 4, 0, 1, 2);
     return box;
 }
 
 void TFormEditLeague::LoadBlazons() {
+    pictureLibraryUsable_ = TGestPict(pictureInterface, 1, 0).IsValid();
+    blazonOpen_->setEnabled(pictureLibraryUsable_);
     const TGestBlazons blazons;
     blazonsUsable_ = blazons.IsValid();
     blazon_->parentWidget()->setVisible(blazonsUsable_);
@@ -78,6 +93,7 @@ void TFormEditLeague::ShowBlazon(int item) {
     const bool shown = !picture.isNull();
     blazon_->setVisible(shown);
     blazonDelete_->setEnabled(shown);
+    blazonSaveAs_->setEnabled(shown && pictureLibraryUsable_);
     transparent_->setEnabled(shown);
     transparent_->setChecked(shown && blazonTransparent_[static_cast<std::size_t>(item)]);
     blazonWork_ = picture;
@@ -125,6 +141,7 @@ void TFormEditLeague::BlazonDeleteClick() {
     transparent_->setChecked(false);
     transparent_->setEnabled(false);
     blazonDelete_->setEnabled(false);
+    blazonSaveAs_->setEnabled(false);
     blazonsChanged_ = true;
     MarkModified();
 }
@@ -137,6 +154,52 @@ void TFormEditLeague::TransparentClick() {
     blazonsChanged_ = true;
     ShowTeam(currentTeamItem_);
     MarkModified();
+}
+
+// The blazon shown, in one of the picture-format library's formats: a
+// bitmap is written as it is, any other format converted from a temporary
+// bitmap. The file's extension is added when the chosen name lacks it.
+void TFormEditLeague::BlazonSaveAsClick() {
+    if (blazonWork_.isNull())
+        return;
+    const TGestPict pictures(pictureInterface, 1, 0);
+    if (!pictures.IsValid())
+        return;
+    pictures.Start(TDataLibrary::instance().hostWindow());
+    pictures.SetLanguage(langMgr().GetLanguageFileName());
+    QStringList formats;
+    for (std::uint16_t format = 1; format <= pictures.GetFormatNumber(); ++format)
+        formats << langMgr().LibraryTextToWide(pictures.GetFormatName(format));
+    int chosen = 0;
+    QString file = editorfiledialogs::AskSaveFile(this, formats.join(QLatin1Char('|')),
+                                                  teamName_->text(), chosen);
+    if (!file.isEmpty() && chosen >= 1 && chosen <= formats.size()) {
+        // "JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg" gives "jpg".
+        const QString extension =
+            formats[chosen - 1].section(QLatin1String("|*."), 1).section(QLatin1Char(';'), 0, 0);
+        if (!file.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+            file += QLatin1Char('.') + extension;
+        if (!SaveBlazonPicture(pictures, file, extension, chosen))
+            editorfiledialogs::ShowNotWritten(langMgr(), file);
+    }
+    pictures.Stop();
+}
+
+bool TFormEditLeague::SaveBlazonPicture(const TGestPict& pictures, const QString& file,
+                                        const QString& extension, int format) const {
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    if (!blazonWork_.save(&buffer, "BMP"))
+        return false;
+    if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        return platform::saveFileAtomically(file, bitmap);
+    const QString temporary =
+        QStringLiteral("%1/%2.bmp").arg(platform::processTempFolder()).arg(platform::tickCount());
+    const bool saved = platform::saveFileAtomically(temporary, bitmap) &&
+                       pictures.Save(platform::toAnsi(temporary), 1, platform::toAnsi(file),
+                                     QStringLiteral("[Format]Index=%1").arg(format).toStdString());
+    QFile::remove(temporary);
+    return saved;
 }
 
 void TFormEditLeague::StoreBlazons() {
@@ -164,8 +227,8 @@ void TFormEditLeague::StoreBlazons() {
             QFile::remove(file);
         }
         if (!blazons.SaveFile(handle))
-            xmlfiledialogs::ShowNotWritten(langMgr(),
-                                           platform::fromAnsi(blazons.GetFileName(handle)));
+            editorfiledialogs::ShowNotWritten(langMgr(),
+                                              platform::fromAnsi(blazons.GetFileName(handle)));
     }
     blazonsChanged_ = false;
 }

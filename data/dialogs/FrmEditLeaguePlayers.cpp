@@ -5,12 +5,12 @@
 
 #include "DataLibrary.h"
 #include "DialogPictures.h"
+#include "EditorFileDialogs.h"
 #include "FrmTeamList.h"
 #include "LeagueDataPlayersXML.h"
 #include "LeagueNames.h"
 #include "MessageForm.h"
 #include "PictureRows.h"
-#include "XmlFileDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -311,13 +311,13 @@ void TFormEditLeague::SavePlayersXml() {
                                  work()->GetLeagueName() + "_" +
                                  work()->GetTeamName(static_cast<std::int16_t>(team)) + ".xml";
     closeAllowed_ = false;
-    const QString file = xmlfiledialogs::AskSaveXml(this, langMgr(), ToText(proposed));
+    const QString file = editorfiledialogs::AskSaveXml(this, langMgr(), ToText(proposed));
     if (!file.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool written = work()->WritePlayersXML(static_cast<std::int16_t>(team), file);
         QApplication::restoreOverrideCursor();
         if (!written)
-            xmlfiledialogs::ShowNotWritten(langMgr(), file);
+            editorfiledialogs::ShowNotWritten(langMgr(), file);
     }
     closeAllowed_ = true;
 }
@@ -327,8 +327,8 @@ void TFormEditLeague::SavePlayersXml() {
 void TFormEditLeague::LoadPlayersXml() {
     const auto team = static_cast<std::int16_t>(PlayersTeam());
     closeAllowed_ = false;
-    const QString file =
-        xmlfiledialogs::AskOpenXml(this, langMgr(), ToText(TDataLibrary::instance().xmlFolder()));
+    const QString file = editorfiledialogs::AskOpenXml(
+        this, langMgr(), ToText(TDataLibrary::instance().xmlFolder()));
     if (!file.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         data::TLeagueDataPlayersXML reader(langMgr());

@@ -5,11 +5,11 @@
 #include "BuildCalendar.h"
 #include "CodePage.h"
 #include "DataLibrary.h"
+#include "EditorFileDialogs.h"
 #include "GestBlazons.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
 #include "MessageForm.h"
-#include "XmlFileDialogs.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -173,5 +173,5 @@ void TFormWizardCreateLeague::CopyBlazons(data::TLeagueData& league) {
         }
     }
     if (!blazons.SaveFile(to))
-        xmlfiledialogs::ShowNotWritten(langMgr(), platform::fromAnsi(blazons.GetFileName(to)));
+        editorfiledialogs::ShowNotWritten(langMgr(), platform::fromAnsi(blazons.GetFileName(to)));
 }

@@ -67,6 +67,10 @@ bool TLeagueDataXML::countsFit(const TLeagueData& league, int teams, int days) {
         teams <= static_cast<int>(league.GetLimit(TLeagueDataTemplate::TeamsPerLeague));
     const bool daysFit =
         days >= 1 && days <= static_cast<int>(league.GetLimit(TLeagueDataTemplate::DaysPerLeague));
+    return countsAccepted(teamsFit, daysFit);
+}
+
+bool TLeagueDataXML::countsAccepted(bool teamsFit, bool daysFit) {
     if (teamsFit && daysFit)
         return true;
     QStringList texts;
@@ -119,6 +123,18 @@ bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeag
     fileName = created->GetLeagueFileName();
     league = std::move(created);
     return true;
+}
+
+bool TLeagueDataXML::ReadLeague(TLeagueData& league) {
+    if (!validated())
+        return false;
+    const int days = CountMatchdays();
+    if (!countsAccepted(CountTeams() == league.GetNumberTeams(),
+                        days >= 1 && days <= league.GetNumberDays()))
+        return false;
+    const bool read = readLeague(league, league.OwnerWindow());
+    league.ClearReferences();
+    return read;
 }
 
 void TLeagueDataXML::readRules(TLeagueData& league, const xmlNode* competition) {

@@ -25,11 +25,19 @@ public:
     // league could not be read.
     bool ImportLeague(QObject* progressWindow, std::unique_ptr<TLeagueData>& league,
                       QString& fileName, std::function<bool(const QString&)> fileNameTaken = {});
+    // Reads the document into an open league of its size: rules, points,
+    // qualification places, teams with their players and venues, officials
+    // and games replace the league's; its country, name and season stay.
+    // Refused (texts 3102 and 3103), with nothing written, when the document
+    // does not hold the league's number of teams or holds more matchdays.
+    bool ReadLeague(TLeagueData& league);
     int CountTeams() const;
     int CountMatchdays() const;
 
 private:
     bool countsFit(const TLeagueData& league, int teams, int days);
+    // True when both fit; otherwise shows what does not.
+    bool countsAccepted(bool teamsFit, bool daysFit);
     bool readLeague(TLeagueData& league, QObject* progressWindow);
     void readRules(TLeagueData& league, const xmlNode* competition);
     void readTeam(TLeagueData& league, std::int16_t team, const xmlNode* element);

@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 #include "binding/GestBlazons.h"
 #include "binding/GestDlg.h"
-#include "binding/GestPict.h"
+#include "GestPict.h"
 #include "binding/PictureNames.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"

@@ -2,7 +2,7 @@
 #include "binding/GestBlazons.h"
 #include "binding/GestDlg.h"
 #include "binding/GestFlag.h"
-#include "binding/GestPict.h"
+#include "GestPict.h"
 #include "binding/Resource.h"
 #include "binding/Web.h"
 #include "ModalDriver.h"

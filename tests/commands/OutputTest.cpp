@@ -1,7 +1,7 @@
 #include "CommandsFixture.h"
 #include "KnownPage.h"
 
-#include "binding/GestPict.h"
+#include "GestPict.h"
 #include "shell/output/SaveWindow.h"
 #include "utilities/Printers.h"
 

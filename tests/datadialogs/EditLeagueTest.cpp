@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -48,6 +50,50 @@ protected:
     }
     static bool Enabled(QWidget* editor, const char* button) {
         return control<QAbstractButton>(editor, button)->isEnabled();
+    }
+    // Runs the action while the file dialog it opens is answered: `answer`
+    // fills the dialog in, then it is accepted. A dialog still up after two
+    // seconds is cancelled, so that an answer it refuses cannot hang the test.
+    static void WithFileDialog(const std::function<void(QFileDialog*)>& answer,
+                               const std::function<void()>& action) {
+        QTimer poll;
+        int polls = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (polls++ == 0) {
+                answer(dialog);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else if (polls > 200) {
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        action();
+    }
+    static QImage RedPicture(const QSize& size) {
+        QImage red(size, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        return red;
+    }
+    // The league of four teams whose first team has the picture, saved as
+    // "red.bmp", as its blazon; empty when the blazon library is missing.
+    QString WriteLeagueWithBlazon(BlazonLibrary& blazons, const QImage& blazon) {
+        const QString picture = folder_.filePath(QStringLiteral("red.bmp"));
+        if (!blazons.loaded() || !blazon.save(picture, "BMP"))
+            return {};
+        const QString file = WriteLeague(folder_.path(), 4);
+        const std::uint32_t handle = blazons.Open(file, 4, "Land", "Liga", 2003);
+        blazons.SetBlazon(handle, 1, picture);
+        const bool saved = blazons.Save(handle);
+        blazons.Free(handle);
+        return saved ? file : QString();
+    }
+    // Types the path in the dialog's name edit, as a user does (a file
+    // selected while the edit has the focus would not show there).
+    static void TypeFileName(QFileDialog* dialog, const QString& path) {
+        control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
     }
     std::unique_ptr<data::TLeagueData> ReadBack(const QString& file) {
         auto league = std::make_unique<data::TLeagueData>();
@@ -406,17 +452,10 @@ namespace {
 // reaches the blazon file at Save, and deleting the only blazon deletes the
 // file.
 TEST_F(EditLeagueTest, BlazonsAreReadChangedAndDeletingTheLastOneDeletesTheFile) {
+    const QImage red = RedPicture(QSize(16, 16));
     BlazonLibrary blazons;
-    ASSERT_TRUE(blazons.loaded());
-    const QString file = WriteLeague(folder_.path(), 4);
-    const QString picture = folder_.filePath(QStringLiteral("red.bmp"));
-    QImage red(16, 16, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(picture, "BMP"));
-    const std::uint32_t handle = blazons.Open(file, 4, "Land", "Liga", 2003);
-    blazons.SetBlazon(handle, 1, picture);
-    ASSERT_TRUE(blazons.Save(handle));
-    blazons.Free(handle);
+    const QString file = WriteLeagueWithBlazon(blazons, red);
+    ASSERT_FALSE(file.isEmpty());
     const auto blazonFiles = [&] {
         return QDir(folder_.path()).entryList({QStringLiteral("*.ecu")}, QDir::Files);
     };
@@ -445,6 +484,150 @@ TEST_F(EditLeagueTest, BlazonsAreReadChangedAndDeletingTheLastOneDeletesTheFile)
     });
     EXPECT_TRUE(transparentAtOpen) << "the transparency was saved";
     EXPECT_TRUE(blazonFiles().isEmpty());
+}
+
+// A league document replaces the working copy's content but its country,
+// name and season; one of another size is refused and changes nothing.
+TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/soccer.dtd"),
+                            folder_.filePath(QStringLiteral("soccer.dtd"))));
+    const auto document = [&](const QString& name, int teams) {
+        QString text = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE Soccer SYSTEM \"soccer.dtd\">\n"
+            "<Soccer><Competition Season=\"2010-2011\"><Name>Other</Name>"
+            "<Country xml:lang=\"EN\">Elsewhere</Country>"
+            "<QualificationsStanding Type=\"Other\"><QualificationStanding Type=\"UpperLeague\" "
+            "Value=\"2\" /></QualificationsStanding><RulesPoint><RulePoint Place=\"Home\" "
+            "Fixture=\"Win\" Type=\"Normal\" Value=\"3\" /></RulesPoint></Competition>");
+        for (int team = 1; team <= teams; ++team)
+            text += QStringLiteral("<Team uID=\"t%1\"><Name>X%1</Name></Team>").arg(team);
+        text += QStringLiteral(
+            "<MatchBoxScore uID=\"g1_1\" Day=\"1\"><Date>20030814T000000+0000</Date>"
+            "<MatchTeam Side=\"Home\" TeamRef=\"t3\" /><MatchTeam Side=\"Away\" TeamRef=\"t4\" />"
+            "</MatchBoxScore></Soccer>");
+        QFile out(folder_.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        return out.fileName();
+    };
+    const QString wrong = document(QStringLiteral("three.xml"), 3);
+    const QString right = document(QStringLiteral("four.xml"), 4);
+    const QByteArray before = FileBytes(file);
+
+    MessageAnswer answer("Button3");
+    bool savableAfterRefusal = true;
+    QString firstTeamAfterRefusal;
+    QString firstTeamAfterLoad;
+    bool savableAfterLoad = false;
+    EditLeague([&](QWidget* editor) {
+        const auto load = [&](const QString& path) {
+            WithFileDialog([&](QFileDialog* dialog) { TypeFileName(dialog, path); },
+                           [&] { click(editor, "ButtonLoadXML"); });
+        };
+        auto* teams = control<QListWidget>(editor, "ListBoxTeams");
+        load(wrong);
+        savableAfterRefusal = Enabled(editor, "ButtonOK");
+        firstTeamAfterRefusal = teams->item(0)->text();
+        load(right);
+        savableAfterLoad = Enabled(editor, "ButtonOK");
+        firstTeamAfterLoad = teams->item(0)->text();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(answer.messages.join(u'|').toStdString(), "Wrong number of teams");
+    EXPECT_FALSE(savableAfterRefusal);
+    EXPECT_EQ(firstTeamAfterRefusal, QStringLiteral("Lyon"));
+    EXPECT_TRUE(savableAfterLoad);
+    EXPECT_EQ(firstTeamAfterLoad, QStringLiteral("X1"));
+
+    ASSERT_NE(FileBytes(file), before);
+    auto league = ReadBack(file);
+    EXPECT_EQ(league->GetCountryName(), "Land");
+    EXPECT_EQ(league->GetLeagueName(), "Liga");
+    std::uint16_t first = 0;
+    std::uint16_t second = 0;
+    league->GetYear(first, second);
+    EXPECT_EQ(first, 2003);
+    EXPECT_EQ(league->GetTeamName(4), "X4");
+    std::int16_t home = 0;
+    std::int16_t away = 0;
+    league->GetCalendarMatch(1, 1, home, away);
+    EXPECT_EQ(home, 3);
+    EXPECT_EQ(away, 4);
+    league->GetCalendarMatch(2, 1, home, away);
+    EXPECT_EQ(home, 0) << "the document's calendar replaces the league's";
+}
+
+// The blazon shown is written in the chosen format, its extension added when
+// the name lacks it; a file that cannot be written is told. A bitmap opened
+// for a team without one becomes its blazon.
+TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
+    const QImage red = RedPicture(QSize(16, 12));
+    BlazonLibrary blazons;
+    const QString file = WriteLeagueWithBlazon(blazons, red);
+    ASSERT_FALSE(file.isEmpty());
+    const QString picture = folder_.filePath(QStringLiteral("red.bmp"));
+    Open(file);
+
+    struct Case {
+        int filter; // from 0: bmp, png, jpeg, gif
+        const char* name;
+        const char* saved;
+        const char* format;
+    };
+    const Case cases[] = {{1, "plain", "plain.png", "png"},
+                          {0, "kept.BMP", "kept.BMP", "bmp"},
+                          {2, "photo", "photo.jpg", "jpeg"},
+                          {3, "bmp-named", "bmp-named.gif", "gif"}};
+    MessageAnswer answer("Button3");
+    bool secondTeamSavable = true;
+    bool openedShown = false;
+    EditLeague([&](QWidget* editor) {
+        const auto saveAs = [&](int filter, const QString& name) {
+            WithFileDialog(
+                [&](QFileDialog* dialog) {
+                    dialog->selectNameFilter(dialog->nameFilters().value(filter));
+                    TypeFileName(dialog, folder_.filePath(name));
+                },
+                [&] { click(editor, "ButtonBlazonSaveAs"); });
+        };
+        for (const Case& c : cases)
+            saveAs(c.filter, QLatin1String(c.name));
+        {
+            testsupport::FileSizeLimit full(16);
+            saveAs(0, QStringLiteral("full.bmp"));
+        }
+        ChooseRow(editor, "ListBoxTeams", 1);
+        secondTeamSavable = Enabled(editor, "ButtonBlazonSaveAs");
+        WithFileDialog([&](QFileDialog* dialog) { TypeFileName(dialog, picture); },
+                       [&] { click(editor, "ButtonBlazonOpen"); });
+        openedShown = !control<QLabel>(editor, "ImageBlazon")->isHidden() &&
+                      Enabled(editor, "ButtonBlazonSaveAs") && Enabled(editor, "ButtonOK");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        QImageReader reader(folder_.filePath(QLatin1String(c.saved)));
+        EXPECT_EQ(reader.format(), QByteArray(c.format));
+        const QImage saved = reader.read();
+        EXPECT_EQ(saved.size(), red.size());
+        EXPECT_LT(qAbs(qRed(saved.pixel(5, 5)) - 255) + qGreen(saved.pixel(5, 5)), 8);
+    }
+    ASSERT_EQ(answer.messages.size(), 1);
+    EXPECT_TRUE(answer.messages[0].contains(QStringLiteral("full.bmp")));
+    EXPECT_FALSE(secondTeamSavable);
+    EXPECT_TRUE(openedShown);
+    bool secondTeamHasOne = false;
+    EditLeague([&](QWidget* editor) {
+        ChooseRow(editor, "ListBoxTeams", 1);
+        secondTeamHasOne = !control<QLabel>(editor, "ImageBlazon")->isHidden();
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_TRUE(secondTeamHasOne) << "the opened blazon was saved";
 }
 
 } // namespace

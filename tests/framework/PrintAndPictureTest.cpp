@@ -2,7 +2,7 @@
 #include "ExampleWindow.h"
 #include "WindowFixture.h"
 
-#include "binding/GestPict.h"
+#include "GestPict.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "ProcessTempFolder.h"

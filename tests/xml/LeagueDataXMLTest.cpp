@@ -224,6 +224,57 @@ TEST_F(LeagueImportTest, BadDocumentsAreRefusedWithTheirTextAndLeaveNothingBehin
     EXPECT_TRUE(leagueFiles().isEmpty());
 }
 
+// Reading into an open league replaces its content by the document's and
+// keeps its country, name and season; a document of another size is refused
+// before anything is written.
+TEST_F(LeagueImportTest, ReadingIntoALeagueReplacesItsContentAndKeepsItsHeader) {
+    auto source = sampleLeague();
+    writeLeague(*source);
+    auto expected = import(folder_.filePath("league.xml"));
+    ASSERT_TRUE(expected);
+    expected->SetWeb("Ren\xe9 M\xfcller", "rene@example.org");
+    const QByteArray expectedDocument = writeLeague(*expected, 1, 0, 0, "expected.xml");
+
+    auto target = sampleLeague();
+    target->SetLeagueName("Target");
+    target->SetTeamName(2, "Changed");
+    target->SetPoints(1, 1, 9);
+    target->SetRefereeName(1, "Somebody Else");
+    target->ClearMatchday(1);
+    data::TLeagueDataXML reader(lang_, sink());
+    ASSERT_TRUE(reader.LoadFromFile(folder_.filePath("league.xml")));
+    ASSERT_TRUE(reader.ReadLeague(*target)) << messages_.join('|').toStdString();
+    EXPECT_EQ(target->GetLeagueName(), "Target");
+    target->SetLeagueName(source->GetLeagueName());
+    EXPECT_EQ(writeLeague(*target, 1, 0, 0, "read.xml").toStdString(),
+              expectedDocument.toStdString());
+
+    struct Case {
+        const char* name;
+        QString text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fewer.xml", Prolog + Competition + teams(1) + boxScore(1) + "</Soccer>",
+         "Wrong number of teams"},
+        {"more.xml", Prolog + Competition + teams(3) + boxScore(1) + "</Soccer>",
+         "Wrong number of teams"},
+        {"days.xml", Prolog + Competition + teams(2) + boxScore(3) + "</Soccer>",
+         "Wrong number of days"},
+    };
+    const QByteArray before = writeLeague(*target, 1, 0, 0, "before.xml");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        data::TLeagueDataXML refused(lang_, sink());
+        ASSERT_TRUE(refused.LoadFromFile(document(c.name, c.text)));
+        EXPECT_FALSE(refused.ReadLeague(*target));
+        ASSERT_EQ(messages_.size(), 1);
+        EXPECT_EQ(messages_.front(), c.message);
+    }
+    EXPECT_EQ(writeLeague(*target, 1, 0, 0, "after.xml"), before);
+}
+
 TEST_F(LeagueImportTest, EventsOutOfRangeAreSkippedAndOwnGoalsGoToTheScorersList) {
     const QString path = document(
         "events.xml",

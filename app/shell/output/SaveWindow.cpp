@@ -1,7 +1,7 @@
 #include "SaveWindow.h"
 
 #include "binding/GestDlg.h"
-#include "binding/GestPict.h"
+#include "GestPict.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Trace.h"

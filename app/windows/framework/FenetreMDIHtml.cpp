@@ -1,7 +1,7 @@
 #include "FenetreMDI.h"
 
 #include "AtomicFile.h"
-#include "binding/GestPict.h"
+#include "GestPict.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
 #include "CodePage.h"

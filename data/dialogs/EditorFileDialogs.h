@@ -5,9 +5,9 @@
 class QWidget;
 class TLangMgr;
 
-// The file dialogs of the editors' XML buttons (filter text 17064) and the
-// error shown when a document could not be written.
-namespace xmlfiledialogs {
+// The file dialogs of the editors' XML and picture buttons, and the error
+// shown when a file could not be written.
+namespace editorfiledialogs {
 
 // The file the user chose to write, proposed under `proposed`; empty when he
 // cancelled.
@@ -15,7 +15,12 @@ QString AskSaveXml(QWidget* parent, const TLangMgr& langMgr, const QString& prop
 // The file the user chose to read, starting in `folder`; empty when he
 // cancelled.
 QString AskOpenXml(QWidget* parent, const TLangMgr& langMgr, const QString& folder);
+// The file the user chose to write under one of the "description|pattern"
+// pairs of `pairs`, proposed under `proposed`; `chosenPair` is the pair he
+// chose, from 1. Empty when he cancelled.
+QString AskSaveFile(QWidget* parent, const QString& pairs, const QString& proposed,
+                    int& chosenPair);
 // Text 15061 naming the file, in an error box.
 void ShowNotWritten(const TLangMgr& langMgr, const QString& file);
 
-} // namespace xmlfiledialogs
+} // namespace editorfiledialogs

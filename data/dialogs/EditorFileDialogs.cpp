@@ -1,0 +1,73 @@
+#include "EditorFileDialogs.h"
+
+#include "LangMgr.h"
+#include "MessageForm.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace editorfiledialogs {
+
+namespace {
+
+constexpr int filterText = 17064;
+constexpr int notWrittenText = 15061;
+
+// "XML files (*.xml)|*.xml" as the dialog's name filters; several patterns
+// of a pair are separated by ";".
+QStringList dialogFilters(const QString& pairs) {
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int n = 0; n + 1 < parts.size(); n += 2)
+        filters << QStringLiteral("%1 (%2)").arg(
+            parts[n].section(QLatin1String(" ("), 0, 0),
+            QString(parts[n + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return filters;
+}
+
+// The chosen file and the chosen filter (from 1), or an empty name.
+QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const char* name, const QString& start,
+            const QString& pairs, int* chosenPair = nullptr) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QLatin1String(name));
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDirectory(start);
+    } else {
+        dialog.selectFile(start);
+    }
+    const QStringList filters = dialogFilters(pairs);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (chosenPair)
+        *chosenPair = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+QString AskSaveXml(QWidget* parent, const TLangMgr& langMgr, const QString& proposed) {
+    return ask(parent, QFileDialog::AcceptSave, "SaveDialog1", proposed,
+               langMgr.GetString(filterText));
+}
+
+QString AskOpenXml(QWidget* parent, const TLangMgr& langMgr, const QString& folder) {
+    return ask(parent, QFileDialog::AcceptOpen, "OpenDialog1", folder,
+               langMgr.GetString(filterText));
+}
+
+QString AskSaveFile(QWidget* parent, const QString& pairs, const QString& proposed,
+                    int& chosenPair) {
+    return ask(parent, QFileDialog::AcceptSave, "SavePictureDialog", proposed, pairs, &chosenPair);
+}
+
+void ShowNotWritten(const TLangMgr& langMgr, const QString& file) {
+    ShowMessageForm(langMgr,
+                    langMgr.GetString(notWrittenText)
+                        .replace(QLatin1String("%s"), QDir::toNativeSeparators(file)),
+                    mtError, MessageButton::OK, 0);
+}
+
+} // namespace editorfiledialogs
