@@ -41,7 +41,7 @@ TFormWizardConfig::TFormWizardConfig(QWidget* owner, const TLangMgr& langMgr,
     setProperty("ready", false);
     setWindowTitle(text(captionText));
     auto* layout = new QVBoxLayout(this);
-    top_ = new TWizardTop(this, loadResourceBitmap(pagePicture));
+    top_ = new TWizardTop(this, loadTransparentResourceBitmap(pagePicture));
     layout->addWidget(top_);
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("NotebookPages"));

@@ -153,7 +153,7 @@ TFormWizardManageLeagues::TFormWizardManageLeagues(QWidget* owner, const TLangMg
 
     constexpr int logLevelPictures[] = {278, 279, 277, 285};
     for (std::size_t i = 0; i < logPictures_.size(); ++i)
-        logPictures_[i] = QIcon(loadResourceBitmap(logLevelPictures[i]));
+        logPictures_[i] = QIcon(loadTransparentResourceBitmap(logLevelPictures[i]));
     connect(&logTimer_, &QTimer::timeout, this, [this] { RefreshLogView(); });
     connect(&connectionPoll_, &QTimer::timeout, this, [this] { PollConnection(); });
     if (web_->IsBoundForWizard())
@@ -235,7 +235,7 @@ QLineEdit* TFormWizardManageLeagues::addFolderField(QWidget* page, const char* e
 
 void TFormWizardManageLeagues::BuildPages(const std::string& helpFile) {
     auto* layout = new QVBoxLayout(this);
-    top_ = new TWizardTop(this, loadResourceBitmap(topPicture));
+    top_ = new TWizardTop(this, loadTransparentResourceBitmap(topPicture));
     layout->addWidget(top_);
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("NotebookPages"));

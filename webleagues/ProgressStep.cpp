@@ -13,8 +13,8 @@ constexpr int failedPicture = 280;
 } // namespace
 
 TStepPictures TStepPictures::load() {
-    return {loadResourceBitmap(runningPicture), loadResourceBitmap(donePicture),
-            loadResourceBitmap(failedPicture)};
+    return {loadTransparentResourceBitmap(runningPicture), loadTransparentResourceBitmap(donePicture),
+            loadTransparentResourceBitmap(failedPicture)};
 }
 
 void TProgressStep::show(const QPixmap& picture) const {

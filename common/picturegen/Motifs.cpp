@@ -16,18 +16,36 @@ namespace {
 // colour no drawing uses. The chart markers are made transparent on black.
 const QColor transparentKey(255, 0, 255);
 
+// A drawing with antialiasing laid on the background with hard edges, so
+// that keying out the background leaves no fringe of its colour.
+QImage layOnBackground(const QImage& drawn, const QColor& background) {
+    QImage image(drawn.size(), QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            image.setPixel(x, y,
+                           qAlpha(pixel) >= 128 ? qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel))
+                                                : background.rgb());
+        }
+    return image;
+}
+
+// Drawn with antialiasing; on the key colour the edges come out hard.
 struct Canvas {
     QImage image;
     QPainter painter;
-    Canvas(int width, int height, const QColor& background)
-        : image(width, height, QImage::Format_RGB32) {
-        image.fill(background);
+    QColor background;
+    Canvas(int width, int height, const QColor& colour)
+        : image(width, height, QImage::Format_ARGB32), background(colour) {
+        image.fill(keyed() ? QColor(Qt::transparent) : background);
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing);
     }
+    bool keyed() const { return background == transparentKey; }
     QImage finish() {
         painter.end();
-        return image;
+        return keyed() ? layOnBackground(image, background)
+                       : image.convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -37,7 +55,7 @@ QString& svgFolderName() {
 }
 
 // Our own SVG source rendered with antialiasing, then laid on the background
-// with hard edges: callers key out one colour, which a blended edge would show.
+// with hard edges.
 QImage renderSvg(const QString& name, int w, int h, const QColor& background) {
     QSvgRenderer renderer(svgFolderName() + '/' + name + QStringLiteral(".svg"));
     if (!renderer.isValid())
@@ -48,15 +66,7 @@ QImage renderSvg(const QString& name, int w, int h, const QColor& background) {
         QPainter painter(&drawn);
         renderer.render(&painter, QRectF(0, 0, w, h));
     }
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb pixel = drawn.pixel(x, y);
-            image.setPixel(x, y,
-                           qAlpha(pixel) >= 128 ? qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel))
-                                                : background.rgb());
-        }
-    return image;
+    return layOnBackground(drawn, background);
 }
 
 // "0/10": frame 0 of 10.
