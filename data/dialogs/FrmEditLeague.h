@@ -12,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+class TFixtureRowDelegate;
 class TGestPict;
 class QCheckBox;
 class QComboBox;
@@ -273,6 +274,7 @@ private:
     QComboBox* outwardDays_ = nullptr;
     QListWidget* calendarTeams_ = nullptr;
     QListWidget* fixtures_ = nullptr;
+    TFixtureRowDelegate* fixtureRows_ = nullptr;
     QDateEdit* datePicker_ = nullptr;
     QPushButton* fixtureDelete_ = nullptr;
     QPushButton* fixtureDeleteAll_ = nullptr;

@@ -4,6 +4,7 @@
 #include "FrmEditLeague.h"
 
 #include "DialogPictures.h"
+#include "FixtureRows.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
 #include "PictureRows.h"
@@ -49,6 +50,9 @@ QWidget* TFormEditLeague::BuildCalendarPage() {
     connect(calendarTeams_, &QListWidget::itemClicked, this, &TFormEditLeague::PlaceTeamClick);
     fixtures_ = new QListWidget(panel);
     fixtures_->setObjectName(QStringLiteral("ListBoxFixtures"));
+    fixtureRows_ = new TFixtureRowDelegate(fixtures_);
+    fixtures_->setItemDelegate(fixtureRows_);
+    fixtures_->setUniformItemSizes(true);
     connect(fixtures_, &QListWidget::itemClicked, this, [this] {
         StoreGameDate();
         ShowDatePicker(fixtures_->currentRow());
@@ -131,6 +135,14 @@ void TFormEditLeague::FillCalendarDay() {
     const int games = work()->GetNumberGames();
     std::vector<bool> placed(static_cast<std::size_t>(teams) + 1, false);
     fixtures_->clear();
+    QStringList names;
+    int pictureWidth = 0;
+    for (int team = 1; team <= teams; ++team) {
+        names << leaguenames::TeamText(*work(), team);
+        pictureWidth =
+            std::max(pictureWidth, dialogpictures::TeamPicture(calendarTeamIcons_, team).width());
+    }
+    fixtureRows_->SetColumns(fixtures_->fontMetrics(), names, pictureWidth);
     for (int game = 1; game <= games; ++game) {
         std::int16_t home = 0;
         std::int16_t away = 0;
@@ -139,18 +151,19 @@ void TFormEditLeague::FillCalendarDay() {
         if (home < 1 || home > teams)
             continue;
         placed[static_cast<std::size_t>(home)] = true;
-        QString row = leaguenames::TeamText(*work(), home);
+        QString awayName;
+        QString date;
         if (away >= 1 && away <= teams) {
             placed[static_cast<std::size_t>(away)] = true;
-            const QDate date = GameDate(calendarDay_, game);
-            row += QStringLiteral(" - ") + leaguenames::TeamText(*work(), away) +
-                   QStringLiteral("    ") +
-                   langMgr().StringDate(static_cast<std::uint8_t>(date.day()),
-                                        static_cast<std::uint8_t>(date.month()), date.year(), true,
-                                        false);
+            awayName = names[away - 1];
+            const QDate played = GameDate(calendarDay_, game);
+            date = langMgr().StringDate(static_cast<std::uint8_t>(played.day()),
+                                        static_cast<std::uint8_t>(played.month()), played.year(),
+                                        true, false);
         }
-        auto* item = new QListWidgetItem(row, fixtures_);
-        item->setIcon(dialogpictures::TeamPicture(calendarTeamIcons_, home));
+        AddFixtureRow(fixtures_, names[home - 1],
+                      dialogpictures::TeamPicture(calendarTeamIcons_, home), awayName,
+                      dialogpictures::TeamPicture(calendarTeamIcons_, away), date);
     }
     calendarTeams_->clear();
     bool any = false;

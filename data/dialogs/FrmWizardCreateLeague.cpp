@@ -64,6 +64,7 @@ TFormWizardCreateLeague::TFormWizardCreateLeague(QWidget* owner)
     : TDlgForm(owner, *TDataLibrary::instance().langMgr(), "FormWizardCreateLeague") {
     countryDictionary_.LoadFromFile(
         platform::fromAnsi(TDataLibrary::instance().countryDictFileName()), langMgr().IsUnicode());
+    jobIcons_ = dialogpictures::JobPictures();
     BuildForm();
     ShowStep();
 }

@@ -3,10 +3,12 @@
 #include "DicCountry.h"
 #include "DlgForm.h"
 #include "LeagueDataList.h"
+#include "LeagueNames.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -86,7 +88,8 @@ private:
     void DeleteTeamClick();
     bool FindTeamSource(const std::string& name, data::TLeagueData*& league,
                         std::int16_t& team) const;
-    std::vector<std::string> SourcePlayerNames(int teamItem) const;
+    // The source team's players sorted by name.
+    std::vector<leaguenames::PlayerEntry> SourcePlayers(int teamItem) const;
     bool NextTeamWithPlayers();
     bool PreviousTeamWithPlayers();
     void FillPlayersStep();
@@ -139,6 +142,8 @@ private:
     QRadioButton* firstLeagueYes_ = nullptr;
     QTreeWidget* upDownTree_ = nullptr;
     std::array<QComboBox*, 6> marks_{};
+    // The four position icons of the players step.
+    std::array<QPixmap, 4> jobIcons_;
     QListWidget* teamList_ = nullptr;
     QComboBox* teamName_ = nullptr;
     QPushButton* teamAdd_ = nullptr;

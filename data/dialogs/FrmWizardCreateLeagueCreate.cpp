@@ -119,19 +119,11 @@ void TFormWizardCreateLeague::CopyTemplateData(data::TLeagueData& league) {
         const auto checks = playerChecks_.find(team);
         if (!playerChoices_ || checks == playerChecks_.end())
             continue;
-        const std::vector<std::string> names = SourcePlayerNames(team);
-        const std::vector<leaguenames::PlayerEntry> entries =
-            leaguenames::TeamPlayers(*source, sourceTeam);
+        const std::vector<leaguenames::PlayerEntry> players = SourcePlayers(team);
         std::int16_t next = 1;
-        for (std::size_t k = 0; k < names.size() && k < checks->second.size(); ++k) {
-            if (!checks->second[k])
-                continue;
-            const auto first = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
-                return entry.name == names[k];
-            });
-            league.SetPlayerName(number, next++, first == entries.end() ? 1 : first->position,
-                                 names[k]);
-        }
+        for (std::size_t k = 0; k < players.size() && k < checks->second.size(); ++k)
+            if (checks->second[k])
+                league.SetPlayerName(number, next++, players[k].position, players[k].name);
     }
     if (templateHasReferees_) {
         std::int16_t next = 1;

@@ -221,32 +221,31 @@ bool TFormWizardCreateLeague::FindTeamSource(const std::string& name, data::TLea
 }
 
 // The source team's living players, sorted by name letter case aside.
-std::vector<std::string> TFormWizardCreateLeague::SourcePlayerNames(int teamItem) const {
-    std::vector<std::string> names;
+std::vector<leaguenames::PlayerEntry> TFormWizardCreateLeague::SourcePlayers(int teamItem) const {
     data::TLeagueData* league = nullptr;
     std::int16_t team = 0;
     if (teamItem < 1 || teamItem > teamList_->count() ||
         !FindTeamSource(platform::toAnsi(teamList_->item(teamItem - 1)->text()), league, team))
-        return names;
-    for (const leaguenames::PlayerEntry& entry : leaguenames::TeamPlayers(*league, team))
-        names.push_back(entry.name);
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return platform::fromAnsi(a).compare(platform::fromAnsi(b), Qt::CaseInsensitive) < 0;
+        return {};
+    std::vector<leaguenames::PlayerEntry> players = leaguenames::TeamPlayers(*league, team);
+    std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) {
+        return platform::fromAnsi(a.name).compare(platform::fromAnsi(b.name), Qt::CaseInsensitive) <
+               0;
     });
-    return names;
+    return players;
 }
 
 bool TFormWizardCreateLeague::NextTeamWithPlayers() {
     do
         ++playersTeamItem_;
-    while (playersTeamItem_ <= TeamCount() && SourcePlayerNames(playersTeamItem_).empty());
+    while (playersTeamItem_ <= TeamCount() && SourcePlayers(playersTeamItem_).empty());
     return playersTeamItem_ <= TeamCount();
 }
 
 bool TFormWizardCreateLeague::PreviousTeamWithPlayers() {
     do
         --playersTeamItem_;
-    while (playersTeamItem_ >= 1 && SourcePlayerNames(playersTeamItem_).empty());
+    while (playersTeamItem_ >= 1 && SourcePlayers(playersTeamItem_).empty());
     if (playersTeamItem_ < 1)
         playersTeamItem_ = 0;
     return playersTeamItem_ >= 1;
@@ -254,10 +253,11 @@ bool TFormWizardCreateLeague::PreviousTeamWithPlayers() {
 
 void TFormWizardCreateLeague::FillPlayersStep() {
     teamPlayers_->clear();
-    const std::vector<std::string> names = SourcePlayerNames(playersTeamItem_);
+    const std::vector<leaguenames::PlayerEntry> players = SourcePlayers(playersTeamItem_);
     const auto stored = playerChecks_.find(playersTeamItem_);
-    for (std::size_t n = 0; n < names.size(); ++n) {
-        auto* item = new QListWidgetItem(platform::fromAnsi(names[n]), teamPlayers_);
+    for (std::size_t n = 0; n < players.size(); ++n) {
+        auto* item = new QListWidgetItem(dialogpictures::JobPicture(jobIcons_, players[n].position),
+                                         platform::fromAnsi(players[n].name), teamPlayers_);
         const bool checked =
             stored == playerChecks_.end() || (n < stored->second.size() && stored->second[n]);
         item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);

@@ -11,23 +11,25 @@ constexpr int pictureGap = 6;
 
 } // namespace
 
+QColor PaintRowBackground(QPainter* painter, const QStyleOptionViewItem& option) {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette& palette = option.palette;
+    painter->fillRect(option.rect, selected ? palette.highlight() : palette.base());
+    if (!(option.state & QStyle::State_Enabled))
+        return Qt::gray;
+    return selected ? palette.highlightedText().color() : QColor(Qt::black);
+}
+
 void TPictureRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const QRect rect = option.rect;
-    const bool selected = option.state & QStyle::State_Selected;
-    const bool enabled = option.state & QStyle::State_Enabled;
-    const QPalette& palette = option.palette;
-    painter->fillRect(rect, selected ? palette.highlight() : palette.base());
+    painter->setPen(PaintRowBackground(painter, option));
     const auto picture = index.data(Qt::DecorationRole).value<QPixmap>();
     int textLeft = rect.left() + textMargin;
     if (!picture.isNull()) {
         painter->drawPixmap(rect.left() + textMargin, rect.top(), picture);
         textLeft = rect.left() + picture.width() + pictureGap;
     }
-    QColor ink = selected ? palette.highlightedText().color() : QColor(Qt::black);
-    if (!enabled)
-        ink = Qt::gray;
-    painter->setPen(ink);
     painter->setFont(option.font);
     const QRect textRect(textLeft, rect.top(), rect.right() - textLeft, rect.height());
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,

@@ -22,6 +22,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
+// Fills an owner-drawn row's background (highlighted while selected) and
+// answers the colour of its text: black, the highlight's text colour while
+// selected, grey while the list is disabled.
+QColor PaintRowBackground(QPainter* painter, const QStyleOptionViewItem& option);
+
 // Rows drawn by the delegate; the picture may be null.
 void UsePictureRows(QListWidget* list);
 void UsePictureRows(QComboBox* box);

@@ -118,6 +118,7 @@ TEST_F(WizardCreateTest, NextSeasonTakesThreeTeamsFromTheLowerLeagueOfTheUpDownF
     QStringList steps;
     QStringList treeLeagues;
     int listedBeforeDeleting = 0;
+    int playersWithIcons = 0;
     bool nextWithTooManyTeams = true;
     const std::uint16_t result = Wizard(2003, 2004, "Land", "Liga", [&](QWidget* wizard) {
         const auto next = [&] {
@@ -159,9 +160,11 @@ TEST_F(WizardCreateTest, NextSeasonTakesThreeTeamsFromTheLowerLeagueOfTheUpDownF
             if (control<QLabel>(wizard, "LabelTopDescription")->text().contains("B01")) {
                 // The first promoted team keeps only its keeper.
                 auto* players = control<QListWidget>(wizard, "CheckListBoxTeamPlayers");
-                for (int row = 0; row < players->count(); ++row)
+                for (int row = 0; row < players->count(); ++row) {
+                    playersWithIcons += players->item(row)->icon().isNull() ? 0 : 1;
                     if (players->item(row)->text().startsWith("Forward"))
                         players->item(row)->setCheckState(Qt::Unchecked);
+                }
             }
             next();
         }
@@ -198,6 +201,7 @@ TEST_F(WizardCreateTest, NextSeasonTakesThreeTeamsFromTheLowerLeagueOfTheUpDownF
     EXPECT_EQ(league->GetStadiumName(18), "Stade B01") << "from its source league";
     EXPECT_EQ(league->GetStadiumName(1), "Stade A01");
     EXPECT_EQ(league->GetPlayerNumber(18), 1) << "the unchecked forward stays behind";
+    EXPECT_EQ(playersWithIcons, 2) << "each player shows his position";
     EXPECT_EQ(league->GetPlayerNumber(19), 2);
     std::uint8_t position = 0;
     std::string player;
