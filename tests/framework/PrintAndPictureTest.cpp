@@ -128,6 +128,11 @@ TEST_F(PrintAndPicture, TheClipboardPictureHasTheTitleAndCopyrightLinesTheOption
             const int bodyEnd = window.ContentHeight() + (title ? 2 * line : 0);
             EXPECT_EQ(InkRight(copied, bodyEnd, copied.height()) >= 0, copyright)
                 << title << copyright;
+            // The widest line, whichever it is, keeps the margin on the right
+            // too (a glyph may overhang its advance by a pixel).
+            EXPECT_GE(copied.width() - 1 - InkRight(copied, 0, copied.height()),
+                      window.Margin() - 1)
+                << title << copyright;
         }
 }
 
