@@ -146,7 +146,6 @@ private:
     std::optional<std::vector<TLeagueListFile::Pair>> LeagueListPairs() const;
     void FillLeagueComparisonTree();
     void ToggleLeagueNode(QTreeWidgetItem* node);
-    void TreeLeagueComparisonChanged(QTreeWidgetItem* node);
     void SaveLeagueComparison();
 
     // Plug-ins page (FormCfgPlugins.cpp).
@@ -180,7 +179,6 @@ private:
     int gridAxis_ = 1;
     int curve_ = 1;
     int xmlKind_ = 0;
-    bool togglingLeagues_ = false;
 
     QTreeWidget* TreeViewPage = nullptr;
     QLabel* PanelTitle = nullptr;

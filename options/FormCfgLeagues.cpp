@@ -8,6 +8,7 @@
 
 #include "DicCountry.h"
 #include "LangMgr.h"
+#include "StateTree.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -18,6 +19,7 @@ using formcfg::place;
 
 namespace {
 
+constexpr const char* ownLibrary = "brezolcfg.dll";
 constexpr int numberRole = Qt::UserRole;
 constexpr int countryRole = Qt::UserRole + 1;
 constexpr int leagueRole = Qt::UserRole + 2;
@@ -54,8 +56,9 @@ void TFormCfgDlg::CreateLeagueComparisonPage() {
         place<QTreeWidget>(PanelLeagueComparison, "TreeLeagueComparison", {4, 8, 261, 225});
     TreeLeagueComparison->setHeaderHidden(true);
     TreeLeagueComparison->setIndentation(19);
-    connect(TreeLeagueComparison, &QTreeWidget::itemChanged, this,
-            &TFormCfgDlg::TreeLeagueComparisonChanged);
+    new TStateTree(
+        TreeLeagueComparison, ownLibrary, [this](QTreeWidgetItem* node) { ToggleLeagueNode(node); },
+        true);
 }
 
 std::optional<std::vector<TLeagueListFile::Pair>> TFormCfgDlg::LeagueListPairs() const {
@@ -85,7 +88,6 @@ void TFormCfgDlg::FillLeagueComparisonTree() {
             const int countries = a.translatedCountry.localeAwareCompare(b.translatedCountry);
             return countries != 0 ? countries < 0 : a.pair.league < b.pair.league;
         });
-    const QSignalBlocker quiet(TreeLeagueComparison);
     QTreeWidgetItem* country = nullptr;
     std::vector<QTreeWidgetItem*> chosen;
     for (const LeagueEntry& entry : entries) {
@@ -115,7 +117,6 @@ void TFormCfgDlg::FillLeagueComparisonTree() {
 // none, some or all of its leagues are chosen; a country chooses all its
 // leagues, or none when all were.
 void TFormCfgDlg::ToggleLeagueNode(QTreeWidgetItem* node) {
-    togglingLeagues_ = true;
     if (QTreeWidgetItem* country = node->parent()) {
         node->setCheckState(0, node->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         int chosen = 0;
@@ -131,29 +132,6 @@ void TFormCfgDlg::ToggleLeagueNode(QTreeWidgetItem* node) {
         for (int i = 0; i < node->childCount(); ++i)
             node->child(i)->setCheckState(0, state);
     }
-    togglingLeagues_ = false;
-}
-
-// A click on a check box has already changed it: the change is undone and
-// made again by the toggling rule.
-void TFormCfgDlg::TreeLeagueComparisonChanged(QTreeWidgetItem* node) {
-    if (togglingLeagues_)
-        return;
-    togglingLeagues_ = true;
-    const bool league = node->parent() != nullptr;
-    const Qt::CheckState now = node->checkState(0);
-    // What the node showed before the click.
-    Qt::CheckState before = now == Qt::Checked ? Qt::Unchecked : Qt::Checked;
-    if (!league && now == Qt::Checked) {
-        int chosen = 0;
-        for (int i = 0; i < node->childCount(); ++i)
-            chosen += node->child(i)->checkState(0) == Qt::Checked ? 1 : 0;
-        if (chosen > 0)
-            before = Qt::PartiallyChecked;
-    }
-    node->setCheckState(0, before);
-    togglingLeagues_ = false;
-    ToggleLeagueNode(node);
 }
 
 // The chosen leagues in the order of the tree, then the pairs of the former

@@ -3,15 +3,11 @@
 #include "CfgUpdate.h"
 #include "CodePage.h"
 #include "LeaguesLibrary.h"
-#include "Library.h"
-#include "ModuleResourceReader.h"
-#include "TransparentColour.h"
+#include "ResourcePicture.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QProgressBar>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <vector>
 
@@ -23,23 +19,16 @@ constexpr int recordRole = Qt::UserRole;
 constexpr int pictureRole = Qt::UserRole + 1;
 constexpr int pictureCount = 9;
 constexpr int pictureSize = 16;
-constexpr const char* ownLibrary = "brezolleagues.dll";
 constexpr const char* levelsResource = "LEVELS";
 
 // The node pictures, cut from the library's "LEVELS" strip once; empty
 // icons when the strip cannot be read.
 const std::vector<QIcon>& pictures() {
     static const std::vector<QIcon> icons = [] {
-        std::vector<QIcon> result(pictureCount);
-        const platform::Library self(QString::fromLatin1(ownLibrary));
-        QImage strip;
-        if (!self.isLoaded() || !strip.loadFromData(readModuleResource(self, levelsResource)))
-            return result;
-        strip = strip.convertToFormat(QImage::Format_ARGB32);
-        MakeColourTransparent(strip, strip.pixel(0, 0));
-        for (int i = 0; i < pictureCount; ++i)
-            result[i] =
-                QIcon(QPixmap::fromImage(strip.copy(i * pictureSize, 0, pictureSize, pictureSize)));
+        std::vector<QIcon> result;
+        for (const QImage& picture : loadTransparentStrip(
+                 QString::fromLatin1(ownLibrary), levelsResource, pictureCount, pictureSize))
+            result.emplace_back(QPixmap::fromImage(picture));
         return result;
     }();
     return icons;
@@ -216,26 +205,6 @@ void ToggleLeagueNode(QTreeWidgetItem* node) {
         if (level == 1)
             recompute(node->parent(), true);
     }
-}
-
-void HitTestLeagueTree(QTreeWidget* tree, int x, int y, int& flags, QTreeWidgetItem*& node) {
-    flags = 0;
-    node = tree->itemAt(x, y);
-    if (!node)
-        return;
-    QStyleOptionViewItem option;
-    option.initFrom(tree->viewport());
-    option.rect = tree->visualItemRect(node);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    if (!node->icon(0).isNull())
-        option.features |= QStyleOptionViewItem::HasDecoration;
-    option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(16, 16);
-    option.text = node->text(0);
-    option.icon = node->icon(0);
-    const QRect box =
-        tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
-    if (box.contains(x, y))
-        flags = onStateIcon;
 }
 
 void MarkFollowedLeagues(bool onlyNewOrNewer, QProgressBar* progressBar, QTreeWidget* tree,

@@ -28,8 +28,8 @@ enum Picture {
 // Check states.
 enum State { unchecked = 1, checked = 2, partlyChecked = 4 };
 
-// The hit-test flag of a point on a node's check box.
-constexpr int onStateIcon = 64;
+// The library's own module, whose resources hold the tree's pictures.
+constexpr const char* ownLibrary = "brezolleagues.dll";
 
 int NodeState(const QTreeWidgetItem* node);
 int NodePicture(const QTreeWidgetItem* node);
@@ -48,10 +48,6 @@ bool BuildLeagueTree(QTreeWidget* tree, QWidget* panel, QProgressBar* progressBa
 
 // Flips a node's check and brings its children and parents in line.
 void ToggleLeagueNode(QTreeWidgetItem* node);
-
-// The node under a point of the tree's viewport and whether the point is on
-// its check box (`flags` = leaguetree::onStateIcon); node null when none.
-void HitTestLeagueTree(QTreeWidget* tree, int x, int y, int& flags, QTreeWidgetItem*& node);
 
 // Checks the leagues the update settings follow (with `onlyNewOrNewer`, only
 // those not present here).

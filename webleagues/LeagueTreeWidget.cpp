@@ -1,8 +1,7 @@
 #include "LeagueTreeWidget.h"
 
 #include "LeagueTree.h"
-
-#include <QMouseEvent>
+#include "StateTree.h"
 
 namespace {
 
@@ -14,6 +13,14 @@ TLeagueTreeWidget::TLeagueTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setIndentation(treeIndent);
     setColumnCount(1);
+    new TStateTree(
+        this, leaguetree::ownLibrary,
+        [this](QTreeWidgetItem* node) {
+            ToggleLeagueNode(node);
+            if (onToggle_)
+                onToggle_();
+        },
+        false);
 }
 
 QList<QTreeWidgetItem*> TLeagueTreeWidget::LeagueNodes() const {
@@ -29,17 +36,4 @@ int TLeagueTreeWidget::CheckedLeagueCount() const {
     for (const QTreeWidgetItem* node : LeagueNodes())
         count += leaguetree::NodeState(node) != leaguetree::unchecked;
     return count;
-}
-
-void TLeagueTreeWidget::mouseReleaseEvent(QMouseEvent* event) {
-    QTreeWidget::mouseReleaseEvent(event);
-    int flags = 0;
-    QTreeWidgetItem* node = nullptr;
-    const QPoint at = event->position().toPoint();
-    HitTestLeagueTree(this, at.x(), at.y(), flags, node);
-    if (!node || flags != leaguetree::onStateIcon)
-        return;
-    ToggleLeagueNode(node);
-    if (onToggle_)
-        onToggle_();
 }

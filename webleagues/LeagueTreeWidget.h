@@ -3,9 +3,9 @@
 #include <functional>
 #include <QTreeWidget>
 
-// A league tree whose nodes the user checks by clicking their check box:
-// the check spreads through the tree (ToggleLeagueNode), then the tree tells
-// its owner.
+// A league tree whose nodes the user checks by clicking their state
+// picture: the check spreads through the tree (ToggleLeagueNode), then the
+// tree tells its owner.
 class TLeagueTreeWidget : public QTreeWidget {
 public:
     explicit TLeagueTreeWidget(QWidget* parent);
@@ -15,9 +15,6 @@ public:
     int CheckedLeagueCount() const;
     // The league nodes in tree order.
     QList<QTreeWidgetItem*> LeagueNodes() const;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::function<void()> onToggle_;

@@ -23,3 +23,17 @@ QPixmap loadTransparentResourceBitmap(int number) {
     MakeColourTransparent(image, image.pixel(0, 0));
     return QPixmap::fromImage(image);
 }
+
+std::vector<QImage> loadTransparentStrip(const QString& library, const char* resource, int count,
+                                         int size) {
+    std::vector<QImage> pictures(count);
+    const platform::Library module(library);
+    QImage strip;
+    if (!module.isLoaded() || !strip.loadFromData(readModuleResource(module, resource)))
+        return pictures;
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    MakeColourTransparent(strip, strip.pixel(0, 0));
+    for (int i = 0; i < count; ++i)
+        pictures[i] = strip.copy(i * size, 0, size, size);
+    return pictures;
+}

@@ -314,7 +314,8 @@ QImage svg(const QString& argument, int w, int h) {
 }
 
 // "3:edit,consult,...": a strip of SVG sources, a column each, and one row
-// per button state: normal, disabled (greyed), pressed (moved by a pixel).
+// per button state: normal, disabled (greyed), pressed (moved by a pixel). An
+// empty name leaves its column on the key colour.
 QImage svgStrip(const QString& argument, int w, int h) {
     const int rows = std::max(1, argument.section(':', 0, 0).toInt());
     const QStringList names = argument.section(':', 1).split(',');
@@ -322,6 +323,8 @@ QImage svgStrip(const QString& argument, int w, int h) {
     const int cellWidth = w / int(names.size());
     const int cellHeight = h / rows;
     for (int column = 0; column < names.size(); ++column) {
+        if (names[column].isEmpty())
+            continue;
         QImage cell = renderSvg(names[column], cellWidth - 2, cellHeight - 2, transparentKey);
         if (cell.isNull())
             return {};

@@ -5,6 +5,7 @@
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "LangMgr.h"
+#include "StateTree.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -34,6 +35,8 @@ constexpr int wizardWidth = 520;
 constexpr int oldestYears = 10;
 constexpr int points = 4;
 constexpr int yearAfterWhichSeasonsAreOld = 1800;
+// The library whose resources hold the state pictures of the up/down tree.
+constexpr const char* ownLibrary = "brezoldata.dll";
 
 enum Step {
     SeasonStep = 1,
@@ -185,6 +188,15 @@ void TFormWizardCreateLeague::BuildForm() {
     upDownTree_->setHeaderHidden(true);
     upDownTree_->setSortingEnabled(true);
     upDownTree_->sortByColumn(0, Qt::AscendingOrder);
+    // A team switches; a league checks all its teams, or none when all were
+    // checked; a league shows whether none, some or all of its teams are.
+    new TStateTree(
+        upDownTree_, ownLibrary,
+        [](QTreeWidgetItem* node) {
+            node->setCheckState(0,
+                                node->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        },
+        true);
     MakeStep(UpDownStep, upDownTree_);
     auto* pointsBox = new QWidget(notebook_);
     auto* grid = new QGridLayout(pointsBox);

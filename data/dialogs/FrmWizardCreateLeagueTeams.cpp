@@ -73,7 +73,7 @@ void TFormWizardCreateLeague::ReleaseOtherLeagues() {
 }
 
 // Each league a root node, each of its teams a child, all unchecked; a
-// league node checks or clears all its teams.
+// league node's state follows its teams'.
 void TFormWizardCreateLeague::BuildUpDownTree() {
     upDownTree_->clear();
     teamSources_.clear();
@@ -87,13 +87,12 @@ void TFormWizardCreateLeague::BuildUpDownTree() {
         data::TLeagueData* league = leagues.ValidateHandle(handle);
         auto* root =
             new QTreeWidgetItem(upDownTree_, {platform::fromAnsi(league->GetLeagueName())});
-        root->setFlags(root->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+        root->setFlags(root->flags() | Qt::ItemIsAutoTristate);
         root->setCheckState(0, Qt::Unchecked);
         root->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(handle)));
         for (int team = 1; team <= league->GetNumberTeams(); ++team) {
             auto* node = new QTreeWidgetItem(
                 root, {platform::fromAnsi(league->GetTeamName(static_cast<std::int16_t>(team)))});
-            node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
             node->setCheckState(0, Qt::Unchecked);
         }
     }

@@ -3,6 +3,9 @@
 #include "BlazonLibrary.h"
 #include "ClippedTexts.h"
 #include "DataSettings.h"
+#include "StatePictures.h"
+#include "StateTreeDriving.h"
+#include "TestPaths.h"
 
 #include <optional>
 #include <QAbstractButton>
@@ -138,9 +141,24 @@ TEST_F(WizardCreateTest, NextSeasonTakesThreeTeamsFromTheLowerLeagueOfTheUpDownF
         auto* tree = control<QTreeWidget>(wizard, "TntTreeViewLeaguesUpDown");
         for (int row = 0; row < tree->topLevelItemCount(); ++row)
             treeLeagues << tree->topLevelItem(row)->text(0);
-        if (tree->topLevelItemCount() > 0)
-            for (int child = 0; child < 3; ++child)
-                tree->topLevelItem(0)->child(child)->setCheckState(0, Qt::Checked);
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        QTreeWidgetItem* lower = tree->topLevelItem(0);
+        ASSERT_EQ(lower->childCount(), 6);
+        // A league checks all its teams, then clears them all.
+        testsupport::ClickStatePicture(tree, lower);
+        EXPECT_EQ(lower->child(5)->checkState(0), Qt::Checked);
+        testsupport::ClickStatePicture(tree, lower);
+        EXPECT_EQ(lower->child(5)->checkState(0), Qt::Unchecked);
+        for (int child = 0; child < 3; ++child)
+            testsupport::ClickStatePicture(tree, lower->child(child));
+        EXPECT_EQ(lower->checkState(0), Qt::PartiallyChecked);
+        const QByteArray library = QFile::encodeName(testsupport::programDir() + "/BrezolData.so");
+        EXPECT_EQ(testsupport::ShownStatePicture(tree, lower, library.constData()),
+                  statepicture::greyChecked);
+        EXPECT_EQ(testsupport::ShownStatePicture(tree, lower->child(2), library.constData()),
+                  statepicture::checked);
+        EXPECT_EQ(testsupport::ShownStatePicture(tree, lower->child(3), library.constData()),
+                  statepicture::unchecked);
         next(); // points
         next(); // teams
         auto* teams = control<QListWidget>(wizard, "ListBoxTeamName");

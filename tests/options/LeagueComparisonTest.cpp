@@ -1,7 +1,11 @@
 #include "LeagueListFile.h"
 #include "OptionsTest.h"
+#include "StatePictures.h"
+#include "StateTreeDriving.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -42,10 +46,7 @@ protected:
         dialog_ = Dialog(list_, {}, dictionary_);
         tree_ = control<QTreeWidget>(*dialog_, "TreeLeagueComparison");
     }
-    // As a click on the node's check box changes it.
-    static void ClickBox(QTreeWidgetItem* node) {
-        node->setCheckState(0, node->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    }
+    void ClickBox(QTreeWidgetItem* node) const { testsupport::ClickStatePicture(tree_, node); }
     QStringList Pairs() const {
         QStringList pairs;
         for (int n = 1; n <= settings_->GetLeagueCompareCount(); ++n) {
@@ -95,6 +96,23 @@ TEST_F(LeagueComparison, CountriesChooseAllOrNone) {
     ClickBox(italy->child(0));
     ClickBox(italy->child(1));
     EXPECT_EQ(italy->checkState(0), Qt::Unchecked) << "the last league cleared";
+}
+
+TEST_F(LeagueComparison, NodesShowTheStatePicturesAndSpaceTogglesTheCurrentNode) {
+    SelectPage(*dialog_, TFormCfgDlg::LeagueComparisonPage);
+    dialog_->show();
+    QTreeWidgetItem* germany = tree_->topLevelItem(0);
+    const auto shown = [&](const QTreeWidgetItem* node) {
+        return testsupport::ShownStatePicture(tree_, node, "brezolcfg.dll");
+    };
+    EXPECT_EQ(shown(germany), statepicture::greyChecked);
+    EXPECT_EQ(shown(germany->child(0)), statepicture::checked);
+    EXPECT_EQ(shown(germany->child(1)), statepicture::unchecked);
+    tree_->setCurrentItem(germany);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(tree_, &space);
+    EXPECT_EQ(germany->child(1)->checkState(0), Qt::Checked);
+    EXPECT_EQ(shown(germany), statepicture::checked);
 }
 
 TEST_F(LeagueComparison, OkWritesTheTreeOrderAndKeepsWhatTheListCannotCheck) {

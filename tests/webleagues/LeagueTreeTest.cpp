@@ -1,12 +1,17 @@
 #include "LeagueTree.h"
 #include "CfgUpdate.h"
+#include "LeagueTreeWidget.h"
 
 #include "IniFile.h"
+#include "ProgramFolder.h"
+#include "StatePictures.h"
+#include "StateTree.h"
+#include "StateTreeDriving.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
-#include <QTreeWidget>
 
 namespace {
 
@@ -24,7 +29,12 @@ std::unique_ptr<TRecordLeagueInfo> record(std::uint16_t year, const char* countr
 
 class LeagueTreeTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testsupport::ensureGuiApplication(); }
+    // The trees draw the pictures of the library in the build's program folder.
+    static void SetUpTestSuite() {
+        testsupport::ensureGuiApplication();
+        platform::setProgramFolder(testsupport::programDir());
+    }
+    static void TearDownTestSuite() { platform::setProgramFolder(QString()); }
 
     // Web list: 2005 France (two leagues, one newer on the server) and
     // Italia (one missing here); 2004 France (present).
@@ -41,7 +51,7 @@ protected:
     }
     QTreeWidgetItem* season(int i) { return tree.topLevelItem(i); }
 
-    QTreeWidget tree;
+    TLeagueTreeWidget tree{nullptr};
     TLeagueInfoList web;
     TLeagueInfoList local;
 };
@@ -137,26 +147,44 @@ TEST_F(LeagueTreeTest, FollowedLeaguesAreChecked) {
     EXPECT_EQ(NodeState(season(0)->child(1)->child(0)), checked);
 }
 
-TEST_F(LeagueTreeTest, HitTestFindsTheCheckBox) {
+TEST_F(LeagueTreeTest, AClickOnAStatePictureTogglesTheNodeAndSpreads) {
+    build();
+    int toggles = 0;
+    tree.setOnToggle([&] { ++toggles; });
+    tree.resize(300, 300);
+    tree.expandAll();
+    tree.show();
+    QTreeWidgetItem* france = season(0)->child(0);
+    testsupport::ClickStatePicture(&tree, france);
+    EXPECT_EQ(NodeState(france), checked);
+    EXPECT_EQ(NodeState(france->child(0)), checked);
+    EXPECT_EQ(NodeState(france->child(1)), checked);
+    EXPECT_EQ(NodeState(season(0)), partlyChecked);
+    EXPECT_EQ(toggles, 1);
+    // On the text, or on no node: nothing changes.
+    const QRect rect = tree.visualItemRect(france);
+    EXPECT_EQ(TStateTree::NodeAt(&tree, {rect.right() - 2, rect.center().y()}), nullptr);
+    EXPECT_EQ(TStateTree::NodeAt(&tree, {5, 299}), nullptr);
+    EXPECT_EQ(TStateTree::NodeAt(&tree, TStateTree::PictureRect(&tree, france).center()), france);
+    testsupport::ClickStatePicture(&tree, france->child(1));
+    EXPECT_EQ(NodeState(france), partlyChecked);
+    EXPECT_EQ(toggles, 2);
+}
+
+TEST_F(LeagueTreeTest, NodesShowTheLibrarysStatePictures) {
     build();
     tree.resize(300, 300);
     tree.expandAll();
     tree.show();
-    QTreeWidgetItem* node = season(0);
-    const QRect rect = tree.visualItemRect(node);
-    int flags = 0;
-    QTreeWidgetItem* hit = nullptr;
-    HitTestLeagueTree(&tree, rect.right() - 2, rect.center().y(), flags, hit);
-    EXPECT_EQ(hit, node);
-    EXPECT_EQ(flags, 0);
-    bool onBox = false;
-    for (int x = rect.left(); x < rect.left() + 30 && !onBox; ++x) {
-        HitTestLeagueTree(&tree, x, rect.center().y(), flags, hit);
-        onBox = flags == onStateIcon && hit == node;
-    }
-    EXPECT_TRUE(onBox);
-    HitTestLeagueTree(&tree, 5, 299, flags, hit);
-    EXPECT_EQ(hit, nullptr);
+    QTreeWidgetItem* france = season(0)->child(0);
+    ToggleLeagueNode(france->child(0));
+    const auto shown = [&](QTreeWidgetItem* node) {
+        return testsupport::ShownStatePicture(&tree, node, leaguetree::ownLibrary);
+    };
+    EXPECT_EQ(shown(france->child(0)), statepicture::checked);
+    EXPECT_EQ(shown(france->child(1)), statepicture::unchecked);
+    EXPECT_EQ(shown(france), statepicture::greyChecked);
+    EXPECT_EQ(shown(season(1)), statepicture::unchecked);
 }
 
 TEST(LeagueInfoTest, FindAndAuthorNames) {
