@@ -2,6 +2,7 @@
 
 #include "StatePictures.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace {
@@ -40,6 +41,12 @@ void TStatePictureDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+    // The whole row's background, selection included, lies under the picture too.
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, widget);
     const QRect place = PictureRect(option.rect);
     painter->drawImage(place.topLeft(), pictures_[picture]);
     QStyleOptionViewItem rest = option;

@@ -12,6 +12,8 @@
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -169,6 +171,19 @@ TEST_F(LeagueTreeTest, AClickOnAStatePictureTogglesTheNodeAndSpreads) {
     testsupport::ClickStatePicture(&tree, france->child(1));
     EXPECT_EQ(NodeState(france), partlyChecked);
     EXPECT_EQ(toggles, 2);
+    // A double click on the picture toggles twice and does not fold the node.
+    testsupport::ClickStatePicture(&tree, france);
+    const QPointF at = TStateTree::PictureRect(&tree, france).center();
+    const QPointF global = tree.viewport()->mapToGlobal(at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(tree.viewport(), &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(tree.viewport(), &release);
+    EXPECT_EQ(NodeState(france), unchecked);
+    EXPECT_EQ(toggles, 4);
+    EXPECT_TRUE(france->isExpanded());
 }
 
 TEST_F(LeagueTreeTest, NodesShowTheLibrarysStatePictures) {
