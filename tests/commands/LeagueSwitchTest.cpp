@@ -11,6 +11,7 @@
 #include "windows/table/LeagueDataExpanded.h"
 
 #include "CodePage.h"
+#include "FileDialogAnswer.h"
 #include "LangMgr.h"
 #include "Library.h"
 #include "ModalDriver.h"
@@ -390,4 +391,73 @@ TEST_F(LeagueSwitch, EditingTheCurrentLeagueRereadsItAndRebuildsItsTeamMenus) {
         teamItems << menu_->FindItem(item)->menuItem->text();
     EXPECT_TRUE(teamItems.contains(QStringLiteral("RC Lens"))) << teamItems.join(',').toStdString();
     EXPECT_FALSE(teamItems.contains(QStringLiteral("Lens")));
+}
+
+// Command 403's import: the chosen league document becomes a league file of
+// the data folder, which the editor then shows.
+TEST_F(LeagueSwitch, ImportingALeagueDocumentCreatesItsFileAndShowsItInTheEditor) {
+    menus_->BuildLeagueMenu();
+    ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/soccer.dtd"),
+                            dataFolder_.filePath(QStringLiteral("soccer.dtd"))));
+    QString document = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE Soccer SYSTEM \"soccer.dtd\">\n"
+        "<Soccer><Competition Season=\"2010-2011\"><Name>Eredivisie</Name>"
+        "<Country xml:lang=\"EN\">Netherlands</Country>"
+        "<QualificationsStanding Type=\"Other\"><QualificationStanding Type=\"UpperLeague\" "
+        "Value=\"2\" /></QualificationsStanding><RulesPoint><RulePoint Place=\"Home\" "
+        "Fixture=\"Win\" Type=\"Normal\" Value=\"3\" /></RulesPoint></Competition>");
+    for (const char* team : {"Ajax", "PSV", "Twente", "Vitesse"})
+        document += QStringLiteral("<Team uID=\"%1\"><Name>%1</Name></Team>").arg(team);
+    document += QStringLiteral(
+        "<MatchBoxScore uID=\"g1_1\" Day=\"1\"><Date>20100814T000000+0000</Date>"
+        "<MatchTeam Side=\"Home\" TeamRef=\"Ajax\" /><MatchTeam Side=\"Away\" TeamRef=\"PSV\" />"
+        "</MatchBoxScore></Soccer>");
+    QFile out(dataFolder_.filePath(QStringLiteral("eredivisie.xml")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(document.toUtf8());
+    out.close();
+
+    QMdiArea windows;
+    TCommandDispatcher dispatcher(TCommandDispatcher::Services{.mainWindow = window_,
+                                                               .windows = windows,
+                                                               .settings = *environment_->settings,
+                                                               .language = *environment_->language,
+                                                               .menus = menus_.get()});
+    ModalDriver chooser(
+        [](QWidget* dialog) {
+            click(dialog, "TntCheckBoxExpertMode");
+            click(dialog, "RadioButtonSelect3");
+            click(dialog, "ButtonOK");
+        },
+        QStringLiteral("TFormEditLeague"));
+    FileDialogAnswer file(out.fileName());
+    QString shownLeague;
+    ModalDriver editor(
+        [&](QWidget* shown) {
+            if (auto* name = shown->findChild<QLineEdit*>(QStringLiteral("EditLeague")))
+                shownLeague = name->text();
+            click(shown, "ButtonCancel");
+        },
+        QStringLiteral("FormEditLeague"));
+    const std::vector<std::int32_t> command{403};
+    dispatcher.DispatchCommand(nullptr, &command, TCommandDispatcher::CommandAction, 1);
+    EXPECT_TRUE(chooser.acted());
+    EXPECT_TRUE(file.answered());
+    EXPECT_EQ(shownLeague, QStringLiteral("Eredivisie"));
+    const QStringList files = QDir(dataFolder_.path()).entryList({QStringLiteral("*.chp")});
+    ASSERT_EQ(files.size(), 3);
+    const auto leagueName = [&](const QString& file) {
+        std::string name;
+        LeagueHandle league = 0;
+        if (data_->SetDataFile(platform::toAnsi(dataFolder_.filePath(file)), league)) {
+            data_->GetLeagueName(league, name);
+            data_->FreeFile(league);
+        }
+        return name;
+    };
+    QStringList names;
+    for (const QString& file : files)
+        names << QString::fromStdString(leagueName(file));
+    EXPECT_TRUE(names.contains(QStringLiteral("Eredivisie"))) << names.join(',').toStdString();
 }

@@ -2,6 +2,7 @@
 #include "ClippedTexts.h"
 #include "EditorDriving.h"
 #include "ExportFixture.h"
+#include "FileDialogAnswer.h"
 #include "FileSizeLimit.h"
 #include "TestPaths.h"
 
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -51,27 +51,6 @@ protected:
     static bool Enabled(QWidget* editor, const char* button) {
         return control<QAbstractButton>(editor, button)->isEnabled();
     }
-    // Runs the action while the file dialog it opens is answered: `answer`
-    // fills the dialog in, then it is accepted. A dialog still up after two
-    // seconds is cancelled, so that an answer it refuses cannot hang the test.
-    static void WithFileDialog(const std::function<void(QFileDialog*)>& answer,
-                               const std::function<void()>& action) {
-        QTimer poll;
-        int polls = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            if (polls++ == 0) {
-                answer(dialog);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            } else if (polls > 200) {
-                dialog->reject();
-            }
-        });
-        poll.start(10);
-        action();
-    }
     static QImage RedPicture(const QSize& size) {
         QImage red(size, QImage::Format_RGB32);
         red.fill(Qt::red);
@@ -89,11 +68,6 @@ protected:
         const bool saved = blazons.Save(handle);
         blazons.Free(handle);
         return saved ? file : QString();
-    }
-    // Types the path in the dialog's name edit, as a user does (a file
-    // selected while the edit has the focus would not show there).
-    static void TypeFileName(QFileDialog* dialog, const QString& path) {
-        control<QLineEdit>(dialog, "fileNameEdit")->setText(path);
     }
     std::unique_ptr<data::TLeagueData> ReadBack(const QString& file) {
         auto league = std::make_unique<data::TLeagueData>();
@@ -393,16 +367,8 @@ TEST_F(EditLeagueTest, AFailedXmlSaveIsReported) {
     MessageAnswer answer("Button3");
     testsupport::FileSizeLimit full(16);
     EditLeague([&](QWidget* editor) {
-        // Accepts the file dialog, with its proposed name, once it is up.
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog && dialog->isVisible()) {
-                poll.stop();
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            }
-        });
-        poll.start(10);
+        // The file dialog is accepted with its proposed name.
+        FileDialogAnswer accept;
         click(editor, "ButtonSaveXML");
         click(editor, "ButtonCancel");
     });
@@ -524,8 +490,8 @@ TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
     bool savableAfterLoad = false;
     EditLeague([&](QWidget* editor) {
         const auto load = [&](const QString& path) {
-            WithFileDialog([&](QFileDialog* dialog) { TypeFileName(dialog, path); },
-                           [&] { click(editor, "ButtonLoadXML"); });
+            FileDialogAnswer answer(path);
+            click(editor, "ButtonLoadXML");
         };
         auto* teams = control<QListWidget>(editor, "ListBoxTeams");
         load(wrong);
@@ -587,12 +553,10 @@ TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
     bool openedShown = false;
     EditLeague([&](QWidget* editor) {
         const auto saveAs = [&](int filter, const QString& name) {
-            WithFileDialog(
-                [&](QFileDialog* dialog) {
-                    dialog->selectNameFilter(dialog->nameFilters().value(filter));
-                    TypeFileName(dialog, folder_.filePath(name));
-                },
-                [&] { click(editor, "ButtonBlazonSaveAs"); });
+            FileDialogAnswer answer(folder_.filePath(name), [filter](QFileDialog* dialog) {
+                dialog->selectNameFilter(dialog->nameFilters().value(filter));
+            });
+            click(editor, "ButtonBlazonSaveAs");
         };
         for (const Case& c : cases)
             saveAs(c.filter, QLatin1String(c.name));
@@ -602,8 +566,10 @@ TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
         }
         ChooseRow(editor, "ListBoxTeams", 1);
         secondTeamSavable = Enabled(editor, "ButtonBlazonSaveAs");
-        WithFileDialog([&](QFileDialog* dialog) { TypeFileName(dialog, picture); },
-                       [&] { click(editor, "ButtonBlazonOpen"); });
+        {
+            FileDialogAnswer answer(picture);
+            click(editor, "ButtonBlazonOpen");
+        }
         openedShown = !control<QLabel>(editor, "ImageBlazon")->isHidden() &&
                       Enabled(editor, "ButtonBlazonSaveAs") && Enabled(editor, "ButtonOK");
         click(editor, "ButtonOK");

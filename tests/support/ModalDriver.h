@@ -6,13 +6,16 @@
 #include <QWidget>
 
 // Acts on the next modal dialog once it is up, as a user would; acted() tells
-// whether a dialog showed at all.
+// whether a dialog showed at all. Given an object name, it waits for the
+// dialog of that name and lets others pass.
 class ModalDriver {
 public:
-    explicit ModalDriver(std::function<void(QWidget*)> action) : action_(std::move(action)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+    explicit ModalDriver(std::function<void(QWidget*)> action, QString name = {})
+        : action_(std::move(action)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, name] {
             QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || !dialog->isVisible())
+            if (!dialog || !dialog->isVisible() ||
+                (!name.isEmpty() && dialog->objectName() != name))
                 return;
             timer_.stop();
             acted_ = true;
