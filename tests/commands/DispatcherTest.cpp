@@ -639,7 +639,9 @@ TEST_F(Dispatcher, LeagueCommandsShowTheirDialogOverTheOpenLeague) {
     EXPECT_TRUE(closer.titles.isEmpty()); // no league, no dialog
 }
 
-TEST_F(Dispatcher, CommandsNotBuiltAndUnknownNumbersDoNothing) {
+// Unknown numbers do nothing, and neither do 403 and 404 without a league
+// catalogue to edit from.
+TEST_F(Dispatcher, UnknownNumbersAndEditingWithoutACatalogueDoNothing) {
     const std::int32_t commands[] = {403, 404, 0,   -1,  18,  399, 409, 511,
                                      601, 604, 649, 651, 899, 913, 998, 1000};
     const QByteArray settingsBefore = [this] {
