@@ -1,9 +1,11 @@
 #include "menus/HMIPopupMenu.h"
+#include "StartedBlazons.h"
 #include "TableWindowFixture.h"
 #include "windows/form/FormResultLeader.h"
 
 #include <QAction>
 #include <QFile>
+#include <QImage>
 
 namespace tabletest {
 namespace {
@@ -61,6 +63,45 @@ TEST_F(ResultLeaderWindowTest, TheLeaderAtTheNextMatchdayWithTheLeaguesPoints) {
     window.PopupMenu()->FindItem(4)->menuItem->trigger();
     EXPECT_EQ(window.ShownRank(), 4);
     EXPECT_TRUE(Text(window).at(0).contains(QStringLiteral("rank 4th")));
+}
+
+TEST_F(ResultLeaderWindowTest, TheHtmlPageShowsTheRankedTeamsBlazon) {
+    SmallLeague small;
+    small.games = RoundRobin(scores);
+    auto league = Open(small);
+    std::string leagueFile;
+    league->GetDataFileName(leagueFile);
+    const leaguedialogstest::StartedBlazons blazons;
+    ASSERT_TRUE(blazons.IsValid());
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString bitmap = out_.filePath(QStringLiteral("blazon.bmp"));
+    ASSERT_TRUE(picture.save(bitmap, "BMP"));
+    blazons.Give(leagueFile, 1, bitmap);
+    blazons_ = &blazons;
+    TFormResultLeader& window = Window(*league);
+
+    // The leader (team 1) has a blazon; rank 4's teams have none.
+    const QString page = out_.filePath(QStringLiteral("leader.html"));
+    window.SaveAsHTML(page);
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(file.readAll());
+    const QString tag =
+        QStringLiteral(
+            R"(<td class="clsTeam">&nbsp;<img src="leader_1.png" width="10" height="10" alt="%1" />&nbsp;</td>)")
+            .arg(QStringLiteral("Team 1"));
+    EXPECT_EQ(html.count(tag), 3) << html.toStdString();
+    EXPECT_TRUE(QFile::exists(out_.filePath(QStringLiteral("leader_1.png"))));
+
+    window.PopupMenu()->FindItem(4)->menuItem->trigger();
+    window.SaveAsHTML(page);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString rank4 = QString::fromLatin1(file.readAll());
+    EXPECT_FALSE(rank4.contains(QStringLiteral("<img"))) << rank4.toStdString();
+    EXPECT_EQ(rank4.count(QStringLiteral(R"(<td class="clsTeam">&nbsp;</td>)")), 3)
+        << rank4.toStdString();
 }
 
 TEST_F(ResultLeaderWindowTest, NoPlayedGameGivesNoLetterAndNoAverage) {

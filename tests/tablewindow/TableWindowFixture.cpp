@@ -32,6 +32,7 @@ TFormMDITmpl& TableWindowTest::MakeWindow(Creator create, TLeagueDataExpanded& l
     TWindowServices services{*environment_->language, *environment_->settings};
     services.openLeague = [&league] { return &league; };
     services.catalogue = catalogue_.get();
+    services.blazons = blazons_;
     TParam parameters;
     for (int value : values)
         parameters.values[parameters.count++] = value;

@@ -40,6 +40,8 @@ protected:
     std::unique_ptr<commandstest::ProgramEnvironment> environment_;
     std::unique_ptr<TFormMDITmpl> window_;
     std::unique_ptr<TGestLeague> catalogue_;
+    // The blazon library the windows made afterwards get, or none.
+    const TGestBlazons* blazons_ = nullptr;
     testsupport::TempFolder out_;
 };
 

@@ -4,10 +4,13 @@
 #include "binding/PrmSoftwareBase.h"
 #include "Canvas.h"
 #include "menus/HMIPopupMenu.h"
+#include "shell/TextFormat.h"
 #include "utilities/TextUtilities.h"
 #include "windows/framework/CanvasText.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/table/LeagueDataExpanded.h"
+
+#include <QFileInfo>
 
 namespace {
 constexpr std::uint32_t helpTopic = 2061;
@@ -20,6 +23,7 @@ constexpr int defeatsText = 62208;
 constexpr int homeText = 62211;
 constexpr int awayText = 62212;
 constexpr int winLetterText = 16303; // then draw, defeat
+constexpr int imageSizeNumber = 18;
 constexpr int teamWindowColours = 2;
 constexpr int winColour = 4; // then draw, defeat
 
@@ -232,20 +236,29 @@ void TFormResultLeader::SaveAsHTML(const QString& fileName) {
         AddHTMLClass(name);
     if (!BeginHTMLFile(fileName, Titre_Fenetre()))
         return;
-    WriteRowsHTML();
+    WriteRowsHTML(fileName);
     EndHTMLFile();
 }
 
-void TFormResultLeader::WriteRowsHTML() {
+void TFormResultLeader::WriteRowsHTML(const QString& fileName) {
     const auto cell = [&](int htmlClass, const std::string& prefix, const std::string& content) {
         return "<td " + HTMLClass(std::size_t(htmlClass)) + ">" + prefix + content + "</td>";
     };
+    const int size = Settings().GetNumber(imageSizeNumber);
     std::string page = TableTag();
     for (const TRankNextResult& r : results_->Records(rank_)) {
         const int loved = r.team == FavoriteTeam ? 1 : 0;
         page += "<tr>" + cell(ClsDay + loved, {}, EncodeHTML(MatchdayOrdinal(r.matchday)));
-        if (HasBlazons(false))
-            page += cell(ClsTeam + loved, "&nbsp;", {});
+        if (HasBlazons(false)) {
+            const QString picture = SaveBlazonPicture(r.team, size, size, fileName);
+            page += cell(ClsTeam + loved, "&nbsp;",
+                         picture.isEmpty() ? std::string()
+                                           : formatText(ImageTagFormat(),
+                                                        {EncodeHTML(QFileInfo(picture).fileName()),
+                                                         std::to_string(size), std::to_string(size),
+                                                         EncodeHTML(TeamName(r.team))}) +
+                                                 "&nbsp;");
+        }
         page += cell(ClsTeam + loved, "&nbsp;", EncodeHTML(TeamName(r.team)) + "&nbsp;");
         for (int result = 1; result <= 3; ++result) {
             const QString letter = Letter(r, result);

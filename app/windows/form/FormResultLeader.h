@@ -31,7 +31,7 @@ private:
     QString SummaryLine() const;
     QString AverageLine() const;
     QString Letter(const TRankNextResult& record, int result) const;
-    void WriteRowsHTML();
+    void WriteRowsHTML(const QString& fileName);
 
     std::unique_ptr<TRankNextResults> results_;
     int rank_ = 1;
