@@ -26,6 +26,9 @@ constexpr int cancelText = 63651;
 
 constexpr int clientWidth = 359;
 constexpr int clientHeight = 182;
+constexpr int buttonHeight = 21;
+// What the taller layout adds to the form and to its buttons.
+constexpr int tallerBy = 4;
 constexpr int headerWidth = 297;
 
 QLabel* label(QWidget* parent, const char* name, const QRect& place) {
@@ -57,10 +60,11 @@ std::optional<std::uint16_t> year(const QLineEdit* edit) {
 } // namespace
 
 TFormLeagueName::TFormLeagueName(const TPluginDescription& description, const TLangMgr& langMgr,
-                                 QWidget* parent)
+                                 QWidget* parent, Layout layout)
     : QDialog(parent) {
+    const int taller = layout == Layout::TallButtons ? tallerBy : 0;
     setObjectName(QStringLiteral("FormLeagueName"));
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(clientWidth, clientHeight + taller);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
     new TForeignProgramHeader(this, description, headerWidth);
@@ -75,12 +79,12 @@ TFormLeagueName::TFormLeagueName(const TPluginDescription& description, const TL
 
     buttonOK_ = new QPushButton(this);
     buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
-    buttonOK_->setGeometry(98, 156, 75, 21);
+    buttonOK_->setGeometry(98, 156, 75, buttonHeight + taller);
     buttonOK_->setDefault(true);
     connect(buttonOK_, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     buttonCancel_ = new QPushButton(this);
     buttonCancel_->setObjectName(QStringLiteral("ButtonCancel"));
-    buttonCancel_->setGeometry(186, 156, 75, 21);
+    buttonCancel_->setGeometry(186, 156, 75, buttonHeight + taller);
     connect(buttonCancel_, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(editTitle_, editYearBegin_);
     setTabOrder(editYearBegin_, editYearEnd_);
@@ -133,8 +137,8 @@ void TFormLeagueName::ButtonOKClick() {
 }
 
 bool TFormLeagueName::Execute(const TPluginDescription& description, const TLangMgr& langMgr,
-                              const QString& title, TLeagueNameValues& values) {
-    TFormLeagueName form(description, langMgr, TProcData::ApplicationWindow());
+                              const QString& title, TLeagueNameValues& values, Layout layout) {
+    TFormLeagueName form(description, langMgr, TProcData::ApplicationWindow(), layout);
     form.SetTitle(title);
     form.LoadValues(values);
     if (form.exec() != QDialog::Accepted)

@@ -28,8 +28,12 @@ struct TLeagueNameValues {
 // years are valid and both names are given.
 class TFormLeagueName : public QDialog {
 public:
+    // The League Manager and Goleador forms are 4 pixels taller, for buttons
+    // 25 pixels high instead of 21.
+    enum class Layout { Standard, TallButtons };
+
     TFormLeagueName(const TPluginDescription& description, const TLangMgr& langMgr,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, Layout layout = Layout::Standard);
 
     void SetTitle(const QString& title);
     void LoadValues(const TLeagueNameValues& values);
@@ -41,7 +45,8 @@ public:
     // Shows the dialog modally with the proposal; true with the confirmed
     // values in `values` after OK.
     static bool Execute(const TPluginDescription& description, const TLangMgr& langMgr,
-                        const QString& title, TLeagueNameValues& values);
+                        const QString& title, TLeagueNameValues& values,
+                        Layout layout = Layout::Standard);
 
 private:
     void SetCaptions(const TLangMgr& langMgr);

@@ -72,7 +72,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     values.secondYear = std::uint16_t(values.firstYear + 1);
     if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
                                           QFileInfo(foreignFileName).fileName().section(u'.', 0, 0),
-                                          values))
+                                          values, plugin::TFormLeagueName::Layout::TallButtons))
         return false;
 
     QFile file(foreignFileName);

@@ -254,7 +254,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return false;
     plugin::TLeagueNameValues values = proposal(file.title());
     if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
-                                          platform::fromAnsi(file.title()), values) ||
+                                          platform::fromAnsi(file.title()), values,
+                                          plugin::TFormLeagueName::Layout::TallButtons) ||
         values.country.empty() || values.league.empty() || values.firstYear == 0 ||
         values.secondYear == 0)
         return false;

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Converter.h"
+#include "FitToTexts.h"
 #include "ForeignProgramHeader.h"
 #include "IniFile.h"
 #include "LangMgr.h"
@@ -80,6 +81,12 @@ TFormLeagueName::TFormLeagueName(const plugin::TPluginDescription& description,
     auto* cancel = place(new QPushButton(langMgr.GetString(cancelText), this), "ButtonCancel",
                          QRect(126, 80 + shift, 75, 21));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormLeagueName::showEvent(QShowEvent* event) {
+    // The labels' fixed column is too narrow for the longer languages.
+    FitToTexts(*this);
+    QDialog::showEvent(event);
 }
 
 void TFormLeagueName::LoadFolder(const QString& defaultFolder) {

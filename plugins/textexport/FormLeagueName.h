@@ -7,6 +7,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class TLangMgr;
 
 namespace plugin {
@@ -36,6 +37,9 @@ public:
 
     // The folder where the dialog keeps its INI files.
     static QString SettingsFolder();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void UpdateFileName();
