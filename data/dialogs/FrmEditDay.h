@@ -223,6 +223,7 @@ private:
     void GameMenuClick(int game);
     void PlayerDialogClick(bool edit);
     void TransferClick();
+    void DialogChangedWorkLeague();
     void AddRefereeClick();
     void SetAllMarksClick(int item);
     void SortByJobClick(bool byJob);

@@ -37,6 +37,7 @@ void TFormEditDay::PrepareMatchday() {
     FillRefereeList();
     FillAllPages();
     CheckGameItem(0);
+    UpdatePopupCommands(CurrentPage() + 1);
 }
 
 // A game of a new matchday starts as the withdrawals of its teams make it,

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -138,7 +139,7 @@ void TFormEditDay::PlayerDialogClick(bool edit) {
         }
     }
     if (dialog.runModal() == QDialog::Accepted)
-        ShowCurrentPage();
+        DialogChangedWorkLeague();
 }
 
 void TFormEditDay::TransferClick() {
@@ -147,7 +148,16 @@ void TFormEditDay::TransferClick() {
     TFormPlayerMove dialog(this);
     dialog.SetLeague(work(), static_cast<std::int16_t>(PageTeam(page)));
     if (dialog.runModal() == QDialog::Accepted)
-        ShowCurrentPage();
+        DialogChangedWorkLeague();
+}
+
+// A player dialog wrote into the working copy: the page shows it again, and
+// the change waits for Save like any other, unless a line-up being put
+// together holds Save back until it is complete.
+void TFormEditDay::DialogChangedWorkLeague() {
+    ShowCurrentPage();
+    if (treeViewPage_->isEnabled())
+        MarkModified();
 }
 
 void TFormEditDay::AddRefereeClick() {

@@ -101,10 +101,12 @@ void TFormPlayerMgt::SetPlayer(const std::string& name, std::uint8_t position) {
 void TFormPlayerMgt::UpdateAddButton() {
     const std::string name = platform::toAnsi(editName_->text());
     const int position = listBoxPlayersJob_->currentRow() + 1;
+    // An empty name would end the team's list of players at this entry.
     if (adding_)
         buttonAdd_->setEnabled(!name.empty() && !leaguenames::HoldsName(names_, name));
     else
-        buttonAdd_->setEnabled(name != formerName_ || position != formerPosition_);
+        buttonAdd_->setEnabled(!name.empty() &&
+                               (name != formerName_ || position != formerPosition_));
 }
 
 void TFormPlayerMgt::accept() {

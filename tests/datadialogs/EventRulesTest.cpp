@@ -187,6 +187,67 @@ TEST_F(EventRulesTest, PopupMenusChooseTheGameOfAPageAndAddAReferee) {
     EXPECT_EQ(saved.GetRefereeName(3), "Busacca");
 }
 
+// The player commands of the game popup belong to the event pages; what
+// their dialogs write into the working copy is a change Save then writes.
+TEST_F(EventRulesTest, PlayerCommandsShowOnEventPagesAndTheirChangesWaitForSave) {
+    bool commandsOnResults = true;
+    bool commandsOnScorers = false;
+    bool saveAfterAdding = false;
+    bool saveAfterTransfer = false;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        auto* games = control<QMenu>(editor, "GamePopup");
+        const auto command = [games](const char* caption) {
+            for (QAction* item : games->actions()) {
+                if (item->text() == QLatin1String(caption))
+                    return item;
+            }
+            ADD_FAILURE() << caption;
+            return games->actions().first();
+        };
+        commandsOnResults = command("Add a player")->isVisible();
+        ShowPage(editor, QStringLiteral("Scorers"));
+        commandsOnScorers = command("Add a player")->isVisible();
+        {
+            ModalDriver add([](QWidget* dialog) {
+                control<QLineEdit>(dialog, "EditName")->setText(QStringLiteral("Benzema"));
+                click(dialog, "ButtonAdd");
+            });
+            command("Add a player")->trigger();
+        }
+        saveAfterAdding = Enabled(editor, "ButtonOK");
+        click(editor, "ButtonOK");
+        Choose(editor, "ListBoxScorerName", Player(1));
+        {
+            ModalDriver transfer([](QWidget* dialog) {
+                auto* teams = control<QComboBox>(dialog, "ComboBoxTeamPlayersTeams");
+                teams->setCurrentIndex(teams->findText(QStringLiteral("Malaga")));
+                auto* players = control<QListWidget>(dialog, "ListBoxTeamPlayersPlayers");
+                players->setCurrentItem(
+                    players->findItems(QStringLiteral("Raul"), Qt::MatchExactly).first());
+                click(dialog, "ButtonPlayersMove");
+            });
+            command("Transfer")->trigger();
+        }
+        saveAfterTransfer = Enabled(editor, "ButtonOK");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_FALSE(commandsOnResults);
+    EXPECT_TRUE(commandsOnScorers);
+    EXPECT_TRUE(saveAfterAdding);
+    EXPECT_TRUE(saveAfterTransfer);
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    const auto lyonPlayer = [&saved](int number) {
+        std::uint8_t position = 0;
+        std::string name;
+        saved.GetPlayerName(1, static_cast<std::int16_t>(number), position, name);
+        return name;
+    };
+    EXPECT_EQ(lyonPlayer(15), "Benzema");
+    EXPECT_EQ(lyonPlayer(16), "Raul");
+}
+
 TEST_F(EventRulesTest, AbsentPlayersAreThoseWhoDidNotPlayAndNoneClearsEveryMark) {
     QStringList candidates;
     QString total;

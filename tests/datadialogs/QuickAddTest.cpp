@@ -146,14 +146,19 @@ TEST_F(QuickAddTest, EditingAPlayerNeedsAChangeOfNameOrPosition) {
     edit.SetPlayer("Juninho", 3);
     bool unchangedAllowed = true;
     bool positionAllowed = false;
+    bool emptyNameAllowed = true;
     const int result = Run(edit, [&](QWidget* form) {
         unchangedAllowed = Enabled(form, "ButtonAdd");
         form->findChild<QListWidget*>(QStringLiteral("ListBoxPlayersJob"))->setCurrentRow(3);
         positionAllowed = Enabled(form, "ButtonAdd");
+        Type(form, QString());
+        emptyNameAllowed = Enabled(form, "ButtonAdd");
+        Type(form, QStringLiteral("Juninho"));
         click(form, "ButtonAdd");
     });
     EXPECT_FALSE(unchangedAllowed);
     EXPECT_TRUE(positionAllowed);
+    EXPECT_FALSE(emptyNameAllowed) << "an empty name would hide the players after it";
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(Player(1, 1), std::make_pair(std::string("Juninho"), 4));
 }
