@@ -1,5 +1,7 @@
+#include "StartedBlazons.h"
 #include "TableWindowFixture.h"
 
+#include "menus/HMIPopupMenu.h"
 #include "windows/framework/PagePicture.h"
 #include "windows/league/StatistiquesChampionnat.h"
 
@@ -171,6 +173,58 @@ TEST_F(ChampionshipPagesTest, CrossTableShowsScoresDatesAndForfeits) {
     EXPECT_FALSE(html.contains("Team 4"));
     EXPECT_FALSE(DrawPagePicture(window).isNull());
     EXPECT_GT(Pdf(window), 1000);
+}
+
+// The window loads the league's blazons, and the positions page draws them
+// beside the names.
+TEST_F(ChampionshipPagesTest, PositionsPageShowsTheTeamsBlazons) {
+    SmallLeague season;
+    season.games = RoundRobin(std::vector<std::pair<int, int>>(12, {1, 0}));
+    const auto league = Open(season);
+    ASSERT_TRUE(league);
+    const leaguedialogstest::StartedBlazons blazons;
+    ASSERT_TRUE(blazons.IsValid());
+    const QRgb colour = qRgb(13, 177, 59);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString bitmap = out_.filePath(QStringLiteral("blazon.bmp"));
+    ASSERT_TRUE(picture.save(bitmap, "BMP"));
+    std::string file;
+    league->GetDataFileName(file);
+    blazons.Give(file, 2, bitmap);
+    blazons_ = &blazons;
+    auto& window = Window(*league, 14);
+    blazons_ = nullptr;
+    ASSERT_EQ(window.Page, 14);
+    EXPECT_TRUE(window.HasBlazons(false));
+    const QImage page = DrawPagePicture(window).convertToFormat(QImage::Format_RGB32);
+    int blazonPixels = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            blazonPixels += page.pixel(x, y) == colour ? 1 : 0;
+    EXPECT_GT(blazonPixels, 20);
+}
+
+// After a single matchday the pages of a progression cannot be chosen and a
+// start page naming one opens the general page; the positions page still
+// opens when it is the start page.
+TEST_F(ChampionshipPagesTest, AfterOneMatchdayOnlyThePositionsPageOpensFromTheStartPage) {
+    SmallLeague season;
+    season.games = RoundRobin(std::vector<std::pair<int, int>>(12, {2, 1}));
+    season.lastPlayed = 1;
+    const auto league = Open(season);
+    ASSERT_TRUE(league);
+    ASSERT_EQ(league->GetLastDay(), 1);
+    for (int page : {3, 4, 11})
+        EXPECT_EQ(static_cast<TStatistiquesChampionnat&>(
+                      MakeWindow(CreateChampionshipStatisticsWindow, *league, {page}))
+                      .Page,
+                  2)
+            << page;
+    auto& positions = static_cast<TStatistiquesChampionnat&>(
+        MakeWindow(CreateChampionshipStatisticsWindow, *league, {14}));
+    EXPECT_EQ(positions.Page, 14);
+    EXPECT_FALSE(positions.PopupMenu()->IsEnabled(103));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "SeasonReader.h"
 #include "TableWindowFixture.h"
 #include "TestPaths.h"
+#include "windows/framework/ColorRef.h"
+#include "windows/framework/PagePicture.h"
 #include "windows/league/FormHistory.h"
 
 #include <QFile>
@@ -156,6 +158,38 @@ TEST_F(LeagueHistoryTest, RatesAreRoundedHalfToEvenPerSeason) {
     // No crowds and no cards in these seasons: no value.
     EXPECT_EQ(Window(*open, TLeagueHistory::CrowdsAverage).History().ChartEntries().size(), 0u);
     EXPECT_EQ(Window(*open, TLeagueHistory::YellowCardsAverage).History().Value(1), -1);
+}
+
+// The value labels take the team window's colours: the largest value the
+// win colour, the smallest the defeat colour, as on every other chart.
+TEST_F(LeagueHistoryTest, TheLargestValueTakesTheWinColourAndTheSmallestTheDefeatColour) {
+    auto open = ThreeSeasons();
+    TPrmSoftwareBase& settings = *environment_->settings;
+    settings.SetColor(2, 4, 0x34EE12); // win
+    settings.SetColor(2, 6, 0x9910CC); // defeat
+    // Goals per game: England 2011/12 (2.81) above both Spanish seasons (2.74).
+    const QImage page = DrawPagePicture(Window(*open, TLeagueHistory::GoalsPerGame))
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    // The columns in which a colour shows: first and last.
+    const auto columns = [&page](std::uint32_t colour) {
+        const QRgb rgb = ColorRefToQColor(colour).rgb();
+        std::pair<int, int> span{-1, -1};
+        for (int x = 0; x < page.width(); ++x)
+            for (int y = 0; y < page.height(); ++y)
+                if (page.pixel(x, y) == rgb) {
+                    span = {span.first < 0 ? x : span.first, x};
+                    break;
+                }
+        return span;
+    };
+    // Seasons left to right: Spain (smallest), England (largest), Spain.
+    const auto largest = columns(0x34EE12);
+    const auto smallest = columns(0x9910CC);
+    ASSERT_GE(largest.first, 0);
+    ASSERT_GE(smallest.first, 0);
+    EXPECT_LT(smallest.first, largest.first);
+    EXPECT_GT(smallest.second, largest.second);
 }
 
 TEST_F(LeagueHistoryTest, NoEarlierSeasonGivesNoData) {

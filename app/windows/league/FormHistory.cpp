@@ -130,8 +130,8 @@ void TFormHistory::PrintCanvas(TCanvas& canvas) {
     }
     curve.SetFixedMaximum(true);
     TLegende legend;
-    legend.MaxColor = ColorRefToQColor(settings.GetColor(resultColours, lossColour));
-    legend.MinColor = ColorRefToQColor(settings.GetColor(resultColours, winColour));
+    legend.MinColor = ColorRefToQColor(settings.GetColor(resultColours, lossColour));
+    legend.MaxColor = ColorRefToQColor(settings.GetColor(resultColours, winColour));
     legend.ShowValues = GraphValues ? 1 : 0;
     legend.ValueFont = SettingsLegendFont(settings);
     legend.AxisFont = legend.ValueFont;

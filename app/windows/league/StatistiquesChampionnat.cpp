@@ -37,6 +37,7 @@ constexpr int percentOptionNumber = 5;
 constexpr int defaultStatisticIndex = 2;
 constexpr int frequencyPage = 12;
 constexpr int crossTablePage = 13;
+constexpr int positionsPage = 14;
 constexpr int firstMarker = 20;
 constexpr int lastMarker = 34;
 constexpr int yellowCardPicture = 5;
@@ -114,6 +115,7 @@ void TStatistiquesChampionnat::Create() {
         stats_.Compute(*league, Settings().GetNumber(topCrowdsNumber));
     LoadPictures();
     UpdatePageAvailability();
+    LoadTeamBlazons(false);
 }
 
 // Pictures drawn on a background: their top-left colour is transparent.
@@ -247,7 +249,11 @@ void TStatistiquesChampionnat::UpdatePageAvailability() {
 }
 
 void TStatistiquesChampionnat::SetStartPage(int page) {
-    SetPage(page >= 1 && page <= ChampionshipPageCount && PageAvailable(page) ? page : GeneralPage);
+    // After one matchday the positions page keeps no menu item, but it opens
+    // when it is asked for.
+    const bool shown =
+        PageAvailable(page) || (page == positionsPage && stats_.L == 1 && PageOf(page));
+    SetPage(page >= 1 && page <= ChampionshipPageCount && shown ? page : GeneralPage);
     UpdatePopupChecks();
     UpdatePopupMenu();
     RefreshCaption();
