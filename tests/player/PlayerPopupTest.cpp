@@ -11,6 +11,7 @@
 #include "windows/rankings/AutreClassement.h"
 #include "windows/rankings/ClassementCartonsParEquipe.h"
 #include "windows/rankings/ClassementPenaltys.h"
+#include "windows/rankings/ClassementPenaltysRates.h"
 
 #include <QAction>
 
@@ -122,6 +123,33 @@ TEST_F(PlayerPopupTest, ThePenaltiesPageItemsSwitchTheTableShown) {
     EXPECT_FALSE(Checked(*window, 100));
     EXPECT_TRUE(window->windowTitle().startsWith("Table of conceded penalties"))
         << window->windowTitle().toStdString();
+}
+
+// The missed penalties page writes a player's matchdays in HTML joined by a
+// comma and a non-breaking space, so that the list never breaks in a cell.
+TEST_F(PlayerPopupTest, TheMissedPenaltiesHtmlJoinsThePlayersMatchdays) {
+    using Setter = void (*)(LeagueHandle, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
+                            std::int16_t);
+    using GameSetter =
+        void (*)(LeagueHandle, std::int16_t, std::int16_t, std::int16_t, std::int16_t);
+    const auto missed = exportOf<Setter>("SetMissedPenaltyName");
+    const LeagueHandle handle = league_->GetLeagueHandle();
+    // Matchday 2: the teams of matchday 1's first game meet again, 1 - 0.
+    const int home = league_->GetGameTeam(1, 1, 1);
+    const int away = league_->GetGameTeam(1, 1, 2);
+    exportOf<GameSetter>("SetCalendarMatch")(handle, 2, 1, std::int16_t(away), std::int16_t(home));
+    exportOf<GameSetter>("SetFixtures")(handle, 2, 1, 1, 0);
+    missed(handle, 1, 1, 1, 1, 1);
+    missed(handle, 2, 1, 2, 1, 1);
+    ASSERT_EQ(league_->GetLastDay(), 2);
+    std::unique_ptr<TFormMDITmpl> window(
+        CreateClassementPenaltysRates(Services(), Parameters(1, 1)));
+    testsupport::TempFolder folder;
+    const QString file = folder.filePath(QStringLiteral("missed.html"));
+    window->SaveAsHTML(file);
+    const QByteArray html = testsupport::readFile(file);
+    EXPECT_TRUE(html.contains("&nbsp;(2)&nbsp;</td>")) << html.data();
+    EXPECT_TRUE(html.contains("&nbsp;(1st,&nbsp;2nd)&nbsp;</td>")) << html.data();
 }
 
 // The cards per team window's chart: yellow or red cards only, never on the

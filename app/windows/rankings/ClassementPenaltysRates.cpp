@@ -50,11 +50,18 @@ void TClassementPenaltysRates::RegisterHTMLClasses() {
         AddHTMLClass(name);
 }
 
+// The ordinals, each encoded, joined by a comma and a non-breaking space.
+std::string TClassementPenaltysRates::DayListHTML(const TListedPlayer& player) const {
+    std::string days;
+    for (const int matchday : player.matchdays)
+        days += (days.empty() ? "" : ",&nbsp;") + EncodeHTML(MatchdayOrdinal(matchday));
+    return days;
+}
+
 std::string TClassementPenaltysRates::PlayerCellsHTML(const TListedPlayer& player) {
     return "<td " + HTMLClass(2) + ">&nbsp;" + EncodeHTML(player.name) + "&nbsp;</td><td " +
            HTMLClass(3) + ">&nbsp;(" + std::to_string(player.count) + ")&nbsp;</td><td " +
-           HTMLClass(4) + ">&nbsp;(" + EncodeHTML(DayList(player, QStringLiteral(", "))) +
-           ")&nbsp;</td></tr>";
+           HTMLClass(4) + ">&nbsp;(" + DayListHTML(player) + ")&nbsp;</td></tr>";
 }
 
 std::string TClassementPenaltysRates::EmptyCellsHTML(bool expelled) {

@@ -20,6 +20,9 @@ protected:
     std::string PlayerCellsHTML(const TListedPlayer& player) override;
     std::string EmptyCellsHTML(bool expelled) override;
     void WriteHTMLEnd() override;
+
+private:
+    std::string DayListHTML(const TListedPlayer& player) const;
 };
 
 // P1 the page (names the style sheet), P2 the venue; out of range: page 1,
