@@ -175,8 +175,9 @@ void TFormCfgDlg::LoadSaveOptions() {
     RadioButtonSaveHTMLCSSExternOriginal->setText(Text(Text::ExternOriginal));
     RadioButtonSaveHTMLCSSExternFile->setText(Text(Text::ExternFile));
     LabelSaveHTMLGraphicFormat->setText(Text(Text::GraphicsFormat));
-    ComboBoxSaveHTMLGraphicFormat->addItem(Text(Text::Gif));
+    // In the order of the setting's values: the pages' pictures are png for 1, gif for 2.
     ComboBoxSaveHTMLGraphicFormat->addItem(Text(Text::Png));
+    ComboBoxSaveHTMLGraphicFormat->addItem(Text(Text::Gif));
     LabelSaveHTMLGraphicSize->setText(Text(Text::SymbolSize));
     LabelXMLFile->setText(Text(Text::File));
     ComboBoxXMLFile->addItem(Text(Text::Dtd));

@@ -96,6 +96,16 @@ TEST_F(Pages, EveryPageReachesTheSettingsKeyOnOk) {
     EXPECT_FALSE(read->GetOption(11));
 }
 
+// A window writes its HTML page's pictures as png for the picture format 1,
+// as gif for 2: the list names the format the setting gives.
+TEST_F(Pages, ThePictureFormatListNamesTheFormatOfTheSetting) {
+    for (const auto& [value, format] : {std::pair{1, "PNG"}, std::pair{2, "GIF"}}) {
+        settings_->SetSaveAsParam(1, 2, value);
+        const auto dialog = Dialog();
+        EXPECT_EQ(Shown(*dialog, "ComboBoxSaveHTMLGraphicFormat").toStdString(), format);
+    }
+}
+
 TEST_F(Pages, CancelWritesNothing) {
     ASSERT_TRUE(settings_->SaveSettings());
     const QByteArray before = testsupport::readFile(home_.Key().path());
