@@ -31,6 +31,7 @@ constexpr int saveText = 15050;
 constexpr int closeText = 15051;
 constexpr int previousText = 15053;
 constexpr int nextText = 15055;
+constexpr int helpText = 15052;
 constexpr int firstPageText = 15000;
 constexpr int firstPagePicture = 71;
 constexpr int absentPagePicture = 71;
@@ -159,6 +160,7 @@ void TFormEditDay::BuildForm() {
     QPushButton* buttonCancel = makeButton("ButtonCancel", closeText);
     connect(buttonCancel, &QPushButton::clicked, this, &TFormEditDay::reject);
     QPushButton* buttonHelp = makeHelpButton(TDataLibrary::instance().helpFileName(), helpContext);
+    buttonHelp->setText(text(helpText));
 
     auto* games = new QHBoxLayout;
     games->addWidget(buttonSaveGameXML_);

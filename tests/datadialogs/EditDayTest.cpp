@@ -309,6 +309,19 @@ TEST_F(EditDayTest, HelpShowsWithAHelpFileAndTheLogoTurnsWhenAnimated) {
     host().fn<SetHelp>("SetHelpFileName")("");
 }
 
+// The editor's buttons carry its own captions, which differ from the common
+// ones in some languages ("&Aide" and not "A&ide" in French).
+TEST_F(EditDayTest, TheHelpButtonCarriesTheEditorsOwnCaption) {
+    const std::uint32_t league = Open(PlayedLeague());
+    host().fn<void (*)(const char*)>("SetLanguage")("brezolfr.dll");
+    QString help;
+    EditDay(league, 1, [&](QWidget* editor) {
+        help = control<QAbstractButton>(editor, "ButtonHelp")->text();
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(help, QStringLiteral("&Aide"));
+}
+
 TEST_F(EditDayTest, BeforeStartTheEditorAnswersZeroWithoutShowing) {
     const QString file = PlayedLeague();
     const std::uint32_t league = Open(file);
