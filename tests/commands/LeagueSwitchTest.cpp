@@ -354,8 +354,12 @@ TEST_F(LeagueSwitch, TheConnectionSymbolShowsItsStateAndHintInTheCurrentLanguage
 }
 
 // Command 404 edits the catalogue's current league; what the editor saved
-// reaches the open league, which is read again, and its team menus.
+// reaches the open league, which is read again, and its team menus. Renamed,
+// the league is found again in the catalogue rebuilt from the data folder and
+// stays the open one.
 TEST_F(LeagueSwitch, EditingTheCurrentLeagueRereadsItAndRebuildsItsTeamMenus) {
+    catalogue_->Initialize(nullptr);
+    catalogue_->BuildLeagueCatalogue(nullptr);
     menus_->BuildLeagueMenu();
     QAction* ligue = LeagueItem("Ligue 1");
     ASSERT_TRUE(ligue);
@@ -386,6 +390,9 @@ TEST_F(LeagueSwitch, EditingTheCurrentLeagueRereadsItAndRebuildsItsTeamMenus) {
     EXPECT_TRUE(driver.acted());
     EXPECT_TRUE(edited) << "the editor showed the current league";
     EXPECT_EQ(OpenLeagueName(), "Ligue 2");
+    std::string current;
+    catalogue_->GetCurrentLeagueName(current);
+    EXPECT_EQ(current, "Ligue 2");
     QStringList teamItems;
     for (std::int32_t item = 350; item <= 353; ++item)
         teamItems << menu_->FindItem(item)->menuItem->text();

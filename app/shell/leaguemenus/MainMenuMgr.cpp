@@ -74,6 +74,25 @@ LeagueKey currentEntryKey(const TGestLeague& catalogue) {
     return key;
 }
 
+// The open league as its own file now names it, which an edit may have
+// changed since the catalogue was built; the catalogue's current entry when
+// no league is open.
+LeagueKey openLeagueKey(const TGestLeague& catalogue) {
+    const TLeagueDataExpanded* league = openLeague().league.get();
+    if (!league)
+        return currentEntryKey(catalogue);
+    LeagueKey key;
+    std::int16_t first = 0;
+    std::int16_t last = 0;
+    league->GetYear(first, last);
+    key.firstYear = static_cast<std::uint16_t>(first);
+    key.lastYear = static_cast<std::uint16_t>(last);
+    league->GetCountryName(key.country);
+    league->GetLeagueName(key.name);
+    key.set = true;
+    return key;
+}
+
 // Restores the cursor the build found.
 class WaitCursor {
 public:
@@ -112,19 +131,7 @@ void TMainMenuMgr::BuildLeagueMenu() {
         return;
     menu.RemoveItemsByTag(LeagueItemTag);
 
-    LeagueKey kept;
-    if (const TLeagueDataExpanded* league = openLeague().league.get()) {
-        std::int16_t first = 0;
-        std::int16_t last = 0;
-        league->GetYear(first, last);
-        kept.firstYear = static_cast<std::uint16_t>(first);
-        kept.lastYear = static_cast<std::uint16_t>(last);
-        league->GetCountryName(kept.country);
-        league->GetLeagueName(kept.name);
-        kept.set = true;
-    } else {
-        kept = currentEntryKey(*catalogue);
-    }
+    LeagueKey kept = openLeagueKey(*catalogue);
 
     const int currentYear = QDate::currentDate().year();
     const int count = catalogue->GetMenuLeagueCount();
@@ -317,7 +324,7 @@ void TMainMenuMgr::RefreshCatalogue() {
     TGestLeague* catalogue = context_.catalogue;
     if (!catalogue)
         return;
-    const LeagueKey key = currentEntryKey(*catalogue);
+    const LeagueKey key = openLeagueKey(*catalogue);
     WaitCursor cursor;
     catalogue->BuildLeagueCatalogue(context_.ownerWindow);
     BuildLeagueMenu();
