@@ -8,6 +8,7 @@
 #include "menus/HMIPopupMenu.h"
 #include "MessageForm.h"
 #include "ProgramFolder.h"
+#include "shell/Application.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramEntry.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,26 @@ void ChooseAnotherLeague(TFenetrePrincipale& window, QString& before, QString& a
         chosen = catalogue.GetCurrentIndex() == entry ? entry : -1;
     }
     after = namedLeague(window);
+}
+
+// The versions of the outside libraries that the start-up wrote to the
+// program's trace log: the data of its records of module 1 numbered 5, 2, 1.
+QStringList tracedLibraryVersions(const QString& programFolder) {
+    QFile log(programFolder + QStringLiteral("/brezol.log"));
+    QStringList versions;
+    if (!log.open(QIODevice::ReadOnly))
+        return versions;
+    while (!log.atEnd()) {
+        const QList<QByteArray> fields = log.readLine().trimmed().split(' ');
+        if (fields.size() == 7 && fields[1] == "1" && fields[2] == "5" && fields[3] == "2" &&
+            fields[4] == "1") {
+            QByteArray text = QByteArray::fromHex(fields[6]);
+            if (text.endsWith('\0'))
+                text.chop(1);
+            versions << QString::fromLatin1(text);
+        }
+    }
+    return versions;
 }
 
 } // namespace
@@ -136,6 +158,21 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     // The scans and menu builds the program has, in the order of its start-up.
     EXPECT_EQ(splash.steps,
               (std::vector<int>{2704, 2701, 2705, 2706, 2707, 2708, 2709, 2702, 2703}));
+    // The splash names the copyright years; the author is the about box's.
+    const CApplication application;
+    EXPECT_TRUE(splash.copyright.contains(QString::fromLatin1(application.CopyrightYears())))
+        << splash.copyright.toStdString();
+    EXPECT_FALSE(splash.copyright.contains(QString::fromLatin1(application.AuthorName())))
+        << splash.copyright.toStdString();
+    // The web library is loaded: its own version is traced, not the 0.0.0 of
+    // a library that is missing.
+    const QStringList versions = tracedLibraryVersions(user.ProgramFolder());
+    const QStringList web = versions.filter(QRegularExpression(QStringLiteral("^brezolweb")));
+    ASSERT_EQ(web.size(), 1) << versions.join(u',').toStdString();
+    EXPECT_TRUE(web.front().contains(
+        QRegularExpression(QStringLiteral("^brezolweb.dll: \\d+\\.\\d+\\.\\d+$"))))
+        << web.front().toStdString();
+    EXPECT_NE(web.front(), QStringLiteral("brezolweb.dll: 0.0.0"));
 }
 
 TEST(ProgramStart, EndsAfterOneErrorBoxWithoutTheWebLibrary) {

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -77,6 +78,9 @@ bool SplashSteps::eventFilter(QObject* receiver, QEvent* event) {
         const auto* message = static_cast<const platform::WindowMessage*>(event);
         if (message->message() == 2025 && message->wParam() != 0)
             steps.push_back(static_cast<int>(message->wParam()));
+        if (const auto* label = receiver->findChild<QLabel*>(QStringLiteral("LabelCopyright"));
+            label && copyright.isEmpty())
+            copyright = label->text();
     }
     return false;
 }

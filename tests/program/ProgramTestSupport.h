@@ -40,6 +40,8 @@ void programApplication();
 class SplashSteps : public QObject {
 public:
     std::vector<int> steps;
+    // The splash's copyright line, as the first step found it.
+    QString copyright;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;

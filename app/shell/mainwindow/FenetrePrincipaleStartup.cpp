@@ -204,7 +204,7 @@ void TFenetrePrincipale::RunStartup() {
     LoadStatusSymbols();
     CreateConnectionPoll();
 
-    TInfos(application, objects_.resource.get(), nullptr);
+    TInfos(application, objects_.resource.get(), objects_.web.get());
     RefreshAllWindows();
     catalogue_->SetSplashWindow(nullptr);
     splash_.reset();

@@ -6,6 +6,8 @@
 
 #include "binding/Language.h"
 #include "shell/Application.h"
+#include "shell/InternalTable.h"
+#include "shell/TextFormat.h"
 #include "WindowMessage.h"
 
 #include <QGuiApplication>
@@ -62,8 +64,12 @@ TSplashForm::TSplashForm(QWidget* owner, const CApplication& application, const 
         QStringLiteral("%1 %2").arg(language.LibraryTextToWide(application.ApplicationName()),
                                     language.LibraryTextToWide(application.MajorVersion())));
 
-    centredLabel(this, QRect(4, 57, 393, 16))
-        ->setText(language.LibraryTextToWide(application.CopyrightLine()));
+    // The splash's copyright line names the years only; the about box adds
+    // the author.
+    auto* copyright = centredLabel(this, QRect(4, 57, 393, 16));
+    copyright->setObjectName(QStringLiteral("LabelCopyright"));
+    copyright->setText(language.LibraryTextToWide(formatText(
+        application.InternalString(InternalText::CopyrightLine), {application.CopyrightYears()})));
     stepLabel_ = centredLabel(this, QRect(4, 73, 393, 16));
 
     progressBar_ = new QProgressBar(this);
