@@ -94,4 +94,23 @@ TEST_F(TeamDumpTest, BothPagesAreWrittenAsPictureTextAndHtmlInEnglishAndGreek) {
     EXPECT_GT(picture.height(), plain.height()) << "the cup's three lines";
 }
 
+// In HTML the best win and the worst loss give the score of their first game
+// in one cell and the games in the next; the general page's places take the
+// gender of "matchday" ("1\xC3\xA8re" in French where the painted page has
+// "1er").
+TEST_F(TeamDumpTest, HtmlCellsOfTheBestWinAndGenderOfThePlaces) {
+    const QByteArray last = Read(Dump(8, 2, "brezolen"), "17-2.html");
+    EXPECT_TRUE(last.contains("<td class=\"clsHighestWinFixture\">&nbsp;3 - 0&nbsp;</td>"
+                              "<td class=\"clsHighestWinDay\">&nbsp; (Sporting Gij"))
+        << last.toStdString();
+    EXPECT_TRUE(last.contains("<td class=\"clsHighestLossFixture\">&nbsp;5 - 1&nbsp;</td>"
+                              "<td class=\"clsHighestLossDay\">&nbsp; (Granada CF (34th)).&nbsp;"
+                              "</td></tr>"));
+
+    const QByteArray champion = Read(Dump(5, 1, "brezolfr"), "17-1.html");
+    EXPECT_EQ(champion.count("clsTablePlaceValue\">&nbsp;1&egrave;re&nbsp;"), 2)
+        << champion.toStdString();
+    EXPECT_TRUE(champion.contains("clsTablePlaceValue\">&nbsp;2&egrave;me&nbsp;"));
+}
+
 } // namespace

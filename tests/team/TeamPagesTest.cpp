@@ -115,6 +115,24 @@ TEST_F(TeamPagesTest, CrowdsWithoutAnyGameCountedHaveNoAverage) {
     EXPECT_GT(QImage(QDir(out).filePath("17-4.png")).height(), 50);
 }
 
+// Team 1 (home on matchday 1) withdraws from matchday 2, where team 2 with
+// the longer name is at home: that matchday is not listed, but the results
+// text pads its columns as wide as every played matchday needs.
+TEST_F(TeamPagesTest, ResultsTextColumnsFitEveryPlayedMatchday) {
+    ASSERT_TRUE(OpenSmall([](TLeagueFileWriter& w) {
+        w.SetTeamName(2, "Second Team");
+        w.SetFixtures(1, 1, 1, 0);
+        w.SetFixtures(2, 1, 0, 2);
+        w.SetWithdrawal(1, 3, 0, 2, 2);
+    }));
+    const QString text = Read(Dump(LastFile(), 1, "2"), "17-2.txt");
+    // "Team 1" padded to "Second Team", then room for the places "(n)" of
+    // matchday 2 (matchday 1 has none).
+    EXPECT_TRUE(text.contains("\n1st matchday 01/01 Team 1     " + QString(4, ' ') +
+                              " Second Team" + QString(4, ' ') + " 1 0\n"))
+        << text.toStdString();
+}
+
 // The streak page lists the engine's runs of each kind for the team.
 TEST_F(TeamPagesTest, StreaksPageListsTheEnginesRuns) {
     const auto league = OpenFile(SampleFile());

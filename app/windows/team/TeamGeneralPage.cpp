@@ -275,10 +275,12 @@ void TTeamGeneralPage::WriteHTML() {
     };
     w.WriteOutput(w.TableTag() + "<tr><td " + w.HTMLClass(0) + ">&nbsp;" +
                   w.EncodeHTML(w.Text(rankingText)) + "&nbsp;</td></tr></table>");
+    // In HTML the places take the gender of "matchday" (the painted page
+    // takes that of the ranking statistics).
     const std::array<int, 3> places = Places();
-    rows(1, {{leagueTableText, w.Ordinal(places[0], placeGenderText)},
-             {leagueTableText + 1, w.Ordinal(places[1], placeGenderText)},
-             {leagueTableText + 2, w.Ordinal(places[2], placeGenderText)}});
+    rows(1, {{leagueTableText, w.Ordinal(places[0])},
+             {leagueTableText + 1, w.Ordinal(places[1])},
+             {leagueTableText + 2, w.Ordinal(places[2])}});
     w.WriteOutput("<p /><br />");
     const auto v = std::size_t(Venue() - 1);
     rows(3, {{winsText, QString::number(s.TeamWon[v])},

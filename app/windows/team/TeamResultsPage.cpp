@@ -34,7 +34,7 @@ QColor TTeamResultsPage::ResultColour(int result) const {
     return result == 0 ? QColor(Qt::black) : Window().ResultColor(firstResultColour + result - 1);
 }
 
-std::vector<TTeamResultsPage::Row> TTeamResultsPage::Rows() const {
+std::vector<TTeamResultsPage::Row> TTeamResultsPage::Rows(bool everyMatchday) const {
     const TTeamStatistics& s = Stats();
     const TStatistiquesEquipe& w = Window();
     std::vector<Row> rows;
@@ -42,8 +42,8 @@ std::vector<TTeamResultsPage::Row> TTeamResultsPage::Rows() const {
     for (int d = 1; d <= s.L; ++d) {
         const auto i = std::size_t(d - 1);
         const bool home = s.HomeFlags[i];
-        if ((venue == 2 && !home) || (venue == 3 && home) ||
-            (s.IsWithdrawn() && d >= s.WithdrawalFrom[0]))
+        if (!everyMatchday && ((venue == 2 && !home) || (venue == 3 && home) ||
+                               (s.IsWithdrawn() && d >= s.WithdrawalFrom[0])))
             continue;
         Row row;
         row.matchday = d;
@@ -108,16 +108,20 @@ QString TTeamResultsPage::ScoreText(int matchday) const {
         .arg(homeWon ? score[1] : score[0]);
 }
 
-QString TTeamResultsPage::ExtremeSentence(const std::set<int>& days) const {
-    if (days.empty())
-        return {};
+QString TTeamResultsPage::ExtremeGames(const std::set<int>& days) const {
     const TStatistiquesEquipe& w = Window();
     QStringList games;
     for (int d : days)
         games << formatWideText(w.Text(extremeDayText),
                                 {w.TeamName(Stats().Opponents[std::size_t(d - 1)]), w.Ordinal(d)});
-    return formatWideText(w.Text(extremeText),
-                          {ScoreText(*days.begin()), games.join(QStringLiteral(", "))});
+    return games.join(QStringLiteral(", "));
+}
+
+QString TTeamResultsPage::ExtremeSentence(const std::set<int>& days) const {
+    if (days.empty())
+        return {};
+    return formatWideText(Window().Text(extremeText),
+                          {ScoreText(*days.begin()), ExtremeGames(days)});
 }
 
 void TTeamResultsPage::Paint(TCanvas& canvas, int& x, int& y) {
@@ -368,9 +372,12 @@ void TTeamResultsPage::WriteHTML() {
         if (!opened)
             w.WriteOutput(w.ParagraphBreak() + w.TableTag());
         opened = true;
-        w.WriteOutput("<tr>" + cell(firstClass, w.Text(label)) + "<td " +
-                      w.HTMLClass(firstClass + 1) + ">&nbsp;" +
-                      w.EncodeHTML(ExtremeSentence(*days)) + "&nbsp;</td></tr>");
+        // The score of the first game in its cell, the games in the next one.
+        w.WriteOutput("<tr>" + cell(firstClass, w.Text(label)) +
+                      cell(firstClass + 1, ScoreText(*days->begin())) +
+                      cell(firstClass + 2,
+                           formatWideText(w.Text(extremeText), {QString(), ExtremeGames(*days)})) +
+                      "</tr>");
     }
     if (opened)
         w.WriteOutput("</table>");
@@ -379,10 +386,13 @@ void TTeamResultsPage::WriteHTML() {
 void TTeamResultsPage::WriteText() {
     TStatistiquesEquipe& w = Window();
     const TTeamStatistics& s = Stats();
+    // The columns are as wide as every played matchday needs, whatever the
+    // venue listed.
     const std::vector<Row> rows = Rows();
+    const std::vector<Row> season = Rows(true);
     const auto widest = [&](auto text) {
         int width = 0;
-        for (const Row& row : rows)
+        for (const Row& row : season)
             width = std::max(width, int(text(row).size()));
         return std::uint8_t(width);
     };

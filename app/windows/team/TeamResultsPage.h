@@ -41,10 +41,15 @@ public:
         bool overturned = false;
         bool forfeited = false;
     };
-    std::vector<Row> Rows() const;
+    // The listed matchdays: those of the window's venue up to the team's
+    // withdrawal, or every played matchday.
+    std::vector<Row> Rows(bool everyMatchday = false) const;
     QString WithdrawalSentence() const;
     // "Best win: " or "Worst loss: " with its sentence; empty without one.
     QString ExtremeSentence(const std::set<int>& days) const;
+    // The games of a best win or worst loss: "%s (%s)" with the opponent and
+    // the matchday, joined by ", ".
+    QString ExtremeGames(const std::set<int>& days) const;
 
 private:
     bool PlacesShown() const;
