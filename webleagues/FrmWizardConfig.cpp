@@ -45,6 +45,8 @@ TFormWizardConfig::TFormWizardConfig(QWidget* owner, const TLangMgr& langMgr,
     layout->addWidget(top_);
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("NotebookPages"));
+    // As wide as the management wizard, whatever page is shown first.
+    pages_->setMinimumSize(460, 260);
     layout->addWidget(pages_, 1);
 
     auto* first = new QWidget(pages_);

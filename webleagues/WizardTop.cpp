@@ -9,6 +9,7 @@ namespace {
 
 constexpr int panelHeight = 58;
 constexpr int pictureSide = 55;
+constexpr int textMargin = 9;
 
 // The small picture centred on the panel's colour.
 class TSmallPicture : public QWidget {
@@ -42,7 +43,10 @@ TWizardTop::TWizardTop(QWidget* parent, const QPixmap& picture) : QWidget(parent
     setPalette(palette);
     setFixedHeight(panelHeight);
     auto* layout = new QHBoxLayout(this);
+    // Narrow margins: the title and two lines of description fit the panel.
+    layout->setContentsMargins(textMargin, 1, 1, 1);
     auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("LabelTopTitle"));
     QFont bold = title_->font();

@@ -1,3 +1,4 @@
+#include "ClippedTexts.h"
 #include "DataFolderFixture.h"
 #include "FormDriving.h"
 #include "LeaguesLibraryHost.h"
@@ -7,6 +8,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -192,6 +194,40 @@ TEST_F(ConfigFormsTest, WizardPagesAndTerminate) {
         settings().eraseSection(section);
         follow(1, 2005, "Italia", "Serie A", "Ana");
     }
+}
+
+// The forms open in each of the seven languages with no text cut: the
+// wizards' top panel holds a title and two lines of description.
+TEST_F(ConfigFormsTest, FormsShowTheirTextsWholeInEveryLanguage) {
+    settings().writeInteger(section, "Frequency", 2);
+    QStringList clipped;
+    for (const char* language : {"brezolen", "brezolfr", "brezolde", "brezolesp", "brezolgr",
+                                 "brezolgren", "BrezolPort"}) {
+        host.setText("SetLanguage", std::string(language) + ".dll");
+        const auto check = [&](const QString& name, QWidget* form) {
+            QApplication::processEvents();
+            for (const QString& text : testsupport::ClippedTexts(*form))
+                clipped << QStringLiteral("%1 / %2: %3").arg(language, name, text);
+        };
+        const auto walk = [&](const char* name, int pages, QWidget* form) {
+            for (int page = 1; page <= pages; ++page) {
+                check(QStringLiteral("%1 page %2").arg(name).arg(page), form);
+                if (page < pages)
+                    form->findChild<QPushButton*>("ButtonNext")->click();
+            }
+            form->findChild<QPushButton*>("ButtonCancel")->click();
+        };
+        FormDriver driver;
+        driver.at(0, [&](QWidget* form) { walk("dialog", 1, form); });
+        host.answer("ShowDialogConfig");
+        driver.at(0, [&](QWidget* form) { walk("wizard", 3, form); });
+        host.answer("DlgWizardConfig");
+        driver.at(1, [&](QWidget* form) { walk("management wizard", 1, form); });
+        host.answer("DlgWizardManage");
+        EXPECT_TRUE(driver.done()) << language;
+    }
+    host.setText("SetLanguage", "brezolen.dll");
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
 } // namespace
