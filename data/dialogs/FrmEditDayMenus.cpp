@@ -10,10 +10,8 @@
 #include "FrmRefereeMgr.h"
 #include "LeagueNames.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -169,8 +167,6 @@ void TFormEditDay::AddRefereeClick() {
     FillRefereeList();
     const int row = refereeList_->findText(shown, Qt::MatchExactly);
     refereeList_->setCurrentIndex(row > 0 ? row : 0);
-    SetFixtureControls(!editCrowds_->isHidden() || !checkCrowds_->isHidden(),
-                       !scoreHome_->isHidden(), scoreHome_->isEnabled());
     MarkModified();
 }
 

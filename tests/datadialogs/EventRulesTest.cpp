@@ -159,6 +159,7 @@ TEST_F(EventRulesTest, PopupMenusChooseTheGameOfAPageAndAddAReferee) {
     QString fixturesHome;
     QStringList referees;
     QString shownReferee;
+    bool crowdsShown = true;
     EditDay(league_, 1, [&](QWidget* editor) {
         ShowPage(editor, QStringLiteral("Cards"));
         auto* games = control<QMenu>(editor, "GamePopup");
@@ -175,6 +176,7 @@ TEST_F(EventRulesTest, PopupMenusChooseTheGameOfAPageAndAddAReferee) {
         for (int row = 0; row < list->count(); ++row)
             referees << list->itemText(row);
         shownReferee = list->currentText();
+        crowdsShown = !control<QWidget>(editor, "EditFixtureCrowds")->isHidden();
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
     });
@@ -182,6 +184,7 @@ TEST_F(EventRulesTest, PopupMenusChooseTheGameOfAPageAndAddAReferee) {
     EXPECT_EQ(fixturesHome, QStringLiteral("Lyon")) << "without following, one page moves";
     EXPECT_EQ(referees, (QStringList{"Unknown", "Busacca", "Collina", "Merk"}));
     EXPECT_EQ(shownReferee, QStringLiteral("Merk"));
+    EXPECT_FALSE(crowdsShown) << "the crowds box of the game stays cleared";
     data::TLeagueData saved;
     ASSERT_TRUE(saved.OpenFile(file_, true));
     EXPECT_EQ(saved.GetRefereeName(3), "Busacca");
