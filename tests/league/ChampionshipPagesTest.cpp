@@ -227,5 +227,48 @@ TEST_F(ChampionshipPagesTest, AfterOneMatchdayOnlyThePositionsPageOpensFromTheSt
     EXPECT_FALSE(positions.PopupMenu()->IsEnabled(103));
 }
 
+// A finished season's outcome names a zone of one team in the singular. In
+// a first division a relegated team that withdrew keeps its row on screen
+// and is left out in HTML; a second division names its promoted team.
+TEST_F(ChampionshipPagesTest, OutcomeNamesZonesOfOneTeamAndAWithdrawnRelegatedTeam) {
+    SmallLeague first;
+    first.games = RoundRobin({{3, 0},
+                              {2, 0},
+                              {3, 0},
+                              {1, 0},
+                              {2, 0},
+                              {2, 1},
+                              {0, 2},
+                              {0, 3},
+                              {0, 1},
+                              {1, 2},
+                              {0, 2},
+                              {1, 2}});
+    first.withdrawals = {{4, 3, 0, 6, 6}};
+    first.zones = {{1, 1}, {2, 1}, {3, 1}, {5, 1}};
+    const auto league = Open(first);
+    ASSERT_TRUE(league);
+    auto& outcome = Window(*league, 1);
+    ASSERT_EQ(outcome.Page, 1);
+    ASSERT_EQ(outcome.Stats().FinalOrder.back(), 4);
+    const QByteArray html = Html(outcome);
+    for (const char* caption : {"C1 qualified:", "C3 qualified:", "Intertoto qualified:"})
+        EXPECT_TRUE(html.contains(QByteArray("&nbsp;") + caption + "&nbsp;</td>")) << caption;
+    EXPECT_FALSE(html.contains("Moving down:")) << html.data();
+    const QString page = PageText(outcome);
+    EXPECT_TRUE(page.contains(QStringLiteral("Moving down:"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Team 4"))) << page.toStdString();
+
+    SmallLeague second = first;
+    second.withdrawals.clear();
+    second.secondDivision = true;
+    second.zones = {{4, 1}, {5, 1}};
+    const auto lower = Open(second);
+    ASSERT_TRUE(lower);
+    const QByteArray lowerHtml = Html(Window(*lower, 1));
+    EXPECT_TRUE(lowerHtml.contains("&nbsp;Promoted:&nbsp;</td>")) << lowerHtml.data();
+    EXPECT_TRUE(lowerHtml.contains("&nbsp;Moving down:&nbsp;</td>")) << lowerHtml.data();
+}
+
 } // namespace
 } // namespace tabletest

@@ -88,6 +88,10 @@ std::unique_ptr<TLeagueDataExpanded> TableTest::Open(const SmallLeague& league) 
     w.SetPointsForfait(Draw, 2);
     w.SetPointsForfait(Loss, 1);
     w.SetRules(league.rules);
+    if (league.secondDivision)
+        w.SetFirstLeague(false);
+    for (const auto& [zone, teams] : league.zones)
+        w.SetNumberTeamsQualification(zone, teams);
     std::vector<int> gamesOfDay(std::size_t(league.matchdays) + 1, 0);
     for (const SmallLeague::Game& game : league.games) {
         const int number = ++gamesOfDay[std::size_t(game.matchday)];

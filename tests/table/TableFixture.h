@@ -46,6 +46,10 @@ struct SmallLeague {
     // When set, the games of later matchdays get their pairing and date but
     // no score record, so the league's last played matchday is this one.
     int lastPlayed = -1;
+    // A second division instead of the data library's first; the teams of
+    // qualification zones (zone, teams) that differ from its defaults.
+    bool secondDivision = false;
+    std::vector<std::pair<int, int>> zones;
     // Windows-1252 names of the first teams; the others are "Team N".
     std::vector<std::string> names;
 };

@@ -40,6 +40,9 @@ TLeagueFileWriter::TLeagueFileWriter(const QString& libraryPath) {
     setPointsForfait_ = Export<decltype(setPointsForfait_)>("SetPointsForfait");
     setNumberRulesTable_ = Export<decltype(setNumberRulesTable_)>("SetNumberRulesTable");
     setRuleTable_ = Export<decltype(setRuleTable_)>("SetRuleTable");
+    setFirstLeague_ = Export<decltype(setFirstLeague_)>("SetFirstLeague");
+    setNumberTeamsQualification_ =
+        Export<decltype(setNumberTeamsQualification_)>("SetNumberTeamsQualification");
     setPlayerName_ = Export<decltype(setPlayerName_)>("SetPlayerName");
     setStadiumName_ = Export<decltype(setStadiumName_)>("SetStadiumName");
     setCitieName_ = Export<decltype(setCitieName_)>("SetCitieName");
@@ -177,6 +180,18 @@ void TLeagueFileWriter::SetRules(const std::vector<int>& codes) {
     setNumberRulesTable_(league_, std::int16_t(codes.size()));
     for (std::size_t i = 0; i < codes.size(); ++i)
         setRuleTable_(league_, std::int16_t(i), std::int16_t(codes[i]));
+}
+
+void TLeagueFileWriter::SetFirstLeague(bool first) {
+    if (!league_)
+        return;
+    setFirstLeague_(league_, first ? 1 : 0);
+}
+
+void TLeagueFileWriter::SetNumberTeamsQualification(int zone, int teams) {
+    if (!league_)
+        return;
+    setNumberTeamsQualification_(league_, std::int16_t(zone), std::int16_t(teams));
 }
 
 void TLeagueFileWriter::SetPlayerName(int team, int player, const std::string& name, int position) {

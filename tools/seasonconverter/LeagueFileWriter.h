@@ -37,6 +37,9 @@ public:
     void SetPoints(int outcome, int points);
     void SetPointsForfait(int outcome, int points);
     void SetRules(const std::vector<int>& codes);
+    // A first division or not; the teams of qualification zone 1..5.
+    void SetFirstLeague(bool first);
+    void SetNumberTeamsQualification(int zone, int teams);
     // People and places; position 1 goalkeeper to 4 striker.
     void SetPlayerName(int team, int player, const std::string& name, int position);
     void SetStadiumName(int team, const std::string& name);
@@ -95,6 +98,8 @@ private:
     void (*setPointsForfait_)(std::uint32_t, std::uint8_t, std::uint8_t, std::int16_t) = nullptr;
     void (*setNumberRulesTable_)(std::uint32_t, std::int16_t) = nullptr;
     void (*setRuleTable_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
+    void (*setFirstLeague_)(std::uint32_t, std::int16_t) = nullptr;
+    void (*setNumberTeamsQualification_)(std::uint32_t, std::int16_t, std::int16_t) = nullptr;
     void (*setPlayerName_)(std::uint32_t, std::int16_t, std::int16_t, const char*,
                            std::uint8_t) = nullptr;
     void (*setStadiumName_)(std::uint32_t, std::int16_t, const char*) = nullptr;

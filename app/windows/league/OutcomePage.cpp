@@ -26,9 +26,11 @@ std::vector<TOutcomePage::Zone> TOutcomePage::Zones() const {
     std::vector<Zone> zones;
     std::size_t next = 0;
     const auto take = [&](int singular, int count) {
-        Zone zone{Window().Text(Caption(singular, std::size_t(count))), {}};
-        for (int n = 0; n < count && next < order.size(); ++n)
+        Zone zone{Window().Text(Caption(singular, std::size_t(count))), {}, {}};
+        for (int n = 0; n < count && next < order.size(); ++n) {
             zone.teams.push_back(order[next++]);
+            zone.takesPart.push_back(true);
+        }
         if (!zone.teams.empty())
             zones.push_back(zone);
     };
@@ -39,10 +41,12 @@ std::vector<TOutcomePage::Zone> TOutcomePage::Zones() const {
     } else {
         take(25213, s.PromotedCount);
     }
-    Zone down{Window().Text(Caption(25211, std::size_t(s.RelegatedCount))), {}};
+    Zone down{Window().Text(Caption(25211, std::size_t(s.RelegatedCount))), {}, {}};
     const int count = std::min<int>(s.RelegatedCount, int(order.size()));
-    for (std::size_t n = order.size() - std::size_t(count); n < order.size(); ++n)
-        down.teams.push_back(s.Withdrawal(order[n]).IsNone() ? order[n] : 0);
+    for (std::size_t n = order.size() - std::size_t(count); n < order.size(); ++n) {
+        down.teams.push_back(order[n]);
+        down.takesPart.push_back(s.Withdrawal(order[n]).IsNone());
+    }
     if (!down.teams.empty())
         zones.push_back(down);
     return zones;
@@ -106,7 +110,8 @@ void TOutcomePage::Paint(TCanvas& canvas, int& x, int& y) {
     for (const Zone& zone : Zones())
         for (std::size_t n = 0; n < zone.teams.size(); ++n)
             rows.emplace_back(n == 0 ? zone.caption : QString(),
-                              zone.teams[n] == 0 ? QString() : w.TeamName(zone.teams[n]));
+                              zone.takesPart[n] || s.IsFirstLeague ? w.TeamName(zone.teams[n])
+                                                                   : QString());
     block(rows);
     y += int(rows.size() + 1) * h;
     x = x0;
@@ -147,10 +152,10 @@ void TOutcomePage::WriteHTML() {
     row(w.Text(Caption(25203, s.BestDefences.size())), Names(s.BestDefences));
     for (const Zone& zone : Zones()) {
         bool first = true;
-        for (const int team : zone.teams) {
-            if (team == 0)
+        for (std::size_t n = 0; n < zone.teams.size(); ++n) {
+            if (!zone.takesPart[n])
                 continue;
-            row(first ? zone.caption : QString(), w.TeamName(team));
+            row(first ? zone.caption : QString(), w.TeamName(zone.teams[n]));
             first = false;
         }
     }

@@ -17,11 +17,13 @@ public:
     void WriteHTML() override;
 
 private:
-    // A caption and its teams, one row each; relegated teams that do not
-    // take part are 0 (an empty row on screen, left out in HTML).
+    // A caption and its teams, one row each. A relegated team that does not
+    // take part is left out in HTML and, outside a first division, leaves
+    // an empty row on screen.
     struct Zone {
         QString caption;
         std::vector<int> teams;
+        std::vector<bool> takesPart;
     };
     std::vector<Zone> Zones() const;
     QString Names(const std::vector<int>& teams) const;
