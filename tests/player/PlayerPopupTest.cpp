@@ -10,6 +10,7 @@
 #include "windows/player/ClassPass.h"
 #include "windows/rankings/AutreClassement.h"
 #include "windows/rankings/ClassementCartonsParEquipe.h"
+#include "windows/rankings/ClassementNotes.h"
 #include "windows/rankings/ClassementPenaltys.h"
 #include "windows/rankings/ClassementPenaltysRates.h"
 
@@ -123,6 +124,23 @@ TEST_F(PlayerPopupTest, ThePenaltiesPageItemsSwitchTheTableShown) {
     EXPECT_FALSE(Checked(*window, 100));
     EXPECT_TRUE(window->windowTitle().startsWith("Table of conceded penalties"))
         << window->windowTitle().toStdString();
+}
+
+// A team ranking without a row (no game given a mark) writes its title and
+// no text of its own in the text and HTML exports: the window hands the
+// table no text for that case, which is not the language's own name.
+TEST_F(PlayerPopupTest, AnEmptyTeamRankingWritesNoEmptyTextInItsExports) {
+    league_->SetMarkMatch(1, 1, std::int16_t(league_->GetMarkGame(1) + 1));
+    std::unique_ptr<TFormMDITmpl> window(CreateClassementNotes(Services(), Parameters(1, 0)));
+    testsupport::TempFolder folder;
+    const QString text = folder.filePath(QStringLiteral("marks.txt"));
+    const QString html = folder.filePath(QStringLiteral("marks.html"));
+    window->SaveAsText(text);
+    window->SaveAsHTML(html);
+    const QByteArray written = testsupport::readFile(text);
+    EXPECT_TRUE(written.startsWith("Mark table")) << written.data();
+    EXPECT_FALSE(written.contains("English")) << written.data();
+    EXPECT_FALSE(testsupport::readFile(html).contains("English"));
 }
 
 // The missed penalties page writes a player's matchdays in HTML joined by a

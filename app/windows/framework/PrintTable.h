@@ -66,6 +66,7 @@ public:
     // Draws the table at (x, y); x returns as its right edge, y one empty
     // line below it. The empty text is drawn when no row is shown.
     void Paint(int& x, int& y, std::int32_t emptyTextId, platform::TCanvas& canvas);
+    // The exports of a table without a row hold the empty text, none for 0.
     void SaveAsText(const QString& title, std::int32_t emptyTextId, const QString& fileName);
     void SaveAsHTML(const QString& title, std::int32_t emptyTextId, const QString& fileName);
     // Pass 0 collects the entities, then runs pass 1, which writes.

@@ -31,7 +31,9 @@ void TPrintTable::SaveAsText(const QString& title, std::int32_t emptyTextId,
         return;
     const std::vector<int> visible = VisibleRows();
     if (visible.empty()) {
-        window_.WriteOutput(window_.EncodeText(window_.Language().GetString(emptyTextId)));
+        // Text 0 is no text here (it is the language's own name).
+        if (emptyTextId != 0)
+            window_.WriteOutput(window_.EncodeText(window_.Language().GetString(emptyTextId)));
     } else {
         const std::vector<int> ranks = VisibleRanks();
         qsizetype nameWidth = 0;
@@ -71,7 +73,8 @@ void TPrintTable::SaveAsHTML(const QString& title, std::int32_t emptyTextId,
         return;
     const std::vector<int> visible = VisibleRows();
     if (visible.empty()) {
-        window_.WriteOutput(window_.EncodeHTML(window_.Language().GetString(emptyTextId)));
+        if (emptyTextId != 0)
+            window_.WriteOutput(window_.EncodeHTML(window_.Language().GetString(emptyTextId)));
         window_.EndHTMLFile();
         return;
     }
