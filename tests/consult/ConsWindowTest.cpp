@@ -4,6 +4,7 @@
 #include "WindowDump.h"
 #include "windows/consult/ConsCrowdsView.h"
 #include "windows/consult/ConsEventLines.h"
+#include "windows/consult/ConsResultsView.h"
 #include "windows/framework/WindowChart.h"
 
 #include <QDir>
@@ -83,6 +84,64 @@ TEST_F(ConsWindowTest, AnExcludedTeamsGameIsNotListedAndItsOpponentIsExempt) {
         << lines[2].toStdString();
     EXPECT_EQ(lines[3], QString());
     EXPECT_EQ(lines[4], QStringLiteral("Exempt: Team 3 (Team 4 expelled)"));
+}
+
+TEST_F(ConsWindowTest, ATeamWithdrawnWithoutScoreHidesItsGameButNotTheDatesOrFixtures) {
+    // Six teams; team 3 withdraws without a score from matchday 3, so its
+    // game of matchday 1 is not listed. The two games of Sunday are both
+    // postponed and listed in reverse: team 3's first, then 5 - 6.
+    SmallLeague six;
+    six.teams = 6;
+    six.matchdays = 3;
+    six.lastPlayed = 1;
+    const QDate saturday(2026, 3, 7);
+    const QDate sunday(2026, 3, 8);
+    six.games = {{1, 1, 2, 1, 0, false, saturday},
+                 {1, 5, 6, -1, -1, false, sunday},
+                 {1, 3, 4, -1, -1, false, sunday},
+                 {2, 2, 1, -1, -1, false, sunday.addDays(7)},
+                 {2, 4, 3, -1, -1, false, sunday.addDays(7)},
+                 {2, 6, 5, -1, -1, false, sunday.addDays(7)},
+                 {3, 2, 5, -1, -1, false, sunday.addDays(14)},
+                 {3, 4, 6, -1, -1, false, sunday.addDays(14)},
+                 {3, 1, 3, -1, -1, false, sunday.addDays(14)}};
+    six.withdrawals.push_back({3, 253, 0, 3, 3});
+    auto league = Open(six);
+    ASSERT_TRUE(league);
+    TCons* window = Window(1, 1, league.get());
+    ASSERT_TRUE(window);
+    TConsResultsView results(*window);
+    ASSERT_TRUE(results.IsResultListed(1));
+    ASSERT_FALSE(results.IsResultListed(2));
+    ASSERT_TRUE(results.IsResultListed(3));
+    // On the page 5 - 6 follows the Saturday game: it shows its date. The
+    // exports compare with the unlisted game before it.
+    EXPECT_EQ(results.DateText(3, true), window->Language().ShortStringDate(8, 3));
+    EXPECT_EQ(results.DateText(3, false), QString());
+    EXPECT_EQ(results.DateText(1, true), window->Language().ShortStringDate(7, 3));
+
+    // Matchday 2 to come: every fixture is listed (the team has not left
+    // yet), so the page writes no exempt line.
+    window = Window(1, 2, league.get());
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->Played());
+    TConsResultsView fixtures(*window);
+    for (int position = 1; position <= 3; ++position)
+        EXPECT_TRUE(fixtures.IsFixtureListed(position)) << position;
+    EXPECT_EQ(fixtures.ExemptLine(true), QString());
+
+    // Matchday 3, all on one day, listed in reverse: the game of the team
+    // that has left comes first and is not listed; the first listed game
+    // still opens the day's heading, and the page names the opponent.
+    window = Window(1, 3, league.get());
+    ASSERT_TRUE(window);
+    TConsResultsView later(*window);
+    ASSERT_EQ(window->Data().Team(window->Data().HomeSlot(1)), 1);
+    EXPECT_FALSE(later.IsFixtureListed(1));
+    EXPECT_FALSE(later.OpensDateGroup(1));
+    EXPECT_TRUE(later.OpensDateGroup(2));
+    EXPECT_FALSE(later.OpensDateGroup(3));
+    EXPECT_EQ(later.ExemptLine(true), QStringLiteral("Exempt: Team 1 (Team 3 withdrawal)"));
 }
 
 TEST_F(ConsWindowTest, TheProgramsKindOneIsTheWindowAndWindowDumpWritesItsOutputs) {

@@ -86,7 +86,7 @@ QString TConsResultsView::ResultLine(int position, int homeWidth, int awayWidth,
     const TConsData& data = Data();
     const int homeSlot = data.HomeSlot(position);
     const int awaySlot = data.AwaySlot(position);
-    QString date = DateText(position);
+    QString date = DateText(position, false);
     if (date.isEmpty())
         date = QString(dateWidth, QLatin1Char(' '));
     else
@@ -210,7 +210,8 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
     };
     if (window.ScorerLinesChecked()) {
         int used = 0;
-        const std::string run = Window().HTMLLine(lines_.ScorerLineHTML(data.Goals[at(slot)], goal, used));
+        const std::string run =
+            Window().HTMLLine(lines_.ScorerLineHTML(data.Goals[at(slot)], goal, used));
         if (used > 0) {
             goal += std::size_t(used);
             window.WriteOutput("&nbsp;");
@@ -221,7 +222,9 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
             const QString& picture = htmlPictures_[eventPictureIndex];
             if (picture.isEmpty())
                 return run;
-            return join(Window().PictureTag(picture, htmlSize_, htmlSize_, window.Text(scorerAltText)), run);
+            return join(
+                Window().PictureTag(picture, htmlSize_, htmlSize_, window.Text(scorerAltText)),
+                run);
         }
     }
     if (!window.CardLinesChecked())
@@ -245,13 +248,14 @@ std::string TConsResultsView::HTMLDetailCell(int slot, std::size_t& goal, int& l
     if (htmlPictures_[list + 1].isEmpty())
         return text;
     const QImage sample = TConsEventLines::MakeCardPicture(list, htmlSize_);
-    const std::string own = Window().PictureTag(htmlPictures_[list + 1], sample.width(), sample.height(),
-                                       window.Text(list == TConsData::Yellow ? yellowAltText : redAltText));
+    const std::string own =
+        Window().PictureTag(htmlPictures_[list + 1], sample.width(), sample.height(),
+                            window.Text(list == TConsData::Yellow ? yellowAltText : redAltText));
     if (!second)
         return join(own, text);
     return join(own + "+" + own + "=" +
-                    Window().PictureTag(htmlPictures_[TConsData::Red + 1], sample.width(), sample.height(),
-                               window.Text(redAltText)),
+                    Window().PictureTag(htmlPictures_[TConsData::Red + 1], sample.width(),
+                                        sample.height(), window.Text(redAltText)),
                 text);
 }
 
@@ -271,8 +275,8 @@ void TConsResultsView::WriteHTMLGame(int position, const std::vector<int>& detai
             result = std::int8_t(own) > std::int8_t(other) ? 0 : own == other ? 1 : 2;
         return cls(first + 2 * result + (data.Team(slot) == window.FavoriteTeam ? 1 : 0));
     };
-    window.WriteOutput("<tr><td " + cls(DateClass) + ">&nbsp;" + DateText(position).toStdString() +
-                       "&nbsp;</td>");
+    window.WriteOutput("<tr><td " + cls(DateClass) + ">&nbsp;" +
+                       DateText(position, false).toStdString() + "&nbsp;</td>");
     window.WriteOutput("<td " + teamClass(HomeTeamClass, homeSlot, homeGoals, awayGoals) +
                        ">&nbsp;" + encoded(window.TeamName(data.Team(homeSlot))) + "&nbsp;</td>");
     if (played) {

@@ -1,10 +1,10 @@
 #include "ConsResultsView.h"
 
+#include "ConsAnalysisView.h"
 #include "ConsBestPlayersView.h"
 #include "ConsCrowdsView.h"
 #include "ConsGoalDistributionView.h"
 #include "ConsNumbersView.h"
-#include "ConsAnalysisView.h"
 #include "ConsTeamEventsView.h"
 
 #include "binding/Language.h"
@@ -85,6 +85,17 @@ bool TConsResultsView::IsFixtureListed(int position) const {
            !data.GameForfeited[at(home)];
 }
 
+bool TConsResultsView::OpensDateGroup(int position) const {
+    if (!IsFixtureListed(position))
+        return false;
+    const TConsData& data = Data();
+    bool firstListed = true;
+    for (int earlier = 1; earlier < position; ++earlier)
+        firstListed = firstListed && !IsFixtureListed(earlier);
+    return firstListed || data.GameDate[at(data.GameOrder[at(position)])] !=
+                              data.GameDate[at(data.GameOrder[at(position - 1)])];
+}
+
 std::vector<int> TConsResultsView::ListedPositions() const {
     std::vector<int> listed;
     for (int position = 1; position <= Data().GameCount; ++position)
@@ -93,30 +104,40 @@ std::vector<int> TConsResultsView::ListedPositions() const {
     return listed;
 }
 
-QString TConsResultsView::DateText(int position) const {
+QString TConsResultsView::DateText(int position, bool painted) const {
     const TConsData& data = Data();
     const int game = data.GameOrder[at(position)];
-    if (data.GameForfeited[at(2 * game)])
+    if (!painted && data.GameForfeited[at(2 * game)])
         return {};
     int previous = position - 1;
     while (previous >= 1 && !IsResultListed(previous))
         --previous;
     const QDate& date = data.GameDate[at(game)];
-    if (previous >= 1 && position >= 2 &&
-        data.GameDate[at(data.GameOrder[at(position - 1)])] == date)
+    const int compared = painted ? previous : position - 1;
+    if (previous >= 1 && data.GameDate[at(data.GameOrder[at(compared)])] == date)
         return {};
     return Window().Language().ShortStringDate(std::uint8_t(date.day()),
                                                std::uint8_t(date.month()));
 }
 
-QString TConsResultsView::ExemptLine() const {
+QString TConsResultsView::ExemptLine(bool fixturesLayout) const {
     const TConsData& data = Data();
     const TCons& window = Window();
-    int unlisted = 0;
+    // The fixtures layout leaves out the games of withdrawn and excluded
+    // teams; it does not count a forfeited game.
+    const auto unlisted = [&](int position) {
+        if (!fixturesLayout)
+            return !IsResultListed(position);
+        const int home = data.HomeSlot(position);
+        const int away = data.AwaySlot(position);
+        return data.WithdrawnNow(data.Team(home)) || data.WithdrawnNow(data.Team(away)) ||
+               data.TeamExcluded[at(home)] || data.TeamExcluded[at(away)];
+    };
+    int unlistedCount = 0;
     for (int position = 1; position <= data.GameCount; ++position)
-        if (!IsResultListed(position))
-            ++unlisted;
-    if (unlisted == 0 && data.TeamCount % 2 == 0)
+        if (unlisted(position))
+            ++unlistedCount;
+    if (unlistedCount == 0 && data.TeamCount % 2 == 0)
         return {};
     QString list;
     if (data.TeamCount % 2 == 1)
@@ -363,7 +384,7 @@ void TConsResultsView::PaintResults(TCanvas& canvas, int& x, int& y) {
     int width = 0;
     y = y0;
     for (int position : listed) {
-        const QString date = DateText(position);
+        const QString date = DateText(position, true);
         window.UpdateMaxWidth(canvas, width, date);
         CanvasTextOut(canvas, x, y, date);
         y += blocks[at(position)];
@@ -484,7 +505,7 @@ void TConsResultsView::PaintResults(TCanvas& canvas, int& x, int& y) {
     x += sp;
     y += lh + (totals ? lh : 0);
     window.ExtendContent(x + 2 * sp, 0);
-    PaintExemptLine(canvas, y);
+    PaintExemptLine(canvas, y, false);
 }
 
 void TConsResultsView::PaintFixtures(TCanvas& canvas, int& x, int& y) {
@@ -499,9 +520,7 @@ void TConsResultsView::PaintFixtures(TCanvas& canvas, int& x, int& y) {
     for (int position = 1; position <= data.GameCount; ++position) {
         if (!IsFixtureListed(position))
             continue;
-        const int game = data.GameOrder[at(position)];
-        if (position == 1 ||
-            data.GameDate[at(game)] != data.GameDate[at(data.GameOrder[at(position - 1)])]) {
+        if (OpensDateGroup(position)) {
             headings.push_back(position);
             ++row;
         }
@@ -550,12 +569,12 @@ void TConsResultsView::PaintFixtures(TCanvas& canvas, int& x, int& y) {
     window.ExtendContent(margin + width, 0);
     window.UseBodyFont(canvas);
     y += lh * (row + 1);
-    PaintExemptLine(canvas, y);
+    PaintExemptLine(canvas, y, true);
 }
 
-void TConsResultsView::PaintExemptLine(TCanvas& canvas, int& y) {
+void TConsResultsView::PaintExemptLine(TCanvas& canvas, int& y, bool fixturesLayout) {
     TCons& window = Window();
-    const QString line = ExemptLine();
+    const QString line = ExemptLine(fixturesLayout);
     if (line.isEmpty())
         return;
     window.UseBodyFont(canvas);

@@ -26,9 +26,18 @@ public:
     // the fixtures.
     bool IsResultListed(int position) const;
     bool IsFixtureListed(int position) const;
+    // A listed fixture that opens a date group: the first one listed, and
+    // one whose day differs from the game at the previous position.
+    bool OpensDateGroup(int position) const;
     // "Exempt: ..." with the team without a game and the opponents of
-    // withdrawn or excluded teams; empty when there is none.
-    QString ExemptLine() const;
+    // withdrawn or excluded teams; empty when there is none. Its games not
+    // listed are those of the results, or of the fixtures layout on the page.
+    QString ExemptLine(bool fixturesLayout = false) const;
+    // The short date of a listed game: the first, and one whose day differs
+    // from the game before it; empty otherwise. The page compares with the
+    // previous listed game, the exports with the game at the previous
+    // position (listed or not) and give a forfeited game no date.
+    QString DateText(int position, bool painted) const;
 
 private:
     enum Side { Left, Right };
@@ -40,7 +49,7 @@ private:
 
     void PaintResults(platform::TCanvas& canvas, int& x, int& y);
     void PaintFixtures(platform::TCanvas& canvas, int& x, int& y);
-    void PaintExemptLine(platform::TCanvas& canvas, int& y);
+    void PaintExemptLine(platform::TCanvas& canvas, int& y, bool fixturesLayout);
     void SetResultColor(platform::TCanvas& canvas, int ownSlot, int otherSlot) const;
     void UseDetailFont(platform::TCanvas& canvas) const;
     void UseTeamFont(platform::TCanvas& canvas, int team) const;
@@ -55,9 +64,6 @@ private:
     int DetailHeight(int slot) const;
     int GameBlockHeight(platform::TCanvas& canvas, int position) const;
     QString StatusText(int slot) const;
-    // The short date of a listed game: the first, and one whose day differs
-    // from the game before it; empty otherwise.
-    QString DateText(int position) const;
     std::vector<int> ListedPositions() const;
 
     // Text and HTML exports (ConsResultsExport.cpp).
