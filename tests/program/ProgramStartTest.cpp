@@ -3,6 +3,7 @@
 
 #include "binding/DataInterface.h"
 #include "binding/GestLeague.h"
+#include "binding/PrmSoftware.h"
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
 #include "menus/HMIPopupMenu.h"
@@ -12,6 +13,7 @@
 #include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramEntry.h"
+#include "shell/ProgramObjects.h"
 #include "shell/StartLeague.h"
 #include "shell/startup/SplashForm.h"
 #include "WindowMessage.h"
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,32 @@ void ChooseAnotherLeague(TFenetrePrincipale& window, QString& before, QString& a
         chosen = catalogue.GetCurrentIndex() == entry ? entry : -1;
     }
     after = namedLeague(window);
+}
+
+// Clicks, twice, the main window's own popup item that shows the toolbar;
+// the toolbar's visibility, the item's mark and the stored placement value 7
+// after each click.
+struct ToolbarToggles {
+    bool shown[2] = {true, false};
+    bool marked[2] = {true, false};
+    int stored[2] = {-1, -1};
+};
+ToolbarToggles ToggleToolbarTwice(TFenetrePrincipale& window) {
+    ToolbarToggles seen;
+    const auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("m_Toolbar97"));
+    QAction* item = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Show the toolbar"))
+            item = action;
+    if (!toolbar || !item)
+        return seen;
+    for (int click = 0; click < 2; ++click) {
+        item->trigger();
+        seen.shown[click] = toolbar->isVisibleTo(&window);
+        seen.marked[click] = item->isChecked();
+        seen.stored[click] = programObjects().settings->GetWindowPlacement(7);
+    }
+    return seen;
 }
 
 // The versions of the outside libraries that the start-up wrote to the
@@ -107,6 +136,7 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     bool boundAtRelease = false;
     bool restored = false;
     int secondExit = -1;
+    ToolbarToggles toolbarToggles;
     QProcess second;
     pollUntil([&] {
         TFenetrePrincipale* window = mainWindow();
@@ -122,6 +152,7 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
         lateGameItems = window->MenuManager()->LateGamesPopup().Count();
         matchdayLimit = window->Catalogue()->GetUpperLimit(8);
         ChooseAnotherLeague(*window, leagueBefore, leagueAfter, chosenEntry);
+        toolbarToggles = ToggleToolbarTwice(*window);
         if (open.league) {
             std::string file;
             open.league->GetDataFileName(file);
@@ -149,6 +180,14 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     EXPECT_GT(chosenEntry, 0);
     EXPECT_FALSE(leagueBefore.isEmpty());
     EXPECT_NE(leagueAfter, leagueBefore);
+    // The frame's popup hides the toolbar, then shows it again, and keeps the
+    // choice for the next start.
+    EXPECT_FALSE(toolbarToggles.shown[0]);
+    EXPECT_FALSE(toolbarToggles.marked[0]);
+    EXPECT_EQ(toolbarToggles.stored[0], 0);
+    EXPECT_TRUE(toolbarToggles.shown[1]);
+    EXPECT_TRUE(toolbarToggles.marked[1]);
+    EXPECT_EQ(toolbarToggles.stored[1], 1);
     EXPECT_EQ(secondExit, 0);
     EXPECT_TRUE(restored);
     EXPECT_EQ(quitAnswer.Count(), 1);
