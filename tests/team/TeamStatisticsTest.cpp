@@ -33,6 +33,26 @@ SmallLeague TeamOneSeason() {
     return league;
 }
 
+// Team 1 withdraws without a score from matchday 2, where it plays away at
+// team 2: the league answers that game with -3 goals for the home side (it
+// no longer exists), and it counts nothing: no points, goals or best win.
+TEST_F(TeamStatisticsTest, AGameAWithdrawalDidAwayWithCountsNothing) {
+    const auto league = OpenSmall([](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 1, 0);
+        w.SetFixtures(2, 1, 0, 2);
+        w.SetWithdrawal(1, 253, 0, 2, 2);
+    });
+    ASSERT_TRUE(league);
+    TTeamStatistics stats;
+    stats.Compute(*league, 1);
+    EXPECT_EQ(stats.Scores[1][0], -3) << "kept for the results page's \"no fixture\"";
+    EXPECT_EQ(stats.PointsSeries.At(1, 2), stats.PointsSeries.At(1, 1));
+    EXPECT_EQ(stats.PointsSeries.At(3, 1), 0);
+    EXPECT_EQ(stats.GoalsAgainstSeries.At(1, 2), 0);
+    EXPECT_TRUE(stats.BiggestWinDays[0].empty());
+    EXPECT_EQ(stats.OpponentPoints[0][1][1], 0) << "no points at stake against team 2";
+}
+
 TEST_F(TeamStatisticsTest, BiggestWinAndHeaviestDefeatPerVenue) {
     const auto league = Open(TeamOneSeason());
     ASSERT_TRUE(league);

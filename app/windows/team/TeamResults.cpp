@@ -72,12 +72,19 @@ void TTeamStatistics::ComputeMatchdayStatistics(TLeagueDataExpanded& league) {
         const bool atHome = HomeFlags[i];
         const int venue = atHome ? 2 : 3;
         const int side = atHome ? 1 : 2;
+        // A goal count below -1 is a game that a withdrawal did away with
+        // (the team's own games once it withdrew without a score): it counts
+        // nothing, as a game against an excluded team.
+        std::array<int, 2> score{-1, -1};
+        league.GetFixtures(day16, game16, score[0], score[1]);
+        const bool noGame = score[0] < -1 || score[1] < -1;
 
-        if (overturned || OpponentExcluded[i]) {
+        if (overturned || OpponentExcluded[i] || noGame) {
+            if (overturned || noGame)
+                Scores[i] = score;
             if (overturned) {
                 OverturnedFlags[i] = true;
                 ForfeitFlags[i] = false;
-                league.GetFixtures(day16, game16, Scores[i][0], Scores[i][1]);
                 Crowds[i] = 0;
             }
             if (atHome)
@@ -110,7 +117,7 @@ void TTeamStatistics::ComputeMatchdayStatistics(TLeagueDataExpanded& league) {
         const int k = atHome ? h : d - h;
         ForfeitFlags[i] = league.GetWithdrawalGame(day16, game16);
         OverturnedFlags[i] = false;
-        league.GetFixtures(day16, game16, Scores[i][0], Scores[i][1]);
+        Scores[i] = score;
         const int f = Scores[i][std::size_t(side - 1)];
         const int a = Scores[i][std::size_t(2 - side)];
 
