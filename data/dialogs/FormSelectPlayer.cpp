@@ -79,7 +79,7 @@ void TFrmSelectPlayer::FillTeams() {
         AddPictureRow(listBoxTeams_, leaguenames::TeamText(league, team),
                       dialogpictures::TeamPicture(pictures_, team));
     }
-    listBoxTeams_->sortItems();
+    SortRows(listBoxTeams_);
     if (const int loved = league.GetLovedTeam(); loved > 0) {
         const auto found =
             listBoxTeams_->findItems(leaguenames::TeamText(league, loved), Qt::MatchExactly);
@@ -99,7 +99,7 @@ void TFrmSelectPlayer::FillPlayers() {
         for (const auto& player : leaguenames::TeamPlayers(*league, team))
             AddPictureRow(listBoxPlayers_, platform::fromAnsi(player.name),
                           dialogpictures::JobPicture(jobPictures_, player.position));
-        listBoxPlayers_->sortItems();
+        SortRows(listBoxPlayers_);
     }
     buttonSelect_->setEnabled(listBoxPlayers_->count() > 0);
     if (listBoxPlayers_->count() > 0)

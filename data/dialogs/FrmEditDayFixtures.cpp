@@ -7,6 +7,7 @@
 #include "DialogPictures.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
+#include "PictureRows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -191,7 +192,7 @@ void TFormEditDay::FillRefereeList() {
     QStringList names;
     for (const std::string& name : leaguenames::RefereeNames(*work()))
         names.append(platform::fromAnsi(name));
-    names.sort();
+    SortNames(names);
     if (!names.isEmpty()) {
         refereeList_->addItem(text(unknownRefereeText));
         refereeList_->addItems(names);

@@ -88,7 +88,7 @@ void TFormPlayerMove::FillPlayers() {
                 AddPictureRow(listBoxPlayers_, platform::fromAnsi(player.name),
                               dialogpictures::JobPicture(jobPictures_, player.position));
         }
-        listBoxPlayers_->sortItems();
+        SortRows(listBoxPlayers_);
     }
     buttonMove_->setEnabled(listBoxPlayers_->count() > 0);
     if (listBoxPlayers_->count() > 0)

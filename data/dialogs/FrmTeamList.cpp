@@ -60,7 +60,7 @@ void TFormTeamList::FillTeams() {
         AddPictureRow(listBoxTeams_, leaguenames::TeamText(*league_, team),
                       dialogpictures::TeamPicture(pictures_, team));
     }
-    listBoxTeams_->sortItems();
+    SortRows(listBoxTeams_);
     buttonSelect_->setEnabled(listBoxTeams_->count() > 0);
     if (listBoxTeams_->count() == 0)
         return;

@@ -1,5 +1,8 @@
 #include "PictureRows.h"
 
+#include <algorithm>
+
+#include <QCollator>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPainter>
@@ -62,6 +65,46 @@ void AddPictureRow(QComboBox* box, const QString& text, const QPixmap& picture) 
         box->setItemData(box->count() - 1, picture, Qt::DecorationRole);
 }
 
+namespace {
+
+QCollator nameCollator() {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
+void SortNames(QStringList& names) {
+    const QCollator collator = nameCollator();
+    std::stable_sort(names.begin(), names.end(), collator);
+}
+
+void SortRows(QListWidget* list) {
+    const QSignalBlocker quiet(list);
+    std::vector<QListWidgetItem*> items;
+    while (list->count() > 0)
+        items.push_back(list->takeItem(0));
+    const QCollator collator = nameCollator();
+    std::stable_sort(items.begin(), items.end(),
+                     [&collator](const QListWidgetItem* a, const QListWidgetItem* b) {
+                         return collator(a->text(), b->text());
+                     });
+    for (QListWidgetItem* item : items)
+        list->addItem(item);
+}
+
 void SortRows(QComboBox* box) {
-    box->model()->sort(0);
+    const QSignalBlocker quiet(box);
+    std::vector<std::pair<QString, QPixmap>> rows;
+    for (int row = 0; row < box->count(); ++row)
+        rows.emplace_back(box->itemText(row),
+                          box->itemData(row, Qt::DecorationRole).value<QPixmap>());
+    const QCollator collator = nameCollator();
+    std::stable_sort(rows.begin(), rows.end(), [&collator](const auto& a, const auto& b) {
+        return collator(a.first, b.first);
+    });
+    box->clear();
+    for (const auto& [text, picture] : rows)
+        AddPictureRow(box, text, picture);
 }

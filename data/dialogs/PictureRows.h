@@ -32,4 +32,9 @@ void UsePictureRows(QListWidget* list);
 void UsePictureRows(QComboBox* box);
 void AddPictureRow(QListWidget* list, const QString& text, const QPixmap& picture);
 void AddPictureRow(QComboBox* box, const QString& text, const QPixmap& picture);
+
+// The order of the dialogs' sorted lists: names as the user's locale sorts
+// them, letter case ignored.
+void SortNames(QStringList& names);
+void SortRows(QListWidget* list);
 void SortRows(QComboBox* box);

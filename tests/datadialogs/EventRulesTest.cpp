@@ -169,7 +169,7 @@ TEST_F(EventRulesTest, PopupMenusChooseTheGameOfAPageAndAddAReferee) {
         ShowPage(editor, QStringLiteral("Results"));
         auto* list = control<QComboBox>(editor, "ComboBoxFixtureRefereeName");
         ModalDriver add([](QWidget* dialog) {
-            control<QLineEdit>(dialog, "EditName")->setText(QStringLiteral("Busacca"));
+            control<QLineEdit>(dialog, "EditName")->setText(QStringLiteral("de Bleeckere"));
             click(dialog, "ButtonAdd");
         });
         control<QMenu>(editor, "RefereePopup")->actions().at(0)->trigger();
@@ -182,12 +182,12 @@ TEST_F(EventRulesTest, PopupMenusChooseTheGameOfAPageAndAddAReferee) {
     });
     EXPECT_EQ(cardsHeader, QStringLiteral("Bayern - Ajax"));
     EXPECT_EQ(fixturesHome, QStringLiteral("Lyon")) << "without following, one page moves";
-    EXPECT_EQ(referees, (QStringList{"Unknown", "Busacca", "Collina", "Merk"}));
+    EXPECT_EQ(referees, (QStringList{"Unknown", "Collina", "de Bleeckere", "Merk"}));
     EXPECT_EQ(shownReferee, QStringLiteral("Merk"));
     EXPECT_FALSE(crowdsShown) << "the crowds box of the game stays cleared";
     data::TLeagueData saved;
     ASSERT_TRUE(saved.OpenFile(file_, true));
-    EXPECT_EQ(saved.GetRefereeName(3), "Busacca");
+    EXPECT_EQ(saved.GetRefereeName(3), "de Bleeckere");
 }
 
 // The player commands of the game popup belong to the event pages; what

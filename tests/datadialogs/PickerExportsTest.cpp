@@ -33,6 +33,10 @@ protected:
             league.SetPlayerName(2, 2, 4, "PLAYERDELETED");
             league.SetPlayerName(2, 3, 3, "Baraja");
             league.SetWithdrawal(4, 254, 0, 1, 1);
+            // Sorted lists ignore letter case.
+            league.SetTeamName(4, "ajax");
+            league.SetPlayerName(2, 4, 4, "Zidane");
+            league.SetPlayerName(2, 5, 4, "van Nistelrooy");
         }));
     }
     std::uint32_t league_ = 0;
@@ -52,7 +56,7 @@ TEST_F(PickerExportsTest, TheTeamPickerOpensOnTheFavouriteAndAnswersTheChosenNam
     });
     host().fn<TeamPicker>("DlgSelectTeam")(league_, team.reference(), &result);
     EXPECT_EQ(preselected, QStringLiteral("Bayern"));
-    EXPECT_EQ(rows, (QStringList{"Ajax", "Bayern", "Lyon", "Malaga"}));
+    EXPECT_EQ(rows, (QStringList{"ajax", "Bayern", "Lyon", "Malaga"}));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(team.text(), "Malaga");
     EXPECT_TRUE(team.intact());
@@ -84,7 +88,7 @@ TEST_F(PickerExportsTest, ThePlayerPickerListsTheLivingPlayersOfTheChosenTeam) {
     host().fn<PlayerPicker>("DlgSelectPlayer")(league_, team.reference(), player.reference(),
                                                &result);
     EXPECT_FALSE(emptyTeamSelectable);
-    EXPECT_EQ(players, (QStringList{"Baraja", "Casillas"}));
+    EXPECT_EQ(players, (QStringList{"Baraja", "Casillas", "van Nistelrooy", "Zidane"}));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(team.text(), "Malaga");
     EXPECT_EQ(player.text(), "Casillas");
@@ -105,7 +109,7 @@ TEST_F(PickerExportsTest, TheGamePickerNeedsTwoTeamsAndLeavesExcludedOnesOutUnle
         QStringList teams;
     };
     for (const Case& c : {Case{false, {"Bayern", "Lyon", "Malaga"}},
-                          Case{true, {"Ajax", "Bayern", "Lyon", "Malaga"}}}) {
+                          Case{true, {"ajax", "Bayern", "Lyon", "Malaga"}}}) {
         GuardedBuffer home;
         GuardedBuffer away;
         std::uint16_t result = 9;
