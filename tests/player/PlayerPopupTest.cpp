@@ -7,12 +7,17 @@
 #include "windows/framework/PagePicture.h"
 #include "windows/player/ClassementButeurs.h"
 #include "windows/player/ClassementDoublesTriples.h"
+#include "windows/player/ClassementPointsParJoueur.h"
 #include "windows/player/ClassPass.h"
 #include "windows/rankings/AutreClassement.h"
 #include "windows/rankings/ClassementCartonsParEquipe.h"
+#include "windows/rankings/ClassementNombreRemplacements.h"
 #include "windows/rankings/ClassementNotes.h"
 #include "windows/rankings/ClassementPenaltys.h"
 #include "windows/rankings/ClassementPenaltysRates.h"
+#include "windows/rankings/ClassementPointsParEquipe.h"
+#include "windows/rankings/ClassementSpectateurs.h"
+#include "windows/rankings/MeilleurButeurParEquipe.h"
 
 #include <QAction>
 
@@ -124,6 +129,35 @@ TEST_F(PlayerPopupTest, ThePenaltiesPageItemsSwitchTheTableShown) {
     EXPECT_FALSE(Checked(*window, 100));
     EXPECT_TRUE(window->windowTitle().startsWith("Table of conceded penalties"))
         << window->windowTitle().toStdString();
+}
+
+// The rankings' own French titles (the league is not over: the running
+// ones) and page captions.
+TEST_F(PlayerPopupTest, TheRankingsTakeTheirFrenchTitlesAndCaptions) {
+    SelectLanguage("brezolfr");
+    using Creator = TFormMDITmpl* (*)(const TWindowServices&, const TParam&);
+    const std::pair<Creator, const char*> windows[] = {
+        {CreateClassementPenaltys, "Classement des penalties marqués"},
+        {CreateClassementPenaltysRates, "Classement des penalties ratés"},
+        {CreateMeilleurButeurParEquipe, "Classement du meilleur buteur par équipe"},
+        {CreateClassementPointsParEquipe, "Classement des points par équipe"},
+        {CreateClassementPointsParJoueur, "Classement des points des joueurs"},
+        {CreateClassementNotes, "Classement des notes des rencontres"},
+        {CreateClassementSpectateurs, "Classement du nombre moyen de spectateurs"},
+        {CreateClassementNombreRemplacements, "Classement du nombre total de joueurs utilisés"},
+    };
+    for (const auto& [create, title] : windows) {
+        std::unique_ptr<TFormMDITmpl> window(create(Services(), Parameters(1, 1)));
+        EXPECT_TRUE(window->Titre_Fenetre().startsWith(QString::fromUtf8(title)))
+            << window->Titre_Fenetre().toStdString();
+    }
+    std::unique_ptr<TFormMDITmpl> marks(
+        CreateClassementPointsParJoueur(Services(), Parameters(2, 1)));
+    EXPECT_TRUE(marks->Titre_Fenetre().startsWith("Classement des points des gardiens"));
+    EXPECT_EQ(marks->PopupMenu()->FindItem(100)->menuItem->text(), "Joueur de champs");
+    std::unique_ptr<TFormMDITmpl> results(CreateAutreClassement(Services(), Parameters(0, 1)));
+    EXPECT_EQ(results->PopupMenu()->FindItem(103)->menuItem->text(),
+              QString::fromUtf8("Différence de buts"));
 }
 
 // A team ranking without a row (no game given a mark) writes its title and
