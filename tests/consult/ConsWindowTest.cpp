@@ -5,6 +5,7 @@
 #include "windows/consult/ConsCrowdsView.h"
 #include "windows/consult/ConsEventLines.h"
 #include "windows/consult/ConsResultsView.h"
+#include "windows/framework/PagePicture.h"
 #include "windows/framework/WindowChart.h"
 
 #include <QDir>
@@ -362,6 +363,32 @@ TEST_F(ConsWindowTest, CrowdsChartStepKeepsLabelsApart) {
                           {200000, 0.001, 10, 20000}};
     for (const Case& c : cases)
         EXPECT_EQ(CrowdChartStep(c.largest, c.scale, c.textHeight), c.step) << c.largest;
+}
+
+TEST_F(ConsWindowTest, CrowdsBarsShowTheSpectatorsPictureUnlessTheGradientIsChosen) {
+    ASSERT_TRUE(league_);
+    // A plain green picture as the spectators' chart background.
+    const QColor green(0, 200, 0);
+    QImage picture(800, 800, QImage::Format_RGB32);
+    picture.fill(green);
+    const QString file = out_.filePath(QStringLiteral("spectators.bmp"));
+    ASSERT_TRUE(picture.save(file));
+    environment_->settings->SetChartFileName(1, file);
+    TCons* window = Window(3, 30);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->Page, 3);
+    const auto greenPixels = [&] {
+        const QImage page = DrawPagePicture(*window).convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                count += page.pixel(x, y) == green.rgb() ? 1 : 0;
+        return count;
+    };
+    window->GraphBackground = 1;
+    EXPECT_GT(greenPixels(), 100) << "the bars are filled with the picture";
+    window->GraphBackground = 3;
+    EXPECT_EQ(greenPixels(), 0) << "the gradient is drawn instead";
 }
 
 TEST_F(ConsWindowTest, GoalDistributionOfAMatchdayAgreesWithTheSeasonsMinutes) {

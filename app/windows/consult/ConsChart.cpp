@@ -26,7 +26,9 @@ void DrawConsChart(TCons& window, platform::TCanvas& canvas, const std::vector<T
     if (!backgroundFile.isEmpty() && QFile::exists(backgroundFile))
         curve.LoadBackgroundImage(backgroundFile);
     curve.SetStyle(window.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
-    curve.SetBackgroundImage(!backgroundFile.isEmpty() && window.GraphBackground == 2);
+    // The window has no picture item: a background picture is used when there
+    // is one, the gradient (when chosen) is drawn instead of it.
+    curve.SetBackgroundImage(!backgroundFile.isEmpty());
     curve.SetGradient(window.GraphBackground == 3);
     TLegende legend;
     legend.MaxColor = ColorRefToQColor(settings.GetColor(2, 6));
