@@ -124,6 +124,18 @@ TEST_F(Factory, CommandsFollowTheWindowsAsTheyOpenAndTheLastOneCloses) {
     EXPECT_EQ(Outputs(), std::vector<bool>(6, false));
 }
 
+// A new window comes up in the normal state, also beside a maximised one.
+TEST_F(Factory, ANewWindowOpensNormalBesideAMaximisedOne) {
+    TExampleWindow* first = Open({});
+    ASSERT_NE(first, nullptr);
+    first->parentWidget()->showMaximized();
+    TExampleWindow* second = Open({});
+    ASSERT_NE(second, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(second->parentWidget()->isMaximized());
+    EXPECT_FALSE(second->parentWidget()->isMinimized());
+}
+
 TEST_F(Factory, TheUpdatedLeaguesWindowHasNoDrawingCommands) {
     kinds_.Add(TFenetreMDI::UpdatedLeaguesKind,
                [](const TWindowServices& services, const TParam&) -> TFormMDITmpl* {
