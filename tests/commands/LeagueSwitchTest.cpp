@@ -264,6 +264,21 @@ TEST_F(LeagueSwitch, AnEmptyCatalogueShowsNoLeagueAndDisablesTheLeagueCommands) 
         EXPECT_FALSE(menu_->IsEnabled(item)) << item;
 }
 
+// Each season item holds country items of its own, also for a league that
+// names no country.
+TEST_F(LeagueSwitch, ALeagueWithoutCountryStaysUnderItsOwnSeason) {
+    const std::string folder = platform::toAnsi(dataFolder_.path()) + "/";
+    catalogue_->AddCatalogueEntry(2003, 2004, "", "Cup", false, folder, "cup.chp", "", "");
+    catalogue_->TranslateCatalogue();
+    menus_->BuildLeagueMenu();
+    const QAction* cup = LeagueItem("Cup");
+    ASSERT_TRUE(cup);
+    const THMIMainMenu::Item* country =
+        menu_->FindItem(menu_->FindItem(menu_->ItemId(cup))->parentId);
+    ASSERT_TRUE(country);
+    EXPECT_EQ(country->parentId, 2003 * 10000 + 2004);
+}
+
 TEST_F(LeagueSwitch, ACountryItemCarriesTheFlagOfItsCountry) {
     // The program's starter flags as the flags folder.
     testsupport::TempFolder flagsFolder;

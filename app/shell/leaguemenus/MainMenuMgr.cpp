@@ -152,7 +152,9 @@ void TMainMenuMgr::BuildLeagueMenu() {
                                 QString(), season, position++)
                 ->tag = LeagueItemTag;
             traceBuild(2, platform::toAnsi(season));
+            // The next league opens a country item of this season.
             country.clear();
+            countryItem = 0;
         }
         QString entryCountry;
         catalogue->GetEntryCountry(i, true, entryCountry);
