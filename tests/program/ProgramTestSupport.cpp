@@ -33,8 +33,11 @@ ProgramUser::ProgramUser()
     qputenv("XDG_RUNTIME_DIR", (home_.path() + QStringLiteral("/runtime")).toLocal8Bit());
     const QDir built(testsupport::programDir());
     QDir().mkpath(ProgramFolder());
+    // A trace log left in the build's folder by a run of the program is not
+    // linked: the run's own log starts empty in the private folder.
     for (const QString& name : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        QFile::link(built.filePath(name), ProgramFolder() + QLatin1Char('/') + name);
+        if (!name.endsWith(QLatin1String(".log")))
+            QFile::link(built.filePath(name), ProgramFolder() + QLatin1Char('/') + name);
 }
 
 ProgramUser::~ProgramUser() {
