@@ -133,6 +133,43 @@ TEST_F(TeamPagesTest, ResultsTextColumnsFitEveryPlayedMatchday) {
         << text.toStdString();
 }
 
+// Team 1 leaves the league from matchday 2 excluded (254) or withdrawn
+// without a score (253): its pages say so without a score, where a score
+// would read "(-2 - 0)" or "(253 - 0)".
+TEST_F(TeamPagesTest, AnExclusionOrAWithdrawalWithoutScoreShowsNoScore) {
+    for (const int state : {253, 254}) {
+        ASSERT_TRUE(OpenSmall([state](TLeagueFileWriter& w) {
+            w.SetFixtures(1, 1, 1, 0);
+            w.SetFixtures(2, 1, 0, 2);
+            w.SetWithdrawal(1, state, 0, 2, 2);
+        }));
+        const QString out = Dump(LastFile(), 1, "all");
+        for (const char* page : {"17-1.txt", "17-2.txt"}) {
+            const QString text = Read(out, page);
+            EXPECT_TRUE(text.contains("\nGeneral withdrawals from 2nd matchday.\n"))
+                << state << " " << page << "\n"
+                << text.toStdString();
+        }
+        EXPECT_TRUE(
+            Read(out, "17-2.html").contains(">&nbsp;General withdrawals from 2nd matchday."))
+            << state;
+        // Its opponent met a team that is out of the league, at home on
+        // matchday 2 (a game the league answers with -3 goals) too.
+        const QString opponent = Read(Dump(LastFile(), 2, "2"), "17-2.txt");
+        EXPECT_TRUE(opponent.contains("\n1st matchday 01/01 Exempt (Team 1 expelled)"))
+            << state << "\n"
+            << opponent.toStdString();
+        EXPECT_TRUE(opponent.contains("\n2nd matchday 01/02 Exempt (Team 1 expelled)")) << state;
+    }
+    // A withdrawal with a score keeps it.
+    ASSERT_TRUE(OpenSmall([](TLeagueFileWriter& w) {
+        w.SetFixtures(1, 1, 1, 0);
+        w.SetWithdrawal(1, 3, 0, 2, 2);
+    }));
+    EXPECT_TRUE(Read(Dump(LastFile(), 1, "2"), "17-2.txt")
+                    .contains("\nGeneral withdrawal from 2nd matchday (3 - 0).\n"));
+}
+
 // The streak page lists the engine's runs of each kind for the team.
 TEST_F(TeamPagesTest, StreaksPageListsTheEnginesRuns) {
     const auto league = OpenFile(SampleFile());

@@ -20,7 +20,6 @@ constexpr int placeGenderText = 4001;
 constexpr int winColour = 4;
 constexpr int drawColour = 5;
 constexpr int lossColour = 6;
-constexpr int noScore = 253;
 
 // The cup's sentence: qualified once the season is played out.
 int CupText(bool second, bool finished) {
@@ -42,7 +41,7 @@ QString TTeamGeneralPage::WithdrawalSentence() const {
     if (s.WithdrawalDayInt <= 0)
         return {};
     const QString from = Window().Ordinal(s.WithdrawalFrom[0]);
-    if (s.WithdrawalState == noScore || s.WithdrawalOwnScore == noScore)
+    if (!s.WithdrawalHasScore())
         return formatWideText(Window().Text(withdrawalNoScoreText), {from});
     return formatWideText(Window().Text(withdrawalText),
                           {from, QString::number(std::int8_t(s.WithdrawalState)),

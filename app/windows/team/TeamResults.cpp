@@ -80,7 +80,7 @@ void TTeamStatistics::ComputeMatchdayStatistics(TLeagueDataExpanded& league) {
         const bool noGame = score[0] < -1 || score[1] < -1;
 
         if (overturned || OpponentExcluded[i] || noGame) {
-            if (overturned || noGame)
+            if (overturned || (noGame && !OpponentExcluded[i]))
                 Scores[i] = score;
             if (overturned) {
                 OverturnedFlags[i] = true;

@@ -11,6 +11,7 @@
 namespace {
 constexpr int matchdayText = 30300;
 constexpr int withdrawalText = 30301;
+constexpr int withdrawalNoScoreText = 30226;
 constexpr int expelledText = 30302;
 constexpr int exemptText = 30303;
 constexpr int overturnedText = 30304;
@@ -95,6 +96,10 @@ QString TTeamResultsPage::WithdrawalSentence() const {
     const TTeamStatistics& s = Stats();
     if (!s.IsWithdrawn())
         return {};
+    // An exclusion or a withdrawal without a score has no score to show.
+    if (!s.WithdrawalHasScore())
+        return formatWideText(Window().Text(withdrawalNoScoreText),
+                              {Window().Ordinal(s.WithdrawalFrom[0])});
     return formatWideText(Window().Text(withdrawalText), {Window().Ordinal(s.WithdrawalFrom[0]),
                                                           QString::number(s.WithdrawalState),
                                                           QString::number(s.WithdrawalOwnScore)});

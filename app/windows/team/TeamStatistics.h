@@ -65,6 +65,12 @@ public:
         return LeaguePositions[std::size_t(venue - 1)][std::size_t(matchday - 1)];
     }
     bool IsWithdrawn() const { return WithdrawalOwnScore != TTeamState::None; }
+    // Whether the team's withdrawal gave a score to its games (states 0 to
+    // 127); an exclusion or a withdrawal without a score gave none.
+    bool WithdrawalHasScore() const {
+        return WithdrawalState <= TTeamState::HighestGivenScore &&
+               WithdrawalOwnScore != TTeamState::NoScore;
+    }
     // Games of the team holding a first goal (the six all-games counts).
     int FirstGoalGames() const;
 
