@@ -4,6 +4,7 @@
 
 #include "DataLibrary.h"
 #include "LeagueNames.h"
+#include "PictureRows.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -55,7 +56,7 @@ QWidget* TFormEditLeague::BuildRefereesPage() {
 void TFormEditLeague::FillReferees() {
     referees_->clear();
     for (const std::string& name : leaguenames::RefereeNames(*work()))
-        referees_->addItem(ToText(name));
+        new TNameRow(ToText(name), referees_);
     referees_->setCurrentRow(-1);
     refereeEntry_ = 0;
     refereeDelete_->setEnabled(false);
@@ -104,8 +105,7 @@ void TFormEditLeague::AddRefereeClick() {
         return;
     const QString name = refereeName_->text();
     work()->SetRefereeName(entry, ToStored(name));
-    auto* item = new QListWidgetItem(name);
-    referees_->addItem(item);
+    auto* item = new TNameRow(name, referees_);
     referees_->setCurrentItem(item);
     refereeEntry_ = entry;
     refereeName_->clear();

@@ -7,6 +7,7 @@
 #include "DialogPictures.h"
 #include "LeagueDataUpDown.h"
 #include "LeagueNames.h"
+#include "PictureRows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,7 +111,8 @@ void TFormWizardCreateLeague::BuildTeamStep() {
     UpdateButtons();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     teamList_->clear();
-    teamList_->addItems(keptTeamNames_);
+    for (const QString& name : keptTeamNames_)
+        new TNameRow(name, teamList_);
     data::TLeagueDataList& leagues = *TDataLibrary::instance().leagues();
     for (int row = 0; row < upDownTree_->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* root = upDownTree_->topLevelItem(row);
@@ -120,7 +122,7 @@ void TFormWizardCreateLeague::BuildTeamStep() {
             const QTreeWidgetItem* node = root->child(child);
             if (node->checkState(0) != Qt::Checked || listed(listTexts(teamList_), node->text(0)))
                 continue;
-            teamList_->addItem(node->text(0));
+            new TNameRow(node->text(0), teamList_);
             teamSources_.push_back({platform::toAnsi(node->text(0)), league});
         }
     }
@@ -167,7 +169,7 @@ void TFormWizardCreateLeague::UpdateTeamButtons() {
 
 void TFormWizardCreateLeague::AddTeamClick() {
     const QString name = teamName_->currentText();
-    teamList_->addItem(name);
+    new TNameRow(name, teamList_);
     const int proposal = teamName_->findText(name, Qt::MatchFixedString);
     if (proposal >= 0)
         teamName_->removeItem(proposal);
@@ -228,8 +230,7 @@ std::vector<leaguenames::PlayerEntry> TFormWizardCreateLeague::SourcePlayers(int
         return {};
     std::vector<leaguenames::PlayerEntry> players = leaguenames::TeamPlayers(*league, team);
     std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) {
-        return platform::fromAnsi(a.name).compare(platform::fromAnsi(b.name), Qt::CaseInsensitive) <
-               0;
+        return NameBefore(platform::fromAnsi(a.name), platform::fromAnsi(b.name));
     });
     return players;
 }

@@ -54,7 +54,7 @@ void UsePictureRows(QComboBox* box) {
 }
 
 void AddPictureRow(QListWidget* list, const QString& text, const QPixmap& picture) {
-    auto* item = new QListWidgetItem(text, list);
+    auto* item = new TNameRow(text, list);
     if (!picture.isNull())
         item->setData(Qt::DecorationRole, picture);
 }
@@ -65,19 +65,21 @@ void AddPictureRow(QComboBox* box, const QString& text, const QPixmap& picture) 
         box->setItemData(box->count() - 1, picture, Qt::DecorationRole);
 }
 
-namespace {
-
-QCollator nameCollator() {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
+bool NameBefore(const QString& first, const QString& second) {
+    static const QCollator collator = [] {
+        QCollator caseless;
+        caseless.setCaseSensitivity(Qt::CaseInsensitive);
+        return caseless;
+    }();
+    return collator(first, second);
 }
 
-} // namespace
-
 void SortNames(QStringList& names) {
-    const QCollator collator = nameCollator();
-    std::stable_sort(names.begin(), names.end(), collator);
+    std::stable_sort(names.begin(), names.end(), NameBefore);
+}
+
+bool TNameRow::operator<(const QListWidgetItem& other) const {
+    return NameBefore(text(), other.text());
 }
 
 void SortRows(QListWidget* list) {
@@ -85,10 +87,9 @@ void SortRows(QListWidget* list) {
     std::vector<QListWidgetItem*> items;
     while (list->count() > 0)
         items.push_back(list->takeItem(0));
-    const QCollator collator = nameCollator();
     std::stable_sort(items.begin(), items.end(),
-                     [&collator](const QListWidgetItem* a, const QListWidgetItem* b) {
-                         return collator(a->text(), b->text());
+                     [](const QListWidgetItem* a, const QListWidgetItem* b) {
+                         return NameBefore(a->text(), b->text());
                      });
     for (QListWidgetItem* item : items)
         list->addItem(item);
@@ -100,10 +101,8 @@ void SortRows(QComboBox* box) {
     for (int row = 0; row < box->count(); ++row)
         rows.emplace_back(box->itemText(row),
                           box->itemData(row, Qt::DecorationRole).value<QPixmap>());
-    const QCollator collator = nameCollator();
-    std::stable_sort(rows.begin(), rows.end(), [&collator](const auto& a, const auto& b) {
-        return collator(a.first, b.first);
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return NameBefore(a.first, b.first); });
     box->clear();
     for (const auto& [text, picture] : rows)
         AddPictureRow(box, text, picture);

@@ -209,6 +209,7 @@ TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
     });
     Open(file);
     MessageAnswer answer("Button3");
+    QStringList refereeOrder;
     const std::uint16_t result = EditLeague([&](QWidget* editor) {
         ShowPage(editor, QStringLiteral("Teams"));
         EXPECT_EQ(control<QTreeWidget>(editor, "TreeViewPage")->currentItem()->text(0),
@@ -252,6 +253,10 @@ TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
         EXPECT_FALSE(Enabled(editor, "ButtonRefereeAdd"));
         Type(editor, "EditRefereeName", QStringLiteral("Busacca"));
         click(editor, "ButtonRefereeAdd");
+        Type(editor, "EditRefereeName", QStringLiteral("de Bleeckere"));
+        click(editor, "ButtonRefereeAdd");
+        for (int row = 0; row < referees->count(); ++row)
+            refereeOrder << referees->item(row)->text();
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
     });
@@ -271,6 +276,8 @@ TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
     EXPECT_EQ(league->GetRefereeName(1), "Collina");
     EXPECT_EQ(league->GetRefereeName(2), "Frisk");
     EXPECT_EQ(league->GetRefereeName(3), "Busacca");
+    EXPECT_EQ(refereeOrder, QStringList({"Busacca", "Collina", "de Bleeckere", "Frisk"}))
+        << "letter case aside";
 }
 
 TEST_F(EditLeagueTest, FixturesAreBuiltByClicksAndAFirstHalfMatchdayIsPlayedBack) {
