@@ -222,5 +222,32 @@ TEST_F(DataTypeMenu, TheStatusBarShowsTheSymbolOfTheChosenDataType) {
     EXPECT_NE(shownCentre(), blue);
 }
 
+// Without any data-type library the status bar has no data-type symbol.
+TEST(DataTypeSymbol, WithoutADataTypeLibraryTheSymbolPanelIsHidden) {
+    GuiApplication application;
+    PluginFolder folder;
+    ProgramServices services{folder.path()};
+    TGestLeague catalogue(*services.settings, nullptr);
+    ASSERT_TRUE(catalogue.DataTypes().empty());
+    QMainWindow window;
+    TLangMgr texts;
+    THMIMainMenu menu(&window, nullptr, texts, folder.path() + QStringLiteral("/key.ini"));
+    auto* area = new QWidget(&window);
+    auto* layout = new QHBoxLayout(area);
+    auto* dataPanel = new QWidget(area);
+    dataPanel->setObjectName(QStringLiteral("PanelSymbolData"));
+    layout->addWidget(dataPanel);
+    window.setCentralWidget(area);
+    window.show();
+    TMenuContext context{.mainMenu = menu,
+                         .settings = *services.settings,
+                         .language = *services.language,
+                         .texts = texts,
+                         .catalogue = &catalogue};
+    TMainMenuMgr menus(context, *area, TMainMenuMgr::Handlers{});
+    menus.StatusBar().LoadDataSymbol(16, 16);
+    EXPECT_TRUE(dataPanel->isHidden());
+}
+
 } // namespace
 } // namespace pluginstest

@@ -219,9 +219,10 @@ void TStatusBarMgr::PaintLanguageSymbol() {
 
 void TStatusBarMgr::LoadDataSymbol(int width, int height) {
     const TGestLeague* catalogue = context_.catalogue;
+    const bool anyDataType = catalogue && !catalogue->DataTypes().empty();
     if (dataPanel_)
-        dataPanel_->setVisible(catalogue != nullptr);
-    if (!catalogue)
+        dataPanel_->setVisible(anyDataType);
+    if (!anyDataType)
         return;
     QImage bitmap;
     if (!catalogue->LoadLibraryBitmap("DATASYMBOL", bitmap) || bitmap.isNull()) {
