@@ -53,6 +53,28 @@ TEST_F(TeamStatisticsTest, AGameAWithdrawalDidAwayWithCountsNothing) {
     EXPECT_EQ(stats.OpponentPoints[0][1][1], 0) << "no points at stake against team 2";
 }
 
+// Five teams: team 1 wins 1-0 at home, wins 2-0 away, is exempt on
+// matchday 3 and draws 0-0 away. The exempt matchday counts as an away
+// position of the series (k = matchday - home games) and carries the away
+// points total: 3, 3, 4.
+TEST_F(TeamStatisticsTest, AnExemptMatchdayCarriesTheAwayPointsTotal) {
+    SmallLeague league;
+    league.teams = 5;
+    league.matchdays = 4;
+    league.games = {{1, 1, 2, 1, 0}, {1, 3, 4, 0, 0}, {2, 3, 1, 0, 2}, {2, 2, 5, 0, 0},
+                    {3, 2, 3, 1, 1}, {3, 4, 5, 1, 1}, {4, 4, 1, 0, 0}, {4, 5, 2, 0, 0}};
+    const auto open = Open(league);
+    ASSERT_TRUE(open);
+    TTeamStatistics stats;
+    stats.Compute(*open, 1);
+    ASSERT_EQ(stats.L, 4);
+    ASSERT_TRUE(stats.NoGameFlags[2]);
+    EXPECT_EQ(stats.PointsSeries.At(1, 4), 7);
+    EXPECT_EQ(stats.PointsSeries.At(3, 1), 3);
+    EXPECT_EQ(stats.PointsSeries.At(3, 2), 3);
+    EXPECT_EQ(stats.PointsSeries.At(3, 3), 4);
+}
+
 TEST_F(TeamStatisticsTest, BiggestWinAndHeaviestDefeatPerVenue) {
     const auto league = Open(TeamOneSeason());
     ASSERT_TRUE(league);

@@ -59,6 +59,9 @@ void TTeamStatistics::ComputeMatchdayStatistics(TLeagueDataExpanded& league) {
         const int g = LocateGame(league, d);
         if (NoGameFlags[i]) {
             PointsSeries.At(1, d) = previous(PointsSeries, 1, d);
+            // The matchday takes a place among the away games (k = d - h):
+            // the away total goes on through it instead of falling to 0.
+            PointsSeries.At(3, d - h) = previous(PointsSeries, 3, d - h);
             continue;
         }
         const int opponent = Opponents[i];
