@@ -106,8 +106,13 @@ void TCommandDispatcher::LeagueFileEdited(const LeagueKey& key, bool tellPlugins
     open->GetCountryName(country);
     open->GetLeagueName(league);
     if (first != key.firstYear || second != key.secondYear || country != key.country ||
-        league != key.league)
+        league != key.league) {
+        // The refresh opens the league again: the object read above may be gone.
         RefreshCatalogue();
+        open = openedLeague();
+        if (!open)
+            return;
+    }
     open->RefreshCalendarDays();
     if (tellPlugins && services_.leagueModified)
         services_.leagueModified();
