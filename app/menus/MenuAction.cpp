@@ -17,9 +17,14 @@ QAction* create(QWidget* owner, const QString& caption, const QString& hint,
     setCaption(action, caption);
     if (!hint.isEmpty())
         setHint(action, hint);
-    if (onClick)
-        QObject::connect(action, &QAction::triggered, action,
-                         [action, onClick] { onClick(action); });
+    // A click runs the handler and leaves the check mark to it: the mark
+    // changes only when the handler sets it.
+    QObject::connect(action, &QAction::triggered, action, [action, onClick](bool checked) {
+        if (action->isCheckable())
+            action->setChecked(!checked);
+        if (onClick)
+            onClick(action);
+    });
     return action;
 }
 

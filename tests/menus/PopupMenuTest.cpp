@@ -75,4 +75,25 @@ TEST_F(PopupMenuTest, RadioGroupsAndClearingRebuild) {
     EXPECT_EQ(popup.PopupMenu()->actions().size(), 1);
 }
 
+// A click runs the item's handler and nothing more: the mark changes only
+// when the handler sets it, as the windows' toggles and choices expect.
+TEST_F(PopupMenuTest, AClickLeavesTheMarkToTheHandler) {
+    THMIPopupMenu popup(&window_, texts_);
+    popup.AddTextItem(
+        0, 1, [&popup](QAction*) { popup.SetChecked(1, !popup.IsChecked(1)); }, 0, {},
+        text("toggle"));
+    popup.AddTextItem(
+        0, 2, [](QAction*) {}, 0, {}, text("marked, no change"));
+    popup.EndBuild();
+    popup.SetChecked(1, true);
+    popup.SetChecked(2, true);
+    QAction* toggle = popup.FindItem(1)->menuItem;
+    toggle->trigger();
+    EXPECT_FALSE(popup.IsChecked(1));
+    toggle->trigger();
+    EXPECT_TRUE(popup.IsChecked(1));
+    popup.FindItem(2)->menuItem->trigger();
+    EXPECT_TRUE(popup.IsChecked(2));
+}
+
 } // namespace

@@ -58,12 +58,8 @@ void TCommandDispatcher::RunSettingCommand(QObject* sender, std::int32_t command
         if (command == toggle) {
             if (!menuItem)
                 return;
-            // A click has already inverted the mark of an item that shows
-            // one; an item without a mark yet gets it now.
-            if (!menuItem->isCheckable()) {
-                menuItem->setCheckable(true);
-                menuItem->setChecked(true);
-            }
+            menuItem->setCheckable(true);
+            menuItem->setChecked(!menuItem->isChecked());
             settings.SetOption(option, menuItem->isChecked());
             settings.SaveSettings();
             return;

@@ -40,7 +40,6 @@
 #include "windows/leaguedialogs/InformationsChampionnats.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -320,13 +319,11 @@ void TFenetrePrincipale::CreatePopupMenus() {
     mainPopup_ = std::make_unique<THMIPopupMenu>(this, language.Texts(), nullptr, true);
     mainPopup_->AddItem(
         0, toolbarItem,
-        [this](QAction* item) {
-            // The click has already inverted the item's mark.
-            if (busy_) {
-                item->setChecked(!item->isChecked());
+        [this](QAction*) {
+            if (busy_)
                 return;
-            }
-            const bool shown = item->isChecked();
+            const bool shown = !mainPopup_->IsChecked(toolbarItem);
+            mainPopup_->SetChecked(toolbarItem, shown);
             toolbar_->setVisible(shown);
             objects_.settings->SetWindowPlacement(placementToolbar, shown ? 1 : 0);
         },
