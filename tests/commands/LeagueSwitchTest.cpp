@@ -12,6 +12,7 @@
 
 #include "CodePage.h"
 #include "FileDialogAnswer.h"
+#include "IniFile.h"
 #include "LangMgr.h"
 #include "Library.h"
 #include "ModalDriver.h"
@@ -156,6 +157,16 @@ protected:
         }
         return nullptr;
     }
+    // Starts the flag library over the program's starter flags, copied to
+    // the folder given as the settings' flags folder.
+    void StartFlags(TGestFlag& flags, const testsupport::TempFolder& folder) const {
+        const QString starter = testsupport::programDir() + "/Flags/";
+        for (const QString& name : QDir(starter).entryList({"*.fgc"}))
+            QFile::copy(starter + name, folder.filePath(name));
+        environment_->settings->SetFolder(6, folder.path());
+        ASSERT_TRUE(flags.IsValid());
+        flags.Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
+    }
     QString Panel(const char* name) const {
         return window_.findChild<QLabel*>(QLatin1String(name))->text().trimmed();
     }
@@ -279,16 +290,42 @@ TEST_F(LeagueSwitch, ALeagueWithoutCountryStaysUnderItsOwnSeason) {
     EXPECT_EQ(country->parentId, 2003 * 10000 + 2004);
 }
 
-TEST_F(LeagueSwitch, ACountryItemCarriesTheFlagOfItsCountry) {
-    // The program's starter flags as the flags folder.
+// The status bar shows the flag of the open league's country; with the flag
+// turned off in the settings it shows none, not the last league's.
+TEST_F(LeagueSwitch, TheStatusBarFlagIsTheOpenLeaguesOrNone) {
     testsupport::TempFolder flagsFolder;
-    const QString starter = testsupport::programDir() + "/Flags/";
-    for (const QString& name : QDir(starter).entryList({"*.fgc"}))
-        QFile::copy(starter + name, flagsFolder.filePath(name));
-    environment_->settings->SetFolder(6, flagsFolder.path());
     TGestFlag flags;
-    ASSERT_TRUE(flags.IsValid());
-    flags.Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
+    StartFlags(flags, flagsFolder);
+    context_->flags = &flags;
+    QWidget area;
+    auto* layout = new QHBoxLayout(&area);
+    for (const char* name :
+         {"PanelSaison", "PanelPays", "PaintBoxPays", "PanelChampionnat", "PanelDerniereJournee"}) {
+        auto* panel = new QLabel(&area);
+        panel->setObjectName(QLatin1String(name));
+        layout->addWidget(panel);
+    }
+    area.show();
+    TMainMenuMgr menus(*context_, area, TMainMenuMgr::Handlers{});
+    menus.BuildLeagueMenu();
+    const auto* flagBox = area.findChild<QLabel*>(QStringLiteral("PaintBoxPays"));
+    LeagueItem("Ligue 1")->trigger();
+    EXPECT_TRUE(flagBox->isVisibleTo(&area)) << "France has a flag";
+
+    platform::IniFile(environment_->settings->SettingsFile())
+        .writeString(QStringLiteral("Configuration"), QString::fromUtf8("Drapeau anim\u00e9"),
+                     QStringLiteral("0"));
+    environment_->settings->LoadSettings();
+    ASSERT_FALSE(environment_->settings->GetAnimatedFlag());
+    LeagueItem("Liga")->trigger();
+    EXPECT_FALSE(flagBox->isVisibleTo(&area));
+    flags.Stop();
+}
+
+TEST_F(LeagueSwitch, ACountryItemCarriesTheFlagOfItsCountry) {
+    testsupport::TempFolder flagsFolder;
+    TGestFlag flags;
+    StartFlags(flags, flagsFolder);
     const std::string folder = platform::toAnsi(dataFolder_.path()) + "/";
     for (const char* country : {"Espagne", "Atlantide"})
         catalogue_->AddCatalogueEntry(2005, 2006, country, "Primera", false, folder, "x.chp", "",

@@ -117,7 +117,9 @@ void TStatusBarMgr::UpdateStatusBar() {
     QString country;
     catalogue->GetCurrentCountry(true, country);
     SetPanel(country_, blank + country + blank);
-    const bool animated = flag_ && flag_->FrameCount() > 0;
+    // Frames left from an earlier league are not this league's flag once
+    // the setting turned the flag off.
+    const bool animated = flag_ && context_.settings.GetAnimatedFlag() && flag_->FrameCount() > 0;
     // With the flag, the name box beside it keeps the name's whole width
     // after its indent, inside the panel's frame and margins.
     if (country_ && animated)
