@@ -218,6 +218,31 @@ TEST_F(WindowOutput, TheDefinitionAndStyleSheetAreCopiedBesideTheDocumentOrNamed
     EXPECT_FALSE(QFileInfo::exists(target + "/teams.dtd"));
 }
 
+TEST_F(WindowOutput, ADocumentSavedBesideTheShippedDefinitionLeavesItWhole) {
+    TPrmSoftware& settings = *environment_->settings;
+    const QString shipped = folder_.path() + "/dtd";
+    QDir().mkpath(shipped);
+    folder_.write("dtd/teams.dtd", "<!ELEMENT teams (team*)>");
+    settings.SetFolder(10, shipped);
+    settings.SetFolder(11, shipped);
+    settings.SetSaveAsParam(3, 2, 0);
+    settings.SetSaveAsParam(3, 4, 0);
+    // No shipped style sheet: the user's own copy beside the document stays.
+    const QString elsewhere = folder_.path() + "/pages";
+    QDir().mkpath(elsewhere);
+    folder_.write("pages/teams.xsl", "<mine/>");
+    TParam parameters;
+    for (const QString& page : {shipped + "/page.xml", elsewhere + "/page.xml"}) {
+        std::unique_ptr<TFormMDITmpl> window(CreateExampleWindow(Services(), parameters));
+        window->SaveAsXML(page, 0);
+        EXPECT_TRUE(readFile(page).contains("<!DOCTYPE teams SYSTEM \"teams.dtd\">"))
+            << page.toStdString();
+    }
+    EXPECT_EQ(readFile(shipped + "/teams.dtd"), "<!ELEMENT teams (team*)>");
+    EXPECT_EQ(readFile(elsewhere + "/teams.dtd"), "<!ELEMENT teams (team*)>");
+    EXPECT_EQ(readFile(elsewhere + "/teams.xsl"), "<mine/>");
+}
+
 } // namespace
 
 namespace {

@@ -62,9 +62,14 @@ std::string TFenetreMDI::EncodeXML(const QString& text) {
 void TFenetreMDI::CopyShippedFile(const QString& folder, const std::string& name,
                                   const char* extension) const {
     const QString file = QString::fromStdString(name) + QLatin1String(extension);
-    const QString target = QFileInfo(exportFileName_).absoluteDir().filePath(file);
-    QFile::remove(target);
-    QFile::copy(folder + file, target);
+    const QFileInfo source(folder + file);
+    const QFileInfo target(QFileInfo(exportFileName_).absoluteDir().filePath(file));
+    // Without a shipped file the one beside the document stays; a document
+    // saved in the shipped files' own folder already has them.
+    if (!source.exists() || source.canonicalFilePath() == target.canonicalFilePath())
+        return;
+    QFile::remove(target.filePath());
+    QFile::copy(source.filePath(), target.filePath());
 }
 
 void TFenetreMDI::WriteXMLProlog(const std::string& root, const std::string& definition,
