@@ -4,11 +4,16 @@
 #include "MessageForm.h"
 #include "TeamPairLeague.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 
+#include <memory>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -28,6 +33,16 @@ protected:
         int away = 0;
         fresh.GetFixtures(2, std::int16_t(game), home, away);
         return {home, away};
+    }
+    // Both games of the live matchday followed, Ajax 1-0 Lyon entered.
+    std::unique_ptr<TEditionDirecte> AjaxLeadingLyon() {
+        OpenLeague();
+        auto dialog = std::make_unique<TEditionDirecte>(nullptr, *context_);
+        dialog->SetGameFollowed(1, true);
+        dialog->SetGameFollowed(2, true);
+        dialog->FormShow();
+        dialog->ButtonIncrementerDomicileClick();
+        return dialog;
     }
     static QPushButton& Button(const QDialog& dialog, const char* name) {
         return *dialog.findChild<QPushButton*>(QLatin1String(name));
@@ -105,12 +120,8 @@ TEST_F(LiveEditing, GamesNotFollowedTakeOnlyAWithdrawalsScore) {
 // Malaga - Bayern. A save makes matchday 2 the last played one; the table
 // stays the one of matchday 2.
 TEST_F(LiveEditing, TheLiveTableKeepsItsMatchdayAfterASave) {
-    OpenLeague();
-    TEditionDirecte dialog(nullptr, *context_);
-    dialog.SetGameFollowed(1, true);
-    dialog.SetGameFollowed(2, true);
-    dialog.FormShow();
-    dialog.ButtonIncrementerDomicileClick(); // Ajax 1-0 Lyon
+    const std::unique_ptr<TEditionDirecte> shown = AjaxLeadingLyon();
+    TEditionDirecte& dialog = *shown;
     dialog.ButtonSaveClick();
     ASSERT_TRUE(dialog.Saved());
     ASSERT_EQ(league_->GetLastDay(), 2);
@@ -152,6 +163,28 @@ TEST_F(LiveEditing, ScoreButtonsStopAtZeroAndTheLimit) {
     dialog.ButtonIncrementerDomicileClick();
     dialog.ButtonSaveClick();
     EXPECT_EQ(ScoreInFile(2), std::make_pair(1, 0));
+}
+
+// The arrow keys in the game list choose the game that the labels and the
+// score buttons then show and change.
+TEST_F(LiveEditing, AGameChosenWithTheKeyboardIsTheOneShownAndChanged) {
+    const std::unique_ptr<TEditionDirecte> shown = AjaxLeadingLyon();
+    TEditionDirecte& dialog = *shown;
+    auto* games = dialog.findChild<QListWidget*>(QStringLiteral("ListBoxRencontres"));
+    ASSERT_NE(games, nullptr);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(games, &down);
+    ASSERT_EQ(games->currentRow(), 1);
+    const auto label = [&dialog](const char* name) {
+        return dialog.findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    EXPECT_EQ(label("LabelEquipeDomicile"), QStringLiteral("Málaga"));
+    EXPECT_EQ(label("LabelEquipeExterieur"), QStringLiteral("Bayern"));
+    EXPECT_FALSE(Button(dialog, "ButtonDecrementerDomicile").isEnabled());
+    dialog.ButtonIncrementerExterieurClick(); // Malaga 0-1 Bayern
+    dialog.ButtonSaveClick();
+    EXPECT_EQ(ScoreInFile(1), std::make_pair(1, 0));
+    EXPECT_EQ(ScoreInFile(2), std::make_pair(0, 1));
 }
 
 TEST_F(LiveEditing, AFailedSaveIsToldAndNotCounted) {

@@ -75,7 +75,8 @@ TEditionDirecte::TEditionDirecte(QWidget* parent, const TLeagueDialogContext& co
     auto* labelRencontre = AddControl<QLabel>("LabelRencontre", gameLabelPlace);
     labelRencontre->setText(Text(gameText));
     listBoxRencontres_ = AddControl<QListWidget>("ListBoxRencontres", gamesPlace);
-    connect(listBoxRencontres_, &QListWidget::itemClicked, this,
+    // Keyboard moves in the list choose a game as well as clicks.
+    connect(listBoxRencontres_, &QListWidget::currentRowChanged, this,
             [this] { ListBoxRencontresClick(); });
     auto* labelResultat = AddControl<QLabel>("LabelResultat", resultLabelPlace);
     labelResultat->setText(Text(resultText));
