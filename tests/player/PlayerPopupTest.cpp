@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,29 @@ TEST_F(PlayerPopupTest, ThePassesPopupIsTheVenues) {
     EXPECT_EQ(window->HelpTopic, 2015u);
     EXPECT_TRUE(window->Titre_Fenetre().startsWith("Table of passes at home on the 1st"))
         << window->Titre_Fenetre().toStdString();
+}
+
+// Opened on another page and venue than the first, only the items shown are checked.
+TEST_F(PlayerPopupTest, AWindowOpenedOnAnotherPageAndVenueChecksOnlyThoseItems) {
+    struct Case {
+        TFormMDITmpl* window;
+        std::vector<int> pageItems;
+        int checkedPage;
+    };
+    const Case cases[] = {
+        {CreateClassementButeurs(Services(), Parameters(2, 3)), {100, 101, 102, 104}, 101},
+        {CreateClassementDoublesTriples(Services(), Parameters(2, 3)), {100, 101, 102}, 101},
+        {CreateClassPass(Services(), Parameters(1, 3)), {}, 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TFormMDITmpl> window(c.window);
+        for (int item : c.pageItems)
+            EXPECT_EQ(Checked(*window, item), item == c.checkedPage)
+                << window->StyleKind << " " << item;
+        for (int venue = TFenetreMDI::PlaceAllItem; venue <= TFenetreMDI::PlaceAwayItem; ++venue)
+            EXPECT_EQ(Checked(*window, venue), venue == TFenetreMDI::PlaceAwayItem)
+                << window->StyleKind << " venue " << venue;
+    }
 }
 
 TEST_F(PlayerPopupTest, TheResultTablesOfferOneMatchdayItemPerPlayedMatchday) {

@@ -182,6 +182,8 @@ void TFenetreMDI::SetPage(int page) {
 }
 
 void TFenetreMDI::SetPlaceFilter(int venue) {
+    // The item of the venue shown until now loses its check.
+    CheckPlaceFilterItem(false);
     PlaceFilter = static_cast<std::uint8_t>(venue);
     if (popupMenu_)
         CheckPlaceFilterItem(true);

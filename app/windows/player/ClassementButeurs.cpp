@@ -67,8 +67,9 @@ TPrintTablePlayer& TClassementButeurs::ShownTable() {
 void TClassementButeurs::UpdatePopupChecks() {
     if (!PopupMenu())
         return;
-    if (Page >= 1 && Page < TScorersRanking::Productivity)
-        PopupMenu()->SetChecked(firstPageItem + Page - 1, true);
+    // Only the shown ranking's item is checked (the decisive goals' has no item).
+    for (int page = 1; page < TScorersRanking::Productivity; ++page)
+        PopupMenu()->SetChecked(firstPageItem + page - 1, page == Page);
     CheckPlaceFilterItem(true);
 }
 

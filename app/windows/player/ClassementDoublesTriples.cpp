@@ -161,8 +161,8 @@ void TClassementDoublesTriples::SaveAsXML(const QString& fileName, int pass) {
 void TClassementDoublesTriples::UpdatePopupChecks() {
     if (!PopupMenu())
         return;
-    if (Page >= 1 && Page <= Pages)
-        PopupMenu()->SetChecked(firstPageItem + Page - 1, true);
+    for (int page = 1; page <= Pages; ++page)
+        PopupMenu()->SetChecked(firstPageItem + page - 1, page == Page);
     CheckPlaceFilterItem(true);
     RefreshCaption();
 }
