@@ -283,7 +283,7 @@ void THMIMainMenu::Retranslate() {
     }
 }
 
-int THMIMainMenu::IconSize() const {
+int THMIMainMenu::IconSize() {
     return QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
 }
 

@@ -86,7 +86,8 @@ public:
     void SetSpecialMenu(std::int32_t id, const std::string& name);
     void Retranslate();
 
-    int IconSize() const;
+    // The system's small-icon width: the side of every menu picture.
+    static int IconSize();
     int SetItemBitmap(std::int32_t id, const QImage& bitmap);
     void SetImageIndex(std::int32_t id, int index);
     void ClearImage(std::int32_t id);

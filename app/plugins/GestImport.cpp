@@ -104,7 +104,9 @@ void TGestImport::ScanImportPlugins(std::uint16_t dataType, QObject* stepWindow)
         if (library.load(file.fileName()) && accepts(library, dataType, data_))
             accepted.push_back(file.fileName());
     }
-    const int side = mainMenu_ ? mainMenu_->IconSize() : 0;
+    // The start-up scans before the main menu exists: the pictures are
+    // made at the menu's size all the same.
+    const int side = THMIMainMenu::IconSize();
     for (const QString& fileName : accepted) {
         platform::Library library;
         // A library without GetVersion is left out: the scan asks every plug-in.

@@ -159,6 +159,22 @@ TEST_F(ImportHost, ListsThePluginsOfTheDataTypeByName) {
         EXPECT_FALSE(visible(id)) << id;
 }
 
+TEST_F(ImportHost, TheStartUpScanMakesThePicturesBeforeTheMenuExists) {
+    // As at start-up: the scan runs before the main menu is built.
+    plugins_.ScanImportPlugins(soccer, nullptr);
+    ASSERT_EQ(plugins_.GetPluginName(2), "B");
+    const int side = THMIMainMenu::IconSize();
+    const QImage picture = plugins_.GetPluginPicture(2);
+    ASSERT_EQ(picture.size(), QSize(side, side));
+    EXPECT_EQ(picture.pixelColor(0, side - 1).alpha(), 0);
+    EXPECT_TRUE(plugins_.GetPluginPicture(1).isNull()); // "a" has no "MENU" bitmap
+
+    plugins_.AttachMainMenu(*menu_);
+    EXPECT_FALSE(menu_->FindItem(1002)->menuItem->icon().isNull());
+    EXPECT_FALSE(menu_->FindItem(1004)->menuItem->icon().isNull());
+    EXPECT_TRUE(menu_->FindItem(1003)->menuItem->icon().isNull());
+}
+
 TEST_F(ImportHost, AnImportAndAnExportRunThroughTheirCalls) {
     plugins_.ScanImportPlugins(soccer, nullptr);
     plugins_.AttachMainMenu(*menu_);
