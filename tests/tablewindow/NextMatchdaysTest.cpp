@@ -83,6 +83,28 @@ TEST_F(NextMatchdaysTest, ShownMatchdaysStopAtTheCalendar) {
     EXPECT_TRUE(other.Titre_Fenetre().startsWith(QStringLiteral(" - 2019/20")));
 }
 
+// Matchday 4 is a return matchday: 2-1 after 1-2, won 1-2 by team 2, which
+// now plays at home; 4-3 after 3-4, which was never played.
+TEST_F(NextMatchdaysTest, FirstLegsShowTheComingHomeTeamsGoalsFirstOrNotPlayed) {
+    SmallLeague small;
+    std::vector<std::pair<int, int>> scores(12, {-1, -1});
+    scores[0] = {1, 2};
+    for (int game = 2; game < 6; ++game)
+        scores[std::size_t(game)] = {1, 0};
+    small.games = RoundRobin(scores);
+    auto league = Open(small);
+    TProchainesJournees& window = Window(*league, {100, 3, 1});
+    const auto& matchday = window.Next().Matchdays().at(0);
+    ASSERT_EQ(matchday.number, 4);
+    const TNextMatchdays::Game* played = GameOf(matchday, 2, 1);
+    const TNextMatchdays::Game* unplayed = GameOf(matchday, 4, 3);
+    ASSERT_TRUE(played && unplayed);
+    EXPECT_EQ(window.FirstLegColumns(matchday, *played),
+              std::make_pair(QStringLiteral(" (2 "), QStringLiteral("- 1)")));
+    EXPECT_EQ(window.FirstLegColumns(matchday, *unplayed),
+              std::make_pair(QStringLiteral("not played"), QString()));
+}
+
 TEST_F(NextMatchdaysTest, TeamsOutOfTheLeagueAndTheOddTeamGoOnTheExemptLine) {
     SmallLeague small;
     std::vector<std::pair<int, int>> scores(12, {-1, -1});

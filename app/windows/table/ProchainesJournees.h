@@ -4,6 +4,8 @@
 #include "shell/factory/Param.h"
 #include "windows/framework/FormMDITmpl.h"
 
+#include <utility>
+
 // The next matchdays window (kind 2): page 100 lists the coming games of the
 // matchdays after a chosen one with the teams' places and the first legs;
 // page 101 the results of earlier seasons between the coming opponents.
@@ -25,6 +27,10 @@ public:
     QString Heading(const TNextMatchdays::Matchday& matchday, bool previousResults) const;
     // The teams named on the exempt line, joined by ", "; empty without one.
     QString ExemptEntries(const TNextMatchdays::Matchday& matchday) const;
+    // The two first-leg columns of a game on page 100: " (h " and "- a)", or
+    // "not played" and nothing; both empty when the matchday shows no first legs.
+    std::pair<QString, QString> FirstLegColumns(const TNextMatchdays::Matchday& matchday,
+                                                const TNextMatchdays::Game& game) const;
 
     QString Titre_Fenetre() const override;
     void UpdatePopupChecks() override;

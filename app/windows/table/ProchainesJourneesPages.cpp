@@ -53,15 +53,11 @@ void TProchainesJournees::PaintMatches(TCanvas& canvas, int x, int& y) {
             rows.push_back({lines++, listed.game, listed.game->date});
         }
         const bool places = next_.Current() != 0;
-        const bool firstLegs = ShowsFirstLegs(matchday);
         std::vector<std::vector<QString>> columns(places ? 7 : 5);
         for (const Row& row : rows) {
             if (!row.game)
                 continue;
             const TNextMatchdays::Game& game = *row.game;
-            int homeGoals = 0;
-            int awayGoals = 0;
-            const bool played = next_.FirstLegOf(matchday, game, homeGoals, awayGoals);
             std::vector<QString> cells{Team(game.home)};
             if (places)
                 cells.push_back(Place(game.home, true));
@@ -69,11 +65,9 @@ void TProchainesJournees::PaintMatches(TCanvas& canvas, int x, int& y) {
             cells.push_back(Team(game.away));
             if (places)
                 cells.push_back(Place(game.away, false));
-            cells.push_back(!firstLegs ? QString()
-                            : played   ? QStringLiteral(" (%1 ").arg(homeGoals)
-                                     : QStringLiteral(" (") + Language().GetString(notPlayedText));
-            cells.push_back(firstLegs && played ? QStringLiteral("- %1)").arg(awayGoals)
-                                                : QString());
+            const auto [homeLeg, awayLeg] = FirstLegColumns(matchday, game);
+            cells.push_back(homeLeg);
+            cells.push_back(awayLeg);
             for (std::size_t c = 0; c < columns.size(); ++c)
                 columns[c].push_back(cells[c]);
         }
@@ -133,6 +127,18 @@ void TProchainesJournees::PaintMatches(TCanvas& canvas, int x, int& y) {
     }
     UseBodyFont(canvas);
     ExtendContent(0, y);
+}
+
+std::pair<QString, QString>
+TProchainesJournees::FirstLegColumns(const TNextMatchdays::Matchday& matchday,
+                                     const TNextMatchdays::Game& game) const {
+    if (!ShowsFirstLegs(matchday))
+        return {};
+    int homeGoals = 0;
+    int awayGoals = 0;
+    if (!next_.FirstLegOf(matchday, game, homeGoals, awayGoals))
+        return {Language().GetString(notPlayedText), QString()};
+    return {QStringLiteral(" (%1 ").arg(homeGoals), QStringLiteral("- %1)").arg(awayGoals)};
 }
 
 void TProchainesJournees::PaintPreviousResults(TCanvas& canvas, int x, int& y) {
