@@ -1,7 +1,10 @@
 #include "DialogTest.h"
 #include "TempFolder.h"
+#include "TipsFile.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +100,30 @@ TEST_F(HintTest, TipOfTheDayWithoutTipsStillShows) {
         library().HintDay(path.toStdString(), showAtStart);
         EXPECT_TRUE(driver.acted());
         EXPECT_EQ(showAtStart, 0);
+    }
+}
+
+// The tips shipped beside the program: the same tips in every language, so
+// one line too many or too few in a translation shows as a different count.
+// Each starts with the UTF-8 byte-order mark: without it the reader takes
+// the file for ANSI and the accented and Greek letters come out garbled.
+TEST(ShippedTips, EveryLanguageHasTheSameTips) {
+    const QDir folder(testsupport::programDir());
+    const QStringList english = readTipsFile(folder.filePath(QStringLiteral("brezolen.txt")));
+    ASSERT_FALSE(english.isEmpty());
+    for (const char* stem : {"brezolen", "brezolfr", "brezolde", "brezolesp", "BrezolPort",
+                             "brezolgr", "brezolgren"}) {
+        SCOPED_TRACE(stem);
+        const QString path = folder.filePath(QString::fromLatin1(stem) + QStringLiteral(".txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(3) == "\xEF\xBB\xBF");
+        const QStringList tips = readTipsFile(path);
+        EXPECT_EQ(tips.size(), english.size());
+        for (const QString& tip : tips) {
+            EXPECT_FALSE(tip.trimmed().isEmpty());
+            EXPECT_FALSE(tip.contains(QChar::ReplacementCharacter)) << tip.toStdString();
+        }
     }
 }
 

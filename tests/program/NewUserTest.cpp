@@ -16,10 +16,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -293,6 +295,62 @@ TEST(NewUser, HelpOpensThePageOfTheLanguageAndPrinterSetUpPrintsNothing) {
     EXPECT_TRUE(setUpButtons.contains(QStringLiteral("ButtonPageSetup")))
         << setUpButtons.join(u',').toStdString();
     EXPECT_EQ(setUpButtons.size(), 3); // page set-up, OK, cancel: no print button
+}
+
+// A new user meets the tip of the day at start, in their language, and finds
+// it again in the Help menu after turning it off for the next starts.
+TEST(NewUser, TheTipOfTheDayGreetsInTheLanguageOfTheUserAndStaysInTheHelpMenu) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QString::fromUtf8("Français"));
+    user.SetTipAtStart(true);
+    QFile tipsFile(testsupport::programDir() + QStringLiteral("/brezolfr.txt"));
+    ASSERT_TRUE(tipsFile.open(QIODevice::ReadOnly));
+    const QString tips = QString::fromUtf8(tipsFile.readAll());
+
+    QStringList titles;
+    QStringList clipped;
+    int unknownTips = 0;
+    bool tipItemEnabled = false;
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (box->objectName() != QStringLiteral("TFormHintDay")) {
+            box->done(ModalResult::Yes); // the question on quitting
+            return;
+        }
+        titles << box->windowTitle();
+        clipped << testsupport::ClippedTexts(*box);
+        const QString tip = box->findChild<QLabel*>(QStringLiteral("LabelHint"))->text();
+        if (tip.isEmpty() || !tips.contains(tip))
+            ++unknownTips;
+        if (titles.size() == 1)
+            box->findChild<QCheckBox*>(QStringLiteral("CheckBoxShow"))->setChecked(false);
+        box->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    answers.start(20);
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        QAction* tipItem = window->MainMenu()->FindItem(903)->menuItem;
+        tipItemEnabled = tipItem->isEnabled();
+        tipItem->trigger();
+        window->close();
+        return true;
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol"), QStringLiteral("-nosplash")}), EXIT_SUCCESS);
+    EXPECT_TRUE(tipItemEnabled);
+    const QString title = QStringLiteral("Astuce du jour");
+    EXPECT_EQ(titles, QStringList({title, title}));
+    EXPECT_EQ(unknownTips, 0);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+    const platform::IniFile key(
+        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    EXPECT_FALSE(key.readBool(QStringLiteral("Divers"),
+                              QString::fromUtf8("Astuce au d\u00e9marrage"), true));
 }
 
 // The options command shows the options library's dialog; what OK stores is

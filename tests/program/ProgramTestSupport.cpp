@@ -59,6 +59,14 @@ void ProgramUser::SetLanguage(const QString& name) const {
     key.writeString(QStringLiteral("Divers"), QStringLiteral("Langue"), name);
     // The first-run web set-up made, so that a run starts without its wizard.
     key.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Set"), 1);
+    // Nor the tip of the day: the tests that meet it turn it back on.
+    SetTipAtStart(false);
+}
+
+void ProgramUser::SetTipAtStart(bool on) const {
+    platform::IniFile key(
+        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    key.writeBool(QStringLiteral("Divers"), QString::fromUtf8("Astuce au d\u00e9marrage"), on);
 }
 
 void ProgramUser::PrepareRun(const QString& language) const {

@@ -19,8 +19,11 @@ public:
     QString DataFolder() const { return home_.path() + QStringLiteral("/Documents/Brezolant"); }
     QString ProgramFolder() const { return home_.path() + QStringLiteral("/program"); }
     void AddSampleLeagues() const;
-    // The language the program starts in, by its name.
+    // The language the program starts in, by its name; a run starts without
+    // the tip of the day.
     void SetLanguage(const QString& name) const;
+    // Whether a run starts with the tip of the day.
+    void SetTipAtStart(bool on) const;
     // The sample leagues, the language and this user's program folder: ready
     // for a run of the program.
     void PrepareRun(const QString& language) const;
