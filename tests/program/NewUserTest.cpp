@@ -105,6 +105,21 @@ bool isPressed(const THMIButtonBar& bar, std::int32_t id) {
     return bar.FindButton(id)->button->isChecked();
 }
 
+// Once the start-up is over, chooses a main menu item and closes the window;
+// keeps whether the item was enabled.
+void chooseThenClose(std::int32_t item, bool& enabled) {
+    pollUntil([item, &enabled] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        QAction* action = window->MainMenu()->FindItem(item)->menuItem;
+        enabled = action->isEnabled();
+        action->trigger();
+        window->close();
+        return true;
+    });
+}
+
 } // namespace
 
 TEST(NewUser, FirstStartShowsAWholeWindowWithWorkingToolbarMenusAndFlags) {
@@ -331,16 +346,7 @@ TEST(NewUser, TheTipOfTheDayGreetsInTheLanguageOfTheUserAndStaysInTheHelpMenu) {
         box->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
     });
     answers.start(20);
-    pollUntil([&] {
-        TFenetrePrincipale* window = mainWindow();
-        if (!window || window->IsBusy())
-            return false;
-        QAction* tipItem = window->MainMenu()->FindItem(903)->menuItem;
-        tipItemEnabled = tipItem->isEnabled();
-        tipItem->trigger();
-        window->close();
-        return true;
-    });
+    chooseThenClose(903, tipItemEnabled);
     EXPECT_EQ(RunProgram({QStringLiteral("brezol"), QStringLiteral("-nosplash")}), EXIT_SUCCESS);
     EXPECT_TRUE(tipItemEnabled);
     const QString title = QStringLiteral("Astuce du jour");
@@ -376,16 +382,7 @@ TEST(NewUser, OptionsChangedInTheDialogAreThoseOfTheProgram) {
         box->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
     });
     optionsAnswer.start(20);
-    pollUntil([&] {
-        TFenetrePrincipale* window = mainWindow();
-        if (!window || window->IsBusy())
-            return false;
-        QAction* options = window->MainMenu()->FindItem(801)->menuItem;
-        optionsEnabled = options->isEnabled();
-        options->trigger();
-        window->close();
-        return true;
-    });
+    chooseThenClose(801, optionsEnabled);
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
     EXPECT_TRUE(optionsEnabled);
     EXPECT_EQ(dialogTitle, QStringLiteral("Settings"));
