@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t captionText = 57000;
@@ -37,10 +39,17 @@ TFormHintDay::TFormHintDay(QWidget* owner, const TLangMgr& langMgr, const QStrin
     buttonNextTip_->setEnabled(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttonNextTip_, &QPushButton::clicked, this, [this] { showTip(current_ + 1); });
-    buttonRow()->addWidget(ok);
-    buttonRow()->addWidget(buttonNextTip_);
+    addButton(ok);
+    addButton(buttonNextTip_);
 
     if (!tips_.isEmpty()) {
+        // As high as the longest tip needs: the box keeps its size from tip to tip.
+        int tallest = 0;
+        for (const QString& tip : tips_) {
+            labelHint_->setText(tip);
+            tallest = std::max(tallest, labelHint_->heightForWidth(labelHint_->maximumWidth()));
+        }
+        labelHint_->setMinimumHeight(tallest);
         // A different first tip at each opening.
         QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
         showTip(random.bounded(tips_.size()));

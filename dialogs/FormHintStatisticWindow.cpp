@@ -23,5 +23,5 @@ TFormHintStatisticWindow::TFormHintStatisticWindow(QWidget* owner, const TLangMg
     QPushButton* ok = makeButton("ButtonOK", closeText);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    buttonRow()->addWidget(ok);
+    addButton(ok);
 }

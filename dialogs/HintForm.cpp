@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,6 +53,12 @@ QLabel* THintForm::makeHintLabel() {
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     textColumn_->addWidget(label, 1);
     return label;
+}
+
+void THintForm::addButton(QPushButton* button) {
+    button->setMinimumWidth(button->sizeHint().width() +
+                            2 * button->fontMetrics().averageCharWidth());
+    buttonRow_->addWidget(button);
 }
 
 bool THintForm::showChecked() const {

@@ -1,3 +1,4 @@
+#include "ClippedTexts.h"
 #include "DialogTest.h"
 #include "TempFolder.h"
 #include "TipsFile.h"
@@ -5,9 +6,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +23,30 @@ QCheckBox* showBox(QWidget* dialog) {
 }
 
 using HintTest = DialogTest;
+
+const char* const languageStems[] = {"brezolen",   "brezolfr", "brezolde",  "brezolesp",
+                                     "BrezolPort", "brezolgr", "brezolgren"};
+
+QString shippedTips(const char* stem) {
+    return QDir(testsupport::programDir()).filePath(QString::fromLatin1(stem) + ".txt");
+}
+
+// The texts of a box shown cut, and its buttons that leave less than a
+// character of room on either side of their text.
+QStringList clippedTexts(const QWidget& box) {
+    QStringList clipped = testsupport::ClippedTexts(box);
+    for (const QPushButton* button : box.findChildren<QPushButton*>()) {
+        const QFontMetrics metrics = button->fontMetrics();
+        const int text = std::max(metrics.horizontalAdvance(button->text()),
+                                  metrics.boundingRect(button->text()).width());
+        if (button->width() - text < 2 * metrics.averageCharWidth())
+            clipped << QStringLiteral("%1 \"%2\": %3 for %4")
+                           .arg(button->objectName(), button->text())
+                           .arg(button->width())
+                           .arg(text);
+    }
+    return clipped;
+}
 
 TEST_F(HintTest, StatisticWindowAnswersTheBoxWhenClosedWithItsButton) {
     for (uint16_t given : {uint16_t(0), uint16_t(1)}) {
@@ -108,13 +136,11 @@ TEST_F(HintTest, TipOfTheDayWithoutTipsStillShows) {
 // Each starts with the UTF-8 byte-order mark: without it the reader takes
 // the file for ANSI and the accented and Greek letters come out garbled.
 TEST(ShippedTips, EveryLanguageHasTheSameTips) {
-    const QDir folder(testsupport::programDir());
-    const QStringList english = readTipsFile(folder.filePath(QStringLiteral("brezolen.txt")));
+    const QStringList english = readTipsFile(shippedTips("brezolen"));
     ASSERT_FALSE(english.isEmpty());
-    for (const char* stem : {"brezolen", "brezolfr", "brezolde", "brezolesp", "BrezolPort",
-                             "brezolgr", "brezolgren"}) {
+    for (const char* stem : languageStems) {
         SCOPED_TRACE(stem);
-        const QString path = folder.filePath(QString::fromLatin1(stem) + QStringLiteral(".txt"));
+        const QString path = shippedTips(stem);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(3) == "\xEF\xBB\xBF");
@@ -124,6 +150,31 @@ TEST(ShippedTips, EveryLanguageHasTheSameTips) {
             EXPECT_FALSE(tip.trimmed().isEmpty());
             EXPECT_FALSE(tip.contains(QChar::ReplacementCharacter)) << tip.toStdString();
         }
+    }
+}
+
+// Every shipped tip, shown in its language, is whole in a box that keeps its
+// size from tip to tip, and the buttons leave room around their texts.
+TEST_F(HintTest, EveryShippedTipIsShownWhole) {
+    for (const char* stem : languageStems) {
+        SCOPED_TRACE(stem);
+        library().SetLanguage(std::string(stem) + ".dll");
+        const qsizetype count = readTipsFile(shippedTips(stem)).size();
+        QStringList clipped;
+        QList<QSize> sizes;
+        ModalDriver driver([&](QWidget* d) {
+            for (qsizetype i = 0; i < count; ++i) {
+                clipped << clippedTexts(*d);
+                sizes << d->size();
+                d->findChild<QPushButton*>("ButtonNextTip")->click();
+            }
+            click(d, "ButtonOK");
+        });
+        uint16_t showAtStart = 1;
+        library().HintDay(shippedTips(stem).toStdString(), showAtStart);
+        EXPECT_TRUE(driver.acted());
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+        EXPECT_EQ(sizes.count(sizes.value(0)), count);
     }
 }
 
