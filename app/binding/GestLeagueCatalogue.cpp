@@ -76,7 +76,9 @@ void TGestLeague::ReadAuthor(int index, std::string& name, std::string& eMail) c
         if (setDataFile)
             setDataFile(exportcall::toBuffer(fileName).data(), &handle, &ok);
         if (handle != 0) {
-            bound<GetWebFunction>(GetWebExport)(handle, nameText.data(), eMailText.data());
+            // A library without the author export lists its leagues without authors.
+            if (auto getWeb = bound<GetWebFunction>(GetWebExport))
+                getWeb(handle, nameText.data(), eMailText.data());
             if (freeFile)
                 freeFile(handle);
         }

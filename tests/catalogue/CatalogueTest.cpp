@@ -1,3 +1,4 @@
+#include "binding/DataInterface.h"
 #include "binding/GestLeague.h"
 #include "binding/PrmSoftware.h"
 
@@ -165,6 +166,27 @@ TEST_F(Catalogue, CountryListFileHoldsEachCountryOnceInOrder) {
     catalogue_->WriteCountryListFile();
     catalogue_->GetCountryListFileName(name);
     EXPECT_TRUE(name.isEmpty()); // no league, no file
+}
+
+// A league of a data-type library that cannot name its authors is listed
+// without them.
+TEST_F(Catalogue, ALibraryWithoutTheAuthorExportsStillListsItsLeagues) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CATALOGUE_PROBE), home_.filePath("BrezolNoAuthor.so")));
+    TDataInterface data{std::string()};
+    SetDataInterface(&data);
+    {
+        TGestLeague catalogue(*settings_, nullptr);
+        ASSERT_EQ(catalogue.DataTypes().size(), 1u);
+        catalogue.Initialize(nullptr);
+        catalogue.BuildLeagueCatalogue(nullptr);
+        ASSERT_EQ(catalogue.GetLeagueCount(), 1);
+        std::string text = "unchanged";
+        catalogue.GetEntryAuthorName(1, text);
+        EXPECT_EQ(text, "");
+        catalogue.GetEntryFileName(1, text);
+        EXPECT_EQ(text, "l04.chp");
+    }
+    SetDataInterface(nullptr);
 }
 
 } // namespace
