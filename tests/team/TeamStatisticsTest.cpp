@@ -61,8 +61,10 @@ TEST_F(TeamStatisticsTest, AnExemptMatchdayCarriesTheAwayPointsTotal) {
     SmallLeague league;
     league.teams = 5;
     league.matchdays = 4;
-    league.games = {{1, 1, 2, 1, 0}, {1, 3, 4, 0, 0}, {2, 3, 1, 0, 2}, {2, 2, 5, 0, 0},
-                    {3, 2, 3, 1, 1}, {3, 4, 5, 1, 1}, {4, 4, 1, 0, 0}, {4, 5, 2, 0, 0}};
+    league.games = {{1, 1, 2, 1, 0, false, {}}, {1, 3, 4, 0, 0, false, {}},
+                    {2, 3, 1, 0, 2, false, {}}, {2, 2, 5, 0, 0, false, {}},
+                    {3, 2, 3, 1, 1, false, {}}, {3, 4, 5, 1, 1, false, {}},
+                    {4, 4, 1, 0, 0, false, {}}, {4, 5, 2, 0, 0, false, {}}};
     const auto open = Open(league);
     ASSERT_TRUE(open);
     TTeamStatistics stats;
