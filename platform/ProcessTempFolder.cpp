@@ -1,5 +1,7 @@
 #include "ProcessTempFolder.h"
 
+#include "TickCount.h"
+
 #include <QTemporaryDir>
 
 namespace platform {
@@ -7,6 +9,10 @@ namespace platform {
 QString processTempFolder() {
     static const QTemporaryDir folder;
     return folder.path();
+}
+
+QString processTempFileName(const QString& extension) {
+    return QStringLiteral("%1/%2.%3").arg(processTempFolder()).arg(tickCount()).arg(extension);
 }
 
 } // namespace platform

@@ -8,5 +8,8 @@ namespace platform {
 // code is linked into a library), created on first use and removed at exit.
 // Temporary files never get a fixed or guessable name in a shared folder.
 QString processTempFolder();
+// A file name in that folder made of the tick count and the extension
+// ("bmp"); no file is created.
+QString processTempFileName(const QString& extension);
 
 } // namespace platform

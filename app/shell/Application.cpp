@@ -4,7 +4,6 @@
 #include "InternalTable.h"
 #include "ProcessTempFolder.h"
 #include "TextFormat.h"
-#include "TickCount.h"
 
 #include <QFile>
 
@@ -58,8 +57,7 @@ std::string CApplication::CopyrightLine() const {
 }
 
 QString CApplication::ExtractHTMLHeader() const {
-    const QString fileName =
-        platform::processTempFolder() + '/' + QString::number(platform::tickCount()) + ".txt";
+    const QString fileName = platform::processTempFileName(QStringLiteral("txt"));
     const std::string_view head = htmlHeadTemplate();
     if (!head.empty()) {
         QFile file(fileName);

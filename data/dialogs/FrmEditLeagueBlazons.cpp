@@ -11,12 +11,9 @@
 #include "GestPict.h"
 #include "LangMgr.h"
 #include "ProcessTempFolder.h"
-#include "TickCount.h"
 
 #include <QBuffer>
 #include <QCheckBox>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -187,15 +184,13 @@ void TFormEditLeague::BlazonSaveAsClick() {
 
 bool TFormEditLeague::SaveBlazonPicture(const TGestPict& pictures, const QString& file,
                                         const QString& extension, int format) const {
-    QByteArray bitmap;
-    QBuffer buffer(&bitmap);
-    if (!blazonWork_.save(&buffer, "BMP"))
-        return false;
-    if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
-        return platform::saveFileAtomically(file, bitmap);
-    const QString temporary =
-        QStringLiteral("%1/%2.bmp").arg(platform::processTempFolder()).arg(platform::tickCount());
-    const bool saved = platform::saveFileAtomically(temporary, bitmap) &&
+    if (extension.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
+        QByteArray bitmap;
+        QBuffer buffer(&bitmap);
+        return blazonWork_.save(&buffer, "BMP") && platform::saveFileAtomically(file, bitmap);
+    }
+    const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
+    const bool saved = blazonWork_.save(temporary, "BMP") &&
                        pictures.Save(platform::toAnsi(temporary), 1, platform::toAnsi(file),
                                      QStringLiteral("[Format]Index=%1").arg(format).toStdString());
     QFile::remove(temporary);
@@ -220,8 +215,7 @@ void TFormEditLeague::StoreBlazons() {
                 blazons.RemoveBlazon(handle, number);
                 continue;
             }
-            const QString file = QDir::temp().filePath(
-                QStringLiteral("%1.bmp").arg(QDateTime::currentMSecsSinceEpoch()));
+            const QString file = platform::processTempFileName(QStringLiteral("bmp"));
             teamBlazons_[team].save(file, "BMP");
             blazons.SetBlazon(handle, number, platform::toAnsi(file), blazonTransparent_[team]);
             QFile::remove(file);

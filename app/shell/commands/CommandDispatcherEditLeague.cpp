@@ -9,6 +9,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
+#include "shell/output/SaveFileDialog.h"
 #include "shell/StartLeague.h"
 #include "windows/leaguedialogs/AutreChampionnat.h"
 #include "windows/table/LeagueDataExpanded.h"
@@ -130,10 +131,7 @@ bool TCommandDispatcher::ImportLeague(std::uint16_t options) {
                        services_.settings.GetFolder(xmlFolder));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    const QStringList filter = texts.GetString(xmlFilterText).split(QLatin1Char('|'));
-    if (filter.size() >= 2)
-        dialog.setNameFilter(
-            QStringLiteral("%1 (%2)").arg(filter[0].section(QLatin1String(" ("), 0, 0), filter[1]));
+    dialog.setNameFilters(nameFiltersOf(texts.GetString(xmlFilterText)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     TDataInterface& data = GetDataInterface();

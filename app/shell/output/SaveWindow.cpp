@@ -1,11 +1,11 @@
 #include "SaveWindow.h"
 
 #include "binding/GestDlg.h"
-#include "GestPict.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Trace.h"
 #include "binding/Web.h"
+#include "GestPict.h"
 #include "SaveFileDialog.h"
 #include "shell/MessBox.h"
 #include "shell/TextFormat.h"
@@ -200,8 +200,7 @@ QString CSaveWindow::AskPdfFileName(const TFenetreMDI& window) const {
 
 bool CSaveWindow::PrintToPdf(TFenetreMDI& window, const QString& target) {
     const QString name = QFileInfo(target).completeBaseName();
-    const QString job =
-        QStringLiteral("%1/%2.pdf").arg(platform::processTempFolder()).arg(platform::tickCount());
+    const QString job = platform::processTempFileName(QStringLiteral("pdf"));
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(job);
@@ -331,8 +330,7 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
 }
 
 bool CSaveWindow::AskConsent(const std::string& firstText, const std::string& secondText) const {
-    const QString fileName =
-        QStringLiteral("%1/%2.tmp").arg(platform::processTempFolder()).arg(platform::tickCount());
+    const QString fileName = platform::processTempFileName(QStringLiteral("tmp"));
     bool accepted = false;
     try {
         QFile terms(fileName);

@@ -1,15 +1,14 @@
 #include "FenetreMDI.h"
 
 #include "AtomicFile.h"
-#include "GestPict.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
 #include "CodePage.h"
+#include "GestPict.h"
 #include "ProcessTempFolder.h"
 #include "shell/Application.h"
 #include "shell/HtmlHeadTemplate.h"
 #include "shell/TextFormat.h"
-#include "TickCount.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,8 +228,7 @@ QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
     TGestPict pictures(pictureInterface, 1, 0);
     if (!pictures.IsValid())
         return {};
-    const QString temporary =
-        QStringLiteral("%1/%2.bmp").arg(platform::processTempFolder()).arg(platform::tickCount());
+    const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
     bitmap.save(temporary, "BMP");
     pictures.Start(window());
     pictures.SetLanguage(services_.language.GetLibraryFileName());
