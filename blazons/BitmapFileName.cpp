@@ -13,7 +13,7 @@ std::optional<QString> bitmapFileName(const QString& pictureFile) {
     if (!pictureFile.contains(QLatin1String(".GIF"), Qt::CaseInsensitive))
         return std::nullopt;
     picture::GifPicture gif;
-    if (!gif.load(pictureFile))
+    if (!gif.load(pictureFile, picture::blazonLimit))
         return std::nullopt;
     QTemporaryFile file(platform::processTempFolder() + QStringLiteral("/scr") +
                         QString::number(platform::tickCount()) + QStringLiteral("XXXXXX.bmp"));

@@ -46,7 +46,7 @@ bool TBlazonProc::ReadFile(QString* error) {
         read[i].flag = content->flags[i];
         if (content->sizes[i] == 0)
             continue;
-        auto picture = picture::decodeBmp(content->streams[i]);
+        auto picture = picture::decodeBmp(content->streams[i], picture::blazonLimit);
         if (!picture) {
             if (error)
                 *error = QStringLiteral("the picture of slot %1 is damaged").arg(i + 1);
@@ -97,7 +97,7 @@ bool TBlazonProc::SetBlazon(int slot, const QString& bitmapFile, uint16_t flag) 
     Slot* entry = slotAt(slot);
     if (!entry)
         return false;
-    auto picture = picture::loadBmpFile(bitmapFile);
+    auto picture = picture::loadBmpFile(bitmapFile, picture::blazonLimit);
     if (!picture)
         return false;
     entry->size = static_cast<int32_t>(picture::encodeBmp(*picture).size());

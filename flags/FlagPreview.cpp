@@ -44,7 +44,7 @@ void TFlagPreview::loadFlagFile(TFlagProc& flags, const QString& country, const 
         const TFlagProc::Frame written = flags.WriteFrame(n);
         if (!written.ok)
             continue;
-        const auto frame = picture::loadBmpFile(written.fileName);
+        const auto frame = picture::loadBmpFile(written.fileName, picture::flagFrameLimit);
         QFile::remove(written.fileName);
         if (frame)
             add(*frame, frame->pixel(0, 0));
@@ -54,11 +54,11 @@ void TFlagPreview::loadFlagFile(TFlagProc& flags, const QString& country, const 
 void TFlagPreview::loadPicture(const QString& fileName) {
     if (fileName.contains(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
         flagTransparent_ = false;
-        if (const auto frame = picture::loadBmpFile(fileName))
+        if (const auto frame = picture::loadBmpFile(fileName, picture::flagFrameLimit))
             add(*frame, frame->pixel(0, 0));
     } else if (fileName.contains(QLatin1String(".gif"), Qt::CaseInsensitive)) {
         picture::GifPicture gif;
-        if (!gif.load(fileName))
+        if (!gif.load(fileName, picture::flagFrameLimit))
             return;
         const bool background = gif.hasTransparentImage();
         for (const QImage& frame : picture::gifFrames(gif, FlagFile::maximumFrames))

@@ -30,9 +30,9 @@ QString withSlash(QString folder) {
 
 std::optional<QImage> decodeStrip(const TFlagFileData& data) {
     if (!data.gif)
-        return picture::decodeBmp(data.picture);
+        return picture::decodeBmp(data.picture, picture::flagStripLimit);
     picture::GifPicture gif;
-    if (!gif.loadFromData(data.picture))
+    if (!gif.loadFromData(data.picture, picture::flagStripLimit))
         return std::nullopt;
     return gif.firstFrame();
 }
@@ -161,7 +161,8 @@ bool TFlagProc::ReadFlagFile(const QString& path) {
     if (!data)
         return false;
     const auto strip = decodeStrip(*data);
-    if (!strip || strip->width() < data->frameCount)
+    if (!strip ||
+        !picture::flagFrameLimit.admits(strip->width() / data->frameCount, strip->height()))
         return false;
     strip_ = *strip;
     transparent_ = data->transparent;

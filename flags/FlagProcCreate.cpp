@@ -69,12 +69,20 @@ QString TFlagProc::WriteFlagFile(const QString& country, const QString& picture,
     if (country.isEmpty())
         return {};
     std::vector<QImage> frames;
+    qint64 pixels = 0;
     for (const QString& file : framePictures(picture)) {
-        auto frame = picture::loadBmpFile(file);
+        auto frame = picture::loadBmpFile(file, picture::flagFrameLimit);
         if (!frame)
             return {};
+        pixels += qint64(frame->width()) * frame->height();
         frames.push_back(std::move(*frame));
+        if (pixels > picture::flagStripLimit.pixels)
+            return {};
     }
+    // The strip takes the first frame's size for every frame.
+    if (!picture::flagStripLimit.admits(qint64(frames.size()) * frames.front().width(),
+                                        frames.front().height()))
+        return {};
     const QImage strip = picture::joinFrames(frames);
     if (strip.isNull())
         return {};

@@ -10,7 +10,7 @@
 TGifImport importGif(const QString& gifFile, int maximumFrames) {
     TGifImport result{gifFile, std::nullopt, {}};
     picture::GifPicture gif;
-    if (!gif.load(gifFile))
+    if (!gif.load(gifFile, picture::flagFrameLimit))
         return result;
     if (gif.hasTransparentImage())
         result.transparentColour = gif.backgroundColour();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureLimits.h"
+
 #include <optional>
 #include <QByteArray>
 #include <QImage>
@@ -10,9 +12,11 @@ namespace picture {
 // A picture as the complete bytes of a BMP file (file header, info header,
 // palette, pixels), and back.
 QByteArray encodeBmp(const QImage& image);
-// Refuses anything but a whole, readable BMP stream.
-std::optional<QImage> decodeBmp(const QByteArray& bytes);
-std::optional<QImage> loadBmpFile(const QString& path);
+// Refuses anything but a whole, readable BMP stream: a picture past `limit`,
+// and one whose rows, stored whole, are not all there, are refused before
+// any pixel is allocated.
+std::optional<QImage> decodeBmp(const QByteArray& bytes, const PictureLimit& limit);
+std::optional<QImage> loadBmpFile(const QString& path, const PictureLimit& limit);
 bool saveBmpFile(const QImage& image, const QString& path);
 
 } // namespace picture

@@ -1,5 +1,6 @@
 #include "GifAnimation.h"
 
+#include <algorithm>
 #include <QPainter>
 
 namespace picture {
@@ -7,6 +8,12 @@ namespace picture {
 std::vector<QImage> gifFrames(const GifPicture& gif, std::size_t maximumFrames) {
     std::vector<QImage> frames;
     const auto& images = gif.images();
+    if (images.empty())
+        return frames;
+    const QSize size = gif.frameSize();
+    const qint64 count = static_cast<qint64>(std::min(images.size(), maximumFrames));
+    if (count * size.width() * size.height() > pictureBudget)
+        return frames;
     for (std::size_t i = 0; i < images.size() && frames.size() < maximumFrames; ++i) {
         if (frames.empty()) {
             frames.push_back(gif.firstFrame());

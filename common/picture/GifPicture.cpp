@@ -1,5 +1,7 @@
 #include "GifPicture.h"
 
+#include "GifBounds.h"
+
 #include <cstring>
 #include <gif_lib.h>
 #include <QFile>
@@ -7,9 +9,6 @@
 
 namespace picture {
 namespace {
-
-// Pictures beyond this many pixels are refused rather than allocated.
-constexpr qint64 maximumPixels = 64 * 1024 * 1024;
 
 struct Reader {
     const QByteArray* bytes;
@@ -34,17 +33,22 @@ QRgb colourOf(const ColorMapObject* map, int index) {
 
 } // namespace
 
-bool GifPicture::load(const QString& path) {
+bool GifPicture::load(const QString& path, const PictureLimit& limit) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error_ = file.errorString();
         return false;
     }
-    return loadFromData(file.readAll());
+    return loadFromData(file.readAll(), limit);
 }
 
-bool GifPicture::loadFromData(const QByteArray& bytes) {
+bool GifPicture::loadFromData(const QByteArray& bytes, const PictureLimit& limit) {
     images_.clear();
+    // giflib allocates every image as its descriptor states: check them first.
+    if (!gifWithinLimit(bytes, limit)) {
+        error_ = QStringLiteral("GIF damaged or too large");
+        return false;
+    }
     Reader reader{&bytes};
     int error = 0;
     GifFileType* gif = DGifOpen(&reader, readBytes, &error);
@@ -53,15 +57,14 @@ bool GifPicture::loadFromData(const QByteArray& bytes) {
         return false;
     }
     const bool read = DGifSlurp(gif) == GIF_OK;
-    bool usable =
-        read && gif->ImageCount > 0 && qint64(gif->SWidth) * gif->SHeight <= maximumPixels;
+    bool usable = read && gif->ImageCount > 0;
     if (usable) {
         screenSize_ = QSize(gif->SWidth, gif->SHeight);
         background_ = colourOf(gif->SColorMap, gif->SBackGroundColor);
         for (int i = 0; i < gif->ImageCount && usable; ++i) {
             const SavedImage& saved = gif->SavedImages[i];
             const GifImageDesc& desc = saved.ImageDesc;
-            if (qint64(desc.Width) * desc.Height > maximumPixels || !saved.RasterBits) {
+            if (!saved.RasterBits) {
                 usable = false;
                 break;
             }
@@ -103,11 +106,16 @@ bool GifPicture::hasTransparentImage() const {
                        [](const Image& image) { return image.transparent; });
 }
 
+QSize GifPicture::frameSize() const {
+    if (!screenSize_.isEmpty() || images_.empty())
+        return screenSize_;
+    return images_.front().pixels.size();
+}
+
 QImage GifPicture::firstFrame() const {
     if (images_.empty())
         return {};
-    QImage frame(screenSize_.isEmpty() ? images_.front().pixels.size() : screenSize_,
-                 QImage::Format_RGB32);
+    QImage frame(frameSize(), QImage::Format_RGB32);
     frame.fill(background_);
     QPainter painter(&frame);
     const Image& first = images_.front();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureLimits.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -18,9 +20,10 @@ public:
         bool transparent = false; // marked so by its graphic-control extension
     };
 
-    // False, with the reason in errorString(), for anything giflib cannot read.
-    bool load(const QString& path);
-    bool loadFromData(const QByteArray& bytes);
+    // False, with the reason in errorString(), for anything giflib cannot
+    // read and for a picture past `limit` (see gifWithinLimit).
+    bool load(const QString& path, const PictureLimit& limit);
+    bool loadFromData(const QByteArray& bytes, const PictureLimit& limit);
 
     QSize screenSize() const { return screenSize_; }
     // The global colour table's entry at the background index; black without one.
@@ -28,6 +31,9 @@ public:
     const std::vector<Image>& images() const { return images_; }
     // At least one image is marked transparent.
     bool hasTransparentImage() const;
+    // The size of every frame: the logical screen, or the first image's when
+    // the screen is empty.
+    QSize frameSize() const;
     // The first image on the logical screen, its transparent pixels in the
     // background colour: the GIF as one bitmap.
     QImage firstFrame() const;

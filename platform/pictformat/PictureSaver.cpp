@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "CodePage.h"
 #include "GifWriter.h"
+#include "PictureFile.h"
 #include "PictureFormat.h"
 #include "SaveOptions.h"
 
@@ -19,10 +20,10 @@ QList<QImage> loadFrames(const QString& source, int count) {
         QString name = source;
         if (count > 1)
             name.replace(QLatin1String("%d"), QString::number(n));
-        QImage frame(name);
-        if (frame.isNull())
+        const auto frame = picture::loadPictureFile(name, picture::windowPictureLimit);
+        if (!frame)
             return {};
-        frames.append(frame);
+        frames.append(*frame);
     }
     return frames;
 }

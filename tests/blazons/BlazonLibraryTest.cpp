@@ -188,6 +188,10 @@ TEST_F(BlazonLibraryTest, BadFilesAreRefusedAndKeptWhole) {
     const QByteArray red = bmpOf(qRgb(255, 0, 0));
     QByteArray damaged = red;
     damaged.truncate(red.size() - 4);
+    // The rows of a 100 x 100 picture cut to 16 bytes, the file header's size
+    // field made to agree.
+    QByteArray rowsMissing = bmpOf(qRgb(1, 2, 3), {100, 100}).left(54 + 16);
+    rowsMissing.replace(2, 4, QByteArray("\x46\x00\x00\x00", 4));
     const struct {
         const char* name;
         QByteArray bytes;
@@ -197,6 +201,10 @@ TEST_F(BlazonLibraryTest, BadFilesAreRefusedAndKeptWhole) {
         {"negative size", ecuBytes({{2, red}}, {}, 0x7FFFFFFF).replace(4, 4, "\xff\xff\xff\xff")},
         {"damaged BMP", ecuBytes({{2, QByteArray(damaged).append("????")}})
                             .replace(header + 2, 4, QByteArray("\xff\xff\x00\x00", 4))},
+        // 250 bytes whose picture states 9,240,578 x 2 pixels.
+        {"picture bomb", readFile(testsupport::fixturePath("blazons/bomb.ecu"))},
+        {"rows missing", ecuBytes({{2, rowsMissing}})},
+        {"wider than a blazon", ecuBytes({{2, bmpOf(qRgb(1, 2, 3), {1025, 1})}})},
     };
     for (const auto& bad : cases) {
         const QString path = folder.write(QStringLiteral("Bad.ecu"), bad.bytes);
@@ -248,6 +256,10 @@ TEST_F(BlazonLibraryTest, BitmapFileNamesKeepTheirCaseAndGifsAreConverted) {
     EXPECT_NE(convert(folder.filePath("Crest.GIF")).second, bitmap); // a new name each time
     folder.write("Bad.gif", "GIF89a broken");
     EXPECT_EQ(convert(folder.filePath("Bad.gif")).first, 0);
+    QFile::copy(testsupport::fixturePath("picture/bomb.gif"), folder.filePath("Bomb.gif"));
+    EXPECT_EQ(convert(folder.filePath("Bomb.gif")).first, 0);
+    folder.write("Large.gif", buildGif(1025, 1, {qRgb(9, 8, 7), qRgb(0, 0, 0)}, 1, {{0, 0, 1025, 1, 0}}));
+    EXPECT_EQ(convert(folder.filePath("Large.gif")).first, 0);
 }
 
 TEST_F(BlazonLibraryTest, HandlesAreNotReusedAfterARestart) {

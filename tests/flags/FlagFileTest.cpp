@@ -103,7 +103,7 @@ TEST(StarterFlags, EveryCountryOfTheProgramHasAnAnimatedFlag) {
         ASSERT_TRUE(data) << country;
         EXPECT_EQ(data->frameCount, 3) << country;
         picture::GifPicture gif;
-        EXPECT_TRUE(data->gif && gif.loadFromData(data->picture)) << country;
+        EXPECT_TRUE(data->gif && gif.loadFromData(data->picture, picture::flagStripLimit)) << country;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -195,7 +196,14 @@ TEST_F(FlagProcTest, DamagedPicturesMakeNoFlagAndKeepTheOldOne) {
     QByteArray gif = buildGif(4, 4, {qRgb(1, 2, 3), qRgb(4, 5, 6)}, 0, {{0, 0, 4, 4, 1}});
     root.write(QStringLiteral("cut.gif"), gif.left(gif.size() / 2));
     root.write(QStringLiteral("text.bmp"), "not a picture");
-    for (const char* bad : {"cut.bmp", "cut.gif", "text.bmp", "missing.bmp"}) {
+    // Pictures past what a flag may be: one states 8000 x 8000 pixels in 49
+    // bytes, the others are whole.
+    QFile::copy(testsupport::fixturePath("picture/bomb.gif"), root.filePath("bomb.gif"));
+    root.write(QStringLiteral("large.gif"),
+               buildGif(2048, 2048, {qRgb(1, 2, 3), qRgb(4, 5, 6)}, 0, {{0, 0, 2048, 2048, 1}}));
+    picture(QStringLiteral("wide.bmp"), 1025, 1);
+    for (const char* bad :
+         {"cut.bmp", "cut.gif", "text.bmp", "missing.bmp", "bomb.gif", "large.gif", "wide.bmp"}) {
         EXPECT_EQ(proc->CreateFlag(QStringLiteral("France"), root.filePath(bad), 1), "") << bad;
         EXPECT_EQ(readFile(flags() + "France.fgc"), before) << bad;
     }
@@ -206,13 +214,19 @@ TEST_F(FlagProcTest, UnreadableFlagFilesGiveNoFlag) {
     const QByteArray good = readFile(flagFile(QStringLiteral("good.fgc")));
     QByteArray damagedPicture = good;
     damagedPicture.truncate(good.size() - 20);
+    // One frame 1025 pixels wide.
+    TFlagFileData wideFrame;
+    wideFrame.picture = readFile(picture(QStringLiteral("wide.bmp"), 1025, 1));
     const struct {
         const char* name;
         QByteArray bytes;
     } cases[] = {{"Cut", good.left(50)},
                  {"Kind", QByteArray(good).replace(0, 1, "\x02")},
                  {"Zero", QByteArray(good).replace(90, 1, QByteArray(1, '\0'))},
-                 {"Picture", damagedPicture}};
+                 {"Picture", damagedPicture},
+                 {"Bomb", QByteArray(good.left(92)).append(
+                              readFile(testsupport::fixturePath("picture/bomb.bmp")))},
+                 {"Frame too wide", FlagFile::serialize(wideFrame)}};
     for (const auto& bad : cases) {
         QFile file(flags() + bad.name + ".fgc");
         file.open(QIODevice::WriteOnly);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QColor>
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -180,6 +181,16 @@ TEST_F(PictFormatTest, FailuresLeaveTheDestinationAlone) {
     EXPECT_EQ(save(folder_.filePath("frame%d.bmp"), 2, folder_.filePath("anim.gif")), 0);
     EXPECT_EQ(save(source, 1, folder_.filePath("out.xyz")), 0);
     EXPECT_EQ(save(source, 0, folder_.filePath("none.png")), 0);
+    // A BMP stating 2000 x 2000 pixels with 16 bytes of them is refused, not filled in.
+    QByteArray cut;
+    QDataStream header(&cut, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header.writeRawData("BM", 2);
+    header << quint32(54 + 16) << quint32(0) << quint32(54) << quint32(40) << qint32(2000)
+           << qint32(2000) << quint16(1) << quint16(24) << quint32(0) << quint32(0) << qint32(0)
+           << qint32(0) << quint32(0) << quint32(0);
+    cut.append(16, '\x7f');
+    EXPECT_EQ(save(folder_.write("cut.bmp", cut), 1, kept), 0);
     EXPECT_EQ(testsupport::readFile(kept), "old bytes");
     EXPECT_FALSE(QFile::exists(folder_.filePath("out.xyz")));
     EXPECT_FALSE(QFile::exists(folder_.filePath("anim.gif")));

@@ -1,0 +1,26 @@
+#include "PictureFile.h"
+
+#include "BmpStream.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace picture {
+
+std::optional<QImage> loadPictureFile(const QString& path, const PictureLimit& limit) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.peek(2) == "BM")
+        return loadBmpFile(path, limit);
+    QImageReader reader(&file);
+    if (!limit.admits(reader.size()))
+        return std::nullopt;
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+} // namespace picture

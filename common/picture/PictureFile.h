@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PictureLimits.h"
+
+#include <optional>
+#include <QImage>
+#include <QString>
+
+namespace picture {
+
+// A picture file in any format Qt reads, refused when its stated size passes
+// `limit` (checked before decoding) and, for BMP, as decodeBmp refuses.
+std::optional<QImage> loadPictureFile(const QString& path, const PictureLimit& limit);
+
+} // namespace picture
