@@ -8,10 +8,11 @@
 #include <QTreeWidget>
 
 TStateTree::TStateTree(QTreeWidget* tree, const char* library, OnClick onClick, bool spaceToggles)
-    : QObject(tree), tree_(tree), onClick_(std::move(onClick)), spaceToggles_(spaceToggles) {
+    : QObject(tree), tree_(tree), viewport_(tree->viewport()), onClick_(std::move(onClick)),
+      spaceToggles_(spaceToggles) {
     tree->setItemDelegate(new TStatePictureDelegate(library, tree));
     tree->installEventFilter(this);
-    tree->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 QRect TStateTree::PictureRect(const QTreeWidget* tree, const QTreeWidgetItem* node) {
@@ -38,8 +39,10 @@ bool TStateTree::eventFilter(QObject* watched, QEvent* event) {
         onClick_(node);
         return true;
     }
-    if (watched != tree_->viewport() || (event->type() != QEvent::MouseButtonRelease &&
-                                         event->type() != QEvent::MouseButtonDblClick))
+    // Compared, not asked for: the viewport still sends events while the tree
+    // is being destroyed, when the tree can no longer answer.
+    if (watched != viewport_ || (event->type() != QEvent::MouseButtonRelease &&
+                                 event->type() != QEvent::MouseButtonDblClick))
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     QTreeWidgetItem* node = NodeAt(tree_, mouse->position().toPoint());

@@ -31,6 +31,7 @@ protected:
 
 private:
     QTreeWidget* tree_;
+    QObject* viewport_;
     OnClick onClick_;
     bool spaceToggles_;
 };
