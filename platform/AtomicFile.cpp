@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/file.h>
@@ -160,7 +161,114 @@ bool save(const QString& path, const QByteArray& bytes, QString* error, Route ro
     return false;
 }
 
+// One file of a set, written to its named temporary.
+struct PreparedFile {
+    QByteArray target;
+    QByteArray temporary;
+    std::unique_ptr<Descriptor> file;
+};
+
+// Writes a file's temporary; false with errno set. The temporary stays
+// open, and so locked, until the set is saved.
+bool prepare(int folder, const FileToSave& file, PreparedFile& prepared) {
+    prepared.target = QFile::encodeName(QFileInfo(file.path).fileName());
+    struct stat status {};
+    if (::fstatat(folder, prepared.target.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(status.st_mode)) {
+        // Found now, so that no replacement fails once the first is done.
+        errno = EISDIR;
+        return false;
+    }
+    if (isWriteProtected(folder, prepared.target)) {
+        errno = EACCES;
+        return false;
+    }
+    const mode_t permissions = permissionsFor(folder, prepared.target);
+    prepared.file = std::make_unique<Descriptor>(createNamedTemporary(folder, prepared.temporary));
+    return prepared.file->get() >= 0 &&
+           fillTemporary(prepared.file->get(), file.bytes, permissions);
+}
+
+// Writes the record of the prepared set under its final name, complete and
+// synced, kept open and so locked in `record`; false with errno set.
+bool writeSetRecord(int folder, const std::vector<PreparedFile>& prepared,
+                    std::unique_ptr<Descriptor>& record, QByteArray& name) {
+    QByteArray names;
+    for (const PreparedFile& file : prepared)
+        names += file.temporary + '\0' + file.target + '\0';
+    QByteArray temporary;
+    record = std::make_unique<Descriptor>(createNamedTemporary(folder, temporary));
+    if (record->get() < 0)
+        return false;
+    name = setRecordName(temporary);
+    if (writeAll(record->get(), names.constData(), std::size_t(names.size())) &&
+        ::fsync(record->get()) == 0 &&
+        ::renameat(folder, temporary.constData(), folder, name.constData()) == 0)
+        return true;
+    const int failure = errno;
+    ::unlinkat(folder, temporary.constData(), 0);
+    name.clear();
+    errno = failure;
+    return false;
+}
+
+// Syncs a folder; a file system that cannot sync folders says so with EINVAL.
+bool syncFolder(int folder) {
+    return ::fsync(folder) == 0 || errno == EINVAL;
+}
+
+bool saveSet(int folder, const std::vector<FileToSave>& files) {
+    removeStaleTemporaries(folder);
+    std::vector<PreparedFile> prepared(files.size());
+    std::unique_ptr<Descriptor> record;
+    QByteArray recordName;
+    bool ready = true;
+    for (std::size_t i = 0; i < files.size() && ready; ++i)
+        ready = prepare(folder, files[i], prepared[i]);
+    // The names of the complete temporaries and of the record reach the disk
+    // before any old file is replaced.
+    ready = ready && writeSetRecord(folder, prepared, record, recordName) && syncFolder(folder);
+    if (!ready) {
+        const int failure = errno;
+        for (const PreparedFile& file : prepared)
+            if (!file.temporary.isEmpty())
+                ::unlinkat(folder, file.temporary.constData(), 0);
+        if (!recordName.isEmpty())
+            ::unlinkat(folder, recordName.constData(), 0);
+        errno = failure;
+        return false;
+    }
+    for (const PreparedFile& file : prepared)
+        if (::renameat(folder, file.temporary.constData(), folder, file.target.constData()) != 0)
+            // The record stays, so that the next save in the folder finishes the set.
+            return false;
+    if (!syncFolder(folder))
+        return false;
+    ::unlinkat(folder, recordName.constData(), 0);
+    return syncFolder(folder);
+}
+
 } // namespace
+
+bool saveFilesAtomically(const std::vector<FileToSave>& files, QString* error) {
+    if (files.empty())
+        return true;
+    const QString folderPath = QFileInfo(files.front().path).absolutePath();
+    bool saved = false;
+    bool oneFolder = true;
+    for (const FileToSave& file : files)
+        oneFolder = oneFolder && QFileInfo(file.path).absolutePath() == folderPath;
+    if (!oneFolder) {
+        errno = EINVAL;
+    } else {
+        const Descriptor folder(
+            ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        saved = folder.get() >= 0 && saveSet(folder.get(), files);
+    }
+    if (!saved && error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return saved;
+}
 
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     return save(path, bytes, error, Route::UnnamedFirst);

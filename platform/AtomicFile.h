@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace platform {
 
 // Writes a file the user keeps: the bytes go to a temporary file in the same
@@ -19,5 +21,21 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
 // system has no unnamed files.
 bool saveFileThroughNamedTemporary(const QString& path, const QByteArray& bytes,
                                    QString* error = nullptr);
+
+// One file of a set saved together.
+struct FileToSave {
+    QString path;
+    QByteArray bytes;
+};
+
+// Saves files of one folder that belong together, so that they are found
+// all old or all new, never mixed: every file is written to its own named
+// temporary first, and only when all of them are complete do they replace
+// the old files, one right after the other. A record of the set, written
+// before the first replacement, lets the next save in the folder finish a
+// set that a crash cut off. A failure before the replacements leaves every
+// old file whole and no temporary behind; read-only files are refused as by
+// saveFileAtomically.
+bool saveFilesAtomically(const std::vector<FileToSave>& files, QString* error = nullptr);
 
 } // namespace platform

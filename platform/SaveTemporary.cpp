@@ -10,11 +10,16 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr char prefix[] = ".brz";
+constexpr char setSuffix[] = ".set";
+constexpr std::size_t setSuffixLength = sizeof(setSuffix) - 1;
+// Far more than the names of any set.
+constexpr std::size_t largestSetRecord = 1 << 20;
 constexpr std::size_t prefixLength = sizeof(prefix) - 1;
 constexpr std::size_t randomLength = 6;
 constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -34,18 +39,78 @@ bool isTemporaryName(const char* name) {
     return true;
 }
 
-void removeIfStale(int folder, const char* name) {
+bool isSetRecordName(const char* name) {
+    const std::size_t length = std::strlen(name);
+    if (length != prefixLength + randomLength + setSuffixLength ||
+        std::strcmp(name + prefixLength + randomLength, setSuffix) != 0)
+        return false;
+    return isTemporaryName(QByteArray(name, qsizetype(prefixLength + randomLength)).constData());
+}
+
+// A target a record may name: a plain name of the folder.
+bool isPlainName(const QByteArray& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/');
+}
+
+QByteArray readRecord(int fd) {
+    QByteArray bytes;
+    char buffer[4096];
+    while (bytes.size() < qsizetype(largestSetRecord)) {
+        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+// Opens a regular file of the folder and takes its lock, which a live save
+// holds; -1 when it is gone, held, or (unless `anyAge`) too young to tell.
+int lockAbandoned(int folder, const char* name, bool anyAge) {
     const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return;
+        return -1;
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        status.st_mtime + youngestStale < std::time(nullptr) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        ::unlinkat(folder, name, 0);
+        (anyAge || status.st_mtime + youngestStale < std::time(nullptr)) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Completes the set of a record whose saver is gone: every temporary it
+// lists replaces its target (one already renamed is no longer there). A
+// record is locked from its making, so its age does not matter.
+void finishIfStale(int folder, const char* name) {
+    const int fd = lockAbandoned(folder, name, true);
+    if (fd < 0)
+        return;
+    const QList<QByteArray> names = readRecord(fd).split('\0');
+    for (qsizetype i = 0; i + 1 < names.size(); i += 2) {
+        if (isTemporaryName(names[i].constData()) && isPlainName(names[i + 1]))
+            ::renameat(folder, names[i].constData(), folder, names[i + 1].constData());
+    }
+    ::fsync(folder);
+    ::unlinkat(folder, name, 0);
+    ::close(fd);
+}
+
+void removeIfStale(int folder, const char* name) {
+    const int fd = lockAbandoned(folder, name, false);
+    if (fd < 0)
+        return;
+    ::unlinkat(folder, name, 0);
     ::close(fd);
 }
 
 } // namespace
+
+QByteArray setRecordName(const QByteArray& temporaryName) {
+    return temporaryName + setSuffix;
+}
 
 QByteArray newTemporaryName() {
     QByteArray name(prefix);
@@ -81,11 +146,19 @@ void removeStaleTemporaries(int folder) {
     }
     // The copy shares the folder's reading position, which an earlier pass moved.
     ::rewinddir(entries);
+    std::vector<QByteArray> records, temporaries;
     while (const dirent* entry = ::readdir(entries)) {
-        if (isTemporaryName(entry->d_name))
-            removeIfStale(folder, entry->d_name);
+        if (isSetRecordName(entry->d_name))
+            records.emplace_back(entry->d_name);
+        else if (isTemporaryName(entry->d_name))
+            temporaries.emplace_back(entry->d_name);
     }
     ::closedir(entries);
+    // The records first: the temporaries they list are part of a saved set.
+    for (const QByteArray& record : records)
+        finishIfStale(folder, record.constData());
+    for (const QByteArray& temporary : temporaries)
+        removeIfStale(folder, temporary.constData());
 }
 
 void removeStaleTemporaries(const QString& folder) {

@@ -18,7 +18,15 @@ QByteArray newTemporaryName();
 // its descriptor (-1 with errno on failure) with its name in `name`.
 int createNamedTemporary(int folder, QByteArray& name);
 
+// The name of the record of a set of files being saved, made from a
+// temporary's name: it lists pairs of temporary and target names, each name
+// ended by a zero byte, and exists only once every temporary it lists is
+// complete. Its saver locks it while it lives.
+QByteArray setRecordName(const QByteArray& temporaryName);
+
 // Removes the stale temporaries of the open folder, and of the named one.
+// A stale set record is finished first: its temporaries still there replace
+// their targets, then the record goes.
 void removeStaleTemporaries(int folder);
 void removeStaleTemporaries(const QString& folder);
 

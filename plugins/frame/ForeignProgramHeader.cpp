@@ -4,6 +4,8 @@
 #include "OwnResource.h"
 #include "PluginDescription.h"
 
+#include "TransparentColour.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
@@ -14,6 +16,13 @@ namespace plugin {
 namespace {
 
 constexpr int labelLeft = 52;
+
+// The bitmap drawn transparent: its bottom-left colour is the key.
+QPixmap transparentLogo(QImage bitmap) {
+    if (!bitmap.isNull())
+        MakeColourTransparent(bitmap, bitmap.pixel(0, bitmap.height() - 1));
+    return QPixmap::fromImage(bitmap);
+}
 
 QLabel* label(QWidget* parent, const char* name, const QRect& place) {
     auto* created = new QLabel(parent);
@@ -28,7 +37,7 @@ TForeignProgramHeader::TForeignProgramHeader(QWidget* dialog, const TPluginDescr
                                              int labelWidth)
     : QObject(dialog), description_(description) {
     imageLogo_ = label(dialog, "ImageLogo", QRect(8, 6, 32, 32));
-    imageLogo_->setPixmap(QPixmap::fromImage(OwnBitmap("MENU")));
+    imageLogo_->setPixmap(transparentLogo(OwnBitmap("MENU")));
     auto* application = label(dialog, "LabelApplication", QRect(labelLeft, 4, labelWidth, 13));
     application->setAlignment(Qt::AlignCenter);
     QFont bold = application->font();

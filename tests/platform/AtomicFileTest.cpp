@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
     testsupport::TempFolder folder;
@@ -146,4 +149,114 @@ TEST(AtomicFile, TheNextSaveRemovesWhatAKilledNamedSaveLeft) {
     expected.removeOne(".brzLive01");
     expected.removeOne(".brzYoung1");
     EXPECT_EQ(allEntries(folder.path()), expected);
+}
+
+namespace {
+
+const QStringList setNames = {"league.lge", "league1.tea", "league2.tea"};
+
+std::vector<platform::FileToSave> setOf(const QString& folder, const QList<QByteArray>& contents) {
+    std::vector<platform::FileToSave> files;
+    for (qsizetype i = 0; i < setNames.size(); ++i)
+        files.push_back({folder + u'/' + setNames[i], contents[i]});
+    return files;
+}
+
+QList<QByteArray> contentsOf(const QString& folder) {
+    QList<QByteArray> contents;
+    for (const QString& name : setNames)
+        contents << testsupport::readFile(folder + u'/' + name);
+    return contents;
+}
+
+} // namespace
+
+TEST(AtomicFileSet, ReplacesEveryFileAndLeavesNothingElse) {
+    testsupport::TempFolder folder;
+    const QList<QByteArray> old = {"old lge", "old 1", "old 2"};
+    ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), old)));
+    EXPECT_EQ(contentsOf(folder.path()), old);
+    const QList<QByteArray> fresh = {"new lge", "new 1", "new 2"};
+    ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), fresh)));
+    EXPECT_EQ(contentsOf(folder.path()), fresh);
+    EXPECT_EQ(allEntries(folder.path()), setNames);
+}
+
+TEST(AtomicFileSet, AFailureMidwayKeepsTheOldSetWhole) {
+    const QList<QByteArray> old = {"old lge", "old 1", "old 2"};
+    const QList<QByteArray> fresh = {"new lge", "new 1", "new 2"};
+    // The second file read-only, then in the place of a folder: the first
+    // file's temporary is complete by then and must not replace it.
+    for (const bool folderInTheWay : {false, true}) {
+        testsupport::TempFolder folder;
+        ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), old)));
+        const QString second = folder.filePath(setNames[1]);
+        if (folderInTheWay) {
+            QFile::remove(second);
+            ASSERT_TRUE(QDir().mkdir(second));
+        } else {
+            QFile::setPermissions(second, QFile::ReadOwner);
+        }
+        QString error;
+        EXPECT_FALSE(platform::saveFilesAtomically(setOf(folder.path(), fresh), &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(testsupport::readFile(folder.filePath(setNames[0])), old[0]);
+        EXPECT_EQ(testsupport::readFile(folder.filePath(setNames[2])), old[2]);
+        if (!folderInTheWay) {
+            EXPECT_EQ(testsupport::readFile(second), old[1]);
+        }
+        QStringList expected = setNames;
+        if (folderInTheWay)
+            expected.removeOne(setNames[1]);
+        EXPECT_EQ(allEntries(folder.path()), expected);
+    }
+}
+
+TEST(AtomicFileSet, ASaveKilledWhileWritingKeepsTheOldSet) {
+    testsupport::TempFolder folder;
+    const QList<QByteArray> old = {"old lge", "old 1", "old 2"};
+    ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), old)));
+    // The third file is beyond the size a write may reach: the save dies there.
+    const auto killed = [&] {
+        const rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        platform::saveFilesAtomically(
+            setOf(folder.path(), {"new lge", "new 1", QByteArray(64, 'x')}));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(killed(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(contentsOf(folder.path()), old);
+}
+
+TEST(AtomicFileSet, KilledAtAnyMomentTheSetIsAllOldOrAllNew) {
+    testsupport::TempFolder folder;
+    const auto generation = [](int n) {
+        return QList<QByteArray>(setNames.size(), QByteArray::number(n).repeated(2000));
+    };
+    ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), generation(0))));
+    QRandomGenerator random(7);
+    int changed = 0;
+    for (int round = 1; round <= 40; ++round) {
+        const QList<QByteArray> before = contentsOf(folder.path());
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = round * 1000;; ++n)
+                platform::saveFilesAtomically(setOf(folder.path(), generation(n)));
+        }
+        // A save takes some milliseconds, syncing each file and the folder.
+        ::usleep(useconds_t(random.bounded(1000, 200000)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        // What a crash cut off is finished by the next save in the folder.
+        platform::removeStaleTemporaries(folder.path());
+        const QList<QByteArray> after = contentsOf(folder.path());
+        ASSERT_EQ(after.size(), setNames.size());
+        for (const QByteArray& content : after)
+            ASSERT_EQ(content, after.first()) << "round " << round;
+        changed += after != before;
+    }
+    // The saves did get through between the kills.
+    EXPECT_GT(changed, 0);
 }
