@@ -94,8 +94,7 @@ TEST_F(FormStatFormTest, OneTeamSheetShowsItsTableLastAndNextGames) {
     EXPECT_TRUE(window.Titre_Fenetre().startsWith(QStringLiteral("Team 2 form - ")));
     EXPECT_EQ(window.HelpTopic, 2065u);
     const QString text = PageText(window);
-    // ("last fixtures": the PDF's text joins "fi" into one letter.)
-    EXPECT_TRUE(text.contains(QStringLiteral("4 last"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("4 last fixtures"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2 next games"))) << text.toStdString();
     // The next games name the opponents' places, never the sheet's team's own.
     EXPECT_TRUE(text.contains(QStringLiteral("(1)")));
