@@ -7,6 +7,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <map>
 
 namespace tabletest {
 namespace {
@@ -94,8 +98,7 @@ TEST_F(FormStatFormTest, OneTeamSheetShowsItsTableLastAndNextGames) {
     EXPECT_TRUE(window.Titre_Fenetre().startsWith(QStringLiteral("Team 2 form - ")));
     EXPECT_EQ(window.HelpTopic, 2065u);
     const QString text = PageText(window);
-    // ("last fixtures": the PDF's text joins "fi" into one letter.)
-    EXPECT_TRUE(text.contains(QStringLiteral("4 last"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("4 last fixtures"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2 next games"))) << text.toStdString();
     // The next games name the opponents' places, never the sheet's team's own.
     EXPECT_TRUE(text.contains(QStringLiteral("(1)")));
@@ -183,10 +186,40 @@ TEST_F(FormStatFormGoldenTest, TwoTeamSheetHtmlWithMeetingsAndForecastBars) {
 }
 
 TEST(FormSheetHtmlNames, TwoBarsOfOneGameNeverShareAPicture) {
-    EXPECT_EQ(TFormSheetHtml::BarPictureBase(QStringLiteral("/d/Sheets/week.htm"), 4, 1),
-              QStringLiteral("/d/Sheets/week_4_1"));
-    EXPECT_NE(TFormSheetHtml::BarPictureBase(QStringLiteral("/d/week.htm"), 4, 1),
-              TFormSheetHtml::BarPictureBase(QStringLiteral("/d/week.htm"), 4, 2));
+    EXPECT_EQ(TFormSheetHtml::BarPictureName(QStringLiteral("/d/Sheets/week.htm"), 4, 1, 53),
+              QStringLiteral("/d/Sheets/week_4_1_53"));
+    EXPECT_NE(TFormSheetHtml::BarPictureName(QStringLiteral("/d/week.htm"), 4, 1, 50),
+              TFormSheetHtml::BarPictureName(QStringLiteral("/d/week.htm"), 4, 2, 50));
+}
+
+// week.htm and week.old.htm in one folder: each page shows its own bars,
+// none overwritten by the other page's.
+TEST_F(FormStatFormTest, TwoPagesOfOneFolderKeepTheirOwnBarPictures) {
+    auto league = Open(HalfSeason());
+    TFormStatForm& window = Window(*league, {2, 2});
+    const QDir folder(out_.filePath(QStringLiteral("pages")));
+    QDir().mkpath(folder.path());
+    std::map<QString, QStringList> pictures;
+    for (const QString& page : {QStringLiteral("week.htm"), QStringLiteral("week.old.htm")}) {
+        window.SaveAsHTML(folder.filePath(page));
+        QFile file(folder.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
+        for (auto match = source.globalMatch(html); match.hasNext();)
+            pictures[page] << match.next().captured(1);
+    }
+    ASSERT_FALSE(pictures[QStringLiteral("week.htm")].isEmpty());
+    for (const auto& [page, names] : pictures) {
+        const QString stem = QFileInfo(page).completeBaseName() + QLatin1Char('_');
+        for (const QString& name : names) {
+            EXPECT_TRUE(name.startsWith(stem)) << page.toStdString() << " " << name.toStdString();
+            EXPECT_TRUE(folder.exists(name)) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.png")}).size(),
+              pictures[QStringLiteral("week.htm")].size() +
+                  pictures[QStringLiteral("week.old.htm")].size());
 }
 
 } // namespace

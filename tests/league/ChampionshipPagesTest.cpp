@@ -4,7 +4,10 @@
 #include "menus/HMIPopupMenu.h"
 #include "windows/framework/PagePicture.h"
 #include "windows/league/StatistiquesChampionnat.h"
+#include "windows/team/StatistiquesEquipe.h"
 
+#include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -79,6 +82,56 @@ TEST_F(ChampionshipPagesTest, EveryPageDrawsAndWritesSeasonsWithoutGamesOrGoals)
                     << html.data();
             }
         }
+    }
+}
+
+// The background picture is offered only when the chart picture the
+// settings name can be read; chosen, the crowd bars of the championship and
+// the team windows are cut from that picture.
+TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdBars) {
+    SmallLeague season;
+    season.games = RoundRobin(std::vector<std::pair<int, int>>(12, {1, 0}));
+    for (std::size_t n = 0; n < season.games.size(); ++n)
+        season.games[n].crowd = 20000 + 1000 * int(n);
+    const auto league = Open(season);
+    ASSERT_TRUE(league);
+    TPrmSoftwareBase& settings = *environment_->settings;
+    const QString notAPicture = out_.filePath(QStringLiteral("chart.png"));
+    QFile text(notAPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture");
+    text.close();
+    settings.SetChartFileName(1, notAPicture);
+    EXPECT_FALSE(Window(*league, 7).PopupMenu()->IsEnabled(TFenetreMDI::GraphPictureItem));
+
+    const QRgb colour = qRgb(201, 17, 143);
+    QImage picture(1000, 1000, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString chart = out_.filePath(QStringLiteral("chart.bmp"));
+    ASSERT_TRUE(picture.save(chart, "BMP"));
+    settings.SetChartFileName(1, chart);
+    const auto picturePixels = [colour](TFenetreMDI& window) {
+        const QImage page = DrawPagePicture(window).convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                count += page.pixel(x, y) == colour ? 1 : 0;
+        return count;
+    };
+    const auto choosePicture = [&](TFenetreMDI& window) {
+        ASSERT_TRUE(window.PopupMenu()->IsEnabled(TFenetreMDI::GraphPictureItem));
+        EXPECT_EQ(picturePixels(window), 0) << "a gradient until the picture is chosen";
+        window.PopupMenu()->FindItem(TFenetreMDI::GraphPictureItem)->menuItem->trigger();
+        EXPECT_EQ(window.GraphBackground, 2);
+        EXPECT_GT(picturePixels(window), 100);
+    };
+    {
+        SCOPED_TRACE("championship, crowds per matchday");
+        choosePicture(Window(*league, 7));
+    }
+    {
+        SCOPED_TRACE("team, crowds");
+        choosePicture(MakeWindow(CreateTeamStatisticsWindow, *league, {4, 1, 0, 1, 1, 1}));
     }
 }
 

@@ -83,13 +83,14 @@ TEST_F(TeamPlayersTest, FullSeasonGamesMinutesAndGoalsOfEveryPlayerAgainstTheTex
 
 TEST_F(TeamPlayersTest, MinutesOwnGoalsCardsAndGamesThatCountNothing) {
     auto league = OpenSmall([](TLeagueFileWriter& w) {
-        // Matchday 1, 1-2 2:1: team 1's players 1-2 start; player 1 goes off
-        // at 60 for player 3, player 2 in added time (90+2) for player 4.
+        // Matchday 1, 1-2 2:1: team 1's players 1-2 start; both go off in
+        // added time, player 1 at 45+9 (stored 109) for player 3, player 2 at
+        // 90+3 (stored 93) for player 4: each change counts at its half's end.
         w.SetFixtures(1, 1, 2, 1);
         w.SetFullPlayer(1, 1, 1, 1, 1);
         w.SetFullPlayer(1, 1, 1, 2, 2);
-        w.SetSubstitute(1, 1, 1, 1, 3, 1, 60);
-        w.SetSubstitute(1, 1, 1, 2, 4, 2, 92);
+        w.SetSubstitute(1, 1, 1, 1, 3, 1, 109);
+        w.SetSubstitute(1, 1, 1, 2, 4, 2, 93);
         w.SetScorer(1, 1, 1, 1, 1, 10, ordinary);
         w.SetScorer(1, 1, 1, 2, 5, 20, ownGoal); // an opponent's own goal
         w.SetCard(1, 1, 1, 1, 2, 30, 1);
@@ -105,9 +106,9 @@ TEST_F(TeamPlayersTest, MinutesOwnGoalsCardsAndGamesThatCountNothing) {
     struct Case {
         int player, started, substitute, minutes, goals, yellow, red, passes;
     } cases[] = {
-        {1, 1, 0, 60, 1, 0, 0, 0},
+        {1, 1, 0, 45, 1, 0, 0, 0},
         {2, 1, 0, 90, 0, 1, 1, 0},
-        {3, 0, 1, 31, 0, 0, 0, 1},
+        {3, 0, 1, 46, 0, 0, 0, 1},
         {4, 0, 1, 1, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -125,7 +126,7 @@ TEST_F(TeamPlayersTest, MinutesOwnGoalsCardsAndGamesThatCountNothing) {
     const std::vector<int> alphabetical = players.AlphabeticalOrder();
     EXPECT_EQ(alphabetical, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(players.OrderByColumn(alphabetical, TTeamPlayers::TimeColumn),
-              (std::vector<int>{2, 1, 3, 4, 5}));
+              (std::vector<int>{2, 3, 1, 4, 5}));
     // A team number outside the league has no players.
     EXPECT_TRUE(TTeamPlayers(*league, 9).Players().empty());
 }

@@ -10,6 +10,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/valid.h>
 
 #include <sstream>
 
@@ -44,6 +46,33 @@ protected:
     }
     QByteArray Read(const QString& out, const char* file) const {
         return testsupport::readFile(QDir(out).filePath(QLatin1String(file)));
+    }
+    // Every XML document of a dump names the DTD of its root (on the web
+    // site, as fresh settings have it) and is valid against the one the
+    // program ships.
+    static void ExpectValidDocuments(const QString& out) {
+        for (const QFileInfo& file : QDir(out).entryInfoList({QStringLiteral("*.xml")})) {
+            xmlDocPtr document = xmlReadFile(file.filePath().toUtf8().constData(), nullptr,
+                                             XML_PARSE_NOENT | XML_PARSE_NONET);
+            ASSERT_NE(document, nullptr) << file.filePath().toStdString();
+            const std::string root =
+                reinterpret_cast<const char*>(xmlDocGetRootElement(document)->name);
+            const xmlDtdPtr named = xmlGetIntSubset(document);
+            ASSERT_NE(named, nullptr) << file.filePath().toStdString();
+            EXPECT_TRUE(QString::fromUtf8(reinterpret_cast<const char*>(named->SystemID))
+                            .endsWith(QStringLiteral("XML/%1.dtd").arg(root.c_str())))
+                << named->SystemID;
+            const QString shipped =
+                testsupport::programDir() + '/' + QString::fromStdString(root) + ".dtd";
+            xmlDtdPtr definition = xmlParseDTD(nullptr, BAD_CAST shipped.toUtf8().constData());
+            ASSERT_NE(definition, nullptr) << shipped.toStdString();
+            xmlValidCtxtPtr context = xmlNewValidCtxt();
+            EXPECT_EQ(xmlValidateDtd(context, document, definition), 1)
+                << file.filePath().toStdString();
+            xmlFreeValidCtxt(context);
+            xmlFreeDtd(definition);
+            xmlFreeDoc(document);
+        }
     }
 
     testsupport::TempFolder folder_;
@@ -100,6 +129,7 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
                     EXPECT_GT(QImage(QDir(out).filePath(file)).height(), 40) << file.toStdString();
                 }
             }
+            ExpectValidDocuments(out);
             EXPECT_FALSE(written.contains("9-3.xml")) << "page 3 has no XML";
             EXPECT_FALSE(written.contains("9-1.txt")) << "the window has no text output";
         }

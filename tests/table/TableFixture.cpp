@@ -103,6 +103,8 @@ std::unique_ptr<TLeagueDataExpanded> TableTest::Open(const SmallLeague& league) 
         w.SetFixtures(game.matchday, number, game.homeGoals < 0 ? NotPlayed : game.homeGoals,
                       game.awayGoals < 0 ? NotPlayed : game.awayGoals);
         w.SetWithdrawalGame(game.matchday, number, game.forfeited);
+        if (game.crowd > 0)
+            w.SetCrowds(game.matchday, number, game.crowd);
     }
     for (const SmallLeague::Withdrawal& withdrawal : league.withdrawals)
         w.SetWithdrawal(withdrawal.team, withdrawal.state, withdrawal.ownGoals,

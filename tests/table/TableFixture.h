@@ -28,6 +28,7 @@ struct SmallLeague {
         int awayGoals = -1;
         bool forfeited = false;
         QDate date;
+        int crowd = 0; // 0 none recorded
     };
     struct Withdrawal {
         int team = 0;

@@ -60,7 +60,14 @@ QString TableWindowTest::PageText(TFenetreMDI& window) {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.waitForFinished(30000));
-    return QString::fromUtf8(text.readAllStandardOutput());
+    // The PDF keeps the ligatures its font shapes ("fi" as one letter, U+FB01):
+    // read them back as the letters they join.
+    QString page;
+    for (const QChar character : QString::fromUtf8(text.readAllStandardOutput()))
+        page += character.unicode() >= 0xFB00 && character.unicode() <= 0xFB06
+                    ? QString(character).normalized(QString::NormalizationForm_KC)
+                    : QString(character);
+    return page;
 }
 
 TGestLeague& TableWindowTest::Catalogue() {

@@ -133,44 +133,47 @@ QString TConsResultsView::ResultLine(int position, int homeWidth, int awayWidth,
     return line;
 }
 
-QString TConsResultsView::Summary() const {
+QStringList TConsResultsView::Summary() const {
     const TCons& window = Window();
     const TConsData& data = Data();
     const TPrmSoftwareBase& settings = window.Settings();
     const int goals = data.TotalGoals;
     const int away = goals - data.HomeGoals;
-    QString text = CountText(window, 10210, goals);
+    QString goalsLine = CountText(window, 10210, goals);
     if (goals > 0) {
-        text += formatWideText(window.Text(10213),
-                               {QString::number(data.HomeGoals), Percent(data.HomeGoals, goals)});
-        text += formatWideText(window.Text(10214), {QString::number(away), Percent(away, goals)});
+        goalsLine += formatWideText(
+            window.Text(10213), {QString::number(data.HomeGoals), Percent(data.HomeGoals, goals)});
+        goalsLine +=
+            formatWideText(window.Text(10214), {QString::number(away), Percent(away, goals)});
     }
+    QStringList lines{goalsLine};
     if (settings.GetStatDay(halfTimeStatDay) && goals > 0 && data.HasGoalTimes) {
         const int first = data.FirstHalfGoals;
         const int firstAway = first - data.FirstHalfHomeGoals;
-        text += window.Text(10215);
-        text += first == 0 ? window.Text(10216) : CountText(window, 10216, first);
+        QString line = window.Text(10215);
+        line += first == 0 ? window.Text(10216) : CountText(window, 10216, first);
         if (first > 0) {
-            text += formatWideText(window.Text(10219), {Percent(first, goals)});
-            text += formatWideText(window.Text(10220), {QString::number(data.FirstHalfHomeGoals),
+            line += formatWideText(window.Text(10219), {Percent(first, goals)});
+            line += formatWideText(window.Text(10220), {QString::number(data.FirstHalfHomeGoals),
                                                         Percent(data.FirstHalfHomeGoals, first)});
-            text += formatWideText(window.Text(10221),
+            line += formatWideText(window.Text(10221),
                                    {QString::number(firstAway), Percent(firstAway, first)});
         }
+        lines << line;
     }
-    text += QStringLiteral("\n\n");
-    text += CountText(window, 10222, data.HomeWins) + CountText(window, 10225, data.Draws) +
-            CountText(window, 10228, data.AwayWins);
+    lines << QString();
+    lines << CountText(window, 10222, data.HomeWins) + CountText(window, 10225, data.Draws) +
+                 CountText(window, 10228, data.AwayWins);
     if (settings.GetStatDay(penaltiesStatDay) && data.HasGoalTimes)
-        text += CountText(window, 10231, data.PenaltyGoalCount);
+        lines << CountText(window, 10231, data.PenaltyGoalCount);
     if (settings.GetStatDay(cardsStatDay) && (data.YellowCardCount > 0 || data.RedCardCount > 0))
-        text += CountText(window, 10234, data.YellowCardCount) +
-                CountText(window, 10237, data.RedCardCount);
+        lines << CountText(window, 10234, data.YellowCardCount) +
+                     CountText(window, 10237, data.RedCardCount);
     if (data.PostponedGames != 0)
-        text += data.PostponedGames == 1
-                    ? window.Text(10240)
-                    : formatWideText(window.Text(10241), {QString::number(data.PostponedGames)});
-    return text;
+        lines << (data.PostponedGames == 1
+                      ? window.Text(10240)
+                      : formatWideText(window.Text(10241), {QString::number(data.PostponedGames)}));
+    return lines;
 }
 
 void TConsResultsView::WriteText() {
@@ -196,7 +199,7 @@ void TConsResultsView::WriteText() {
     if (!data.Played() || data.LastPlayedDay == 0)
         return;
     window.WriteTextLine(QString());
-    for (const QString& line : Summary().split(QLatin1Char('\n')))
+    for (const QString& line : Summary())
         window.WriteTextLine(line);
 }
 

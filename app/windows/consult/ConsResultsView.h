@@ -68,7 +68,9 @@ private:
 
     // Text and HTML exports (ConsResultsExport.cpp).
     QString ResultLine(int position, int homeWidth, int awayWidth, int& dateWidth) const;
-    QString Summary() const;
+    // The summary's lines: each sentence on its own line, an empty line
+    // between the goals and the results.
+    QStringList Summary() const;
     void WriteHTMLGame(int position, const std::vector<int>& detailRows);
     std::string HTMLDetailCell(int slot, std::size_t& goal, int& list, std::size_t& card,
                                Side side);

@@ -188,12 +188,13 @@ TFormSheetHtml::TFormSheetHtml(TFormStatForm& window, const QString& fileName)
     imageSize_ = w_.Settings().GetNumber(imageSizeNumber);
 }
 
-QString TFormSheetHtml::BarPictureBase(const QString& pageFile, int entry, int bar) {
+QString TFormSheetHtml::BarPictureName(const QString& pageFile, int entry, int bar, int value) {
     const QFileInfo page(pageFile);
-    return QStringLiteral("%1/%2_%3_%4")
-        .arg(page.path(), page.fileName().section('.', 0, 0))
+    return QStringLiteral("%1/%2_%3_%4_%5")
+        .arg(page.path(), page.completeBaseName())
         .arg(entry)
-        .arg(bar);
+        .arg(bar)
+        .arg(value);
 }
 
 const TStatFormTeam& TFormSheetHtml::Entry(int i) const {
@@ -510,8 +511,8 @@ std::string TFormSheetHtml::BarRow(int i, int bar, const QColor& colour, double 
             painter.drawLine(width - 1, 1, width - 1, height - 1);
         }
         // Two bars never share a picture: each name holds the entry and the bar.
-        const QString file = w_.SaveHTMLPicture(bitmap, false, BarPictureBase(fileName_, i, bar),
-                                                int(std::trunc(value)));
+        const QString file = w_.SaveHTMLPictureAs(
+            bitmap, false, BarPictureName(fileName_, i, bar, int(std::trunc(value))));
         if (!file.isEmpty())
             picture = ImageTag(file, width, height, QString::number(int(std::trunc(value))));
     }

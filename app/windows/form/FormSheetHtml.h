@@ -19,10 +19,11 @@ public:
     TFormSheetHtml(TFormStatForm& window, const QString& fileName);
     void Write();
 
-    // The base name of a forecast bar's picture: the page's file less its
-    // extension, the entry number and the bar (1 win, 2 draw, 3 loss); the
-    // picture adds its value.
-    static QString BarPictureBase(const QString& pageFile, int entry, int bar);
+    // The name of a forecast bar's picture, less the picture format's
+    // extension: the page's file less its own extension (so that week.htm and
+    // week.old.htm keep apart), the entry number, the bar (1 win, 2 draw,
+    // 3 loss) and its value.
+    static QString BarPictureName(const QString& pageFile, int entry, int bar, int value);
 
 private:
     const TStatFormTeam& Entry(int i) const;

@@ -262,6 +262,9 @@ public:
     // when the picture library is missing.
     QString SaveHTMLPicture(const QImage& bitmap, bool transparent, const QString& baseName,
                             int index) const;
+    // The same under a name of the caller's ("folder/name"), the extension of
+    // the picture format added.
+    QString SaveHTMLPictureAs(const QImage& bitmap, bool transparent, const QString& name) const;
     QString SaveBlazonPicture(int team, int width, int height, const QString& baseName) const;
 
     // ---- XML output: two passes, the first collecting the entities used.

@@ -225,6 +225,15 @@ std::string TFenetreMDI::ImageTagFormat() {
 
 QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
                                      const QString& baseName, int index) const {
+    // The page's name is cut at its first dot; a dot in a folder's name stays.
+    const QFileInfo base(baseName);
+    return SaveHTMLPictureAs(
+        bitmap, transparent,
+        QStringLiteral("%1/%2_%3").arg(base.path(), base.fileName().section('.', 0, 0)).arg(index));
+}
+
+QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
+                                       const QString& name) const {
     TGestPict pictures(pictureInterface, 1, 0);
     if (!pictures.IsValid())
         return {};
@@ -236,12 +245,7 @@ QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
     const QString extension = format == 1   ? QStringLiteral("png")
                               : format == 2 ? QStringLiteral("gif")
                                             : QString();
-    // The page's name is cut at its first dot; a dot in a folder's name stays.
-    const QFileInfo base(baseName);
-    const QString fileName = QStringLiteral("%1/%2_%3.%4")
-                                 .arg(base.path(), base.fileName().section('.', 0, 0))
-                                 .arg(index)
-                                 .arg(extension);
+    const QString fileName = name + '.' + extension;
     // The library takes the colour as Windows writes it: 0x00BBGGRR.
     const QRgb corner = bitmap.isNull() ? 0 : bitmap.pixel(0, 0);
     const int colour = qRed(corner) | qGreen(corner) << 8 | qBlue(corner) << 16;

@@ -1,7 +1,10 @@
 #include "FenetreMDI.h"
 
 #include "binding/Language.h"
+#include "binding/PrmSoftwareBase.h"
 #include "menus/HMIPopupMenu.h"
+
+#include <QImageReader>
 
 namespace {
 
@@ -12,6 +15,7 @@ constexpr int lineText = 8002;
 constexpr int histogramText = 8003;
 constexpr int pictureText = 8004;
 constexpr int gradientText = 8005;
+constexpr int chartPicture = 1;
 
 } // namespace
 
@@ -64,7 +68,10 @@ void TFenetreMDI::AddGraphItems(bool withBackgroundPicture) {
         popupMenu_->AddItem(
             GraphMenuItem, GraphPictureItem,
             [this](QAction*) { GraphBackgroundClick(GraphPictureItem); }, 0, 0, pictureText);
-        popupMenu_->SetEnabled(GraphPictureItem, false);
+        // Offered only when there is a picture to draw behind the bars.
+        popupMenu_->SetEnabled(
+            GraphPictureItem,
+            QImageReader(services_.settings.GetChartFileName(chartPicture)).canRead());
     } else if (GraphBackground == 2) {
         GraphBackground = 3;
     }

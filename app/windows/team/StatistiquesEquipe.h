@@ -63,8 +63,13 @@ public:
     QColor ResultColor(int item) const;
     // The page class of a page, null for a page without one.
     TTeamPage* PageOf(int page) const;
-    // Whether the page has something to show for the team and venue.
+    // Whether the page has something to show for the team and venue (its
+    // popup item is enabled).
     bool PageAvailable(int page) const;
+    // Whether the page, when it is the one shown, gives way to the general
+    // page. A page with nothing to list (no match to come, no referee) stays
+    // and says so; only a withdrawal sends the next matches back.
+    bool PageFallsBack(int page) const;
 
     QString Titre_Fenetre() const override;
     int PageCount() const override { return TeamPageCount; }
@@ -93,6 +98,7 @@ public:
 private:
     void BuildPopupMenu();
     void CheckPageItem(bool checked);
+    bool HasCards() const;
     void UpdateAnimation();
     bool BlazonShown() const;
     void PaintBlazon(TCanvas& canvas, int top);

@@ -25,6 +25,9 @@ constexpr int speedText = 30065;
 constexpr int slowDownText = 30066;
 constexpr int speedUpText = 30067;
 constexpr int nextMatchesPage = 11;
+constexpr int cardsProgressionPage = 19;
+constexpr int pointsAgainstPage = 24;
+constexpr int refereesPage = 27;
 
 // The parent of each page's item, in the order the popup lists them.
 std::int32_t ParentOf(int page) {
@@ -144,7 +147,7 @@ bool TStatistiquesEquipe::PageAvailable(int page) const {
                    ? 0
                    : cards[std::size_t(player - 1)][std::size_t(s.L)][std::size_t(kind - 1)];
     };
-    const bool anyCard = s.CardTotals[0][0] + s.CardTotals[0][1] > 0;
+    const bool anyCard = HasCards();
     const int venue = std::clamp<int>(PlaceFilter, 1, 3);
     switch (page) {
     case 3:
@@ -182,7 +185,7 @@ bool TStatistiquesEquipe::PageAvailable(int page) const {
         const int player = firstOf(s.AssistOrder[0]);
         return player != 0 && s.Assists[0][std::size_t(player - 1)] > 0;
     }
-    case 19:
+    case cardsProgressionPage:
         return s.L > 1 && anyCard;
     case 20:
         return anyCard;
@@ -194,12 +197,37 @@ bool TStatistiquesEquipe::PageAvailable(int page) const {
         const int player = firstOf(s.GoalOrder[std::size_t(venue - 1)]);
         return player != 0 && s.PlayerGoalTotals[0][std::size_t(player - 1)] > 0;
     }
-    case 24:
+    case pointsAgainstPage:
         return from > s.L;
-    case 27:
+    case refereesPage:
         return !s.Referees.empty();
     default:
         return true;
+    }
+}
+
+bool TStatistiquesEquipe::HasCards() const {
+    return stats_.CardTotals[0][0] + stats_.CardTotals[0][1] > 0;
+}
+
+bool TStatistiquesEquipe::PageFallsBack(int page) const {
+    const TTeamStatistics& s = stats_;
+    const int from = s.WithdrawalFrom[0];
+    if (!PageOf(page))
+        return true;
+    // Without a counted game only the next matches may stay.
+    if (from <= 1 || s.L == 0)
+        return !PageAvailable(page);
+    switch (page) {
+    case nextMatchesPage:
+        return from <= s.L;
+    case cardsProgressionPage:
+        return !HasCards();
+    case pointsAgainstPage:
+    case refereesPage:
+        return false;
+    default:
+        return !PageAvailable(page);
     }
 }
 
@@ -228,7 +256,7 @@ void TStatistiquesEquipe::UpdatePopupMenu() {
     menu->SetEnabled(PlaceAllItem, from != 1);
     menu->SetEnabled(PlaceHomeItem, from > 1);
     menu->SetEnabled(PlaceAwayItem, from > 1);
-    if (!shown(Page)) {
+    if (PageFallsBack(Page)) {
         CheckPageItem(false);
         Page = std::uint8_t(stats_.L == 0 ? nextMatchesPage : 1);
         CheckPageItem(true);
