@@ -24,7 +24,8 @@ if [ -x "$program" ]; then
     if ! compgen -G "$data/*.chp" > /dev/null; then
         mkdir -p "$data"
         cp "$top/build/bin/sample/"*.chp "$data/"
-        set -- "$data/es-2015-16.chp" "$@"
+        # The season under way opens first: its next matchdays have games to show.
+        set -- "$data/es-2026-27.chp" "$@"
     fi
     exec "$program" "$@"
 fi

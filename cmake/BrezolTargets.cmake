@@ -27,3 +27,22 @@ function(brezol_test name)
                ENVIRONMENT_MODIFICATION "BREZOL_PROGRAM_DIR=set:${BREZOL_PROGRAM_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# brezol_season_league(<season text> <folder> <league file> <country> <rule codes> [converter options])
+# Turns a season text into a league file of the folder with the season
+# converter of the same build, and adds it to the caller's season_leagues.
+function(brezol_season_league season folder league country rules)
+  set(output ${folder}/${league})
+  file(MAKE_DIRECTORY ${folder})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${output}
+    # The data library keeps its settings under the build, not the user's.
+    COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config
+            $<TARGET_FILE:seasonconverter> ${ARGN} ${season} ${league} ${country} ${rules}
+    # The data library takes the bare file name (a stem of at most 10 characters).
+    WORKING_DIRECTORY ${folder}
+    DEPENDS ${season} seasonconverter BrezolData
+    COMMENT "League ${league}"
+    VERBATIM)
+  set(season_leagues ${season_leagues} ${output} PARENT_SCOPE)
+endfunction()

@@ -45,7 +45,7 @@ QSize TFixtureRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     const int width =
         DateLeft() + option.fontMetrics.horizontalAdvance(index.data(DateText).toString());
-    return {width, TPictureRowDelegate::RowHeight};
+    return {width, std::max(rowHeight_, TPictureRowDelegate::RowHeight)};
 }
 
 void AddFixtureRow(QListWidget* list, const QString& home, const QPixmap& homePicture,

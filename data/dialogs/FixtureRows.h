@@ -21,6 +21,8 @@ public:
     void SetColumns(const QFontMetrics& metrics, const QStringList& names, int pictureWidth);
     // Where the date column begins, from the row's left edge.
     int DateLeft() const { return 2 * (pictureWidth_ + nameWidth_); }
+    // Rows are as high as the given height when it is above a picture row's.
+    void SetRowHeight(int height) { rowHeight_ = height; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -29,6 +31,7 @@ public:
 private:
     int nameWidth_ = 0;
     int pictureWidth_ = 0;
+    int rowHeight_ = 0;
 };
 
 // A fixture row; the away team's name and the date are empty while the game

@@ -37,6 +37,8 @@ constexpr int markPicture = 81;
 constexpr int refereePicture = 82;
 constexpr int addedTimePicture = 85;
 constexpr int blazonSize = 37;
+constexpr int scoreGap = 7;
+constexpr int teamGap = 5;
 constexpr int teamFontSize = 14;
 constexpr int addedMinutes = 10;
 constexpr std::int16_t notPlayed = 255;
@@ -59,6 +61,13 @@ QComboBox* makeList(QWidget* parent, const char* name) {
     return list;
 }
 
+// The widget keeps its size, and its place in the layout while hidden.
+void keepPlace(QWidget* widget) {
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 } // namespace
 
 QWidget* TFormEditDay::BuildFixturesPage() {
@@ -78,8 +87,10 @@ QWidget* TFormEditDay::BuildFixturesPage() {
     imageHome_->setObjectName(QStringLiteral("ImageFixtureHome"));
     imageAway_ = new QLabel(panel);
     imageAway_->setObjectName(QStringLiteral("ImageFixtureAway"));
-    for (QLabel* image : {imageHome_, imageAway_})
+    for (QLabel* image : {imageHome_, imageAway_}) {
         image->setFixedSize(blazonSize, blazonSize);
+        keepPlace(image);
+    }
     scoreHome_ = makeList(panel, "ComboBoxFixtureHome");
     scoreAway_ = makeList(panel, "ComboBoxFixtureAway");
     for (QComboBox* list : {scoreHome_, scoreAway_}) {
@@ -89,6 +100,10 @@ QWidget* TFormEditDay::BuildFixturesPage() {
             for (int score = 0; score <= highestScore_; ++score)
                 list->addItem(QIcon(scoreBitmaps_->Picture(score)), QString());
         }
+        // As wide as a score picture needs; a game without a score hides
+        // the lists and leaves the team names where they are.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        keepPlace(list);
         connect(list, &QComboBox::currentIndexChanged, this, &TFormEditDay::MarkModified);
     }
 
@@ -131,13 +146,18 @@ QWidget* TFormEditDay::BuildFixturesPage() {
     refereeList_ = makeList(panel, "ComboBoxFixtureRefereeName");
     connect(refereeList_, &QComboBox::currentIndexChanged, this, &TFormEditDay::MarkModified);
 
+    auto* scores = new QHBoxLayout;
+    scores->setSpacing(scoreGap);
+    scores->addWidget(scoreHome_);
+    scores->addWidget(scoreAway_);
     auto* teams = new QHBoxLayout;
+    teams->setSpacing(teamGap);
     teams->addWidget(imageHome_);
     teams->addWidget(labelHome_);
-    teams->addWidget(scoreHome_);
-    teams->addWidget(scoreAway_);
+    teams->addLayout(scores);
     teams->addWidget(labelAway_);
     teams->addWidget(imageAway_);
+    teams->addStretch();
     auto* rows = new QGridLayout;
     rows->addWidget(makeImage(panel, "ImageFixtureData", datePicture), 0, 0);
     rows->addWidget(datePicker_, 0, 1);

@@ -153,6 +153,7 @@ private:
     void PrepareCalendar();
     void FillCalendarDay();
     void ShowDatePicker(int row);
+    void PlaceDatePicker();
     void StoreGameDate();
     void PlaceTeamClick();
     void DeleteFixtureClick();

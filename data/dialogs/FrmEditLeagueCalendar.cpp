@@ -9,6 +9,7 @@
 #include "LeagueNames.h"
 #include "PictureRows.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +28,7 @@ constexpr int deleteAllText = 17910;
 constexpr int outwardText = 17911;
 constexpr int matchdayText = 17030;
 constexpr int matchdayWord = 4000;
+constexpr int pickerWidth = 100;
 
 } // namespace
 
@@ -57,10 +60,16 @@ QWidget* TFormEditLeague::BuildCalendarPage() {
         StoreGameDate();
         ShowDatePicker(fixtures_->currentRow());
     });
-    datePicker_ = new QDateEdit(panel);
+    // The picker lies over the date of the selected fixture; the rows are as
+    // high as the picker.
+    datePicker_ = new QDateEdit(fixtures_->viewport());
     datePicker_->setObjectName(QStringLiteral("DateTimePicker"));
     datePicker_->setCalendarPopup(true);
+    datePicker_->hide();
+    fixtureRows_->SetRowHeight(datePicker_->sizeHint().height());
     connect(datePicker_, &QDateEdit::dateChanged, this, &TFormEditLeague::MarkModified);
+    connect(fixtures_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TFormEditLeague::PlaceDatePicker);
     fixtureDelete_ = makeButton("ButtonFixtureDelete", deleteText);
     fixtureDeleteAll_ = makeButton("ButtonFixtureDeleteAll", deleteAllText);
     connect(fixtureDelete_, &QPushButton::clicked, this, &TFormEditLeague::DeleteFixtureClick);
@@ -73,7 +82,6 @@ QWidget* TFormEditLeague::BuildCalendarPage() {
     top->addWidget(outwardDay_);
     top->addWidget(outwardDays_, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(datePicker_);
     buttons->addStretch();
     buttons->addWidget(fixtureDelete_);
     buttons->addWidget(fixtureDeleteAll_);
@@ -200,8 +208,7 @@ void TFormEditLeague::FillCalendarDay() {
     SetTracked(tracked);
 }
 
-// The picker, under the list, edits the date of the selected complete
-// fixture.
+// The picker, over the date of the selected complete fixture, edits it.
 void TFormEditLeague::ShowDatePicker(int row) {
     if (row < 0)
         return;
@@ -217,7 +224,21 @@ void TFormEditLeague::ShowDatePicker(int row) {
     fixtures_->setCurrentRow(row);
     datePicker_->setDate(GameDate(calendarDay_, calendarGame_));
     datePicker_->show();
+    PlaceDatePicker();
     SetTracked(tracked);
+}
+
+// Over the date column of the fixture's row, as wide as the space to the
+// list's right edge allows, at most the picker's own width or 100 pixels.
+void TFormEditLeague::PlaceDatePicker() {
+    const QListWidgetItem* item = fixtures_->item(calendarGame_ - 1);
+    if (!item || datePicker_->isHidden())
+        return;
+    const QRect row = fixtures_->visualItemRect(item);
+    const int left = row.left() + fixtureRows_->DateLeft();
+    const int width = std::min(fixtures_->viewport()->width() - left,
+                               std::max(pickerWidth, datePicker_->sizeHint().width()));
+    datePicker_->setGeometry(left, row.top(), width, row.height());
 }
 
 void TFormEditLeague::StoreGameDate() {

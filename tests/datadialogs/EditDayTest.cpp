@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QEventLoop>
@@ -156,6 +157,42 @@ TEST_F(EditDayTest, PostponedClearsTheEventsOfTheGameAndPlayedThenGivesNilNil) {
     EXPECT_EQ(reread.GetScorerName(1, 1, 1, 1), 0);
     EXPECT_EQ(reread.GetCardName(1, 1, 1, 1), 0);
     EXPECT_EQ(reread.GetPlayerNumber(1), 1) << "the player stays in his team";
+}
+
+// Where the team names and score lists of the results page lie in the editor.
+std::vector<QRect> TeamRow(QWidget* editor) {
+    std::vector<QRect> places;
+    for (const char* name : {"LCDLabelFixtureHome", "ComboBoxFixtureHome", "ComboBoxFixtureAway",
+                             "LCDLabelFixtureAway"}) {
+        const QWidget* widget = control<QWidget>(editor, name);
+        places.emplace_back(widget->mapTo(editor, QPoint(0, 0)), widget->size());
+    }
+    return places;
+}
+
+TEST_F(EditDayTest, APostponedGameLeavesTheTeamNamesAndScoreListsWhereTheyWere) {
+    const std::uint32_t league = Open(PlayedLeague());
+    std::vector<QRect> played;
+    std::vector<QRect> postponed;
+    int scoreWidth = 0;
+    EditDay(league, 1, [&](QWidget* editor) {
+        played = TeamRow(editor);
+        scoreWidth = control<QComboBox>(editor, "ComboBoxFixtureHome")->sizeHint().width();
+        ChooseState(editor, 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_TRUE(control<QComboBox>(editor, "ComboBoxFixtureHome")->isHidden());
+        postponed = TeamRow(editor);
+        click(editor, "ButtonCancel");
+    });
+    ASSERT_EQ(played.size(), 4u);
+    EXPECT_EQ(postponed, played);
+    // The score lists are as wide as their pictures need, side by side
+    // between the names.
+    EXPECT_EQ(played[1].width(), scoreWidth);
+    EXPECT_EQ(played[2].width(), scoreWidth);
+    EXPECT_EQ(played[2].left() - played[1].right() - 1, 7);
+    EXPECT_EQ(played[1].left() - played[0].right() - 1, 5);
+    EXPECT_EQ(played[3].left() - played[2].right() - 1, 5);
 }
 
 TEST_F(EditDayTest, GamesWrapAroundAndLateGamesModeSkipsScoredGames) {

@@ -280,6 +280,37 @@ TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
         << "letter case aside";
 }
 
+TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {
+    const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
+        league.SetMatchDay(1, 1, 3, 10, 2003);
+        league.SetMatchDay(1, 2, 4, 10, 2003);
+    });
+    Open(file);
+    EditLeague([&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Schedule"));
+        auto* fixtures = control<QListWidget>(editor, "ListBoxFixtures");
+        auto* picker = control<QDateEdit>(editor, "DateTimePicker");
+        const QRect list(fixtures->viewport()->mapToGlobal(QPoint(0, 0)),
+                         fixtures->viewport()->size());
+        for (const int row : {1, 0}) {
+            ChooseRow(editor, "ListBoxFixtures", row);
+            ASSERT_TRUE(picker->isVisibleTo(editor)) << row;
+            EXPECT_EQ(picker->date(), QDate(2003, 10, 3 + row)) << row;
+            QRect shown = fixtures->visualItemRect(fixtures->item(row));
+            shown.moveTopLeft(fixtures->viewport()->mapToGlobal(shown.topLeft()));
+            const QRect placed(picker->mapToGlobal(QPoint(0, 0)), picker->size());
+            // Over the row, as high as it, right of both team names.
+            EXPECT_TRUE(list.contains(placed)) << row;
+            EXPECT_EQ(placed.top(), shown.top()) << row;
+            EXPECT_EQ(placed.height(), shown.height()) << row;
+            EXPECT_GT(placed.left(), shown.left() + 2 * fixtures->fontMetrics().horizontalAdvance(
+                                                             QStringLiteral("Malaga")))
+                << row;
+        }
+        click(editor, "ButtonCancel");
+    });
+}
+
 TEST_F(EditLeagueTest, FixturesAreBuiltByClicksAndAFirstHalfMatchdayIsPlayedBack) {
     // Matchdays 4 and 5 of the double round emptied: the return games of
     // matchdays 1 and 2.

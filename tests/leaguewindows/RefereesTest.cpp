@@ -117,7 +117,7 @@ TEST_F(RefereesTest, TheWindowsTablesAveragesAndExports) {
 
 // Every referee of the 2025/26 season against counts made from its text: a
 // second yellow is red, as the league file keeps the cards (a yellow-red
-// as a yellow and a red, at most 15 per side); penalties scored.
+// as the player's second yellow, at most 15 per side); penalties scored.
 class RefereesOfTheSeasonTest : public playertest::PlayerTest {};
 
 TEST_F(RefereesOfTheSeasonTest, EveryRefereeMatchesTheText) {

@@ -24,12 +24,9 @@ std::vector<StoredCard> StoredCards(const TSideEvents& side) {
     std::stable_sort(cards.begin(), cards.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
     std::vector<StoredCard> stored;
-    for (const TCardEvent& card : cards) {
-        if (card.kind != TCardKind::Red)
-            stored.push_back({card.player, false, card.time.minute});
-        if (card.kind != TCardKind::Yellow)
-            stored.push_back({card.player, true, card.time.minute});
-    }
+    // A "Yellow-Red:" is stored as the player's second yellow card alone.
+    for (const TCardEvent& card : cards)
+        stored.push_back({card.player, card.kind == TCardKind::Red, card.time.minute});
     stored.resize(std::min<std::size_t>(stored.size(), cardsPerSide));
     std::set<QString> booked;
     for (StoredCard& card : stored)

@@ -18,8 +18,8 @@ using PlayerKey = std::pair<std::string, std::string>;
 using PlayerCounts = std::map<PlayerKey, int>;
 
 // A side's cards as the league file keeps them and the program counts them:
-// in time order, a yellow-red as a yellow and a red at its minute, at most
-// 15, a second yellow of one player in the game counted as red.
+// in time order, a yellow-red as the player's second yellow at its minute, at
+// most 15, a second yellow of one player in the game counted as red.
 struct StoredCard {
     QString player;
     bool red = false;

@@ -176,7 +176,8 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
     EXPECT_TRUE(Read(playerCards, "12-2.txt").startsWith("Red cards per player table - 2025/26"))
         << Read(playerCards, "12-2.txt").left(100).toStdString();
     // No ranks: each line opens with its count.
-    EXPECT_TRUE(Read(playerCards, "12-2.txt").contains("\n 4 Federico VINAS (Real Oviedo)\n"));
+    // Two "Red:" and one "Yellow-Red:" in the season text.
+    EXPECT_TRUE(Read(playerCards, "12-2.txt").contains("\n 3 Federico VINAS (Real Oviedo)\n"));
     const QString results = folder_.filePath(windows[11].arguments.join('_') + "brezolen");
     EXPECT_TRUE(
         Read(results, "5-4.txt").startsWith("Goals gap table on 10th matchday at home - 2025/26"))

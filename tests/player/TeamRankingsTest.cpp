@@ -218,9 +218,9 @@ TEST_F(TeamRankingsTest, GameMarksCountForBothTeamsUnlessNoneWasGiven) {
     EXPECT_EQ(ByName(*league, marks.Values(1, 2)), (Values{{"Team 1", 12}, {"Team 2", 15}}));
 }
 
-// The cards of the text as a league file keeps them: a "Yellow-Red" is a
-// yellow card followed by a red one, in time order, at most 15 per side;
-// then counted with the second yellow of a player in a game as a red card.
+// The cards of the text as a league file keeps them: a "Yellow-Red" is the
+// player's second yellow card, in time order, at most 15 per side; then
+// counted with the second yellow of a player in a game as a red card.
 TEST_F(TeamRankingsTest, CardsPerTeamAndPlayerInTheFullSeason) {
     auto league = OpenFullSeason();
     ASSERT_TRUE(league);
@@ -236,12 +236,9 @@ TEST_F(TeamRankingsTest, CardsPerTeamAndPlayerInTheFullSeason) {
             std::stable_sort(cards.begin(), cards.end(),
                              [](const auto& a, const auto& b) { return a.time < b.time; });
             std::vector<std::pair<QString, bool>> entries; // player, red
-            for (const TCardEvent& card : cards) {
-                if (card.kind != TCardKind::Red)
-                    entries.emplace_back(card.player, false);
-                if (card.kind != TCardKind::Yellow)
-                    entries.emplace_back(card.player, true);
-            }
+            // A "Yellow-Red:" is stored as the player's second yellow card alone.
+            for (const TCardEvent& card : cards)
+                entries.emplace_back(card.player, card.kind == TCardKind::Red);
             entries.resize(std::min<std::size_t>(entries.size(), 15));
             std::set<QString> booked;
             for (auto [player, red] : entries) {

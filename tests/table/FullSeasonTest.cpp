@@ -1,9 +1,18 @@
+#include "FullSeasonConverter.h"
 #include "FullSeasonReader.h"
 #include "MatchMinute.h"
 #include "TableFixture.h"
+#include "TeamName.h"
+#include "windows/framework/LeagueGames.h"
+#include "windows/rankings/GameCards.h"
 
 #include <CodePage.h>
 #include <TestPaths.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <map>
 
 namespace tabletest {
 namespace {
@@ -152,13 +161,17 @@ TEST_F(FullSampleLeagueTest, HoldsTheGamesEventsAsTheTextGivesThem) {
     EXPECT_EQ(Player(rayo, league_->GetScorerName(1, 1, 2, 3)), Ansi("Isi Palazón"));
     EXPECT_EQ(league_->GetScorerType(1, 1, 2, 3), 1);
 
-    // Real Oviedo at Villarreal: "Yellow: Alberto Reina 18'", "Yellow-Red: Alberto Reina 27'".
-    const int cards[][3] = {{18, 1}, {27, 1}, {27, 2}};
-    for (int n = 1; n <= 3; ++n) {
+    // Real Oviedo at Villarreal: "Yellow: Alberto Reina 18'", "Yellow-Red: Alberto Reina 27'":
+    // two yellow cards, the second sending him off, and no red card besides.
+    const int cards[][2] = {{18, 1}, {27, 1}};
+    for (int n = 1; n <= 2; ++n) {
         league_->GetCardMinute(1, 2, 2, std::int16_t(n), minute, added);
         EXPECT_EQ(minute, cards[n - 1][0]) << n;
         EXPECT_EQ(league_->GetCardType(1, 2, 2, std::int16_t(n)), cards[n - 1][1]) << n;
+        EXPECT_EQ(Player(Team("Real Oviedo"), league_->GetCardName(1, 2, 2, std::int16_t(n))),
+                  "Alberto Reina");
     }
+    EXPECT_EQ(league_->GetCardName(1, 2, 2, 3), 0);
 
     // RCD Mallorca v Barcelona: "Lamine YAMAL 90+4'".
     league_->GetScorerMinute(1, 3, 2, 3, minute, added);
@@ -177,6 +190,98 @@ TEST_F(FullSampleLeagueTest, HoldsTheGamesEventsAsTheTextGivesThem) {
     EXPECT_EQ(minute, 90);
     EXPECT_EQ(added, 1);
     EXPECT_EQ(league_->GetScorerName(2, 4, 2, 21), 0);
+}
+
+// Red cards per team and per player (league names) as the season text lists
+// them: every "Red:" and every "Yellow-Red:" entry of a team's block.
+struct RedCardCounts {
+    std::map<std::string, int> teams;
+    std::map<std::pair<std::string, std::string>, int> players;
+    int total = 0;
+};
+
+RedCardCounts CountRedCardsOfText(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    static const QRegularExpression teamBlock(QStringLiteral(R"(^(\S[^:]*):\s)"));
+    static const QRegularExpression redLine(QStringLiteral(R"(^\s+(?:Red|Yellow-Red):\s*(.*)$)"));
+    static const QRegularExpression minute(QStringLiteral(R"(\s*\d+(?:\+\d+)?'.*$)"));
+    RedCardCounts counts;
+    std::string team;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (const auto block = teamBlock.match(line); block.hasMatch())
+            team = ShortTeamName(block.captured(1));
+        const auto red = redLine.match(line);
+        if (!red.hasMatch())
+            continue;
+        for (QString player : red.captured(1).split(QLatin1Char(','))) {
+            player = player.trimmed().remove(minute);
+            ++counts.teams[team];
+            ++counts.players[{team, ShortName(player, 29)}];
+            ++counts.total;
+        }
+    }
+    return counts;
+}
+
+TEST_F(FullSampleLeagueTest, CountsEachSendingOffOnceForItsTeamAndItsPlayer) {
+    const RedCardCounts text =
+        CountRedCardsOfText(testsupport::fixturePath(QStringLiteral("seasons/es-2025-26-full.txt")));
+    // 69 "Red:" and 38 "Yellow-Red:" entries.
+    EXPECT_EQ(text.total, 107);
+
+    RedCardCounts league;
+    ForEachCountedGame(*league_, 0, [&](const TLeagueGame& game) {
+        ForEachGameCard(*league_, game, [&](const TGameCard& card) {
+            if (!card.red)
+                return;
+            std::string team;
+            league_->GetTeamName(std::uint8_t(card.team), team);
+            ++league.teams[team];
+            ++league.players[{team, Player(card.team, card.player)}];
+            ++league.total;
+        });
+    });
+    EXPECT_EQ(league.total, text.total);
+    EXPECT_EQ(league.teams, text.teams);
+    EXPECT_EQ(league.players, text.players);
+}
+
+// A sending-off for a second yellow card whose first the text does not list
+// still shows as two yellow cards of the player.
+TEST_F(TableTest, ASecondYellowWithoutItsFirstIsStoredAsTwoYellowCards) {
+    const QString path =
+        folder_.write(QStringLiteral("cards.txt"),
+                      "= Testland | Liga 2025/26\n"
+                      "\xE2\x96\xAA Regular Season - 1\n"
+                      "Sat Aug 16 19:30 UTC+2 @ Big Ground, Town, Att: 100\n"
+                      "  Alpha v Beta  0-0 (0-0)\n"
+                      "\n"
+                      "Alpha: Al One - Al Two\n"
+                      "    Yellow: Al One 10'\n"
+                      "    Yellow-Red: Al One 50', Al Two 60'\n"
+                      "\n"
+                      "Beta: Bo - Bi\n"
+                      "\n"
+                      "Refs: Ref One\n");
+    TFullSeasonReader reader;
+    const auto season = reader.Read(path);
+    ASSERT_TRUE(season) << reader.ErrorText().toStdString();
+    const QString fileName = NewFileName();
+    QString error;
+    ASSERT_TRUE(ConvertFullSeason(*season, "Testland", {2}, fileName, *writer_, error))
+        << error.toStdString();
+    const auto league = OpenFile(fileName);
+    ASSERT_TRUE(league);
+    // Slot: stored minute and colour (1 yellow, 2 red), in time order.
+    const int expected[][2] = {{10, 1}, {50, 1}, {60, 1}, {60, 1}};
+    for (int n = 1; n <= 4; ++n) {
+        std::int16_t minute = 0, added = 0;
+        league->GetCardMinute(1, 1, 1, std::int16_t(n), minute, added);
+        EXPECT_EQ(minute, expected[n - 1][0]) << n;
+        EXPECT_EQ(league->GetCardType(1, 1, 1, std::int16_t(n)), expected[n - 1][1]) << n;
+    }
+    EXPECT_EQ(league->GetCardName(1, 1, 1, 5), 0);
 }
 
 } // namespace

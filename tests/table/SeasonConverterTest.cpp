@@ -81,5 +81,57 @@ TEST_F(SeasonConverterTest, RefusesAnIncompleteMatchdayAndAnExistingFile) {
     EXPECT_EQ(testsupport::readFile(existing), QByteArray("keep me"));
 }
 
+// A season under way: the games without a score are fixtures with their
+// pairing and date, and the league's last played matchday is the last with
+// results.
+TEST_F(SeasonConverterTest, GamesWithoutAScoreAreFixturesStillToBePlayed) {
+    testsupport::TempFolder folder;
+    TSeasonReader reader;
+    const auto season = reader.Read(folder.write(QStringLiteral("under way.txt"),
+                                                 "= League 2020/21\n"
+                                                 "Matchday 1\n  Sat Aug 1 2020\n"
+                                                 "    17:00  A v B  1-0 (0-0)\n"
+                                                 "           C v D  0-0\n"
+                                                 "Matchday 2\n  Sun Aug 9\n"
+                                                 "    17:00  B v A\n"
+                                                 "           D       v C  \n"
+                                                 "Matchday 3\n  Sun Jan 3 2021\n"
+                                                 "  A v C\n  B v D\n"));
+    ASSERT_TRUE(season) << reader.ErrorText().toStdString();
+    ASSERT_EQ(season->games.size(), 6u);
+    EXPECT_EQ(season->games[3].homeTeam, QStringLiteral("D"));
+    EXPECT_EQ(season->games[3].awayTeam, QStringLiteral("C"));
+    const QString fileName = NewFileName();
+    QString error;
+    ASSERT_TRUE(ConvertSeason(*season, "Testland", {2}, fileName, *writer_, error))
+        << error.toStdString();
+    const auto league = OpenFile(fileName);
+    ASSERT_TRUE(league);
+    EXPECT_EQ(league->GetLastDay(), 1);
+    // Teams are numbered A 1 .. D 4; (matchday, game, home, away, date, score).
+    const struct {
+        int matchday, game, home, away;
+        QDate date;
+        int homeGoals, awayGoals;
+    } games[] = {{1, 1, 1, 2, QDate(2020, 8, 1), 1, 0},  {1, 2, 3, 4, QDate(2020, 8, 1), 0, 0},
+                 {2, 1, 2, 1, QDate(2020, 8, 9), -1, -1}, {2, 2, 4, 3, QDate(2020, 8, 9), -1, -1},
+                 {3, 1, 1, 3, QDate(2021, 1, 3), -1, -1}, {3, 2, 2, 4, QDate(2021, 1, 3), -1, -1}};
+    for (const auto& g : games) {
+        const auto d = std::int16_t(g.matchday);
+        const auto n = std::int16_t(g.game);
+        std::uint8_t home = 0, away = 0, day = 0, month = 0;
+        std::int16_t year = 0;
+        league->GetCalendarMatch(d, n, home, away);
+        EXPECT_EQ(home, g.home) << g.matchday << "/" << g.game;
+        EXPECT_EQ(away, g.away) << g.matchday << "/" << g.game;
+        league->GetMatchDay(d, n, day, month, year);
+        EXPECT_EQ(QDate(year, month, day), g.date) << g.matchday << "/" << g.game;
+        int homeGoals = -2, awayGoals = -2;
+        league->GetFixtures(d, n, homeGoals, awayGoals);
+        EXPECT_EQ(homeGoals, g.homeGoals) << g.matchday << "/" << g.game;
+        EXPECT_EQ(awayGoals, g.awayGoals) << g.matchday << "/" << g.game;
+    }
+}
+
 } // namespace
 } // namespace tabletest

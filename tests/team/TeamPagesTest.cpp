@@ -466,16 +466,11 @@ TEST_F(TeamPagesTest, FullSeasonCountsOfATeamMatchTheText) {
         for (const TGoalEvent& goal : side.goals)
             if (!goal.ownGoal)
                 ++goals[Key(name, goal.scorer).second];
-        // A second yellow card is written as a yellow and a red card; a
-        // player's second yellow of a game counts as a red one.
-        std::set<QString> booked;
+        // "Yellow:" is a yellow card; "Yellow-Red:" (a second yellow) and
+        // "Red:" are red ones.
         auto& cards = dayCards[game.matchday];
-        for (const TCardEvent& card : side.cards) {
-            if (card.kind != TCardKind::Red)
-                ++cards[booked.insert(card.player).second ? 0 : 1];
-            if (card.kind != TCardKind::Yellow)
-                ++cards[1];
-        }
+        for (const TCardEvent& card : side.cards)
+            ++cards[card.kind == TCardKind::Yellow ? 0 : 1];
         for (const TStarter& starter : side.lineUp)
             players.insert(Key(name, starter.player).second);
         // A league file keeps the first three substitutions of a side.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -106,14 +107,29 @@ private:
                                           StoredMinute(change.time));
             }
             int cards = 0;
-            for (const TCardEvent& card : InTimeOrder(sideEvents.cards)) {
-                const int number = player(card.player);
-                const int minute = StoredMinute(card.time);
-                // A second yellow is a yellow card and the red card it brings.
-                if (number && card.kind != TCardKind::Red && cards < CardsPerSide)
-                    writer_.SetCard(day, game, list, ++cards, number, minute, YellowCard);
-                if (number && card.kind != TCardKind::Yellow && cards < CardsPerSide)
-                    writer_.SetCard(day, game, list, ++cards, number, minute, RedCard);
+            std::vector<int> booked; // the players with a yellow card written
+            const auto card = [&](int number, int minute, int colour) {
+                if (cards < CardsPerSide)
+                    writer_.SetCard(day, game, list, ++cards, number, minute, colour);
+            };
+            for (const TCardEvent& event : InTimeOrder(sideEvents.cards)) {
+                const int number = player(event.player);
+                if (!number)
+                    continue;
+                const int minute = StoredMinute(event.time);
+                if (event.kind == TCardKind::Red) {
+                    card(number, minute, RedCard);
+                    continue;
+                }
+                // A second yellow is stored as the player's second yellow card
+                // alone: the sending-off is read from it. One the text books
+                // without a first yellow gets that first yellow at its minute.
+                const bool firstYellow =
+                    std::find(booked.begin(), booked.end(), number) == booked.end();
+                if (event.kind == TCardKind::SecondYellow && firstYellow)
+                    card(number, minute, YellowCard);
+                card(number, minute, YellowCard);
+                booked.push_back(number);
             }
             int goals = 0;
             for (const TGoalEvent& goal : InTimeOrder(sideEvents.goals)) {

@@ -13,8 +13,8 @@
 struct TLeagueGame {
     int homeTeam = 0;
     int awayTeam = 0;
-    int homeGoals = 0;
-    int awayGoals = 0;
+    int homeGoals = TSeasonGame::NotPlayed;
+    int awayGoals = TSeasonGame::NotPlayed;
     QDate date;
     std::size_t seasonGame = 0; // its place in the season's games
 };

@@ -4,17 +4,20 @@
 #include <QString>
 #include <vector>
 
-// One game of a season as the results text gives it.
+// One game of a season as the results text gives it: a result, or a fixture
+// with its date.
 struct TSeasonGame {
     int matchday = 0;
     QDate date;
     QString homeTeam;
     QString awayTeam;
-    int homeGoals = 0;
-    int awayGoals = 0;
+    // NotPlayed for a game still to be played.
+    int homeGoals = NotPlayed;
+    int awayGoals = NotPlayed;
+    static constexpr int NotPlayed = -1;
 };
 
-// A season's results in the order of the text; postponed games are listed
+// A season's games in the order of the text; postponed games are listed
 // under their own matchday wherever the text puts them.
 struct TSeason {
     QString competition; // the title less its season

@@ -37,7 +37,9 @@ bool ConvertSeason(const TSeason& season, const std::string& country, const std:
             writer.SetCalendarMatch(matchday, game, played.homeTeam, played.awayTeam);
             writer.SetMatchDay(matchday, game, played.date.day(), played.date.month(),
                                played.date.year());
-            writer.SetFixtures(matchday, game, played.homeGoals, played.awayGoals);
+            // A fixture still to be played keeps its pairing and date only.
+            if (played.homeGoals != TSeasonGame::NotPlayed)
+                writer.SetFixtures(matchday, game, played.homeGoals, played.awayGoals);
         }
     }
     if (more)

@@ -18,8 +18,9 @@ const QRegularExpression dateLine(
     QStringLiteral(R"(^\s*\[?[A-Z][a-z]{2}\s+([A-Z][a-z]{2})[ /](\d{1,2})(?:\s+(\d{4}))?\]?\s*$)"));
 const QString time = QStringLiteral(R"(^\s*(?:\d{1,2}[:.]\d{2}\s+)?)");
 const QString score = QStringLiteral(R"((\d+)-(\d+)(?:\s+\(\d+-\d+\))?)");
-const QRegularExpression versusGame(time + QStringLiteral(R"((\S.*?)\s+v\s+(\S.*?)\s+)") + score +
-                                    QStringLiteral(R"(\s*$)"));
+// A game still to be played has no score.
+const QRegularExpression versusGame(time + QStringLiteral(R"((\S.*?)\s+v\s+(\S.*?)(?:\s+)") +
+                                    score + QStringLiteral(R"()?\s*$)"));
 const QRegularExpression scoreBetweenGame(time + QStringLiteral(R"((\S.*?)\s+)") + score +
                                           QStringLiteral(R"(\s+(\S.*?)\s*$)"));
 
@@ -66,8 +67,10 @@ bool TSeasonReader::ReadLine(const QString& rawLine) {
     if (const auto versus = versusGame.match(line); versus.hasMatch()) {
         game.homeTeam = versus.captured(1);
         game.awayTeam = versus.captured(2);
-        game.homeGoals = versus.captured(3).toInt();
-        game.awayGoals = versus.captured(4).toInt();
+        if (versus.hasCaptured(3)) {
+            game.homeGoals = versus.captured(3).toInt();
+            game.awayGoals = versus.captured(4).toInt();
+        }
     } else if (const auto between = scoreBetweenGame.match(line); between.hasMatch()) {
         game.homeTeam = between.captured(1);
         game.homeGoals = between.captured(2).toInt();

@@ -10,12 +10,20 @@
 namespace {
 
 const QString fullOption = QStringLiteral("--full");
+const QString leagueOption = QStringLiteral("--league");
 
 int Usage() {
-    std::fprintf(stderr, "usage: seasonconverter [--full] <season.txt> <league.chp> <country> "
-                         "<rule codes, e.g. 2,10,9,7>\n"
-                         "  --full: the season text has every game's events\n");
+    std::fprintf(stderr, "usage: seasonconverter [--full] [--league NAME] <season.txt> <league.chp> "
+                         "<country> <rule codes, e.g. 2,10,9,7>\n"
+                         "  --full: the season text has every game's events\n"
+                         "  --league: the league's name instead of the title's\n");
     return 2;
+}
+
+// The league name asked for replaces the title's.
+void Rename(TSeason& season, const QString& league) {
+    if (!league.isEmpty())
+        season.competition = league;
 }
 
 int Fail(const QString& text) {
@@ -28,9 +36,17 @@ int Fail(const QString& text) {
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
-    const bool full = arguments.size() > 1 && arguments[1] == fullOption;
-    if (full)
-        arguments.removeAt(1);
+    bool full = false;
+    QString league;
+    while (arguments.size() > 1 && arguments[1].startsWith(QLatin1String("--"))) {
+        const QString option = arguments.takeAt(1);
+        if (option == fullOption)
+            full = true;
+        else if (option == leagueOption && arguments.size() > 1 && !arguments[1].isEmpty())
+            league = arguments.takeAt(1);
+        else
+            return Usage();
+    }
     if (arguments.size() != 5)
         return Usage();
     std::vector<int> rules;
@@ -45,17 +61,19 @@ int main(int argc, char* argv[]) {
     QString error;
     if (full) {
         TFullSeasonReader reader;
-        const std::optional<TFullSeason> season = reader.Read(arguments[1]);
+        std::optional<TFullSeason> season = reader.Read(arguments[1]);
         if (!season)
             return Fail(reader.ErrorText());
+        Rename(season->season, league);
         if (!ConvertFullSeason(*season, country, rules, arguments[2], writer, error))
             return Fail(error.isEmpty() ? writer.ErrorText() : error);
         return 0;
     }
     TSeasonReader reader;
-    const std::optional<TSeason> season = reader.Read(arguments[1]);
+    std::optional<TSeason> season = reader.Read(arguments[1]);
     if (!season)
         return Fail(reader.ErrorText());
+    Rename(*season, league);
     if (!ConvertSeason(*season, country, rules, arguments[2], writer, error))
         return Fail(error.isEmpty() ? writer.ErrorText() : error);
     return 0;

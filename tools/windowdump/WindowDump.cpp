@@ -1,11 +1,13 @@
 #include "WindowDump.h"
 
 #include "binding/DataInterface.h"
+#include "binding/GestLeague.h"
 #include "binding/GestLibrairies.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
 #include "CodePage.h"
+#include "menus/HMIPopupMenu.h"
 #include "ProgramFolder.h"
 #include "shell/Application.h"
 #include "shell/factory/WindowKinds.h"
@@ -13,6 +15,7 @@
 #include "windows/framework/PagePicture.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +24,14 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace windowdump {
 
 namespace {
 
 constexpr int dosTextOption = 8;
+constexpr int dataFolder = 1;
 constexpr int cssFolder = 5;
 constexpr int definitionFolder = 10;
 constexpr int styleSheetFolder = 11;
@@ -40,6 +45,8 @@ struct Options {
     QString language;
     QString config;
     QString out;
+    QString data;           // the data folder whose leagues the window finds
+    std::vector<int> items; // popup items chosen, in order
 };
 
 // False, with the reason, on a command line that does not read.
@@ -74,6 +81,10 @@ bool parse(const QStringList& arguments, Options& options, std::ostream& errors)
             options.config = value;
         } else if (argument == QLatin1String("--out")) {
             options.out = value;
+        } else if (argument == QLatin1String("--data")) {
+            options.data = QFileInfo(value).absoluteFilePath();
+        } else if (argument == QLatin1String("--item")) {
+            options.items.push_back(value.toInt(&number));
         } else {
             errors << "windowdump: unknown option " << argument.toStdString() << "\n";
             return false;
@@ -88,7 +99,7 @@ bool parse(const QStringList& arguments, Options& options, std::ostream& errors)
         options.kind = positional[1].toInt(&kindRead);
     if (!kindRead || options.out.isEmpty()) {
         errors << "usage: windowdump LEAGUE.chp KIND [--param N]... [--text T] [--page N|all] "
-                  "[--language LIB] [--config DIR] --out DIR\n";
+                  "[--item N]... [--data DIR] [--language LIB] [--config DIR] --out DIR\n";
         return false;
     }
     options.league = QFileInfo(positional[0]).absoluteFilePath();
@@ -123,9 +134,31 @@ bool rewriteAsUtf8(const QString& fileName, const TLanguage& language,
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
 }
 
-bool writePage(TFormMDITmpl& window, int page, const QString& out, const TLanguage& language,
-               const TPrmSoftwareBase& settings, std::ostream& errors) {
+// Chooses the popup items as a click would; false, with the reason, on an
+// item the window does not have or does not offer now.
+bool chooseItems(TFormMDITmpl& window, const std::vector<int>& items, std::ostream& errors) {
+    for (const int item : items) {
+        const THMIPopupMenu* popup = window.PopupMenu();
+        const THMIPopupMenu::Item* found = popup ? popup->FindItem(item) : nullptr;
+        if (!found || !found->menuItem) {
+            errors << "windowdump: the window has no popup item " << item << "\n";
+            return false;
+        }
+        if (!popup->IsEnabled(item)) {
+            errors << "windowdump: popup item " << item << " is disabled\n";
+            return false;
+        }
+        found->menuItem->trigger();
+    }
+    return true;
+}
+
+bool writePage(TFormMDITmpl& window, int page, const std::vector<int>& items, const QString& out,
+               const TLanguage& language, const TPrmSoftwareBase& settings,
+               std::ostream& errors) {
     window.SetPage(page);
+    if (!chooseItems(window, items, errors))
+        return false;
     window.RefreshCaption();
     window.LayoutPendingFlag = true;
     const QString base =
@@ -166,6 +199,26 @@ void UseShippedFiles(TPrmSoftware& settings) {
     for (int definitions : {definitionFolder, styleSheetFolder})
         settings.SetFolder(definitions, folder);
     settings.SetFileName(entityTableFile, folder + QStringLiteral("html.txt"));
+}
+
+// The league catalogue of the settings' data folder, built as the program
+// builds it at its start: the data-type library is chosen, bound and started
+// on that folder, and its leagues are listed with their countries translated.
+std::unique_ptr<TGestLeague> buildCatalogue(TPrmSoftware& settings,
+                                            const TGestLibrairies& libraries,
+                                            const TLanguage& language,
+                                            const CApplication& application) {
+    auto catalogue = std::make_unique<TGestLeague>(settings, &libraries);
+    TGestLeague::HostTexts host;
+    host.applicationName = application.ApplicationName();
+    catalogue->SetHostTexts(host);
+    catalogue->SetLanguage(
+        language.GetIdLanguage(),
+        platform::fromAnsi(CApplication::CountryDictionaryFileName(settings, language)),
+        language.IsUnicode());
+    catalogue->Initialize(nullptr);
+    catalogue->BuildLeagueCatalogue(nullptr);
+    return catalogue;
 }
 
 // An environment variable set for the time of a dump.
@@ -219,6 +272,10 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
         errors << "windowdump: no league file " << options.league.toStdString() << "\n";
         return Failed;
     }
+    if (!options.data.isEmpty() && !QFileInfo(options.data).isDir()) {
+        errors << "windowdump: no data folder " << options.data.toStdString() << "\n";
+        return Failed;
+    }
     if (!QDir().mkpath(options.out)) {
         errors << "windowdump: cannot create " << options.out.toStdString() << "\n";
         return Failed;
@@ -256,9 +313,15 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
     }
     TDataInterface& previous = GetDataInterface();
     SetDataInterface(&data);
-    const std::string dataFolder = platform::toAnsi(QFileInfo(options.league).absolutePath()) + "/";
-    data.StartDataLibrary(nullptr, application.ApplicationName(), dataFolder, "", "", "", "",
-                          dataFolder, dataFolder, dataFolder, 0, "");
+    std::unique_ptr<TGestLeague> catalogue;
+    if (options.data.isEmpty()) {
+        const std::string folder = platform::toAnsi(QFileInfo(options.league).absolutePath()) + "/";
+        data.StartDataLibrary(nullptr, application.ApplicationName(), folder, "", "", "", "",
+                              folder, folder, folder, 0, "");
+    } else {
+        settings.SetFolder(dataFolder, options.data);
+        catalogue = buildCatalogue(settings, libraries, language, application);
+    }
     int result = Made;
     {
         TLeagueDataExpanded league(platform::toAnsi(options.league), &settings);
@@ -272,6 +335,7 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
             services.openLeague = [&league] { return &league; };
             services.application = &application;
             services.resource = &resource;
+            services.catalogue = catalogue.get();
             std::unique_ptr<TFormMDITmpl> window(creator(services, options.parameters));
             if (!window) {
                 errors << "windowdump: the window could not be made\n";
@@ -282,11 +346,13 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
                 const int first = options.page.value_or(1);
                 const int last = options.page.value_or(window->PageCount());
                 for (int page = first; page <= last && result == Made; ++page)
-                    if (!writePage(*window, page, options.out, language, settings, errors))
+                    if (!writePage(*window, page, options.items, options.out, language, settings,
+                                   errors))
                         result = Failed;
             }
         }
     }
+    catalogue.reset();
     SetDataInterface(&previous);
     return result;
 }

@@ -8,11 +8,14 @@ class CWindowKinds;
 
 // The developer tool that writes one statistics window's outputs, without a
 // screen: `windowdump LEAGUE.chp KIND [--param N]... [--text T]
-// [--page N|all] [--language LIB] [--config DIR] --out DIR`. The league
-// file is opened through the data library of the program folder; the
-// settings are a fresh set in a private folder unless --config names the
-// configuration folder to read. For each page it writes KIND-PAGE.png and,
-// where the window offers them, KIND-PAGE.txt (UTF-8), .html and .xml.
+// [--page N|all] [--item N]... [--data DIR] [--language LIB] [--config DIR]
+// --out DIR`. The league file is opened through the data library of the
+// program folder; the settings are a fresh set in a private folder unless
+// --config names the configuration folder to read. --data gives the window
+// the league catalogue of that data folder, where it finds other seasons;
+// each --item chooses that popup item of the window, in order, on every page
+// before it is written. For each page it writes KIND-PAGE.png and, where the
+// window offers them, KIND-PAGE.txt (UTF-8), .html and .xml.
 namespace windowdump {
 
 enum ExitCode { Made = 0, Failed = 1, NoSuchKind = 2 };
