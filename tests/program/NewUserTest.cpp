@@ -409,13 +409,7 @@ TEST(NewUser, TheWindowIsOnScreenBeforeTheWizardTheDownloadAndTheTip) {
         }
     });
     answers.start(20);
-    pollUntil([] {
-        TFenetrePrincipale* window = mainWindow();
-        if (!window || window->IsBusy())
-            return false;
-        window->close();
-        return true;
-    });
+    closeOnceStarted();
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
     EXPECT_EQ(met, QStringList({QStringLiteral("wizard"), QStringLiteral("tip")}));
     EXPECT_TRUE(onScreenAtWizard);
