@@ -201,7 +201,7 @@ TEST_F(QuickAddTest, TheDialogsShowTheirTextsWholeInEveryLanguage) {
         Run(dialog, [&](QWidget* form) {
             for (const QString& text : testsupport::ClippedTexts(*form))
                 clipped << name + ": " + text;
-            click(form, "ButtonCancel");
+            static_cast<QDialog*>(form)->reject();
         });
     };
     for (const char* language : {"brezolen.dll", "brezolfr.dll", "brezolde.dll", "brezolesp.dll",

@@ -455,7 +455,7 @@ TEST(NewUser, ALeagueNamedOnTheCommandLineIsMatchedByItsWholePath) {
             if (!box || !box->isVisible())
                 return;
             const QString text = box->findChild<QLabel*>(QStringLiteral("Message"))->text();
-            if (!text.startsWith(QStringLiteral("Do you")))
+            if (!text.startsWith(QStringLiteral("Are you sure"))) // the question on quitting
                 messages << text;
             box->done(ModalResult::Yes);
         });
