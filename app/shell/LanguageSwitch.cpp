@@ -95,6 +95,7 @@ void TLanguageSwitch::ChangeLanguage(int position, bool updateMenus) {
     }
     current_ = position;
     language_.SelectLanguage(RecordAt(position));
+    qtTranslations_.Select(platform::fromAnsi(language_.GetLibraryFileName()));
     settings_.SetLanguage(language_.GetLanguageNameBytes(RecordAt(position)));
     if (hooks_.informDataLibrary)
         hooks_.informDataLibrary();

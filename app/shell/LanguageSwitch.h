@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/QtTranslations.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,7 +19,7 @@ class TPrmSoftwareBase;
 
 // Switching the program's language: binds the language chosen by its
 // position in alphabetical order of names and brings up to date everything
-// that shows text or keeps a language of its own.
+// that shows text or keeps a language of its own, Qt's own dialogs among them.
 class TLanguageSwitch {
 public:
     // What the menu manager and the application object do on a change;
@@ -71,6 +73,7 @@ private:
     const CWeb* web_ = nullptr;
     TGestTemplate* plugins_ = nullptr;
     Hooks hooks_;
+    TQtTranslations qtTranslations_;
     // Sorted position - 1 -> the language's number among those found.
     std::vector<int> positions_;
     int current_ = 0;

@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -27,17 +28,31 @@ TOpenLeague& openLeague() {
     return open;
 }
 
-bool ChooseStartLeague(TGestLeague& catalogue, const TPrmSoftwareBase& settings,
-                       const QStringList& arguments) {
-    for (const QString& argument : arguments)
-        if (catalogue.SelectByFileName(platform::toAnsi(QFileInfo(argument).fileName())))
-            return true;
+TStartLeagueChoice ChooseStartLeague(TGestLeague& catalogue, const TPrmSoftwareBase& settings,
+                                     const QStringList& arguments) {
+    TStartLeagueChoice choice;
+    const QDir folder(settings.GetFolder(dataFolder));
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;
+        QFileInfo file(argument);
+        // A bare file name that is not here names the data folder's file.
+        if (!file.exists() && file.fileName() == argument)
+            file = QFileInfo(folder, argument);
+        const QString inFolder = QFileInfo(folder, file.fileName()).canonicalFilePath();
+        if (file.exists() && file.canonicalFilePath() == inFolder &&
+            catalogue.SelectByFileName(platform::toAnsi(file.fileName()))) {
+            choice.fromCommandLine = true;
+            return choice;
+        }
+        choice.unreadable << argument;
+    }
     const int type = catalogue.GetTypeData();
     catalogue.SelectLeague(static_cast<std::uint16_t>(settings.GetLastLeagueYear(type, true)),
                            static_cast<std::uint16_t>(settings.GetLastLeagueYear(type, false)),
                            platform::toAnsi(settings.GetLastLeagueCountry(type)),
                            platform::toAnsi(settings.GetLastLeagueName(type)));
-    return false;
+    return choice;
 }
 
 void OpenCurrentLeague(const TGestLeague& catalogue, const TPrmSoftwareBase& settings) {

@@ -21,10 +21,21 @@ struct TOpenLeague {
 };
 TOpenLeague& openLeague();
 
+// What the command line chose: whether one of its files is the league made
+// current, and the files it named that are no readable league of the data
+// folder, as given.
+struct TStartLeagueChoice {
+    bool fromCommandLine = false;
+    QStringList unreadable;
+};
+
 // Makes current in the catalogue the league a command-line file names, else
-// the last league of the data type; true when a command-line file matched.
-bool ChooseStartLeague(TGestLeague& catalogue, const TPrmSoftwareBase& settings,
-                       const QStringList& arguments);
+// the last league of the data type. A file matches an entry by its whole
+// path: the data folder's file of the entry's name (a bare name that is not
+// in the working folder is looked for there). Arguments starting with '-'
+// are options, not files.
+TStartLeagueChoice ChooseStartLeague(TGestLeague& catalogue, const TPrmSoftwareBase& settings,
+                                     const QStringList& arguments);
 // Opens the catalogue's current entry as the program's league; nothing on an
 // empty catalogue.
 void OpenCurrentLeague(const TGestLeague& catalogue, const TPrmSoftwareBase& settings);

@@ -2,12 +2,15 @@
 
 #include "HelpPage.h"
 #include "LangMgr.h"
+#include "TitleFit.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +35,9 @@ int TDlgForm::runModal() {
 void TDlgForm::refitSize() {
     if (layout())
         layout()->activate();
-    setFixedSize(sizeHint());
+    QSize size = sizeHint();
+    size.setWidth(std::max(size.width(), TitleBarWidth(windowTitle())));
+    setFixedSize(size);
 }
 
 QString TDlgForm::text(int32_t id) const {

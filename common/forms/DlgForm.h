@@ -30,7 +30,8 @@ protected:
     // Shown only when the host gave a help file; shows the context and leaves
     // the dialog open.
     QPushButton* makeHelpButton(const std::string& helpFile, int32_t context);
-    // After a layout change: the box takes the size its layout asks for.
+    // After a layout change: the box takes the size its layout asks for,
+    // and is at least as wide as its title needs.
     void refitSize();
 
 private:

@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 void LayOutEditor(QWidget* form, const TEditorParts& parts) {
     auto* logos = new QHBoxLayout;
     logos->addWidget(parts.dialogLogo);
@@ -34,4 +36,11 @@ void LayOutEditor(QWidget* form, const TEditorParts& parts) {
     layout->addLayout(upper, 1);
     layout->addWidget(line);
     layout->addLayout(buttons);
+}
+
+void FitPageTree(QTreeWidget& tree, int narrowest) {
+    // The tree's own measure, indentation included (public through the view).
+    const int needs =
+        static_cast<const QAbstractItemView&>(tree).sizeHintForColumn(0) + 2 * tree.frameWidth();
+    tree.setFixedWidth(std::max(narrowest, needs));
 }

@@ -23,3 +23,7 @@ struct TEditorParts {
 };
 
 void LayOutEditor(QWidget* form, const TEditorParts& parts);
+
+// The page tree as wide as its widest page caption needs, and never
+// narrower than the width given: after its pages are named.
+void FitPageTree(QTreeWidget& tree, int narrowest);

@@ -231,6 +231,7 @@ void TFormEditDay::SetCaptionsAndPages() {
         auto* node = new QTreeWidgetItem(treeViewPage_, {text(firstPageText + page - 1)});
         node->setData(0, Qt::UserRole, page);
     }
+    FitPageTree(*treeViewPage_, treeWidth);
     treeViewPage_->setCurrentItem(treeViewPage_->topLevelItem(0));
 }
 

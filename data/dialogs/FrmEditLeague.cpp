@@ -153,6 +153,7 @@ void TFormEditLeague::SetCaptionsAndPages() {
         nodes.push_back(item);
     }
     treeViewPage_->expandAll();
+    FitPageTree(*treeViewPage_, treeWidth);
     treeViewPage_->setCurrentItem(nodes.front());
 }
 

@@ -205,6 +205,29 @@ TEST(LanguagePictures, NoLanguageGivesNoPicture) {
     platform::setProgramFolder(QString());
 }
 
+// The help page sends the user to the menu that holds the print, copy and
+// save commands by its caption in the page's language, and never to the File
+// menu, which holds none of them.
+TEST_F(LanguageFiles, TheHelpPageNamesTheMenuThatPrintsCopiesAndSaves) {
+    constexpr int fileMenuCaption = 1000;
+    constexpr int windowMenuCaption = 1146;
+    for (const DictionaryCase& c : dictionaryCases) {
+        SCOPED_TRACE(c.library);
+        select(c.library);
+        const QString page = QString::fromUtf8(testsupport::readFile(
+            platform::fromAnsi(CApplication::HelpFileName(*settings_, language_))));
+        ASSERT_FALSE(page.isEmpty());
+        const QString window = language_.GetString(windowMenuCaption).remove(u'&');
+        const QString file = language_.GetString(fileMenuCaption).remove(u'&');
+        EXPECT_TRUE(page.contains("<b>" + window + "</b>")) << window.toStdString();
+        EXPECT_FALSE(page.contains("<b>" + file + "</b>")) << file.toStdString();
+        // The statistics windows' paragraph names it too.
+        const QString windows = page.section(QStringLiteral("id=\"1019\""), 1).section(u'\n', 0, 1);
+        EXPECT_TRUE(windows.contains(window)) << windows.toStdString();
+        EXPECT_FALSE(windows.contains(file)) << windows.toStdString();
+    }
+}
+
 // Every language has its help page, with an anchor for each help context
 // that the program and its libraries open.
 TEST(HelpPages, EveryLanguageHasEveryHelpContext) {

@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -183,6 +185,20 @@ TEST_F(ActiveWindowOutput, NothingHappensWithoutAWindowOrWhenTheDialogIsCancelle
     EXPECT_FALSE(QFile::exists(file("Documents/Known page.pdf")));
 }
 
+// The HTML save dialog offers the window's name, as the PDF one does.
+TEST_F(ActiveWindowOutput, HtmlSaveProposesTheWindowsName) {
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->reject();
+    });
+    output_->SaveActiveWindowAsHTML();
+    EXPECT_EQ(proposed, QStringLiteral("Known page.htm"));
+}
+
 // The terms of publication come before the first HTML save; the answer is
 // told in a box, without the accelerator marks of the button caption whose
 // text it shares; only an acceptance turns the terms off.
@@ -196,6 +212,7 @@ TEST_F(ActiveWindowOutput, TheAnswerToTheTermsIsToldWithoutAcceleratorMarks) {
     for (const auto& c : cases) {
         environment_->settings->SetOption(16, true);
         QStringList told;
+        QString terms;
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -204,13 +221,18 @@ TEST_F(ActiveWindowOutput, TheAnswerToTheTermsIsToldWithoutAcceleratorMarks) {
                 box->reject();
             } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
                 files->reject();
-            } else if (auto* terms = qobject_cast<QDialog*>(modal)) {
-                terms->done(c.answer);
+            } else if (auto* box = qobject_cast<QDialog*>(modal)) {
+                terms =
+                    box->findChild<QTextEdit*>(QStringLiteral("RichEditViewer1"))->toPlainText();
+                box->done(c.answer);
             }
         });
         user.start(10);
         output_->SaveActiveWindowAsHTML();
         EXPECT_EQ(told, QStringList{QLatin1String(c.told)});
+        // The two sentences of the terms are read apart.
+        EXPECT_TRUE(terms.contains(QStringLiteral("as their source. Each published page")))
+            << terms.toStdString();
         EXPECT_EQ(environment_->settings->GetOption(16), c.termsStillAsked) << c.told;
     }
 }

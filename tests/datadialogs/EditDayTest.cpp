@@ -1,13 +1,16 @@
+#include "ClippedTexts.h"
 #include "ExportFixture.h"
 #include "FileSizeLimit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using namespace datadialogstest;
 
@@ -366,6 +369,35 @@ TEST_F(EditDayTest, BeforeStartTheEditorAnswersZeroWithoutShowing) {
     EXPECT_EQ(EditDay(league, 1, [](QWidget* dialog) { closeDialog(dialog, false); }), 100);
     host().start(platform::toAnsi(folder_.path()));
     opened_.clear();
+}
+
+// Every page of the editor, on a league with players and marks, shows its
+// texts whole in every language: the page list among them.
+TEST_F(EditDayTest, EveryPageShowsItsTextsWholeInEveryLanguage) {
+    const std::uint32_t league = Open(PlayedLeague([](data::TLeagueData& league) {
+        league.SetPlayerName(2, 1, 1, "Casillas");
+        league.SetMarkPlayer(2, 5);
+    }));
+    QStringList clipped;
+    for (const char* language : {"brezolen.dll", "brezolfr.dll", "brezolde.dll", "brezolesp.dll",
+                                 "BrezolPort.dll", "brezolgr.dll", "brezolgren.dll"}) {
+        host().fn<void (*)(const char*)>("SetLanguage")(language);
+        int pages = 0;
+        EditDay(league, 1, [&](QWidget* editor) {
+            auto* tree = control<QTreeWidget>(editor, "TreeViewPage");
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                tree->setCurrentItem(*it);
+                QApplication::processEvents();
+                ++pages;
+                for (const QString& text : testsupport::ClippedTexts(*editor))
+                    if (!clipped.contains(language + (" / " + text)))
+                        clipped << language + (" / " + text);
+            }
+            click(editor, "ButtonCancel");
+        });
+        EXPECT_EQ(pages, 9) << language;
+    }
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ClippedTexts.h"
 #include "DataLibrary.h"
 #include "DataSettings.h"
 #include "EditDayLeague.h"
@@ -189,6 +190,35 @@ TEST_F(QuickAddTest, ATransferOffersOtherTeamsAndPlayersTheTargetLacks) {
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(Player(1, 2), std::make_pair(std::string("Van der Sar"), 1));
     EXPECT_EQ(Player(4, 1).first, "Van der Sar") << "the source team keeps its player";
+}
+
+// The three small dialogs of the matchday editor show their texts whole in
+// every language.
+TEST_F(QuickAddTest, TheDialogsShowTheirTextsWholeInEveryLanguage) {
+    league_.SetPlayerName(1, 1, 3, "Juninho");
+    QStringList clipped;
+    const auto check = [&](TDlgForm& dialog, const QString& name) {
+        Run(dialog, [&](QWidget* form) {
+            for (const QString& text : testsupport::ClippedTexts(*form))
+                clipped << name + ": " + text;
+            static_cast<QDialog*>(form)->reject();
+        });
+    };
+    for (const char* language : {"brezolen.dll", "brezolfr.dll", "brezolde.dll", "brezolesp.dll",
+                                 "BrezolPort.dll", "brezolgr.dll", "brezolgren.dll"}) {
+        TDataLibrary::instance().langMgr()->LoadLanguageLibrary(language);
+        const QString prefix = QLatin1String(language) + " / ";
+        TFormRefereeMgr referee(nullptr);
+        referee.SetLeague(&league_);
+        check(referee, prefix + "referee");
+        TFormPlayerMgt player(nullptr);
+        player.SetLeague(&league_, 2);
+        check(player, prefix + "player");
+        TFormPlayerMove move(nullptr);
+        move.SetLeague(&league_, 2);
+        check(move, prefix + "player move");
+    }
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
 }
 
 } // namespace

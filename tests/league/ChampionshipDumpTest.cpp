@@ -70,6 +70,29 @@ TEST_F(ChampionshipDumpTest, StartPagesFallBackToTheGeneralStatistics) {
         << html.toStdString();
 }
 
+// The page titles agree with the league word that follows them in every
+// language (case, gender and contraction of the article).
+TEST_F(ChampionshipDumpTest, PageTitlesAgreeWithTheLeagueWord) {
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {
+        {"brezolfr", "Tableau des résultats du championnat Espagne - "},
+        {"brezolesp", "Tabla de resultados de la liga España - "},
+        {"BrezolPort", "Tabela dos resultados da liga Espanha - "},
+        {"brezolde", "Ergebnistabelle der Liga Spanien - "},
+        {"brezolgr", "Πίνακας αποτελεσμάτων του πρωταθλήματος Ισπανία - "},
+        {"brezolgren", "Pinakas apotelesmaton tou protathlimatos "},
+    };
+    for (const auto& c : cases) {
+        const QDir out(Dump(13, c.language));
+        const QString text =
+            QString::fromUtf8(testsupport::readFile(out.filePath(QStringLiteral("16-13.txt"))));
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.title)))
+            << c.language << ": " << text.section(u'\n', 0, 0).toStdString();
+    }
+}
+
 // The finished season opens on its outcome: the champion, the best attack
 // and defence and the zones of the final table.
 TEST_F(ChampionshipDumpTest, AFinishedSeasonShowsItsOutcome) {

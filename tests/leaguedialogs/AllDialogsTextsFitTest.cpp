@@ -1,9 +1,11 @@
 // Every dialog of the program and of its libraries, opened in each of the
-// seven languages as the user meets it, shows its texts whole: no label,
-// button, check box or list column narrower than its text.
+// seven languages as the user meets it, shows its texts whole: no title
+// wider than its title bar, no label, button, check box or list column
+// narrower than its text.
 #include "ClippedTexts.h"
 #include "CommandsFixture.h"
 #include "DataLibraryFixture.h"
+#include "TestPaths.h"
 
 #include "binding/DataInterface.h"
 #include "binding/GestDlg.h"
@@ -154,6 +156,8 @@ TEST_F(AllDialogs, EveryTextIsShownWholeInEveryLanguage) {
         bool all = false;
         CheckModal(QStringLiteral("games between two dates"),
                    [&] { dialogs.SelectDateIntervalGames(first, last, all); });
+        std::string folder = testsupport::programDir().toStdString();
+        CheckModal(QStringLiteral("data folder"), [&] { dialogs.SelectDataFolder(folder); });
         CheckModal(QStringLiteral("rich text box"),
                    [&] { dialogs.MessageBoxRichEdit("Brezolant", std::string()); });
         CheckModal(QStringLiteral("tip of the day"), [&] {

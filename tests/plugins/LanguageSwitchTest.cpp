@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -199,6 +201,51 @@ TEST_F(LanguageSwitch, EveryChosenLanguageIsTheOneOfTheNextStart) {
     }
     EXPECT_TRUE(chosen.contains(QStringLiteral("Ελληνικά"))) << chosen.join(u',').toStdString();
     EXPECT_TRUE(chosen.contains(QStringLiteral("Français"))) << chosen.join(u',').toStdString();
+}
+
+// Qt's own dialogs speak the chosen language: Qt's translations go in for
+// French and German and make way for Greek, which Qt has none of, and the
+// date picker's month names follow each language's locale. The translator
+// leaves with the switch that installed it.
+TEST_F(LanguageSwitch, QtsOwnDialogsFollowTheLanguage) {
+    const TGestLibrairies libraries;
+    TLanguage language(libraries);
+    TPrmSoftwareBase settings(QStringLiteral("Test\\Former"), QStringLiteral("Test\\Settings"));
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const struct {
+        const char* library;
+        const char* cancel;
+        QLocale::Language locale;
+        const char* january;
+    } cases[] = {
+        {"brezolfr.so", "Annuler", QLocale::French, "janvier"},
+        {"brezolgr.so", "Cancel", QLocale::Greek, "Ιανουαρίου"},
+        {"brezolde.so", "Abbrechen", QLocale::German, "Januar"},
+        {"brezolgren.so", "Cancel", QLocale::Greek, "Ιανουαρίου"},
+        {"brezolen.so", "Cancel", QLocale::English, "January"},
+    };
+    {
+        TLanguageSwitch languageSwitch(language, settings);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.library);
+            // Before the sort of the menu, a position is the order found.
+            int position = 0;
+            for (int n = 1; n <= language.GetLanguageCount(); ++n)
+                if (language.GetLanguageFileName(n) == c.library)
+                    position = n;
+            ASSERT_NE(position, 0);
+            languageSwitch.ChangeLanguage(position, false);
+            EXPECT_EQ(cancel(), QString::fromUtf8(c.cancel));
+            EXPECT_EQ(QLocale().language(), c.locale);
+            EXPECT_EQ(QLocale().monthName(1), QString::fromUtf8(c.january));
+        }
+        for (int n = 1; n <= language.GetLanguageCount(); ++n)
+            if (language.GetLanguageFileName(n) == "brezolfr.so")
+                languageSwitch.ChangeLanguage(n, false);
+        ASSERT_EQ(cancel(), QStringLiteral("Annuler"));
+    }
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace

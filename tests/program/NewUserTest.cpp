@@ -3,6 +3,7 @@
 // printer set-up, each driven as the user does it.
 #include "ClippedTexts.h"
 #include "ProgramTestSupport.h"
+#include "TestHttpServer.h"
 #include "TestPaths.h"
 
 #include "binding/GestLeague.h"
@@ -31,6 +32,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -357,6 +359,132 @@ TEST(NewUser, TheTipOfTheDayGreetsInTheLanguageOfTheUserAndStaysInTheHelpMenu) {
         platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
     EXPECT_FALSE(key.readBool(QStringLiteral("Divers"),
                               QString::fromUtf8("Astuce au d\u00e9marrage"), true));
+}
+
+// The settings a first start finds: the web leagues set-up never made, the
+// followed leagues due at each start from the given server.
+void prepareFirstWebStart(const QString& server) {
+    platform::IniFile key(
+        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    key.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Set"), 0);
+    key.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Frequency"), 1);
+    key.writeString(QStringLiteral("WEB"), QStringLiteral("URL"), server);
+    key.writeString(QStringLiteral("WEB"), QStringLiteral("SleepBetweenAttempts"),
+                    QStringLiteral("10"));
+}
+
+// A first start: the main window is on screen before anything opens over it;
+// then the web leagues set-up wizard, the download of the followed leagues
+// and the tip of the day come, in this order.
+TEST(NewUser, TheWindowIsOnScreenBeforeTheWizardTheDownloadAndTheTip) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    user.SetTipAtStart(true);
+    testsupport::TestHttpServer server;
+    prepareFirstWebStart(server.baseUrl());
+
+    QStringList met;
+    bool onScreenAtWizard = false;
+    qsizetype requestsAtWizard = -1;
+    qsizetype requestsAtTip = -1;
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (box->findChild<QWidget*>(QStringLiteral("RadioButtonSetConfigYes"))) {
+            met << QStringLiteral("wizard");
+            const TFenetrePrincipale* window = mainWindow();
+            onScreenAtWizard = window && window->windowHandle() &&
+                               window->windowHandle()->isExposed() && window->isVisible();
+            requestsAtWizard = server.requests().size();
+            box->reject();
+        } else if (box->objectName() == QStringLiteral("TFormHintDay")) {
+            met << QStringLiteral("tip");
+            requestsAtTip = server.requests().size();
+            box->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        } else {
+            box->done(ModalResult::Yes); // the question on quitting
+        }
+    });
+    answers.start(20);
+    closeOnceStarted();
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    EXPECT_EQ(met, QStringList({QStringLiteral("wizard"), QStringLiteral("tip")}));
+    EXPECT_TRUE(onScreenAtWizard);
+    // The download asks the server for its league list between the two.
+    EXPECT_EQ(requestsAtWizard, 0);
+    EXPECT_GT(requestsAtTip, 0);
+}
+
+// A league named on the command line opens when it is the data folder's file
+// by its whole path. A file of the same name elsewhere, or a file that is no
+// readable league, is named in a message, and the usual league opens.
+TEST(NewUser, ALeagueNamedOnTheCommandLineIsMatchedByItsWholePath) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    const QTemporaryDir elsewhere;
+    const QString sameName = elsewhere.filePath(QStringLiteral("es-2015-16.chp"));
+    ASSERT_TRUE(QFile::copy(user.DataFolder() + QStringLiteral("/es-2015-16.chp"), sameName));
+    const QString broken = user.DataFolder() + QStringLiteral("/broken.chp");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no league at all");
+    }
+
+    const struct {
+        QStringList arguments;
+        QStringList told; // the files each message names, in order
+        bool namedOpens;
+    } cases[] = {
+        {{user.DataFolder() + QStringLiteral("/es-2015-16.chp")}, {}, true},
+        {{QStringLiteral("-nosplash"), sameName, broken}, {sameName, broken}, false},
+    };
+    int usualIndex = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QStringList messages;
+        std::string openFile;
+        int openIndex = 0;
+        QTimer answers;
+        QObject::connect(&answers, &QTimer::timeout, [&] {
+            auto* box = dynamic_cast<TMessageForm*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            const QString text = box->findChild<QLabel*>(QStringLiteral("Message"))->text();
+            if (!text.startsWith(QStringLiteral("Are you sure"))) // the question on quitting
+                messages << text;
+            box->done(ModalResult::Yes);
+        });
+        answers.start(20);
+        pollUntil([&] {
+            TFenetrePrincipale* window = mainWindow();
+            if (!window || window->IsBusy())
+                return false;
+            window->Catalogue()->GetCurrentFileName(openFile);
+            openIndex = window->Catalogue()->GetCurrentIndex();
+            window->close();
+            return true;
+        });
+        EXPECT_EQ(RunProgram(QStringList{QStringLiteral("brezol")} + c.arguments), EXIT_SUCCESS);
+        ASSERT_EQ(messages.size(), c.told.size()) << messages.join(u'\n').toStdString();
+        for (qsizetype n = 0; n < messages.size(); ++n) {
+            EXPECT_TRUE(messages[n].startsWith(QStringLiteral("The file ") + c.told[n] + ' '))
+                << messages[n].toStdString();
+            EXPECT_TRUE(messages[n].contains(QStringLiteral("not a readable league")))
+                << messages[n].toStdString();
+        }
+        if (c.namedOpens) {
+            EXPECT_EQ(openFile, "es-2015-16.chp");
+        } else {
+            // The league the settings name: the one the first run left open.
+            EXPECT_EQ(openIndex, usualIndex);
+        }
+        usualIndex = openIndex;
+    }
 }
 
 // The options command shows the options library's dialog; what OK stores is

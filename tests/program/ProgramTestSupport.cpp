@@ -4,6 +4,7 @@
 
 #include "IniFile.h"
 #include "ProgramFolder.h"
+#include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/startup/SplashForm.h"
 #include "WindowMessage.h"
 
@@ -103,6 +104,16 @@ void pollUntil(const std::function<bool()>& check) {
             timer->deleteLater();
     });
     timer->start(pollMs);
+}
+
+void closeOnceStarted() {
+    pollUntil([] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        window->close();
+        return true;
+    });
 }
 
 ModalBoxCloser::ModalBoxCloser(int result) {

@@ -54,6 +54,9 @@ protected:
 // answers true.
 void pollUntil(const std::function<bool()>& check);
 
+// Closes the main window once its start-up is over.
+void closeOnceStarted();
+
 // Closes every modal box as it appears with the given result and counts them;
 // keeps the texts of those that are message boxes.
 class ModalBoxCloser {

@@ -79,13 +79,7 @@ TEST(ShutdownOrder, StopsTheBlazonAndFlagLibrariesBeforeUnloadingThem) {
     qputenv(logVariable, QFile::encodeName(logFile));
     platform::setProgramFolder(program.path());
     ModalBoxCloser quitAnswer(ModalResult::Yes);
-    pollUntil([] {
-        TFenetrePrincipale* window = mainWindow();
-        if (!window || window->IsBusy())
-            return false;
-        window->close();
-        return true;
-    });
+    closeOnceStarted();
 
     const int exitCode = RunProgram({QStringLiteral("brezol")});
     platform::setProgramFolder(testsupport::programDir());

@@ -1,7 +1,9 @@
 #include "ClippedTexts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -77,14 +79,21 @@ void checkButton(const QAbstractButton& button, QStringList& clipped) {
         clipped << describe(button, button.text(), button.width(), button.sizeHint().width());
 }
 
+// Each column as wide as its header and its widest cell; without a header,
+// a list of one column shows its cells within the view.
 void checkColumns(const QAbstractItemView& view, const QHeaderView* header, QStringList& clipped) {
-    if (!view.model() || !header || header->isHidden())
+    if (!view.model() || !header)
         return;
-    for (int column = 0; column < view.model()->columnCount(); ++column) {
+    const int columns = view.model()->columnCount();
+    if (header->isHidden() && columns != 1)
+        return;
+    for (int column = 0; column < columns; ++column) {
         if (header->isSectionHidden(column))
             continue;
-        const int has = header->sectionSize(column);
-        const QString title = view.model()->headerData(column, Qt::Horizontal).toString();
+        const int has = header->isHidden() ? view.viewport()->width() : header->sectionSize(column);
+        const QString title = header->isHidden()
+                                  ? QString()
+                                  : view.model()->headerData(column, Qt::Horizontal).toString();
         const int needs = std::max(header->fontMetrics().horizontalAdvance(title),
                                    view.sizeHintForColumn(column));
         if (needs > has)
@@ -108,8 +117,23 @@ void checkList(const QListView& list, QStringList& clipped) {
 
 } // namespace
 
+// A window manager shows the title in the title bar beside the window's icon
+// and its buttons, in a font about the application's, bold.
+constexpr int titleBarReserve = 120;
+
+void checkTitle(const QWidget& window, QStringList& clipped) {
+    if (!window.isWindow() || window.windowTitle().isEmpty())
+        return;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int needs = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + titleBarReserve;
+    if (needs > window.width())
+        clipped << describe(window, window.windowTitle(), window.width(), needs);
+}
+
 QStringList ClippedTexts(const QWidget& window) {
     QStringList clipped;
+    checkTitle(window, clipped);
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window))
             continue;

@@ -299,11 +299,11 @@ void TMainMenuMgr::DataTypeChanged() {
     ReloadLeagues();
 }
 
-void TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
+QStringList TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
     openLeague().league.reset();
     TGestLeague* catalogue = context_.catalogue;
     if (!catalogue)
-        return;
+        return {};
     catalogue->BuildLeagueCatalogue(context_.ownerWindow);
     lateGames_->Clear();
     const std::uint16_t matchdays = catalogue->GetUpperLimit(matchdaysLimit);
@@ -311,7 +311,7 @@ void TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
         lateGames_->AddTextItem(0, n, handlers_.lateGamesClick, 0, QString(), QString());
     lateGames_->EndBuild();
     RetitleLateGamesPopup();
-    ChooseStartLeague(*catalogue, context_.settings, arguments);
+    const TStartLeagueChoice choice = ChooseStartLeague(*catalogue, context_.settings, arguments);
     BuildLeagueMenu();
     OpenSelectedLeague();
     statusBar_.UpdateCountryFlag();
@@ -320,6 +320,7 @@ void TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
         catalogue->GetCountryListFileName(countries);
         context_.flags->SetCountriesFileName(platform::toAnsi(countries));
     }
+    return choice.unreadable;
 }
 
 void TMainMenuMgr::RefreshCatalogue() {

@@ -54,8 +54,9 @@ public:
     // size, then the leagues of the new type.
     void DataTypeChanged();
     // As ReloadLeagues, with the league files named on the command line
-    // chosen first.
-    void ReloadLeaguesAtStart(const QStringList& arguments);
+    // chosen first; answers the named files that are no readable league of
+    // the data folder.
+    QStringList ReloadLeaguesAtStart(const QStringList& arguments);
     // Rebuilds the catalogue from the data folder and the league menus,
     // keeps the current league current when it is still there (else entry
     // 1) and opens it.

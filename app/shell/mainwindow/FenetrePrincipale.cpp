@@ -35,6 +35,7 @@
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
 #include "shell/WindowTitle.h"
+#include "WhenOnScreen.h"
 #include "WindowMessage.h"
 #include "windows/table/LeagueDataExpanded.h"
 
@@ -233,7 +234,14 @@ void TFenetrePrincipale::showEvent(QShowEvent* event) {
             menuManager_->StatusBar().PaintDataSymbol();
             menuManager_->StatusBar().PaintLanguageSymbol();
         }
+        // What opens over the main window waits until it is on screen.
+        RunWhenOnScreen(*this, [this] { GreetUser(); });
+        return;
     }
+    ShowPendingUpdateReport();
+}
+
+void TFenetrePrincipale::ShowPendingUpdateReport() {
     if (!updateReportFile_.empty() && QFile::exists(platform::fromAnsi(updateReportFile_)) &&
         catalogue_ && catalogue_->GetLeagueCount() > 0)
         ShowUpdateReport(updateReportFile_);

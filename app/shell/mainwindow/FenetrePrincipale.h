@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -112,11 +113,16 @@ private:
     void LoadMainMenu();
     void CreateCommands();
     void LoadStatusSymbols();
-    // The first-run web set-up, the automatic league download and the tip
-    // of the day, once the splash is gone.
+    // Once the main window is on screen, in this order: a message for each
+    // file of the command line that is no readable league, the first-run
+    // web set-up and the automatic league download, the tip of the day,
+    // then the report of the download; the start-up is over after them.
+    void GreetUser();
     void RunWebChecks();
     void ShowTipOfTheDay();
     void ShowUpdateReport(const std::string& fileName);
+    // The report of the automatic download, while it has not been shown.
+    void ShowPendingUpdateReport();
     void ShowStatisticWindowHint();
     // Flag animation and the poll of the connection state.
     void TimerAnimationDrapeauTimer();
@@ -135,6 +141,9 @@ private:
     void ShowProgress(int position, int maximum);
 
     TProgramObjects& objects_;
+    // Files the command line named that are no readable league, told once
+    // the window is on screen.
+    QStringList unreadableLeagues_;
     bool firstShowPending_ = true;
     bool busy_ = false;
     std::unique_ptr<TGestLeague> catalogue_;

@@ -29,12 +29,14 @@
 #include "shell/LanguageSwitch.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/leaguemenus/MenuContext.h"
+#include "shell/MessBox.h"
 #include "shell/output/SaveWindow.h"
 #include "shell/ProgramObjects.h"
 #include "shell/StartLeague.h"
 #include "shell/startup/Infos.h"
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
+#include "shell/TextFormat.h"
 #include "TransparentColour.h"
 #include "windows/framework/FenetreMDI.h"
 #include "windows/leaguedialogs/InformationsChampionnats.h"
@@ -75,6 +77,7 @@ constexpr std::int32_t lastMatchesButton = 11;
 constexpr std::int32_t lastMatchdaysCommand = 910;
 constexpr int lastMatchdaysNumber = 3;
 constexpr int tipAtStartOption = 14;
+constexpr int unreadableLeagueText = 9945;
 constexpr std::uint16_t missingTipsTrace = 1;
 
 // The numbered bitmaps of the resource library, as the toolbar and the menus
@@ -196,7 +199,7 @@ void TFenetrePrincipale::RunStartup() {
     TraceStartFolders(settings);
     UpdateTitle();
     configModules_->BuildMenuItems();
-    menuManager_->ReloadLeaguesAtStart(objects_.arguments.mid(1));
+    unreadableLeagues_ = menuManager_->ReloadLeaguesAtStart(objects_.arguments.mid(1));
     menuManager_->Commands().UpdateButtonPopupChecks();
     SyncLastMatchesButton();
     ApplyWindowPlacement();
@@ -208,9 +211,18 @@ void TFenetrePrincipale::RunStartup() {
     RefreshAllWindows();
     catalogue_->SetSplashWindow(nullptr);
     splash_.reset();
+}
+
+void TFenetrePrincipale::GreetUser() {
+    for (const QString& file : unreadableLeagues_)
+        ShowMessageForm(*objects_.language,
+                        formatWideText(objects_.language->GetString(unreadableLeagueText), {file}),
+                        mtWarning, MessageButton::OK, 0);
+    unreadableLeagues_.clear();
     RunWebChecks();
     ShowTipOfTheDay();
     busy_ = false;
+    ShowPendingUpdateReport();
 }
 
 void TFenetrePrincipale::LoadStatusSymbols() {

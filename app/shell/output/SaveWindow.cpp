@@ -74,6 +74,16 @@ private:
     bool changed_;
 };
 
+// The window's title as a file name with the extension; the program's name
+// for a window without one.
+QString fileNameOf(const QWidget& window, const QString& extension) {
+    QString name = window.windowTitle().simplified();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (name.isEmpty())
+        name = QCoreApplication::applicationName();
+    return name + QLatin1Char('.') + extension;
+}
+
 QString pageFile(const QString& pattern, int page) {
     return QString(pattern).replace(QLatin1String("%d"), QString::number(page));
 }
@@ -102,16 +112,18 @@ struct CSaveWindow::OutputKind {
     int folder;
     const char* extension;
     int filterText;
+    // The save dialog offers the window's name as the file's.
+    bool proposesWindowName;
 };
 
 namespace {
 
-const auto textOutput =
-    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Text, 15, 40, 48, false, 41, 42, 3, "txt", 43};
-const auto htmlOutput =
-    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Html, 16, 44, 49, true, 45, 46, 4, "htm", 47};
-const auto xmlOutput =
-    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Xml, 22, 33, 49, true, 34, 35, 9, "xml", 32};
+const auto textOutput = CSaveWindow::OutputKind{
+    CSaveWindow::OutputKind::Text, 15, 40, 48, false, 41, 42, 3, "txt", 43, false};
+const auto htmlOutput = CSaveWindow::OutputKind{
+    CSaveWindow::OutputKind::Html, 16, 44, 49, true, 45, 46, 4, "htm", 47, true};
+const auto xmlOutput = CSaveWindow::OutputKind{
+    CSaveWindow::OutputKind::Xml, 22, 33, 49, true, 34, 35, 9, "xml", 32, false};
 
 } // namespace
 
@@ -188,14 +200,10 @@ bool CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
 }
 
 QString CSaveWindow::AskPdfFileName(const TFenetreMDI& window) const {
-    QString name = window.windowTitle().simplified();
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    if (name.isEmpty())
-        name = QCoreApplication::applicationName();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);
     return askSaveFileName(mainWindow_, folder, language_.GetString(pdfFilterText),
-                           QStringLiteral("pdf"), name + QStringLiteral(".pdf"));
+                           QStringLiteral("pdf"), fileNameOf(window, QStringLiteral("pdf")));
 }
 
 bool CSaveWindow::PrintToPdf(TFenetreMDI& window, const QString& target) {
@@ -337,6 +345,9 @@ bool CSaveWindow::AskConsent(const std::string& firstText, const std::string& se
         if (!terms.open(QIODevice::WriteOnly))
             return false;
         terms.write(firstText.data(), static_cast<qint64>(firstText.size()));
+        // Two sentences of one paragraph: a blank between them.
+        if (!firstText.empty() && !secondText.empty())
+            terms.write(" ", 1);
         terms.write(secondText.data(), static_cast<qint64>(secondText.size()));
         terms.close();
         TGestDlg dialogs(mainWindow_, true, language_.GetLibraryFileName());
@@ -371,9 +382,10 @@ void CSaveWindow::SaveActiveWindowAs(const OutputKind& kind) {
     TFenetreMDI* window = ActiveWindow();
     if (!window || !AcceptTerms(kind))
         return;
-    const QString fileName =
-        askSaveFileName(mainWindow_, settings_.GetFolder(kind.folder),
-                        language_.GetString(kind.filterText), QLatin1String(kind.extension));
+    const QString extension = QLatin1String(kind.extension);
+    const QString fileName = askSaveFileName(
+        mainWindow_, settings_.GetFolder(kind.folder), language_.GetString(kind.filterText),
+        extension, kind.proposesWindowName ? fileNameOf(*window, extension) : QString());
     if (fileName.isEmpty())
         return;
     switch (kind.writer) {
