@@ -48,10 +48,9 @@ void readEverything(data::TLeagueData& league, benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 
-// What a window of the program does with a league it is given: the open
-// through the data library (SetDataFile) and one read of every game record
-// (its crowd), the league freed after.
-void BM_OpenLeagueAndReadEveryGame(benchmark::State& state) {
+// The open through the data library (SetDataFile), with one read of every
+// game record (its crowd) when readGames, the league freed after.
+void openLeague(benchmark::State& state, bool readGames) {
     const bench::DataExports* exports = bench::dataExports();
     if (!exports) {
         state.SkipWithError("the data library did not load");
@@ -62,7 +61,7 @@ void BM_OpenLeagueAndReadEveryGame(benchmark::State& state) {
         std::uint16_t ok = 0;
         exports->setDataFile(bench::fullLeagueFileName(), &handle, &ok);
         std::int64_t crowds = 0;
-        for (std::int16_t day = 1; day <= Days; ++day) {
+        for (std::int16_t day = 1; readGames && day <= Days; ++day) {
             for (std::int16_t game = 1; game <= Games; ++game) {
                 std::int32_t crowd = 0;
                 exports->getCrowds(handle, day, game, &crowd);
@@ -70,31 +69,21 @@ void BM_OpenLeagueAndReadEveryGame(benchmark::State& state) {
             }
         }
         exports->freeFile(handle);
-        if (!ok || crowds != bench::FullLeagueCrowds) {
+        if (!ok || (readGames && crowds != bench::FullLeagueCrowds)) {
             state.SkipWithError("the league did not open with every game's crowd");
             break;
         }
     }
 }
+
+// What a window of the program does with a league it is given.
+void BM_OpenLeagueAndReadEveryGame(benchmark::State& state) {
+    openLeague(state, true);
+}
 BENCHMARK(BM_OpenLeagueAndReadEveryGame)->Unit(benchmark::kMicrosecond);
 
-// The open alone.
 void BM_OpenLeague(benchmark::State& state) {
-    const bench::DataExports* exports = bench::dataExports();
-    if (!exports) {
-        state.SkipWithError("the data library did not load");
-        return;
-    }
-    for (auto _ : state) {
-        std::uint32_t handle = 0;
-        std::uint16_t ok = 0;
-        exports->setDataFile(bench::fullLeagueFileName(), &handle, &ok);
-        exports->freeFile(handle);
-        if (!ok) {
-            state.SkipWithError("open failed");
-            break;
-        }
-    }
+    openLeague(state, false);
 }
 BENCHMARK(BM_OpenLeague)->Unit(benchmark::kMicrosecond);
 
