@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -14,6 +15,32 @@ namespace {
 std::vector<Comparison>& comparisons() {
     static std::vector<Comparison> registered;
     return registered;
+}
+
+std::string formatted(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string times(double ratio) {
+    return formatted("%.2fx", ratio);
+}
+
+// Seconds written in the unit that suits them.
+std::string duration(double seconds) {
+    if (seconds >= 1)
+        return formatted("%.3f s", seconds);
+    if (seconds >= 1e-3)
+        return formatted("%.3f ms", seconds * 1e3);
+    if (seconds >= 1e-6)
+        return formatted("%.3f us", seconds * 1e6);
+    return formatted("%.2f ns", seconds * 1e9);
+}
+
+void printMet(const Comparison& c, const std::string& figure, const std::string& goal, bool met) {
+    std::printf("%-36s %-32s %10s %10s %s\n", c.figure.c_str(), c.baseline.c_str(), figure.c_str(),
+                goal.c_str(), met ? "met" : "MISSED");
 }
 
 // The console report, keeping each benchmark's median (or its only run
@@ -34,20 +61,31 @@ public:
     }
 
     void PrintComparisons() const {
-        std::printf("\n%-32s %-32s %9s %8s\n", "figure", "baseline", "ratio", "goal");
+        std::printf("\n%-36s %-32s %10s %10s\n", "figure", "baseline", "figure", "goal");
         for (const Comparison& c : comparisons()) {
             const auto figure = medians_.find(c.figure);
             const auto baseline = medians_.find(c.baseline);
-            if (figure == medians_.end() || baseline == medians_.end() || baseline->second <= 0) {
-                std::printf("%-32s %-32s %9s\n", c.figure.c_str(), c.baseline.c_str(), "not run");
+            const bool hasBaseline = !c.baseline.empty();
+            if (figure == medians_.end() ||
+                (hasBaseline && (baseline == medians_.end() || baseline->second <= 0))) {
+                std::printf("%-36s %-32s %10s\n", c.figure.c_str(), c.baseline.c_str(), "not run");
                 continue;
             }
-            const double ratio = figure->second / baseline->second;
-            if (c.goal > 0)
-                std::printf("%-32s %-32s %8.2fx %7.1fx %s\n", c.figure.c_str(), c.baseline.c_str(),
-                            ratio, c.goal, ratio <= c.goal ? "met" : "MISSED");
-            else
-                std::printf("%-32s %-32s %8.2fx\n", c.figure.c_str(), c.baseline.c_str(), ratio);
+            if (!hasBaseline) {
+                printMet(c, duration(figure->second), duration(c.goal), figure->second <= c.goal);
+            } else if (c.allowanceSeconds > 0) {
+                const double goal = c.allowanceSeconds + c.goal * baseline->second;
+                printMet(c, duration(figure->second), duration(goal), figure->second <= goal);
+                std::printf("%-36s %s + %gx %s\n", "", duration(c.allowanceSeconds).c_str(), c.goal,
+                            duration(baseline->second).c_str());
+            } else {
+                const double ratio = figure->second / baseline->second;
+                if (c.goal > 0)
+                    printMet(c, times(ratio), times(c.goal), ratio <= c.goal);
+                else
+                    std::printf("%-36s %-32s %10s\n", c.figure.c_str(), c.baseline.c_str(),
+                                times(ratio).c_str());
+            }
         }
     }
 
@@ -67,6 +105,17 @@ bool given(int argc, char** argv, const char* flag) {
 
 bool compare(std::string figure, std::string baseline, double goal) {
     comparisons().push_back({std::move(figure), std::move(baseline), goal});
+    return true;
+}
+
+bool compareWithAllowance(std::string figure, std::string baseline, double factor,
+                          double allowanceSeconds) {
+    comparisons().push_back({std::move(figure), std::move(baseline), factor, allowanceSeconds});
+    return true;
+}
+
+bool limit(std::string figure, double seconds) {
+    comparisons().push_back({std::move(figure), {}, seconds});
     return true;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 void fillGame(data::TLeagueData& league, std::int16_t day, std::int16_t game) {
     league.SetFixtures(day, game, 2, 1);
-    league.SetCrowds(day, game, 20000 + game);
+    league.SetCrowds(day, game, fullLeagueCrowd(game));
     league.SetRefereeMatch(day, game, game);
     league.SetAdditionnalTime(day, game, 2, 3);
     for (std::int16_t side = 1; side <= 2; ++side) {

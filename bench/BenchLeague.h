@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <QString>
 
 class QObject;
@@ -14,6 +15,17 @@ const QString& fullLeagueFile();
 
 constexpr int BenchTeams = 22;
 constexpr int BenchDays = 44;
+
+// The crowd of each game of the full league, and the crowds of all its games.
+constexpr std::int32_t fullLeagueCrowd(int game) {
+    return 20000 + game;
+}
+constexpr std::int64_t FullLeagueCrowds = [] {
+    std::int64_t total = 0;
+    for (int game = 1; game <= BenchTeams / 2; ++game)
+        total += fullLeagueCrowd(game);
+    return total * BenchDays;
+}();
 
 // A private folder of 2,000 leagues of 10 to 20 teams, each with a season
 // played up to a random matchday, as a user's data folder holds them; made

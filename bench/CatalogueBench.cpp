@@ -1,6 +1,7 @@
 // The league catalogue of a data folder of 2,000 league files, built with
 // the data-type library of the program folder bound and started, beside that
 // library's scan of the same folder alone.
+#include "BenchComparisons.h"
 #include "BenchLeague.h"
 #include "binding/GestLeague.h"
 #include "binding/PrmSoftware.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int dataFolder = 1;
+// The catalogue adds to the library's scan only its reading of the entries.
+constexpr double CatalogueGoal = 1.2;
 
 using DetectFilesFunction = void (*)(void*);
 using GetFileNumberFunction = void (*)(std::uint16_t*);
@@ -82,3 +85,6 @@ void BM_ScanDataFolder(benchmark::State& state) {
 
 BENCHMARK(BM_ScanDataFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildLeagueCatalogue)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool compared =
+    bench::compare("BM_BuildLeagueCatalogue", "BM_ScanDataFolder", CatalogueGoal);

@@ -4,8 +4,14 @@
 #include "LeagueList.h"
 
 #include <benchmark/benchmark.h>
-#include <QDir>
+#include <dirent.h>
+#include <fcntl.h>
 #include <QFile>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,25 +26,46 @@ void BM_ScanDataFolder(benchmark::State& state) {
     }
 }
 
-// The bytes the scan needs, merely read: list the folder once, and of every
-// league file its fixed part and the author fields behind the calendar.
+// The bytes the scan needs, merely read with plain system calls: list the
+// folder once, and of every league file its fixed part and the author fields
+// behind the calendar, with the file's status for its size and permission.
 void BM_ReadNeededBytes(benchmark::State& state) {
-    const QDir folder(bench::leagueFolder());
+    const QByteArray folder = QFile::encodeName(bench::leagueFolder());
+    constexpr std::size_t authorBytes = data::LeagueFileLayout::AuthorNameCapacity +
+                                        data::LeagueFileLayout::AuthorEMailCapacity + 2;
     for (auto _ : state) {
-        qint64 total = 0;
-        for (const QFileInfo& file : folder.entryInfoList({"*.chp"}, QDir::Files, QDir::Name)) {
-            QFile league(file.filePath());
-            if (!league.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray fixed = league.read(data::header::Points);
-            const data::LeagueFileLayout layout(fixed.at(data::header::Teams),
-                                                fixed.at(data::header::Days));
-            const int authorBytes = data::LeagueFileLayout::AuthorNameCapacity +
-                                    data::LeagueFileLayout::AuthorEMailCapacity + 2;
-            league.seek(layout.authorName());
-            total += fixed.size() + league.read(authorBytes).size() +
-                     (file.permission(QFile::WriteOwner) ? 1 : 0);
+        std::int64_t total = 0;
+        DIR* listing = ::opendir(folder.constData());
+        if (!listing) {
+            state.SkipWithError("the folder cannot be listed");
+            break;
         }
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string_view name(entry->d_name);
+            if (entry->d_type == DT_REG && name.ends_with(".chp"))
+                names.emplace_back(name);
+        }
+        ::closedir(listing);
+        const int folderFile = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (const std::string& name : names) {
+            const int file = ::openat(folderFile, name.c_str(), O_RDONLY | O_CLOEXEC);
+            if (file < 0)
+                continue;
+            struct stat status {};
+            char fixed[data::header::Points];
+            char author[authorBytes];
+            if (::fstat(file, &status) == 0 && ::pread(file, fixed, sizeof fixed, 0) > 0) {
+                const data::LeagueFileLayout layout(fixed[data::header::Teams],
+                                                    fixed[data::header::Days]);
+                total += ::pread(file, author, sizeof author, layout.authorName()) +
+                         ((status.st_mode & S_IWUSR) ? 1 : 0);
+            }
+            ::close(file);
+        }
+        ::close(folderFile);
+        if (names.size() != bench::FolderLeagues)
+            state.SkipWithError("league files missed");
         benchmark::DoNotOptimize(total);
     }
 }

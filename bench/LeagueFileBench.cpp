@@ -1,14 +1,20 @@
 #include "BenchComparisons.h"
+#include "BenchDataLibrary.h"
 #include "BenchLeague.h"
 #include "LeagueData.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <memory>
 #include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::int16_t Teams = bench::BenchTeams;
 constexpr std::int16_t Days = bench::BenchDays;
+constexpr std::int16_t Games = Teams / 2;
 
 void readEverything(data::TLeagueData& league, benchmark::State& state) {
     std::int64_t sum = 0;
@@ -22,7 +28,7 @@ void readEverything(data::TLeagueData& league, benchmark::State& state) {
         }
     }
     for (std::int16_t day = 1; day <= Days; ++day) {
-        for (std::int16_t game = 1; game <= Teams / 2; ++game) {
+        for (std::int16_t game = 1; game <= Games; ++game) {
             std::int16_t home = 0, away = 0;
             league.GetFixtures(day, game, home, away);
             sum += home + league.GetCrowds(day, game) + league.GetMarkMatch(day, game);
@@ -42,32 +48,67 @@ void readEverything(data::TLeagueData& league, benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 
-// Opening alone: what the program does when a league is chosen.
-void BM_OpenLeague(benchmark::State& state) {
-    const QString& path = bench::fullLeagueFile();
+// The open through the data library (SetDataFile), with one read of every
+// game record (its crowd) when readGames, the league freed after.
+void openLeague(benchmark::State& state, bool readGames) {
+    const bench::DataExports* exports = bench::dataExports();
+    if (!exports) {
+        state.SkipWithError("the data library did not load");
+        return;
+    }
     for (auto _ : state) {
-        data::TLeagueData league;
-        if (!league.OpenFile(path, true) || league.GetLastDay() != Days) {
-            state.SkipWithError("open failed");
+        std::uint32_t handle = 0;
+        std::uint16_t ok = 0;
+        exports->setDataFile(bench::fullLeagueFileName(), &handle, &ok);
+        std::int64_t crowds = 0;
+        for (std::int16_t day = 1; readGames && day <= Days; ++day) {
+            for (std::int16_t game = 1; game <= Games; ++game) {
+                std::int32_t crowd = 0;
+                exports->getCrowds(handle, day, game, &crowd);
+                crowds += crowd;
+            }
+        }
+        exports->freeFile(handle);
+        if (!ok || (readGames && crowds != bench::FullLeagueCrowds)) {
+            state.SkipWithError("the league did not open with every game's crowd");
             break;
         }
     }
 }
-BENCHMARK(BM_OpenLeague)->Unit(benchmark::kMillisecond);
 
-// The same bytes merely read, for comparison.
+// What a window of the program does with a league it is given.
+void BM_OpenLeagueAndReadEveryGame(benchmark::State& state) {
+    openLeague(state, true);
+}
+BENCHMARK(BM_OpenLeagueAndReadEveryGame)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenLeague(benchmark::State& state) {
+    openLeague(state, false);
+}
+BENCHMARK(BM_OpenLeague)->Unit(benchmark::kMicrosecond);
+
+// The same bytes merely read with plain system calls, for comparison.
 void BM_ReadLeagueFile(benchmark::State& state) {
-    const QString& path = bench::fullLeagueFile();
+    const QByteArray path = QFile::encodeName(bench::fullLeagueFile());
     for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (file < 0 || ::fstat(file, &status) != 0) {
             state.SkipWithError("read failed");
             break;
         }
-        benchmark::DoNotOptimize(file.readAll().data());
+        const auto size = static_cast<std::size_t>(status.st_size);
+        const std::unique_ptr<char[]> bytes(new char[size]);
+        const ssize_t read = ::read(file, bytes.get(), size);
+        ::close(file);
+        if (read != status.st_size) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes.get());
     }
 }
-BENCHMARK(BM_ReadLeagueFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLeagueFile)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenReadAndSaveLeague(benchmark::State& state) {
     const QString& path = bench::fullLeagueFile();
@@ -104,7 +145,8 @@ void BM_PlainFileReadAndWrite(benchmark::State& state) {
 BENCHMARK(BM_PlainFileReadAndWrite)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool compared =
-    bench::compare("BM_OpenLeague", "BM_ReadLeagueFile", 3) &&
+    bench::compare("BM_OpenLeagueAndReadEveryGame", "BM_ReadLeagueFile", 3) &&
+    bench::compare("BM_OpenLeague", "BM_ReadLeagueFile") &&
     bench::compare("BM_OpenReadAndSaveLeague", "BM_PlainFileReadAndWrite");
 
 } // namespace

@@ -99,6 +99,10 @@ PageCharacters pageCharacters(CodePage page) {
 
 } // namespace
 
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 QString fromCodePage(std::string_view bytes, CodePage page) {
     static const PageCharacters ansi = pageCharacters(CodePage::Ansi);
     static const PageCharacters oem = pageCharacters(CodePage::Oem);
@@ -112,6 +116,12 @@ QString fromCodePage(std::string_view bytes, CodePage page) {
 }
 
 std::string toCodePage(const QString& text, CodePage page) {
+    if (isAscii(text)) {
+        std::string ascii(static_cast<std::size_t>(text.size()), '\0');
+        std::transform(text.begin(), text.end(), ascii.begin(),
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+        return ascii;
+    }
     const QByteArray utf8 = text.toUtf8();
     return convert(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
                    conversion(page, false), "?", 0);

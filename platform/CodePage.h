@@ -14,6 +14,9 @@ enum class CodePage { Ansi, Oem };
 QString fromCodePage(std::string_view bytes, CodePage page = CodePage::Ansi);
 std::string toCodePage(const QString& text, CodePage page = CodePage::Ansi);
 
+// Whether every character is ASCII, which both pages hold as its own byte.
+bool isAscii(QStringView text);
+
 // Shorthands for the ANSI page, used wherever 8-bit texts meet Qt.
 inline QString fromAnsi(std::string_view bytes) { return fromCodePage(bytes, CodePage::Ansi); }
 inline std::string toAnsi(const QString& text) { return toCodePage(text, CodePage::Ansi); }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace platform {
 
@@ -18,30 +19,51 @@ public:
         if (const Handle existing = handleOf(object))
             return existing;
         const Handle handle = nextHandle_++;
-        objects_.emplace(handle, object);
+        entries_.push_back({handle, object});
         return handle;
     }
 
+    // Every call through a library export asks this, so it is a scan of a
+    // short array: a program holds a few objects at a time.
     T* find(Handle handle) const {
-        const auto found = objects_.find(handle);
-        return found == objects_.end() ? nullptr : found->second;
+        for (const Entry& entry : entries_) {
+            if (entry.handle == handle)
+                return entry.object;
+        }
+        return nullptr;
     }
 
     Handle handleOf(const T* object) const {
-        for (const auto& [handle, entry] : objects_) {
-            if (entry == object)
-                return handle;
+        for (const Entry& entry : entries_) {
+            if (entry.object == object)
+                return entry.handle;
         }
         return 0;
     }
 
-    bool remove(Handle handle) { return objects_.erase(handle) != 0; }
+    bool remove(Handle handle) {
+        const auto found = position(handle);
+        if (found == entries_.end())
+            return false;
+        entries_.erase(found);
+        return true;
+    }
     bool remove(const T* object) { return remove(handleOf(object)); }
-    bool empty() const { return objects_.empty(); }
-    std::size_t size() const { return objects_.size(); }
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
 
 private:
-    std::map<Handle, T*> objects_;
+    struct Entry {
+        Handle handle;
+        T* object;
+    };
+
+    typename std::vector<Entry>::const_iterator position(Handle handle) const {
+        return std::find_if(entries_.begin(), entries_.end(),
+                            [handle](const Entry& entry) { return entry.handle == handle; });
+    }
+
+    std::vector<Entry> entries_;
     Handle nextHandle_ = 1;
 };
 

@@ -29,7 +29,8 @@ struct LibraryVersion {
 QString textOf(const char* value);
 
 // Runs the body of an export: no exception crosses the library boundary.
-template <typename Body> void guarded(Body&& body) noexcept {
+// Inlined, so that the body of a small export is compiled as one function.
+template <typename Body> [[gnu::always_inline]] inline void guarded(Body&& body) noexcept {
     try {
         body();
     } catch (...) {

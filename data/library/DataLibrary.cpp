@@ -37,11 +37,6 @@ std::string existingFolder(const std::string& folder) {
 
 } // namespace
 
-TDataLibrary& TDataLibrary::instance() {
-    static TDataLibrary library;
-    return library;
-}
-
 TDataLibrary::TDataLibrary()
     : programFolder_(withSeparator(platform::toAnsi(platform::programFolder()))),
       paramFile1_(programFolder_ + LeaguesUpDownFile) {}

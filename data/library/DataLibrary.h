@@ -29,7 +29,11 @@ public:
         std::string styleSheetFolder;
     };
 
-    static TDataLibrary& instance();
+    // Inline: every export asks for it.
+    static TDataLibrary& instance() {
+        static TDataLibrary library;
+        return library;
+    }
 
     void Start(QWidget* hostWindow, const StartTexts& texts, std::uint16_t options);
     void Stop();

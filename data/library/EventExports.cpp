@@ -24,12 +24,12 @@ void splitMinute(std::int16_t stored, std::uint16_t* minute, std::uint16_t* adde
 }
 
 // A league that is not open answers minute 0 and leaves the added minutes.
-template <typename Getter>
+template <auto getter>
 void answerMinute(std::uint32_t handle, std::int16_t day, std::int16_t game, std::int16_t side,
-                  std::int16_t index, std::uint16_t* minute, std::uint16_t* added, Getter getter) {
+                  std::int16_t index, std::uint16_t* minute, std::uint16_t* added) {
     guarded([&] {
         if (League* open = league(handle))
-            splitMinute((open->*getter)(day, game, side, index), minute, added);
+            splitMinute(getter(*open, day, game, side, index), minute, added);
         else
             put(minute, 0);
     });
@@ -42,11 +42,11 @@ void answerMinute(std::uint32_t handle, std::int16_t day, std::int16_t game, std
 #define BREZOL_EVENT_EXPORTS(Name, Value)                                                          \
     BREZOL_EXPORT void Get##Name(std::uint32_t handle, std::int16_t day, std::int16_t game,        \
                                  std::int16_t side, std::int16_t index, Value* value) {            \
-        answer(handle, value, &League::Get##Name, day, game, side, index);                         \
+        answer<BREZOL_LEAGUE(Get##Name)>(handle, value, day, game, side, index);                   \
     }                                                                                              \
     BREZOL_EXPORT void Set##Name(std::uint32_t handle, std::int16_t day, std::int16_t game,        \
                                  std::int16_t side, std::int16_t index, std::int16_t value) {      \
-        apply(handle, &League::Set##Name, day, game, side, index, value);                          \
+        apply<BREZOL_LEAGUE(Set##Name)>(handle, day, game, side, index, value);                    \
     }
 BREZOL_EVENT_EXPORTS(ScorerName, std::uint16_t)
 BREZOL_EVENT_EXPORTS(ScorerType, std::uint16_t)
@@ -63,11 +63,11 @@ BREZOL_EVENT_EXPORTS(MarkPlayerMatch, std::int16_t)
     BREZOL_EXPORT void Get##Name(std::uint32_t handle, std::int16_t day, std::int16_t game,        \
                                  std::int16_t side, std::int16_t index, std::uint16_t* minute,     \
                                  std::uint16_t* added) {                                           \
-        answerMinute(handle, day, game, side, index, minute, added, &League::Get##Name);           \
+        answerMinute<BREZOL_LEAGUE(Get##Name)>(handle, day, game, side, index, minute, added);     \
     }                                                                                              \
     BREZOL_EXPORT void Set##Name(std::uint32_t handle, std::int16_t day, std::int16_t game,        \
                                  std::int16_t side, std::int16_t index, std::int16_t minute) {     \
-        apply(handle, &League::Set##Name, day, game, side, index, minute);                         \
+        apply<BREZOL_LEAGUE(Set##Name)>(handle, day, game, side, index, minute);                   \
     }
 BREZOL_MINUTE_EXPORTS(ScorerMinute)
 BREZOL_MINUTE_EXPORTS(CardMinute)
@@ -95,15 +95,16 @@ BREZOL_EXPORT void GetSubstitute(std::uint32_t handle, std::int16_t day, std::in
 BREZOL_EXPORT void SetSubstitute(std::uint32_t handle, std::int16_t day, std::int16_t game,
                                  std::int16_t side, std::int16_t index, std::int16_t playerOn,
                                  std::int16_t playerOff, std::int16_t minute) {
-    apply(handle, &League::SetSubstitute, day, game, side, index, playerOn, playerOff, minute);
+    apply<BREZOL_LEAGUE(SetSubstitute)>(handle, day, game, side, index, playerOn, playerOff,
+                                        minute);
 }
 
 // Unlike the other events, a league that is not open leaves the player alone.
 BREZOL_EXPORT void GetPlayerNoPlay(std::uint32_t handle, std::int16_t day, std::int16_t game,
                                    std::int16_t side, std::int16_t index, std::uint16_t* player) {
-    answerIfOpen(handle, player, &League::GetPlayerNoPlay, day, game, side, index);
+    answerIfOpen<BREZOL_LEAGUE(GetPlayerNoPlay)>(handle, player, day, game, side, index);
 }
 BREZOL_EXPORT void SetPlayerNoPlay(std::uint32_t handle, std::int16_t day, std::int16_t game,
                                    std::int16_t side, std::int16_t index, std::int16_t player) {
-    apply(handle, &League::SetPlayerNoPlay, day, game, side, index, player);
+    apply<BREZOL_LEAGUE(SetPlayerNoPlay)>(handle, day, game, side, index, player);
 }

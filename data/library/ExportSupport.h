@@ -11,8 +11,19 @@
 
 // What the exports of the data library share: no exception leaves an
 // export, 8-bit texts in and out of the caller's 256-byte buffers, and the
-// league behind a handle, checked against the open-league list.
+// league behind a handle, checked against the open-league list. The league's
+// getter or setter is a template argument of the helpers, named by
+// BREZOL_LEAGUE, so that each export calls it directly (the league class
+// being final, without its virtual table) and a field read through an
+// export costs a few nanoseconds.
+
 namespace dataexports {
+
+// The league's member function of that name, as a helper's template argument.
+#define BREZOL_LEAGUE(member)                                                                      \
+    [](dataexports::League& league, auto&&... arguments) -> decltype(auto) {                       \
+        return league.member(std::forward<decltype(arguments)>(arguments)...);                     \
+    }
 
 using exportbuffer::guarded;
 using League = data::TLeagueData;
@@ -43,52 +54,52 @@ template <typename T, typename V> void put(T* target, V value) {
 }
 
 // Writes the league's answer, or `unknown` for a league that is not open.
-template <typename T, typename V, typename Getter, typename... Args>
-void answerOr(V unknown, std::uint32_t handle, T* target, Getter getter, Args... args) {
+template <auto getter, typename T, typename V, typename... Args>
+void answerOr(V unknown, std::uint32_t handle, T* target, Args... args) {
     guarded([&] {
         if (!target)
             return;
         League* open = league(handle);
-        *target = static_cast<T>(open ? (open->*getter)(args...) : unknown);
+        *target = static_cast<T>(open ? getter(*open, args...) : unknown);
     });
 }
 
-template <typename T, typename Getter, typename... Args>
-void answer(std::uint32_t handle, T* target, Getter getter, Args... args) {
-    answerOr(0, handle, target, getter, args...);
+template <auto getter, typename T, typename... Args>
+void answer(std::uint32_t handle, T* target, Args... args) {
+    answerOr<getter>(0, handle, target, args...);
 }
 
 // Writes the league's answer only for an open league.
-template <typename T, typename Getter, typename... Args>
-void answerIfOpen(std::uint32_t handle, T* target, Getter getter, Args... args) {
+template <auto getter, typename T, typename... Args>
+void answerIfOpen(std::uint32_t handle, T* target, Args... args) {
     guarded([&] {
         League* open = league(handle);
         if (open && target)
-            *target = static_cast<T>((open->*getter)(args...));
+            *target = static_cast<T>(getter(*open, args...));
     });
 }
 
 // The same for getters that answer a pair through their last two arguments.
-template <typename T, typename Getter, typename... Args>
-void answerPairIfOpen(std::uint32_t handle, T* first, T* second, Getter getter, Args... args) {
+template <auto getter, typename T, typename... Args>
+void answerPairIfOpen(std::uint32_t handle, T* first, T* second, Args... args) {
     guarded([&] {
         League* open = league(handle);
         if (!open)
             return;
         std::int16_t a = 0;
         std::int16_t b = 0;
-        (open->*getter)(args..., a, b);
+        getter(*open, args..., a, b);
         put(first, a);
         put(second, b);
     });
 }
 
 // Writes the league's text, or an empty text for a league that is not open.
-template <typename Getter, typename... Args>
-void answerText(std::uint32_t handle, char* buffer, Getter getter, Args... args) {
+template <auto getter, typename... Args>
+void answerText(std::uint32_t handle, char* buffer, Args... args) {
     guarded([&] {
         League* open = league(handle);
-        exportbuffer::copyText(buffer, open ? (open->*getter)(args...) : std::string());
+        exportbuffer::copyText(buffer, open ? getter(*open, args...) : std::string());
     });
 }
 
@@ -109,13 +120,12 @@ inline bool given(const char* value) {
 }
 
 // Calls the setter on an open league; nothing otherwise.
-template <typename Setter, typename... Args>
-void apply(std::uint32_t handle, Setter setter, Args... args) {
+template <auto setter, typename... Args> void apply(std::uint32_t handle, Args... args) {
     guarded([&] {
         if (!(given(args) && ...))
             return;
         if (League* open = league(handle))
-            (open->*setter)(pass(args)...);
+            setter(*open, pass(args)...);
     });
 }
 

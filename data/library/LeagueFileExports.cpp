@@ -122,7 +122,7 @@ BREZOL_EXPORT void GetLeagueFileName(std::uint32_t handle, char** buffer) {
 }
 
 BREZOL_EXPORT void ReLoadFile(std::uint32_t handle) {
-    apply(handle, &League::ReLoadFile);
+    apply<BREZOL_LEAGUE(ReLoadFile)>(handle);
 }
 
 // Saves answer 1 when the file was written, 0 when it was not (the old file
@@ -130,7 +130,7 @@ BREZOL_EXPORT void ReLoadFile(std::uint32_t handle) {
 // lose nothing.
 BREZOL_EXPORT std::uint8_t SaveFile(std::uint32_t handle) {
     std::uint8_t saved = 0;
-    answer(handle, &saved, &League::SaveFile);
+    answer<BREZOL_LEAGUE(SaveFile)>(handle, &saved);
     return saved;
 }
 

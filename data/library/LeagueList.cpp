@@ -4,28 +4,79 @@
 #include "FormProgress.h"
 #include "LeagueFileSummary.h"
 
+#include <algorithm>
+#include <cctype>
+#include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <QApplication>
-#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <SaveTemporary.h>
-#include <thread>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 #include <WindowMessage.h>
 
 namespace {
 
-constexpr char LeaguePattern[] = "*.chp";
+constexpr std::string_view LeagueSuffix = ".chp";
 
 // The host stays responsive while hundreds of files are opened.
 void letMessagesRun() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    std::this_thread::yield();
 }
 
-// Ordinary files only: folders, hidden files and the like are not leagues.
-QDir dataFolder() {
-    return QDir(data::DataSettings::current().dataFolder(), LeaguePattern,
-                QDir::Name | QDir::IgnoreCase, QDir::Files);
+bool isLeagueName(std::string_view name) {
+    if (name.empty() || name.front() == '.' || name.size() <= LeagueSuffix.size())
+        return false;
+    const std::string_view suffix = name.substr(name.size() - LeagueSuffix.size());
+    return std::equal(suffix.begin(), suffix.end(), LeagueSuffix.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+// An ordinary file, or a link to one.
+bool isOrdinaryFile(int folder, const dirent& entry) {
+    if (entry.d_type == DT_REG)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat status {};
+    return ::fstatat(folder, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
+// The league files of a folder: ordinary files named "*.chp" in any letter
+// case, hidden files left out, sorted by name with letter case ignored.
+// Listed with plain system calls, as a data folder may hold thousands.
+QStringList leagueFileNames(const QString& folder) {
+    QStringList names;
+    const int descriptor =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return names;
+    DIR* listing = ::fdopendir(descriptor);
+    if (!listing) {
+        ::close(descriptor);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        if (isLeagueName(entry->d_name) && isOrdinaryFile(descriptor, *entry))
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(listing);
+    std::vector<std::pair<QString, QString>> byName;
+    byName.reserve(static_cast<std::size_t>(names.size()));
+    for (QString& name : names)
+        byName.emplace_back(name.toLower(), std::move(name));
+    std::sort(byName.begin(), byName.end());
+    names.clear();
+    for (auto& [key, name] : byName)
+        names.append(std::move(name));
+    return names;
 }
 
 QString percentText(int position, int count) {
@@ -36,11 +87,14 @@ QString percentText(int position, int count) {
 
 void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindow) {
     entries_.clear();
-    platform::removeStaleTemporaries(data::DataSettings::current().dataFolder());
     // The folder is listed once: the total announced is the number of files
     // then, and the files read are those listed.
-    const QFileInfoList files = dataFolder().entryInfoList();
-    const int count = static_cast<int>(files.size());
+    const QString& dataFolder = data::DataSettings::current().dataFolder();
+    const QString folder = dataFolder.isEmpty() ? QStringLiteral(".") : dataFolder;
+    const QStringList names = leagueFileNames(folder);
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    platform::removeStaleTemporaries(folder);
+    const int count = static_cast<int>(names.size());
     letMessagesRun();
     if (count == 0)
         return;
@@ -53,7 +107,7 @@ void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindo
         form->show();
     }
     int handled = 0;
-    for (const QFileInfo& file : files) {
+    for (const QString& name : names) {
         ++handled;
         if (progressWindow) {
             platform::WindowMessage message(ProgressMessage, handled, count);
@@ -63,11 +117,11 @@ void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindo
             form->setWindowTitle(percentText(form->position(), count));
         }
         letMessagesRun();
-        ReadFileSummary(file.filePath(), !file.permission(QFile::WriteOwner));
+        ReadFileSummary(prefix + name);
     }
 }
 
-void TLeagueList::ReadFileSummary(const QString& path, bool readOnly) {
+void TLeagueList::ReadFileSummary(const QString& path) {
     std::optional<data::LeagueFileSummary> summary = data::LeagueFileSummary::read(path);
     if (!summary)
         return;
@@ -77,7 +131,7 @@ void TLeagueList::ReadFileSummary(const QString& path, bool readOnly) {
     entry.country = std::move(summary->country);
     entry.league = std::move(summary->league);
     entry.fileName = QFileInfo(path).fileName();
-    entry.readOnly = readOnly;
+    entry.readOnly = summary->readOnly;
     entry.authorName = std::move(summary->authorName);
     entry.authorEMail = std::move(summary->authorEMail);
     entries_.push_back(std::move(entry));

@@ -32,8 +32,9 @@ public:
     // library shows its own, over the application window.
     void DetectFiles(QObject* progressWindow, QWidget* applicationWindow);
     // Adds the entry of one file when it would open; a file that would not is
-    // left out. Only the fixed part and the author fields are read.
-    void ReadFileSummary(const QString& path, bool readOnly);
+    // left out. Only the fixed part and the author fields are read; the
+    // entry is read-only when the file's owner may not write it.
+    void ReadFileSummary(const QString& path);
 
     int GetFileNumber() const { return static_cast<int>(entries_.size()); }
     // Entry 1 to GetFileNumber(); null outside.

@@ -10,28 +10,28 @@ constexpr char PlayerDeleted[] = "PLAYERDELETED";
 } // namespace
 
 BREZOL_EXPORT void GetTeamName(std::uint32_t handle, std::int16_t team, char* buffer) {
-    answerText(handle, buffer, &League::GetTeamName, team);
+    answerText<BREZOL_LEAGUE(GetTeamName)>(handle, buffer, team);
 }
 BREZOL_EXPORT void SetTeamName(std::uint32_t handle, std::int16_t team, const char* name) {
-    apply(handle, &League::SetTeamName, team, name);
+    apply<BREZOL_LEAGUE(SetTeamName)>(handle, team, name);
 }
 
 BREZOL_EXPORT void GetTeamOrder(std::uint32_t handle, std::uint8_t position, std::uint16_t* team) {
-    answer(handle, team, &League::GetTeamOrder, std::int16_t{position});
+    answer<BREZOL_LEAGUE(GetTeamOrder)>(handle, team, std::int16_t{position});
 }
 BREZOL_EXPORT void SetTeamOrder(std::uint32_t handle, std::uint8_t position, std::int16_t team) {
-    apply(handle, &League::SetTeamOrder, std::int16_t{position}, team);
+    apply<BREZOL_LEAGUE(SetTeamOrder)>(handle, std::int16_t{position}, team);
 }
 
 BREZOL_EXPORT void GetRefereeName(std::uint32_t handle, std::int16_t referee, char* buffer) {
-    answerText(handle, buffer, &League::GetRefereeName, referee);
+    answerText<BREZOL_LEAGUE(GetRefereeName)>(handle, buffer, referee);
 }
 BREZOL_EXPORT void SetRefereeName(std::uint32_t handle, std::int16_t referee, const char* name) {
-    apply(handle, &League::SetRefereeName, referee, name);
+    apply<BREZOL_LEAGUE(SetRefereeName)>(handle, referee, name);
 }
 
 BREZOL_EXPORT void GetPlayerNumber(std::uint32_t handle, std::int16_t team, std::uint16_t* count) {
-    answer(handle, count, &League::GetPlayerNumber, team);
+    answer<BREZOL_LEAGUE(GetPlayerNumber)>(handle, count, team);
 }
 
 // A league that is not open answers an empty name, not deleted, and leaves
@@ -59,17 +59,17 @@ BREZOL_EXPORT void SetPlayerName(std::uint32_t handle, std::int16_t team, std::i
 }
 
 BREZOL_EXPORT void GetStadiumName(std::uint32_t handle, std::int16_t team, char* buffer) {
-    answerText(handle, buffer, &League::GetStadiumName, team);
+    answerText<BREZOL_LEAGUE(GetStadiumName)>(handle, buffer, team);
 }
 BREZOL_EXPORT void SetStadiumName(std::uint32_t handle, std::int16_t team, const char* name) {
-    apply(handle, &League::SetStadiumName, team, name);
+    apply<BREZOL_LEAGUE(SetStadiumName)>(handle, team, name);
 }
 
 BREZOL_EXPORT void GetCitieName(std::uint32_t handle, std::int16_t team, char* buffer) {
-    answerText(handle, buffer, &League::GetCitieName, team);
+    answerText<BREZOL_LEAGUE(GetCitieName)>(handle, buffer, team);
 }
 BREZOL_EXPORT void SetCitieName(std::uint32_t handle, std::int16_t team, const char* name) {
-    apply(handle, &League::SetCitieName, team, name);
+    apply<BREZOL_LEAGUE(SetCitieName)>(handle, team, name);
 }
 
 BREZOL_EXPORT void GetWithdrawal(std::uint32_t handle, std::int16_t team, std::int16_t* state,
@@ -88,12 +88,12 @@ BREZOL_EXPORT void GetWithdrawal(std::uint32_t handle, std::int16_t team, std::i
 }
 BREZOL_EXPORT void SetWithdrawal(std::uint32_t handle, std::int16_t team, std::int16_t state,
                                  std::int16_t byte1, std::int16_t byte2, std::int16_t byte3) {
-    apply(handle, &League::SetWithdrawal, team, state, byte1, byte2, byte3);
+    apply<BREZOL_LEAGUE(SetWithdrawal)>(handle, team, state, byte1, byte2, byte3);
 }
 
 BREZOL_EXPORT void GetPenaltyPoint(std::uint32_t handle, std::uint8_t team, std::int16_t* points) {
-    answer(handle, points, &League::GetPenaltyPoint, std::int16_t{team});
+    answer<BREZOL_LEAGUE(GetPenaltyPoint)>(handle, points, std::int16_t{team});
 }
 BREZOL_EXPORT void SetPenaltyPoint(std::uint32_t handle, std::uint8_t team, std::int16_t points) {
-    apply(handle, &League::SetPenaltyPoint, std::int16_t{team}, points);
+    apply<BREZOL_LEAGUE(SetPenaltyPoint)>(handle, std::int16_t{team}, points);
 }

@@ -204,8 +204,10 @@ void TLeagueData::writeCaches() {
     for (int day = 1; day <= lastDay_; ++day) {
         image_.writeBytes(l.result(day, 1), storedResults_.data() + gameIndex(day, 1) * 2,
                           2 * qsizetype{games_});
+        if (recordsInImage(day))
+            continue;
         for (int game = 1; game <= games_; ++game)
-            image_.writeBytes(l.gameRecord(day, game), record(day, game),
+            image_.writeBytes(l.gameRecord(day, game), readRecord(day, game),
                               LeagueFileLayout::GameRecordSize);
     }
     image_.writeBytes(l.withdrawal(1), withdrawals_.data(),

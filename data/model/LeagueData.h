@@ -5,6 +5,7 @@
 #include "LeagueDataTemplate.h"
 #include "LeagueFileLayout.h"
 
+#include <array>
 #include <functional>
 
 namespace data {
@@ -13,7 +14,7 @@ namespace data {
 // cities, penalty points and referees live in the image; stadiums, calendar,
 // game dates, withdrawals, the author, results and game records live in
 // caches that the next save writes into the image.
-class TLeagueData : public TLeagueDataTemplate {
+class TLeagueData final : public TLeagueDataTemplate {
 public:
     explicit TLeagueData(QObject* ownerWindow = nullptr);
 
@@ -204,14 +205,33 @@ private:
     std::size_t gameIndex(int day, int game) const {
         return static_cast<std::size_t>(day - 1) * games_ + static_cast<std::size_t>(game - 1);
     }
-    // A season's game records are large and a quick opening (the data folder
-    // scan) never reads them, so they are zero-filled on first use.
+    // The game record to change. A season's game records are large and a
+    // quick opening (the data folder scan) never reads them, so the records
+    // are copied out of the file image and looked through first
+    // (readRecords), and zero-filled when the file held none.
     std::uint8_t* record(int day, int game) {
         readRecords();
         if (records_.empty())
             records_.assign(std::size_t{days_} * games_ * LeagueFileLayout::GameRecordSize, 0);
         return records_.data() + gameIndex(day, game) * LeagueFileLayout::GameRecordSize;
     }
+    // The game record to read, without a copy: the copy once made, the file
+    // image while the played matchdays' records are only there, zeros for a
+    // record never written.
+    const std::uint8_t* readRecord(int day, int game) const {
+        if (!records_.empty())
+            return records_.data() + gameIndex(day, game) * LeagueFileLayout::GameRecordSize;
+        if (day <= pendingDays_)
+            return reinterpret_cast<const std::uint8_t*>(image_.bytes().constData()) +
+                   pendingFirstRecord_ + qsizetype{day - 1} * pendingDayBytes_ +
+                   qsizetype{game - 1} * LeagueFileLayout::GameRecordSize;
+        return EmptyRecord.data();
+    }
+    // Whether the records of a played matchday are still only in the image.
+    bool recordsInImage(int day) const {
+        return records_.empty() && day <= pendingDays_;
+    }
+    static constexpr std::array<std::uint8_t, LeagueFileLayout::GameRecordSize> EmptyRecord{};
     void calendarTeams(int day, int game, int& home, int& away) const;
     bool withdrawalApplies(int team, int day) const;
     void readResults();
@@ -224,8 +244,9 @@ private:
     void deferGameRecords();
     // Copies the records held back at opening from the file image and looks
     // them through for the data kinds, players and referees they use; done
-    // once, before the first question about them, the first use of a record,
-    // or the first change to the calendar or the played matchdays.
+    // once, before the first question about them, the first change to a
+    // record, or the first change to the calendar or the played matchdays.
+    // Reads before that are answered from the image.
     void readRecords() {
         if (pendingDays_ != 0)
             readPendingRecords();
@@ -240,8 +261,13 @@ private:
     void markPlayerUsed(int day, int game, int side, int player);
     void markTeamPlayerUsed(int team, int player);
 
+    // Inline, as every event getter is this one read.
     std::int16_t eventValue(std::int16_t day, std::int16_t game, std::int16_t side,
-                            std::int16_t index, const game::EventList& list);
+                            std::int16_t index, const game::EventList& list) const {
+        if (!isGame(day, game) || !list.holds(side, index))
+            return 0;
+        return readRecord(day, game)[list.offset(side, index)];
+    }
     // Stores the low byte of value; marks the player used when markUsed.
     void setEventValue(std::int16_t day, std::int16_t game, std::int16_t side, std::int16_t index,
                        const game::EventList& list, std::int16_t value, bool markUsed,
@@ -285,6 +311,8 @@ private:
     // The played matchdays whose records are still only in the file image,
     // and the mark scales of the league as it was opened.
     std::uint8_t pendingDays_ = 0;
+    qsizetype pendingFirstRecord_ = 0;
+    qsizetype pendingDayBytes_ = 0;
     RecordScales pendingScales_{};
     std::vector<bool> lateDays_;
     std::vector<std::uint8_t> usedPlayers_; // team by team, 1 for a player used

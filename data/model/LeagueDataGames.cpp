@@ -67,7 +67,7 @@ void TLeagueData::ClearGame(std::int16_t day, std::int16_t game) {
 }
 
 std::int16_t TLeagueData::recordByte(std::int16_t day, std::int16_t game, int offset) {
-    return isGame(day, game) ? record(day, game)[offset] : 0;
+    return isGame(day, game) ? readRecord(day, game)[offset] : 0;
 }
 
 void TLeagueData::setRecordByte(std::int16_t day, std::int16_t game, int offset,
@@ -97,7 +97,7 @@ void TLeagueData::SetWithdrawalGame(std::int16_t day, std::int16_t game, std::in
 std::int32_t TLeagueData::GetCrowds(std::int16_t day, std::int16_t game) {
     if (!isGame(day, game))
         return 0;
-    const std::uint8_t* bytes = record(day, game) + game::Crowd;
+    const std::uint8_t* bytes = readRecord(day, game) + game::Crowd;
     return static_cast<std::int32_t>(std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
                                      std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24);
 }
@@ -141,13 +141,6 @@ void TLeagueData::SetAdditionnalTime(std::int16_t day, std::int16_t game, std::i
         return;
     setRecordByte(day, game, half == 1 ? game::AddedTimeFirstHalf : game::AddedTimeSecondHalf,
                   minutes);
-}
-
-std::int16_t TLeagueData::eventValue(std::int16_t day, std::int16_t game, std::int16_t side,
-                                     std::int16_t index, const game::EventList& list) {
-    if (!isGame(day, game) || !list.holds(side, index))
-        return 0;
-    return record(day, game)[list.offset(side, index)];
 }
 
 void TLeagueData::setEventValue(std::int16_t day, std::int16_t game, std::int16_t side,

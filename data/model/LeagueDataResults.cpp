@@ -127,6 +127,9 @@ void TLeagueData::deferGameRecords() {
     if (lastDay_ == 0)
         return;
     pendingScales_ = RecordScales{GetMarkGame(1), GetMarkGame(2) > 0, GetMarkPlayer(2) > 0};
+    const LeagueFileLayout l = layout();
+    pendingFirstRecord_ = l.gameRecord(1, 1);
+    pendingDayBytes_ = l.dayRecordSize();
     pendingDays_ = lastDay_;
 }
 
@@ -148,7 +151,7 @@ void TLeagueData::readPendingRecords() {
 }
 
 void TLeagueData::evaluateGameRecord(int day, int game, const RecordScales& scales) {
-    const std::uint8_t* bytes = record(day, game);
+    const std::uint8_t* bytes = readRecord(day, game);
     if (GetCrowds(day, game) > 0)
         setCheck(10);
     if (scales.gameMarks && bytes[game::GameMark] != scales.gameMarkTop + 1)

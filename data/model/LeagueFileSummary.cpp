@@ -1,7 +1,9 @@
 #include "LeagueFileSummary.h"
 
+#include <fcntl.h>
 #include <QFile>
-#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace data {
 namespace {
@@ -11,6 +13,37 @@ constexpr qsizetype FixedPartSize = header::Days + 1;
 // The author name's window, then the e-mail's.
 constexpr qsizetype AuthorFieldsSize =
     LeagueFileLayout::AuthorNameCapacity + LeagueFileLayout::AuthorEMailCapacity + 2;
+
+// The summary of an open file.
+std::optional<LeagueFileSummary> summaryOf(int file) {
+    struct stat status {};
+    // A file larger than any league is not read at all.
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > LeagueFileLayout::maximumFileSize())
+        return std::nullopt;
+    char fixedBytes[FixedPartSize];
+    if (::pread(file, fixedBytes, FixedPartSize, 0) != FixedPartSize)
+        return std::nullopt;
+    const FileImage fixedPart(QByteArray(fixedBytes, FixedPartSize));
+    const std::optional<LeagueFileLayout> layout = declaredLayout(fixedPart, status.st_size);
+    if (!layout)
+        return std::nullopt;
+    char authorBytes[AuthorFieldsSize];
+    const ssize_t authorRead = ::pread(file, authorBytes, AuthorFieldsSize, layout->authorName());
+    if (authorRead < 0)
+        return std::nullopt;
+    const FileImage author(QByteArray(authorBytes, authorRead));
+    LeagueFileSummary summary;
+    summary.firstYear = fixedPart.word(header::FirstYear);
+    summary.secondYear = static_cast<std::uint16_t>(summary.firstYear + 1);
+    summary.country = fixedPart.text(header::Country, header::CountryCapacity);
+    summary.league = fixedPart.text(header::LeagueName, header::CountryCapacity);
+    summary.authorName = author.text(0, LeagueFileLayout::AuthorNameCapacity);
+    summary.authorEMail = author.text(layout->authorEMail() - layout->authorName(),
+                                      LeagueFileLayout::AuthorEMailCapacity);
+    summary.readOnly = (status.st_mode & S_IWUSR) == 0;
+    return summary;
+}
 
 } // namespace
 
@@ -28,29 +61,14 @@ std::optional<LeagueFileLayout> declaredLayout(const FileImage& fixedPart, qsize
     return layout;
 }
 
+// A scan reads thousands of these: plain system calls, one open, one
+// status and two reads each. The open does not wait on a pipe or device.
 std::optional<LeagueFileSummary> LeagueFileSummary::read(const QString& path) {
-    const QFileInfo info(path);
-    // A file larger than any league is not read at all.
-    if (!info.isFile() || info.size() > LeagueFileLayout::maximumFileSize())
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const FileImage fixedPart(file.read(FixedPartSize));
-    const std::optional<LeagueFileLayout> layout = declaredLayout(fixedPart, file.size());
-    if (file.error() != QFileDevice::NoError || !layout || !file.seek(layout->authorName()))
-        return std::nullopt;
-    const FileImage author(file.read(AuthorFieldsSize));
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    LeagueFileSummary summary;
-    summary.firstYear = fixedPart.word(header::FirstYear);
-    summary.secondYear = static_cast<std::uint16_t>(summary.firstYear + 1);
-    summary.country = fixedPart.text(header::Country, header::CountryCapacity);
-    summary.league = fixedPart.text(header::LeagueName, header::CountryCapacity);
-    summary.authorName = author.text(0, LeagueFileLayout::AuthorNameCapacity);
-    summary.authorEMail = author.text(layout->authorEMail() - layout->authorName(),
-                                      LeagueFileLayout::AuthorEMailCapacity);
+    const std::optional<LeagueFileSummary> summary = summaryOf(file);
+    ::close(file);
     return summary;
 }
 

@@ -19,6 +19,8 @@ struct LeagueFileSummary {
     std::string league;
     std::string authorName;
     std::string authorEMail;
+    // The file's owner may not write it.
+    bool readOnly = false;
 
     // Nothing when the file would not open as a league: the same tests as a
     // league object's quick opening, without reading the rest of the file.

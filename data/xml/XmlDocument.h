@@ -4,6 +4,7 @@
 #include <optional>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,8 +49,9 @@ xmlNode* child(const xmlNode* parent, const char* name);
 // Every element of that name below the node, in document order.
 std::vector<xmlNode*> descendants(const xmlNode* node, const char* name);
 // Every element below the node by name, each list in document order: the
-// tree walked once for all names.
-using ElementIndex = std::unordered_map<std::string, std::vector<xmlNode*>>;
+// tree walked once for all names. The names are the document's own: the
+// index lives no longer than its document.
+using ElementIndex = std::unordered_map<std::string_view, std::vector<xmlNode*>>;
 ElementIndex indexDescendants(const xmlNode* node);
 std::optional<std::string> attribute(const xmlNode* node, const char* name);
 // The element's text as 8-bit Windows-1252.

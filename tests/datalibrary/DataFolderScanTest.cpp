@@ -143,6 +143,31 @@ TEST_F(DataFolderScanTest, ListsExactlyTheLeagueFilesThatOpen) {
     }
 }
 
+// Any letter case of the extension, links to league files, and the order of
+// the names with letter case ignored; a link to nothing is left out.
+TEST_F(DataFolderScanTest, ListsLinksAndAnyLetterCaseInNameOrder) {
+    saveLeague("b", 2002, "France", "Ligue 1");
+    saveLeague("d", 2004, "Spain", "Primera");
+    QFile::rename(folder.filePath("d.chp"), folder.filePath("D.CHP"));
+    saveLeague("linked", 2003, "Italy", "Serie A");
+    QDir(folder.path()).mkdir("elsewhere");
+    QFile::rename(folder.filePath("linked.chp"), folder.filePath("elsewhere/linked.chp"));
+    QFile::link(folder.filePath("elsewhere/linked.chp"), folder.filePath("C.chp"));
+    QFile::link(folder.filePath("missing.chp"), folder.filePath("a-broken.chp"));
+
+    ProgressWindow window;
+    detect(&window);
+
+    ASSERT_EQ(fileNumber(), 3);
+    EXPECT_EQ(window.received.back(), std::make_pair(std::intptr_t{3}, std::intptr_t{3}));
+    const std::pair<const char*, std::uint16_t> expected[] = {
+        {"b.chp", 2002}, {"C.chp", 2003}, {"D.CHP", 2004}};
+    for (std::uint16_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(entry(i + 1).fileName, expected[i].first);
+        EXPECT_EQ(entry(i + 1).firstYear, expected[i].second);
+    }
+}
+
 TEST_F(DataFolderScanTest, EmptyFolderGivesAnEmptyListWithoutProgress) {
     saveLeague("a", 2001, "Spain", "Primera");
     ProgressWindow window;

@@ -24,7 +24,7 @@ TEST(LeagueListFindTest, FindsTheFirstEntryOfTheExactSeasonCountryAndLeague) {
     for (const auto& [name, country, league, first] :
          {std::tuple{"a", "Espagne", "Liga \"B\"", 2015}, std::tuple{"b", "Espagne", "Liga", 2015},
           std::tuple{"c", "Espagne", "Liga", 2015}, std::tuple{"d", "Espagne", "Liga", 2016}})
-        list.ReadFileSummary(writeLeague(folder, name, country, league, first), false);
+        list.ReadFileSummary(writeLeague(folder, name, country, league, first));
     ASSERT_EQ(list.GetFileNumber(), 4);
 
     EXPECT_EQ(list.FindFileName(2015, 2016, "Espagne", "Liga"), list.GetFileEntry(2)->fileName);

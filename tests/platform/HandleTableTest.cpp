@@ -19,3 +19,17 @@ TEST(HandleTable, HandlesAreNeverReused) {
     EXPECT_EQ(table.add(nullptr), 0u);
     EXPECT_EQ(table.size(), 2u);
 }
+
+TEST(HandleTable, RemovingOneKeepsTheOthersFound) {
+    platform::HandleTable<int> table;
+    int a = 1, b = 2, c = 3;
+    const auto first = table.add(&a);
+    const auto second = table.add(&b);
+    const auto third = table.add(&c);
+    EXPECT_TRUE(table.remove(&b));
+    EXPECT_EQ(table.find(first), &a);
+    EXPECT_EQ(table.find(second), nullptr);
+    EXPECT_EQ(table.find(third), &c);
+    EXPECT_EQ(table.handleOf(&c), third);
+    EXPECT_EQ(table.find(third + 1), nullptr) << "a handle not yet given is unknown";
+}

@@ -4,7 +4,7 @@
 #include "CodePage.h"
 
 QString CanvasTextAsDrawn(const platform::TCanvas& canvas, const QString& text) {
-    if (canvas.Charset() == canvastext::UnicodeCharset)
+    if (canvas.Charset() == canvastext::UnicodeCharset || platform::isAscii(text))
         return text;
     return platform::fromAnsi(platform::toAnsi(text));
 }
@@ -26,6 +26,7 @@ int CanvasTextWidth(platform::TCanvas& canvas, const QString& text) {
     return canvas.TextWidth(CanvasTextAsDrawn(canvas, text));
 }
 
+// The height is the font's, whatever the text.
 int CanvasTextHeight(platform::TCanvas& canvas, const QString& text) {
-    return canvas.TextHeight(CanvasTextAsDrawn(canvas, text));
+    return canvas.TextHeight(text);
 }

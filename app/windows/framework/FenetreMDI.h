@@ -4,6 +4,7 @@
 #include "OutputFile.h"
 #include "WindowServices.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -310,4 +311,9 @@ private:
     int contentHeight_ = 0;
     int lineHeight_ = 0;
     int pageBottom_ = 0;
+    // The font and resolution the line heights and space width were last
+    // measured for: choosing the same font again measures nothing.
+    QFont measuredFont_;
+    int measuredDpiX_ = 0;
+    int measuredDpiY_ = 0;
 };

@@ -41,6 +41,13 @@ void TFenetreMDI::UseSettingsFont(TCanvas& canvas, int font) {
 }
 
 void TFenetreMDI::MeasureFont(TCanvas& canvas) {
+    const int dpiX = canvas.PixelsPerInchX();
+    const int dpiY = canvas.PixelsPerInchY();
+    if (dpiX == measuredDpiX_ && dpiY == measuredDpiY_ && canvas.Font() == measuredFont_)
+        return;
+    measuredFont_ = canvas.Font();
+    measuredDpiX_ = dpiX;
+    measuredDpiY_ = dpiY;
     lineHeight_ = CanvasTextHeight(canvas, fontSample);
     SpaceWidth = CanvasTextWidth(canvas, QStringLiteral(" "));
     const QFont plain = canvas.Font();
