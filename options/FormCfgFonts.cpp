@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -102,7 +103,11 @@ void TFormCfgDlg::ShowFont() {
     const int row = ListBoxFontTitle->currentRow();
     fontKind_ = row >= 0 && row < copyrightFont ? row + 1 : copyrightFont;
     const QString name = settings_.GetFontName(fontKind_);
-    const QList<QListWidgetItem*> found = ListBoxFontName->findItems(name, Qt::MatchFixedString);
+    // A family that is not installed is drawn in the one the font system puts in its
+    // place: show that one, so that OK keeps the windows' font as it is.
+    QList<QListWidgetItem*> found = ListBoxFontName->findItems(name, Qt::MatchFixedString);
+    if (found.isEmpty())
+        found = ListBoxFontName->findItems(QFontInfo(QFont(name)).family(), Qt::MatchFixedString);
     if (!found.isEmpty())
         ListBoxFontName->setCurrentItem(found.constFirst());
     else if (ListBoxFontName->count() > 0)

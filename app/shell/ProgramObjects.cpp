@@ -14,6 +14,8 @@
 
 #include "CodePage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const std::string traceName = "brezol";
@@ -37,6 +39,8 @@ void TProgramObjects::Create(const QStringList& programArguments) {
     trace = std::make_unique<CTrace>(traceName);
     setGlobalTrace(trace.get());
     application = std::make_unique<CApplication>();
+    // The desktop names a window without a caption (the wizards) after this.
+    QCoreApplication::setApplicationName(platform::fromAnsi(application->ApplicationName()));
     settings = std::make_unique<TPrmSoftware>(key(*application, true), key(*application, false),
                                               arguments);
     setGlobalSettings(settings.get());

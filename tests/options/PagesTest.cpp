@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,12 +124,15 @@ TEST_F(Pages, FontsKeepTheKindShownAndASizeThatIsNoNumberIsTen) {
     const auto dialog = Dialog();
     const auto* names = Find<QListWidget>(*dialog, "ListBoxFontName");
     ASSERT_GT(names->count(), 0);
-    EXPECT_EQ(names->currentRow(), 0) << "an unknown family shows the first";
-    const QString first = names->item(0)->text();
+    const QString inUse = QFontInfo(QFont("No Such Family")).family();
+    ASSERT_FALSE(names->findItems(inUse, Qt::MatchFixedString).isEmpty());
+    ASSERT_NE(names->item(0)->text(), inUse) << "the fixture needs a first family not in use";
+    EXPECT_EQ(names->currentItem()->text(), inUse)
+        << "a family that is not installed shows the one drawn in its place";
     Find<QComboBox>(*dialog, "ComboBoxFontSize")->setEditText("12");
     Check(*dialog, "CheckBoxFontItalic", true);
     Row(*dialog, "ListBoxFontTitle", 1);
-    EXPECT_EQ(settings_->GetFontName(1), first) << "the title font is stored on switching";
+    EXPECT_EQ(settings_->GetFontName(1), inUse) << "the title font is stored on switching";
     EXPECT_EQ(settings_->GetFontSize(1), 12);
     EXPECT_TRUE(settings_->GetFontItalic(1));
     EXPECT_EQ(Find<QComboBox>(*dialog, "ComboBoxFontSize")->currentText(), "10")
@@ -136,7 +140,7 @@ TEST_F(Pages, FontsKeepTheKindShownAndASizeThatIsNoNumberIsTen) {
     Find<QComboBox>(*dialog, "ComboBoxFontSize")->setEditText("big");
     PressOK(*dialog);
     EXPECT_EQ(Reread()->GetFontSize(2), 10);
-    EXPECT_EQ(Reread()->GetFontName(1), first);
+    EXPECT_EQ(Reread()->GetFontName(1), inUse);
 }
 
 TEST_F(Pages, AColourIsStoredWhenAnotherEntryOfItsPageIsChosen) {

@@ -138,10 +138,12 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     int secondExit = -1;
     ToolbarToggles toolbarToggles;
     QProcess second;
+    QString programName;
     pollUntil([&] {
         TFenetrePrincipale* window = mainWindow();
         if (!window || window->IsBusy())
             return false;
+        programName = QCoreApplication::applicationName();
         for (const QAction* menu : window->menuBar()->actions())
             topMenus << menu->text();
         hasExitButton = window->ButtonBar() && window->ButtonBar()->FindButton(1) &&
@@ -176,6 +178,9 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     EXPECT_GT(lateGameItems, 0);
     EXPECT_TRUE(topMenus.contains(QStringLiteral("&File"))) << topMenus.join(u',').toStdString();
     EXPECT_TRUE(hasExitButton);
+    // A window without a caption of its own (the wizards) is named after the
+    // program on the desktop, not after its binary.
+    EXPECT_EQ(programName, QStringLiteral("Brezolant"));
     // The league chosen in the league menu is the one the status bar names.
     EXPECT_GT(chosenEntry, 0);
     EXPECT_FALSE(leagueBefore.isEmpty());
