@@ -23,7 +23,7 @@ TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
     const testsupport::TempFolder longTemporary;
     const QString deep = longTemporary.path() + '/' + QString(200, 't');
     ASSERT_TRUE(QDir().mkpath(deep));
-    qputenv("TMP", deep.toLocal8Bit());
+    qputenv("TMPDIR", deep.toLocal8Bit());
 
     keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
     keep({"esp1_2005", 2005, "Espana", "Primera", "Ana"});
@@ -48,7 +48,7 @@ TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
     const QByteArray italy = testsupport::readFile(data.leaguePath("ita1_2005"));
 
     const Outcome answer = run();
-    qunsetenv("TMP");
+    qunsetenv("TMPDIR");
 
     EXPECT_EQ(answer.result, 1);
     const QList<QByteArray> requests = leagueRequests();
