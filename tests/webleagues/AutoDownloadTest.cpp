@@ -19,8 +19,10 @@ namespace {
 using AutoDownloadTest = WebHostTest;
 
 TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
-    // A temporary folder whose path leaves no room in a 256-byte buffer.
-    const testsupport::TempFolder longTemporary;
+    // A temporary folder whose path leaves no room in a 256-byte buffer. It
+    // lives as long as the process: the web library keeps its own private
+    // folder in the first temporary folder it meets.
+    static const testsupport::TempFolder longTemporary;
     const QString deep = longTemporary.path() + '/' + QString(200, 't');
     ASSERT_TRUE(QDir().mkpath(deep));
     qputenv("TMPDIR", deep.toLocal8Bit());

@@ -144,7 +144,7 @@ TEST_F(ManageWizardTest, CancellingOneDownloadStopsTheOthers) {
             click(form, "ButtonTerminate");
         });
     data.detect();
-    EXPECT_EQ(host.answer("SelectLeagues"), 1);
+    EXPECT_EQ(host.answer("SelectLeagues"), 0); // nothing changed
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(leagueRequests().size(), 1);
     EXPECT_EQ(dataFiles(), QStringList());
