@@ -11,11 +11,14 @@ const QString attemptsKey = QStringLiteral("NbAttempts");
 const QString pauseKey = QStringLiteral("SleepBetweenAttempts");
 const QString connectTimeoutKey = QStringLiteral("ConnectTimeout");
 const QString stalledTimeoutKey = QStringLiteral("StalledTimeout");
+const QString totalTimeoutKey = QStringLiteral("TotalTimeout");
 
 constexpr int defaultAttempts = 3;
 constexpr int defaultPause = 3000;
 constexpr int defaultConnectTimeout = 30;
 constexpr int defaultStalledTimeout = 60;
+// Far beyond what a league file needs even over a slow line.
+constexpr int defaultTotalTimeout = 900;
 
 } // namespace
 
@@ -43,11 +46,18 @@ int TDataConfig::pauseBetweenAttempts() const {
 }
 
 long TDataConfig::connectTimeout() const {
-    const int seconds = settings_.readInteger(section, connectTimeoutKey, defaultConnectTimeout);
-    return seconds >= 1 ? seconds : defaultConnectTimeout;
+    return seconds(connectTimeoutKey, defaultConnectTimeout);
 }
 
 long TDataConfig::stalledTimeout() const {
-    const int seconds = settings_.readInteger(section, stalledTimeoutKey, defaultStalledTimeout);
-    return seconds >= 1 ? seconds : defaultStalledTimeout;
+    return seconds(stalledTimeoutKey, defaultStalledTimeout);
+}
+
+long TDataConfig::totalTimeout() const {
+    return seconds(totalTimeoutKey, defaultTotalTimeout);
+}
+
+long TDataConfig::seconds(const QString& key, int defaultValue) const {
+    const int value = settings_.readInteger(section, key, defaultValue);
+    return value >= 1 ? value : defaultValue;
 }

@@ -24,12 +24,16 @@ public:
 
     int attempts() const;
     int pauseBetweenAttempts() const; // milliseconds
-    // Seconds to make a connection, and without a byte before a transfer
-    // counts as stalled; a value below 1 gives the default.
+    // Seconds to make a connection, without a byte before a transfer counts
+    // as stalled, and for one whole transfer; a value below 1 gives the
+    // default.
     long connectTimeout() const;
     long stalledTimeout() const;
+    long totalTimeout() const;
 
 private:
+    long seconds(const QString& key, int defaultValue) const;
+
     platform::IniFile settings_;
     QString serverAddress_;
     bool webAccess_;

@@ -75,6 +75,11 @@ void TDownloader::setDisplayMode(std::uint16_t mode) {
         form_->setDisplayMode(mode);
 }
 
+void TDownloader::holdWindow(bool held) {
+    if (form_)
+        form_->hold(held);
+}
+
 void TDownloader::log(const std::string& text, std::uint16_t level) const {
     library_.log(text, level);
 }
@@ -103,12 +108,12 @@ QString TDownloader::failureText(const THttpClient::Reply& reply) const {
     return text;
 }
 
-std::uint16_t TDownloader::download(QString& path, const QString& title,
+std::uint16_t TDownloader::download(QString& path, const QString& title, std::int64_t sizeLimit,
                                     const QString& targetName) {
     lastStatus_ = 0;
     if (cancelled_) {
         log("Cancelled by the user", TLogFile::error);
-        return failed;
+        return cancelledByUser;
     }
     const std::uint16_t state = library_.connectionState();
     if (state != TRasEncaps::open && state != TRasEncaps::sending) {
@@ -139,7 +144,7 @@ std::uint16_t TDownloader::download(QString& path, const QString& title,
         if (form_)
             form_->showProgress(received, length);
         if (length >= 0)
-            platform::postWindowMessage(progressWindow_, progressMessage, received, length);
+            platform::sendWindowMessage(progressWindow_, progressMessage, received, length);
     };
     const auto logLine = [this](const std::string& text, std::uint16_t level) { log(text, level); };
     const TInputGuard guard(form_.get(), [this] { cancel(); });
@@ -147,11 +152,12 @@ std::uint16_t TDownloader::download(QString& path, const QString& title,
         TInputGuard::processEvents();
         return !cancelled_;
     };
-    const THttpClient::Timeouts timeouts{library_.config().connectTimeout(),
-                                         library_.config().stalledTimeout()};
+    const THttpClient::Limits limits{library_.config().connectTimeout(),
+                                     library_.config().stalledTimeout(),
+                                     library_.config().totalTimeout(), sizeLimit};
     THttpClient::Reply reply;
     if (file.open(QIODevice::WriteOnly)) {
-        reply = client_.get(platform::toAnsi(address), file, timeouts, progress, logLine, wait);
+        reply = client_.get(platform::toAnsi(address), file, limits, progress, logLine, wait);
     } else {
         reply.writeFailed = true;
         reply.error = "cannot create the local file";
@@ -163,10 +169,12 @@ std::uint16_t TDownloader::download(QString& path, const QString& title,
     log("Reason phrase: " + platform::toAnsi(reply.reason), TLogFile::detail);
 
     if (reply.cancelled) {
-        file.cancelWriting();
         log("Cancelled by the user", TLogFile::error);
+        code = cancelledByUser;
+    } else if (reply.tooLarge) {
+        log("File larger than " + std::to_string(sizeLimit) + " bytes", TLogFile::error);
         code = failed;
-    } else if (reply.writeFailed || !file.commit()) {
+    } else if (reply.writeFailed) {
         log("Status: " + std::to_string(reply.status), TLogFile::error);
         code = failed;
     } else if (!reply.transferred || reply.status < 200 || reply.status > 299) {
@@ -180,8 +188,14 @@ std::uint16_t TDownloader::download(QString& path, const QString& title,
             form_->showFailure(text);
         log(platform::toAnsi(text), TLogFile::error);
         code = failed;
+    } else if (!file.commit()) {
+        log("Status: " + std::to_string(reply.status), TLogFile::error);
+        code = failed;
     }
-    platform::postWindowMessage(progressWindow_, progressMessage, 0, 0);
+    // What a failed transfer wrote is thrown away.
+    if (code != done)
+        file.cancelWriting();
+    platform::sendWindowMessage(progressWindow_, progressMessage, 0, 0);
     if (form_)
         form_->endDownload();
     return code;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpClient.h"
+#include "ZipExtractor.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,19 +17,28 @@ class TWebLibrary;
 // progress message 1124 to the caller's window and the log lines. While it
 // waits, the user may cancel with the Escape key or the download window's
 // Cancel button; a cancelled operation makes no further transfer until the
-// next operation begins.
+// next operation begins. A failed or cancelled transfer leaves no file.
 class TDownloader {
 public:
     static constexpr std::uint16_t done = 0;
     static constexpr std::uint16_t failed = 1000;
+    static constexpr std::uint16_t cancelledByUser = 1002;
+
+    // The most a transfer may bring, a little above what its kind holds: an
+    // archive holds one entry within the extractor's limit, plus its headers;
+    // the server's list and version files are small.
+    static constexpr std::int64_t archiveLimit = TZipExtractor::sizeLimit + 1024 * 1024;
+    static constexpr std::int64_t listLimit = 4 * 1024 * 1024;
 
     TDownloader(TWebLibrary& library, const std::string& agentSuffix);
     ~TDownloader();
 
     // `path` is a server path, or a full address on the server's own host; on
     // return it names the local file. `targetName`, when given, names the
-    // local file instead of the path's last part.
-    std::uint16_t download(QString& path, const QString& title, const QString& targetName = {});
+    // local file instead of the path's last part. A body longer than
+    // `sizeLimit` bytes fails the transfer.
+    std::uint16_t download(QString& path, const QString& title, std::int64_t sizeLimit,
+                           const QString& targetName = {});
     // The HTTP status of the last reply, 0 when none came.
     long lastStatus() const { return lastStatus_; }
     // Each operation of the library begins here: the user's cancel of an
@@ -41,6 +51,9 @@ public:
 
     void setProgressWindow(QWidget* window) { progressWindow_ = window; }
     void setDisplayMode(std::uint16_t mode);
+    // While held, the download window stays on screen whatever the display
+    // mode, through the transfers and the pauses between them.
+    void holdWindow(bool held);
 
 private:
     void log(const std::string& text, std::uint16_t level) const;

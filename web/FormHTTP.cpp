@@ -37,6 +37,14 @@ void TFormHTTP::setDisplayMode(std::uint16_t mode) {
         shownSinceMode1_ = false;
 }
 
+void TFormHTTP::hold(bool held) {
+    held_ = held;
+    if (held)
+        show();
+    else if (displayMode_ != 1 || !shownSinceMode1_)
+        hide();
+}
+
 void TFormHTTP::beginDownload(const QString& title, const QString& cancelCaption) {
     ButtonCancel->setText(cancelCaption);
     if (displayMode_ == 2 || (displayMode_ == 1 && !shownSinceMode1_)) {
@@ -68,9 +76,11 @@ void TFormHTTP::showFailure(const QString& text) {
 }
 
 void TFormHTTP::endDownload() {
-    LabelTitle->clear();
     setWindowTitle(QString());
     ProgressBar1->hide();
+    if (held_)
+        return;
+    LabelTitle->clear();
     if (displayMode_ == 2)
         hide();
 }

@@ -11,13 +11,15 @@ class QPushButton;
 
 // The download window: the title of the current download with its progress.
 // Display mode 0 keeps it hidden, 1 shows it from the next download on and
-// leaves it shown, 2 shows it for each download only. Its Cancel button
-// cancels the download.
+// leaves it shown, 2 shows it for each download only; while held it is shown
+// whatever the mode. Its Cancel button cancels the download.
 class TFormHTTP : public QWidget {
 public:
     explicit TFormHTTP(std::function<void()> onCancel);
 
     void setDisplayMode(std::uint16_t mode);
+    // Held, the window shows, and keeps the last failure between downloads.
+    void hold(bool held);
     void beginDownload(const QString& title, const QString& cancelCaption);
     // `length` is -1 when the server did not announce it.
     void showProgress(std::int64_t received, std::int64_t length);
@@ -27,6 +29,7 @@ public:
 private:
     std::uint16_t displayMode_ = 0;
     bool shownSinceMode1_ = false;
+    bool held_ = false;
     QString title_;
     QLabel* LabelTitle;
     QProgressBar* ProgressBar1;

@@ -19,9 +19,11 @@ struct Transfer {
     QIODevice* body;
     const THttpClient::Progress* progress;
     const THttpClient::Log* log;
+    std::int64_t limit;
     std::int64_t received = 0;
     bool headerSeen = false;
     bool writeFailed = false;
+    bool tooLarge = false;
     QString reason = {};
 };
 
@@ -46,6 +48,10 @@ size_t receiveHeader(char* data, size_t size, size_t count, void* user) {
 size_t receiveBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     const qint64 bytes = static_cast<qint64>(size * count);
+    if (transfer.received + bytes > transfer.limit) {
+        transfer.tooLarge = true;
+        return 0;
+    }
     if (transfer.body->write(data, bytes) != bytes) {
         transfer.writeFailed = true;
         return 0;
@@ -63,7 +69,7 @@ THttpClient::THttpClient(std::string agentSuffix)
     : agent_(std::string(agentText) + ' ' + agentSuffix) {}
 
 THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
-                                    const Timeouts& timeouts, const Progress& progress,
+                                    const Limits& limits, const Progress& progress,
                                     const Log& log, const Wait& wait) const {
     Reply reply;
     const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
@@ -73,7 +79,7 @@ THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
         reply.error = "libcurl could not start";
         return reply;
     }
-    Transfer transfer{handle.get(), &body, &progress, &log};
+    Transfer transfer{handle.get(), &body, &progress, &log, limits.bodyBytes};
     const std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(
         curl_slist_append(nullptr, acceptHeader), curl_slist_free_all);
     CURL* easy = handle.get();
@@ -83,10 +89,14 @@ THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(easy, CURLOPT_PROXY, ""); // no proxy, not even from the environment
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeouts.connectSeconds);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
     // Below one byte a second for the stalled time: the transfer has stalled.
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeouts.stalledSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.stalledSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.totalSeconds);
+    // An announced length over the limit is refused before the body comes;
+    // receiveBody holds the limit for a body of unknown length.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bodyBytes));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, receiveHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receiveBody);
@@ -115,9 +125,13 @@ THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.reason = transfer.reason;
     reply.writeFailed = transfer.writeFailed;
+    reply.tooLarge = transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
+    reply.timedOut = result == CURLE_OPERATION_TIMEDOUT;
     reply.transferred = result == CURLE_OK && !reply.cancelled;
     if (reply.cancelled)
         reply.error = "cancelled by the user";
+    else if (reply.timedOut)
+        reply.error = "Time limit reached";
     else if (!reply.transferred)
         reply.error = curl_easy_strerror(result);
     return reply;

@@ -15,7 +15,26 @@ std::string escaped(const std::string& value) {
     return QByteArray::fromStdString(value).toPercentEncoding().toStdString();
 }
 
+// The download window with its Cancel button stays on screen from the first
+// attempt to the last, the pauses included.
+class HeldWindow {
+public:
+    explicit HeldWindow(TDownloader& downloader) : downloader_(downloader) {
+        downloader_.holdWindow(true);
+    }
+    ~HeldWindow() { downloader_.holdWindow(false); }
+    HeldWindow(const HeldWindow&) = delete;
+    HeldWindow& operator=(const HeldWindow&) = delete;
+
+private:
+    TDownloader& downloader_;
+};
+
 } // namespace
+
+void TLeagueDownloads::log(const std::string& text, std::uint16_t level) const {
+    library_.log(text, level);
+}
 
 bool TLeagueDownloads::unzipInto(QString& folder, const QString& archive,
                                  TZipExtractor::Kind kind) {
@@ -26,32 +45,34 @@ bool TLeagueDownloads::unzipInto(QString& folder, const QString& archive,
     return true;
 }
 
-std::uint16_t TLeagueDownloads::downloadWithRetries(const std::string& request, QString& folder,
-                                                    TZipExtractor::Kind kind, const char* failure,
-                                                    bool listLog) {
-    const auto log = [this](const std::string& text, std::uint16_t level) {
-        library_.log(text, level);
-    };
+std::uint16_t TLeagueDownloads::attemptDownload(const std::string& request, QString& local) {
     const QString localName = QString::number(platform::tickCount()) + QStringLiteral(".zip");
     const int attempts = library_.config().attempts();
     const int pause = library_.config().pauseBetweenAttempts();
     TDownloader& downloader = library_.downloader();
+    const HeldWindow shown(downloader);
     std::uint16_t code = TDownloader::failed;
-    QString local;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1)
             log("New attempt (" + std::to_string(attempt) + "/" + std::to_string(attempts) + ")",
                 TLogFile::information);
         local = platform::fromAnsi(request);
-        code = downloader.download(local, QString(), localName);
+        code = downloader.download(local, QString(), TDownloader::archiveLimit, localName);
         if (downloader.cancelled() ||
             (downloader.lastStatus() != 0 && downloader.lastStatus() != 500))
             break;
-        QFile::remove(local);
         log("Wait " + std::to_string(pause) + " ms", TLogFile::information);
         if (!downloader.waitFor(pause))
             break;
     }
+    return downloader.cancelled() ? TDownloader::cancelledByUser : code;
+}
+
+std::uint16_t TLeagueDownloads::downloadWithRetries(const std::string& request, QString& folder,
+                                                    TZipExtractor::Kind kind, const char* failure,
+                                                    bool listLog) {
+    QString local;
+    const std::uint16_t code = attemptDownload(request, local);
     if (code != TDownloader::done) {
         log(failure, TLogFile::error);
         return code;
@@ -113,8 +134,11 @@ std::uint16_t TLeagueDownloads::loadLeagueFile(const QString& serverName, QStrin
 
 std::uint16_t TLeagueDownloads::getFile(const QString& serverPath, QString& folder) {
     QString path = serverPath;
-    const std::uint16_t code = library_.downloader().download(path, QString());
+    const std::uint16_t code =
+        library_.downloader().download(path, QString(), TDownloader::archiveLimit);
     if (code != TDownloader::done)
         return code;
-    return unzipInto(folder, path, TZipExtractor::Kind::any) ? TDownloader::done : notUnzipped;
+    const bool unzipped = unzipInto(folder, path, TZipExtractor::Kind::any);
+    QFile::remove(path);
+    return unzipped ? TDownloader::done : notUnzipped;
 }

@@ -28,6 +28,11 @@ public:
     std::uint16_t getFile(const QString& serverPath, QString& folder);
 
 private:
+    void log(const std::string& text, std::uint16_t level) const;
+    // The download tried again while the server gives no answer or answers
+    // 500, with the download window on screen throughout; `local` names the
+    // downloaded file.
+    std::uint16_t attemptDownload(const std::string& request, QString& local);
     std::uint16_t downloadWithRetries(const std::string& request, QString& folder,
                                       TZipExtractor::Kind kind, const char* failure, bool listLog);
     bool unzipInto(QString& folder, const QString& archive, TZipExtractor::Kind kind);

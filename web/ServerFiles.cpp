@@ -29,7 +29,8 @@ bool TServerFiles::fetch(int kind, QString& path, const QString& title, std::uin
             return true;
         }
     }
-    code = library_.downloader().download(path, title);
+    code = library_.downloader().download(
+        path, title, cached ? TDownloader::listLimit : TDownloader::archiveLimit);
     if (!cached || code != TDownloader::done)
         return code == TDownloader::done;
     if (path.contains(QStringLiteral(".ZIP"), Qt::CaseInsensitive)) {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace dllfolders {
@@ -17,12 +16,21 @@ namespace dllfolders {
 namespace {
 
 const QString privateFolderTemplate = QStringLiteral("brezolleagues-XXXXXX");
-const QString programName = QStringLiteral("Brezolant");
+const QString systemTemporaryFolder = QStringLiteral("/tmp/");
 // Room left in a host buffer for the file names of downloads and reports.
 constexpr std::size_t fileNameRoom = 64;
 
 QString usable(const QString& candidate) {
     return !candidate.isEmpty() && FolderExists(candidate) ? candidate : QString();
+}
+
+// One private folder per base, removed when the library unloads.
+QString privateFolderIn(const QString& base) {
+    static std::map<QString, std::unique_ptr<QTemporaryDir>> folders;
+    auto& folder = folders[base];
+    if (!folder || !folder->isValid() || !FolderExists(folder->path()))
+        folder = std::make_unique<QTemporaryDir>(base + privateFolderTemplate);
+    return folder->isValid() ? WithTrailingBackslash(folder->path()) : QString();
 }
 
 } // namespace
@@ -43,35 +51,27 @@ QString ReadEnvironmentVariable(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-QString GetWindowsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
-           programName;
-}
-
 QString GetTemporaryBase() {
-    QString candidate = usable(ReadEnvironmentVariable("TMP"));
+    QString candidate = usable(ReadEnvironmentVariable("TMPDIR"));
     if (candidate.isEmpty())
-        candidate = usable(ReadEnvironmentVariable("TEMP"));
-    if (candidate.isEmpty())
-        candidate = usable(GetWindowsFolder());
+        candidate = usable(systemTemporaryFolder);
     if (candidate.isEmpty())
         candidate = platform::programFolder();
     return WithTrailingBackslash(QDir::cleanPath(QDir::current().absoluteFilePath(candidate)));
 }
 
 QString GetTemporaryFolder() {
-    // One private folder per base, removed when the library unloads.
-    static std::map<QString, std::unique_ptr<QTemporaryDir>> folders;
-    const QString base = GetTemporaryBase();
-    auto& folder = folders[base];
-    if (!folder || !folder->isValid() || !FolderExists(folder->path()))
-        folder = std::make_unique<QTemporaryDir>(base + privateFolderTemplate);
-    return folder->isValid() ? WithTrailingBackslash(folder->path()) : QString();
+    return privateFolderIn(GetTemporaryBase());
 }
 
 QString GetDownloadFolder() {
-    const QString folder = GetTemporaryFolder();
-    if (!folder.isEmpty() && platform::toAnsi(folder).size() + fileNameRoom < exportcall::textSize)
+    const auto fits = [](const QString& folder) {
+        return !folder.isEmpty() &&
+               platform::toAnsi(folder).size() + fileNameRoom < exportcall::textSize;
+    };
+    if (const QString folder = GetTemporaryFolder(); fits(folder))
+        return folder;
+    if (const QString folder = privateFolderIn(systemTemporaryFolder); fits(folder))
         return folder;
     return WithTrailingBackslash(platform::processTempFolder());
 }

@@ -7,12 +7,14 @@
 namespace dllfolders {
 
 // A private folder, created once per base and process, inside the first
-// existing folder of: $TMP, $TEMP, the system folder, the program folder;
-// a full path ending with "/". Empty when no private folder can be made.
+// existing folder of: $TMPDIR, /tmp, the program folder, as the platform's
+// temporary folder is found; a full path ending with "/". Empty when no
+// private folder can be made.
 QString GetTemporaryFolder();
 // The temporary folder when the host's 256-byte text buffers hold it with a
-// file name after it; else the process's private temporary folder, so that
-// no path of a download or report is ever cut.
+// file name after it; else a private folder in /tmp, else the process's
+// private temporary folder, so that no path of a download or report is ever
+// cut.
 QString GetDownloadFolder();
 // The folder the private one is made in, expanded to a full path.
 QString GetTemporaryBase();
@@ -24,7 +26,5 @@ QString WithTrailingBackslash(const QString& path);
 QString WithoutTrailingBackslash(const QString& path);
 // The value of an environment variable, empty when it is not set.
 QString ReadEnvironmentVariable(const char* name);
-// The system folder: the program's configuration folder.
-QString GetWindowsFolder();
 
 } // namespace dllfolders

@@ -7,6 +7,7 @@
 #include "DataBinding.h"
 #include "DllFolders.h"
 #include "LangMgr.h"
+#include "LeagueArchive.h"
 #include "LeaguesLibrary.h"
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
@@ -30,30 +31,7 @@ constexpr int noneInstalledText = 57609;
 constexpr int oneInstalledText = 57610;
 constexpr int someInstalledText = 57611;
 constexpr int replaceNewerText = 57630;
-// An archive entry larger than this is no league file.
-constexpr zip_uint64_t entrySizeLimit = 64 * 1024 * 1024;
-
-// Extracts one entry into the folder: only a plain file name, only up to
-// the size limit.
-bool extractEntry(zip_t* zip, zip_uint64_t index, const QString& target) {
-    zip_stat_t stat;
-    if (zip_stat_index(zip, index, 0, &stat) != 0 ||
-        ((stat.valid & ZIP_STAT_SIZE) && stat.size > entrySizeLimit))
-        return false;
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(zip, index, 0),
-                                                                  zip_fclose);
-    if (!entry)
-        return false;
-    QByteArray bytes;
-    char block[64 * 1024];
-    zip_int64_t read = 0;
-    while ((read = zip_fread(entry.get(), block, sizeof block)) > 0) {
-        if (zip_uint64_t(bytes.size() + read) > entrySizeLimit)
-            return false;
-        bytes.append(block, qsizetype(read));
-    }
-    return read == 0 && platform::saveFileAtomically(target, bytes);
-}
+constexpr int archiveSkippedText = 57632;
 
 } // namespace
 
@@ -149,16 +127,13 @@ int TFormWizardManageLeagues::ExtractArchives(const QString& folder, const QStri
             zip_discard);
         if (!zip)
             continue;
-        const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
-        for (zip_int64_t i = 0; i < entries; ++i) {
-            const char* stored = zip_get_name(zip.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-            const QString entry = stored ? QString::fromUtf8(stored) : QString();
-            // Only league files under a plain name: no folder part, no "..".
-            if (!entry.endsWith(extension, Qt::CaseSensitive) || !platform::isSafeFileName(entry))
-                continue;
-            if (extractEntry(zip.get(), zip_uint64_t(i), work.filePath(entry)))
-                ++count;
-        }
+        const int extracted = leaguearchive::ExtractLeagueFiles(zip.get(), extension, work,
+                                                                leaguearchive::installLimits);
+        if (extracted < 0)
+            ShowMessageForm(langMgr(), format(archiveSkippedText, {source.filePath(name)}),
+                            mtError, MessageButton::OK, 0);
+        else
+            count += extracted;
         AnimateSearchRow();
         QCoreApplication::processEvents();
     }

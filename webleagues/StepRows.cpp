@@ -37,7 +37,7 @@ std::tuple<QHBoxLayout*, QLabel*, QLabel*> makeStepRow(QWidget* parent, int n, c
     image->setVisible(false);
     auto* label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("Label%1%2").arg(QString::fromLatin1(prefix)).arg(n));
-    row->addWidget(image, 0, Qt::AlignTop);
+    row->addWidget(image, 0, Qt::AlignVCenter);
     row->addWidget(label, 1);
     return {row, image, label};
 }

@@ -3,12 +3,22 @@
 #include "CallerText.h"
 #include "CodePage.h"
 #include "ExportCall.h"
+#include "LeaguesLibrary.h"
 
 namespace {
 
 constexpr const char* libraryName = "brezolweb.dll";
-// What a download answers when it could not run.
+// What a download answers when it could not run, and when the user cancelled
+// it in the web library's download window.
 constexpr std::uint16_t notRun = 1000;
+constexpr std::uint16_t cancelledByUser = 1002;
+
+// A download the user cancelled cancels the whole run of downloads.
+std::uint16_t noteCancel(std::uint16_t code) {
+    if (code == cancelledByUser)
+        leaguesLibrary().cancelRequested = true;
+    return code;
+}
 
 // A folder the caller's 256-byte buffer cannot hold whole would be cut to
 // another folder: such a download does not run.
@@ -39,7 +49,7 @@ std::uint16_t TWebBinding::GetLeaguesList(QString& folder) const {
     std::uint16_t code = notRun;
     getLeaguesList_(buffer.pointer(), &code);
     folder = platform::fromAnsi(buffer.answer());
-    return code;
+    return noteCancel(code);
 }
 
 bool TWebBinding::IsBoundForWizard() const {
@@ -72,7 +82,7 @@ std::uint16_t TWebBinding::GetLeague(NameFolderFunction function, const std::str
     std::uint16_t code = notRun;
     function(name.text(), buffer.pointer(), &code);
     folder = platform::fromAnsi(buffer.answer());
-    return code;
+    return noteCancel(code);
 }
 
 void TWebBinding::SetWndHandle(QWidget* window) const {

@@ -38,6 +38,7 @@ TEST_F(WebCommands, AFailedDownloadIsToldOnceWithItsReason) {
                  {1000, QStringLiteral("The server could not be reached, or it did not send the "
                                        "file.\n\nDetails: code 1000")},
                  {1001, QStringLiteral("Web access is switched off.\n\nDetails: code 1001")},
+                 {1002, QStringLiteral("The download was cancelled.\n\nDetails: code 1002")},
                  {1004, QStringLiteral("The downloaded file is damaged.\n\nDetails: code 1004")},
                  {0, QStringLiteral("The download failed (code 0).")}};
     for (const Case& c : cases) {

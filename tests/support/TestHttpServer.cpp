@@ -162,13 +162,20 @@ void TestHttpServer::answer(int connection) {
         }
         return;
     }
+    const bool endless = reply.behaviour == Behaviour::Endless;
+    const QByteArray length =
+        endless ? QByteArray() : "\r\nContent-Length: " + QByteArray::number(reply.body.size());
     const QByteArray header = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
-                              reasonOf(reply.status) +
-                              "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+                              reasonOf(reply.status) + length +
                               "\r\nContent-Type: application/octet-stream"
                               "\r\nConnection: close\r\n\r\n";
     if (!sendAll(connection, header))
         return;
+    if (endless) {
+        while (!stopping_ && sendAll(connection, reply.body)) {
+        }
+        return;
+    }
     if (reply.behaviour != Behaviour::SlowBody) {
         sendAll(connection, reply.body);
         return;

@@ -21,6 +21,7 @@ public:
         DropConnection, // reads the request and closes without a reply
         SlowBody,       // sends the body in small pieces with pauses
         NeverAnswer,    // reads the request and holds the connection until the client leaves
+        Endless,        // sends the body over and over, with no length, until the client leaves
     };
     struct Route {
         int status = 200;

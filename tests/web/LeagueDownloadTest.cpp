@@ -287,7 +287,7 @@ TEST_F(WebLibraryTest, EscapeCancelsTheDownloadAndItsRetriesWhileOtherInputIsHel
     });
     const Answer answer =
         folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/");
-    EXPECT_EQ(answer.code, 1000);
+    EXPECT_EQ(answer.code, 1002);
     EXPECT_EQ(server.requestCount(leaguePath), 1);
     EXPECT_TRUE(logged("Cancelled by the user", 1));
     EXPECT_EQ(clicks, 0);

@@ -19,11 +19,13 @@ namespace {
 using AutoDownloadTest = WebHostTest;
 
 TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
-    // A temporary folder whose path leaves no room in a 256-byte buffer.
-    const testsupport::TempFolder longTemporary;
+    // A temporary folder whose path leaves no room in a 256-byte buffer. It
+    // lives as long as the process: the web library keeps its own private
+    // folder in the first temporary folder it meets.
+    static const testsupport::TempFolder longTemporary;
     const QString deep = longTemporary.path() + '/' + QString(200, 't');
     ASSERT_TRUE(QDir().mkpath(deep));
-    qputenv("TMP", deep.toLocal8Bit());
+    qputenv("TMPDIR", deep.toLocal8Bit());
 
     keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
     keep({"esp1_2005", 2005, "Espana", "Primera", "Ana"});
@@ -48,7 +50,7 @@ TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
     const QByteArray italy = testsupport::readFile(data.leaguePath("ita1_2005"));
 
     const Outcome answer = run();
-    qunsetenv("TMP");
+    qunsetenv("TMPDIR");
 
     EXPECT_EQ(answer.result, 1);
     const QList<QByteArray> requests = leagueRequests();

@@ -30,34 +30,33 @@ private:
     QByteArray old_;
 };
 
-TEST(DllFoldersTest, TemporaryBaseFollowsTheChain) {
-    const testsupport::TempFolder tmp, temp, config;
-    const EnvironmentValue configHome("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QDir(config.path()).mkpath(QStringLiteral("Brezolant"));
+TEST(DllFoldersTest, TemporaryBaseIsThePlatformTemporaryFolder) {
+    const testsupport::TempFolder tmp, other;
     const QString missing = QDir(tmp.path()).filePath(QStringLiteral("missing"));
+    // TMP and TEMP are not this platform's: they are never looked at.
+    const EnvironmentValue a("TMP", other.path().toLocal8Bit());
+    const EnvironmentValue b("TEMP", other.path().toLocal8Bit());
     {
-        SCOPED_TRACE("TMP unset, TEMP missing: the system folder");
-        const EnvironmentValue a("TMP", QByteArray());
-        const EnvironmentValue b("TEMP", missing.toLocal8Bit());
-        EXPECT_EQ(dllfolders::GetTemporaryBase(), config.path() + "/Brezolant/");
+        SCOPED_TRACE("TMPDIR unset: /tmp");
+        const EnvironmentValue c("TMPDIR", QByteArray());
+        EXPECT_EQ(dllfolders::GetTemporaryBase(), QStringLiteral("/tmp/"));
     }
     {
-        SCOPED_TRACE("TMP ending with a separator: unchanged");
-        const EnvironmentValue a("TMP", (tmp.path() + '/').toLocal8Bit());
+        SCOPED_TRACE("TMPDIR missing: /tmp");
+        const EnvironmentValue c("TMPDIR", missing.toLocal8Bit());
+        EXPECT_EQ(dllfolders::GetTemporaryBase(), QStringLiteral("/tmp/"));
+    }
+    {
+        SCOPED_TRACE("TMPDIR ending with a separator: unchanged");
+        const EnvironmentValue c("TMPDIR", (tmp.path() + '/').toLocal8Bit());
         EXPECT_EQ(dllfolders::GetTemporaryBase(), tmp.path() + '/');
     }
     {
-        SCOPED_TRACE("TMP missing, TEMP set");
-        const EnvironmentValue a("TMP", missing.toLocal8Bit());
-        const EnvironmentValue b("TEMP", temp.path().toLocal8Bit());
-        EXPECT_EQ(dllfolders::GetTemporaryBase(), temp.path() + '/');
-    }
-    {
-        SCOPED_TRACE("a relative TMP is expanded");
+        SCOPED_TRACE("a relative TMPDIR is expanded");
         QDir(tmp.path()).mkpath(QStringLiteral("below"));
         const QString current = QDir::currentPath();
         QDir::setCurrent(tmp.path());
-        const EnvironmentValue a("TMP", "below");
+        const EnvironmentValue c("TMPDIR", "below");
         EXPECT_EQ(dllfolders::GetTemporaryBase(), tmp.path() + "/below/");
         QDir::setCurrent(current);
     }
@@ -65,7 +64,7 @@ TEST(DllFoldersTest, TemporaryBaseFollowsTheChain) {
 
 TEST(DllFoldersTest, TemporaryFolderIsPrivateAndKept) {
     const testsupport::TempFolder tmp;
-    const EnvironmentValue a("TMP", tmp.path().toLocal8Bit());
+    const EnvironmentValue a("TMPDIR", tmp.path().toLocal8Bit());
     const QString folder = dllfolders::GetTemporaryFolder();
     ASSERT_FALSE(folder.isEmpty());
     EXPECT_TRUE(folder.startsWith(tmp.path() + '/'));

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <zip.h>
@@ -87,6 +89,10 @@ TEST_F(ManageWizardTest, SelectLeaguesOpensOnTheWebAndDownloadsTheCheckedLeagues
         .at(12, [](QWidget* form) {
             EXPECT_EQ(label(form, "LabelPageInternetDownload"),
                       "2 leagues have been successfully downloaded.");
+            // The downloads' progress is over: the buttons are back, the bar gone.
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(button(form, "ButtonTerminate")->isVisible());
+            EXPECT_FALSE(form->findChild<QProgressBar*>()->isVisible());
             EXPECT_TRUE(button(form, "ButtonTerminate")->isEnabled());
             EXPECT_FALSE(button(form, "ButtonNext")->isEnabled());
             click(form, "ButtonTerminate");
@@ -97,6 +103,51 @@ TEST_F(ManageWizardTest, SelectLeaguesOpensOnTheWebAndDownloadsTheCheckedLeagues
     EXPECT_EQ(dataFiles(), (QStringList{"ita1_2005.chp", "l1.chp", "l3.chp"}));
     for (const QByteArray& request : leagueRequests())
         EXPECT_FALSE(request.contains("subscribe")) << request.toStdString();
+}
+
+// Cancel in the web library's download window stops the whole run of
+// downloads, and the wizard still ends with its buttons.
+TEST_F(ManageWizardTest, CancellingOneDownloadStopsTheOthers) {
+    platform::IniFile(settingsFile()).writeInteger(updateSection, "Frequency", 4);
+    platform::IniFile(settingsFile()).writeString("WEB", "StalledTimeout", "600");
+    follow({{2005, 2006, "France", "One", "Ana"}, {2005, 2006, "France", "Two", "Ana"}});
+    serveList({
+        weblist::leagueLine({"2005", "2006", "France", "Two", "20051002000000", "Ana", "l2"}),
+        weblist::leagueLine({"2005", "2006", "France", "One", "20051002000000", "Ana", "l1"}),
+    });
+    testsupport::TestHttpServer::Route never;
+    never.behaviour = testsupport::TestHttpServer::Behaviour::NeverAnswer;
+    server.setRoute("/download/league.php?idname=l1", never);
+    server.setRoute("/download/league.php?idname=l2", never);
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&cancel, this] {
+        if (leagueRequests().isEmpty())
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* button = window->findChild<QPushButton*>("ButtonCancel");
+                button && window->isVisible() && !window->property("step").isValid()) {
+                cancel.stop();
+                button->click();
+            }
+    });
+    FormDriver driver;
+    driver
+        .at(3,
+            [&cancel](QWidget* form) {
+                cancel.start(100);
+                next(form);
+            })
+        .at(12, [](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelPageInternetDownload"), "No league downloaded.");
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(button(form, "ButtonTerminate")->isVisible());
+            click(form, "ButtonTerminate");
+        });
+    data.detect();
+    EXPECT_EQ(host.answer("SelectLeagues"), 0); // nothing changed
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(leagueRequests().size(), 1);
+    EXPECT_EQ(dataFiles(), QStringList());
 }
 
 TEST_F(ManageWizardTest, TheLogOfTheListDownloadStaysUnderTheTree) {
@@ -146,7 +197,7 @@ TEST_F(ManageWizardTest, WithoutConnectionTheWebChoiceFallsBack) {
 
 TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
     const testsupport::TempFolder install, tmp;
-    qputenv("TMP", tmp.path().toLocal8Bit());
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
     keep({"fra1_2004", 2004, "France", "Ligue 1", "Ana"});
     keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
     const QByteArray france = testsupport::readFile(data.leaguePath("fra1_2004"));
@@ -208,7 +259,7 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
     data.detect();
     EXPECT_EQ(host.answer("DlgWizardManage"), 1);
     EXPECT_TRUE(driver.done());
-    qunsetenv("TMP");
+    qunsetenv("TMPDIR");
     EXPECT_EQ(dataFiles(), (QStringList{"fra1_2004.chp", "ita1_2005.chp"}));
     EXPECT_EQ(testsupport::readFile(data.leaguePath("fra1_2004")), france);
     EXPECT_EQ(testsupport::readFile(data.leaguePath("ita1_2005")), italy);

@@ -1,6 +1,10 @@
 #include "FrmWizardManageLeagues.h"
+#include "StepRows.h"
+#include "TestApplication.h"
 
 #include <gtest/gtest.h>
+#include <QFont>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -34,6 +38,28 @@ TEST(WizardStepsTest, NextAndPreviousFollowTheBranch) {
 
 TEST(WizardStepsTest, DefaultArchiveNameHasTwoDigitMonthAndDay) {
     EXPECT_EQ(W::DefaultArchiveName(QDate(2006, 3, 5)), QStringLiteral("Brezolant_20060305.zip"));
+}
+
+// The state picture of a step sits level with its label, also beside a
+// label taller than the picture.
+TEST(WizardStepsTest, AStepPictureIsCentredOnItsLabel) {
+    testsupport::ensureGuiApplication();
+    for (const int pointSize : {8, 20}) {
+        SCOPED_TRACE(pointSize);
+        QWidget page;
+        auto* rows = new QVBoxLayout(&page);
+        auto [row, image, label] = makeStepRow(&page, 1, QStringLiteral("Searching leagues"), "X");
+        QFont font = label->font();
+        font.setPointSize(pointSize);
+        label->setFont(font);
+        rows->addLayout(row);
+        rows->addStretch();
+        image->setVisible(true);
+        page.resize(300, 200);
+        page.show();
+        rows->activate();
+        EXPECT_LE(std::abs(image->geometry().center().y() - label->geometry().center().y()), 1);
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@ constexpr int detailsText = 9913;
 constexpr std::pair<int, int> failureTexts[] = {
     {1000, 9910}, // the transfer failed: no answer, an error status or an error
     {1001, 9911}, // web access switched off
+    {1002, 9914}, // the user cancelled the download
     {1004, 9912}, // the archive could not be unpacked
 };
 constexpr int upgradeText = 85;
