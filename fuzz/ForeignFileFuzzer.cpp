@@ -77,17 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #else
     const QStringList partNames;
 #endif
-    const QByteArray parting("\n==\n");
-    qsizetype from = 0;
-    for (int part = 0;; ++part) {
-        const qsizetype end = input.indexOf(parting, from);
+    const QList<QByteArray> parts = fuzz::parts(input);
+    for (int part = 0; part < parts.size(); ++part) {
         const QString name = part == 0                 ? QStringLiteral(FOREIGN_FILE)
                              : part <= partNames.size() ? partNames[part - 1]
                                                         : QStringLiteral("t%1.tea").arg(part);
-        write(foreignFolder() + u'/' + name, input.mid(from, end < 0 ? -1 : end - from));
-        if (end < 0)
-            break;
-        from = end + parting.size();
+        write(foreignFolder() + u'/' + name, parts[part]);
     }
 #else
     write(foreignFolder() + QStringLiteral("/" FOREIGN_FILE), input);

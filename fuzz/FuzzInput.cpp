@@ -2,6 +2,7 @@
 
 #include <ProgramFolder.h>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -37,6 +38,26 @@ QString writeInput(const std::uint8_t* data, std::size_t size, const QString& na
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     return path;
+}
+
+QString emptyFolder(const QString& name) {
+    QDir made(folder() + QLatin1Char('/') + name);
+    made.removeRecursively();
+    made.mkpath(QStringLiteral("."));
+    return made.path();
+}
+
+QList<QByteArray> parts(const QByteArray& input) {
+    const QByteArray parting("\n==\n");
+    QList<QByteArray> found;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype end = input.indexOf(parting, from);
+        found.append(input.mid(from, end < 0 ? -1 : end - from));
+        if (end < 0)
+            return found;
+        from = end + parting.size();
+    }
 }
 
 QString programFolder() {

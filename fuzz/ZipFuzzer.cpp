@@ -1,7 +1,6 @@
 // An archive from the server unzipped into a folder of its own.
 #include "FuzzInput.h"
 
-#include <QDir>
 #include <ZipExtractor.h>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -11,11 +10,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString archive = fuzz::writeInput(data, size, QStringLiteral("fuzz.zip"));
-    QDir target(fuzz::folder() + QStringLiteral("/unzipped"));
-    target.removeRecursively();
-    target.mkpath(QStringLiteral("."));
+    const QString target = fuzz::emptyFolder(QStringLiteral("unzipped"));
     const TZipExtractor extractor([](const std::string&, std::uint16_t) {});
     QString name;
-    extractor.unzip(target.path(), archive, TZipExtractor::Kind::any, name);
+    extractor.unzip(target, archive, TZipExtractor::Kind::any, name);
     return 0;
 }

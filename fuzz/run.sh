@@ -32,6 +32,9 @@ seeds() {
     BlazonFileFuzzer) echo "$fixtures"/blazons/* ;;
     ZipFuzzer) echo "$fixtures"/zip/* ;;
     WebLeagueListFuzzer) echo "$fixtures"/weblist/* ;;
+    WizardArchiveFuzzer) echo "$fixtures"/zip/* ;;
+    PictureFuzzer) echo "$fixtures"/picture/* ;;
+    ServerAnswersFuzzer) echo "$fixtures"/server/*.parts ;;
     FootistikFileFuzzer) echo "$fixtures"/foreign/*.ftk ;;
     GoleadorFileFuzzer) echo "$fixtures"/foreign/*.dat ;;
     LigaManager98FileFuzzer) echo "$fixtures"/ligamanager98/*.l98 ;;
@@ -42,7 +45,8 @@ seeds() {
 
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(LeagueFileFuzzer LeagueXmlFuzzer PlayersXmlFuzzer
-    IniFileFuzzer FlagFileFuzzer BlazonFileFuzzer ZipFuzzer WebLeagueListFuzzer FootistikFileFuzzer GoleadorFileFuzzer
+    IniFileFuzzer FlagFileFuzzer BlazonFileFuzzer ZipFuzzer WebLeagueListFuzzer WizardArchiveFuzzer
+    PictureFuzzer ServerAnswersFuzzer FootistikFileFuzzer GoleadorFileFuzzer
     LigaManager98FileFuzzer LeagueManager205FileFuzzer SoccerSoftFileFuzzer)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
