@@ -229,15 +229,18 @@ void TFormEditLeague::ShowDatePicker(int row) {
 }
 
 // Over the date column of the fixture's row, as wide as the space to the
-// list's right edge allows, at most the picker's own width or 100 pixels.
+// list's right edge allows: 100 pixels, or more where the picker or the
+// row's written date needs it, so that no part of the date shows beside it.
 void TFormEditLeague::PlaceDatePicker() {
     const QListWidgetItem* item = fixtures_->item(calendarGame_ - 1);
     if (!item || datePicker_->isHidden())
         return;
     const QRect row = fixtures_->visualItemRect(item);
     const int left = row.left() + fixtureRows_->DateLeft();
+    const int dateWidth = fixtures_->fontMetrics().horizontalAdvance(
+        item->data(TFixtureRowDelegate::DateText).toString());
     const int width = std::min(fixtures_->viewport()->width() - left,
-                               std::max(pickerWidth, datePicker_->sizeHint().width()));
+                               std::max({pickerWidth, datePicker_->sizeHint().width(), dateWidth}));
     datePicker_->setGeometry(left, row.top(), width, row.height());
 }
 

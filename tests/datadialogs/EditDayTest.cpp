@@ -185,6 +185,7 @@ TEST_F(EditDayTest, APostponedGameLeavesTheTeamNamesAndScoreListsWhereTheyWere) 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_TRUE(control<QComboBox>(editor, "ComboBoxFixtureHome")->isHidden());
         postponed = TeamRow(editor);
+        click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
     });
     ASSERT_EQ(played.size(), 4u);

@@ -299,10 +299,13 @@ TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {
             QRect shown = fixtures->visualItemRect(fixtures->item(row));
             shown.moveTopLeft(fixtures->viewport()->mapToGlobal(shown.topLeft()));
             const QRect placed(picker->mapToGlobal(QPoint(0, 0)), picker->size());
-            // Over the row, as high as it, right of both team names.
+            // Over the row, as high as it, right of both team names, covering
+            // the written date.
             EXPECT_TRUE(list.contains(placed)) << row;
             EXPECT_EQ(placed.top(), shown.top()) << row;
             EXPECT_EQ(placed.height(), shown.height()) << row;
+            const QString date = fixtures->item(row)->text().section(QStringLiteral("    "), 1);
+            EXPECT_GE(placed.width(), fixtures->fontMetrics().horizontalAdvance(date)) << row;
             EXPECT_GT(placed.left(), shown.left() + 2 * fixtures->fontMetrics().horizontalAdvance(
                                                              QStringLiteral("Malaga")))
                 << row;
