@@ -1,6 +1,6 @@
 #include "PlayerFixture.h"
 
-#include "windows/league/ChampionshipStatistics.h"
+#include "windows/league/championship/ChampionshipStatistics.h"
 
 #include <numeric>
 

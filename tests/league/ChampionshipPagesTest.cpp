@@ -3,7 +3,7 @@
 
 #include "menus/HMIPopupMenu.h"
 #include "windows/framework/PagePicture.h"
-#include "windows/league/StatistiquesChampionnat.h"
+#include "windows/league/championship/StatistiquesChampionnat.h"
 #include "windows/team/StatistiquesEquipe.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "SeasonReader.h"
 #include "TableFixture.h"
 
-#include "windows/league/ChampionshipStatistics.h"
+#include "windows/league/championship/ChampionshipStatistics.h"
 
 #include <TestPaths.h>
 
