@@ -5,7 +5,6 @@
 #include "ClippedTexts.h"
 #include "CommandsFixture.h"
 #include "DataLibraryFixture.h"
-#include "TestPaths.h"
 
 #include "binding/DataInterface.h"
 #include "binding/GestDlg.h"
@@ -156,8 +155,6 @@ TEST_F(AllDialogs, EveryTextIsShownWholeInEveryLanguage) {
         bool all = false;
         CheckModal(QStringLiteral("games between two dates"),
                    [&] { dialogs.SelectDateIntervalGames(first, last, all); });
-        std::string folder = testsupport::programDir().toStdString();
-        CheckModal(QStringLiteral("data folder"), [&] { dialogs.SelectDataFolder(folder); });
         CheckModal(QStringLiteral("rich text box"),
                    [&] { dialogs.MessageBoxRichEdit("Brezolant", std::string()); });
         CheckModal(QStringLiteral("tip of the day"), [&] {

@@ -1,6 +1,7 @@
 #include "PrinterSetupDialog.h"
 
 #include "binding/Language.h"
+#include "TitleFit.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -38,6 +39,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, const TLanguage& lan
     : QDialog(parent), printer_(printer) {
     setObjectName(QStringLiteral("PrinterSetupDialog"));
     setWindowTitle(plainCaption(language.GetString(titleText)));
+    setMinimumWidth(TitleBarWidth(windowTitle()));
     auto* layout = new QVBoxLayout(this);
     const QStringList names = QPrinterInfo::availablePrinterNames();
     if (names.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "HelpPage.h"
 #include "LeagueDialogContext.h"
 #include "MessageForm.h"
+#include "TitleFit.h"
 #include "TransparentColour.h"
 #include "utilities/PictureFit.h"
 #include "windows/table/LeagueDataExpanded.h"
@@ -46,6 +47,8 @@ TDlgTemplate::TDlgTemplate(QWidget* parent, const TLanguage& language, const QSi
 
 void TDlgTemplate::showEvent(QShowEvent* event) {
     FitToTexts(*this);
+    if (width() < TitleBarWidth(windowTitle()))
+        setFixedWidth(TitleBarWidth(windowTitle()));
     QDialog::showEvent(event);
 }
 
