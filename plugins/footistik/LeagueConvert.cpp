@@ -2,7 +2,6 @@
 
 #include "CodeTable.h"
 #include "PluginDescription.h"
-#include "PluginParameters.h"
 
 #include "AtomicFile.h"
 #include "CodePage.h"
@@ -19,9 +18,13 @@ namespace footistik {
 namespace {
 
 const QByteArray signature = "FTKV1.0 ";
-constexpr int folderParameter = 1;
 constexpr int entrySize = 20;
 constexpr int goalLimit = 127;
+constexpr qint64 teamLimit = 255;
+// The largest file the format holds: the header, 255 names of up to 255
+// characters with their zeros, and the entries of 255 teams over 510
+// matchdays (twice an odd number of teams).
+constexpr qint64 largestFile = 28 + teamLimit * 256 + 2 * teamLimit * teamLimit * qint64(entrySize);
 
 // One team's game on one matchday, seen from the team.
 struct Entry {
@@ -78,15 +81,15 @@ QString TLeagueConvert::ExportFileName(int countryCode, int leagueCode, int firs
 }
 
 bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, const std::string&) {
-    QFile file(foreignFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadForeignFile(foreignFileName, largestFile);
+    if (!bytes)
         return false;
-    Reader in(file.readAll());
+    Reader in(*bytes);
     if (!in.Skip(signature))
         return false;
     const std::optional<qint32> country = in.Int(), firstYear = in.Int(), teams = in.Int(),
                                 league = in.Int(), days = in.Int();
-    if (!days || *teams < 2 || *teams > 255 || *days < 0 || *days > 255 || *firstYear < 1 ||
+    if (!days || *teams < 2 || *teams > teamLimit || *days < 0 || *days > 255 || *firstYear < 1 ||
         *firstYear > 65534)
         return false;
     const int n = *teams;
@@ -175,10 +178,7 @@ void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::stri
 }
 
 bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
-    const plugin::TPluginParameters parameters(description(), settingsKey());
-    const std::string chosen = parameters.GetParameter(folderParameter);
-    const QString folder =
-        platform::fromAnsi(plugin::CompletedFolder(chosen.empty() ? targetFolder : chosen));
+    const QString folder = ExportFolder(targetFolder);
     plugin::TOpenedLeague opened(data());
     data().SetDataFile(leagueFileName, opened.handle);
     if (!opened.handle)

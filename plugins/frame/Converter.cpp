@@ -1,9 +1,13 @@
 #include "Converter.h"
+#include "PluginParameters.h"
 
 #include "CodePage.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "ProgramFolder.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 namespace plugin {
 
@@ -15,6 +19,37 @@ TConverter::TConverter(const StartTexts& texts, const TLangMgr& langMgr,
     data_.StartDataLibrary(nullptr, std::string(), texts.dataFolder, texts.userName,
                            texts.userEMail, texts.userText, std::string(), std::string(),
                            std::string(), std::string(), 0, std::string());
+}
+
+namespace {
+
+bool isProgramFolder(const QString& folder) {
+    const QString program = QDir(platform::programFolder()).canonicalPath();
+    const QString chosen = QDir(folder).canonicalPath();
+    return chosen.isEmpty() ? QDir::cleanPath(folder) == QDir::cleanPath(platform::programFolder())
+                            : chosen == program;
+}
+
+} // namespace
+
+QString TConverter::ExportFolder(const std::string& targetFolder, const QString& subFolder) const {
+    constexpr int folderParameter = 1;
+    const QString chosen = platform::fromAnsi(
+        TPluginParameters(description_, settingsKey_).GetParameter(folderParameter));
+    const QString foreignDefault =
+        description_.defaultParameter ? description_.defaultParameter(folderParameter) : QString();
+    for (const QString& foreign : {chosen, foreignDefault})
+        if (!foreign.isEmpty() && !isProgramFolder(foreign))
+            return WithFinalSlash(foreign);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const std::string& offered : {targetFolder, texts_.dataFolder}) {
+        const QString candidate = platform::fromAnsi(offered);
+        if (!candidate.isEmpty() && !isProgramFolder(candidate)) {
+            folder = candidate;
+            break;
+        }
+    }
+    return WithFinalSlash(WithFinalSlash(folder) + subFolder);
 }
 
 QString TConverter::Text(int id) const {

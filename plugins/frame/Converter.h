@@ -3,6 +3,8 @@
 #include "DataInterface.h"
 
 #include <initializer_list>
+#include <optional>
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <string>
@@ -72,6 +74,19 @@ protected:
     bool FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
                           const std::string& dataFolder, TOpenedLeague& league,
                           std::string& target);
+    // The folder an export writes into: parameter 1, the foreign program's
+    // folder, when it names one other than the program folder, else its
+    // default when that does; otherwise the folder the host passed (its data
+    // folder), else the data folder of Start, else the user's documents, with
+    // `subFolder` appended. Never the program folder, which is where the
+    // libraries are loaded from and is often not writable. It ends with "/".
+    QString ExportFolder(const std::string& targetFolder, const QString& subFolder = {}) const;
+    // A foreign file read whole when it is no larger than its format can
+    // hold (`largest` bytes); a larger one is refused with a box naming it.
+    // Nothing when it cannot be read or is refused.
+    std::optional<QByteArray> ReadForeignFile(const QString& path, qint64 largest) const;
+    // The same test for a reader that opens the file itself.
+    bool FitsItsFormat(const QString& path, qint64 largest) const;
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;
@@ -83,6 +98,8 @@ protected:
     void ShowExportOutcome(TExportOutcome outcome) const;
 
 private:
+    void ShowTooLarge(const QString& path) const;
+
     StartTexts texts_;
     const TLangMgr& langMgr_;
     const TPluginDescription& description_;

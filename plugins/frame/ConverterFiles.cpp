@@ -69,6 +69,38 @@ bool TConverter::Import(const QString&, const QDateTime&, const std::string&) {
     return false;
 }
 
+// The box refusing a foreign file that is too large: its path and the
+// foreign program's name in the places of the text's two "%s".
+void TConverter::ShowTooLarge(const QString& path) const {
+    constexpr int tooLargeText = 63653;
+    QString text = Text(tooLargeText);
+    const qsizetype first = text.indexOf(QStringLiteral("%s"));
+    const qsizetype second = text.indexOf(QStringLiteral("%s"), first + 2);
+    if (first >= 0 && second >= 0)
+        text.replace(second, 2, platform::fromAnsi(description_.name)).replace(first, 2, path);
+    ShowError(text);
+}
+
+bool TConverter::FitsItsFormat(const QString& path, qint64 largest) const {
+    if (QFileInfo(path).size() <= largest)
+        return true;
+    ShowTooLarge(path);
+    return false;
+}
+
+std::optional<QByteArray> TConverter::ReadForeignFile(const QString& path, qint64 largest) const {
+    QFile file(path);
+    if (!FitsItsFormat(path, largest) || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Read no further than the format allows, should the file grow meanwhile.
+    QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest) {
+        ShowTooLarge(path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
                                   const std::string& dataFolder, TOpenedLeague& league,
                                   std::string& target) {

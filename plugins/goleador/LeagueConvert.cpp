@@ -24,13 +24,21 @@ namespace {
 constexpr qsizetype nameLength = 15;
 constexpr qsizetype gameLength = 34;
 constexpr qsizetype goalLimit = 99;
+// The largest file the format holds: four header lines and 255 team lines
+// of up to 32 characters, and the game lines of 255 teams (510 matchdays of
+// 127 games), each with room for a separator line of its length; all lines
+// ended by CR LF.
+constexpr qint64 teamLimit = 255;
+constexpr qint64 largestFile =
+    (4 + teamLimit) * 32 + 2 * (2 * teamLimit) * (teamLimit / 2) * (gameLength + 2);
 const QByteArray noScore = "9999";
 const QByteArray teamsPrefix = "NB=";
 const QByteArray winPrefix = "GA=";
 const QByteArray drawPrefix = "NU=";
 const QByteArray lossPrefix = "PE=";
 
-enum Parameter { folderParameter = 1, yearParameter, countryParameter, leagueParameter };
+// Parameter 1 is the folder of the Goleador files.
+enum Parameter { yearParameter = 2, countryParameter, leagueParameter };
 
 // A header value; 0 without its prefix, nothing when it is no number.
 std::optional<int> header(const QByteArray& line, const QByteArray& prefix) {
@@ -75,10 +83,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                                           values, plugin::TFormLeagueName::Layout::TallButtons))
         return false;
 
-    QFile file(foreignFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadForeignFile(foreignFileName, largestFile);
+    if (!bytes)
         return false;
-    QList<QByteArray> lines = file.readAll().split('\n');
+    QList<QByteArray> lines = bytes->split('\n');
     for (QByteArray& line : lines)
         if (line.endsWith('\r'))
             line.chop(1);
@@ -88,7 +96,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     const std::optional<int> win = header(lines[1], winPrefix);
     const std::optional<int> draw = header(lines[2], drawPrefix);
     const std::optional<int> loss = header(lines[3], lossPrefix);
-    if (!teams || !win || !draw || !loss || *teams < 2 || *teams > 255 || lines.size() < 4 + *teams)
+    if (!teams || !win || !draw || !loss || *teams < 2 || *teams > teamLimit ||
+        lines.size() < 4 + *teams)
         return false;
     std::vector<QByteArray> names;
     for (int t = 0; t < *teams; ++t) {
@@ -163,10 +172,7 @@ void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::stri
 }
 
 bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
-    const plugin::TPluginParameters parameters(description(), settingsKey());
-    const std::string chosen = parameters.GetParameter(folderParameter);
-    const QString folder =
-        platform::fromAnsi(plugin::CompletedFolder(chosen.empty() ? targetFolder : chosen));
+    const QString folder = ExportFolder(targetFolder);
     plugin::TOpenedLeague league(data());
     data().SetDataFile(leagueFileName, league.handle);
     if (!league.handle)

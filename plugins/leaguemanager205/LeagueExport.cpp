@@ -1,5 +1,6 @@
 // The export of a league as a League Manager 2.05 league file and its team
 // files.
+#include "ExportRecord.h"
 #include "LeagueConvert.h"
 #include "LeagueManagerText.h"
 #include "PluginDescription.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -40,22 +42,27 @@ std::string title(plugin::TDataInterface& data, plugin::LeagueHandle league) {
            std::to_string(first) + "/" + std::to_string(second);
 }
 
+// The names of one export's files: the league file, then the team files.
+QStringList fileNames(const QString& base, int teams) {
+    QStringList names{base + QStringLiteral(".lge")};
+    for (int team = 1; team <= teams; ++team)
+        names << base + QString::number(team) + QStringLiteral(".tea");
+    return names;
+}
+
 // The base of the file names: the league file's name cut to six characters.
-// Another league's files of that base are not replaced: the base then ends
-// with a number instead.
-QString baseName(const QString& folder, const std::string& leagueFileName,
-                 const std::string& leagueTitle) {
-    QString name = QFileInfo(platform::fromAnsi(leagueFileName)).fileName();
+// Files that an export of another league file wrote, or that no export
+// wrote, are not replaced: the base then ends with a number instead.
+QString baseName(const TExportRecord& record, const QString& leagueFileName, int teams) {
+    const QString league = LeagueIdentity(leagueFileName);
+    QString name = QFileInfo(leagueFileName).fileName();
     if (name.contains(u'.'))
         name = name.section(u'.', 0, -2);
     name = name.left(baseLength);
     const auto freeFor = [&](const QString& base) {
-        QFile existing(folder + base + QStringLiteral(".lge"));
-        if (!existing.open(QIODevice::ReadOnly))
-            return true;
-        TTextReader lines(existing.readAll());
-        lines.Line();
-        return lines.Text() == leagueTitle;
+        const QStringList names = fileNames(base, teams);
+        return std::all_of(names.cbegin(), names.cend(),
+                           [&](const QString& file) { return record.IsFree(file, league); });
     };
     if (freeFor(name))
         return name;
@@ -65,7 +72,7 @@ QString baseName(const QString& folder, const std::string& leagueFileName,
         if (freeFor(candidate))
             return candidate;
     }
-    return name;
+    return QString();
 }
 
 // The goals and cards of one game in the order of the file's counts.
@@ -73,7 +80,8 @@ class GameEvents {
 public:
     GameEvents(plugin::TDataInterface& data, plugin::LeagueHandle league, std::int16_t day,
                std::int16_t game) {
-        const int goals = data.GetUpperLimit(goalLimit);
+        // Own goals follow a side's own goals in its list, in the upper half.
+        const int goals = 2 * data.GetUpperLimit(goalLimit);
         const int cards = data.GetUpperLimit(cardLimit);
         for (std::int16_t side = 1; side <= 2; ++side) {
             for (std::int16_t n = 1; n <= goals; ++n) {
@@ -88,7 +96,9 @@ public:
                 else if (kind == penaltyGoal)
                     lists_[2 + side - 1].push_back({player, minute});
                 else if (kind == ownGoal)
-                    lists_[4 + side - 1].push_back({0, minute});
+                    // An own goal stands under its scorer's side and counts
+                    // for the other one.
+                    lists_[4 + 2 - side].push_back({0, minute});
             }
             for (std::int16_t n = 1; n <= cards; ++n) {
                 const int player = data.GetCardName(league, day, game, side, n);
@@ -219,18 +229,25 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
     const QString folder = platform::fromAnsi(plugin::CompletedFolder(targetFolder));
     if (!QDir().mkpath(folder))
         return false;
-    const std::string leagueTitle = title(data(), league.handle);
-    const QString base = baseName(folder, leagueFileName, leagueTitle);
-    const QString leaguePath = folder + base + u'.' + QString::fromLatin1(description().extension);
-    for (int team = 1; team <= data().GetNumberTeams(league.handle); ++team)
-        if (!platform::saveFileAtomically(folder + base + QString::number(team) +
-                                              QStringLiteral(".tea"),
-                                          teamFile(data(), league.handle, team)))
-            return false;
-    if (!platform::saveFileAtomically(leaguePath,
-                                      leagueFile(data(), league.handle, base, leagueTitle)))
+    const QString leaguePath = platform::fromAnsi(data().GetLeagueFileName(league.handle));
+    const int teams = data().GetNumberTeams(league.handle);
+    TExportRecord record(folder);
+    const QString base = baseName(record, leaguePath, teams);
+    if (base.isEmpty())
         return false;
-    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(league.handle)), leaguePath);
+    const QStringList names = fileNames(base, teams);
+    std::vector<platform::FileToSave> files;
+    files.push_back({folder + names.first(),
+                     leagueFile(data(), league.handle, base, title(data(), league.handle))});
+    for (int team = 1; team <= teams; ++team)
+        files.push_back({folder + names[team], teamFile(data(), league.handle, team)});
+    for (const QString& name : names)
+        record.Set(name, LeagueIdentity(leaguePath));
+    files.push_back({folder + TExportRecord::FileName, record.Bytes()});
+    // The league file and its team files are replaced together.
+    if (!platform::saveFilesAtomically(files))
+        return false;
+    CopyFileTime(leaguePath, files.front().path);
     return true;
 }
 

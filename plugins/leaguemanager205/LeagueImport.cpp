@@ -27,6 +27,18 @@ constexpr long long goalLimit = 127;
 constexpr int ordinaryGoal = 255;
 constexpr int penaltyGoal = 1;
 constexpr const char* formatVersion = "2.05";
+
+// The largest files the format holds, lines ended by CR LF: a text line of
+// up to 255 characters between its quotation marks, a number of up to 6
+// digits. A league file has its head for 255 teams and 255 matchdays of
+// 127 games, each game with its date, 17 numbers and the lines of 40 goals
+// and 15 cards a side; a team file its head and 35 player slots.
+constexpr qint64 textLine = 259;
+constexpr qint64 numberLine = 8;
+constexpr qint64 largestGame = textLine + (17 + 2 * (2 * 40 + 15)) * numberLine;
+constexpr qint64 largestLeagueFile =
+    (3 + byteLimit + 10) * textLine + byteLimit * (textLine + byteLimit / 2 * largestGame);
+constexpr qint64 largestTeamFile = (5 + 35 * 5) * textLine;
 constexpr std::array<const char*, 4> positionWords = {"GOALIE", "DEFENDER", "MIDFIELD", "FORWARD"};
 
 struct Player {
@@ -82,11 +94,8 @@ plugin::TLeagueNameValues proposal(const std::string& line) {
 
 // A team file; every slot whose position is one of the four words is a
 // player of that slot number, an empty slot is passed over.
-std::optional<Team> readTeamFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    TTextReader lines(file.readAll());
+Team readTeamFile(const QByteArray& bytes) {
+    TTextReader lines(bytes);
     Team team;
     team.name = lines.Text();
     lines.Skip(1);
@@ -120,8 +129,10 @@ public:
     }
     const std::string& title() const { return title_; }
 
-    // The teams and their files; false after a box for a missing file.
-    bool ReadTeams(const QString& folder, const std::function<void(const QString&)>& missing) {
+    // The teams and their files, each read whole by `read`; false after the
+    // box it shows for a file it cannot read.
+    bool ReadTeams(const QString& folder,
+                   const std::function<std::optional<QByteArray>(const QString&)>& read) {
         const long long count = lines_.Number();
         if (count < 1 || count > byteLimit)
             return false;
@@ -134,13 +145,12 @@ public:
             const QString path =
                 folder + platform::fromAnsi(line.size() < 3 ? std::string()
                                                             : line.substr(1, line.size() - 2));
-            std::optional<Team> team = line.size() < 3 ? std::nullopt : readTeamFile(path);
-            if (!team) {
-                missing(path);
+            const std::optional<QByteArray> bytes = read(path);
+            if (!bytes) {
                 failed = true;
                 continue;
             }
-            teams_.push_back(std::move(*team));
+            teams_.push_back(readTeamFile(*bytes));
         }
         return int(teams_.size()) == teamCount_;
     }
@@ -246,10 +256,10 @@ private:
 
 bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                             const std::string& dataFolder) {
-    QFile source(foreignFileName);
-    if (!source.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadForeignFile(foreignFileName, largestLeagueFile);
+    if (!bytes)
         return false;
-    LeagueFile file(source.readAll());
+    LeagueFile file(*bytes);
     if (!file.ReadHead())
         return false;
     plugin::TLeagueNameValues values = proposal(file.title());
@@ -260,8 +270,13 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         values.secondYear == 0)
         return false;
     const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
-    if (!file.ReadTeams(folder, [this](const QString& path) {
-            ShowError(Text(fileNotFoundText).replace(QStringLiteral("%s"), path));
+    if (!file.ReadTeams(folder, [this](const QString& path) -> std::optional<QByteArray> {
+            if (!FitsItsFormat(path, largestTeamFile))
+                return std::nullopt;
+            std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
+            if (!team)
+                ShowError(Text(fileNotFoundText).replace(QStringLiteral("%s"), path));
+            return team;
         }))
         return false;
     if (!file.ReadGames() || !file.valid())

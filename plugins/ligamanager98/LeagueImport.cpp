@@ -26,6 +26,14 @@ constexpr int byteLimit = 255;
 constexpr int goalLimit = 127;
 constexpr int noScore = -1;
 
+// The largest file the format holds: its options, 255 team names and short
+// names, and 255 rounds of 255 games with their dates, teams, goals and
+// notes; a text line holds a key and up to 255 characters.
+constexpr qint64 textLine = 272;
+constexpr qint64 numberLine = 16;
+constexpr qint64 largestFile = (64 + 2 * byteLimit) * textLine +
+                               byteLimit * (2 * textLine + byteLimit * (textLine + 4 * numberLine));
+
 int toByte(int value) {
     return std::clamp(value, 0, byteLimit);
 }
@@ -187,6 +195,8 @@ private:
 
 bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                             const std::string& dataFolder) {
+    if (!FitsItsFormat(foreignFileName, largestFile))
+        return false;
     FileImport file(foreignFileName, data());
     if (!file.ReadOptions())
         return false;

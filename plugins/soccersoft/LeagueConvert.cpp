@@ -2,7 +2,6 @@
 
 #include "DistinctNames.h"
 #include "PluginDescription.h"
-#include "PluginParameters.h"
 #include "Records.h"
 
 #include "AtomicFile.h"
@@ -21,7 +20,6 @@ namespace soccersoft {
 
 namespace {
 
-constexpr int folderParameter = 1;
 // (result, venue) of the six points bytes: home and away loss, draw, win.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 6> pointsOrder = {
     {{3, 2}, {3, 3}, {2, 2}, {2, 3}, {1, 2}, {1, 3}}};
@@ -217,20 +215,16 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     return data().SaveFile(h);
 }
 
-void TLeagueConvert::ExportFile(const std::string& /*targetFolder*/,
-                                const std::string& /*dataFolder*/,
+void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
                                 const std::string& leagueFileName) {
-    ShowExportOutcome(Export(leagueFileName) ? TExportOutcome::Exported : TExportOutcome::Failed);
+    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
+                                                           : TExportOutcome::Failed);
 }
 
-bool TLeagueConvert::Export(const std::string& leagueFileName) {
-    // The files go to the $occer$oft folder, never to the data folder the
-    // host offers, where our own league files live.
-    const plugin::TPluginParameters parameters(description(), settingsKey());
-    std::string chosen = parameters.GetParameter(folderParameter);
-    if (chosen.empty())
-        chosen = platform::toAnsi(description().defaultParameter(folderParameter));
-    const QString folder = platform::fromAnsi(plugin::CompletedFolder(chosen));
+bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
+    // Without a $occer$oft folder the files go to a folder of their own in
+    // the data folder, never beside our league files of the same extension.
+    const QString folder = ExportFolder(targetFolder, QStringLiteral("SoccerSoft"));
 
     plugin::TOpenedLeague opened(data());
     data().SetDataFile(leagueFileName, opened.handle);
@@ -389,9 +383,9 @@ bool TLeagueConvert::Export(const std::string& leagueFileName) {
         if (ours.handle)
             return false;
     }
-    if (!QDir().mkpath(folder) || !platform::saveFileAtomically(path("chp"), l) ||
-        !platform::saveFileAtomically(path("dat"), c) ||
-        !platform::saveFileAtomically(path("sta"), s))
+    // The three records are replaced together.
+    if (!QDir().mkpath(folder) ||
+        !platform::saveFilesAtomically({{path("chp"), l}, {path("dat"), c}, {path("sta"), s}}))
         return false;
     CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(h)), path("chp"));
     return true;

@@ -26,7 +26,7 @@ public:
 private:
     bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                 const std::string& dataFolder) override;
-    bool Export(const std::string& leagueFileName);
+    bool Export(const std::string& targetFolder, const std::string& leagueFileName);
 };
 
 } // namespace soccersoft

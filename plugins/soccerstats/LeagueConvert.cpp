@@ -70,9 +70,11 @@ struct Match {
 
     void Goals(QByteArray& out) const {
         EntryLine line;
-        const int goals = data.GetUpperLimit(goalLimit);
+        // Own goals follow a side's own goals in its list, in the upper half;
+        // they stand under the side of the player who scored them.
+        const int entries = 2 * data.GetUpperLimit(goalLimit);
         for (const std::int16_t s : {side, opponent})
-            for (std::int16_t n = 1; n <= goals; ++n) {
+            for (std::int16_t n = 1; n <= entries; ++n) {
                 const int player = data.GetScorerName(league, day, game, s, n);
                 std::uint16_t added = 0;
                 const int minute = data.GetScorerMinute(league, day, game, s, n, added);
@@ -80,8 +82,11 @@ struct Match {
                 if (player == 0 || minute == 0)
                     continue;
                 const QByteArray penalty = kind == penaltyGoal ? ",pen" : "";
-                if (s == side)
+                if (s == side && kind != ownGoal)
                     line.AddEntry(minute, number(player) + "(" + number(minute) + penalty + ")");
+                else if (s == side)
+                    // An own goal of the team's player is the opponent's goal.
+                    line.AddEntry(minute, "opp(" + number(minute) + ")");
                 else if (kind == ownGoal)
                     line.AddEntry(minute, "og(" + number(minute) + ")");
                 else

@@ -57,6 +57,25 @@ protected:
                                folder_.write(QStringLiteral("league.ftk"), bytes).toStdString());
     }
     QStringList Leagues() const { return QDir(DataFolder()).entryList({QStringLiteral("*.chp")}); }
+    // France, Ligue 1 2003/04 of 4 teams, two matchdays played but for one game.
+    QString WriteFrenchLeague() {
+        const QString league = DataFolder() + QStringLiteral("/orig.chp");
+        TLeagueFileWriter& w = *writer_;
+        EXPECT_TRUE(w.Create("France", "Ligue 1", 2003, 2004, 4, 6, league));
+        for (int t = 1; t <= 4; ++t)
+            w.SetTeamName(t, "Club " + std::to_string(t));
+        const int pairs[2][4] = {{1, 2, 3, 4}, {4, 1, 2, 3}};
+        for (int day = 1; day <= 2; ++day)
+            for (int game = 1; game <= 2; ++game)
+                w.SetCalendarMatch(day, game, pairs[day - 1][2 * game - 2],
+                                   pairs[day - 1][2 * game - 1]);
+        w.SetFixtures(1, 1, 3, 0);
+        w.SetFixtures(1, 2, 1, 1);
+        w.SetFixtures(2, 1, 0, 2);
+        w.SetFixtures(2, 2, 255, 255);
+        EXPECT_TRUE(w.Save());
+        return league;
+    }
 };
 
 TEST(FootistikNames, LettersOfTheCodesAndYear) {
@@ -104,22 +123,16 @@ TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
     EXPECT_TRUE(Leagues().isEmpty());
 }
 
+TEST_F(Footistik, RefusesAFileLargerThanTheFormatHolds) {
+    const QString file = folder_.write(QStringLiteral("big.ftk"), "FTKV1.0 ");
+    const QString refused = Enlarged(file, qint64(4) << 20, QStringLiteral("Footistik v2.0"));
+    convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
+    EXPECT_EQ(answers_.log, QStringList({refused, buildError}));
+    EXPECT_TRUE(Leagues().isEmpty());
+}
+
 TEST_F(Footistik, ExportsThePlayedMatchdaysAndReadsThemBack) {
-    const QString league = DataFolder() + QStringLiteral("/orig.chp");
-    TLeagueFileWriter& w = *writer_;
-    ASSERT_TRUE(w.Create("France", "Ligue 1", 2003, 2004, 4, 6, league));
-    for (int t = 1; t <= 4; ++t)
-        w.SetTeamName(t, "Club " + std::to_string(t));
-    const int pairs[2][4] = {{1, 2, 3, 4}, {4, 1, 2, 3}};
-    for (int day = 1; day <= 2; ++day)
-        for (int game = 1; game <= 2; ++game)
-            w.SetCalendarMatch(day, game, pairs[day - 1][2 * game - 2],
-                               pairs[day - 1][2 * game - 1]);
-    w.SetFixtures(1, 1, 3, 0);
-    w.SetFixtures(1, 2, 1, 1);
-    w.SetFixtures(2, 1, 0, 2);
-    w.SetFixtures(2, 2, 255, 255);
-    ASSERT_TRUE(w.Save());
+    const QString league = WriteFrenchLeague();
     convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
     EXPECT_EQ(answers_.log, QStringList{exported});
     const QByteArray bytes = testsupport::readFile(Out() + QStringLiteral("/Chafjm.ftk"));
@@ -140,6 +153,15 @@ TEST_F(Footistik, ExportsThePlayedMatchdaysAndReadsThemBack) {
     EXPECT_TRUE(facts.filter(QStringLiteral("2.1 4-1 ")).front().endsWith(QStringLiteral(" 0:2")));
     EXPECT_TRUE(
         facts.filter(QStringLiteral("2.2 2-3 ")).front().endsWith(QStringLiteral(" -1:-1")));
+}
+
+TEST_F(Footistik, WithoutAFolderOfItsOwnTheExportGoesToTheDataFolder) {
+    // An empty folder, and the program folder the options page stores when
+    // it shows the default.
+    EXPECT_EQ(ExportsBesideTheDataFolder(WriteFrenchLeague(), QStringLiteral("Chafjm.ftk"),
+                                         {QString(), testsupport::programDir()}),
+              QStringList());
+    EXPECT_EQ(answers_.log, QStringList(2, exported));
 }
 
 TEST_F(Footistik, RefusesACountryTheTableDoesNotKnow) {

@@ -74,6 +74,24 @@ TEST_F(Goleador, WritesTheLeagueInto15CharacterNamesAndScores) {
               expected);
 }
 
+TEST_F(Goleador, WithoutAFolderOfItsOwnTheExportGoesToTheDataFolder) {
+    // No settings key, an empty folder, the program folder (which the
+    // options page stores when it shows the default).
+    EXPECT_EQ(ExportsBesideTheDataFolder(WriteSmallLeague(QStringLiteral("small")),
+                                         QStringLiteral("Testland Test League (2019).dat"),
+                                         {std::nullopt, QString(), testsupport::programDir()}),
+              QStringList());
+    EXPECT_EQ(answers_.log, QStringList(3, exported));
+}
+
+TEST_F(Goleador, RefusesAFileLargerThanTheFormatHolds) {
+    const QString file = WriteForeign(QStringLiteral("big.dat"), File(18, 153));
+    const QString refused = Enlarged(file, qint64(8) << 20, QStringLiteral("Gol\u00e9ador v5.0"));
+    convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
+    EXPECT_EQ(answers_.log.mid(1), QStringList({refused, buildError}));
+    EXPECT_TRUE(QDir(DataFolder()).entryList({QStringLiteral("*.chp")}).isEmpty());
+}
+
 TEST_F(Goleador, ReadsNineteenAndEighteenTeams) {
     for (const int teams : {18, 19}) {
         answers_.log.clear();

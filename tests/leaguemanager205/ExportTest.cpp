@@ -80,6 +80,102 @@ TEST_F(Export, KeepsTheFilesOfAnotherLeagueWithTheSameBase) {
     EXPECT_EQ(answers_.log, QStringList({exported, exported, exported}));
 }
 
+TEST_F(Export, NeverReplacesTheFilesOfAnotherLeagueOfTheSameTitle) {
+    // Two league files of one country, league and season, whose names give
+    // one base.
+    const QString first = WriteSmallLeague(QStringLiteral("premiership"));
+    const QString second = WriteSmallLeague(QStringLiteral("premier_copy"));
+    {
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(second.toStdString(), league.handle);
+        data().SetTeamName(league.handle, 1, "Second Alpha");
+        ASSERT_TRUE(data().SaveFile(league.handle));
+    }
+    // A League Manager league of that name that no export wrote is kept too.
+    const QString foreign = QStringLiteral("2.05\r\n\"Testland Test League 2019/2020\"\r\n");
+    ASSERT_TRUE(QDir().mkpath(Target()));
+    folder_.write(QStringLiteral("out/premi1.lge"), foreign.toLatin1());
+
+    convert_->ExportFile(Target().toStdString(), DataFolderText(), first.toStdString());
+    convert_->ExportFile(Target().toStdString(), DataFolderText(), second.toStdString());
+    EXPECT_EQ(Lines(QStringLiteral("premie1.tea")).value(0), QStringLiteral("\"Alpha\""));
+    EXPECT_EQ(Lines(QStringLiteral("premi2.lge")).value(3), QStringLiteral("\"premi21.tea\""));
+    EXPECT_EQ(Lines(QStringLiteral("premi21.tea")).value(0), QStringLiteral("\"Second Alpha\""));
+    EXPECT_EQ(testsupport::readFile(Target() + QStringLiteral("/premi1.lge")), foreign.toLatin1());
+
+    // Each league again replaces its own files only.
+    convert_->ExportFile(Target().toStdString(), DataFolderText(), second.toStdString());
+    convert_->ExportFile(Target().toStdString(), DataFolderText(), first.toStdString());
+    EXPECT_EQ(QDir(Target()).entryList({QStringLiteral("*.lge")}),
+              QStringList({"premi1.lge", "premi2.lge", "premie.lge"}));
+    EXPECT_EQ(answers_.log, QStringList(4, exported));
+}
+
+TEST_F(Export, OwnGoalsCountForTheSideTheyScoreFor) {
+    const QString league = WriteSmallLeague(QStringLiteral("premiership"));
+    {
+        // Game 2 of matchday 1, 3 against 4, won 1-0 by an own goal of a
+        // player of team 4: it stands in the away list after its goals.
+        plugin::TOpenedLeague open(data());
+        data().SetDataFile(league.toStdString(), open.handle);
+        data().SetFixtures(open.handle, 1, 2, 1, 0);
+        data().SetScorerName(open.handle, 1, 2, 2, 21, 2);
+        data().SetScorerMinute(open.handle, 1, 2, 2, 21, 55);
+        data().SetScorerType(open.handle, 1, 2, 2, 21, 2);
+        ASSERT_TRUE(data().SaveFile(open.handle));
+    }
+    convert_->ExportFile(Target().toStdString(), DataFolderText(), league.toStdString());
+    const QStringList lines = Lines(QStringLiteral("premie.lge"));
+    // After matchday 1's date and its first game (two flags, teams, score,
+    // date, crowd, ten counts, four scorers of two lines).
+    const QStringList game = {"1", "0", "3", "4", "1", "0", "\"\"", "0", "0", "0",
+                              "0", "0", "1", "0", "0", "0", "0",    "0", "55"};
+    EXPECT_EQ(lines.mid(17 + 1 + 18 + 6, game.size()), game);
+}
+
+TEST_F(Export, TheGoalsOfEveryGameOfARealSeasonAddUpToItsScore) {
+    const QString league = WriteFullSeason(QStringLiteral("primera2025"));
+    convert_->ExportFile(Target().toStdString(), DataFolderText(), league.toStdString());
+    ASSERT_EQ(answers_.log, QStringList{exported});
+    const QStringList lines = Lines(QStringLiteral("primer.lge"));
+    const int teams = lines.value(2).toInt();
+    const int games = lines.value(3 + teams + 7).toInt();
+    const int days = lines.value(3 + teams + 8).toInt();
+    qsizetype at = 3 + teams + 10;
+    int played = 0, goals = 0, ownGoals = 0;
+    QStringList wrong;
+    for (int day = 1; day <= days; ++day) {
+        ++at; // the matchday's date
+        for (int game = 1; game <= games; ++game) {
+            const bool isPlayed = lines.value(at) == QStringLiteral("1");
+            const bool scheduled = lines.value(at + 1) == QStringLiteral("1");
+            at += 2 + (isPlayed || scheduled ? 2 : 0);
+            if (!isPlayed)
+                continue;
+            ++played;
+            const int home = lines.value(at).toInt(), away = lines.value(at + 1).toInt();
+            at += 4; // the score, the date, the crowd
+            int counts[10];
+            for (int& count : counts)
+                count = lines.value(at++).toInt();
+            // Ordinary, penalty, own goals: home then away; then the cards.
+            if (counts[0] + counts[2] + counts[4] != home ||
+                counts[1] + counts[3] + counts[5] != away)
+                wrong << QStringLiteral("%1.%2").arg(day).arg(game);
+            goals += home + away;
+            ownGoals += counts[4] + counts[5];
+            at += 2 * (counts[0] + counts[1] + counts[2] + counts[3]) + counts[4] + counts[5] +
+                  counts[6] + counts[7] + counts[8] + counts[9];
+        }
+    }
+    EXPECT_EQ(at, lines.size());
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+    const SeasonTextCounts text = FullSeasonTextCounts();
+    EXPECT_EQ(played, text.games);
+    EXPECT_EQ(goals, text.goals);
+    EXPECT_EQ(ownGoals, text.ownGoals);
+}
+
 TEST_F(Export, ReportsWhatItCouldNotWrite) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     const QString blocked = folder_.write(QStringLiteral("file"), "x") + QStringLiteral("/out");

@@ -78,6 +78,25 @@ TEST_F(Import, ReadsTeamsPlayersResultsAndScorers) {
                                    "1.1 side 2 goal 1 by 1 at 0+0 kind 255"}));
 }
 
+TEST_F(Import, RefusesFilesLargerThanTheFormatHolds) {
+    const QString program = QStringLiteral("League Manager 2.05");
+    // A team file beyond 35 player slots, then a league file beyond 255
+    // teams and matchdays.
+    WriteTeams(2);
+    const QString team = Enlarged(folder_.filePath(QStringLiteral("t2.tea")), 1 << 20, program);
+    ImportLeague(League(2, played));
+    EXPECT_EQ(answers_.log.mid(1), QStringList({team, buildError}));
+
+    WriteTeams(2);
+    const QString league = folder_.filePath(QStringLiteral("big.lge"));
+    WriteForeign(QStringLiteral("big.lge"), League(2, played));
+    const QString refused = Enlarged(league, qint64(64) << 20, program);
+    answers_.log.clear();
+    convert_->ImportFolder(std::string(), DataFolderText(), league.toStdString());
+    EXPECT_EQ(answers_.log, QStringList({refused, buildError}));
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+}
+
 TEST_F(Import, RejectsAnotherVersionWithoutDialog) {
     WriteTeams(2);
     ImportLeague(League(2, played, "2.06"));

@@ -65,6 +65,16 @@ TEST_F(Import, RejectsFilesThatHoldNoLeague) {
     }
 }
 
+TEST_F(Import, RefusesAFileLargerThanTheFormatHolds) {
+    const QString file = WriteForeign(QStringLiteral("big.l98"),
+                                      ForeignFile(named + "Teams=2\nRounds=1\n", 2, Round(1, 2)));
+    const QString refused =
+        Enlarged(file, qint64(32) << 20, QStringLiteral("LigaManager '98 Free"));
+    convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
+    EXPECT_EQ(answers_.log, QStringList({refused, buildError}));
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+}
+
 TEST_F(Import, CreatesNothingWhenTheUserCancels) {
     answers_.cancelDialog = true;
     ImportText(QStringLiteral("cup"), ForeignFile(named + "Teams=2\nRounds=1\n", 2, Round(1, 2)));

@@ -1,6 +1,9 @@
 #include "ConvertTestSupport.h"
 
+#include "FullSeasonConverter.h"
+#include "FullSeasonReader.h"
 #include "PluginDescription.h"
+#include "PluginParameters.h"
 #include "SeasonConverter.h"
 #include "SeasonReader.h"
 
@@ -11,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 namespace plugintest {
 
@@ -90,15 +94,28 @@ QString ConvertTest::WriteSmallLeague(const QString& name, bool firstLeague, boo
     return file;
 }
 
-QString ConvertTest::WriteRealSeason(const QString& name) {
-    TSeasonReader reader;
-    const std::optional<TSeason> season =
-        reader.Read(testsupport::fixturePath(QStringLiteral("seasons/es-2015-16.txt")));
+namespace {
+
+// A season text of the fixtures converted by `convert` into a league file
+// of Spain's rules.
+template <typename Reader, typename Convert>
+void convertSeasonText(const char* text, const QString& file, TLeagueFileWriter& writer,
+                       Convert convert) {
+    Reader reader;
+    const auto season = reader.Read(testsupport::fixturePath(QString::fromLatin1(text)));
     EXPECT_TRUE(season) << reader.ErrorText().toStdString();
-    const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
     QString error;
-    EXPECT_TRUE(ConvertSeason(*season, "Espana", {2, 10, 9, 7}, file, *writer_, error))
+    EXPECT_TRUE(season &&
+                convert(*season, "Espana", std::vector<int>{2, 10, 9, 7}, file, writer, error))
         << error.toStdString();
+}
+
+} // namespace
+
+QString ConvertTest::WriteRealSeason(const QString& name) {
+    const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
+    convertSeasonText<TSeasonReader>("seasons/es-2015-16.txt", file, *writer_,
+                                     [](auto&&... with) { return ConvertSeason(with...); });
     plugin::TOpenedLeague league(data());
     data().SetDataFile(file.toStdString(), league.handle);
     data().SetNumberTeamsQualification(league.handle, 1, 4);
@@ -107,6 +124,52 @@ QString ConvertTest::WriteRealSeason(const QString& name) {
     data().SetLovedTeam(league.handle, 7);
     EXPECT_TRUE(data().SaveFile(league.handle));
     return file;
+}
+
+QString ConvertTest::WriteFullSeason(const QString& name) {
+    const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
+    convertSeasonText<TFullSeasonReader>("seasons/es-2025-26-full.txt", file, *writer_,
+                                         [](auto&&... with) { return ConvertFullSeason(with...); });
+    return file;
+}
+
+QString Enlarged(const QString& path, qint64 size, const QString& program) {
+    EXPECT_TRUE(QFile::resize(path, size)) << path.toStdString();
+    return QStringLiteral("The file %1 is larger than a %2 file can be.").arg(path, program);
+}
+
+SeasonTextCounts FullSeasonTextCounts() {
+    const QString text = QString::fromUtf8(testsupport::readFile(
+        testsupport::fixturePath(QStringLiteral("seasons/es-2025-26-full.txt"))));
+    SeasonTextCounts counts;
+    // "  Girona FC v Rayo Vallecano  1-3 (0-3)"
+    const QRegularExpression game(QStringLiteral(R"(^\s+\S.* v .*\s(\d+)-(\d+)(\s|$))"),
+                                  QRegularExpression::MultilineOption);
+    for (auto match = game.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch score = match.next();
+        ++counts.games;
+        counts.goals += score.captured(1).toInt() + score.captured(2).toInt();
+    }
+    counts.ownGoals = int(text.count(QStringLiteral("'(og)")));
+    return counts;
+}
+
+QStringList
+ConvertTest::ExportsBesideTheDataFolder(const QString& league, const QString& name,
+                                        const std::vector<std::optional<QString>>& folders) {
+    QStringList wrong;
+    for (const std::optional<QString>& folder : folders) {
+        convert_->SetSettingsKey(folder ? "Test/Key" : "");
+        plugin::TPluginParameters(plugin::Description(), "Test/Key")
+            .SetParameter(1, folder.value_or(QString()).toStdString());
+        QFile::remove(DataFolder() + u'/' + name);
+        convert_->ExportFile(DataFolderText(), DataFolderText(), league.toStdString());
+        // Removed from the program folder, so that a fault leaves nothing there.
+        const bool inProgramFolder = QFile::remove(testsupport::programDir() + u'/' + name);
+        if (inProgramFolder || !QFile::exists(DataFolder() + u'/' + name))
+            wrong << folder.value_or(QStringLiteral("no settings key"));
+    }
+    return wrong;
 }
 
 QString ConvertTest::WriteForeign(const QString& name, const QByteArray& text) const {

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <ostream>
 
@@ -38,6 +40,15 @@ protected:
     QString WriteSmallLeague(const QString& name, bool firstLeague = true, bool played = true);
     // The es-2015-16 season as a league file of the data folder.
     QString WriteRealSeason(const QString& name);
+    // The es-2025-26 season with its events (scorers, own goals, cards...).
+    QString WriteFullSeason(const QString& name);
+    // Exports the league once for each folder stored as parameter 1 under
+    // the settings key "Test/Key" (nothing: no settings key at all), the data
+    // folder passed as the target; answers the folders with which the file
+    // `name` was not written into the data folder, or was written into the
+    // program folder.
+    QStringList ExportsBesideTheDataFolder(const QString& league, const QString& name,
+                                           const std::vector<std::optional<QString>>& folders);
     // A foreign file of the test's folder.
     QString WriteForeign(const QString& name, const QByteArray& text) const;
 
@@ -52,6 +63,19 @@ protected:
 private:
     QByteArray oldConfig_;
 };
+
+// Makes a file `size` bytes long, its start kept (sparse: no disk taken),
+// and answers the box refusing it as larger than the format of `program`.
+QString Enlarged(const QString& path, qint64 size, const QString& program);
+
+// Counted from the text of the es-2025-26 season itself: its games with a
+// score, the goals of their scores, and the own goals among the scorers.
+struct SeasonTextCounts {
+    int games = 0;
+    int goals = 0;
+    int ownGoals = 0;
+};
+SeasonTextCounts FullSeasonTextCounts();
 
 // A league's facts, one line each, for comparing two leagues: its title,
 // sizes, settings, team names and every game's pairing, date and score.

@@ -45,6 +45,7 @@ void putText(QByteArray& record, qsizetype offset, const QByteArray& value) {
 // The three records of one season.
 struct Season {
     QByteArray league, calendar, statistics;
+    bool operator==(const Season&) const = default;
 };
 
 // Hand-made records of a season of four teams over two matchdays of two
@@ -280,6 +281,51 @@ TEST_F(SoccerSoft, ExportNeverGoesToTheDataFolderByDefaultNorOverALeagueOfOurs) 
                   .league.size(),
               league::Size);
     EXPECT_EQ(testsupport::readFile(ours), before);
+
+    // Without $occer$oft, nor with the program folder stored (as the options
+    // page stores the default it shows), they go to a folder of the data
+    // folder, never to the program folder.
+    ASSERT_TRUE(QDir(ownHome).removeRecursively());
+    for (const QString& folder : {QString(), testsupport::programDir()}) {
+        SetFolder(folder);
+        qputenv("HOME", QFile::encodeName(ownHome));
+        answers_.log.clear();
+        convert_->ExportFile(DataFolderText(), DataFolderText(), ours.toStdString());
+        qputenv("HOME", home);
+        EXPECT_EQ(answers_.log, QStringList{exported});
+        const QString base = QStringLiteral("Testland 2019-2020 (Test)");
+        EXPECT_EQ(Exported(DataFolder() + QStringLiteral("/SoccerSoft"), base).statistics.size(),
+                  statistics::Size);
+        for (const char* extension : {".chp", ".dat", ".sta"})
+            EXPECT_FALSE(QFile::remove(testsupport::programDir() + u'/' + base + extension));
+        ASSERT_TRUE(QDir(DataFolder() + QStringLiteral("/SoccerSoft")).removeRecursively());
+    }
+}
+
+TEST_F(SoccerSoft, TheThreeRecordsAreReplacedTogether) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    const QString base = Out() + QStringLiteral("/Testland 2019-2020 (Test).");
+    Export(league);
+    const Season old = Exported(Out(), QStringLiteral("Testland 2019-2020 (Test)"));
+    {
+        plugin::TOpenedLeague open(data());
+        data().SetDataFile(league.toStdString(), open.handle);
+        data().SetTeamName(open.handle, 1, "Renamed");
+        ASSERT_TRUE(data().SaveFile(open.handle));
+    }
+    // The statistics record cannot be replaced: neither can the two others.
+    QFile::setPermissions(base + QStringLiteral("sta"), QFile::ReadOwner);
+    Export(league);
+    EXPECT_EQ(answers_.log, QStringList{exportError});
+    EXPECT_EQ(Exported(Out(), QStringLiteral("Testland 2019-2020 (Test)")), old);
+    EXPECT_EQ(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    QFile::setPermissions(base + QStringLiteral("sta"), QFile::ReadOwner | QFile::WriteOwner);
+    Export(league);
+    EXPECT_EQ(answers_.log, QStringList{exported});
+    const Season fresh = Exported(Out(), QStringLiteral("Testland 2019-2020 (Test)"));
+    for (const QByteArray* record : {&fresh.league, &fresh.calendar, &fresh.statistics})
+        EXPECT_TRUE(record->contains("Renamed"));
 }
 
 TEST_F(SoccerSoft, ImportMakesTheLeagueOfTheThreeRecords) {

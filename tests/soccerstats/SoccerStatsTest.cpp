@@ -1,9 +1,12 @@
 #include "ConvertTestSupport.h"
 
+#include "CodePage.h"
 #include "IniFile.h"
 #include "TestPaths.h"
 
 #include <QDir>
+
+#include <tuple>
 
 namespace plugintest {
 namespace {
@@ -77,6 +80,102 @@ TEST_F(SoccerStats, WritesTheGoldenTeamFileOfTheChosenTeam) {
     answers_.log.clear();
     convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/Bravo_B.txt")));
+}
+
+// The goals of one side of a team file's Goals line: the team's own
+// ("9(12)", "og(60)") and the opponent's ("opp(45,pen)").
+std::pair<int, int> goalsOf(const QString& line) {
+    std::pair<int, int> goals;
+    for (const QString& entry : line.mid(line.indexOf(u'=') + 1).split(u';', Qt::SkipEmptyParts))
+        ++(entry.startsWith(QStringLiteral("opp(")) ? goals.second : goals.first);
+    return goals;
+}
+
+TEST_F(SoccerStats, OwnGoalsCountForTheSideTheyScoreFor) {
+    const QString league = WriteLeague();
+    {
+        // Matchday 1 ends 3-2: an own goal of Bravo's player in minute 60 and
+        // one of Alpha's player 5 in minute 88, both after their side's goals.
+        plugin::TOpenedLeague open(data());
+        data().SetDataFile(league.toStdString(), open.handle);
+        data().SetFixtures(open.handle, 1, 1, 3, 2);
+        for (const auto& [side, player, minute] : {std::tuple(2, 3, 60), std::tuple(1, 5, 88)}) {
+            data().SetScorerName(open.handle, 1, 1, std::int16_t(side), 21, std::int16_t(player));
+            data().SetScorerMinute(open.handle, 1, 1, std::int16_t(side), 21, std::int16_t(minute));
+            data().SetScorerType(open.handle, 1, 1, std::int16_t(side), 21, 2);
+        }
+        ASSERT_TRUE(data().SaveFile(open.handle));
+    }
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    const struct {
+        int team;
+        QString file, goals;
+    } cases[] = {
+        {1, QStringLiteral("Alpha.txt"),
+         QStringLiteral("Goals=9(12);opp(45,pen);og(60);9(80);opp(88)")},
+        {2, QStringLiteral("Bravo_B.txt"),
+         QStringLiteral("Goals=opp(12);3(45,pen);opp(60);opp(80);og(88)")},
+    };
+    for (const auto& c : cases) {
+        plugin::TOpenedLeague open(data());
+        data().SetDataFile(league.toStdString(), open.handle);
+        data().SetLovedTeam(open.handle, std::uint8_t(c.team));
+        ASSERT_TRUE(data().SaveFile(open.handle));
+        convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+        const QStringList lines = QString::fromLatin1(testsupport::readFile(out + u'/' + c.file))
+                                      .split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(lines.contains(c.goals)) << lines.join(u'|').toStdString();
+    }
+}
+
+TEST_F(SoccerStats, EveryTeamsGoalsOfARealSeasonAddUpToItsScores) {
+    const QString league = WriteFullSeason(QStringLiteral("primera2025"));
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    plugin::TOpenedLeague open(data());
+    data().SetDataFile(league.toStdString(), open.handle);
+    const plugin::LeagueHandle l = open.handle;
+    int goals = 0, ownGoals = 0;
+    QStringList wrong;
+    for (int team = 1; team <= data().GetNumberTeams(l); ++team) {
+        data().SetLovedTeam(l, std::uint8_t(team));
+        ASSERT_TRUE(data().SaveFile(l));
+        const QString name = platform::fromAnsi(data().GetTeamName(l, std::uint8_t(team)));
+        convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+        const QStringList written = QDir(out).entryList(QDir::Files);
+        ASSERT_EQ(written.size(), 1) << name.toStdString();
+        const QString text = QString::fromLatin1(testsupport::readFile(out + u'/' + written[0]));
+        QFile::remove(out + u'/' + written[0]);
+        // One block per game of the team with a score, in matchday order.
+        QStringList blocks = text.split(QStringLiteral("\r\n\r\n")).mid(1);
+        for (int day = 1; day <= data().GetLastDay(l); ++day)
+            for (int game = 1; game <= data().GetNumberGames(l); ++game) {
+                std::uint8_t home = 0, away = 0;
+                data().GetCalendarMatch(l, std::int16_t(day), std::int16_t(game), home, away);
+                std::int8_t homeGoals = -1, awayGoals = -1;
+                data().GetFixtures(l, std::int16_t(day), std::int16_t(game), homeGoals, awayGoals);
+                if ((home != team && away != team) || homeGoals < 0 || awayGoals < 0)
+                    continue;
+                const QString block = blocks.isEmpty() ? QString() : blocks.takeFirst();
+                QString goalsLine;
+                for (const QString& line : block.split(QStringLiteral("\r\n")))
+                    if (line.startsWith(QStringLiteral("Goals=")))
+                        goalsLine = line;
+                const auto [scored, conceded] = goalsOf(goalsLine);
+                const bool atHome = home == team;
+                if (scored != (atHome ? homeGoals : awayGoals) ||
+                    conceded != (atHome ? awayGoals : homeGoals))
+                    wrong << QStringLiteral("%1 %2.%3").arg(name).arg(day).arg(game);
+                goals += scored;
+                ownGoals += int(goalsLine.count(QStringLiteral("og(")));
+            }
+        EXPECT_TRUE(blocks.isEmpty()) << name.toStdString();
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+    const SeasonTextCounts text = FullSeasonTextCounts();
+    EXPECT_EQ(goals, text.goals);
+    EXPECT_EQ(ownGoals, text.ownGoals);
 }
 
 } // namespace
