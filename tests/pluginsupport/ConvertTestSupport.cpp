@@ -105,7 +105,8 @@ void convertSeasonText(const char* text, const QString& file, TLeagueFileWriter&
     const auto season = reader.Read(testsupport::fixturePath(QString::fromLatin1(text)));
     EXPECT_TRUE(season) << reader.ErrorText().toStdString();
     QString error;
-    EXPECT_TRUE(season && convert(*season, "Espana", {2, 10, 9, 7}, file, writer, error))
+    EXPECT_TRUE(season &&
+                convert(*season, "Espana", std::vector<int>{2, 10, 9, 7}, file, writer, error))
         << error.toStdString();
 }
 
@@ -113,7 +114,8 @@ void convertSeasonText(const char* text, const QString& file, TLeagueFileWriter&
 
 QString ConvertTest::WriteRealSeason(const QString& name) {
     const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
-    convertSeasonText<TSeasonReader>("seasons/es-2015-16.txt", file, *writer_, ConvertSeason);
+    convertSeasonText<TSeasonReader>("seasons/es-2015-16.txt", file, *writer_,
+                                     [](auto&&... with) { return ConvertSeason(with...); });
     plugin::TOpenedLeague league(data());
     data().SetDataFile(file.toStdString(), league.handle);
     data().SetNumberTeamsQualification(league.handle, 1, 4);
@@ -127,7 +129,7 @@ QString ConvertTest::WriteRealSeason(const QString& name) {
 QString ConvertTest::WriteFullSeason(const QString& name) {
     const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
     convertSeasonText<TFullSeasonReader>("seasons/es-2025-26-full.txt", file, *writer_,
-                                         ConvertFullSeason);
+                                         [](auto&&... with) { return ConvertFullSeason(with...); });
     return file;
 }
 
