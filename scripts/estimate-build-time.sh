@@ -38,7 +38,7 @@ awk -v seed="$seed" 'BEGIN { srand(seed) } { printf "%.12f\t%s\n", rand(), $0 }'
 
 echo "build folder: $folder"
 echo "compilations: $total; sampled: $(wc -l < "$scratch/sample") (seed $seed)"
-printf '%8s  %s\n' "seconds" "translation unit"
+printf '%8s %8s %8s  %s\n' "seconds" "user" "system" "translation unit"
 export CCACHE_DISABLE=1
 TIMEFORMAT='%U %S'
 : > "$scratch/times"
@@ -55,21 +55,21 @@ while IFS= read -r command; do
         exit 1
     }
     rm -f "$scratch/out.$n".*
-    seconds=$(awk '{ printf "%.2f", $1 + $2 }' <<< "$spent")
-    echo "$seconds" >> "$scratch/times"
-    printf '%8s  %s\n' "$seconds" "${source#"$top"/}"
+    echo "$spent" >> "$scratch/times"
+    awk -v source="${source#"$top"/}" '{ printf "%8.2f %8.2f %8.2f  %s\n", $1 + $2, $1, $2, source }' <<< "$spent"
 done < "$scratch/sample"
 
 # Mean and its standard error; the total is the mean times every compilation,
-# spread over two cores.
+# spread over two cores. User and system time apart: on a loaded machine the
+# system time (page faults) grows most.
 awk -v total="$total" -v cores="$cores" '
-    { sum += $1; squares += $1 * $1; n++ }
+    { sum += $1 + $2; squares += ($1 + $2) ^ 2; user += $1; kernel += $2; n++ }
     END {
         mean = sum / n
         variance = n > 1 ? (squares - n * mean * mean) / (n - 1) : 0
         error = sqrt(variance / n)
         minutes = mean * total / cores / 60
         spread = error * total / cores / 60
-        printf "mean %.2f s of processor time per compilation (standard error %.2f s)\n", mean, error
+        printf "mean %.2f s of processor time per compilation (standard error %.2f s; user %.2f s, system %.2f s)\n", mean, error, user / n, kernel / n
         printf "estimate: %.1f minutes of compilation on %d cores (+/- %.1f)\n", minutes, cores, spread
     }' "$scratch/times"
