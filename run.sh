@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds the program and what it loads (no tests,
+# no benchmarks: ./test.sh builds those), and starts the program.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-"$top/scripts/build.sh"
+BREZOL_BUILD_TARGET=program "$top/scripts/build.sh"
 program="$top/build/bin/brezol"
 if [ -x "$program" ]; then
     # A user without a league yet gets the sample leagues in the data folder

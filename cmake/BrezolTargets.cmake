@@ -46,3 +46,37 @@ function(brezol_season_league season folder league country rules)
     VERBATIM)
   set(season_leagues ${season_leagues} ${output} PARENT_SCOPE)
 endfunction()
+
+# brezol_program_target(<name> FOLDERS <folders...>)
+# A target that builds every target defined in the folders (and below): the
+# program, the libraries it loads and the data files of its program folder,
+# without the tests, benchmarks and tools of other folders (save those the
+# program's targets depend on).
+function(brezol_program_target name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  add_custom_target(${name})
+  foreach(folder IN LISTS ARG_FOLDERS)
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      continue()
+    endif()
+    brezol_targets_below(${CMAKE_SOURCE_DIR}/${folder} targets)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        add_dependencies(${name} ${target})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# brezol_targets_below(<folder> <result variable>)
+# Every target defined in <folder> and the folders below it.
+function(brezol_targets_below folder result)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    brezol_targets_below(${subfolder} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
