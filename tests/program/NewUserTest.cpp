@@ -154,6 +154,11 @@ TEST(NewUser, FirstStartShowsAWholeWindowWithWorkingToolbarMenusAndFlags) {
         THMIButtonBar& bar = *window->ButtonBar();
         for (std::int32_t id : {8, 9, 10})
             placesAtStart.push_back(isPressed(bar, id));
+        // The season under way opens first, and the venue buttons wait for a
+        // played matchday: the season before is chosen for them.
+        for (int entry = 1; entry <= window->Catalogue()->GetLeagueCount(); ++entry)
+            if (window->Catalogue()->GetEntryYear(entry, true) == 2025)
+                window->MainMenu()->FindItem(2600 + entry)->menuItem->trigger();
         bar.FindButton(10)->button->click();
         for (std::int32_t id : {8, 9, 10})
             placesAfterAway.push_back(isPressed(bar, id));
