@@ -17,8 +17,10 @@ std::optional<QImage> loadPictureFile(const QString& path, const PictureLimit& l
     QImageReader reader(&file);
     if (!limit.admits(reader.size()))
         return std::nullopt;
+    // A GIF states the size of its first image, while the decoder paints it
+    // on the whole logical screen: the picture itself must fit too.
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || !limit.admits(image.size()))
         return std::nullopt;
     return image;
 }

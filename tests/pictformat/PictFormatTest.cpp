@@ -191,6 +191,11 @@ TEST_F(PictFormatTest, FailuresLeaveTheDestinationAlone) {
            << qint32(0) << quint32(0) << quint32(0);
     cut.append(16, '\x7f');
     EXPECT_EQ(save(folder_.write("cut.bmp", cut), 1, kept), 0);
+    // A GIF whose first image states 4 x 4 on a screen 44,036 pixels wide.
+    const QByteArray wide = QByteArray::fromBase64(
+        "R0lGODlhBKwEAIEDAP8AAAAA/wD/AAkJCSH5BAAKAP8ALAAAAAAEAAQAAAAABAgQIECAAAECBQAh+QQBCgABACwBAAEA"
+        "AgACAAACA1QYFQA7");
+    EXPECT_EQ(save(folder_.write("wide.gif", wide), 1, kept), 0);
     EXPECT_EQ(testsupport::readFile(kept), "old bytes");
     EXPECT_FALSE(QFile::exists(folder_.filePath("out.xyz")));
     EXPECT_FALSE(QFile::exists(folder_.filePath("anim.gif")));
