@@ -51,7 +51,7 @@ TFormHintDay::TFormHintDay(QWidget* owner, const TLangMgr& langMgr, const QStrin
         }
         labelHint_->setMinimumHeight(tallest);
         // A different first tip at each opening.
-        QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+        QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
         showTip(random.bounded(tips_.size()));
         buttonNextTip_->setEnabled(true);
     }

@@ -152,7 +152,9 @@ void TFormCfgDlg::SaveLeagueComparison() {
         if (pair != pairs->end())
             chosen.emplace_back(pair->country, pair->league);
     }
-    for (const auto& [country, league] : readComparisonList(settings_)) {
+    for (const auto& compared : readComparisonList(settings_)) {
+        const auto& country = compared.first;
+        const auto& league = compared.second;
         const bool listed = std::any_of(pairs->begin(), pairs->end(), [&](const auto& pair) {
             return pair.country == country && pair.league == league;
         });

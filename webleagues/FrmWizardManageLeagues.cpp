@@ -295,7 +295,7 @@ void TFormWizardManageLeagues::BuildPages(const std::string& helpFile) {
     connect(deleteYes_, &QRadioButton::clicked, this, [this] { buttonNext_->setEnabled(true); });
     connect(deleteNo_, &QRadioButton::clicked, this, [this] { buttonNext_->setEnabled(false); });
 
-    const auto resultLabel = [this](QWidget* on, const char* name) {
+    const auto resultLabel = [](QWidget* on, const char* name) {
         auto* label = new QLabel(on);
         label->setObjectName(QString::fromLatin1(name));
         label->setWordWrap(true);

@@ -6,6 +6,9 @@
 #include "ShippedFlags.h"
 #include "Web.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QFile>
 #include <QWidget>
 
@@ -35,12 +38,14 @@ bool bindExport(const platform::Library& library, Function& function, const char
 TGestFlag::TGestFlag() {
     if (!Bind(libraryName, TraceModule, interfaceNumber, minimumMajor, minimumMinor, false))
         return;
-    bool complete = bindExport(library(), searchFlags_, "SearchFlags") &
-                    bindExport(library(), getFlagFolderName_, "GetFlagFolderName") &
-                    bindExport(library(), getCopyright_, "GetCopyright") &
-                    bindExport(library(), getNumberAnimation_, "GetNumberAnimation") &
-                    bindExport(library(), getAnimation_, "GetAnimation") &
-                    bindExport(library(), setFlag_, "SetFlag");
+    // Every export is looked up, even after one is missing.
+    const bool bound[] = {bindExport(library(), searchFlags_, "SearchFlags"),
+                          bindExport(library(), getFlagFolderName_, "GetFlagFolderName"),
+                          bindExport(library(), getCopyright_, "GetCopyright"),
+                          bindExport(library(), getNumberAnimation_, "GetNumberAnimation"),
+                          bindExport(library(), getAnimation_, "GetAnimation"),
+                          bindExport(library(), setFlag_, "SetFlag")};
+    bool complete = std::all_of(std::begin(bound), std::end(bound), [](bool found) { return found; });
     for (const char* name : uncalledExports)
         complete = complete && library().symbol(name);
     if (!complete)

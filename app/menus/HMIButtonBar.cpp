@@ -36,9 +36,9 @@ QImage joinCells(const std::vector<QImage>& cells) {
 
 } // namespace
 
-THMIButtonBar::THMIButtonBar(QWidget* owner, QToolBar* toolbar, const TLangMgr& texts,
+THMIButtonBar::THMIButtonBar(QToolBar* toolbar, const TLangMgr& texts,
                              definition::ResourceBitmaps bitmaps)
-    : owner_(owner), toolbar_(toolbar), texts_(texts), bitmaps_(std::move(bitmaps)) {}
+    : toolbar_(toolbar), texts_(texts), bitmaps_(std::move(bitmaps)) {}
 
 THMIButtonBar::~THMIButtonBar() {
     for (const auto& record : buttons_) {

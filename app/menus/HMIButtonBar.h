@@ -15,7 +15,6 @@ class QAction;
 class QMenu;
 class QToolBar;
 class QToolButton;
-class QWidget;
 class TLangMgr;
 
 // The main window's toolbar as numbered buttons and blank spaces. Each
@@ -48,8 +47,7 @@ public:
     using ButtonHandler = std::function<void(QToolButton*)>;
     static constexpr int ButtonSide = 34;
 
-    THMIButtonBar(QWidget* owner, QToolBar* toolbar, const TLangMgr& texts,
-                  definition::ResourceBitmaps bitmaps);
+    THMIButtonBar(QToolBar* toolbar, const TLangMgr& texts, definition::ResourceBitmaps bitmaps);
     ~THMIButtonBar();
     THMIButtonBar(const THMIButtonBar&) = delete;
     THMIButtonBar& operator=(const THMIButtonBar&) = delete;
@@ -94,7 +92,6 @@ private:
     void ShowGlyph(Button& record, const QImage& glyph, int cells);
     void SetTranslatedHint(Button& record);
 
-    QWidget* owner_;
     QToolBar* toolbar_;
     const TLangMgr& texts_;
     definition::ResourceBitmaps bitmaps_;

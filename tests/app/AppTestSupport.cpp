@@ -48,11 +48,11 @@ RecordingTrace::~RecordingTrace() {
 }
 
 const std::vector<ProbeRecord>& RecordingTrace::records() const {
-    return recorder_.function<ProbeRecordsFunction>("ProbeRecords")();
+    return *recorder_.function<ProbeRecordsFunction>("ProbeRecords")();
 }
 
 std::string RecordingTrace::assignedFile() const {
-    return recorder_.function<ProbeAssignedFileFunction>("ProbeAssignedFile")();
+    return *recorder_.function<ProbeAssignedFileFunction>("ProbeAssignedFile")();
 }
 
 SettingsHome::SettingsHome()

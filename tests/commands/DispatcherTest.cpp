@@ -81,7 +81,7 @@ protected:
         main_.setCentralWidget(area_);
         auto* toolbar = new QToolBar(&main_);
         main_.addToolBar(toolbar);
-        bar_ = std::make_unique<THMIButtonBar>(&main_, toolbar, texts_,
+        bar_ = std::make_unique<THMIButtonBar>(toolbar, texts_,
                                                [](std::int32_t) { return QImage(); });
         bar_->AddButtonImages(lastDaysButton, {0, threeDaysItem, 0, saveAsItem}, {}, nullptr, 0, 0);
         for (std::int32_t id : venueButtons)

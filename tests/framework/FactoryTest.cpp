@@ -29,7 +29,7 @@ protected:
         WindowFixture::SetUp();
         kinds_.Add(TExampleWindow::Kind, CreateExampleWindow);
         main_.setCentralWidget(area_);
-        bar_ = std::make_unique<THMIButtonBar>(&main_, main_.addToolBar("tools"), texts_,
+        bar_ = std::make_unique<THMIButtonBar>(main_.addToolBar("tools"), texts_,
                                                [](std::int32_t) { return QImage(); });
         for (std::int32_t button : outputButtons) {
             bar_->AddButton(button, 0, nullptr, nullptr, 0, 0);

@@ -104,13 +104,13 @@ TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdBars) {
     settings.SetChartFileName(1, notAPicture);
     EXPECT_FALSE(Window(*league, 7).PopupMenu()->IsEnabled(TFenetreMDI::GraphPictureItem));
 
-    const QRgb colour = qRgb(201, 17, 143);
+    constexpr QRgb colour = qRgb(201, 17, 143);
     QImage picture(1000, 1000, QImage::Format_RGB32);
     picture.fill(colour);
     const QString chart = out_.filePath(QStringLiteral("chart.bmp"));
     ASSERT_TRUE(picture.save(chart, "BMP"));
     settings.SetChartFileName(1, chart);
-    const auto picturePixels = [colour](TFenetreMDI& window) {
+    const auto picturePixels = [](TFenetreMDI& window) {
         const QImage page = DrawPagePicture(window).convertToFormat(QImage::Format_RGB32);
         int count = 0;
         for (int y = 0; y < page.height(); ++y)

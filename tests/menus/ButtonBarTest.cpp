@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(ButtonBarTest, GlyphCellsAreCutFromTheStripInStateOrder) {
-    THMIButtonBar bar(&window_, toolbar_, texts_, bitmaps());
+    THMIButtonBar bar(toolbar_, texts_, bitmaps());
     TButtonBarXML reader(bar, &window_, texts_, write("20"), nullptr, nullptr);
 
     const THMIButtonBar::Button* button = bar.FindButton(11);
@@ -113,7 +113,7 @@ TEST_F(ButtonBarTest, GlyphCellsAreCutFromTheStripInStateOrder) {
 }
 
 TEST_F(ButtonBarTest, StripIsScaledToTheButtonHeight) {
-    THMIButtonBar bar(&window_, toolbar_, texts_, bitmaps());
+    THMIButtonBar bar(toolbar_, texts_, bitmaps());
     bar.SetButtonSize(24, 24);
     bar.LoadStripResource(stripNumber, 5, 3);
     EXPECT_EQ(bar.Strip().size(), QSize(120, 72));

@@ -155,7 +155,7 @@ TEST_F(DefinitionFiles, ToolbarLoadsEveryButtonAndPopupItemWithPictures) {
         elementsWithId("buttonbar.xml", u"popupmenus");
     const CResource resource;
     ASSERT_TRUE(resource.IsValid());
-    THMIButtonBar bar(&window_, window_.addToolBar("tools"), texts_, [&](std::int32_t number) {
+    THMIButtonBar bar(window_.addToolBar("tools"), texts_, [&](std::int32_t number) {
         QImage bitmap;
         resource.LoadBitmap(number, bitmap);
         return bitmap;

@@ -89,7 +89,7 @@ TEST_F(LanguageSwitch, GermanAndBackRetitlesEverything) {
                      QStringLiteral("Languages"));
     menu.SetSpecialMenu(TGestLanguage::LanguagesMenu, "languages");
     auto* toolbar = new QToolBar(&window);
-    THMIButtonBar bar(&window, toolbar, language.Texts(), [](std::int32_t) { return QImage(); });
+    THMIButtonBar bar(toolbar, language.Texts(), [](std::int32_t) { return QImage(); });
     bar.AddButton(5, 0, nullptr, nullptr, 0, mondayText);
     QImage glyph(16, 16, QImage::Format_RGB32);
     glyph.fill(Qt::blue);

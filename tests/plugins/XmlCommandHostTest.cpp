@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         testsupport::ensureGuiApplication();
         toolbar_ = new QToolBar(&window_);
-        bar_ = std::make_unique<THMIButtonBar>(&window_, toolbar_, texts_,
+        bar_ = std::make_unique<THMIButtonBar>(toolbar_, texts_,
                                                [](std::int32_t) { return QImage(); });
     }
 

@@ -64,7 +64,8 @@ TEST_F(LifeCycleTest, UserAskAsksAtEachStart) {
     follow(keyA, 4);
     host.setText("SetLanguage", "brezolen.dll");
     host.start(nullptr, keyA);
-    for (const auto& [button, due] : {std::pair{"Button1", 1}, std::pair{"Button2", 0}}) {
+    for (const auto& [buttonName, due] : {std::pair{"Button1", 1}, std::pair{"Button2", 0}}) {
+        const char* button = buttonName;
         SCOPED_TRACE(button);
         QString question;
         ModalDriver driver([&](QWidget* dialog) {

@@ -35,7 +35,7 @@ class TLanguageSwitch;
 class TLgueWeb;
 class TMainMenuMgr;
 class TMainMenuXML;
-class TProgramObjects;
+struct TProgramObjects;
 class TThrSplash;
 struct TMenuContext;
 struct TWindowServices;

@@ -159,7 +159,7 @@ void TFenetrePrincipale::RunStartup() {
         leagueWeb_->Start();
 
     CreatePopupMenus();
-    buttonBar_ = std::make_unique<THMIButtonBar>(this, toolbar_, language.Texts(),
+    buttonBar_ = std::make_unique<THMIButtonBar>(toolbar_, language.Texts(),
                                                  resourceBitmaps(*objects_.resource));
     languageSwitch_->SetButtonBar(buttonBar_.get());
 

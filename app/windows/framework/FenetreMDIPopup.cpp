@@ -59,10 +59,11 @@ void TFenetreMDI::AddGraphItems(bool withBackgroundPicture) {
     popupMenu_->AddItem(
         GraphMenuItem, GraphValueItem, [this](QAction*) { GraphValueClick(); }, 0, 0, valueText);
     popupMenu_->AddSeparator(GraphMenuItem);
-    for (const auto& [item, text] :
+    for (const auto& [style, text] :
          {std::pair{GraphLineItem, lineText}, std::pair{GraphHistogramItem, histogramText}})
         popupMenu_->AddItem(
-            GraphMenuItem, item, [this, item](QAction*) { GraphStyleClick(item); }, 0, 0, text);
+            GraphMenuItem, style, [this, item = style](QAction*) { GraphStyleClick(item); }, 0, 0,
+            text);
     popupMenu_->AddSeparator(GraphMenuItem);
     if (withBackgroundPicture) {
         popupMenu_->AddItem(

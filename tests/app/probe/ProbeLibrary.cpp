@@ -21,24 +21,24 @@ PROBE_EXPORT void GetVersion(std::uint16_t* major, std::uint16_t* minor, std::ui
 #endif
 
 #ifdef PROBE_RECORDS
-PROBE_EXPORT std::vector<ProbeRecord>& ProbeRecords() {
+PROBE_EXPORT std::vector<ProbeRecord>* ProbeRecords() {
     static std::vector<ProbeRecord> records;
-    return records;
+    return &records;
 }
 
-PROBE_EXPORT std::string& ProbeAssignedFile() {
+PROBE_EXPORT std::string* ProbeAssignedFile() {
     static std::string fileName;
-    return fileName;
+    return &fileName;
 }
 
 PROBE_EXPORT void Assign_File(const char* fileName) {
-    ProbeAssignedFile() = fileName;
+    *ProbeAssignedFile() = fileName;
 }
 
 PROBE_EXPORT void AddTrace(std::uint16_t first, std::uint16_t module, std::uint16_t number1,
                            std::uint16_t number2, std::uint16_t number3, std::uint16_t length,
                            const std::uint8_t* data) {
-    ProbeRecords().push_back({first,
+    ProbeRecords()->push_back({first,
                               module,
                               {number1, number2, number3},
                               std::string(reinterpret_cast<const char*>(data), length)});

@@ -13,5 +13,6 @@ struct ProbeRecord {
 };
 
 // What the recording probe exports to the tests, beside the trace exports.
-using ProbeRecordsFunction = std::vector<ProbeRecord>& (*)();
-using ProbeAssignedFileFunction = std::string& (*)();
+// (pointers: the exports have C linkage).
+using ProbeRecordsFunction = std::vector<ProbeRecord>* (*)();
+using ProbeAssignedFileFunction = std::string* (*)();
