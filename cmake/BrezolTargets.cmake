@@ -8,7 +8,7 @@ function(brezol_module name)
     LIBRARY_OUTPUT_DIRECTORY ${BREZOL_PROGRAM_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_CORE})
   # clang's sanitizer runtimes live in the program, not in its libraries.
-  if(NOT BREZOL_FUZZ)
+  if(NOT BREZOL_FUZZ AND NOT (BREZOL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
 endfunction()

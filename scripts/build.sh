@@ -7,5 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:-$top/build}
 shift || true
 "$top/scripts/ensure-deps.sh"
-cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# clang with precompiled headers builds in about half the time of GCC (scripts/README.md).
+cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER="${CXX:-clang++}" "$@" >/dev/null
 cmake --build "$folder" --parallel "${BREZOL_JOBS:-$(nproc)}" ${BREZOL_BUILD_TARGET:+--target "$BREZOL_BUILD_TARGET"}
