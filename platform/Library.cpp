@@ -2,10 +2,41 @@
 
 #include "LibraryResolver.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <utility>
 
 namespace platform {
+namespace {
+
+LibraryHold* currentHold = nullptr;
+
+void* open(const QString& path) {
+    return dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+}
+
+} // namespace
+
+LibraryHold::LibraryHold() {
+    currentHold = this;
+}
+
+LibraryHold::~LibraryHold() {
+    if (currentHold == this)
+        currentHold = nullptr;
+}
+
+void LibraryHold::Release::operator()(void* handle) const {
+    dlclose(handle);
+}
+
+void LibraryHold::keep(void* handle, const QString& path) {
+    if (std::any_of(held_.begin(), held_.end(),
+                    [handle](const auto& held) { return held.get() == handle; }))
+        return;
+    if (void* again = open(path))
+        held_.emplace_back(again);
+}
 
 Library::Library(Library&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)), path_(std::move(other.path_)),
@@ -24,13 +55,15 @@ Library& Library::operator=(Library&& other) noexcept {
 bool Library::load(const QString& name) {
     unload();
     path_ = resolveLibraryPath(name);
-    handle_ = dlopen(path_.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = open(path_);
     if (!handle_) {
         const char* reason = dlerror();
         error_ = reason ? QString::fromLocal8Bit(reason) : QString();
         return false;
     }
     error_.clear();
+    if (currentHold)
+        currentHold->keep(handle_, path_);
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 namespace platform {
 
 // One loaded shared library, unloaded with the object. Loading the same file
@@ -35,6 +38,29 @@ private:
     void* handle_ = nullptr;
     QString path_;
     QString error_;
+};
+
+// While a hold lives, every library loaded through Library stays loaded
+// until the hold ends, however often it is unloaded and loaded again
+// meanwhile: a load of it then only counts one more user. The program's
+// start-up scans load the modules of the program folder one after another,
+// scan after scan, and would otherwise map and relocate each one again every
+// time. One hold at a time.
+class LibraryHold {
+public:
+    LibraryHold();
+    ~LibraryHold();
+
+private:
+    friend class Library;
+    // Takes one more reference to a library loaded at the path.
+    void keep(void* handle, const QString& path);
+
+    struct Release {
+        void operator()(void* handle) const;
+    };
+    // Not copied: each reference is given back once.
+    std::vector<std::unique_ptr<void, Release>> held_;
 };
 
 } // namespace platform

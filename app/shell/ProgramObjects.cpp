@@ -13,6 +13,7 @@
 #include "shell/Application.h"
 
 #include "CodePage.h"
+#include "Library.h"
 
 #include <QCoreApplication>
 
@@ -36,6 +37,7 @@ TProgramObjects& programObjects() {
 
 void TProgramObjects::Create(const QStringList& programArguments) {
     arguments = programArguments;
+    startupLibraries = std::make_unique<platform::LibraryHold>();
     trace = std::make_unique<CTrace>(traceName);
     setGlobalTrace(trace.get());
     application = std::make_unique<CApplication>();
@@ -118,4 +120,9 @@ void TProgramObjects::FreeAll() {
     FreeWeb();
     libraries.reset();
     FreeTrace();
+    EndStartup();
+}
+
+void TProgramObjects::EndStartup() {
+    startupLibraries.reset();
 }

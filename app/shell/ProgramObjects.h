@@ -15,6 +15,9 @@ class TGestFlag;
 class TGestLibrairies;
 class TLanguage;
 class TPrmSoftware;
+namespace platform {
+class LibraryHold;
+}
 
 // The program's process-wide objects, created by the program entry in a
 // fixed order and freed by the main window when it is destroyed, or by the
@@ -25,6 +28,9 @@ struct TProgramObjects {
     ~TProgramObjects();
 
     QStringList arguments;
+    // Keeps every module the start-up loads loaded until the start-up ends,
+    // so that its scans load each module of the program folder once.
+    std::unique_ptr<platform::LibraryHold> startupLibraries;
     std::unique_ptr<CTrace> trace;
     std::unique_ptr<CApplication> application;
     std::unique_ptr<TPrmSoftware> settings;
@@ -44,6 +50,9 @@ struct TProgramObjects {
     bool CanRun() const;
     // Frees what is left in the order of a start that cannot go on.
     void FreeAll();
+
+    // The modules the start-up loaded and no one holds any more are unloaded.
+    void EndStartup();
 
     // Once the program can run the probe has done its work.
     void FreeDialogProbe();

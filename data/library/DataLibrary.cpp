@@ -39,7 +39,13 @@ std::string existingFolder(const std::string& folder) {
 
 TDataLibrary::TDataLibrary()
     : programFolder_(withSeparator(platform::toAnsi(platform::programFolder()))),
-      paramFile1_(programFolder_ + LeaguesUpDownFile) {}
+      paramFile1_(programFolder_ + LeaguesUpDownFile) {
+    existing_ = this;
+}
+
+TDataLibrary::~TDataLibrary() {
+    existing_ = nullptr;
+}
 
 void TDataLibrary::Start(QWidget* hostWindow, const StartTexts& texts, std::uint16_t options) {
     if (!langMgr_)

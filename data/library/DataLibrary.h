@@ -34,6 +34,13 @@ public:
         static TDataLibrary library;
         return library;
     }
+    // The library if instance() has made it, else null: a read that makes
+    // nothing, so that the exports that only look an open league up call
+    // no function.
+    static TDataLibrary* existing() { return existing_; }
+    ~TDataLibrary();
+    TDataLibrary(const TDataLibrary&) = delete;
+    TDataLibrary& operator=(const TDataLibrary&) = delete;
 
     void Start(QWidget* hostWindow, const StartTexts& texts, std::uint16_t options);
     void Stop();
@@ -75,6 +82,8 @@ public:
 private:
     TDataLibrary();
     void publishWriterSettings();
+
+    static inline TDataLibrary* existing_ = nullptr;
 
     std::uint16_t startCount_ = 0;
     QPointer<QWidget> hostWindow_;

@@ -32,9 +32,11 @@ inline TDataLibrary& library() {
     return TDataLibrary::instance();
 }
 
-// Null before Start and for a handle that is not open.
+// Null before Start and for a handle that is not open. A library not made
+// yet has no league open.
 inline League* league(std::uint32_t handle) {
-    const data::TLeagueDataList* leagues = library().leagues();
+    const TDataLibrary* made = TDataLibrary::existing();
+    const data::TLeagueDataList* leagues = made ? made->leagues() : nullptr;
     return leagues ? leagues->ValidateHandle(handle) : nullptr;
 }
 

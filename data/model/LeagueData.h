@@ -321,4 +321,35 @@ private:
     std::array<bool, CheckKinds + 1> checks_{};
 };
 
+// The event getters are inline, so that an export reading an event is one
+// function without a call.
+#define BREZOL_EVENT_GETTER(Name, List)                                                            \
+    inline std::int16_t TLeagueData::Get##Name(std::int16_t day, std::int16_t game,                \
+                                               std::int16_t side, std::int16_t index) {            \
+        return eventValue(day, game, side, index, game::List);                                     \
+    }
+BREZOL_EVENT_GETTER(ScorerMinute, GoalMinute)
+BREZOL_EVENT_GETTER(ScorerType, GoalKind)
+BREZOL_EVENT_GETTER(CardName, CardPlayer)
+BREZOL_EVENT_GETTER(CardMinute, CardMinute)
+BREZOL_EVENT_GETTER(CardType, CardKind)
+BREZOL_EVENT_GETTER(PasseName, Pass)
+BREZOL_EVENT_GETTER(MissedPenaltyName, MissedPenaltyPlayer)
+BREZOL_EVENT_GETTER(MissedPenaltyMinute, MissedPenaltyMinute)
+BREZOL_EVENT_GETTER(FullPlayer, LineUp)
+BREZOL_EVENT_GETTER(PlayerNoPlay, Absent)
+#undef BREZOL_EVENT_GETTER
+
+inline std::int16_t TLeagueData::GetScorerName(std::int16_t day, std::int16_t game,
+                                               std::int16_t side, std::int16_t index) {
+    const std::int16_t player = eventValue(day, game, side, index, game::Scorer);
+    return player > game::MaximumPlayerNumber ? 0 : player;
+}
+
+// Player marks are signed: 255 stands for no mark.
+inline std::int16_t TLeagueData::GetMarkPlayerMatch(std::int16_t day, std::int16_t game,
+                                                    std::int16_t side, std::int16_t index) {
+    return static_cast<std::int8_t>(eventValue(day, game, side, index, game::PlayerMark));
+}
+
 } // namespace data

@@ -155,52 +155,31 @@ void TLeagueData::setEventValue(std::int16_t day, std::int16_t game, std::int16_
         raiseLastDay(day);
 }
 
-#define BREZOL_EVENT_ACCESSORS(Name, List, MarksUsed)                                              \
-    std::int16_t TLeagueData::Get##Name(std::int16_t day, std::int16_t game, std::int16_t side,    \
-                                        std::int16_t index) {                                      \
-        return eventValue(day, game, side, index, List);                                           \
-    }                                                                                              \
+#define BREZOL_EVENT_SETTER(Name, List, MarksUsed)                                                 \
     void TLeagueData::Set##Name(std::int16_t day, std::int16_t game, std::int16_t side,            \
                                 std::int16_t index, std::int16_t value) {                          \
         setEventValue(day, game, side, index, List, value, MarksUsed);                             \
     }
-BREZOL_EVENT_ACCESSORS(ScorerMinute, game::GoalMinute, false)
-BREZOL_EVENT_ACCESSORS(ScorerType, game::GoalKind, false)
-BREZOL_EVENT_ACCESSORS(CardName, game::CardPlayer, true)
-BREZOL_EVENT_ACCESSORS(CardMinute, game::CardMinute, false)
-BREZOL_EVENT_ACCESSORS(CardType, game::CardKind, false)
-BREZOL_EVENT_ACCESSORS(PasseName, game::Pass, true)
-BREZOL_EVENT_ACCESSORS(MissedPenaltyName, game::MissedPenaltyPlayer, true)
-BREZOL_EVENT_ACCESSORS(FullPlayer, game::LineUp, true)
-BREZOL_EVENT_ACCESSORS(PlayerNoPlay, game::Absent, true)
-#undef BREZOL_EVENT_ACCESSORS
-
-std::int16_t TLeagueData::GetScorerName(std::int16_t day, std::int16_t game, std::int16_t side,
-                                        std::int16_t index) {
-    const std::int16_t player = eventValue(day, game, side, index, game::Scorer);
-    return player > game::MaximumPlayerNumber ? 0 : player;
-}
+BREZOL_EVENT_SETTER(ScorerMinute, game::GoalMinute, false)
+BREZOL_EVENT_SETTER(ScorerType, game::GoalKind, false)
+BREZOL_EVENT_SETTER(CardName, game::CardPlayer, true)
+BREZOL_EVENT_SETTER(CardMinute, game::CardMinute, false)
+BREZOL_EVENT_SETTER(CardType, game::CardKind, false)
+BREZOL_EVENT_SETTER(PasseName, game::Pass, true)
+BREZOL_EVENT_SETTER(MissedPenaltyName, game::MissedPenaltyPlayer, true)
+BREZOL_EVENT_SETTER(FullPlayer, game::LineUp, true)
+BREZOL_EVENT_SETTER(PlayerNoPlay, game::Absent, true)
+#undef BREZOL_EVENT_SETTER
 
 void TLeagueData::SetScorerName(std::int16_t day, std::int16_t game, std::int16_t side,
                                 std::int16_t index, std::int16_t player) {
     setEventValue(day, game, side, index, game::Scorer, player, true);
 }
 
-std::int16_t TLeagueData::GetMissedPenaltyMinute(std::int16_t day, std::int16_t game,
-                                                 std::int16_t side, std::int16_t index) {
-    return eventValue(day, game, side, index, game::MissedPenaltyMinute);
-}
-
 // The only setter that leaves the played matchdays as they are.
 void TLeagueData::SetMissedPenaltyMinute(std::int16_t day, std::int16_t game, std::int16_t side,
                                          std::int16_t index, std::int16_t minute) {
     setEventValue(day, game, side, index, game::MissedPenaltyMinute, minute, false, false);
-}
-
-// Player marks are signed: 255 stands for no mark.
-std::int16_t TLeagueData::GetMarkPlayerMatch(std::int16_t day, std::int16_t game, std::int16_t side,
-                                             std::int16_t index) {
-    return static_cast<std::int8_t>(eventValue(day, game, side, index, game::PlayerMark));
 }
 
 void TLeagueData::SetMarkPlayerMatch(std::int16_t day, std::int16_t game, std::int16_t side,

@@ -1,7 +1,5 @@
 #include "LeagueDataTemplate.h"
 
-#include <algorithm>
-
 namespace data {
 namespace {
 
@@ -42,12 +40,11 @@ std::uint32_t TLeagueDataTemplate::GetLimit(int entry) const {
 }
 
 void TLeagueDataTemplate::AddReference(const std::string& text, const Reference& reference) {
-    references_.emplace_back(text, reference);
+    references_.try_emplace(text, reference);
 }
 
 bool TLeagueDataTemplate::FindReference(const std::string& text, Reference& reference) const {
-    const auto found = std::find_if(references_.begin(), references_.end(),
-                                    [&](const auto& entry) { return entry.first == text; });
+    const auto found = references_.find(text);
     if (found == references_.end())
         return false;
     reference = found->second;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace data {
@@ -279,7 +280,9 @@ protected:
 private:
     QPointer<QObject> ownerWindow_;
     std::uint32_t openCount_ = 1;
-    std::vector<std::pair<std::string, Reference>> references_;
+    // The first reference filed under each identifier: an identifier filed
+    // again keeps its first entry.
+    std::unordered_map<std::string, Reference> references_;
     std::unique_ptr<LeagueXmlOutput> xmlOutput_;
 
     LeagueXmlOutput* xmlOutput();

@@ -1,5 +1,6 @@
 #include "LeagueDataXML.h"
 
+#include <charconv>
 #include <cmath>
 #include <QDate>
 
@@ -59,11 +60,14 @@ std::int16_t TLeagueDataXML::mark(TLeagueData& league, const xmlNode* rating, bo
     const int defaultMark = number(attribute(rating, "Default")).value_or(0);
     if (top <= 0 || count <= 0)
         return NoMark;
-    bool ok = false;
     const std::string value = text(rating);
-    const double read = QString::fromStdString(value).toDouble(&ok);
-    // Only a value on the scale gives a mark.
-    if (!ok || value.find_first_not_of("0123456789.") != std::string::npos || read > top)
+    // Only a decimal value on the scale gives a mark.
+    if (value.find_first_not_of("0123456789.") != std::string::npos)
+        return NoMark;
+    double read = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, read);
+    if (error != std::errc() || stop != end || read > top)
         return NoMark;
     const auto result = static_cast<std::int16_t>(std::trunc(read * (count - 1) / top));
     bool& stored = player ? playerScaleStored_ : gameScaleStored_;

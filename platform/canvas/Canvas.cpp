@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <QFontMetrics>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -114,8 +115,17 @@ int TCanvas::Ascent() const {
     return QFontMetrics(font_, painter_.device()).ascent();
 }
 
+std::size_t TCanvas::MeasuredTextHash::operator()(const MeasuredText& measured) const noexcept {
+    return qHashMulti(0, measured.device, measured.font, measured.text);
+}
+
 int TCanvas::TextWidth(const QString& text) const {
-    return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
+    MeasuredText key{painter_.device(), font_, text};
+    if (const auto found = widths_.find(key); found != widths_.end())
+        return found->second;
+    const int width = QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
+    widths_.emplace(std::move(key), width);
+    return width;
 }
 
 int TCanvas::TextHeight(const QString&) const {

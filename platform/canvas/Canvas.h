@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <unordered_map>
 
 class QImage;
+class QPaintDevice;
 class QPainter;
 
 namespace platform {
@@ -131,6 +133,19 @@ private:
     std::uint32_t align_ = AlignLeft | AlignTop;
     QPoint position_;
     std::uint8_t charset_ = 1;
+
+    // The widths measured on this canvas: a text is shaped once for its
+    // width in a font on a device, however often it is measured.
+    struct MeasuredText {
+        const QPaintDevice* device;
+        QFont font;
+        QString text;
+        bool operator==(const MeasuredText&) const = default;
+    };
+    struct MeasuredTextHash {
+        std::size_t operator()(const MeasuredText& measured) const noexcept;
+    };
+    mutable std::unordered_map<MeasuredText, int, MeasuredTextHash> widths_;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "CanvasMath.h"
 #include "TestApplication.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -82,6 +83,30 @@ TEST_F(CanvasTest, TheUpdatePositionFlagWritesOnFromThePenPosition) {
     canvas.MoveTo(10, 10);
     canvas.TextOut(0, 0, QStringLiteral("ab"));
     EXPECT_EQ(canvas.PenPosition(), QPoint(10 + canvas.TextWidth(QStringLiteral("ab")), 10));
+}
+
+// A text measured again, in the same font or after the font changed and
+// came back, has the width the font gives it on the device.
+TEST_F(CanvasTest, AWidthIsTheCurrentFontsWhateverWasMeasuredBefore) {
+    QPainter painter(&image_);
+    TCanvas canvas(painter);
+    const QString text = QStringLiteral("Real Madrid");
+    const auto fresh = [&] { return QFontMetrics(canvas.Font(), &image_).horizontalAdvance(text); };
+    canvas.SetFont(QStringLiteral("DejaVu Sans"), 12, false, false);
+    const int plain = canvas.TextWidth(text);
+    EXPECT_EQ(plain, fresh());
+    canvas.SetFontStyle(true, false, false, false);
+    const int bold = canvas.TextWidth(text);
+    EXPECT_EQ(bold, fresh());
+    EXPECT_GT(bold, plain);
+    canvas.SetFont(QStringLiteral("DejaVu Sans"), 24, false, false);
+    EXPECT_EQ(canvas.TextWidth(text), fresh());
+    EXPECT_GT(canvas.TextWidth(text), plain);
+    canvas.SetFont(QStringLiteral("DejaVu Sans"), 12, false, false);
+    EXPECT_EQ(canvas.TextWidth(text), plain);
+    const QString longer = text + QStringLiteral(" CF");
+    EXPECT_EQ(canvas.TextWidth(longer),
+              QFontMetrics(canvas.Font(), &image_).horizontalAdvance(longer));
 }
 
 TEST_F(CanvasTest, TextTurnedBy900TenthsRunsUpwards) {

@@ -3,8 +3,10 @@
 #include "QtPrinters.h"
 #include "TempFolder.h"
 
-#include <QFile>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <QFile>
 
 using platform::derivedBaseName;
 using platform::resolveLibraryPath;
@@ -29,7 +31,8 @@ TEST(LibraryResolver, NamesMapToSharedObjectsWithoutRegardToCase) {
 
 TEST(LibraryResolver, PatternsMatchLibrariesOfTheFolder) {
     testsupport::TempFolder folder;
-    for (const char* name : {"BrezolData.so", "brezolweb.so", "brezolen.so", "Brezol.txt", "other.so"})
+    for (const char* name :
+         {"BrezolData.so", "brezolweb.so", "brezolen.so", "Brezol.txt", "other.so"})
         folder.write(name, "x");
     EXPECT_EQ(platform::findLibraries("Brezol*.dll", folder.path()),
               (QStringList{folder.filePath("BrezolData.so"), folder.filePath("brezolen.so"),
@@ -44,7 +47,8 @@ TEST(LibraryResolver, DerivedBaseNameDropsTheExtension) {
 
 TEST(Library, LoadsFromTheFolderAndFindsExportsByName) {
     testsupport::TempFolder folder;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_DIR "/PlatformProbe.so"), folder.filePath("PlatformProbe.so")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_DIR "/PlatformProbe.so"),
+                            folder.filePath("PlatformProbe.so")));
     platform::Library library(resolveLibraryPath("platformprobe.DLL", folder.path()));
     ASSERT_TRUE(library.isLoaded()) << library.errorString().toStdString();
     auto answer = library.function<int (*)()>("ProbeAnswer");
@@ -56,4 +60,46 @@ TEST(Library, LoadsFromTheFolderAndFindsExportsByName) {
     EXPECT_FALSE(missing.load(folder.filePath("absent.so")));
     EXPECT_FALSE(missing.errorString().isEmpty());
     EXPECT_EQ(missing.symbol("ProbeAnswer"), nullptr);
+}
+
+namespace {
+
+// Whether the library of the path is loaded in the process, asked without
+// loading it.
+bool resident(const QString& path) {
+    void* handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+} // namespace
+
+TEST(LibraryHold, KeepsWhatWasLoadedUntilItEnds) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_DIR "/PlatformProbe.so"),
+                            folder.filePath("PlatformProbe.so")));
+    const QString path = folder.filePath("PlatformProbe.so");
+    platform::Library library;
+    ASSERT_TRUE(library.load(path));
+    library.unload();
+    ASSERT_FALSE(resident(path)) << "without a hold an unloaded library leaves the process";
+
+    auto hold = std::make_unique<platform::LibraryHold>();
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(library.load(path));
+        EXPECT_EQ(library.function<int (*)()>("ProbeAnswer")(), 42);
+        library.unload();
+        EXPECT_TRUE(resident(path)) << "load " << load;
+    }
+    // A library still in use when the hold ends stays until its last user.
+    platform::Library user(path);
+    hold.reset();
+    EXPECT_TRUE(resident(path));
+    user.unload();
+    EXPECT_FALSE(resident(path));
+    // Loads after the hold are not kept.
+    ASSERT_TRUE(library.load(path));
+    library.unload();
+    EXPECT_FALSE(resident(path));
 }

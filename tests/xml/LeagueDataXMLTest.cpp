@@ -395,6 +395,47 @@ TEST_F(LeagueImportTest, APlayerWithoutANameIsSkippedAndTheOthersKept) {
     EXPECT_EQ(name, "Fifth");
 }
 
+// Only a plain decimal number on the scale is a mark; anything else leaves
+// the game without one (255).
+TEST_F(LeagueImportTest, AGameRatingIsAMarkOnlyAsAPlainDecimalOnTheScale) {
+    constexpr std::int16_t NoMark = 255;
+    const struct {
+        const char* text;
+        std::int16_t mark;
+    } cases[] = {{"7.00", 14},
+                 {".5", 1},
+                 {"5.", 10},
+                 {"10", 20},
+                 {"0", 0},
+                 {"1.2.3", NoMark},
+                 {"7,5", NoMark},
+                 {"1e1", NoMark},
+                 {"-1", NoMark},
+                 {"10.01", NoMark},
+                 {" 7", NoMark},
+                 {"", NoMark},
+                 {"99999999999999999999999999999999999999999999999999999999999999999999999999999"
+                  "99999999999999999999999999999999999999999999999999999999999999999999999999999"
+                  "99999999999999999999999999999999999999999999999999999999999999999999999999999"
+                  "99999999999999999999999999999999999999999999999999999999999999999999999999999",
+                  NoMark}};
+    for (const auto& item : cases) {
+        const QString path =
+            document("rating.xml",
+                     Prolog + Competition + teams(2) +
+                         "<MatchData uID=\"g1_1\" Day=\"1\"><MatchInfo Period=\"FullTime\">"
+                         "<Date>20050814</Date><Rating Type=\"Numeric\" Min=\"0\" Max=\"10\" "
+                         "Number=\"21\" Default=\"0\">" +
+                         item.text +
+                         "</Rating></MatchInfo><TeamData Side=\"Home\" TeamRef=\"t1\" Score=\"0\">"
+                         "</TeamData><TeamData Side=\"Away\" TeamRef=\"t2\" Score=\"0\"></TeamData>"
+                         "</MatchData></Soccer>");
+        auto league = import(path);
+        ASSERT_TRUE(league) << item.text << ": " << messages_.join('|').toStdString();
+        EXPECT_EQ(league->GetMarkMatch(1, 1), item.mark) << item.text;
+    }
+}
+
 TEST_F(LeagueImportTest, ASubstitutionsRatingMarksThePlayerWhoCameIn) {
     const QString rating = "<Rating Type=\"Numeric\" Min=\"0\" Max=\"10\" Number=\"21\" "
                            "Default=\"0\">7.00</Rating>";

@@ -211,6 +211,7 @@ void TFenetrePrincipale::RunStartup() {
     RefreshAllWindows();
     catalogue_->SetSplashWindow(nullptr);
     splash_.reset();
+    objects_.EndStartup();
 }
 
 void TFenetrePrincipale::GreetUser() {
