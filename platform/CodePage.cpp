@@ -103,13 +103,16 @@ bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 QString fromCodePage(std::string_view bytes, CodePage page) {
     static const PageCharacters ansi = pageCharacters(CodePage::Ansi);
     static const PageCharacters oem = pageCharacters(CodePage::Oem);
     const PageCharacters& characters = page == CodePage::Ansi ? ansi : oem;
-    if (!bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](char byte) {
-            return static_cast<unsigned char>(byte) < 0x80;
-        }))
+    if (!bytes.empty() && isAscii(bytes))
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     // Empty, not null, as the conversion of an empty text always was.
     QString text = QString::fromUtf8("", 0);

@@ -14,8 +14,10 @@ enum class CodePage { Ansi, Oem };
 QString fromCodePage(std::string_view bytes, CodePage page = CodePage::Ansi);
 std::string toCodePage(const QString& text, CodePage page = CodePage::Ansi);
 
-// Whether every character is ASCII, which both pages hold as its own byte.
+// Whether every character is ASCII, which both pages hold as its own byte
+// (and UTF-8 too, for the bytes).
 bool isAscii(QStringView text);
+bool isAscii(std::string_view bytes);
 
 // Shorthands for the ANSI page, used wherever 8-bit texts meet Qt.
 inline QString fromAnsi(std::string_view bytes) { return fromCodePage(bytes, CodePage::Ansi); }

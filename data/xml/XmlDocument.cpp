@@ -1,6 +1,5 @@
 #include "XmlDocument.h"
 
-#include <algorithm>
 #include <charconv>
 #include <CodePage.h>
 #include <libxml/parser.h>
@@ -202,10 +201,8 @@ std::string text(const xmlNode* node) {
     xmlChar* content = xmlNodeGetContent(node);
     const std::string_view utf8(content ? reinterpret_cast<const char*>(content) : "");
     // ASCII is its own Windows-1252 text: most texts need no conversion.
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     std::string converted =
-        ascii ? std::string(utf8)
+        platform::isAscii(utf8) ? std::string(utf8)
               : platform::toAnsi(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     xmlFree(content);
     return converted;
