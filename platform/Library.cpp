@@ -77,4 +77,17 @@ void* Library::symbol(const char* exportName) const {
     return handle_ ? dlsym(handle_, exportName) : nullptr;
 }
 
+bool keepLoadedUntilExit(const void* address) {
+    Dl_info info{};
+    if (!address || !dladdr(address, &info) || !info.dli_fname)
+        return false;
+    // Opening it again with NODELETE marks the loaded library for good; the
+    // reference taken here is given back at once.
+    void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    if (!handle)
+        return false;
+    dlclose(handle);
+    return true;
+}
+
 } // namespace platform

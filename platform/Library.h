@@ -63,4 +63,10 @@ private:
     std::vector<std::unique_ptr<void, Release>> held_;
 };
 
+// Keeps the shared library that holds the address loaded until the process
+// ends, whoever unloads it later; false when no loaded library holds it. For a
+// library brought in as a dependency whose state cannot go with it: one-time
+// allocations it never frees, or a thread key whose destructor lies in its code.
+bool keepLoadedUntilExit(const void* address);
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "XmlDocument.h"
+#include "XmlParserUse.h"
 
 #include <libxml/parser.h>
 #include <memory>
@@ -27,6 +28,7 @@ TLeagueDataUpDown::TLeagueDataUpDown(QString fileName) : fileName_(std::move(fil
 
 bool TLeagueDataUpDown::Load(const std::string& country, const std::string& league) {
     Clear();
+    beginXmlParserUse();
     // Nothing is fetched and no entity is expanded; the names are compared
     // here rather than put into a query, so any character in them is safe.
     const std::unique_ptr<xmlDoc, DocumentFree> document(

@@ -1,4 +1,5 @@
 #include "XmlDocument.h"
+#include "XmlParserUse.h"
 
 #include <charconv>
 #include <CodePage.h>
@@ -51,9 +52,14 @@ const char* name(const xmlNode* node) {
     return reinterpret_cast<const char*>(node->name);
 }
 
+xmlParserCtxt* newParser() {
+    beginXmlParserUse();
+    return xmlNewParserCtxt();
+}
+
 } // namespace
 
-XmlDocument::XmlDocument() : parser_(xmlNewParserCtxt()) {}
+XmlDocument::XmlDocument() : parser_(newParser()) {}
 
 XmlDocument::~XmlDocument() {
     if (document_)

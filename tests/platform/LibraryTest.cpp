@@ -103,3 +103,21 @@ TEST(LibraryHold, KeepsWhatWasLoadedUntilItEnds) {
     library.unload();
     EXPECT_FALSE(resident(path));
 }
+
+TEST(Library, OneKeptUntilExitOutlivesItsLastUnload) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROBE_DIR "/PlatformProbe.so"),
+                            folder.filePath("PlatformProbe.so")));
+    const QString path = folder.filePath("PlatformProbe.so");
+    platform::Library library(path);
+    ASSERT_TRUE(library.isLoaded());
+    EXPECT_TRUE(platform::keepLoadedUntilExit(library.symbol("ProbeAnswer")));
+    library.unload();
+    EXPECT_TRUE(resident(path));
+    ASSERT_TRUE(library.load(path));
+    EXPECT_EQ(library.function<int (*)()>("ProbeAnswer")(), 42);
+
+    int onTheStack = 0;
+    EXPECT_FALSE(platform::keepLoadedUntilExit(&onTheStack)) << "no library holds the stack";
+    EXPECT_FALSE(platform::keepLoadedUntilExit(nullptr));
+}
