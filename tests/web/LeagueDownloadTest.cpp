@@ -272,19 +272,24 @@ TEST_F(WebLibraryTest, EscapeCancelsTheDownloadAndItsRetriesWhileOtherInputIsHel
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(10);
-    QTimer::singleShot(100, [&window] {
-        // A click on the button never reaches it during the download.
+    // Once the server holds the request, however long a loaded machine takes
+    // to send it: a click on the button, which never reaches it during the
+    // download, then Escape.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (server.requestCount(leaguePath) == 0)
+            return;
+        user.stop();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(
                 type, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(&window, &event);
         }
-    });
-    QTimer::singleShot(300, [&window] {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &escape);
     });
+    user.start(100);
     const Answer answer =
         folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/");
     EXPECT_EQ(answer.code, 1002);
