@@ -87,6 +87,7 @@ void IniFile::refresh() const {
 void IniFile::load() const {
     stamp_ = currentStamp();
     unreadable_ = false;
+    stored_.clear();
     QFile file(path_);
     if (!stamp_.present) {
         parse({});
@@ -97,7 +98,8 @@ void IniFile::load() const {
         parse({});
         return;
     }
-    parse(file.readAll());
+    stored_ = file.readAll();
+    parse(stored_);
 }
 
 void IniFile::parse(const QByteArray& bytes) const {
@@ -345,9 +347,12 @@ bool IniFile::commit() {
     if (unreadable_) {
         // Writing would replace content that was never read.
         error_ = QStringLiteral("%1 cannot be read").arg(path_);
+    } else if (const QByteArray bytes = serialize(); stamp_.present && bytes == stored_) {
+        // The changes leave the text as it is: nothing to write.
+        saved = true;
     } else {
         QDir().mkpath(QFileInfo(path_).absolutePath());
-        saved = saveFileAtomically(path_, serialize(), &error_);
+        saved = saveFileAtomically(path_, bytes, &error_);
     }
     pending_.clear();
     // After a failure memory goes back to what the file holds.

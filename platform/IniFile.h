@@ -19,8 +19,9 @@ namespace platform {
 //
 // Several objects, in this process or others, may share one file: every read
 // first re-reads the file when it changed on disk, and every change is written
-// at once, atomically. Between beginUpdate() and endUpdate() the changes are
-// collected and written together.
+// at once, atomically; a change that leaves the file's text as it is writes
+// nothing. Between beginUpdate() and endUpdate() the changes are collected and
+// written together.
 class IniFile {
 public:
     explicit IniFile(const QString& path);
@@ -114,6 +115,8 @@ private:
     QString path_;
     mutable std::vector<Section> sections_; // the first one holds lines before any header
     mutable Stamp stamp_;
+    // The file's bytes as last read (none when it does not exist).
+    mutable QByteArray stored_;
     mutable bool unreadable_ = false;
     mutable QByteArray lineEnd_ = "\n";
     std::vector<Change> pending_;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::IniFile;
 using testsupport::readFile;
@@ -111,6 +113,34 @@ TEST(IniFile, AFailedWriteLeavesTheFileWholeAndSaysWhy) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.ini"});
     EXPECT_TRUE(file.writeInteger("S", "later", 1));
     EXPECT_TRUE(file.errorString().isEmpty());
+}
+
+TEST(IniFile, AChangeThatLeavesTheTextAsItIsWritesNothing) {
+    testsupport::TempFolder folder;
+    const QString path = folder.write("a.ini", "[S]\nk=v\nspaced = w\n");
+    // A second name of the file as it is keeps its inode from being reused.
+    const QByteArray witness = QFile::encodeName(folder.filePath("witness"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), witness.constData()), 0);
+    const auto inode = [](const QByteArray& name) {
+        struct stat status {};
+        return ::stat(name.constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const ino_t before = inode(witness);
+    const auto current = [&] { return inode(QFile::encodeName(path)); };
+    IniFile file(path);
+    file.beginUpdate();
+    ASSERT_TRUE(file.writeString("S", "k", "other"));
+    ASSERT_TRUE(file.writeString("S", "k", "v"));
+    ASSERT_TRUE(file.endUpdate());
+    ASSERT_TRUE(file.writeString("s", "K", "v"));
+    EXPECT_EQ(current(), before) << "the file was written again";
+
+    ASSERT_TRUE(file.writeString("S", "spaced", "w"));
+    EXPECT_EQ(readFile(path), "[S]\nk=v\nspaced=w\n") << "a line written anew takes our spelling";
+    EXPECT_NE(current(), before);
+    const QString absent = folder.filePath("new.ini");
+    ASSERT_TRUE(IniFile(absent).create());
+    EXPECT_TRUE(QFile::exists(absent)) << "an empty file that does not exist yet is made";
 }
 
 TEST(IniFile, AReadOnlyFileIsNotWrittenOver) {
