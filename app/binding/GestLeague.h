@@ -137,11 +137,14 @@ public:
     void WriteCountryListFile();
     void GetCountryListFileName(QString& name) const { name = countryListFile_; }
 
+private:
+    // What the catalogue's order compares of an entry, worked out once: a
+    // sort compares each entry many times.
+    struct CatalogueOrderKey;
     // -1, 0 or 1: newest seasons first, then countries and leagues in the
     // alphabetical order of the current language.
-    static int CompareCatalogueEntries(const TChampionnat& a, const TChampionnat& b);
+    static int CompareCatalogueEntries(const CatalogueOrderKey& a, const CatalogueOrderKey& b);
 
-private:
     void ScanDataTypeLibraries(const TGestLibrairies* libraries, QObject* stepWindow);
     void UnbindExports();
     const TChampionnat* entry(int index) const;

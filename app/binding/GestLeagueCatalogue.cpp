@@ -25,10 +25,16 @@ int newerFirst(std::uint16_t a, std::uint16_t b) {
     return a < b ? 1 : (a > b ? -1 : 0);
 }
 
-// What the catalogue's order compares of an entry, worked out once: a sort
-// compares each entry many times.
-struct OrderKey {
-    explicit OrderKey(const TChampionnat& entry)
+// The order of a case-insensitive sorted list of the current locale.
+int listOrder(const QString& foldedA, const QString& foldedB) {
+    const int order = QString::localeAwareCompare(foldedA, foldedB);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+} // namespace
+
+struct TGestLeague::CatalogueOrderKey {
+    explicit CatalogueOrderKey(const TChampionnat& entry)
         : firstYear(entry.firstYear), lastYear(entry.lastYear), country(entry.translatedCountry),
           foldedCountry(country.toLower()), league(platform::fromAnsi(entry.leagueName)),
           foldedLeague(league.toLower()) {}
@@ -40,31 +46,6 @@ struct OrderKey {
     QString league;
     QString foldedLeague;
 };
-
-// The order of a case-insensitive sorted list of the current locale.
-int listOrder(const QString& foldedA, const QString& foldedB) {
-    const int order = QString::localeAwareCompare(foldedA, foldedB);
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
-}
-
-int compareKeys(const OrderKey& a, const OrderKey& b) {
-    if (int order = newerFirst(a.firstYear, b.firstYear))
-        return order;
-    if (int order = newerFirst(a.lastYear, b.lastYear))
-        return order;
-    // Countries that differ only in letter case stand together, ordered by
-    // their leagues; the stored spellings decide last, so that the order
-    // stays consistent whatever the sort compares.
-    if (int order = listOrder(a.foldedCountry, b.foldedCountry))
-        return order;
-    if (int order = listOrder(a.foldedLeague, b.foldedLeague))
-        return order;
-    if (int order = a.country.compare(b.country))
-        return order < 0 ? -1 : 1;
-    return a.league.compare(b.league) < 0 ? -1 : (a.league == b.league ? 0 : 1);
-}
-
-} // namespace
 
 void TGestLeague::BuildLeagueCatalogue(QObject* window) {
     if (splash_)
@@ -149,12 +130,12 @@ void TGestLeague::TranslateCatalogue() {
     dictionary.LoadFromFile(countryDictFile_, countryDictUtf8_);
     for (TChampionnat& record : catalogue_)
         dictionary.Translate(record.country, record.translatedCountry);
-    std::vector<std::pair<OrderKey, std::size_t>> order;
+    std::vector<std::pair<CatalogueOrderKey, std::size_t>> order;
     order.reserve(catalogue_.size());
     for (std::size_t i = 0; i < catalogue_.size(); ++i)
-        order.emplace_back(OrderKey(catalogue_[i]), i);
+        order.emplace_back(CatalogueOrderKey(catalogue_[i]), i);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        return compareKeys(a.first, b.first) < 0;
+        return CompareCatalogueEntries(a.first, b.first) < 0;
     });
     std::vector<TChampionnat> sorted;
     sorted.reserve(catalogue_.size());
@@ -163,8 +144,21 @@ void TGestLeague::TranslateCatalogue() {
     catalogue_ = std::move(sorted);
 }
 
-int TGestLeague::CompareCatalogueEntries(const TChampionnat& a, const TChampionnat& b) {
-    return compareKeys(OrderKey(a), OrderKey(b));
+int TGestLeague::CompareCatalogueEntries(const CatalogueOrderKey& a, const CatalogueOrderKey& b) {
+    if (int order = newerFirst(a.firstYear, b.firstYear))
+        return order;
+    if (int order = newerFirst(a.lastYear, b.lastYear))
+        return order;
+    // Countries that differ only in letter case stand together, ordered by
+    // their leagues; the stored spellings decide last, so that the order
+    // stays consistent whatever the sort compares.
+    if (int order = listOrder(a.foldedCountry, b.foldedCountry))
+        return order;
+    if (int order = listOrder(a.foldedLeague, b.foldedLeague))
+        return order;
+    if (int order = a.country.compare(b.country))
+        return order < 0 ? -1 : 1;
+    return a.league.compare(b.league) < 0 ? -1 : (a.league == b.league ? 0 : 1);
 }
 
 bool TGestLeague::FindCatalogueEntry(std::uint16_t firstYear, std::uint16_t lastYear,
