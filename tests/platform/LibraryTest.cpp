@@ -1,9 +1,9 @@
 #include "Library.h"
 #include "LibraryResolver.h"
+#include "LoadedLibrary.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QFile>
@@ -62,18 +62,7 @@ TEST(Library, LoadsFromTheFolderAndFindsExportsByName) {
     EXPECT_EQ(missing.symbol("ProbeAnswer"), nullptr);
 }
 
-namespace {
-
-// Whether the library of the path is loaded in the process, asked without
-// loading it.
-bool resident(const QString& path) {
-    void* handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-}
-
-} // namespace
+using testsupport::isLoaded;
 
 TEST(LibraryHold, KeepsWhatWasLoadedUntilItEnds) {
     testsupport::TempFolder folder;
@@ -83,25 +72,25 @@ TEST(LibraryHold, KeepsWhatWasLoadedUntilItEnds) {
     platform::Library library;
     ASSERT_TRUE(library.load(path));
     library.unload();
-    ASSERT_FALSE(resident(path)) << "without a hold an unloaded library leaves the process";
+    ASSERT_FALSE(isLoaded(path)) << "without a hold an unloaded library leaves the process";
 
     auto hold = std::make_unique<platform::LibraryHold>();
     for (int load = 0; load < 3; ++load) {
         ASSERT_TRUE(library.load(path));
         EXPECT_EQ(library.function<int (*)()>("ProbeAnswer")(), 42);
         library.unload();
-        EXPECT_TRUE(resident(path)) << "load " << load;
+        EXPECT_TRUE(isLoaded(path)) << "load " << load;
     }
     // A library still in use when the hold ends stays until its last user.
     platform::Library user(path);
     hold.reset();
-    EXPECT_TRUE(resident(path));
+    EXPECT_TRUE(isLoaded(path));
     user.unload();
-    EXPECT_FALSE(resident(path));
+    EXPECT_FALSE(isLoaded(path));
     // Loads after the hold are not kept.
     ASSERT_TRUE(library.load(path));
     library.unload();
-    EXPECT_FALSE(resident(path));
+    EXPECT_FALSE(isLoaded(path));
 }
 
 TEST(Library, OneKeptUntilExitOutlivesItsLastUnload) {
@@ -113,7 +102,7 @@ TEST(Library, OneKeptUntilExitOutlivesItsLastUnload) {
     ASSERT_TRUE(library.isLoaded());
     EXPECT_TRUE(platform::keepLoadedUntilExit(library.symbol("ProbeAnswer")));
     library.unload();
-    EXPECT_TRUE(resident(path));
+    EXPECT_TRUE(isLoaded(path));
     ASSERT_TRUE(library.load(path));
     EXPECT_EQ(library.function<int (*)()>("ProbeAnswer")(), 42);
 
