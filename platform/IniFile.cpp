@@ -343,13 +343,17 @@ bool IniFile::commit() {
     if (pending_.empty())
         return true;
     refresh();
+    const QByteArray bytes = serialize();
+    if (!unreadable_ && stamp_.present && bytes == stored_) {
+        // The changes leave the text as it is: nothing to write or to read back.
+        pending_.clear();
+        error_.clear();
+        return true;
+    }
     bool saved = false;
     if (unreadable_) {
         // Writing would replace content that was never read.
         error_ = QStringLiteral("%1 cannot be read").arg(path_);
-    } else if (const QByteArray bytes = serialize(); stamp_.present && bytes == stored_) {
-        // The changes leave the text as it is: nothing to write.
-        saved = true;
     } else {
         QDir().mkpath(QFileInfo(path_).absolutePath());
         saved = saveFileAtomically(path_, bytes, &error_);
