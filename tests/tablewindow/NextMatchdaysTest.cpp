@@ -78,9 +78,28 @@ TEST_F(NextMatchdaysTest, ShownMatchdaysStopAtTheCalendar) {
     TProchainesJournees& last = Window(*league, {100, 6, 2});
     EXPECT_TRUE(last.Titre_Fenetre().startsWith(QStringLiteral("0 next matchdays - 6th matchday")))
         << last.Titre_Fenetre().toStdString();
-    // A page other than 100 or 101 has the league suffix alone as its title.
-    TProchainesJournees& other = Window(*league, {7, 2, 1});
-    EXPECT_TRUE(other.Titre_Fenetre().startsWith(QStringLiteral(" - 2019/20")));
+}
+
+// Page 101 is asked for by its number; any other page, such as the menu's
+// first integer, opens the matches so that the window is never empty.
+TEST_F(NextMatchdaysTest, EveryPageOtherThanThePreviousResultsOpensTheMatches) {
+    SmallLeague small;
+    small.games = RoundRobin(std::vector<std::pair<int, int>>(12, {1, 0}));
+    auto league = Open(small);
+    for (int page : {1, 0, 7, 99, 102, -1}) {
+        TProchainesJournees& window = Window(*league, {page, 2, 1});
+        EXPECT_EQ(window.CurrentPage(), TProchainesJournees::MatchesPage) << page;
+        EXPECT_TRUE(window.PopupMenu()->IsChecked(TProchainesJournees::MatchesPage)) << page;
+        EXPECT_FALSE(window.PopupMenu()->IsChecked(TProchainesJournees::PreviousResultsPage));
+        EXPECT_TRUE(window.Titre_Fenetre().startsWith(
+            QStringLiteral("Next matchday: 3rd matchday - 2019/20")))
+            << page << ": " << window.Titre_Fenetre().toStdString();
+        EXPECT_TRUE(PageText(window).contains(QStringLiteral("3rd matchday - Outward match")))
+            << page;
+    }
+    TProchainesJournees& previous = Window(*league, {101, 2, 1});
+    EXPECT_EQ(previous.CurrentPage(), TProchainesJournees::PreviousResultsPage);
+    EXPECT_TRUE(previous.PopupMenu()->IsChecked(TProchainesJournees::PreviousResultsPage));
 }
 
 // Matchday 4 is a return matchday: 2-1 after 1-2, won 1-2 by team 2, which

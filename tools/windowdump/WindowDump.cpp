@@ -154,8 +154,7 @@ bool chooseItems(TFormMDITmpl& window, const std::vector<int>& items, std::ostre
 }
 
 bool writePage(TFormMDITmpl& window, int page, const std::vector<int>& items, const QString& out,
-               const TLanguage& language, const TPrmSoftwareBase& settings,
-               std::ostream& errors) {
+               const TLanguage& language, const TPrmSoftwareBase& settings, std::ostream& errors) {
     window.SetPage(page);
     if (!chooseItems(window, items, errors))
         return false;
@@ -201,10 +200,9 @@ void UseShippedFiles(TPrmSoftware& settings) {
     settings.SetFileName(entityTableFile, folder + QStringLiteral("html.txt"));
 }
 
-// The league catalogue of the settings' data folder, built as the program
-// builds it at its start: the data-type library is chosen, bound and started
-// on that folder, and its leagues are listed with their countries translated.
-std::unique_ptr<TGestLeague> buildCatalogue(TPrmSoftware& settings,
+} // namespace
+
+std::unique_ptr<TGestLeague> BuildCatalogue(TPrmSoftware& settings,
                                             const TGestLibrairies& libraries,
                                             const TLanguage& language,
                                             const CApplication& application) {
@@ -220,6 +218,8 @@ std::unique_ptr<TGestLeague> buildCatalogue(TPrmSoftware& settings,
     catalogue->BuildLeagueCatalogue(nullptr);
     return catalogue;
 }
+
+namespace {
 
 // An environment variable set for the time of a dump.
 class ScopedVariable {
@@ -320,7 +320,7 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
                               folder, folder, folder, 0, "");
     } else {
         settings.SetFolder(dataFolder, options.data);
-        catalogue = buildCatalogue(settings, libraries, language, application);
+        catalogue = BuildCatalogue(settings, libraries, language, application);
     }
     int result = Made;
     {

@@ -3,8 +3,14 @@
 #include <QStringList>
 
 #include <iosfwd>
+#include <memory>
 
+class CApplication;
 class CWindowKinds;
+class TGestLeague;
+class TGestLibrairies;
+class TLanguage;
+class TPrmSoftware;
 
 // The developer tool that writes one statistics window's outputs, without a
 // screen: `windowdump LEAGUE.chp KIND [--param N]... [--text T]
@@ -23,5 +29,13 @@ enum ExitCode { Made = 0, Failed = 1, NoSuchKind = 2 };
 // The arguments without the program name; the reason of a failure goes to
 // errors.
 int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& errors);
+
+// The league catalogue of the settings' data folder, built as the program
+// builds it at its start: the data-type library is chosen, bound and started
+// on that folder, and its leagues are listed with their countries translated.
+std::unique_ptr<TGestLeague> BuildCatalogue(TPrmSoftware& settings,
+                                            const TGestLibrairies& libraries,
+                                            const TLanguage& language,
+                                            const CApplication& application);
 
 } // namespace windowdump

@@ -139,23 +139,21 @@ QString TProchainesJournees::ExemptEntries(const TNextMatchdays::Matchday& match
 
 QString TProchainesJournees::Titre_Fenetre() const {
     const int shown = int(next_.Matchdays().size());
+    const bool previous = page_ == PreviousResultsPage;
     QString title;
-    if (page_ == MatchesPage || page_ == PreviousResultsPage) {
-        const bool previous = page_ == PreviousResultsPage;
-        const int base = previous ? 20105 : nextMatchdayText;
-        if (current_ != 0 && shown == 1)
-            title = formatWideText(Text(base), {MatchdayOrdinal(current_ + 1)});
-        else if (current_ != 0)
-            title = formatWideText(Text(previous ? 20106 : nextMatchdaysText),
-                                   {QString::number(shown), MatchdayOrdinal(current_)});
-        else if (shown == 1)
-            title = Text(previous ? 20107 : firstMatchdayText);
-        else
-            title = formatWideText(Text(previous ? 20108 : firstMatchdaysText),
-                                   {QString::number(shown)});
-        if (previous)
-            title.prepend(Text(previousTitleText));
-    }
+    if (current_ != 0 && shown == 1)
+        title = formatWideText(Text(previous ? 20105 : nextMatchdayText),
+                               {MatchdayOrdinal(current_ + 1)});
+    else if (current_ != 0)
+        title = formatWideText(Text(previous ? 20106 : nextMatchdaysText),
+                               {QString::number(shown), MatchdayOrdinal(current_)});
+    else if (shown == 1)
+        title = Text(previous ? 20107 : firstMatchdayText);
+    else
+        title =
+            formatWideText(Text(previous ? 20108 : firstMatchdaysText), {QString::number(shown)});
+    if (previous)
+        title.prepend(Text(previousTitleText));
     return title + LeagueSuffix();
 }
 

@@ -16,7 +16,10 @@ public:
 
     explicit TProchainesJournees(const TWindowServices& services);
 
-    void SetPage(int page) { page_ = page; }
+    // Page 101 shows the previous results; any other page the matches.
+    void SetPage(int page) {
+        page_ = page == PreviousResultsPage ? PreviousResultsPage : MatchesPage;
+    }
     void SetCurrentDay(int matchday) { current_ = matchday; }
     // Computes the matchdays and the earlier results; the last step of the set-up.
     void SetDaysCount(int count);
@@ -54,7 +57,7 @@ private:
     int current_ = 0;
 };
 
-// The window kind's creator: P1 the page (100 or 101), P2 the matchday after
+// The window kind's creator: P1 the page (101, else 100), P2 the matchday after
 // which games are listed (0: the last played one), P3 the number of
 // matchdays (0: settings number 2).
 TFormMDITmpl* CreateNextMatchdaysWindow(const TWindowServices& services, const TParam& parameters);

@@ -21,10 +21,10 @@ void TProchainesJournees::PrintCanvas(TCanvas& canvas) {
     BeginPage(canvas, x, y);
     canvas.SetTextAlignment(TCanvas::AlignLeft | TCanvas::AlignTop);
     canvas.SetBrush(Qt::white, TCanvas::BrushStyle::Clear);
-    if (page_ == MatchesPage)
-        PaintMatches(canvas, x, y);
-    else if (page_ == PreviousResultsPage)
+    if (page_ == PreviousResultsPage)
         PaintPreviousResults(canvas, x, y);
+    else
+        PaintMatches(canvas, x, y);
     EndPage(canvas, x, y);
 }
 
@@ -235,10 +235,10 @@ void TProchainesJournees::SaveAsHTML(const QString& fileName) {
     TFormMDITmpl::SaveAsHTML(fileName);
     if (!BeginHTMLFile(fileName, Titre_Fenetre()))
         return;
-    if (page_ == MatchesPage)
-        WriteMatchesHTML();
-    else if (page_ == PreviousResultsPage)
+    if (page_ == PreviousResultsPage)
         WritePreviousResultsHTML();
+    else
+        WriteMatchesHTML();
     EndHTMLFile();
 }
 

@@ -1,0 +1,203 @@
+#include "binding/DataInterface.h"
+#include "binding/GestLeague.h"
+#include "binding/Resource.h"
+#include "CodePage.h"
+#include "CommandsFixture.h"
+#include "LangMgr.h"
+#include "menus/ButtonBarXML.h"
+#include "menus/HMIButtonBar.h"
+#include "menus/HMIMainMenu.h"
+#include "menus/MainMenuXML.h"
+#include "shell/Application.h"
+#include "shell/factory/LoadWindow.h"
+#include "TempFolder.h"
+#include "TestApplication.h"
+#include "TestPaths.h"
+#include "WindowDump.h"
+#include "windows/framework/FormMDITmpl.h"
+#include "windows/leaguedialogs/PaintBox.h"
+#include "windows/table/LeagueDataExpanded.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The action type of the definitions' items that open a statistics window.
+constexpr std::uint16_t windowAction = 2;
+
+// An item of the main menu or the toolbar that opens a window: its kind
+// followed by the window's integers.
+struct WindowItem {
+    std::string origin;
+    std::vector<std::int32_t> parameters;
+};
+
+void collectMenuItems(const THMIMainMenu& menu, const QList<QAction*>& actions,
+                      std::vector<WindowItem>& items) {
+    for (QAction* action : actions) {
+        if (const THMIMainMenu::Item* item = menu.FindItem(menu.ItemId(action));
+            item && item->actionType == windowAction)
+            items.push_back({"menu item " + std::to_string(item->id), item->parameters});
+        if (action->menu())
+            collectMenuItems(menu, action->menu()->actions(), items);
+    }
+}
+
+// Every window item of the program's mainmenu.xml and buttonbar.xml, read by
+// the program's own readers.
+std::vector<WindowItem> definitionWindowItems() {
+    std::vector<WindowItem> items;
+    QMainWindow owner;
+    TLangMgr texts;
+    testsupport::TempFolder folder;
+    THMIMainMenu menu(&owner, owner.menuBar(), texts, folder.filePath("key.ini"));
+    menu.BeginBuild();
+    {
+        TMainMenuXML reader(menu, platform::toAnsi(testsupport::programDir() + "/mainmenu.xml"),
+                            nullptr, nullptr);
+    }
+    menu.EndBuild();
+    collectMenuItems(menu, owner.menuBar()->actions(), items);
+
+    QToolBar* toolbar = owner.addToolBar("tools");
+    THMIButtonBar bar(toolbar, texts, [](std::int32_t) { return QImage(); });
+    TButtonBarXML reader(bar, &owner, texts,
+                         platform::toAnsi(testsupport::programDir() + "/buttonbar.xml"), nullptr,
+                         nullptr);
+    for (const QToolButton* button : toolbar->findChildren<QToolButton*>())
+        if (const THMIButtonBar::Button* record = bar.FindButton(bar.ButtonId(button));
+            record && record->actionType == windowAction)
+            items.push_back({"button " + std::to_string(record->id), record->parameters});
+    for (int n = 1; n <= bar.PopupCount(); ++n)
+        for (int i = 0; i < bar.PopupAt(n)->Count(); ++i)
+            if (const THMIPopupMenu::Item* item = bar.PopupAt(n)->ItemAt(i);
+                item->actionType == windowAction)
+                items.push_back(
+                    {"toolbar popup item " + std::to_string(item->id), item->parameters});
+    return items;
+}
+
+// The sample leagues in a data folder, with the catalogue the program builds
+// over it at its start, and the window factory over an MDI area.
+class MenuWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        environment_ = std::make_unique<commandstest::ProgramEnvironment>();
+        const QDir samples(testsupport::programDir() + QStringLiteral("/sample"));
+        for (const QString& league : samples.entryList({QStringLiteral("*.chp")}))
+            ASSERT_TRUE(QFile::copy(samples.filePath(league), folder_.filePath(league)));
+        data_ = std::make_unique<TDataInterface>();
+        ASSERT_TRUE(data_->IsValid());
+        SetDataInterface(data_.get());
+        resource_ = std::make_unique<CResource>();
+        TPrmSoftware& settings = *environment_->settings;
+        settings.SetFolder(1, folder_.path());
+        catalogue_ = windowdump::BuildCatalogue(settings, *environment_->libraries,
+                                                *environment_->language, application_);
+        main_.setCentralWidget(area_);
+        main_.resize(1200, 900);
+        main_.show();
+        factory_ = std::make_unique<CLoadWindow>(
+            main_, *area_, [](bool) {},
+            [this] {
+                TWindowServices services{*environment_->language, *environment_->settings};
+                services.openLeague = [this] { return league_.get(); };
+                services.application = &application_;
+                services.resource = resource_.get();
+                services.catalogue = catalogue_.get();
+                return services;
+            });
+    }
+    void TearDown() override {
+        for (QMdiSubWindow* frame : area_->subWindowList())
+            delete frame;
+        factory_.reset();
+        league_.reset();
+        catalogue_.reset();
+        resource_.reset();
+        SetDataInterface(nullptr);
+        data_.reset();
+        environment_.reset();
+    }
+    void OpenLeague(const char* name) {
+        league_ = std::make_unique<TLeagueDataExpanded>(
+            platform::toAnsi(folder_.filePath(QLatin1String(name))), environment_->settings.get());
+        ASSERT_NE(league_->GetLeagueHandle(), 0u) << name;
+    }
+    TFormMDITmpl* Open(const WindowItem& item) {
+        TParam parameters;
+        for (std::size_t n = 1; n < item.parameters.size(); ++n)
+            parameters.values[parameters.count++] = item.parameters[n];
+        return dynamic_cast<TFormMDITmpl*>(
+            factory_->OpenWindow(item.parameters.front(), true, parameters));
+    }
+
+    // The page as the screen paints it holds something besides the white.
+    static bool PaintsContent(TFormMDITmpl& window) {
+        window.LayoutPendingFlag = true;
+        window.ZonePaintPaint();
+        const QImage page = window.ZonePaint().grab().toImage();
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    return true;
+        return false;
+    }
+
+    // Widgets below need the application first.
+    const bool gui_ = (testsupport::ensureGuiApplication(), true);
+    std::unique_ptr<commandstest::ProgramEnvironment> environment_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TDataInterface> data_;
+    const CApplication application_;
+    std::unique_ptr<CResource> resource_;
+    std::unique_ptr<TGestLeague> catalogue_;
+    std::unique_ptr<TLeagueDataExpanded> league_;
+    QMainWindow main_;
+    QMdiArea* area_ = new QMdiArea;
+    std::unique_ptr<CLoadWindow> factory_;
+};
+
+// Each window the menus open names its subject before the league's suffix,
+// and paints a page on the season played out or on the season under way.
+TEST_F(MenuWindows, EveryWindowOfTheDefinitionsOpensWithATitleAndContent) {
+    const std::vector<WindowItem> items = definitionWindowItems();
+    ASSERT_GT(items.size(), 50u);
+    std::map<std::string, int> painted;
+    for (const char* league : {"es-2025-26.chp", "es-2026-27.chp"}) {
+        OpenLeague(league);
+        for (const WindowItem& item : items) {
+            TFormMDITmpl* window = Open(item);
+            ASSERT_NE(window, nullptr) << item.origin << " on " << league;
+            const QString title = window->Titre_Fenetre();
+            QString subject = title;
+            subject.remove(window->LeagueSuffix());
+            EXPECT_FALSE(subject.trimmed().isEmpty())
+                << item.origin << " on " << league << ": \"" << title.toStdString() << "\"";
+            painted[item.origin] += PaintsContent(*window) ? 1 : 0;
+            delete window->parentWidget();
+        }
+    }
+    for (const WindowItem& item : items)
+        EXPECT_GT(painted[item.origin], 0) << item.origin << " (kind " << item.parameters.front()
+                                           << ") paints nothing on either season";
+}
+
+} // namespace
