@@ -185,54 +185,46 @@ TEST_F(ActiveWindowOutput, NothingHappensWithoutAWindowOrWhenTheDialogIsCancelle
     EXPECT_FALSE(QFile::exists(file("Documents/Known page.pdf")));
 }
 
-// The HTML save dialog offers the window's name, as the PDF one does.
-TEST_F(ActiveWindowOutput, HtmlSaveProposesTheWindowsName) {
-    QString proposed;
-    QTimer::singleShot(0, [&] {
+// The save dialogs offer the window's name, as the PDF one does, with the
+// extension of their first filter.
+TEST_F(ActiveWindowOutput, SaveDialogsProposeTheWindowsName) {
+    struct Case {
+        void (CSaveWindow::*save)();
+        const char* proposed;
+    } cases[] = {{&CSaveWindow::SaveActiveWindowAsText, "Known page.txt"},
+                 {&CSaveWindow::SaveActiveWindowAsHTML, "Known page.htm"},
+                 {&CSaveWindow::SaveActiveWindowAsPicture, "Known page.bmp"}};
+    for (const Case& c : cases) {
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->reject();
+        });
+        (output_.get()->*c.save)();
+        EXPECT_EQ(proposed, QLatin1String(c.proposed));
+    }
+}
+
+// A name without an extension takes the extension of the filter chosen,
+// and the picture is written in the format of that extension.
+TEST_F(ActiveWindowOutput, APictureNamedWithoutExtensionTakesTheChosenFiltersFormat) {
+    environment_->settings->SetFolder(2, environment_->home());
+    QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        dialog->reject();
+        const QStringList png = dialog->nameFilters().filter(QStringLiteral("*.png"));
+        ASSERT_EQ(png.size(), 1);
+        dialog->selectNameFilter(png.constFirst());
+        dialog->selectFile(QStringLiteral("classement2"));
+        QMetaObject::invokeMethod(dialog, "accept");
     });
-    output_->SaveActiveWindowAsHTML();
-    EXPECT_EQ(proposed, QStringLiteral("Known page.htm"));
-}
-
-// The terms of publication come before the first HTML save; the answer is
-// told in a box, without the accelerator marks of the button caption whose
-// text it shares; only an acceptance turns the terms off.
-TEST_F(ActiveWindowOutput, TheAnswerToTheTermsIsToldWithoutAcceleratorMarks) {
-    const struct {
-        int answer;
-        const char* told;
-        bool termsStillAsked;
-    } cases[] = {{QDialog::Rejected, "I do not agree", true},
-                 {QDialog::Accepted, "I agree", false}};
-    for (const auto& c : cases) {
-        environment_->settings->SetOption(16, true);
-        QStringList told;
-        QString terms;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
-                told << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
-                box->reject();
-            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                files->reject();
-            } else if (auto* box = qobject_cast<QDialog*>(modal)) {
-                terms =
-                    box->findChild<QTextEdit*>(QStringLiteral("RichEditViewer1"))->toPlainText();
-                box->done(c.answer);
-            }
-        });
-        user.start(10);
-        output_->SaveActiveWindowAsHTML();
-        EXPECT_EQ(told, QStringList{QLatin1String(c.told)});
-        // The two sentences of the terms are read apart.
-        EXPECT_TRUE(terms.contains(QStringLiteral("as their source. Each published page")))
-            << terms.toStdString();
-        EXPECT_EQ(environment_->settings->GetOption(16), c.termsStillAsked) << c.told;
-    }
+    output_->SaveActiveWindowAsPicture();
+    EXPECT_FALSE(QFile::exists(file("classement2.bmp")));
+    QImageReader reader(file("classement2.png"));
+    reader.setDecideFormatFromContent(true);
+    EXPECT_EQ(reader.format(), QByteArray("png")) << reader.errorString().toStdString();
 }

@@ -1,6 +1,7 @@
 #include "SaveFileDialog.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 QStringList nameFiltersOf(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -15,9 +16,40 @@ QStringList nameFiltersOf(const QString& filter) {
     return filters;
 }
 
+namespace {
+
+// The extension of a name filter's first pattern ("PNG (*.png)" gives
+// "png"); empty for a pattern without a fixed one ("*.*").
+QString filterExtension(const QString& nameFilter) {
+    const QString patterns = nameFilter.section(QLatin1Char('('), -1);
+    static const QRegularExpression extension(QStringLiteral("\\*\\.([A-Za-z0-9]+)\\b"));
+    const QRegularExpressionMatch match = extension.match(patterns);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// A name typed without an extension takes that of the filter chosen when the
+// user accepts, or else the default one, as the system's save dialog does;
+// the overwrite question then asks about the file that will be written.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& defaultExtension)
+        : QFileDialog(parent), defaultExtension_(defaultExtension) {}
+
+    void accept() override {
+        const QString chosen = filterExtension(selectedNameFilter());
+        setDefaultSuffix(chosen.isEmpty() ? defaultExtension_ : chosen);
+        QFileDialog::accept();
+    }
+
+private:
+    QString defaultExtension_;
+};
+
+} // namespace
+
 QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter,
                         const QString& defaultExtension, const QString& proposedName) {
-    QFileDialog dialog(parent);
+    SaveDialog dialog(parent, defaultExtension);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(folder);

@@ -7,9 +7,10 @@ class QWidget;
 
 // The save dialog of the outputs: starts in a folder, offers a filter of
 // "description|pattern|description|pattern..." entries with the first one
-// chosen, adds the default extension, asks before overwriting a file and
-// accepts only an existing folder. Empty when cancelled. A proposed name,
-// when given, is offered first.
+// chosen, gives a name without an extension that of the filter chosen (the
+// default extension for a filter without one), asks before overwriting a
+// file and accepts only an existing folder. Empty when cancelled. A proposed
+// name, when given, is offered first.
 QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter,
                         const QString& defaultExtension, const QString& proposedName = {});
 

@@ -119,7 +119,7 @@ struct CSaveWindow::OutputKind {
 namespace {
 
 const auto textOutput = CSaveWindow::OutputKind{
-    CSaveWindow::OutputKind::Text, 15, 40, 48, false, 41, 42, 3, "txt", 43, false};
+    CSaveWindow::OutputKind::Text, 15, 40, 48, false, 41, 42, 3, "txt", 43, true};
 const auto htmlOutput = CSaveWindow::OutputKind{
     CSaveWindow::OutputKind::Html, 16, 44, 49, true, 45, 46, 4, "htm", 47, true};
 const auto xmlOutput = CSaveWindow::OutputKind{
@@ -262,8 +262,8 @@ void CSaveWindow::SavePictureAs(TFenetreMDI& window) {
         return;
     // The first format's pattern ("*.bmp") gives the dialog's extension.
     extension.remove(QLatin1String("*."));
-    const QString fileName =
-        askSaveFileName(mainWindow_, settings_.GetFolder(pictureFolder), filter, extension);
+    const QString fileName = askSaveFileName(mainWindow_, settings_.GetFolder(pictureFolder),
+                                             filter, extension, fileNameOf(window, extension));
     if (!fileName.isEmpty())
         SavePictureToFile(window, fileName);
 }
