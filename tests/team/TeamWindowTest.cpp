@@ -2,6 +2,7 @@
 
 #include "menus/HMIPopupMenu.h"
 #include "windows/team/StatistiquesEquipe.h"
+#include "windows/team/TeamPageTable.h"
 
 #include <QAction>
 
@@ -76,6 +77,22 @@ TEST_F(TeamWindowTest, ParametersOutOfRangeOpenASaneWindow) {
     const auto window = Open(1, 3, 4);
     EXPECT_EQ(window->Team(), 3);
     EXPECT_EQ(window->RankShown(), 4);
+}
+
+// Every page the window opens on names itself before the team.
+TEST_F(TeamWindowTest, EveryPagesTitleNamesThePage) {
+    for (int page = 1; page <= TeamPageCount; ++page) {
+        const auto window = Open(page, 2);
+        if (window->Page != page)
+            continue;
+        const QString title = window->Titre_Fenetre();
+        EXPECT_FALSE(title.startsWith(window->TeamName(2))) << page << ": " << title.toStdString();
+    }
+    const auto referees = Open(27, 2);
+    ASSERT_EQ(referees->Page, 27);
+    EXPECT_TRUE(referees->Titre_Fenetre().startsWith("Referees for " + referees->TeamName(2) +
+                                                     " - 1st matchday - 2004/05"))
+        << referees->Titre_Fenetre().toStdString();
 }
 
 TEST_F(TeamWindowTest, TheViewOptionsComeBackAtEachRefresh) {

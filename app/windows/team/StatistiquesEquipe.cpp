@@ -139,8 +139,6 @@ QString TStatistiquesEquipe::Titre_Fenetre() const {
         return team;
     const TTeamPageEntry& entry = TeamPageEntry(Page);
     const int title = seasonFinished_ ? entry.finishedTitle : entry.runningTitle;
-    if (title == 0)
-        return team;
     if (Page == 10)
         return formatWideText(Text(title), {Ordinal(rankShown_), team});
     return formatWideText(Text(title), {team});

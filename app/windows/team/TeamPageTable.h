@@ -4,8 +4,7 @@
 #include <cstdint>
 
 // The pages of the team statistics window: the popup item that shows each,
-// its caption and the title texts of a finished and of a running season
-// (0: the title is the team part alone).
+// its caption and the title texts of a finished and of a running season.
 struct TTeamPageEntry {
     int page;
     std::int32_t item;
@@ -32,7 +31,7 @@ inline constexpr std::array<TTeamPageEntry, TeamPageCount> TeamPages{{
     {21, 314, 30025, 30139, 30140}, {22, 315, 30026, 30141, 30142},
     {23, 316, 30027, 30143, 30144}, {24, 103, 30003, 30104, 30105},
     {25, 108, 30069, 30147, 30148}, {26, 109, 30070, 30149, 30150},
-    {27, 317, 30028, 0, 0},
+    {27, 317, 30028, 30151, 30151},
 }};
 
 inline const TTeamPageEntry& TeamPageEntry(int page) {
