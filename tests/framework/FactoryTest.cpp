@@ -136,6 +136,37 @@ TEST_F(Factory, ANewWindowOpensNormalBesideAMaximisedOne) {
     EXPECT_FALSE(second->parentWidget()->isMinimized());
 }
 
+// Windows opened one after another step down and right from the one
+// before, each wholly inside the workspace with its page unclipped, and
+// start again at the top left when the next step would leave it.
+TEST_F(Factory, NewWindowsCascadeInsideTheWorkspaceAndWrapToTheTopLeft) {
+    const QRect workspace = area_->viewport()->rect();
+    QPoint step;
+    int wraps = 0;
+    const QMdiSubWindow* previous = nullptr;
+    for (int n = 0; n < 16; ++n) {
+        TExampleWindow* window = Open({6});
+        ASSERT_NE(window, nullptr);
+        window->ZonePaintPaint(); // as its first screen paint does
+        const auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        EXPECT_TRUE(workspace.contains(frame->geometry())) << n;
+        EXPECT_GE(window->height(), window->ContentHeight()) << n;
+        if (!previous) {
+            EXPECT_EQ(frame->pos(), workspace.topLeft());
+        } else if (frame->pos() == workspace.topLeft()) {
+            ++wraps;
+        } else {
+            if (step.isNull())
+                step = frame->pos() - previous->pos();
+            EXPECT_EQ(frame->pos() - previous->pos(), step) << n;
+        }
+        previous = frame;
+    }
+    EXPECT_GT(step.y(), 0);
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_GT(wraps, 0);
+}
+
 TEST_F(Factory, TheUpdatedLeaguesWindowHasNoDrawingCommands) {
     kinds_.Add(TFenetreMDI::UpdatedLeaguesKind,
                [](const TWindowServices& services, const TParam&) -> TFormMDITmpl* {

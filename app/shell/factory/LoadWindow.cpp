@@ -4,6 +4,7 @@
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
+#include "WindowCascade.h"
 #include "WindowMessage.h"
 #include "windows/framework/FormMDITmpl.h"
 #include "windows/framework/WindowServices.h"
@@ -11,8 +12,10 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -78,6 +81,8 @@ QWidget* CLoadWindow::CreateWindow(int kind, bool restore, const TParam& paramet
             frame->showMaximized();
         if (restore)
             frame->showNormal();
+        if (left == NoBounds && !frame->isMinimized() && !frame->isMaximized())
+            PlaceNewWindow(*frame, *window);
     }
     busy_(false);
     return window;
@@ -105,6 +110,20 @@ TFormMDITmpl* CLoadWindow::CreateWindowOfKind(int kind, const TWindowServices& s
     if (services.mainMenu)
         services.mainMenu->SetEnabled(windowMenuItem, true);
     return window;
+}
+
+void CLoadWindow::PlaceNewWindow(QMdiSubWindow& frame, TFormMDITmpl& window) const {
+    const QRect workspace = area_.viewport()->rect();
+    // Measured from the top left, the page's size is not cut by the place
+    // the area chose for the window.
+    frame.move(workspace.topLeft());
+    window.ZonePaintPaint();
+    const QList<QMdiSubWindow*> frames = area_.subWindowList(QMdiArea::CreationOrder);
+    std::optional<QPoint> previous;
+    if (frames.size() > 1)
+        previous = frames[frames.size() - 2]->pos();
+    const int step = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+    frame.move(CascadePosition(previous, step, frame.size(), workspace));
 }
 
 void CLoadWindow::EnableSaveButtons(const TWindowServices& services, bool text, bool html,

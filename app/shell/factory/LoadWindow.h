@@ -10,6 +10,7 @@
 #include <string>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 class TFormMDITmpl;
 
@@ -44,6 +45,9 @@ private:
     // The window class of the kind, made and set up; null for a kind whose
     // window the program does not have.
     TFormMDITmpl* CreateWindowOfKind(int kind, const TWindowServices& services);
+    // A window opened without bounds: sized to its page, then cascaded in
+    // the workspace after the window opened before it.
+    void PlaceNewWindow(QMdiSubWindow& frame, TFormMDITmpl& window) const;
     // The toolbar's save buttons by the window's answers.
     static void EnableSaveButtons(const TWindowServices& services, bool text, bool html, bool xml);
 
