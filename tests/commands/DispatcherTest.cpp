@@ -282,7 +282,7 @@ TEST_F(Dispatcher, PlayerStatisticsOpenOnThePlayerChosenInThePicker) {
             ASSERT_EQ(found.size(), 1) << text;
             rows->setCurrentItem(found.front());
         };
-        pick("ListBoxTeams", "Real Madrid C.F.");
+        pick("ListBoxTeams", "Real Madrid");
         pick("ListBoxPlayers", "Kylian MBAPPE");
         click(picker, "ButtonSelect");
     });

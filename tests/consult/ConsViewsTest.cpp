@@ -51,7 +51,8 @@ std::map<QString, TeamEvents> SeasonEvents(const TFullSeason& season, int matchd
         if (game.matchday != matchday)
             continue;
         for (int side : {Home, Away}) {
-            TeamEvents& team = teams[side == Home ? game.homeTeam : game.awayTeam];
+            TeamEvents& team = teams[platform::fromAnsi(
+                SampleClubName(side == Home ? game.homeTeam : game.awayTeam))];
             const TSideEvents& events = season.events[n].sides[std::size_t(side)];
             for (const TGoalEvent& goal : events.goals)
                 team.goals.insert(QStringLiteral("%1|%2|%3|%4")

@@ -40,17 +40,15 @@ protected:
         return folder;
     }
     // One output (txt or html) of page 1 of the window, dumped with the arguments.
-    QString Dump(const QString& league, int kind, const QStringList& more,
-                 const char* extension) {
+    QString Dump(const QString& league, int kind, const QStringList& more, const char* extension) {
         const QString out = folder_.filePath(QStringLiteral("out-%1-%2").arg(kind).arg(++dumps_));
         std::ostringstream errors;
         const QStringList arguments =
             QStringList{league, QString::number(kind), "--page", "1", "--out", out} + more;
         EXPECT_EQ(windowdump::Run(arguments, CWindowKinds::Program(), errors), windowdump::Made)
             << errors.str();
-        return QString::fromUtf8(
-            testsupport::readFile(QDir(out).filePath(QStringLiteral("%1-1.%2").arg(kind).arg(
-                QLatin1String(extension)))));
+        return QString::fromUtf8(testsupport::readFile(
+            QDir(out).filePath(QStringLiteral("%1-1.%2").arg(kind).arg(QLatin1String(extension)))));
     }
     QString ThreeSeasons() {
         return DataFolder(QStringLiteral(THREE_SEASONS_DIR),
@@ -88,9 +86,9 @@ TEST_F(SeasonsDumpTest, PreviousResultsOfTheComingGamesComeFromTheEarlierSeasons
         Rows(Dump(league, 2, {"--param", "100", "--item", "101", "--data", data}, "html"));
     // Matchday 5: Gamma v Alpha 1-3 in 2022/23 and 0-1 in 2023/24; Delta v
     // Beta 2-0 and 1-2; matchday 6: Delta v Alpha 1-2 and 2-2.
-    for (const char* row : {"Gamma - Alpha 2022 - 5th - 1 3", "2023 - 5th - 0 1",
-                            "Delta - Beta 2022 - 5th - 2 0", "2023 - 5th - 1 2",
-                            "Delta - Alpha 2022 - 6th - 1 2", "2023 - 6th - 2 2"})
+    for (const char* row :
+         {"Gamma - Alpha 2022 - 5th - 1 3", "2023 - 5th - 0 1", "Delta - Beta 2022 - 5th - 2 0",
+          "2023 - 5th - 1 2", "Delta - Alpha 2022 - 6th - 1 2", "2023 - 6th - 2 2"})
         EXPECT_TRUE(rows.filter(QLatin1String(row)).size() == 1) << row << "\n"
                                                                  << rows.join('\n').toStdString();
 
@@ -102,9 +100,9 @@ TEST_F(SeasonsDumpTest, PreviousResultsOfTheComingGamesComeFromTheEarlierSeasons
               windowdump::Failed);
     EXPECT_NE(errors.str().find("popup item 101 is disabled"), std::string::npos) << errors.str();
     errors.str(std::string());
-    EXPECT_EQ(windowdump::Run({league, "2", "--item", "7", "--data", data, "--out",
-                               folder_.filePath("none")},
-                              CWindowKinds::Program(), errors),
+    EXPECT_EQ(windowdump::Run(
+                  {league, "2", "--item", "7", "--data", data, "--out", folder_.filePath("none")},
+                  CWindowKinds::Program(), errors),
               windowdump::Failed);
     EXPECT_NE(errors.str().find("no popup item 7"), std::string::npos) << errors.str();
     EXPECT_EQ(windowdump::Run({league, "2", "--data", folder_.filePath("missing"), "--out",
@@ -171,8 +169,10 @@ TEST_F(SeasonsDumpTest, LeagueComparisonAddsTheOtherLeagueOfTheSeason) {
 
 // The season under way of the sample leagues opens with its first matchday
 // listed, and the earlier results of the coming opponents from the sample
-// seasons before: Deportivo Alavés v Getafe CF 0-2 on matchday 23 of
-// 2025/26, FC Barcelona v Athletic Club 6-0 on matchday 20 of 2015/16.
+// seasons before. Counted from the season texts: 8 of the 10 games of
+// matchday 1 were played in 2015/16 or 2025/26 with the same home side (not
+// Racing de Santander - Villarreal, Racing being promoted, nor Deportivo La
+// Coruña - Elche CF, who were never in one season together).
 TEST_F(SeasonsDumpTest, TheSeasonUnderWayListsItsNextMatchdayAndEarlierResults) {
     const QString data =
         DataFolder(testsupport::programDir() + QStringLiteral("/sample"),
@@ -182,17 +182,36 @@ TEST_F(SeasonsDumpTest, TheSeasonUnderWayListsItsNextMatchdayAndEarlierResults) 
     const qsizetype first = matches.indexOf(QStringLiteral("1st matchday - Outward match"));
     ASSERT_GE(first, 0) << matches.join('\n').toStdString();
     EXPECT_EQ(matches.at(first + 1), QStringLiteral("Sunday, August 16th 2026"));
-    EXPECT_EQ(matches.at(first + 2), QString::fromUtf8("Club Atlético de Málaga CF"));
+    EXPECT_EQ(matches.at(first + 2), QString::fromUtf8("Atlético de Madrid Málaga CF"));
+    EXPECT_EQ(matches.at(first + 3), QString::fromUtf8("Racing de Santander Villarreal"));
     EXPECT_EQ(matches.at(first + 8), QString::fromUtf8("Deportivo Alavés Getafe CF"));
-    EXPECT_EQ(matches.at(first + 11), QString::fromUtf8("Valencia CF Real Betis Balompié"));
+    EXPECT_EQ(matches.at(first + 11), QString::fromUtf8("Valencia CF Real Betis"));
 
     const QStringList previous =
         Rows(Dump(league, 2, {"--param", "100", "--item", "101", "--data", data}, "html"));
-    for (const char* row : {"Deportivo Alavés - Getafe CF 2025 - 23rd - 0 2",
-                            "FC Barcelona - Athletic Club 2015 - 20th - 6 0"})
-        EXPECT_EQ(previous.filter(QString::fromUtf8(row)).size(), 1)
-            << row << "\n"
-            << previous.join('\n').toStdString();
+    const qsizetype day1 =
+        previous.indexOf(QStringLiteral("1st matchday - 08/16/2026 - Outward match"));
+    const qsizetype day2 =
+        previous.indexOf(QStringLiteral("2nd matchday - 08/23/2026 - Outward match"));
+    ASSERT_GE(day1, 0) << previous.join('\n').toStdString();
+    ASSERT_GT(day2, day1) << previous.join('\n').toStdString();
+    // A game's row, then one row for each further meeting; the record closes its last row.
+    const QStringList expected{
+        QString::fromUtf8("Atlético de Madrid - Málaga CF 2015 - 35th - 1 0 1w. 0d. 0l."),
+        QStringLiteral("Barcelona - Athletic Club 2015 - 20th - 6 0"),
+        QStringLiteral("2025 - 13th - 4 0 2w. 0d. 0l."),
+        QStringLiteral("Real Madrid - Real Sociedad 2015 - 17th - 3 1"),
+        QStringLiteral("2025 - 24th - 4 1 2w. 0d. 0l."),
+        QStringLiteral("RCD Espanyol - Levante UD 2015 - 14th - 1 1"),
+        QStringLiteral("2025 - 32nd - 0 0 0w. 2d. 0l."),
+        QStringLiteral("Sevilla - Rayo Vallecano 2015 - 6th - 3 2"),
+        QStringLiteral("2025 - 27th - 1 1 1w. 1d. 0l."),
+        QString::fromUtf8("Deportivo Alavés - Getafe CF 2025 - 23rd - 0 2 0w. 0d. 1l."),
+        QStringLiteral("RC Celta - CA Osasuna 2025 - 23rd - 1 2 0w. 0d. 1l."),
+        QStringLiteral("Valencia CF - Real Betis 2015 - 4th - 0 0"),
+        QStringLiteral("2025 - 12th - 1 1 0w. 2d. 0l."),
+    };
+    EXPECT_EQ(previous.mid(day1 + 1, day2 - day1 - 1), expected);
 }
 
 } // namespace

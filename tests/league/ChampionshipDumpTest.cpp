@@ -2,7 +2,7 @@
 #include "ProgramFolder.h"
 #include "SeasonReader.h"
 #include "shell/factory/WindowKinds.h"
-#include "TeamName.h"
+#include "TableFixture.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -100,7 +100,8 @@ TEST_F(ChampionshipDumpTest, AFinishedSeasonShowsItsOutcome) {
     EXPECT_GT(QImage(out.filePath(QStringLiteral("16-1.png"))).height(), 150);
     const QByteArray html = testsupport::readFile(out.filePath(QStringLiteral("16-1.html")));
     EXPECT_TRUE(html.contains("<title>Results of league Spain")) << html.toStdString();
-    EXPECT_TRUE(html.contains("&nbsp;Champion:&nbsp;</td><td class=\"clsTeam\">&nbsp;FC Barcelona"))
+    EXPECT_TRUE(
+        html.contains("&nbsp;Champion:&nbsp;</td><td class=\"clsTeam\">&nbsp;Barcelona&nbsp;"))
         << html.toStdString();
     EXPECT_TRUE(html.contains("&nbsp;Best defense:&nbsp;</td><td class=\"clsTeam\">&nbsp;Atl"))
         << html.toStdString();
@@ -116,21 +117,24 @@ TEST_F(ChampionshipDumpTest, TheLeadingTeamPageListsRunsAndCounts) {
     EXPECT_GT(QImage(out.filePath(QStringLiteral("16-3.png"))).height(), 600);
     const QByteArray html = testsupport::readFile(out.filePath(QStringLiteral("16-3.html")));
     EXPECT_TRUE(html.contains("<title>Leading team of the league Spain")) << html.toStdString();
-    // FC Barcelona led from the 11th matchday to the end: 30 matchdays in all.
+    // Barcelona led from the 11th matchday to the end: 30 matchdays in all.
     EXPECT_TRUE(
-        html.contains("&nbsp;30&nbsp;</td><td class=\"clsCaptionTeamName\">&nbsp;FC Barcelona"))
+        html.contains("&nbsp;30&nbsp;</td><td class=\"clsCaptionTeamName\">&nbsp;Barcelona&nbsp;"))
         << html.toStdString();
     EXPECT_EQ(html.count("38th matchday"), 1);
 }
 
 // The cross table's text holds the score of every game of the season, in
-// the row of its home team and the column of its away team.
+// the row of its home team and the column of its away team (named as the
+// build names the sample's clubs).
 TEST_F(ChampionshipDumpTest, TheCrossTableTextHoldsEveryResultOfTheSeason) {
     TSeasonReader reader;
     const auto season =
         reader.Read(testsupport::fixturePath(QStringLiteral("seasons/es-2015-16.txt")));
     ASSERT_TRUE(season);
-    const auto name = [](const QString& team) { return platform::fromAnsi(ShortTeamName(team)); };
+    const auto name = [](const QString& team) {
+        return platform::fromAnsi(tabletest::SampleClubName(team));
+    };
     std::map<std::pair<QString, QString>, QString> results;
     for (const TSeasonGame& game : season->games)
         results[{name(game.homeTeam), name(game.awayTeam)}] =

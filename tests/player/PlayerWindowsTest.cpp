@@ -138,7 +138,7 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
     const QByteArray scorers = Read(english, "8-1.txt");
     EXPECT_TRUE(scorers.startsWith("Scorers ranking - 2025/26 - Spain"))
         << scorers.left(200).toStdString();
-    EXPECT_TRUE(scorers.contains("\n1. Kylian MBAPPE (+1) (Real Madrid C.F.)  25\n"));
+    EXPECT_TRUE(scorers.contains("\n1. Kylian MBAPPE (+1) (Real Madrid)  25\n"));
     EXPECT_TRUE(Read(english, "8-6.txt").contains("\n\nNo scorer.\n"))
         << "minutes per goal only for their type";
     const QString productivity = folder_.filePath(windows[1].arguments.join('_') + "brezolen");
@@ -160,7 +160,7 @@ TEST_F(PlayerWindowsTest, EveryPageOfEachWindowIsWrittenInEnglishAndGreek) {
         << Read(penalties, "10-2.txt").left(100).toStdString();
     EXPECT_TRUE(Read(penalties, "10-1.html").contains("clsNumberLine1"));
     const QString crowds = folder_.filePath(windows[5].arguments.join('_') + "brezolen");
-    EXPECT_TRUE(Read(crowds, "15-1.txt").contains("\n 1. Real Madrid C.F.   52,197\n"))
+    EXPECT_TRUE(Read(crowds, "15-1.txt").contains("\n 1. Real Madrid        52,197\n"))
         << Read(crowds, "15-1.txt").left(300).toStdString();
     EXPECT_TRUE(Read(crowds, "15-1.xml").contains("<table sort=\"descending\">"));
     const QString substitutions = folder_.filePath(windows[8].arguments.join('_') + "brezolen");
@@ -214,7 +214,7 @@ TEST_F(PlayerWindowsTest, TheTopScorersPagesInEnglishAndGreek) {
     }
     const QString out = Dump(15, 10, "brezolen");
     const QByteArray summary = Read(out, "24-1.txt");
-    EXPECT_TRUE(summary.startsWith("About Kylian MBAPPE (Real Madrid C.F.) - 2025/26 - Spain"))
+    EXPECT_TRUE(summary.startsWith("About Kylian MBAPPE (Real Madrid) - 2025/26 - Spain"))
         << summary.left(100).toStdString();
     for (const char* line : {"\nPosition: Forward\n", "\nGoals scored: 25\n", "\nPasses: None\n",
                              "\nMatches played: 31\n"})

@@ -192,8 +192,9 @@ TEST_F(FullSampleLeagueTest, HoldsTheGamesEventsAsTheTextGivesThem) {
     EXPECT_EQ(league_->GetScorerName(2, 4, 2, 21), 0);
 }
 
-// Red cards per team and per player (league names) as the season text lists
-// them: every "Red:" and every "Yellow-Red:" entry of a team's block.
+// Red cards per team and per player (league names, the clubs' as the build
+// names them) as the season text lists them: every "Red:" and every
+// "Yellow-Red:" entry of a team's block.
 struct RedCardCounts {
     std::map<std::string, int> teams;
     std::map<std::pair<std::string, std::string>, int> players;
@@ -210,7 +211,7 @@ RedCardCounts CountRedCardsOfText(const QString& path) {
     std::string team;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         if (const auto block = teamBlock.match(line); block.hasMatch())
-            team = ShortTeamName(block.captured(1));
+            team = SampleClubName(block.captured(1));
         const auto red = redLine.match(line);
         if (!red.hasMatch())
             continue;
@@ -225,8 +226,8 @@ RedCardCounts CountRedCardsOfText(const QString& path) {
 }
 
 TEST_F(FullSampleLeagueTest, CountsEachSendingOffOnceForItsTeamAndItsPlayer) {
-    const RedCardCounts text =
-        CountRedCardsOfText(testsupport::fixturePath(QStringLiteral("seasons/es-2025-26-full.txt")));
+    const RedCardCounts text = CountRedCardsOfText(
+        testsupport::fixturePath(QStringLiteral("seasons/es-2025-26-full.txt")));
     // 69 "Red:" and 38 "Yellow-Red:" entries.
     EXPECT_EQ(text.total, 107);
 
@@ -250,20 +251,19 @@ TEST_F(FullSampleLeagueTest, CountsEachSendingOffOnceForItsTeamAndItsPlayer) {
 // A sending-off for a second yellow card whose first the text does not list
 // still shows as two yellow cards of the player.
 TEST_F(TableTest, ASecondYellowWithoutItsFirstIsStoredAsTwoYellowCards) {
-    const QString path =
-        folder_.write(QStringLiteral("cards.txt"),
-                      "= Testland | Liga 2025/26\n"
-                      "\xE2\x96\xAA Regular Season - 1\n"
-                      "Sat Aug 16 19:30 UTC+2 @ Big Ground, Town, Att: 100\n"
-                      "  Alpha v Beta  0-0 (0-0)\n"
-                      "\n"
-                      "Alpha: Al One - Al Two\n"
-                      "    Yellow: Al One 10'\n"
-                      "    Yellow-Red: Al One 50', Al Two 60'\n"
-                      "\n"
-                      "Beta: Bo - Bi\n"
-                      "\n"
-                      "Refs: Ref One\n");
+    const QString path = folder_.write(QStringLiteral("cards.txt"),
+                                       "= Testland | Liga 2025/26\n"
+                                       "\xE2\x96\xAA Regular Season - 1\n"
+                                       "Sat Aug 16 19:30 UTC+2 @ Big Ground, Town, Att: 100\n"
+                                       "  Alpha v Beta  0-0 (0-0)\n"
+                                       "\n"
+                                       "Alpha: Al One - Al Two\n"
+                                       "    Yellow: Al One 10'\n"
+                                       "    Yellow-Red: Al One 50', Al Two 60'\n"
+                                       "\n"
+                                       "Beta: Bo - Bi\n"
+                                       "\n"
+                                       "Refs: Ref One\n");
     TFullSeasonReader reader;
     const auto season = reader.Read(path);
     ASSERT_TRUE(season) << reader.ErrorText().toStdString();

@@ -26,6 +26,18 @@ constexpr int NotPlayed = 255;
 
 } // namespace
 
+std::string SampleClubName(const QString& textName) {
+    static const TSeason named = [] {
+        TSeason season;
+        QString error;
+        std::optional<TClubNames> names = ReadClubNames(QStringLiteral(SAMPLE_CLUB_NAMES), error);
+        EXPECT_TRUE(names) << error.toStdString();
+        season.clubNames = names.value_or(TClubNames{});
+        return season;
+    }();
+    return LeagueTeamName(named, textName);
+}
+
 std::vector<SmallLeague::Game> RoundRobin(const std::vector<std::pair<int, int>>& scores) {
     static const int pairs[12][2] = {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3},
                                      {2, 1}, {4, 3}, {3, 1}, {4, 2}, {4, 1}, {3, 2}};

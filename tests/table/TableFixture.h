@@ -80,6 +80,11 @@ protected:
     int files_ = 0;
 };
 
+// The name (Windows-1252) the build gives a club of a Spanish sample season
+// text: its table of club names, else the text's, shortened; for the tests
+// that hold a sample league against its season text.
+std::string SampleClubName(const QString& textName);
+
 // The row of a team (1-based).
 const TStandingsRow& Row(const TStandings& rows, int team);
 

@@ -15,7 +15,7 @@
 namespace {
 
 // The window made by the program's factory over the build's sample league of
-// the 2015/16 Spanish season (team 5 FC Barcelona, champion; team 8 Levante
+// the 2015/16 Spanish season (team 3 Barcelona, champion; team 7 Levante
 // UD, last), as windowdump writes it.
 class TeamDumpTest : public ::testing::Test {
 protected:
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(TeamDumpTest, BothPagesAreWrittenAsPictureTextAndHtmlInEnglishAndGreek) {
     for (const char* language : {"brezolen", "brezolgr"})
-        for (int team : {5, 8})
+        for (int team : {3, 7})
             for (int page : {1, 2}) {
                 const QString out = Dump(team, page, language);
                 const QString base = QStringLiteral("17-%1").arg(page);
@@ -71,16 +71,16 @@ TEST_F(TeamDumpTest, BothPagesAreWrittenAsPictureTextAndHtmlInEnglishAndGreek) {
                 EXPECT_GT(QImage(QDir(out).filePath(base + ".png")).height(), 150);
             }
 
-    const QByteArray champion = Read(folder_.filePath("5-1-brezolen"), "17-1.txt");
-    EXPECT_TRUE(champion.startsWith("General information on FC Barcelona - 2015/16 - Spain"))
+    const QByteArray champion = Read(folder_.filePath("3-1-brezolen"), "17-1.txt");
+    EXPECT_TRUE(champion.startsWith("General information on Barcelona - 2015/16 - Spain"))
         << champion.left(100).toStdString();
     EXPECT_TRUE(champion.contains("\n - League table 1\n")) << champion.toStdString();
     EXPECT_TRUE(champion.contains("\nNumber of wins 29\nNumber of draws  4\n"))
         << champion.toStdString();
-    const QByteArray championHtml = Read(folder_.filePath("5-1-brezolen"), "17-1.html");
+    const QByteArray championHtml = Read(folder_.filePath("3-1-brezolen"), "17-1.html");
     EXPECT_TRUE(championHtml.contains("clsTablePlaceValue\">&nbsp;1st&nbsp;"));
 
-    const QByteArray last = Read(folder_.filePath("8-2-brezolen"), "17-2.txt");
+    const QByteArray last = Read(folder_.filePath("7-2-brezolen"), "17-2.txt");
     EXPECT_TRUE(last.contains("\n38th matchday 05/15 Rayo Vallecano      (19) Levante UD"))
         << last.toStdString();
     EXPECT_TRUE(
@@ -89,8 +89,8 @@ TEST_F(TeamDumpTest, BothPagesAreWrittenAsPictureTextAndHtmlInEnglishAndGreek) {
     EXPECT_TRUE(last.contains("\nWorst loss: 5 - 1 (Granada CF (34th)).\n"));
 
     // The champion's picture: the cup and the star beside its place.
-    const QImage picture(QDir(folder_.filePath("5-1-brezolen")).filePath("17-1.png"));
-    const QImage plain(QDir(folder_.filePath("8-1-brezolen")).filePath("17-1.png"));
+    const QImage picture(QDir(folder_.filePath("3-1-brezolen")).filePath("17-1.png"));
+    const QImage plain(QDir(folder_.filePath("7-1-brezolen")).filePath("17-1.png"));
     EXPECT_GT(picture.height(), plain.height()) << "the cup's three lines";
 }
 
@@ -99,7 +99,7 @@ TEST_F(TeamDumpTest, BothPagesAreWrittenAsPictureTextAndHtmlInEnglishAndGreek) {
 // gender of "matchday" ("1\xC3\xA8re" in French where the painted page has
 // "1er").
 TEST_F(TeamDumpTest, HtmlCellsOfTheBestWinAndGenderOfThePlaces) {
-    const QByteArray last = Read(Dump(8, 2, "brezolen"), "17-2.html");
+    const QByteArray last = Read(Dump(7, 2, "brezolen"), "17-2.html");
     EXPECT_TRUE(last.contains("<td class=\"clsHighestWinFixture\">&nbsp;3 - 0&nbsp;</td>"
                               "<td class=\"clsHighestWinDay\">&nbsp; (Sporting Gij"))
         << last.toStdString();
@@ -107,7 +107,7 @@ TEST_F(TeamDumpTest, HtmlCellsOfTheBestWinAndGenderOfThePlaces) {
                               "<td class=\"clsHighestLossDay\">&nbsp; (Granada CF (34th)).&nbsp;"
                               "</td></tr>"));
 
-    const QByteArray champion = Read(Dump(5, 1, "brezolfr"), "17-1.html");
+    const QByteArray champion = Read(Dump(3, 1, "brezolfr"), "17-1.html");
     EXPECT_EQ(champion.count("clsTablePlaceValue\">&nbsp;1&egrave;re&nbsp;"), 2)
         << champion.toStdString();
     EXPECT_TRUE(champion.contains("clsTablePlaceValue\">&nbsp;2&egrave;me&nbsp;"));

@@ -6,12 +6,17 @@
 #include <map>
 #include <set>
 
+std::string LeagueTeamName(const TSeason& season, const QString& name) {
+    const auto renamed = season.clubNames.find(name);
+    return ShortTeamName(renamed != season.clubNames.end() ? renamed->second : name);
+}
+
 std::optional<TLeagueLayout> LayOutSeason(const TSeason& season, QString& error) {
     std::map<QString, std::string> shortNames;
     int matchdays = 0;
     for (const TSeasonGame& game : season.games) {
-        shortNames.emplace(game.homeTeam, ShortTeamName(game.homeTeam));
-        shortNames.emplace(game.awayTeam, ShortTeamName(game.awayTeam));
+        shortNames.emplace(game.homeTeam, LeagueTeamName(season, game.homeTeam));
+        shortNames.emplace(game.awayTeam, LeagueTeamName(season, game.awayTeam));
         matchdays = std::max(matchdays, game.matchday);
     }
     TLeagueLayout layout;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClubNames.h"
+
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -24,4 +26,5 @@ struct TSeason {
     int firstYear = 0;
     int secondYear = 0;
     std::vector<TSeasonGame> games;
+    TClubNames clubNames; // the league's names of the clubs a table renames
 };
