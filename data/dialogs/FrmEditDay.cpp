@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,26 +118,16 @@ bool TFormEditDay::GetDefaultMarksPending(int team, int list) const {
 }
 
 void TFormEditDay::BuildForm() {
-    treeViewPage_ = new QTreeWidget(this);
-    treeViewPage_->setObjectName(QStringLiteral("TreeViewPage"));
-    treeViewPage_->setHeaderHidden(true);
+    TEditorParts parts = NewEditorParts(this, treeWidth);
+    treeViewPage_ = parts.tree;
     treeViewPage_->setRootIsDecorated(false);
-    treeViewPage_->setFixedWidth(treeWidth);
     connect(treeViewPage_, &QTreeWidget::currentItemChanged, this,
             &TFormEditDay::TreeViewPageClick);
-
-    imageLogoDialog_ = new QLabel(this);
-    imageLogoDialog_->setObjectName(QStringLiteral("ImageLogoDialog"));
+    imageLogoDialog_ = parts.dialogLogo;
     if (!logoFrames_.empty())
         imageLogoDialog_->setPixmap(logoFrames_.front());
-    imageLogoPage_ = new QLabel(this);
-    imageLogoPage_->setObjectName(QStringLiteral("ImageLogoPage"));
-    panelTitle_ = new QLabel(this);
-    panelTitle_->setObjectName(QStringLiteral("PanelTitle"));
-    panelTitle_->setFrameShape(QFrame::Panel);
-    QFont titleFont = panelTitle_->font();
-    titleFont.setBold(true);
-    panelTitle_->setFont(titleFont);
+    imageLogoPage_ = parts.pageLogo;
+    panelTitle_ = parts.title;
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("Pages"));
@@ -167,14 +156,11 @@ void TFormEditDay::BuildForm() {
     games->addStretch();
     games->addWidget(buttonGamePrevious_);
     games->addWidget(buttonGameNext_);
-    LayOutEditor(this, {imageLogoDialog_,
-                        imageLogoPage_,
-                        treeViewPage_,
-                        panelTitle_,
-                        pages_,
-                        games,
-                        {buttonSaveDayXML_},
-                        {buttonOK_, buttonCancel, buttonHelp}});
+    parts.pages = pages_;
+    parts.underPages = games;
+    parts.leftButtons = {buttonSaveDayXML_};
+    parts.rightButtons = {buttonOK_, buttonCancel, buttonHelp};
+    LayOutEditor(this, parts);
     setMinimumSize(clientWidth, clientHeight);
 }
 
