@@ -7,6 +7,7 @@
 #include "EditorLayout.h"
 #include "IniFile.h"
 #include "LangMgr.h"
+#include "LeagueNames.h"
 #include "MessageForm.h"
 
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,10 @@ constexpr int plainMinutePicture = 84;
 constexpr int addedMinutePicture = 83;
 constexpr int ownGoalPicture = 54;
 constexpr int teamIconSize = 15;
+// The narrowest the fixture's team names and an event page's head are, so
+// that short names leave the page as it looks with longer ones.
+constexpr int teamNameWidth = 150;
+constexpr int headWidth = 300;
 
 int pagePicture(int page) {
     return page == TFormEditDay::PageCount ? absentPagePicture : firstPagePicture + page - 1;
@@ -188,6 +195,7 @@ bool TFormEditDay::LoadLeague(std::uint32_t handle) {
     const bool opened = workLeague_.Open(handle);
     if (opened) {
         LoadTeamBlazons();
+        FitTeamNames();
         SetCaptionsAndPages();
         BuildPopupMenus();
         ShowCurrentPage();
@@ -328,17 +336,28 @@ void TFormEditDay::MarkModified() {
         buttonOK_->setEnabled(true);
 }
 
-void TFormEditDay::SetLabelFitted(const QString& text, QLabel* label) const {
-    const QFontMetrics metrics(label->font());
-    const int room = label->width();
-    QString shown = text;
-    if (metrics.horizontalAdvance(shown) > room) {
-        const QString ellipsis = QStringLiteral("...");
-        while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > room)
-            shown.chop(1);
-        shown += ellipsis;
-    }
-    label->setText(shown);
+// The team names show whole: the fixture's names as wide as the league's
+// widest name needs, the head of each event page as wide as its two widest.
+void TFormEditDay::FitTeamNames() {
+    QStringList names;
+    for (int team = 1; team <= work()->GetNumberTeams(); ++team)
+        names << leaguenames::TeamText(*work(), team);
+    const auto widest = [&names](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int most = 0;
+        for (const QString& name : names)
+            most = std::max(most, metrics.horizontalAdvance(name));
+        return most;
+    };
+    const int widestName = widest(labelHome_->font());
+    for (QLabel* label : {labelHome_, labelAway_})
+        label->setFixedWidth(std::max(teamNameWidth, widestName));
+    for (const TEventPage& page : eventPages_)
+        if (page.header)
+            page.header->setMinimumWidth(
+                std::max(headWidth,
+                         2 * widest(page.header->font()) +
+                             page.header->fontMetrics().horizontalAdvance(QStringLiteral(" - "))));
 }
 
 void TFormEditDay::MoveGame(bool forward) {

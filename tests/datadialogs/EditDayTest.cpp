@@ -399,10 +399,12 @@ TEST_F(EditDayTest, BeforeStartTheEditorAnswersZeroWithoutShowing) {
     opened_.clear();
 }
 
-// Every page of the editor, on a league with players and marks, shows its
-// texts whole in every language: the page list among them.
+// Every page of the editor, on a league with players and marks and long
+// team names, shows its texts whole in every language: the page list and the
+// team names among them.
 TEST_F(EditDayTest, EveryPageShowsItsTextsWholeInEveryLanguage) {
     const std::uint32_t league = Open(PlayedLeague([](data::TLeagueData& league) {
+        UseLongTexts(league);
         league.SetPlayerName(2, 1, 1, "Casillas");
         league.SetMarkPlayer(2, 5);
     }));

@@ -32,9 +32,22 @@ QString plain(QString text) {
     return text;
 }
 
+// A label that cut its text itself shows the start of it and an ellipsis,
+// the whole text in its tip.
+bool elided(const QLabel& label) {
+    for (const QString& ellipsis : {QStringLiteral("..."), QStringLiteral("\u2026")})
+        if (label.text().endsWith(ellipsis) && label.toolTip() != label.text() &&
+            label.toolTip().startsWith(label.text().chopped(ellipsis.size())))
+            return true;
+    return false;
+}
+
 void checkLabel(const QLabel& label, QStringList& clipped) {
     if (label.text().isEmpty() || !label.pixmap().isNull())
         return;
+    if (elided(label))
+        clipped << describe(label, label.toolTip(), label.width(),
+                            label.fontMetrics().horizontalAdvance(label.toolTip()));
     if (label.wordWrap()) {
         const int needs = label.heightForWidth(label.width());
         if (needs > label.height())

@@ -1,7 +1,0 @@
-#pragma once
-
-class QString;
-
-// The width a window needs for the window manager to show its title whole
-// in the title bar, beside the window's icon and its buttons.
-int TitleBarWidth(const QString& title);
