@@ -3,14 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
@@ -128,6 +131,21 @@ void checkList(const QListView& list, QStringList& clipped) {
     }
 }
 
+// An editable drop-down list shows its text in its edit field, beside its
+// arrow and inside its frame.
+void checkComboBox(const QComboBox& list, QStringList& clipped) {
+    if (!list.lineEdit())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = true;
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    if (!field.contains(list.lineEdit()->geometry()))
+        clipped << describe(list, list.currentText(), field.right() + 1,
+                            list.lineEdit()->geometry().right() + 1);
+}
+
 } // namespace
 
 // A window manager shows the title in the title bar beside the window's icon
@@ -157,6 +175,8 @@ QStringList ClippedTexts(const QWidget& window) {
             checkButton(*button, clipped);
         else if (const auto* list = qobject_cast<const QListView*>(widget))
             checkList(*list, clipped);
+        else if (const auto* dropDown = qobject_cast<const QComboBox*>(widget))
+            checkComboBox(*dropDown, clipped);
         else if (const auto* tree = qobject_cast<const QTreeView*>(widget))
             checkColumns(*tree, tree->header(), clipped);
         else if (const auto* table = qobject_cast<const QTableView*>(widget))
