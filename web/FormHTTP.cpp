@@ -55,16 +55,17 @@ void TFormHTTP::beginDownload(const QString& title, const QString& cancelCaption
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     setWindowTitle(QString());
-    LabelTitle->setText(title);
+    setFixedWidth(clientWidth);
+    showLine(title);
 }
 
 void TFormHTTP::showProgress(std::int64_t received, std::int64_t length) {
     if (length < 0) {
-        LabelTitle->setText(QStringLiteral("%1: %2").arg(title_).arg(received));
+        showLine(QStringLiteral("%1: %2").arg(title_).arg(received));
         ProgressBar1->hide();
         return;
     }
-    LabelTitle->setText(QStringLiteral("%1: %2/%3").arg(title_).arg(received).arg(length));
+    showLine(QStringLiteral("%1: %2/%3").arg(title_).arg(received).arg(length));
     // The bar counts in kilobytes so that long files stay within its int range.
     ProgressBar1->setMaximum(static_cast<int>(length / 1024));
     ProgressBar1->setValue(static_cast<int>(received / 1024));
@@ -72,7 +73,17 @@ void TFormHTTP::showProgress(std::int64_t received, std::int64_t length) {
 }
 
 void TFormHTTP::showFailure(const QString& text) {
-    LabelTitle->setText(title_ + QStringLiteral(" - ") + text);
+    showLine(title_ + QStringLiteral(" - ") + text);
+}
+
+// The window widens until the line shows whole, and keeps its width to the
+// next download, so that the counts do not make it jump.
+void TFormHTTP::showLine(const QString& text) {
+    LabelTitle->setText(text);
+    const QMargins margins = layout()->contentsMargins();
+    const int needs = LabelTitle->sizeHint().width() + margins.left() + margins.right();
+    if (needs > width())
+        setFixedWidth(needs);
 }
 
 void TFormHTTP::endDownload() {

@@ -9,7 +9,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The download window: the title of the current download with its progress.
+// The download window: the title of the current download with its progress,
+// on a line as wide as it needs.
 // Display mode 0 keeps it hidden, 1 shows it from the next download on and
 // leaves it shown, 2 shows it for each download only; while held it is shown
 // whatever the mode. Its Cancel button cancels the download.
@@ -27,6 +28,8 @@ public:
     void endDownload();
 
 private:
+    void showLine(const QString& text);
+
     std::uint16_t displayMode_ = 0;
     bool shownSinceMode1_ = false;
     bool held_ = false;

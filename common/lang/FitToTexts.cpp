@@ -1,7 +1,9 @@
 #include "FitToTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -19,10 +21,14 @@
 
 namespace {
 
-// A control placed by the form rather than by a layout.
+// A control placed by the form rather than by a layout. The parts of a
+// drop-down list or a spin box (its edit field) are placed by the control
+// itself, within its own frame.
 bool isPlaced(const QWidget& widget) {
     const QWidget* parent = widget.parentWidget();
-    return !widget.isWindow() && parent && !parent->layout();
+    return !widget.isWindow() && parent && !parent->layout() &&
+           !qobject_cast<const QComboBox*>(parent) &&
+           !qobject_cast<const QAbstractSpinBox*>(parent);
 }
 
 QString withoutMnemonic(QString text) {

@@ -3,6 +3,7 @@
 #include "HelpPage.h"
 
 #include "LangMgr.h"
+#include "TitleFit.h"
 
 #include <algorithm>
 #include <array>
@@ -150,7 +151,9 @@ TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, i
 
     const int count = std::popcount(buttons);
     const int groupWidth = count > 0 ? count * buttonWidth + (count - 1) * buttonSpacing : 0;
-    const int clientWidth = std::max(blockWidth, groupWidth) + 2 * horzMargin;
+    // The box is never narrower than its title needs in the title bar.
+    const int clientWidth = std::max(std::max(blockWidth, groupWidth) + 2 * horzMargin,
+                                     TitleBarWidth(form->windowTitle()));
     const int clientHeight = blockHeight + buttonHeight + vertSpacing + 2 * vertMargin;
     form->setFixedSize(clientWidth, clientHeight);
     form->move(screen.width() / 2 - clientWidth / 2, screen.height() / 2 - clientHeight / 2);

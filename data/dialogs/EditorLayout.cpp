@@ -8,6 +8,25 @@
 
 #include <algorithm>
 
+TEditorParts NewEditorParts(QWidget* form, int treeWidth) {
+    TEditorParts parts;
+    parts.tree = new QTreeWidget(form);
+    parts.tree->setObjectName(QStringLiteral("TreeViewPage"));
+    parts.tree->setHeaderHidden(true);
+    parts.tree->setFixedWidth(treeWidth);
+    parts.dialogLogo = new QLabel(form);
+    parts.dialogLogo->setObjectName(QStringLiteral("ImageLogoDialog"));
+    parts.pageLogo = new QLabel(form);
+    parts.pageLogo->setObjectName(QStringLiteral("ImageLogoPage"));
+    parts.title = new QLabel(form);
+    parts.title->setObjectName(QStringLiteral("PanelTitle"));
+    parts.title->setFrameShape(QFrame::Panel);
+    QFont titleFont = parts.title->font();
+    titleFont.setBold(true);
+    parts.title->setFont(titleFont);
+    return parts;
+}
+
 void LayOutEditor(QWidget* form, const TEditorParts& parts) {
     auto* logos = new QHBoxLayout;
     logos->addWidget(parts.dialogLogo);

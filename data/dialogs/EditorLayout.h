@@ -22,6 +22,11 @@ struct TEditorParts {
     std::vector<QWidget*> rightButtons;
 };
 
+// The parts every editor has alike, made on the form under the names its
+// tests find them by: the page tree (no header, as wide as given), both logos
+// and the bold framed page title. The editor adds its pages and buttons.
+TEditorParts NewEditorParts(QWidget* form, int treeWidth);
+
 void LayOutEditor(QWidget* form, const TEditorParts& parts);
 
 // The page tree as wide as its widest page caption needs, and never

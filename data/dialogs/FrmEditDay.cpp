@@ -7,11 +7,11 @@
 #include "EditorLayout.h"
 #include "IniFile.h"
 #include "LangMgr.h"
+#include "LeagueNames.h"
 #include "MessageForm.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +51,10 @@ constexpr int plainMinutePicture = 84;
 constexpr int addedMinutePicture = 83;
 constexpr int ownGoalPicture = 54;
 constexpr int teamIconSize = 15;
+// The narrowest the fixture's team names and an event page's head are, so
+// that short names leave the page as it looks with longer ones.
+constexpr int teamNameWidth = 150;
+constexpr int headWidth = 300;
 
 int pagePicture(int page) {
     return page == TFormEditDay::PageCount ? absentPagePicture : firstPagePicture + page - 1;
@@ -119,26 +125,16 @@ bool TFormEditDay::GetDefaultMarksPending(int team, int list) const {
 }
 
 void TFormEditDay::BuildForm() {
-    treeViewPage_ = new QTreeWidget(this);
-    treeViewPage_->setObjectName(QStringLiteral("TreeViewPage"));
-    treeViewPage_->setHeaderHidden(true);
+    TEditorParts parts = NewEditorParts(this, treeWidth);
+    treeViewPage_ = parts.tree;
     treeViewPage_->setRootIsDecorated(false);
-    treeViewPage_->setFixedWidth(treeWidth);
     connect(treeViewPage_, &QTreeWidget::currentItemChanged, this,
             &TFormEditDay::TreeViewPageClick);
-
-    imageLogoDialog_ = new QLabel(this);
-    imageLogoDialog_->setObjectName(QStringLiteral("ImageLogoDialog"));
+    imageLogoDialog_ = parts.dialogLogo;
     if (!logoFrames_.empty())
         imageLogoDialog_->setPixmap(logoFrames_.front());
-    imageLogoPage_ = new QLabel(this);
-    imageLogoPage_->setObjectName(QStringLiteral("ImageLogoPage"));
-    panelTitle_ = new QLabel(this);
-    panelTitle_->setObjectName(QStringLiteral("PanelTitle"));
-    panelTitle_->setFrameShape(QFrame::Panel);
-    QFont titleFont = panelTitle_->font();
-    titleFont.setBold(true);
-    panelTitle_->setFont(titleFont);
+    imageLogoPage_ = parts.pageLogo;
+    panelTitle_ = parts.title;
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("Pages"));
@@ -167,14 +163,11 @@ void TFormEditDay::BuildForm() {
     games->addStretch();
     games->addWidget(buttonGamePrevious_);
     games->addWidget(buttonGameNext_);
-    LayOutEditor(this, {imageLogoDialog_,
-                        imageLogoPage_,
-                        treeViewPage_,
-                        panelTitle_,
-                        pages_,
-                        games,
-                        {buttonSaveDayXML_},
-                        {buttonOK_, buttonCancel, buttonHelp}});
+    parts.pages = pages_;
+    parts.underPages = games;
+    parts.leftButtons = {buttonSaveDayXML_};
+    parts.rightButtons = {buttonOK_, buttonCancel, buttonHelp};
+    LayOutEditor(this, parts);
     setMinimumSize(clientWidth, clientHeight);
 }
 
@@ -202,6 +195,7 @@ bool TFormEditDay::LoadLeague(std::uint32_t handle) {
     const bool opened = workLeague_.Open(handle);
     if (opened) {
         LoadTeamBlazons();
+        FitTeamNames();
         SetCaptionsAndPages();
         BuildPopupMenus();
         ShowCurrentPage();
@@ -342,17 +336,28 @@ void TFormEditDay::MarkModified() {
         buttonOK_->setEnabled(true);
 }
 
-void TFormEditDay::SetLabelFitted(const QString& text, QLabel* label) const {
-    const QFontMetrics metrics(label->font());
-    const int room = label->width();
-    QString shown = text;
-    if (metrics.horizontalAdvance(shown) > room) {
-        const QString ellipsis = QStringLiteral("...");
-        while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > room)
-            shown.chop(1);
-        shown += ellipsis;
-    }
-    label->setText(shown);
+// The team names show whole: the fixture's names as wide as the league's
+// widest name needs, the head of each event page as wide as its two widest.
+void TFormEditDay::FitTeamNames() {
+    QStringList names;
+    for (int team = 1; team <= work()->GetNumberTeams(); ++team)
+        names << leaguenames::TeamText(*work(), team);
+    const auto widest = [&names](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int most = 0;
+        for (const QString& name : names)
+            most = std::max(most, metrics.horizontalAdvance(name));
+        return most;
+    };
+    const int widestName = widest(labelHome_->font());
+    for (QLabel* label : {labelHome_, labelAway_})
+        label->setFixedWidth(std::max(teamNameWidth, widestName));
+    for (const TEventPage& page : eventPages_)
+        if (page.header)
+            page.header->setMinimumWidth(
+                std::max(headWidth,
+                         2 * widest(page.header->font()) +
+                             page.header->fontMetrics().horizontalAdvance(QStringLiteral(" - "))));
 }
 
 void TFormEditDay::MoveGame(bool forward) {

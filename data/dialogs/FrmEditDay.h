@@ -102,7 +102,7 @@ private:
     void FillAllPages();
     void StoreAllPages();
     void MarkModified();
-    void SetLabelFitted(const QString& text, QLabel* label) const;
+    void FitTeamNames();
     void LoadTeamBlazons();
     void LogoTimerTick();
     int limit(int entry) const;

@@ -27,7 +27,6 @@ TFormEditDay::TEventPage TFormEditDay::MakeEventPage(int page, const char* panel
     made.header = new QLabel(made.panel);
     made.header->setObjectName(QLatin1String(header));
     made.header->setFont(QFont(QStringLiteral("Tahoma"), headerFontSize));
-    made.header->setMinimumWidth(300);
     made.teams = new QListWidget(made.panel);
     made.teams->setObjectName(QLatin1String(teamList));
     made.teams->setFixedHeight(2 * TPictureRowDelegate::RowHeight + 4);
@@ -59,9 +58,8 @@ void TFormEditDay::FillPageHead(int page) {
     work()->GetCalendarMatch(
         static_cast<std::int16_t>(matchday_),
         static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]), home, away);
-    SetLabelFitted(QStringLiteral("%1 - %2").arg(leaguenames::TeamText(*work(), home),
-                                                 leaguenames::TeamText(*work(), away)),
-                   controls.header);
+    controls.header->setText(QStringLiteral("%1 - %2").arg(leaguenames::TeamText(*work(), home),
+                                                           leaguenames::TeamText(*work(), away)));
     const QSignalBlocker quiet(controls.teams);
     controls.teams->clear();
     for (const int team : {home, away})

@@ -79,10 +79,8 @@ QWidget* TFormEditDay::BuildFixturesPage() {
     labelHome_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labelAway_ = new QLabel(panel);
     labelAway_->setObjectName(QStringLiteral("LCDLabelFixtureAway"));
-    for (QLabel* label : {labelHome_, labelAway_}) {
+    for (QLabel* label : {labelHome_, labelAway_})
         label->setFont(teamFont);
-        label->setFixedWidth(150);
-    }
     imageHome_ = new QLabel(panel);
     imageHome_->setObjectName(QStringLiteral("ImageFixtureHome"));
     imageAway_ = new QLabel(panel);
@@ -299,7 +297,7 @@ void TFormEditDay::FillFixturesPage() {
         {home, {labelHome_, imageHome_}}, {away, {labelAway_, imageAway_}}};
     for (const auto& [team, controls] : sides) {
         const QString name = leaguenames::TeamText(*work(), team);
-        SetLabelFitted(name, controls.first);
+        controls.first->setText(name);
         controls.first->setToolTip(name);
         const QPixmap blazon = dialogpictures::TeamPicture(teamBlazons_, team);
         controls.second->setPixmap(blazon);

@@ -11,7 +11,6 @@
 #include "MessageForm.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,24 +72,13 @@ QString TFormEditLeague::ShownCountry(const std::string& stored) const {
 }
 
 void TFormEditLeague::BuildForm() {
-    treeViewPage_ = new QTreeWidget(this);
-    treeViewPage_->setObjectName(QStringLiteral("TreeViewPage"));
-    treeViewPage_->setHeaderHidden(true);
-    treeViewPage_->setFixedWidth(treeWidth);
+    TEditorParts parts = NewEditorParts(this, treeWidth);
+    treeViewPage_ = parts.tree;
     connect(treeViewPage_, &QTreeWidget::currentItemChanged, this,
             &TFormEditLeague::TreeViewPageClick);
-
-    auto* imageLogoDialog = new QLabel(this);
-    imageLogoDialog->setObjectName(QStringLiteral("ImageLogoDialog"));
-    imageLogoDialog->setPixmap(dialogpictures::ResourceBitmap(dialogLogo));
-    imageLogoPage_ = new QLabel(this);
-    imageLogoPage_->setObjectName(QStringLiteral("ImageLogoPage"));
-    panelTitle_ = new QLabel(this);
-    panelTitle_->setObjectName(QStringLiteral("PanelTitle"));
-    panelTitle_->setFrameShape(QFrame::Panel);
-    QFont titleFont = panelTitle_->font();
-    titleFont.setBold(true);
-    panelTitle_->setFont(titleFont);
+    parts.dialogLogo->setPixmap(dialogpictures::ResourceBitmap(dialogLogo));
+    imageLogoPage_ = parts.pageLogo;
+    panelTitle_ = parts.title;
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("Pages"));
@@ -109,14 +97,10 @@ void TFormEditLeague::BuildForm() {
     connect(buttonClose, &QPushButton::clicked, this, &TFormEditLeague::reject);
     QPushButton* buttonHelp = makeHelpButton(TDataLibrary::instance().helpFileName(), helpContext);
 
-    LayOutEditor(this, {imageLogoDialog,
-                        imageLogoPage_,
-                        treeViewPage_,
-                        panelTitle_,
-                        pages_,
-                        nullptr,
-                        {buttonSaveXml, buttonLoadXml},
-                        {buttonSave_, buttonClose, buttonHelp}});
+    parts.pages = pages_;
+    parts.leftButtons = {buttonSaveXml, buttonLoadXml};
+    parts.rightButtons = {buttonSave_, buttonClose, buttonHelp};
+    LayOutEditor(this, parts);
     setMinimumSize(clientWidth, clientHeight);
 }
 

@@ -30,6 +30,21 @@ constexpr int matchdayText = 17030;
 constexpr int matchdayWord = 4000;
 constexpr int pickerWidth = 100;
 
+// The widest date the language writes in the season's years: a week of each
+// month gives every weekday and every month name.
+int widestDate(const TLangMgr& language, const QFontMetrics& metrics, int firstYear,
+               int secondYear) {
+    int widest = 0;
+    for (const int year : {firstYear, secondYear})
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 22; day <= 28; ++day)
+                widest =
+                    std::max(widest, metrics.horizontalAdvance(language.StringDate(
+                                         static_cast<std::uint8_t>(day),
+                                         static_cast<std::uint8_t>(month), year, true, false)));
+    return widest;
+}
+
 } // namespace
 
 QWidget* TFormEditLeague::BuildCalendarPage() {
@@ -151,6 +166,14 @@ void TFormEditLeague::FillCalendarDay() {
             std::max(pictureWidth, dialogpictures::TeamPicture(calendarTeamIcons_, team).width());
     }
     fixtureRows_->SetColumns(fixtures_->fontMetrics(), names, pictureWidth);
+    // Every date shows whole beside the vertical scroll bar.
+    std::uint16_t firstYear = 0;
+    std::uint16_t secondYear = 0;
+    work()->GetYear(firstYear, secondYear);
+    fixtures_->setMinimumWidth(
+        fixtureRows_->DateLeft() +
+        widestDate(langMgr(), fixtures_->fontMetrics(), firstYear, secondYear) +
+        2 * fixtures_->frameWidth() + fixtures_->verticalScrollBar()->sizeHint().width());
     for (int game = 1; game <= games; ++game) {
         std::int16_t home = 0;
         std::int16_t away = 0;

@@ -51,6 +51,18 @@ QString WriteLeague(const QString& folder, int teams,
     return league.GetLeagueFileName();
 }
 
+void UseLongTexts(data::TLeagueData& league) {
+    // In the file's code page, Windows-1252.
+    const char* const names[] = {"Real Racing Club de", "Deportivo Alav\xe9s", "Rayo Vallecano de",
+                                 "Club Atl\xe9tico de"};
+    for (int team = 1; team <= 4; ++team)
+        league.SetTeamName(static_cast<std::int16_t>(team), names[team - 1]);
+    for (int day = 1; day <= league.GetNumberDays(); ++day)
+        for (int game = 1; game <= league.GetNumberGames(); ++game)
+            league.SetMatchDay(static_cast<std::int16_t>(day), static_cast<std::int16_t>(game), 23,
+                               9, 2026);
+}
+
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -20,6 +20,10 @@ namespace datadialogstest {
 // `shape` changes the league before it is saved. Answers the file's path.
 QString WriteLeague(const QString& folder, int teams,
                     const std::function<void(data::TLeagueData&)>& shape = {});
+// Gives the first four teams names of a real Spanish season as long as a
+// league file keeps them, and dates every game in September, a month of long
+// names in most languages.
+void UseLongTexts(data::TLeagueData& league);
 QByteArray FileBytes(const QString& path);
 // The two score bytes of a game as the file holds them, read by offset.
 std::pair<int, int> ScoreInFile(const QString& path, int teams, int days, int matchday, int game);

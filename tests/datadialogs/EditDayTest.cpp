@@ -1,6 +1,7 @@
 #include "ClippedTexts.h"
 #include "ExportFixture.h"
 #include "FileSizeLimit.h"
+#include "TestPaths.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -363,6 +364,32 @@ TEST_F(EditDayTest, TheHelpButtonCarriesTheEditorsOwnCaption) {
     EXPECT_EQ(help, QStringLiteral("&Aide"));
 }
 
+// The help of the editor, in each language's page, names the button that
+// saves the matchday as the editor captions it.
+TEST_F(EditDayTest, TheHelpNamesTheSaveButtonAsTheEditorShowsIt) {
+    const std::uint32_t league = Open(PlayedLeague());
+    for (const char* language : {"brezolen", "brezolfr", "brezolde", "brezolesp", "BrezolPort",
+                                 "brezolgr", "brezolgren"}) {
+        host().fn<void (*)(const char*)>("SetLanguage")((language + std::string(".dll")).c_str());
+        QString save;
+        EditDay(league, 1, [&](QWidget* editor) {
+            save = control<QAbstractButton>(editor, "ButtonOK")->text().remove(u'&');
+            click(editor, "ButtonCancel");
+        });
+        QFile page(testsupport::programDir() + u'/' + QLatin1String(language) +
+                   QStringLiteral(".html"));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << language;
+        const QString help = QString::fromUtf8(page.readAll());
+        const qsizetype start = help.indexOf(QStringLiteral("id=\"1003\""));
+        ASSERT_GE(start, 0) << language;
+        const QString editorHelp =
+            help.mid(start, help.indexOf(QStringLiteral("<h2"), start) - start);
+        ASSERT_FALSE(save.isEmpty()) << language;
+        EXPECT_TRUE(editorHelp.contains(save)) << language << ": " << editorHelp.toStdString();
+        EXPECT_FALSE(editorHelp.contains(QStringLiteral("OK"))) << language;
+    }
+}
+
 TEST_F(EditDayTest, BeforeStartTheEditorAnswersZeroWithoutShowing) {
     const QString file = PlayedLeague();
     const std::uint32_t league = Open(file);
@@ -372,10 +399,12 @@ TEST_F(EditDayTest, BeforeStartTheEditorAnswersZeroWithoutShowing) {
     opened_.clear();
 }
 
-// Every page of the editor, on a league with players and marks, shows its
-// texts whole in every language: the page list among them.
+// Every page of the editor, on a league with players and marks and long
+// team names, shows its texts whole in every language: the page list and the
+// team names among them.
 TEST_F(EditDayTest, EveryPageShowsItsTextsWholeInEveryLanguage) {
     const std::uint32_t league = Open(PlayedLeague([](data::TLeagueData& league) {
+        UseLongTexts(league);
         league.SetPlayerName(2, 1, 1, "Casillas");
         league.SetMarkPlayer(2, 5);
     }));

@@ -307,7 +307,7 @@ TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {
             const QString date = fixtures->item(row)->text().section(QStringLiteral("    "), 1);
             EXPECT_GE(placed.width(), fixtures->fontMetrics().horizontalAdvance(date)) << row;
             EXPECT_GT(placed.left(), shown.left() + 2 * fixtures->fontMetrics().horizontalAdvance(
-                                                             QStringLiteral("Malaga")))
+                                                            QStringLiteral("Malaga")))
                 << row;
         }
         click(editor, "ButtonCancel");
@@ -425,12 +425,13 @@ TEST_F(EditLeagueTest, AFailedXmlSaveIsReported) {
 
 namespace {
 
-// Every page of the editor and every step of the wizard shows its texts
-// whole, in English and in Greek.
-TEST_F(EditLeagueTest, EveryPageAndStepShowsItsTextsWholeInEnglishAndGreek) {
-    const QString file = WriteLeague(folder_.path(), 4);
+// Every page of the editor shows its texts whole in every language, with
+// long team names and long dates: the calendar's among them.
+TEST_F(EditLeagueTest, EveryPageShowsItsTextsWholeInEveryLanguage) {
+    const QString file = WriteLeague(folder_.path(), 4, UseLongTexts);
     Open(file);
-    for (const char* language : {"brezolen.dll", "brezolgr.dll"}) {
+    for (const char* language : {"brezolen.dll", "brezolfr.dll", "brezolde.dll", "brezolesp.dll",
+                                 "BrezolPort.dll", "brezolgr.dll", "brezolgren.dll"}) {
         host().fn<void (*)(const char*)>("SetLanguage")(language);
         QStringList clipped;
         EditLeague([&](QWidget* editor) {

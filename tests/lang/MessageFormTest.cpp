@@ -1,4 +1,5 @@
 #include "MessageForm.h"
+#include "ClippedTexts.h"
 #include "LangMgr.h"
 #include "LibraryResolver.h"
 #include "QtPrinters.h"
@@ -198,6 +199,26 @@ TEST_F(MessageFormTest, PlacementAndSize) {
         BuildMessageForm(manager, "x", mtError, MessageButton::OK));
     ShowMessageFormPos(manager, "x", mtError, MessageButton::OK, 0, -1, 200, "");
     EXPECT_EQ(shownAt, QPoint(centred->x(), 200));
+}
+
+// A box whose message is shorter than its title, as the answer to the terms
+// of an export ("I agree"), shows its title whole in every language.
+TEST_F(MessageFormTest, ATitleLongerThanTheMessageShowsWhole) {
+    constexpr int agreeText = 34;
+    QStringList clipped;
+    for (const char* language : {"brezolen", "brezolfr", "brezolde", "brezolesp", "BrezolPort",
+                                 "brezolgr", "brezolgren"}) {
+        load(language);
+        const QString agree = manager.GetString(agreeText).remove(QLatin1Char('&'));
+        ASSERT_FALSE(agree.isEmpty()) << language;
+        for (int type = mtWarning; type <= mtConfirmation; ++type) {
+            std::unique_ptr<TMessageForm> form(
+                BuildMessageForm(manager, agree, type, MessageButton::OK));
+            for (const QString& text : testsupport::ClippedTexts(*form))
+                clipped << language + (" / " + text);
+        }
+    }
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
 }
 
 // With no browser to show the help page the user is told, and the box the

@@ -105,10 +105,11 @@ TEST_F(PageTree, HelpLeavesTheDialogOpen) {
     EXPECT_EQ(browser.urls[0].fragment(), "1007");
 }
 
-// Every page in English and in Greek, the plug-ins and league comparison
-// pages included, shows its texts whole.
+// Every page in every language, the plug-ins and league comparison pages
+// included, shows its texts whole.
 TEST_F(PageTree, NoTextIsCutOnAnyPage) {
-    for (const char* language : {"brezolen.dll", "brezolgr.dll"}) {
+    for (const char* language : {"brezolen.dll", "brezolfr.dll", "brezolde.dll", "brezolesp.dll",
+                                 "BrezolPort.dll", "brezolgr.dll", "brezolgren.dll"}) {
         langMgr_.LoadLanguageLibrary(language);
         const QString list =
             noPlugins_.write("leagues.ini", "[Leagues]\nCountry1=France\nLeague1=Ligue 1\n");

@@ -366,6 +366,44 @@ TEST(NewUser, TheTipOfTheDayGreetsInTheLanguageOfTheUserAndStaysInTheHelpMenu) {
                               QString::fromUtf8("Astuce au d\u00e9marrage"), true));
 }
 
+// The tips lead only to what the user has: no tip names a menu command
+// ("Menu > Command") that the menus hide, as the other-leagues item is with
+// fewer leagues than the menus list.
+TEST(NewUser, TheTipsNameNoMenuCommandTheMenusHide) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QString::fromUtf8("Fran\u00e7ais"));
+    ModalBoxCloser quitAnswer(ModalResult::Yes);
+    QFile tipsFile(testsupport::programDir() + QStringLiteral("/brezolfr.txt"));
+    ASSERT_TRUE(tipsFile.open(QIODevice::ReadOnly));
+    const QString tips = QString::fromUtf8(tipsFile.readAll());
+    const auto plain = [](QString text) { return text.remove(u'&'); };
+
+    int hidden = 0;
+    QStringList named;
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        for (const QAction* menu : window->menuBar()->actions())
+            if (menu->menu())
+                for (const QAction* item : menu->menu()->actions()) {
+                    if (item->isSeparator() || item->isVisible())
+                        continue;
+                    ++hidden;
+                    const QString path =
+                        plain(menu->text()) + QStringLiteral(" > ") + plain(item->text());
+                    if (tips.contains(path))
+                        named << path;
+                }
+        window->close();
+        return true;
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol"), QStringLiteral("-nosplash")}), EXIT_SUCCESS);
+    EXPECT_GT(hidden, 0);
+    EXPECT_TRUE(named.isEmpty()) << named.join(u'\n').toStdString();
+}
+
 // The settings a first start finds: the web leagues set-up never made, the
 // followed leagues due at each start from the given server.
 void prepareFirstWebStart(const QString& server) {

@@ -3,14 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
@@ -32,9 +35,22 @@ QString plain(QString text) {
     return text;
 }
 
+// A label that cut its text itself shows the start of it and an ellipsis,
+// the whole text in its tip.
+bool elided(const QLabel& label) {
+    for (const QString& ellipsis : {QStringLiteral("..."), QStringLiteral("\u2026")})
+        if (label.text().endsWith(ellipsis) && label.toolTip() != label.text() &&
+            label.toolTip().startsWith(label.text().chopped(ellipsis.size())))
+            return true;
+    return false;
+}
+
 void checkLabel(const QLabel& label, QStringList& clipped) {
     if (label.text().isEmpty() || !label.pixmap().isNull())
         return;
+    if (elided(label))
+        clipped << describe(label, label.toolTip(), label.width(),
+                            label.fontMetrics().horizontalAdvance(label.toolTip()));
     if (label.wordWrap()) {
         const int needs = label.heightForWidth(label.width());
         if (needs > label.height())
@@ -115,6 +131,21 @@ void checkList(const QListView& list, QStringList& clipped) {
     }
 }
 
+// An editable drop-down list shows its text in its edit field, beside its
+// arrow and inside its frame.
+void checkComboBox(const QComboBox& list, QStringList& clipped) {
+    if (!list.lineEdit())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = true;
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    if (!field.contains(list.lineEdit()->geometry()))
+        clipped << describe(list, list.currentText(), field.right() + 1,
+                            list.lineEdit()->geometry().right() + 1);
+}
+
 } // namespace
 
 // A window manager shows the title in the title bar beside the window's icon
@@ -144,6 +175,8 @@ QStringList ClippedTexts(const QWidget& window) {
             checkButton(*button, clipped);
         else if (const auto* list = qobject_cast<const QListView*>(widget))
             checkList(*list, clipped);
+        else if (const auto* dropDown = qobject_cast<const QComboBox*>(widget))
+            checkComboBox(*dropDown, clipped);
         else if (const auto* tree = qobject_cast<const QTreeView*>(widget))
             checkColumns(*tree, tree->header(), clipped);
         else if (const auto* table = qobject_cast<const QTableView*>(widget))

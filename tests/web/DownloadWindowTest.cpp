@@ -1,0 +1,46 @@
+// The download window shows its whole line in the languages with the longest
+// texts: the address of a download, its counts and its failure.
+#include "ClippedTexts.h"
+#include "FormHTTP.h"
+#include "LangMgr.h"
+#include "LibraryResolver.h"
+#include "TestApplication.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int cancelText = 63;
+constexpr int failureFormatText = 13001;
+
+TEST(DownloadWindow, ShowsTheWholeLineOfADownloadItsCountsAndItsFailure) {
+    testsupport::ensureGuiApplication();
+    QStringList clipped;
+    for (const char* language : {"brezolfr", "brezolgr"}) {
+        TLangMgr texts;
+        texts.LoadLanguageLibrary(
+            platform::resolveLibraryPath(language, testsupport::programDir()).toStdString());
+        ASSERT_FALSE(texts.GetString(cancelText).isEmpty()) << language;
+        const QString failure = texts.GetString(failureFormatText)
+                                    .replace(QStringLiteral("%d"), QStringLiteral("404"))
+                                    .replace(QStringLiteral("%s"), QStringLiteral("Not Found"));
+        TFormHTTP window([] {});
+        window.setDisplayMode(2);
+        const auto look = [&] {
+            for (const QString& text : testsupport::ClippedTexts(window))
+                clipped << language + (" / " + text);
+        };
+        window.beginDownload(QStringLiteral("download/leaguelist.php?lang=fr&userid="),
+                             texts.GetString(cancelText));
+        look();
+        window.showProgress(1048576, 52428800);
+        look();
+        window.showFailure(failure);
+        look();
+        window.hide();
+    }
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+}
+
+} // namespace
