@@ -9,9 +9,11 @@
 #include "HelpPage.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
+#include "PictureFileLimit.h"
 #include "PictureFilter.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,6 +35,7 @@ constexpr int Width = 58011;
 constexpr int Height = 58012;
 constexpr int KeepProportion = 58013;
 constexpr int DiscardChanges = 58015;
+constexpr int PictureTooLarge = 58017;
 constexpr int Country = 58200;
 constexpr int Image = 58201;
 constexpr int Transparent = 58202;
@@ -242,9 +245,19 @@ void TFormFlag::ButtonSelectFileNameClick() {
         chooser.selectFile(info.fileName());
     }
     if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty()) {
-        EditFileName->setText(chooser.selectedFiles().front());
-        showCountry();
-        ButtonSave->setEnabled(true);
+        const QString chosen = chooser.selectedFiles().front();
+        if (!isFlagFileName(chosen) && !picture::pictureFileWithinLimit(chosen)) {
+            ShowMessageForm(langMgr_,
+                            langMgr_.GetString(Text::PictureTooLarge)
+                                .replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen))
+                                .replace(QLatin1String("%d"),
+                                         QString::number(picture::pictureFileLimitMegabytes)),
+                            mtError, MessageButton::OK, 0);
+        } else {
+            EditFileName->setText(chosen);
+            showCountry();
+            ButtonSave->setEnabled(true);
+        }
     }
     raise();
     activateWindow();

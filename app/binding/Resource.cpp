@@ -33,6 +33,9 @@ bool CResource::LoadIcon(const std::string& name, QIcon& icon) const {
         return false;
     QImage picture;
     picture.loadFromData(readModuleResource(library(), (iconPrefix + name.c_str()).constData()));
+    // An icon is drawn on a key colour, its top-left pixel, as a bitmap is.
+    if (!picture.isNull() && qAlpha(picture.pixel(0, 0)) == 255)
+        MakeColourTransparent(picture, picture.pixel(0, 0));
     icon = picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
     return true;
 }

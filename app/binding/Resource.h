@@ -19,6 +19,7 @@ public:
     CResource();
 
     // True also when the library has no such icon: the icon is then empty.
+    // The icon's key colour, its top-left pixel, is transparent.
     bool LoadIcon(const std::string& name, QIcon& icon) const;
     // True also when the library has no such bitmap: it is then empty.
     bool LoadBitmap(int number, QImage& bitmap) const;

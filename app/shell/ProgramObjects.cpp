@@ -8,6 +8,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
+#include "binding/ShippedXmlFiles.h"
 #include "binding/Trace.h"
 #include "binding/Web.h"
 #include "shell/Application.h"
@@ -46,6 +47,7 @@ void TProgramObjects::Create(const QStringList& programArguments) {
     settings = std::make_unique<TPrmSoftware>(key(*application, true), key(*application, false),
                                               arguments);
     setGlobalSettings(settings.get());
+    ProvideShippedXmlFiles(*settings);
     resource = std::make_unique<CResource>();
     dataInterface = std::make_unique<TDataInterface>();
     SetDataInterface(dataInterface.get());

@@ -1,6 +1,7 @@
 #include "GifPicture.h"
 
 #include "GifBounds.h"
+#include "PictureFileLimit.h"
 
 #include <cstring>
 #include <gif_lib.h>
@@ -34,6 +35,10 @@ QRgb colourOf(const ColorMapObject* map, int index) {
 } // namespace
 
 bool GifPicture::load(const QString& path, const PictureLimit& limit) {
+    if (!pictureFileWithinLimit(path)) {
+        error_ = QStringLiteral("GIF file larger than %1 MB").arg(pictureFileLimitMegabytes);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error_ = file.errorString();

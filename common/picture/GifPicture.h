@@ -21,7 +21,8 @@ public:
     };
 
     // False, with the reason in errorString(), for anything giflib cannot
-    // read and for a picture past `limit` (see gifWithinLimit).
+    // read, for a picture past `limit` (see gifWithinLimit) and, before it is
+    // read, for a file past pictureFileLimit.
     bool load(const QString& path, const PictureLimit& limit);
     bool loadFromData(const QByteArray& bytes, const PictureLimit& limit);
 

@@ -252,6 +252,29 @@ QImage stripes(const QString& colour, int w, int h) {
     return c.finish();
 }
 
+// "#rrggbb": a stand full of spectators in pale tones of the colour, the
+// rows of heads growing towards the front, for the crowd charts' background.
+QImage crowd(const QString& colour, int w, int h) {
+    const QColor base(colour);
+    const auto faded = [&base](int percent) {
+        const auto toward = [percent](int value) { return value + (255 - value) * percent / 100; };
+        return QColor(toward(base.red()), toward(base.green()), toward(base.blue()));
+    };
+    Canvas c(w, h, faded(85));
+    c.painter.setPen(Qt::NoPen);
+    unsigned seed = 1;
+    for (int row = 0, y = 2; y < h; ++row) {
+        const int size = 4 + row;
+        for (int x = row % 2 ? -size / 2 : 0; x < w; x += size + 1) {
+            seed = seed * 1103515245u + 12345u;
+            c.painter.setBrush(faded(55 + int(seed >> 16) % 25));
+            c.painter.drawEllipse(QRectF(x, y, size, size));
+        }
+        y += size + 1;
+    }
+    return c.finish();
+}
+
 QImage star(const QString& argument, int w, int h) {
     const auto [index, count] = frameOf(argument);
     Canvas c(w, h, transparentKey);
@@ -399,7 +422,7 @@ QImage drawMotif(const QString& motif, const QString& argument, int width, int h
         {"strip", strip}, {"frame", frame},       {"shield", shield},   {"check", check},
         {"hand", hand},   {"cup", cup},           {"card", card},       {"stripes", stripes},
         {"star", star},   {"arrow", arrow},       {"buttons", buttons}, {"connection", connection},
-        {"svg", svg},     {"svgstrip", svgStrip}, {"referee", referee},
+        {"svg", svg},     {"svgstrip", svgStrip}, {"referee", referee}, {"crowd", crowd},
     };
     const auto found = motifs.find(motif);
     if (found == motifs.end() || width <= 0 || height <= 0)

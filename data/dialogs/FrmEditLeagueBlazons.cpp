@@ -10,10 +10,13 @@
 #include "GestBlazons.h"
 #include "GestPict.h"
 #include "LangMgr.h"
+#include "MessageForm.h"
+#include "PictureFileLimit.h"
 #include "ProcessTempFolder.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -27,6 +30,7 @@ constexpr int blazonText = 17502;
 constexpr int deleteText = 17506;
 constexpr int saveAsText = 17505;
 constexpr int transparentText = 17503;
+constexpr int pictureTooLargeText = 17507;
 constexpr int blazonSide = 70;
 constexpr std::uint16_t pictureInterface = 1;
 
@@ -118,6 +122,15 @@ void TFormEditLeague::BlazonOpenClick() {
     const QString chosen = QFileDialog::getOpenFileName(this);
     if (chosen.isEmpty())
         return;
+    if (!picture::pictureFileWithinLimit(chosen)) {
+        ShowMessageForm(
+            langMgr(),
+            text(pictureTooLargeText)
+                .replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen))
+                .replace(QLatin1String("%d"), QString::number(picture::pictureFileLimitMegabytes)),
+            mtError, MessageButton::OK, 0);
+        return;
+    }
     const TGestBlazons blazons;
     std::string file = platform::toAnsi(chosen);
     QImage& picture = teamBlazons_[static_cast<std::size_t>(currentTeamItem_)];

@@ -46,7 +46,13 @@ TEST_F(ProgramLibraries, ResourcesByNameAndNumber) {
 
     QIcon icon;
     EXPECT_TRUE(resource.LoadIcon("#3", icon));
-    EXPECT_FALSE(icon.isNull());
+    ASSERT_FALSE(icon.isNull());
+    // The ball of every statistics window: drawn on its key colour, which
+    // shows as nothing in a title bar or a menu bar.
+    const QImage ball = icon.pixmap(32, 32).toImage();
+    EXPECT_EQ(qAlpha(ball.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(ball.pixel(31, 31)), 0);
+    EXPECT_EQ(qAlpha(ball.pixel(16, 16)), 255);
     EXPECT_TRUE(resource.LoadIcon("NOSUCHICON", icon));
     EXPECT_TRUE(icon.isNull());
 

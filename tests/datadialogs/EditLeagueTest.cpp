@@ -4,6 +4,7 @@
 #include "ExportFixture.h"
 #include "FileDialogAnswer.h"
 #include "FileSizeLimit.h"
+#include "GifFixture.h"
 #include "TestPaths.h"
 
 #include <QAbstractButton>
@@ -567,6 +568,33 @@ TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
     EXPECT_EQ(away, 4);
     league->GetCalendarMatch(2, 1, home, away);
     EXPECT_EQ(home, 0) << "the document's calendar replaces the league's";
+}
+
+// A picture file past the picture file limit is refused when it is opened,
+// the message naming the file and the limit; the team stays without a blazon.
+TEST_F(EditLeagueTest, APictureFileTooLargeForABlazonIsRefusedWhenOpened) {
+    BlazonLibrary blazons;
+    const QString file = WriteLeagueWithBlazon(blazons, RedPicture(QSize(16, 16)));
+    ASSERT_FALSE(file.isEmpty());
+    const QString large = writePaddedGif(folder_.filePath(QStringLiteral("large.gif")), 30'000'000);
+    ASSERT_FALSE(large.isEmpty());
+    Open(file);
+    MessageAnswer answer("Button3");
+    bool refused = false;
+    EditLeague([&](QWidget* editor) {
+        ChooseRow(editor, "ListBoxTeams", 1);
+        {
+            FileDialogAnswer chosen(large);
+            click(editor, "ButtonBlazonOpen");
+        }
+        refused =
+            control<QLabel>(editor, "ImageBlazon")->isHidden() && !Enabled(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(answer.messages, QStringList{"The picture " + large +
+                                           " is larger than 25 MB, more than any blazon needs: it "
+                                           "is not read."});
+    EXPECT_TRUE(refused);
 }
 
 // The blazon shown is written in the chosen format, its extension added when

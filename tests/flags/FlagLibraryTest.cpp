@@ -1,3 +1,4 @@
+#include "GifFixture.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -194,6 +196,38 @@ TEST_F(FlagLibraryTest, DialogCreatesChangesAndDeletesAFlagThatOutlivesARestart)
     stop();
     start();
     EXPECT_EQ(frames("Espagne"), 0);
+}
+
+// A picture file past the picture file limit is refused when it is chosen,
+// the message naming the file and the limit; the dialog keeps what it had.
+TEST_F(FlagLibraryTest, APictureFileTooLargeForAFlagIsRefusedWhenChosen) {
+    const QString large = writePaddedGif(root.filePath("large.gif"), 30'000'000);
+    ASSERT_FALSE(large.isEmpty());
+    start();
+    library.get<void (*)(const char*)>("SetLanguage")(
+        (testsupport::programDir() + "/brezolen.so").toUtf8().constData());
+    const QString countries = root.write("countries.txt", "France\n");
+    library.get<void (*)(const char*)>("SetCountriesFileName")(countries.toUtf8().constData());
+    QString message;
+    showDialog([&](QWidget* form) {
+        child<QListWidget>(form, "ListBoxCountries")->setCurrentRow(0);
+        whenModal([&](QWidget* chooser) {
+            auto* files = qobject_cast<QFileDialog*>(chooser);
+            ASSERT_NE(files, nullptr);
+            whenModal([&](QWidget* box) {
+                message = box->findChild<QLabel*>("Message")->text();
+                box->findChild<QPushButton*>()->click();
+            });
+            files->selectFile(large);
+            static_cast<QDialog*>(files)->accept();
+        });
+        child<QPushButton>(form, "ButtonSelectFileName")->click();
+        EXPECT_EQ(child<QLineEdit>(form, "EditFileName")->text(), "");
+        EXPECT_FALSE(child<QPushButton>(form, "ButtonSave")->isEnabled());
+        child<QPushButton>(form, "ButtonCancel")->click();
+    });
+    EXPECT_EQ(message, "The picture " + large +
+                           " is larger than 25 MB, more than any flag needs: it is not read.");
 }
 
 TEST_F(FlagLibraryTest, ChangingCountryWithUnsavedEditsAsksFirst) {

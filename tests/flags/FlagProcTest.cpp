@@ -1,6 +1,7 @@
 #include "FlagProc.h"
 #include "FlagFile.h"
 #include "GifFixture.h"
+#include "GifPicture.h"
 #include "IniFile.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
@@ -208,6 +209,23 @@ TEST_F(FlagProcTest, DamagedPicturesMakeNoFlagAndKeepTheOldOne) {
         EXPECT_EQ(readFile(flags() + "France.fgc"), before) << bad;
     }
     EXPECT_EQ(proc->GetNumberAnimation(QStringLiteral("France")), 1);
+}
+
+// A 30 MB GIF is no flag: a good picture at its start, refused on its size
+// alone, before it is read; the same picture at its own size makes the flag.
+TEST_F(FlagProcTest, AGifPastThePictureFileLimitIsRefusedOnItsSize) {
+    const QString large = writePaddedGif(root.filePath(QStringLiteral("large.gif")), 30'000'000);
+    ASSERT_FALSE(large.isEmpty());
+    picture::GifPicture gif;
+    EXPECT_FALSE(gif.load(large, picture::flagFrameLimit));
+    EXPECT_EQ(gif.errorString(), QStringLiteral("GIF file larger than 25 MB"));
+    auto proc = open();
+    EXPECT_EQ(proc->CreateFlag(QStringLiteral("France"), large, 0), "");
+    EXPECT_FALSE(QFile::exists(flags() + "France.fgc"));
+
+    const QString small = writePaddedGif(root.filePath(QStringLiteral("small.gif")), 1000);
+    EXPECT_TRUE(gif.load(small, picture::flagFrameLimit)) << gif.errorString().toStdString();
+    EXPECT_EQ(proc->CreateFlag(QStringLiteral("France"), small, 0), "France.fgc");
 }
 
 TEST_F(FlagProcTest, UnreadableFlagFilesGiveNoFlag) {

@@ -1,6 +1,7 @@
 #include "GifFixture.h"
 
 #include <gif_lib.h>
+#include <QFile>
 
 namespace {
 
@@ -38,4 +39,13 @@ QByteArray buildGif(int width, int height, const std::vector<QRgb>& palette, int
     EGifCloseFile(gif, &error);
     GifFreeMapObject(map);
     return bytes;
+}
+
+QString writePaddedGif(const QString& path, qint64 size) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(buildGif(2, 2, {qRgb(9, 8, 7), qRgb(0, 0, 0)}, 1, {{0, 0, 2, 2, 0}})) < 0 ||
+        !file.resize(size))
+        return {};
+    return path;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRgb>
+#include <QString>
 #include <vector>
 
 // Small GIFs built byte by byte through giflib, independent of the code under
@@ -14,3 +15,8 @@ struct GifFixtureImage {
 
 QByteArray buildGif(int width, int height, const std::vector<QRgb>& palette, int background,
                     const std::vector<GifFixtureImage>& images);
+
+// A good 2 x 2 GIF at the start of a file of `size` bytes: the rest is a hole
+// of the file, never written, that a GIF reader never reaches (it stops at the
+// GIF's trailer). Only the file's size can refuse it. The file's path.
+QString writePaddedGif(const QString& path, qint64 size);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImageReader>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -96,7 +97,17 @@ TEST_F(WindowBase, GraphItemsKeepTheGraphOptionsAndTheirChecks) {
     EXPECT_FALSE(popup.IsVisible(TFenetreMDI::GraphSeparatorItem));
 }
 
+TEST_F(WindowBase, TheBackgroundPictureItemIsOfferedWithThePictureTheProgramComesWith) {
+    const QString picture = environment_->settings->GetChartFileName(1);
+    ASSERT_FALSE(picture.isEmpty()) << "the settings' default picture is in the program folder";
+    EXPECT_TRUE(QImageReader(picture).canRead());
+    auto window = Window();
+    window->AddGraphItems(true);
+    EXPECT_TRUE(window->PopupMenu()->IsEnabled(TFenetreMDI::GraphPictureItem));
+}
+
 TEST_F(WindowBase, TheBackgroundPictureItemIsAddedDisabledAndTogglesThePicture) {
+    environment_->settings->SetChartFileName(1, QString());
     auto window = Window();
     window->AddGraphItems(true);
     THMIPopupMenu& popup = *window->PopupMenu();

@@ -7,6 +7,7 @@
 #include "TestPaths.h"
 
 #include "binding/GestLeague.h"
+#include "binding/PrmSoftware.h"
 #include "IniFile.h"
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
@@ -14,6 +15,8 @@
 #include "ProgramFolder.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramEntry.h"
+#include "shell/ProgramObjects.h"
+#include "TempFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +26,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -35,6 +41,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 
 #include <cstdlib>
 
@@ -102,6 +109,15 @@ KeyColour keyColourOf(const QIcon& icon) {
                 ++key.shown;
     return key;
 }
+
+// The consent asked before the first XML save, and the main menu's Save as XML.
+constexpr int xmlTermsOption = 22;
+constexpr std::int32_t saveAsXmlItem = 714;
+// The XML saves' parameters that name the DTD and the style sheet on the web
+// site; 0 copies them beside the document.
+constexpr int xmlSaveKind = 3;
+constexpr int definitionOnServerParam = 2;
+constexpr int styleSheetOnServerParam = 4;
 
 bool isPressed(const THMIButtonBar& bar, std::int32_t id) {
     return bar.FindButton(id)->button->isChecked();
@@ -565,6 +581,82 @@ TEST(NewUser, OptionsChangedInTheDialogAreThoseOfTheProgram) {
     // The start-up's probe of the library starts it on the program's key only.
     EXPECT_EQ(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).entryList(QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+// The rankings a new user saves as XML where the save dialog puts them, with
+// the definition and the style sheet copied beside each: every one valid
+// against its DTD there, its style sheet beside it. The DTD and style-sheet
+// folder gets at the start what it lacks and keeps the user's own files.
+TEST(NewUser, RankingsSavedAsXmlAreValidWhereTheyAreWritten) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    const QString definitions = user.DataFolder() + QStringLiteral("/DTD");
+    QDir().mkpath(definitions);
+    QFile own(definitions + QStringLiteral("/tableplayer.xsl"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("<mine/>");
+    own.close();
+
+    QString fileName;
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else {
+            modal->done(ModalResult::Yes); // the question on quitting
+        }
+    });
+    answers.start(20);
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        TPrmSoftware& settings = *programObjects().settings;
+        settings.SetOption(xmlTermsOption, false);
+        settings.SetSaveAsParam(xmlSaveKind, definitionOnServerParam, 0);
+        settings.SetSaveAsParam(xmlSaveKind, styleSheetOnServerParam, 0);
+        // The season with players' events.
+        for (int entry = 1; entry <= window->Catalogue()->GetLeagueCount(); ++entry)
+            if (window->Catalogue()->GetEntryYear(entry, true) == 2025)
+                window->MainMenu()->FindItem(2600 + entry)->menuItem->trigger();
+        // The penalties per team and the best scorers.
+        for (const auto& [item, name] : {std::pair{211, "teams.xml"}, {240, "players.xml"}}) {
+            fileName = QLatin1String(name);
+            window->MainMenu()->FindItem(item)->menuItem->trigger();
+            window->MainMenu()->FindItem(saveAsXmlItem)->menuItem->trigger();
+        }
+        window->close();
+        return true;
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+
+    for (const char* name : {"table.dtd", "tableplayer.dtd", "soccer.dtd", "table.xsl"})
+        EXPECT_TRUE(QFileInfo::exists(definitions + '/' + name)) << name;
+    EXPECT_EQ(testsupport::readFile(definitions + QStringLiteral("/tableplayer.xsl")), "<mine/>");
+    const QString saved = user.DataFolder() + QStringLiteral("/XML/");
+    for (const auto& [name, root] :
+         {std::pair{"teams.xml", "table"}, std::pair{"players.xml", "tableplayer"}}) {
+        const QString document = saved + name;
+        xmlParserCtxtPtr parser = xmlNewParserCtxt();
+        xmlDocPtr read = xmlCtxtReadFile(parser, document.toUtf8().constData(), nullptr,
+                                         XML_PARSE_DTDVALID | XML_PARSE_NONET);
+        EXPECT_NE(read, nullptr) << name;
+        EXPECT_EQ(parser->valid, 1) << name;
+        EXPECT_TRUE(testsupport::readFile(document).contains(
+            QStringLiteral("<!DOCTYPE %1 SYSTEM \"%1.dtd\"").arg(root).toUtf8()))
+            << name;
+        xmlFreeDoc(read);
+        xmlFreeParserCtxt(parser);
+        const QString styleSheet = saved + root + QStringLiteral(".xsl");
+        xmlDocPtr sheet = xmlReadFile(styleSheet.toUtf8().constData(), nullptr, XML_PARSE_NONET);
+        EXPECT_NE(sheet, nullptr) << styleSheet.toStdString();
+        xmlFreeDoc(sheet);
+    }
 }
 
 #include "NewUserTest.moc"
