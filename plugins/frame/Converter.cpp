@@ -52,6 +52,29 @@ QString TConverter::ExportFolder(const std::string& targetFolder, const QString&
     return WithFinalSlash(WithFinalSlash(folder) + subFolder);
 }
 
+void TConverter::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
+                            const std::string& leagueFileName) {
+    TExportOutcome outcome = TExportOutcome::Failed;
+    exportedFile_.clear();
+    {
+        TOpenedLeague league(data_);
+        data_.SetDataFile(leagueFileName, league.handle);
+        if (league.handle)
+            outcome = Export(targetFolder, leagueFileName, league.handle);
+    }
+    ShowExportOutcome(outcome);
+}
+
+TConverter::TExportOutcome TConverter::Export(const std::string&, const std::string&,
+                                              LeagueHandle) {
+    return TExportOutcome::Failed;
+}
+
+TConverter::TExportOutcome TConverter::Exported(const QString& file) {
+    exportedFile_ = file;
+    return TExportOutcome::Exported;
+}
+
 QString TConverter::Text(int id) const {
     return langMgr_.GetString(id);
 }
