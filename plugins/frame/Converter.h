@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 class QWidget;
@@ -101,12 +102,15 @@ protected:
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;
+    // The text with its "%s" replaced by the texts in order.
+    QString Text(int id, const QStringList& texts) const;
     // Boxes with one OK button, owned by the plug-in's application window.
     void ShowError(const QString& text) const;
     void ShowInformation(const QString& text) const;
 
 private:
-    // The box that ends an export.
+    // The box that ends an export; an exported one names the file and its
+    // folder.
     void ShowExportOutcome(TExportOutcome outcome) const;
     void ShowTooLarge(const QString& path) const;
 
