@@ -33,6 +33,12 @@ void setProgramFolder(const QString& folder) {
     overriddenFolder() = folder;
 }
 
+bool isProgramFolder(const QString& folder) {
+    const QString chosen = QDir(folder).canonicalPath();
+    return chosen.isEmpty() ? QDir::cleanPath(folder) == QDir::cleanPath(programFolder())
+                            : chosen == QDir(programFolder()).canonicalPath();
+}
+
 QString userOrShippedFile(const QString& path) {
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;

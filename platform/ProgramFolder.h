@@ -10,6 +10,10 @@ namespace platform {
 QString programFolder();
 void setProgramFolder(const QString& folder);
 
+// True when the folder is the program folder, whatever links or final "/"
+// lead to it.
+bool isProgramFolder(const QString& folder);
+
 // A file the user may keep a copy of in a folder of his own: that copy when
 // it exists, else the file of the same name shipped in the program folder.
 QString userOrShippedFile(const QString& path);

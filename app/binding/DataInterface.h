@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DataExports.h"
-#include "Library.h"
+#include "DataLibraryBinding.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +12,8 @@ using LeagueHandle = std::uint32_t;
 // The program's binding of the current data-type library ("brezoldata.dll"
 // for soccer). It requires interface 4, resolves its 126 league exports at
 // once and looks the others up at each call; every forwarder copies texts
-// into 256-byte buffers and narrows or widens numbers.
+// into 256-byte buffers and narrows or widens numbers. Each StartDataLibrary
+// starts the library; letting the library go stops it once.
 //
 // Texts are std::string holding Windows-1252 bytes (as the library stores
 // them), at most 255 of them. Results that travel as bytes come back as
@@ -22,33 +22,19 @@ using LeagueHandle = std::uint32_t;
 //
 // A forwarder whose export is not bound answers the fixed default given on
 // its declaration; per-call exports are simply not called when missing.
-class TDataInterface {
+class TDataInterface : public TDataLibraryBinding {
 public:
     // Binds "brezoldata.dll" of the program folder.
     TDataInterface();
     // Binds the given library (a bare name is looked for in the program folder).
     explicit TDataInterface(const std::string& fileName);
-    ~TDataInterface();
-    TDataInterface(const TDataInterface&) = delete;
-    TDataInterface& operator=(const TDataInterface&) = delete;
 
     // Stops and frees the bound library, then binds another one; binding the
     // loaded library again (letter case ignored) only answers its validity.
     bool BindDataLibrary(const std::string& fileName);
-    bool IsValid() const { return valid_; }
-    void GetLibraryFileName(std::string& fileName) const { fileName = libraryName_; }
-    std::uint16_t GetInterfaceNumber() const; // 0 without the export
-    void GetVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release) const;
+    void GetLibraryFileName(std::string& fileName) const { fileName = LibraryName(); }
 
-    // hostWindow is a QWidget*, shown again after every dialog export.
-    void StartDataLibrary(void* hostWindow, const std::string& applicationName,
-                          const std::string& dataFolder, const std::string& userName,
-                          const std::string& userEmail, const std::string& userId,
-                          const std::string& webBase, const std::string& xmlFolder,
-                          const std::string& dtdFolder, const std::string& stylesheetFolder,
-                          std::uint16_t options, const std::string& entityFile);
     void SetWeb(LeagueHandle league, const std::string& name, const std::string& email);
-    void SetWebEntityFileName(const std::string& file);
 
     void SetHelpFileName(const std::string& file);
     void SetLanguage(const std::string& file);
@@ -56,8 +42,6 @@ public:
     void SetLeagueDict(const std::string& file);
     void SetFolderName(std::uint16_t kind, const std::string& folder);
     void SetParamFileName(std::uint16_t kind, const std::string& file);
-    // The data model's limit table entry (1..18); 0 unbound.
-    std::uint16_t GetUpperLimit(std::uint16_t entry) const;
 
     // Files and leagues. SetDataFile is true whenever the export is bound:
     // the caller tests the handle.
@@ -194,17 +178,8 @@ public:
     static const std::array<const char*, BoundExportCount>& BoundExportNames();
 
 private:
-    void* Bound(std::size_t slot) const { return functions_[slot]; }
-    void* PerCall(const char* exportName) const;
     void CallText(const char* exportName, const std::string& text) const;
     void ShowHostWindow() const;
-    void Unbind();
-
-    platform::Library library_;
-    std::string libraryName_;
-    std::array<void*, BoundExportCount> functions_{};
-    void* hostWindow_ = nullptr;
-    bool valid_ = true;
 };
 
 // The program's one data interface, created by the program entry. Until one

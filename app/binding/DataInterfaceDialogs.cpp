@@ -18,8 +18,8 @@ std::uint16_t flag(bool value) {
 } // namespace
 
 void TDataInterface::ShowHostWindow() const {
-    if (hostWindow_)
-        static_cast<QWidget*>(hostWindow_)->show();
+    if (void* window = HostWindow())
+        static_cast<QWidget*>(window)->show();
 }
 
 bool TDataInterface::DlgEditDay(LeagueHandle league, std::int16_t matchday, bool option1,

@@ -85,6 +85,11 @@ void TGestImport::ImportWithPlugin(QAction* menuItem) {
         getParameter(1, &pointer);
         folder = std::string(buffer.data(), strnlen(buffer.data(), buffer.size() - 1));
     }
+    // No export writes into the program folder, the plug-in's folder when the
+    // foreign program is not installed here: they write into the data folder,
+    // and the import opens there.
+    if (folder.empty() || platform::isProgramFolder(platform::fromAnsi(folder)))
+        folder = host_.dataFolder;
     const std::string file = ChooseImportFile(*plugin, folder);
     if (file.empty())
         return;

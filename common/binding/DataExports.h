@@ -1,11 +1,7 @@
 #pragma once
 
-#include "ExportCall.h"
-
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 // The exports of the data library that its bindings (the main program's and
@@ -150,21 +146,6 @@ consteval std::size_t slot(std::string_view name) {
         if (name == boundNames[i])
             return i;
     throw "not a bound export";
-}
-
-// Calls the data library's Start (looked up by the caller) with the host
-// window, its nine texts in 256-byte buffers and the option bits; true when
-// it was called.
-inline bool startDataLibrary(void* start, void* hostWindow, const std::array<std::string, 9>& texts,
-                             std::uint16_t options) {
-    std::array<exportcall::TextBuffer, 9> buffers{};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        buffers[i] = exportcall::toBuffer(texts[i]);
-    const auto text = [&buffers](std::size_t i) {
-        return static_cast<const char*>(buffers[i].data());
-    };
-    return exportcall::call(start, hostWindow, text(0), text(1), text(2), text(3), text(4), text(5),
-                            text(6), text(7), text(8), options);
 }
 
 } // namespace dataexports

@@ -171,24 +171,15 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     return data().SaveFile(l);
 }
 
-void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
-                                const std::string& leagueFileName) {
-    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
-                                                           : TExportOutcome::Failed);
-}
-
-bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
+TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,
+                                                      const std::string& /*leagueFileName*/,
+                                                      plugin::LeagueHandle l) {
     const QString folder = ExportFolder(targetFolder);
-    plugin::TOpenedLeague opened(data());
-    data().SetDataFile(leagueFileName, opened.handle);
-    if (!opened.handle)
-        return false;
-    const plugin::LeagueHandle l = opened.handle;
     const TCodeTable codes;
     const std::optional<int> country =
         codes.CountryCode(platform::fromAnsi(data().GetCountryName(l)));
     if (!country || *country > 255)
-        return false;
+        return TExportOutcome::Failed;
     const int league =
         codes.LeagueCode(platform::fromAnsi(data().GetLeagueName(l)), data().IsFirstLeague(l));
     std::uint16_t firstYear = 0, secondYear = 0;
@@ -230,9 +221,9 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
         }
     const QString path = folder + ExportFileName(*country, league, firstYear);
     if (!QDir().mkpath(folder) || !platform::saveFileAtomically(path, out))
-        return false;
+        return TExportOutcome::Failed;
     CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(l)), path);
-    return true;
+    return Exported(path);
 }
 
 } // namespace footistik

@@ -14,9 +14,6 @@ class TLeagueConvert : public plugin::TConverter {
 public:
     using TConverter::TConverter;
 
-    void ExportFile(const std::string& targetFolder, const std::string& dataFolder,
-                    const std::string& leagueFileName) override;
-
     // "Ch", the letters of the country and league codes and of the first
     // year's last two digits, ".ftk": Chafjm.ftk for codes 0, 0 and 2003.
     static QString ExportFileName(int countryCode, int leagueCode, int firstYear);
@@ -24,7 +21,8 @@ public:
 private:
     bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                 const std::string& dataFolder) override;
-    bool Export(const std::string& targetFolder, const std::string& leagueFileName);
+    TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
+                          plugin::LeagueHandle league) override;
 };
 
 } // namespace footistik

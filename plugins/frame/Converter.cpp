@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace plugin {
@@ -23,11 +24,17 @@ TConverter::TConverter(const StartTexts& texts, const TLangMgr& langMgr,
 
 namespace {
 
-bool isProgramFolder(const QString& folder) {
-    const QString program = QDir(platform::programFolder()).canonicalPath();
-    const QString chosen = QDir(folder).canonicalPath();
-    return chosen.isEmpty() ? QDir::cleanPath(folder) == QDir::cleanPath(platform::programFolder())
-                            : chosen == program;
+// The text with each `marker` replaced by the next of `values`.
+QString filled(QString text, const QString& marker, const QStringList& values) {
+    qsizetype from = 0;
+    for (const QString& value : values) {
+        const qsizetype at = text.indexOf(marker, from);
+        if (at < 0)
+            break;
+        text.replace(at, marker.size(), value);
+        from = at + value.size();
+    }
+    return text;
 }
 
 } // namespace
@@ -39,12 +46,12 @@ QString TConverter::ExportFolder(const std::string& targetFolder, const QString&
     const QString foreignDefault =
         description_.defaultParameter ? description_.defaultParameter(folderParameter) : QString();
     for (const QString& foreign : {chosen, foreignDefault})
-        if (!foreign.isEmpty() && !isProgramFolder(foreign))
+        if (!foreign.isEmpty() && !platform::isProgramFolder(foreign))
             return WithFinalSlash(foreign);
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     for (const std::string& offered : {targetFolder, texts_.dataFolder}) {
         const QString candidate = platform::fromAnsi(offered);
-        if (!candidate.isEmpty() && !isProgramFolder(candidate)) {
+        if (!candidate.isEmpty() && !platform::isProgramFolder(candidate)) {
             folder = candidate;
             break;
         }
@@ -52,22 +59,42 @@ QString TConverter::ExportFolder(const std::string& targetFolder, const QString&
     return WithFinalSlash(WithFinalSlash(folder) + subFolder);
 }
 
+void TConverter::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
+                            const std::string& leagueFileName) {
+    TExportOutcome outcome = TExportOutcome::Failed;
+    exportedFile_.clear();
+    {
+        TOpenedLeague league(data_);
+        data_.SetDataFile(leagueFileName, league.handle);
+        if (league.handle)
+            outcome = Export(targetFolder, leagueFileName, league.handle);
+    }
+    ShowExportOutcome(outcome);
+}
+
+TConverter::TExportOutcome TConverter::Export(const std::string&, const std::string&,
+                                              LeagueHandle) {
+    return TExportOutcome::Failed;
+}
+
+TConverter::TExportOutcome TConverter::Exported(const QString& file) {
+    exportedFile_ = file;
+    return TExportOutcome::Exported;
+}
+
 QString TConverter::Text(int id) const {
     return langMgr_.GetString(id);
 }
 
 QString TConverter::Text(int id, std::initializer_list<int> numbers) const {
-    QString text = Text(id);
-    qsizetype from = 0;
-    for (const int number : numbers) {
-        const qsizetype at = text.indexOf(QStringLiteral("%d"), from);
-        if (at < 0)
-            break;
-        const QString digits = QString::number(number);
-        text.replace(at, 2, digits);
-        from = at + digits.size();
-    }
-    return text;
+    QStringList digits;
+    for (const int number : numbers)
+        digits << QString::number(number);
+    return filled(Text(id), QStringLiteral("%d"), digits);
+}
+
+QString TConverter::Text(int id, const QStringList& texts) const {
+    return filled(Text(id), QStringLiteral("%s"), texts);
 }
 
 void TConverter::ShowError(const QString& text) const {
@@ -79,13 +106,16 @@ void TConverter::ShowInformation(const QString& text) const {
 }
 
 void TConverter::ShowExportOutcome(TExportOutcome outcome) const {
-    constexpr int exportedText = 63502;
     constexpr int exportErrorText = 63503;
     constexpr int cancelledText = 63504;
+    constexpr int exportedToText = 63505;
     switch (outcome) {
-    case TExportOutcome::Exported:
-        ShowInformation(Text(exportedText));
+    case TExportOutcome::Exported: {
+        const QFileInfo written(exportedFile_);
+        ShowInformation(Text(exportedToText, {written.fileName(),
+                                              QDir::toNativeSeparators(written.absolutePath())}));
         break;
+    }
     case TExportOutcome::Cancelled:
         ShowInformation(Text(cancelledText));
         break;

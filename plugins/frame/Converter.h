@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 class QWidget;
@@ -47,9 +48,11 @@ public:
     // true when the league was made or updated.
     bool ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
                     const std::string& dataFolder);
-    // SaveFromBrezolant: a league file into the foreign format.
+    // SaveFromBrezolant: opens the league file, has Export write it into
+    // the foreign format and ends with the box of the outcome, which names
+    // the file written. The data folder is not used.
     virtual void ExportFile(const std::string& targetFolder, const std::string& dataFolder,
-                            const std::string& leagueFileName) = 0;
+                            const std::string& leagueFileName);
 
     const StartTexts& texts() const { return texts_; }
     TDataInterface& data() { return data_; }
@@ -62,9 +65,18 @@ public:
     static bool CopyFileTime(const QString& leagueFileName, const QString& exportFileName);
 
 protected:
+    enum class TExportOutcome { Exported, Cancelled, Failed };
+
     // The converter's import of one file; nothing in an export-only plug-in.
     virtual bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                         const std::string& dataFolder);
+    // The converter's export of `league`, opened from `leagueFileName`: what
+    // its format writes, ended by Exported(file) when written. Failed in a
+    // converter that does not export.
+    virtual TExportOutcome Export(const std::string& targetFolder,
+                                  const std::string& leagueFileName, LeagueHandle league);
+    // What Export answers when it wrote `file` (the first file of a set).
+    TExportOutcome Exported(const QString& file);
     const TPluginDescription& description() const { return description_; }
     const TLangMgr& langMgr() const { return langMgr_; }
     // The league a foreign file becomes: the data folder and the file's name
@@ -90,14 +102,16 @@ protected:
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;
+    // The text with its "%s" replaced by the texts in order.
+    QString Text(int id, const QStringList& texts) const;
     // Boxes with one OK button, owned by the plug-in's application window.
     void ShowError(const QString& text) const;
     void ShowInformation(const QString& text) const;
-    // The box that ends an export.
-    enum class TExportOutcome { Exported, Cancelled, Failed };
-    void ShowExportOutcome(TExportOutcome outcome) const;
 
 private:
+    // The box that ends an export; an exported one names the file and its
+    // folder.
+    void ShowExportOutcome(TExportOutcome outcome) const;
     void ShowTooLarge(const QString& path) const;
 
     StartTexts texts_;
@@ -105,6 +119,8 @@ private:
     const TPluginDescription& description_;
     std::string settingsKey_;
     TDataInterface data_;
+    // The file the export in progress wrote.
+    QString exportedFile_;
 };
 
 // Holds a league the converter opened or created and releases it.

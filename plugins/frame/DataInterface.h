@@ -1,9 +1,7 @@
 #pragma once
 
-#include "DataExports.h"
-#include "Library.h"
+#include "DataLibraryBinding.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,35 +14,20 @@ using LeagueHandle = std::uint32_t;
 // works on the module the host has loaded, so it sees the host's open
 // leagues. The binding is valid when the library answers interface 4,
 // version 1.1 or later and has every export of the binding list; each
-// method still calls its own export when it was found.
+// method still calls its own export when it was found. It starts the
+// library once and sends the Stop that matches that Start, if any, when it
+// is destroyed.
 //
 // Texts are 8-bit (Windows-1252, as the library keeps them), at most 255
 // bytes. A method whose export is missing answers the default named on its
 // declaration and does nothing else.
-class TDataInterface {
+class TDataInterface : public TDataLibraryBinding {
 public:
     // Binds "brezoldata.dll" of the program folder.
     TDataInterface();
     explicit TDataInterface(const std::string& libraryName);
-    // Sends the Stop that matches the Start this binding sent, if any.
-    ~TDataInterface();
-    TDataInterface(const TDataInterface&) = delete;
-    TDataInterface& operator=(const TDataInterface&) = delete;
 
-    bool BindDataLibrary(const std::string& libraryName);
-    bool IsValid() const { return valid_; }
-    std::uint16_t GetInterfaceNumber() const; // 0
-    void GetVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release) const;
-
-    // Starts the data library once more (only when the binding is valid);
-    // the destructor sends the matching Stop.
-    void StartDataLibrary(void* hostWindow, const std::string& applicationName,
-                          const std::string& dataFolder, const std::string& authorName,
-                          const std::string& authorEMail, const std::string& thirdText,
-                          const std::string& webBase, const std::string& xmlFolder,
-                          const std::string& dtdFolder, const std::string& stylesheetFolder,
-                          std::uint16_t options, const std::string& entityFile);
-    void SetWebEntityFileName(const std::string& fileName);
+    bool BindDataLibrary(const std::string& libraryName) { return Bind(libraryName); }
 
     // Files. SetDataFile is true when the export was called; the handle is 0
     // when the file could not be opened.
@@ -55,7 +38,6 @@ public:
                         std::uint16_t firstYear, std::uint16_t secondYear, std::uint8_t teams,
                         std::uint8_t days, LeagueHandle& league, std::string& fileName);
     void FreeFile(LeagueHandle league);
-    std::uint16_t GetUpperLimit(std::uint16_t item) const; // 0
     std::string GetLeagueFileName(LeagueHandle league) const;
     // True when the league file was written.
     bool SaveFile(LeagueHandle league);
@@ -141,23 +123,11 @@ public:
                        std::uint16_t& minute, std::uint16_t& added) const;
 
 private:
-    void* Bound(std::size_t slot) const { return functions_[slot]; }
-    void* PerCall(const char* exportName) const { return library_.symbol(exportName); }
     std::uint16_t EventValue(std::size_t slot, LeagueHandle league, std::int16_t day,
                              std::int16_t game, std::int16_t side, std::int16_t index) const;
     std::uint16_t EventMinute(std::size_t slot, LeagueHandle league, std::int16_t day,
                               std::int16_t game, std::int16_t side, std::int16_t index,
                               std::uint16_t& added) const;
-    void Unbind();
-
-    platform::Library library_;
-    std::string libraryName_;
-    std::array<void*, dataexports::boundCount> functions_{};
-    void* hostWindow_ = nullptr;
-    bool valid_ = false;
-    // The data library counts its starts: only a Start this binding sent is
-    // matched by a Stop.
-    bool started_ = false;
 };
 
 } // namespace plugin

@@ -165,19 +165,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     return data().SaveFile(l);
 }
 
-void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
-                                const std::string& leagueFileName) {
-    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
-                                                           : TExportOutcome::Failed);
-}
-
-bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
+TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,
+                                                      const std::string& /*leagueFileName*/,
+                                                      plugin::LeagueHandle l) {
     const QString folder = ExportFolder(targetFolder);
-    plugin::TOpenedLeague league(data());
-    data().SetDataFile(leagueFileName, league.handle);
-    if (!league.handle)
-        return false;
-    const plugin::LeagueHandle l = league.handle;
     std::uint16_t firstYear = 0, secondYear = 0;
     data().GetYear(l, firstYear, secondYear);
     const QString name =
@@ -208,7 +199,7 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
             // The file places games by their order: a game without its teams
             // cannot be written, and the games after it would move.
             if (home == 0 || away == 0 || home > teams || away > teams)
-                return false;
+                return TExportOutcome::Failed;
             std::int8_t homeGoals = 0, awayGoals = 0;
             data().GetFixtures(l, day, game, homeGoals, awayGoals);
             const bool played = day <= lastDay && homeGoals != -1 && awayGoals != -1;
@@ -217,9 +208,9 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
         }
     const QString path = folder + name;
     if (!QDir().mkpath(folder) || !platform::saveFileAtomically(path, text))
-        return false;
+        return TExportOutcome::Failed;
     CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(l)), path);
-    return true;
+    return Exported(path);
 }
 
 } // namespace goleador

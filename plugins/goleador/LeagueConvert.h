@@ -14,9 +14,6 @@ class TLeagueConvert : public plugin::TConverter {
 public:
     using TConverter::TConverter;
 
-    void ExportFile(const std::string& targetFolder, const std::string& dataFolder,
-                    const std::string& leagueFileName) override;
-
     // Matchdays of a double round robin: 2 x (teams - 1), and 2 x teams when
     // the number is odd, one team resting on each matchday.
     static int MatchdayCount(int teams);
@@ -24,7 +21,8 @@ public:
 private:
     bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                 const std::string& dataFolder) override;
-    bool Export(const std::string& targetFolder, const std::string& leagueFileName);
+    TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
+                          plugin::LeagueHandle league) override;
 };
 
 } // namespace goleador

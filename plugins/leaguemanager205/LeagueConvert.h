@@ -14,13 +14,11 @@ class TLeagueConvert : public plugin::TConverter {
 public:
     using TConverter::TConverter;
 
-    void ExportFile(const std::string& targetFolder, const std::string& dataFolder,
-                    const std::string& leagueFileName) override;
-
 private:
     bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                 const std::string& dataFolder) override;
-    bool Export(const std::string& targetFolder, const std::string& leagueFileName);
+    TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
+                          plugin::LeagueHandle league) override;
 };
 
 } // namespace leaguemanager205

@@ -215,40 +215,32 @@ QByteArray teamFile(plugin::TDataInterface& data, plugin::LeagueHandle league, i
 
 } // namespace
 
-void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
-                                const std::string& leagueFileName) {
-    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
-                                                           : TExportOutcome::Failed);
-}
-
-bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
-    plugin::TOpenedLeague league(data());
-    data().SetDataFile(leagueFileName, league.handle);
-    if (!league.handle)
-        return false;
+TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,
+                                                      const std::string& /*leagueFileName*/,
+                                                      plugin::LeagueHandle league) {
     const QString folder = platform::fromAnsi(plugin::CompletedFolder(targetFolder));
     if (!QDir().mkpath(folder))
-        return false;
-    const QString leaguePath = platform::fromAnsi(data().GetLeagueFileName(league.handle));
-    const int teams = data().GetNumberTeams(league.handle);
+        return TExportOutcome::Failed;
+    const QString leaguePath = platform::fromAnsi(data().GetLeagueFileName(league));
+    const int teams = data().GetNumberTeams(league);
     TExportRecord record(folder);
     const QString base = baseName(record, leaguePath, teams);
     if (base.isEmpty())
-        return false;
+        return TExportOutcome::Failed;
     const QStringList names = fileNames(base, teams);
     std::vector<platform::FileToSave> files;
-    files.push_back({folder + names.first(),
-                     leagueFile(data(), league.handle, base, title(data(), league.handle))});
+    files.push_back(
+        {folder + names.first(), leagueFile(data(), league, base, title(data(), league))});
     for (int team = 1; team <= teams; ++team)
-        files.push_back({folder + names[team], teamFile(data(), league.handle, team)});
+        files.push_back({folder + names[team], teamFile(data(), league, team)});
     for (const QString& name : names)
         record.Set(name, LeagueIdentity(leaguePath));
     files.push_back({folder + TExportRecord::FileName, record.Bytes()});
     // The league file and its team files are replaced together.
     if (!platform::saveFilesAtomically(files))
-        return false;
+        return TExportOutcome::Failed;
     CopyFileTime(leaguePath, files.front().path);
-    return true;
+    return Exported(files.front().path);
 }
 
 } // namespace leaguemanager205

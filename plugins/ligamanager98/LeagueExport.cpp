@@ -124,27 +124,18 @@ private:
 
 } // namespace
 
-void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
-                                const std::string& leagueFileName) {
-    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
-                                                           : TExportOutcome::Failed);
-}
-
-bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
-    plugin::TOpenedLeague league(data());
-    data().SetDataFile(leagueFileName, league.handle);
-    if (!league.handle)
-        return false;
-
+TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,
+                                                      const std::string& leagueFileName,
+                                                      plugin::LeagueHandle league) {
     // The file is made whole in the private temporary folder, then replaces
     // any file of that name at once: nothing of an older file stays, and a
     // failed write leaves it as it was.
     QTemporaryFile draft(platform::processTempFolder() + QStringLiteral("/export-XXXXXX.l98"));
     if (!draft.open())
-        return false;
+        return TExportOutcome::Failed;
     platform::IniFile file(draft.fileName());
     file.beginUpdate();
-    LeagueWriter writer(data(), league.handle, file);
+    LeagueWriter writer(data(), league, file);
     writer.WriteOptions();
     writer.WriteRounds();
     QFile written(draft.fileName());
@@ -153,9 +144,9 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
     if (!file.endUpdate() || !written.open(QIODevice::ReadOnly) ||
         !QDir().mkpath(QFileInfo(target).absolutePath()) ||
         !platform::saveFileAtomically(target, written.readAll()))
-        return false;
-    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(league.handle)), target);
-    return true;
+        return TExportOutcome::Failed;
+    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(league)), target);
+    return Exported(target);
 }
 
 } // namespace ligamanager98

@@ -215,22 +215,12 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     return data().SaveFile(h);
 }
 
-void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
-                                const std::string& leagueFileName) {
-    ShowExportOutcome(Export(targetFolder, leagueFileName) ? TExportOutcome::Exported
-                                                           : TExportOutcome::Failed);
-}
-
-bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& leagueFileName) {
+TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,
+                                                      const std::string& /*leagueFileName*/,
+                                                      plugin::LeagueHandle h) {
     // Without a $occer$oft folder the files go to a folder of their own in
     // the data folder, never beside our league files of the same extension.
     const QString folder = ExportFolder(targetFolder, QStringLiteral("SoccerSoft"));
-
-    plugin::TOpenedLeague opened(data());
-    data().SetDataFile(leagueFileName, opened.handle);
-    if (!opened.handle)
-        return false;
-    const plugin::LeagueHandle h = opened.handle;
     const int teams = data().GetNumberTeams(h);
     const int days = data().GetNumberDays(h);
     const int games = data().GetNumberGames(h);
@@ -239,7 +229,7 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
     data().GetYear(h, firstYear, secondYear);
     if (teams < 1 || teams > statistics::MaximumTeams || days > calendar::MaximumDays ||
         games > calendar::MaximumGames)
-        return false;
+        return TExportOutcome::Failed;
 
     QByteArray l(league::Size, '\0');
     QByteArray c(calendar::Size, '\0');
@@ -286,12 +276,12 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
                                        firstLeague ? qualification(2) : 0};
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!fitsByte(places[i]))
-            return false;
+            return TExportOutcome::Failed;
         l[league::FirstLeague + qsizetype(i)] = char(places[i]);
     }
     const int third = firstLeague ? qualification(3) : 0;
     if (!fitsByte(third))
-        return false;
+        return TExportOutcome::Failed;
     l[league::EuropeanCounts + 2] = char(third);
     for (std::size_t i = 0; i < colours.size(); ++i)
         WriteDword(l, league::Colours + 4 * qsizetype(i),
@@ -349,7 +339,7 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
             {statistics::Conceded, n.concededHome + n.concededAway}};
         for (const auto& [offset, value] : bytes) {
             if (!fitsByte(value))
-                return false;
+                return TExportOutcome::Failed;
             s[offset + i] = char(value);
         }
         const std::pair<qsizetype, int> differences[] = {
@@ -359,11 +349,11 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
              n.scoredHome + n.scoredAway - n.concededHome - n.concededAway}};
         for (const auto& [offset, value] : differences) {
             if (!fitsInt8(value))
-                return false;
+                return TExportOutcome::Failed;
             s[offset + i] = char(value);
         }
         if (!fitsInt16(firstPoints))
-            return false;
+            return TExportOutcome::Failed;
         WriteInt16(s, statistics::FirstPoints + 2 * i, std::int16_t(firstPoints));
         WriteInt16(s, statistics::SecondPoints + 2 * i, std::int16_t(firstPoints));
         WriteInt16(s, statistics::PenaltyPoints + 2 * i, std::int16_t(penalty));
@@ -381,14 +371,14 @@ bool TLeagueConvert::Export(const std::string& targetFolder, const std::string& 
         plugin::TOpenedLeague ours(data());
         data().SetDataFile(platform::toAnsi(path("chp")), ours.handle);
         if (ours.handle)
-            return false;
+            return TExportOutcome::Failed;
     }
     // The three records are replaced together.
     if (!QDir().mkpath(folder) ||
         !platform::saveFilesAtomically({{path("chp"), l}, {path("dat"), c}, {path("sta"), s}}))
-        return false;
+        return TExportOutcome::Failed;
     CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(h)), path("chp"));
-    return true;
+    return Exported(path("chp"));
 }
 
 } // namespace soccersoft

@@ -15,9 +15,6 @@ class TLeagueConvert : public plugin::TConverter {
 public:
     using TConverter::TConverter;
 
-    void ExportFile(const std::string& targetFolder, const std::string& dataFolder,
-                    const std::string& leagueFileName) override;
-
     // "<country> <first year>-<second year> (<league>).<extension>", the
     // country cut to 15 characters and the league to 5.
     static QString ExportFileName(const std::string& country, const std::string& league,
@@ -26,7 +23,8 @@ public:
 private:
     bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                 const std::string& dataFolder) override;
-    bool Export(const std::string& targetFolder, const std::string& leagueFileName);
+    TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
+                          plugin::LeagueHandle league) override;
 };
 
 } // namespace soccersoft

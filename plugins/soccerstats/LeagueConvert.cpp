@@ -210,18 +210,9 @@ QByteArray TLeagueConvert::TeamFile(plugin::TDataInterface& data, plugin::League
     return out;
 }
 
-void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
-                                const std::string& leagueFileName) {
-    ShowExportOutcome(Export(targetFolder, leagueFileName));
-}
-
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,
-                                                      const std::string& leagueFileName) {
-    plugin::TOpenedLeague league(data());
-    data().SetDataFile(leagueFileName, league.handle);
-    if (!league.handle)
-        return TExportOutcome::Failed;
-    const plugin::LeagueHandle l = league.handle;
+                                                      const std::string& /*leagueFileName*/,
+                                                      plugin::LeagueHandle l) {
     QStringList teams;
     for (int team = 1; team <= data().GetNumberTeams(l); ++team)
         teams << platform::fromAnsi(data().GetTeamName(l, std::uint8_t(team)));
@@ -236,7 +227,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
     if (team == 0)
         return TExportOutcome::Cancelled;
     return platform::saveFileAtomically(form.fileName(), TeamFile(data(), l, team))
-               ? TExportOutcome::Exported
+               ? Exported(form.fileName())
                : TExportOutcome::Failed;
 }
 

@@ -13,14 +13,12 @@ class TLeagueConvert : public plugin::TConverter {
 public:
     using TConverter::TConverter;
 
-    void ExportFile(const std::string& targetFolder, const std::string& dataFolder,
-                    const std::string& leagueFileName) override;
-
     // The file of team `team` (1-based) of an open league.
     static QByteArray TeamFile(plugin::TDataInterface& data, plugin::LeagueHandle league, int team);
 
 private:
-    TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName);
+    TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
+                          plugin::LeagueHandle league) override;
 };
 
 } // namespace soccerstats

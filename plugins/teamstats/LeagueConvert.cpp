@@ -41,18 +41,9 @@ QString TLeagueConvert::MakeFileName(const QString& country, const QString& leag
            QStringLiteral("%1.txt").arg(firstYear % 100, 2, 10, QLatin1Char('0'));
 }
 
-void TLeagueConvert::ExportFile(const std::string& targetFolder, const std::string& /*dataFolder*/,
-                                const std::string& leagueFileName) {
-    ShowExportOutcome(Export(targetFolder, leagueFileName));
-}
-
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,
-                                                      const std::string& leagueFileName) {
-    plugin::TOpenedLeague league(data());
-    data().SetDataFile(leagueFileName, league.handle);
-    if (!league.handle)
-        return TExportOutcome::Failed;
-    const plugin::LeagueHandle l = league.handle;
+                                                      const std::string& /*leagueFileName*/,
+                                                      plugin::LeagueHandle l) {
     std::uint16_t firstYear = 0, secondYear = 0;
     data().GetYear(l, firstYear, secondYear);
 
@@ -89,7 +80,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
             text += name(home) + "  -  " + name(away) + "  " + QByteArray::number(homeGoals) +
                     "  -  " + QByteArray::number(awayGoals) + "\r\n";
         }
-    return platform::saveFileAtomically(form.fileName(), text) ? TExportOutcome::Exported
+    return platform::saveFileAtomically(form.fileName(), text) ? Exported(form.fileName())
                                                                : TExportOutcome::Failed;
 }
 

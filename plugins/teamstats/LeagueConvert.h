@@ -14,9 +14,6 @@ class TLeagueConvert : public plugin::TConverter {
 public:
     using TConverter::TConverter;
 
-    void ExportFile(const std::string& targetFolder, const std::string& dataFolder,
-                    const std::string& leagueFileName) override;
-
     // Hyphens become blanks; a blank after a blank or a hyphen is dropped.
     static QString CleanTeamName(const QString& name);
     // Three-letter codes of country and league and the first year's last two
@@ -24,7 +21,8 @@ public:
     static QString MakeFileName(const QString& country, const QString& league, int firstYear);
 
 private:
-    TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName);
+    TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
+                          plugin::LeagueHandle league) override;
 };
 
 } // namespace teamstats

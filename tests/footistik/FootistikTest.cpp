@@ -13,7 +13,6 @@
 namespace plugintest {
 namespace {
 
-const QString exported = QStringLiteral("League successfully exported");
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 const QString created = QStringLiteral("League successfully created");
 const QString buildError = QStringLiteral("An error occurred while building the league");
@@ -134,7 +133,7 @@ TEST_F(Footistik, RefusesAFileLargerThanTheFormatHolds) {
 TEST_F(Footistik, ExportsThePlayedMatchdaysAndReadsThemBack) {
     const QString league = WriteFrenchLeague();
     convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList{exported});
+    EXPECT_EQ(answers_.log, QStringList{ExportedBox(Out() + QStringLiteral("/Chafjm.ftk"))});
     const QByteArray bytes = testsupport::readFile(Out() + QStringLiteral("/Chafjm.ftk"));
     // Header, four names, two matchdays of four entries.
     EXPECT_EQ(bytes.size(), 8 + 5 * 4 + 4 * 7 + 2 * 4 * 20);
@@ -161,7 +160,8 @@ TEST_F(Footistik, WithoutAFolderOfItsOwnTheExportGoesToTheDataFolder) {
     EXPECT_EQ(ExportsBesideTheDataFolder(WriteFrenchLeague(), QStringLiteral("Chafjm.ftk"),
                                          {QString(), testsupport::programDir()}),
               QStringList());
-    EXPECT_EQ(answers_.log, QStringList(2, exported));
+    EXPECT_EQ(answers_.log,
+              QStringList(2, ExportedBox(DataFolder() + QStringLiteral("/Chafjm.ftk"))));
 }
 
 TEST_F(Footistik, RefusesACountryTheTableDoesNotKnow) {

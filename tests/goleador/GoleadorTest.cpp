@@ -13,7 +13,6 @@
 namespace plugintest {
 namespace {
 
-const QString exported = QStringLiteral("League successfully exported");
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 const QString created = QStringLiteral("League successfully created");
 const QString buildError = QStringLiteral("An error occurred while building the league");
@@ -55,7 +54,8 @@ TEST(GoleadorMatchdays, ADoubleRoundRobinOfAnOddNumberRestsOneTeamEachDay) {
 TEST_F(Goleador, WritesTheLeagueInto15CharacterNamesAndScores) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList{exported});
+    EXPECT_EQ(answers_.log,
+              QStringList{ExportedBox(Out() + QStringLiteral("/Testland Test League (2019).dat"))});
     QByteArray expected = "NB=4\r\nGA=3\r\nNU=1\r\nPE=0\r\n"
                           "Alpha          ***\r\nBravo          ***\r\n"
                           "Charlie        ***\r\nDelta United   ***\r\n"
@@ -81,7 +81,9 @@ TEST_F(Goleador, WithoutAFolderOfItsOwnTheExportGoesToTheDataFolder) {
                                          QStringLiteral("Testland Test League (2019).dat"),
                                          {std::nullopt, QString(), testsupport::programDir()}),
               QStringList());
-    EXPECT_EQ(answers_.log, QStringList(3, exported));
+    EXPECT_EQ(answers_.log,
+              QStringList(3, ExportedBox(DataFolder() +
+                                         QStringLiteral("/Testland Test League (2019).dat"))));
 }
 
 TEST_F(Goleador, RefusesAFileLargerThanTheFormatHolds) {

@@ -8,12 +8,15 @@
 namespace plugintest {
 namespace {
 
-const QString exported = QStringLiteral("League successfully exported");
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 
 class Export : public ConvertTest {
 protected:
     QString Target() const { return folder_.filePath(QStringLiteral("out")); }
+    // The box of an export whose league file is `name`.
+    QString Exported(const char* name) const {
+        return ExportedBox(Target() + u'/' + QString::fromLatin1(name));
+    }
     QStringList Lines(const QString& name) const {
         const QByteArray bytes = testsupport::readFile(Target() + u'/' + name);
         QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
@@ -25,7 +28,7 @@ protected:
 TEST_F(Export, WritesTheLeagueAndOneTeamFilePerTeam) {
     const QString league = WriteSmallLeague(QStringLiteral("premiership"));
     convert_->ExportFile(Target().toStdString(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList{exported});
+    EXPECT_EQ(answers_.log, QStringList{Exported("premie.lge")});
     EXPECT_EQ(
         QDir(Target()).entryList(QDir::Files),
         QStringList({"premie.lge", "premie1.tea", "premie2.tea", "premie3.tea", "premie4.tea"}));
@@ -77,7 +80,8 @@ TEST_F(Export, KeepsTheFilesOfAnotherLeagueWithTheSameBase) {
     // The same league again replaces its own files.
     convert_->ExportFile(Target().toStdString(), DataFolderText(), first.toStdString());
     EXPECT_FALSE(QFileInfo::exists(Target() + QStringLiteral("/premi2.lge")));
-    EXPECT_EQ(answers_.log, QStringList({exported, exported, exported}));
+    EXPECT_EQ(answers_.log, QStringList({Exported("premie.lge"), Exported("premi1.lge"),
+                                         Exported("premie.lge")}));
 }
 
 TEST_F(Export, NeverReplacesTheFilesOfAnotherLeagueOfTheSameTitle) {
@@ -108,7 +112,8 @@ TEST_F(Export, NeverReplacesTheFilesOfAnotherLeagueOfTheSameTitle) {
     convert_->ExportFile(Target().toStdString(), DataFolderText(), first.toStdString());
     EXPECT_EQ(QDir(Target()).entryList({QStringLiteral("*.lge")}),
               QStringList({"premi1.lge", "premi2.lge", "premie.lge"}));
-    EXPECT_EQ(answers_.log, QStringList(4, exported));
+    EXPECT_EQ(answers_.log, QStringList({Exported("premie.lge"), Exported("premi2.lge"),
+                                         Exported("premi2.lge"), Exported("premie.lge")}));
 }
 
 TEST_F(Export, OwnGoalsCountForTheSideTheyScoreFor) {
@@ -136,7 +141,7 @@ TEST_F(Export, OwnGoalsCountForTheSideTheyScoreFor) {
 TEST_F(Export, TheGoalsOfEveryGameOfARealSeasonAddUpToItsScore) {
     const QString league = WriteFullSeason(QStringLiteral("primera2025"));
     convert_->ExportFile(Target().toStdString(), DataFolderText(), league.toStdString());
-    ASSERT_EQ(answers_.log, QStringList{exported});
+    ASSERT_EQ(answers_.log, QStringList{Exported("primer.lge")});
     const QStringList lines = Lines(QStringLiteral("primer.lge"));
     const int teams = lines.value(2).toInt();
     const int games = lines.value(3 + teams + 7).toInt();

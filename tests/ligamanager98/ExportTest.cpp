@@ -8,7 +8,6 @@
 namespace plugintest {
 namespace {
 
-const QString exported = QStringLiteral("League successfully exported");
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 
 class Export : public ConvertTest {
@@ -22,7 +21,7 @@ protected:
 TEST_F(Export, WritesTheGoldenFileWithTheLeaguesTime) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     convert_->ExportFile(Target().toStdString(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList{exported});
+    EXPECT_EQ(answers_.log, QStringList{ExportedBox(Target() + QStringLiteral("/small.l98"))});
     EXPECT_EQ(Exported(QStringLiteral("small")), testsupport::readFile(testsupport::fixturePath(
                                                      QStringLiteral("ligamanager98/small.l98"))));
     EXPECT_EQ(QFileInfo(Target() + QStringLiteral("/small.l98")).lastModified(),

@@ -7,7 +7,6 @@
 namespace plugintest {
 namespace {
 
-const QString exported = QStringLiteral("League successfully exported");
 const QString created = QStringLiteral("League successfully created");
 const QString buildError = QStringLiteral("An error occurred while building the league");
 
@@ -31,7 +30,7 @@ TEST_F(RoundTrip, BringsBackARealSeason) {
     const QString other = folder_.filePath(QStringLiteral("other"));
     ImportInto(other, foreign);
     ASSERT_EQ(answers_.log.size(), 3) << answers_.log.join(u'\n').toStdString();
-    EXPECT_EQ(answers_.log[0], exported);
+    EXPECT_EQ(answers_.log[0], ExportedBox(foreign));
     // The league's name and season come back as the proposal of the dialog.
     EXPECT_TRUE(answers_.log[1].startsWith(QStringLiteral("dialog Espana Primera Divisi")));
     EXPECT_TRUE(answers_.log[1].contains(QStringLiteral(" 2015/2016|2015/2016|Espana|Primera")))

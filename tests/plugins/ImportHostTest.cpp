@@ -29,18 +29,21 @@ constexpr std::uint16_t soccer = 1900;
 
 // Answers the next modal file dialog: picks the file, or cancels when
 // empty. It keeps answering that dialog until it is gone, since the dialog
-// may still be reading its folder at the first answer.
-void answerFileDialog(const QString& file) {
+// may still be reading its folder at the first answer. The folder it opened
+// in goes to `shownFolder` when given.
+void answerFileDialog(const QString& file, QString* shownFolder = nullptr) {
     auto* timer = new QTimer;
     auto answered = std::make_shared<QPointer<QFileDialog>>();
     auto seen = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, [timer, file, answered, seen] {
+    QObject::connect(timer, &QTimer::timeout, [timer, file, answered, seen, shownFolder] {
         if (!*seen) {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (auto* shown = qobject_cast<QFileDialog*>(widget); shown && shown->isVisible())
                     *answered = shown, *seen = true;
             if (!*seen)
                 return;
+            if (shownFolder)
+                *shownFolder = answered->data()->directory().absolutePath();
         }
         QFileDialog* dialog = answered->data();
         if (!dialog || !dialog->isVisible()) {
@@ -84,7 +87,7 @@ protected:
              {TGestImport::ImportMenu, TGestImport::ExportMenu, TGestImport::PluginMenuSeparator})
             menu_->AddTextItem(800, id, nullptr, true, QString(), QString::number(id));
 
-        TGestImport::Host host;
+        TGestImport::Host& host = host_;
         host.window = &window_;
         host.registryKey = "Software/Test";
         host.dataFolder = "/data";
@@ -117,6 +120,7 @@ protected:
     TLangMgr texts_;
     std::unique_ptr<THMIMainMenu> menu_;
     TGestImport plugins_{data_, nullptr};
+    TGestImport::Host host_;
     int imports_ = 0;
 };
 
@@ -205,6 +209,27 @@ TEST_F(ImportHost, AnImportAndAnExportRunThroughTheirCalls) {
              << QStringLiteral("Stop");
     EXPECT_EQ(folder_.Log(QStringLiteral("brezolplugb")), expected);
     EXPECT_EQ(folder_.Log(QStringLiteral("BrezolPlugA")), expectedScanLog());
+}
+
+TEST_F(ImportHost, TheImportOpensWhereTheExportsWriteNotInTheProgramFolder) {
+    plugins_.ScanImportPlugins(soccer, nullptr);
+    plugins_.AttachMainMenu(*menu_);
+    const testsupport::TempFolder data;
+    host_.dataFolder = data.path().toStdString() + "/";
+    plugins_.SetHost(host_);
+    // The probe's folder of foreign files is its own, the program folder:
+    // no export writes there, they write into the data folder.
+    QString shown;
+    answerFileDialog(QString(), &shown);
+    menu_->FindItem(1002)->menuItem->trigger();
+    EXPECT_EQ(shown, data.path());
+
+    // A foreign folder of its own is kept.
+    const testsupport::TempFolder foreign;
+    folder_.SetProbeFolder(QStringLiteral("brezolplugb"), foreign.path());
+    answerFileDialog(QString(), &shown);
+    menu_->FindItem(1002)->menuItem->trigger();
+    EXPECT_EQ(shown, foreign.path());
 }
 
 } // namespace

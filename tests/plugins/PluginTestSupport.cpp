@@ -23,6 +23,12 @@ QString PluginFolder::AddProbe(const char* probe, const QString& name) const {
     return base;
 }
 
+void PluginFolder::SetProbeFolder(const QString& name, const QString& folder) const {
+    QFile file(folder_.filePath(name + QStringLiteral(".folder")));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(folder.toLocal8Bit());
+}
+
 QStringList PluginFolder::Log(const QString& name) const {
     QFile file(folder_.filePath(name + QStringLiteral(".log")));
     if (!file.open(QIODevice::ReadOnly))

@@ -23,6 +23,8 @@ public:
 
     // Copies the probe as <name>.so; answers the path less ".so".
     QString AddProbe(const char* probe, const QString& name) const;
+    // The folder a plug-in copy answers as its parameter 1.
+    void SetProbeFolder(const QString& name, const QString& folder) const;
     // The lines a plug-in copy logged.
     QStringList Log(const QString& name) const;
     QString path() const { return folder_.path(); }

@@ -133,6 +133,12 @@ QString ConvertTest::WriteFullSeason(const QString& name) {
     return file;
 }
 
+QString ExportedBox(const QString& file) {
+    const QFileInfo written(file);
+    return QStringLiteral("League successfully exported\nFile: %1\nFolder: %2")
+        .arg(written.fileName(), written.absolutePath());
+}
+
 QString Enlarged(const QString& path, qint64 size, const QString& program) {
     EXPECT_TRUE(QFile::resize(path, size)) << path.toStdString();
     return QStringLiteral("The file %1 is larger than a %2 file can be.").arg(path, program);

@@ -64,6 +64,9 @@ private:
     QByteArray oldConfig_;
 };
 
+// The box that ends an export, naming the file written and its folder.
+QString ExportedBox(const QString& file);
+
 // Makes a file `size` bytes long, its start kept (sparse: no disk taken),
 // and answers the box refusing it as larger than the format of `program`.
 QString Enlarged(const QString& path, qint64 size, const QString& program);

@@ -116,9 +116,11 @@ TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
     EXPECT_EQ(importItem, QStringLiteral("LigaManager '98 Free"));
     EXPECT_EQ(exportItem, QStringLiteral("LigaManager '98 Free"));
     EXPECT_TRUE(QFileInfo::exists(exported)) << exported.toStdString();
-    EXPECT_EQ(answers.texts,
-              QStringList({QStringLiteral("League successfully exported"), QStringLiteral("dialog"),
-                           QStringLiteral("League successfully created")}));
+    EXPECT_EQ(
+        answers.texts,
+        QStringList({QStringLiteral("League successfully exported\nFile: %1\nFolder: %2")
+                         .arg(QFileInfo(exported).fileName(), QFileInfo(exported).path()),
+                     QStringLiteral("dialog"), QStringLiteral("League successfully created")}));
     EXPECT_TRUE(QFileInfo::exists(user.DataFolder() + QStringLiteral("/imported.chp")));
     EXPECT_EQ(leaguesAfter, leaguesBefore + 1);
 }

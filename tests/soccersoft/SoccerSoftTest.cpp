@@ -16,7 +16,8 @@ namespace {
 
 using namespace soccersoft;
 
-const QString exported = QStringLiteral("League successfully exported");
+// The league record the small league's export writes.
+const QString smallRecord = QStringLiteral("/Testland 2019-2020 (Test).chp");
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 const QString created = QStringLiteral("League successfully created");
 const QString buildError = QStringLiteral("An error occurred while building the league");
@@ -152,7 +153,7 @@ TEST(SoccerSoftNames, CutKeepsShortTextsWholeAndDropsTheBlanksOfACut) {
 
 TEST_F(SoccerSoft, ExportWritesTheThreeRecordsAtTheirOffsets) {
     Export(WriteSmallLeague(QStringLiteral("small")));
-    EXPECT_EQ(answers_.log, QStringList{exported});
+    EXPECT_EQ(answers_.log, QStringList{ExportedBox(Out() + smallRecord)});
     const Season s = Exported(Out(), QStringLiteral("Testland 2019-2020 (Test)"));
     ASSERT_EQ(s.league.size(), league::Size);
     ASSERT_EQ(s.calendar.size(), calendar::Size);
@@ -239,7 +240,7 @@ TEST_F(SoccerSoft, ExportKeepsLongAndEqualNamesApartAndWritesALowerDivision) {
         ASSERT_TRUE(data().SaveFile(league.handle));
     }
     Export(file);
-    EXPECT_EQ(answers_.log, QStringList{exported});
+    EXPECT_EQ(answers_.log, QStringList{ExportedBox(Out() + smallRecord)});
     const Season s = Exported(Out(), QStringLiteral("Testland 2019-2020 (Test)"));
     // Two teams of one name stay two teams for the calendar.
     EXPECT_EQ(text(s.league, NameEntry(league::TeamNames, 1)), "Twin");
@@ -275,7 +276,8 @@ TEST_F(SoccerSoft, ExportNeverGoesToTheDataFolderByDefaultNorOverALeagueOfOurs) 
     SetFolder(QString());
     Export(ours);
     qputenv("HOME", home);
-    EXPECT_EQ(answers_.log, QStringList{exported});
+    EXPECT_EQ(answers_.log,
+              QStringList{ExportedBox(ownHome + QStringLiteral("/SoccerSoft") + smallRecord)});
     EXPECT_EQ(Exported(ownHome + QStringLiteral("/SoccerSoft"),
                        QStringLiteral("Testland 2019-2020 (Test)"))
                   .league.size(),
@@ -292,7 +294,8 @@ TEST_F(SoccerSoft, ExportNeverGoesToTheDataFolderByDefaultNorOverALeagueOfOurs) 
         answers_.log.clear();
         convert_->ExportFile(DataFolderText(), DataFolderText(), ours.toStdString());
         qputenv("HOME", home);
-        EXPECT_EQ(answers_.log, QStringList{exported});
+        EXPECT_EQ(answers_.log, QStringList{ExportedBox(
+                                    DataFolder() + QStringLiteral("/SoccerSoft") + smallRecord)});
         const QString base = QStringLiteral("Testland 2019-2020 (Test)");
         EXPECT_EQ(Exported(DataFolder() + QStringLiteral("/SoccerSoft"), base).statistics.size(),
                   statistics::Size);
@@ -322,7 +325,7 @@ TEST_F(SoccerSoft, TheThreeRecordsAreReplacedTogether) {
 
     QFile::setPermissions(base + QStringLiteral("sta"), QFile::ReadOwner | QFile::WriteOwner);
     Export(league);
-    EXPECT_EQ(answers_.log, QStringList{exported});
+    EXPECT_EQ(answers_.log, QStringList{ExportedBox(Out() + smallRecord)});
     const Season fresh = Exported(Out(), QStringLiteral("Testland 2019-2020 (Test)"));
     for (const QByteArray* record : {&fresh.league, &fresh.calendar, &fresh.statistics})
         EXPECT_TRUE(record->contains("Renamed"));
@@ -394,9 +397,9 @@ TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
 TEST_F(SoccerSoft, ARealSeasonGoesThereAndBack) {
     const QString season = WriteRealSeason(QStringLiteral("liga"));
     Export(season);
-    ASSERT_EQ(answers_.log, QStringList{exported});
     const QStringList written = QDir(Out()).entryList({QStringLiteral("*.chp")});
     ASSERT_EQ(written.size(), 1);
+    ASSERT_EQ(answers_.log, QStringList{ExportedBox(Out() + u'/' + written.front())});
     answers_.log.clear();
     convert_->ImportFolder(std::string(), DataFolderText(),
                            (Out() + u'/' + written.front()).toStdString());

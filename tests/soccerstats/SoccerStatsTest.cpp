@@ -66,7 +66,7 @@ TEST_F(SoccerStats, WritesTheGoldenTeamFileOfTheChosenTeam) {
     convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
     EXPECT_EQ(answers_.log,
               QStringList({QStringLiteral("dialog ") + out + QStringLiteral("/Alpha.txt|Alpha"),
-                           QStringLiteral("League successfully exported")}));
+                           ExportedBox(out + QStringLiteral("/Alpha.txt"))}));
     EXPECT_EQ(
         testsupport::readFile(out + QStringLiteral("/Alpha.txt")),
         testsupport::readFile(testsupport::fixturePath(QStringLiteral("soccerstats/Alpha.txt"))));

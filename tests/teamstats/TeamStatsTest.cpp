@@ -46,7 +46,7 @@ TEST_F(TeamStats, WritesTheGoldenFileIntoTheRememberedFolder) {
     convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
     EXPECT_EQ(answers_.log,
               QStringList({QStringLiteral("dialog ") + out + QStringLiteral("/testes19.txt"),
-                           QStringLiteral("League successfully exported")}));
+                           ExportedBox(out + QStringLiteral("/testes19.txt"))}));
     EXPECT_EQ(
         testsupport::readFile(out + QStringLiteral("/testes19.txt")),
         testsupport::readFile(testsupport::fixturePath(QStringLiteral("teamstats/small.txt"))));

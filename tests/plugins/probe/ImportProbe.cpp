@@ -1,7 +1,8 @@
 // An import/export plug-in for the host's tests. Its name, extension,
 // tools, data type and the data library version it accepts come from
-// compile definitions; its parameter 1 is its own folder; every call is appended, with its texts,
-// to the file named like it with ".log".
+// compile definitions; its parameter 1 is the folder named in the file
+// beside it named like it with ".folder", else its own folder; every call is
+// appended, with its texts, to the file named like it with ".log".
 #include "ProbeLog.h"
 
 #include <cstdint>
@@ -60,9 +61,11 @@ PROBE_EXPORT void SetRegistryKey(const char* key) {
 
 PROBE_EXPORT void GetParameter(std::uint16_t n, char** buffer) {
     log("GetParameter " + std::to_string(n));
-    // Its own folder: where the tests keep the foreign files.
+    // Else its own folder: where the tests keep the foreign files.
     const std::string path = ownPath();
-    copy(*buffer, path.substr(0, path.rfind('/')).c_str());
+    std::string folder = path.substr(0, path.rfind('/'));
+    std::getline(std::ifstream(path + ".folder"), folder);
+    copy(*buffer, folder.c_str());
 }
 
 PROBE_EXPORT void SetLanguage(const char* file) {
