@@ -230,11 +230,12 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
                                         {"readme.txt", "text"},
                                         {"UPPER.CHP", france},
                                         {"../evil.chp", france}}));
-    const auto evilFiles = [&tmp] {
+    // The private temporary folders, the wizard's work folder among them.
+    const auto temporaryFiles = [&tmp] {
         QStringList found;
-        for (QDirIterator it(tmp.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-            if (QFileInfo(it.next()).fileName() != "fra1_2004.chp")
-                found << it.filePath();
+        for (QDirIterator it(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            found << it.next();
         return found;
     };
     FormDriver driver;
@@ -255,7 +256,9 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
                 EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 3);
                 // The dots of the search row are gone once it is done.
                 EXPECT_EQ(label(form, "LabelPageAddStep2"), "Searching leagues");
-                EXPECT_EQ(evilFiles(), QStringList());
+                // The archive's league files were read one at a time, and none
+                // is kept before it is installed.
+                EXPECT_EQ(temporaryFiles(), QStringList());
                 checkAll(form, "TreeViewAdd");
                 next(form);
             })
