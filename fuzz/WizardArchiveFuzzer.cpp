@@ -1,7 +1,8 @@
 // A zip archive of a folder the league management wizard installs from, read
-// by the wizard's own archive reader within its install limits. Only league
-// files under plain names may come out of it, none larger than one league
-// file may be, and none at all from an archive past the limits.
+// by the wizard's own archive reader within its install limits: listed from
+// its directory, then each league file inflated. Only league files under
+// plain names may be listed, none declared larger than one league file may
+// be, and each may come out no larger than it declared.
 #include "FuzzInput.h"
 
 #include <LeagueArchive.h>
@@ -27,15 +28,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!archive)
         return 0;
     const auto& limits = leaguearchive::installLimits;
-    const int count =
-        leaguearchive::ExtractLeagueFiles(archive.get(), QStringLiteral(".chp"), work, limits);
-    const QFileInfoList written =
-        work.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (written.size() > std::max(count, 0))
+    std::uint64_t scanned = 0;
+    const auto listing =
+        leaguearchive::ListLeagueFiles(archive.get(), QStringLiteral(".chp"), limits, scanned);
+    if (!listing)
+        return 0;
+    if (scanned > limits.totalSize)
         std::abort();
-    for (const QFileInfo& file : written)
-        if (!file.isFile() || !file.fileName().endsWith(QLatin1String(".chp")) ||
-            std::uint64_t(file.size()) > limits.entrySize)
+    for (const leaguearchive::Entry& entry : listing->leagues) {
+        if (entry.size > limits.entrySize || entry.name.contains('/') ||
+            !entry.name.endsWith(QLatin1String(".chp")))
             std::abort();
+        const QString target = work.filePath(QStringLiteral("league.chp"));
+        if (leaguearchive::ExtractLeagueFile(archive.get(), entry, target) &&
+            std::uint64_t(QFileInfo(target).size()) > entry.size)
+            std::abort();
+        QFile::remove(target);
+    }
+    // Nothing is left behind, temporaries included.
+    if (!work.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+             .isEmpty())
+        std::abort();
     return 0;
 }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::uint32_t progressMessage = 1124;
 constexpr std::int32_t failureFormatText = 13001; // "Failed: %d %s"
+constexpr std::int32_t cutFormatText = 13002;     // "Cut at its limit of %d bytes"
 constexpr std::int32_t cancelText = 63;           // "&Cancel"
 // The pause between attempts runs in short slices between looks at the events.
 constexpr int waitSliceMilliseconds = 20;
@@ -95,16 +96,15 @@ bool TDownloader::resolveAddress(const QString& path, QString& address) const {
     return false;
 }
 
-// The language's format with the status and the reason put in; the format
-// is read as text, never handed to printf.
-QString TDownloader::failureText(const THttpClient::Reply& reply) const {
-    QString text = library_.langMgr().GetString(failureFormatText);
-    const qsizetype number = text.indexOf(QStringLiteral("%d"));
-    if (number >= 0)
-        text.replace(number, 2, QString::number(reply.status));
-    const qsizetype reason = text.indexOf(QStringLiteral("%s"));
-    if (reason >= 0)
-        text.replace(reason, 2, reply.reason);
+// The format is read as text, never handed to printf.
+QString TDownloader::filledText(std::int32_t id, std::int64_t number, const QString& reason) const {
+    QString text = library_.langMgr().GetString(id);
+    const qsizetype numberAt = text.indexOf(QStringLiteral("%d"));
+    if (numberAt >= 0)
+        text.replace(numberAt, 2, QString::number(number));
+    const qsizetype reasonAt = text.indexOf(QStringLiteral("%s"));
+    if (reasonAt >= 0)
+        text.replace(reasonAt, 2, reason);
     return text;
 }
 
@@ -173,7 +173,9 @@ std::uint16_t TDownloader::download(QString& path, const QString& title, std::in
         code = cancelledByUser;
     } else if (reply.tooLarge) {
         log("File larger than " + std::to_string(sizeLimit) + " bytes", TLogFile::error);
-        code = failed;
+        if (form_)
+            form_->showFailure(filledText(cutFormatText, sizeLimit, {}));
+        code = cutAtLimit;
     } else if (reply.writeFailed) {
         log("Status: " + std::to_string(reply.status), TLogFile::error);
         code = failed;
@@ -183,7 +185,7 @@ std::uint16_t TDownloader::download(QString& path, const QString& title, std::in
                 TLogFile::detail);
             log(reply.error, TLogFile::error);
         }
-        const QString text = failureText(reply);
+        const QString text = filledText(failureFormatText, reply.status, reply.reason);
         if (form_)
             form_->showFailure(text);
         log(platform::toAnsi(text), TLogFile::error);

@@ -23,6 +23,8 @@ public:
     static constexpr std::uint16_t done = 0;
     static constexpr std::uint16_t failed = 1000;
     static constexpr std::uint16_t cancelledByUser = 1002;
+    // The body passed its size limit: the transfer was cut there.
+    static constexpr std::uint16_t cutAtLimit = 1006;
 
     // The most a transfer may bring, a little above what its kind holds: an
     // archive holds one entry within the extractor's limit, plus its headers;
@@ -58,7 +60,8 @@ public:
 private:
     void log(const std::string& text, std::uint16_t level) const;
     bool resolveAddress(const QString& path, QString& address) const;
-    QString failureText(const THttpClient::Reply& reply) const;
+    // The language's text `id` with its "%d" and "%s" filled in.
+    QString filledText(std::int32_t id, std::int64_t number, const QString& reason) const;
 
     TWebLibrary& library_;
     THttpClient client_;

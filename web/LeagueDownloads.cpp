@@ -58,7 +58,8 @@ std::uint16_t TLeagueDownloads::attemptDownload(const std::string& request, QStr
                 TLogFile::information);
         local = platform::fromAnsi(request);
         code = downloader.download(local, QString(), TDownloader::archiveLimit, localName);
-        if (downloader.cancelled() ||
+        // No pause follows the last attempt.
+        if (downloader.cancelled() || attempt == attempts ||
             (downloader.lastStatus() != 0 && downloader.lastStatus() != 500))
             break;
         log("Wait " + std::to_string(pause) + " ms", TLogFile::information);

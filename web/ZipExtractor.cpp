@@ -1,9 +1,9 @@
 #include "ZipExtractor.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
 #include "LogFile.h"
 #include "SafeFileName.h"
+#include "ZipEntry.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,6 @@ constexpr std::array<std::string_view, 7> refusedExtensions = {"so",  "dll", "ex
                                                                "bat", "cmd", "sh"};
 
 constexpr const char* extractionFailed = "Error occured while decompressing zip file";
-constexpr zip_uint64_t blockSize = 64 * 1024;
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
@@ -119,30 +119,23 @@ bool TZipExtractor::unzip(const QString& folder, const QString& archive, Kind ki
         log_(extractionFailed, TLogFile::error);
         return false;
     }
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(zip.get(), 0, 0),
-                                                                  zip_fclose);
-    if (!entry)
+    // Inflated straight into the file, so that memory holds a block at most;
+    // an entry that declares or brings more than the limit is refused.
+    QSaveFile file(QDir(folder).filePath(*stored));
+    if (!file.open(QIODevice::WriteOnly))
         return raise();
-    // The declared size is not trusted: the entry is read block by block
-    // until it ends, and refused once it passes the limit.
-    QByteArray bytes;
-    QByteArray block(blockSize, Qt::Uninitialized);
-    for (;;) {
-        const zip_int64_t read = zip_fread(entry.get(), block.data(), blockSize);
-        if (read < 0)
-            return raise();
-        if (read == 0)
+    switch (zipentry::inflate(zip.get(), 0, file, sizeLimit)) {
+    case zipentry::Outcome::written:
+        if (file.commit())
             break;
-        if (bytes.size() + read > sizeLimit) {
-            log_("File in zip file larger than " + std::to_string(sizeLimit) + " bytes",
-                 TLogFile::error);
-            return false;
-        }
-        bytes.append(block.constData(), static_cast<qsizetype>(read));
-    }
-    if (!platform::saveFileAtomically(QDir(folder).filePath(*stored), bytes)) {
         log_(extractionFailed, TLogFile::error);
         return false;
+    case zipentry::Outcome::tooLarge:
+        log_("File in zip file larger than " + std::to_string(sizeLimit) + " bytes",
+             TLogFile::error);
+        return false;
+    case zipentry::Outcome::unreadable:
+        return raise();
     }
     name = *stored;
     return true;

@@ -10,9 +10,11 @@
 // stored name only when that name is a safe file name (platform/SafeFileName)
 // of that kind, and never a library or program file, so that an archive can
 // never write elsewhere, hide a file, plant code the program would load or
-// run, or replace one of its definition or settings files. The entry is read
-// block by block, at most `sizeLimit` bytes whatever the archive declares,
-// and replaces an old file of the same name atomically.
+// run, or replace one of its definition or settings files. An entry that
+// declares more than `sizeLimit` bytes is refused unread; the others are
+// inflated block by block straight into the file, at most `sizeLimit` bytes
+// and no more than they declare, and replace an old file of the same name
+// atomically.
 class TZipExtractor {
 public:
     using Log = std::function<void(const std::string& text, std::uint16_t level)>;

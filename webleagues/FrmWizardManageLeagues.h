@@ -1,10 +1,12 @@
 #pragma once
 
 #include "DlgForm.h"
+#include "LeagueArchive.h"
 #include "LeagueInfo.h"
 #include "ProgressStep.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <QDate>
@@ -105,15 +107,32 @@ private:
     void RebuildLocalTrees();
     // The tree's hint names the selected league; other nodes have none.
     void ShowLeagueHint(QTreeWidget* tree, const QTreeWidgetItem* node);
+    // Whether the league may replace the local one of its name: the user is
+    // asked first when it is older than the one here or another league.
+    bool ConfirmReplacement(const TRecordLeagueInfo* local, const TRecordLeagueInfo& incoming);
+    // The local list after `incoming` landed in the data folder as `path`,
+    // over `local` when there was one.
+    void RecordInstalled(TRecordLeagueInfo* local, const TRecordLeagueInfo& incoming,
+                         const QString& path, std::int32_t lastDay);
+    // The outcome text, followed by where replaced files were kept when some were.
+    QString WithKeptNote(const QString& outcome, bool kept) const;
 
     // Install from a folder (steps 2, 8, 9).
     void ShowAddListStep();
     bool ScanAddFolder();
-    int ExtractArchives(const QString& folder, const QString& extension);
+    // Lists the league files of the folder's archives from their
+    // directories; their count.
+    int ListArchives(const QString& folder, const QString& extension);
     // At most once a second, the searching row's caption followed by one,
     // two or three dots in turn.
     void AnimateSearchRow();
     bool ReadFolderLeagues(const QString& folder, const QString& extension);
+    // Reads the listed league files, each inflated into the work folder only
+    // while it is read.
+    void ReadArchiveLeagues();
+    // The file to install for the record: a league file of the folder, or
+    // the archive's inflated into the work folder.
+    QString InstallSource(const TRecordLeagueInfo& record);
     void InstallLeagues();
     // Download from the server (steps 3, 12).
     void ShowInternetListStep();
@@ -148,6 +167,17 @@ private:
 
     std::optional<TLeagueInfoList> local_;
     TLeagueInfoList addList_;
+    struct ListedArchive {
+        QString path;
+        leaguearchive::Listing listing;
+    };
+    struct ArchivedLeague {
+        QString archive;
+        leaguearchive::Entry entry;
+    };
+    std::vector<ListedArchive> listedArchives_;
+    // The add list's records read from archives.
+    std::map<const TRecordLeagueInfo*, ArchivedLeague> archivedLeagues_;
     std::optional<TLeagueInfoList> webList_;
     QString lastScannedFolder_;
     QString searchCaption_;

@@ -2,12 +2,12 @@
 // folder and of its zip archives, copied into the data folder.
 #include "FrmWizardManageLeagues.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
 #include "DataBinding.h"
 #include "DllFolders.h"
 #include "LangMgr.h"
 #include "LeagueArchive.h"
+#include "LeagueReplacement.h"
 #include "LeaguesLibrary.h"
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
@@ -30,8 +30,16 @@ namespace {
 constexpr int noneInstalledText = 57609;
 constexpr int oneInstalledText = 57610;
 constexpr int someInstalledText = 57611;
-constexpr int replaceNewerText = 57630;
 constexpr int archiveSkippedText = 57632;
+constexpr int tooLargeText = 57635;
+
+using ZipArchive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+ZipArchive OpenArchive(const QString& path) {
+    int error = 0;
+    return ZipArchive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error),
+                      zip_discard);
+}
 
 } // namespace
 
@@ -68,6 +76,8 @@ void TFormWizardManageLeagues::ShowAddListStep() {
 
 bool TFormWizardManageLeagues::ScanAddFolder() {
     addList_.clear();
+    archivedLeagues_.clear();
+    listedArchives_.clear();
     const TDataBinding data(leaguesLibrary().dataLibraryName());
     const bool& cancelled = leaguesLibrary().cancelRequested;
     if (!data.CanReadFiles() || !EnsureLocalList(addRows_[0])) {
@@ -85,7 +95,7 @@ bool TFormWizardManageLeagues::ScanAddFolder() {
     addFolder_->setText(folder);
     int count = int(QDir(folder).entryList({QLatin1Char('*') + extension}, QDir::Files).size());
     if (!cancelled)
-        count += ExtractArchives(folder, extension);
+        count += ListArchives(folder, extension);
     addRows_[1].label->setText(searchCaption_);
     if (cancelled) {
         step(addRows_[1]).fail();
@@ -99,7 +109,7 @@ bool TFormWizardManageLeagues::ScanAddFolder() {
     ProgressToFront(true);
     ReadFolderLeagues(folder, extension);
     if (!cancelled)
-        ReadFolderLeagues(dllfolders::WithTrailingBackslash(workFolder_.path()), extension);
+        ReadArchiveLeagues();
     ProgressToFront(false);
     if (cancelled) {
         step(addRows_[2]).fail();
@@ -110,30 +120,34 @@ bool TFormWizardManageLeagues::ScanAddFolder() {
     return true;
 }
 
-int TFormWizardManageLeagues::ExtractArchives(const QString& folder, const QString& extension) {
-    if (!workFolder_.isValid())
-        return 0;
-    const QDir work(workFolder_.path());
-    for (const QString& old : work.entryList(QDir::Files | QDir::Hidden))
-        QFile::remove(work.filePath(old));
+int TFormWizardManageLeagues::ListArchives(const QString& folder, const QString& extension) {
     int count = 0;
+    std::uint64_t scanned = 0;
     const QDir source(folder);
     for (const QString& name : source.entryList({QStringLiteral("*.zip")}, QDir::Files)) {
         if (leaguesLibrary().cancelRequested)
             break;
-        int error = 0;
-        const std::unique_ptr<zip_t, void (*)(zip_t*)> zip(
-            zip_open(QFile::encodeName(source.filePath(name)).constData(), ZIP_RDONLY, &error),
-            zip_discard);
+        const QString path = source.filePath(name);
+        const ZipArchive zip = OpenArchive(path);
         if (!zip)
             continue;
-        const int extracted = leaguearchive::ExtractLeagueFiles(zip.get(), extension, work,
-                                                                leaguearchive::installLimits);
-        if (extracted < 0)
-            ShowMessageForm(langMgr(), format(archiveSkippedText, {source.filePath(name)}),
-                            mtError, MessageButton::OK, 0);
-        else
-            count += extracted;
+        auto listing = leaguearchive::ListLeagueFiles(zip.get(), extension,
+                                                      leaguearchive::installLimits, scanned);
+        if (!listing) {
+            ShowMessageForm(langMgr(), format(archiveSkippedText, {path}), mtError,
+                            MessageButton::OK, 0);
+        } else {
+            if (!listing->tooLarge.isEmpty())
+                ShowMessageForm(
+                    langMgr(),
+                    format(tooLargeText,
+                           {path,
+                            QString::number(leaguearchive::installLimits.entrySize / (1024 * 1024)),
+                            listing->tooLarge.join(QStringLiteral(", "))}),
+                    mtError, MessageButton::OK, 0);
+            count += int(listing->leagues.size());
+            listedArchives_.push_back({path, std::move(*listing)});
+        }
         AnimateSearchRow();
         QCoreApplication::processEvents();
     }
@@ -170,9 +184,47 @@ bool TFormWizardManageLeagues::ReadFolderLeagues(const QString& folder, const QS
     return added;
 }
 
+void TFormWizardManageLeagues::ReadArchiveLeagues() {
+    const TDataBinding data(leaguesLibrary().dataLibraryName());
+    const QDir work(workFolder_.path());
+    for (const ListedArchive& archive : listedArchives_) {
+        const ZipArchive zip = OpenArchive(archive.path);
+        for (const leaguearchive::Entry& entry : archive.listing.leagues) {
+            if (leaguesLibrary().cancelRequested)
+                return;
+            const QString scratch = work.filePath(entry.name);
+            if (zip && workFolder_.isValid() &&
+                leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch))
+                if (const auto facts = data.ReadLeagueFile(scratch)) {
+                    addList_.push_back(CreateLeagueInfo(
+                        facts->firstYear, facts->secondYear, facts->country, facts->league,
+                        entry.date, facts->authorName, platform::toAnsi(archive.path),
+                        platform::toAnsi(entry.name), facts->lastDay));
+                    archivedLeagues_[addList_.back().get()] = {archive.path, entry};
+                }
+            QFile::remove(scratch);
+            progressBar_->setValue(progressBar_->value() + 1);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+QString TFormWizardManageLeagues::InstallSource(const TRecordLeagueInfo& record) {
+    const auto archived = archivedLeagues_.find(&record);
+    if (archived == archivedLeagues_.end())
+        return platform::fromAnsi(record.PathName);
+    const QString target = QDir(workFolder_.path()).filePath(archived->second.entry.name);
+    const ZipArchive zip = OpenArchive(archived->second.archive);
+    return workFolder_.isValid() && zip &&
+                   leaguearchive::ExtractLeagueFile(zip.get(), archived->second.entry, target)
+               ? target
+               : QString();
+}
+
 void TFormWizardManageLeagues::InstallLeagues() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int installed = 0;
+    bool kept = false;
     for (const QTreeWidgetItem* node : treeAdd_->LeagueNodes()) {
         const TRecordLeagueInfo* record = leaguetree::NodeRecord(node);
         if (!record || leaguetree::NodeState(node) == leaguetree::unchecked ||
@@ -180,35 +232,27 @@ void TFormWizardManageLeagues::InstallLeagues() {
             continue;
         TRecordLeagueInfo* local =
             local_ ? FindLeagueInfoExact(*local_, record->BaseName) : nullptr;
-        if (local && local->Date > record->Date) {
-            QApplication::restoreOverrideCursor();
-            const int answer =
-                ShowMessageForm(langMgr(), format(replaceNewerText, {DescribeLeague(*record)}),
-                                mtConfirmation, MessageButton::Yes | MessageButton::No, 0);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (answer != ModalResult::Yes)
-                continue;
-        }
-        QFile source(platform::fromAnsi(record->PathName));
-        const QString target = QDir(dataFolder_).filePath(platform::fromAnsi(record->FileName));
-        if (!platform::isSafeFileName(platform::fromAnsi(record->FileName)) ||
-            !source.open(QIODevice::ReadOnly) ||
-            !platform::saveFileAtomically(target, source.readAll()))
+        const QString fileName = platform::fromAnsi(record->FileName);
+        if (!platform::isSafeFileName(fileName) || !ConfirmReplacement(local, *record))
+            continue;
+        const QString source = InstallSource(*record);
+        const QString target = QDir(dataFolder_).filePath(fileName);
+        const bool replacing = QFileInfo::exists(target);
+        const bool copied = !source.isEmpty() && leaguereplacement::InstallFile(
+                                                     source, dataFolder_, fileName, record->Date);
+        if (archivedLeagues_.count(record))
+            QFile::remove(source);
+        if (!copied)
             continue;
         ++installed;
-        if (local) {
-            local->Date = record->Date;
-            local->LastDay = record->LastDay;
-        } else if (local_) {
-            local_->push_back(CreateLeagueInfo(record->YearBegin, record->YearEnd, record->Country,
-                                               record->League, record->Date, record->AuthorName,
-                                               platform::toAnsi(target), record->FileName, -1));
-        }
+        kept = kept || replacing;
+        RecordInstalled(local, *record, target, record->LastDay);
     }
-    addSuccess_->setText(installed == 0 ? text(noneInstalledText)
-                         : installed == 1
-                             ? text(oneInstalledText)
-                             : format(someInstalledText, {QString::number(installed)}));
+    addSuccess_->setText(WithKeptNote(installed == 0 ? text(noneInstalledText)
+                                      : installed == 1
+                                          ? text(oneInstalledText)
+                                          : format(someInstalledText, {QString::number(installed)}),
+                                      kept));
     if (installed > 0) {
         leaguesChanged_ = true;
         RebuildLocalTrees();

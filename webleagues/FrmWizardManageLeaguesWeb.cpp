@@ -7,6 +7,7 @@
 #include "DllFolders.h"
 #include "LangMgr.h"
 #include "LeagueFetch.h"
+#include "LeagueReplacement.h"
 #include "LeaguesLibrary.h"
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
@@ -154,6 +155,12 @@ void TFormWizardManageLeagues::DownloadLeagues() {
     const TLeagueFetch fetch(*web_, dataFolder_);
     int downloaded = 0;
     bool updated = false;
+    bool kept = false;
+    bool replacing = false;
+    const auto keepReplaced = [this, &replacing](const QString& fileName) {
+        replacing = true;
+        return leaguereplacement::KeepReplacedFile(dataFolder_, fileName);
+    };
     const int count = int(checked.size());
     for (int i = 0; i < count && !leaguesLibrary().cancelRequested; ++i) {
         const TRecordLeagueInfo& record = *checked[i];
@@ -161,32 +168,28 @@ void TFormWizardManageLeagues::DownloadLeagues() {
             format(downloadingText,
                    {QString::number(i + 1), QString::number(count), DescribeLeague(record)}));
         QCoreApplication::processEvents();
+        TRecordLeagueInfo* local = local_ ? FindLeagueInfoExact(*local_, record.FileName) : nullptr;
+        if (!ConfirmReplacement(local, record))
+            continue;
+        replacing = false;
         web_->SetWndHandle(this);
         QString written;
-        const bool fetched = fetch.Fetch(record, false, written);
+        const bool fetched = fetch.Fetch(record, false, written, keepReplaced);
         web_->SetWndHandle(nullptr);
         ProgressToFront(false);
         if (!fetched)
             continue;
+        kept = kept || replacing;
         ++downloaded;
         leaguesChanged_ = true;
-        if (!local_)
-            continue;
-        if (TRecordLeagueInfo* local = FindLeagueInfoExact(*local_, record.FileName)) {
-            updated = true;
-            local->Date = record.Date;
-            local->LastDay = -1;
-        } else {
-            local_->push_back(
-                CreateLeagueInfo(record.YearBegin, record.YearEnd, record.Country, record.League,
-                                 record.Date, record.AuthorName, platform::toAnsi(written),
-                                 platform::toAnsi(QFileInfo(written).fileName()), -1));
-        }
+        updated = updated || local;
+        RecordInstalled(local, record, written, -1);
     }
-    internetDownload_->setText(downloaded == 0 ? text(noneDownloadedText)
-                               : downloaded == 1
-                                   ? text(oneDownloadedText)
-                                   : format(someDownloadedText, {QString::number(downloaded)}));
+    internetDownload_->setText(
+        WithKeptNote(downloaded == 0   ? text(noneDownloadedText)
+                     : downloaded == 1 ? text(oneDownloadedText)
+                                       : format(someDownloadedText, {QString::number(downloaded)}),
+                     kept));
     if (downloaded > 0) {
         RebuildLocalTrees();
         if (updated && webList_)

@@ -1,72 +1,54 @@
 #include "LeagueArchive.h"
 
-#include "AtomicFile.h"
 #include "SafeFileName.h"
+#include "ZipEntry.h"
 
-#include <algorithm>
-#include <memory>
-#include <optional>
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QStringList>
+#include <QSaveFile>
 #include <zip.h>
 
 namespace leaguearchive {
 
-namespace {
-
-// Reads one entry, at most `limit` bytes whatever the archive declares;
-// nothing when it is longer or cannot be read.
-std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index, zip_uint64_t limit) {
-    zip_stat_t stat;
-    if (zip_stat_index(zip, index, 0, &stat) != 0 ||
-        ((stat.valid & ZIP_STAT_SIZE) && stat.size > limit))
-        return std::nullopt;
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(zip, index, 0),
-                                                                  zip_fclose);
-    if (!entry)
-        return std::nullopt;
-    QByteArray bytes;
-    char block[64 * 1024];
-    zip_int64_t read = 0;
-    while ((read = zip_fread(entry.get(), block, sizeof block)) > 0) {
-        if (zip_uint64_t(bytes.size() + read) > limit)
-            return std::nullopt;
-        bytes.append(block, qsizetype(read));
-    }
-    return read == 0 ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
-}
-
-} // namespace
-
-int ExtractLeagueFiles(zip* archive, const QString& extension, const QDir& work,
-                       const Limits& limits) {
+std::optional<Listing> ListLeagueFiles(zip* archive, const QString& extension, const Limits& limits,
+                                       std::uint64_t& scanned) {
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     if (entries > limits.entries)
-        return -1;
-    QStringList written;
-    zip_uint64_t total = 0;
+        return std::nullopt;
+    Listing listing;
+    std::uint64_t total = scanned;
     for (zip_int64_t i = 0; i < entries; ++i) {
-        const char* stored = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        const QString entry = stored ? QString::fromUtf8(stored) : QString();
+        zip_stat_t stat;
+        if (zip_stat_index(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
+            continue;
+        const QString name = QString::fromUtf8(stat.name);
         // Only league files under a plain name: no folder part, no "..".
-        if (!entry.endsWith(extension, Qt::CaseSensitive) || !platform::isSafeFileName(entry))
+        if (!name.endsWith(extension, Qt::CaseSensitive) || !platform::isSafeFileName(name))
             continue;
-        const zip_uint64_t room = limits.totalSize - total;
-        const auto bytes = readEntry(archive, zip_uint64_t(i), std::min(limits.entrySize, room));
-        if (!bytes && room < limits.entrySize) {
-            // The archive passed its total: what it gave is taken back.
-            for (const QString& path : written)
-                QFile::remove(path);
-            return -1;
+        if (stat.size > limits.entrySize) {
+            listing.tooLarge << name;
+            continue;
         }
-        if (!bytes || !platform::saveFileAtomically(work.filePath(entry), *bytes))
-            continue;
-        total += zip_uint64_t(bytes->size());
-        written << work.filePath(entry);
+        total += stat.size;
+        if (total > limits.totalSize)
+            return std::nullopt;
+        listing.leagues.push_back({zip_uint64_t(i), name, stat.size,
+                                   (stat.valid & ZIP_STAT_MTIME)
+                                       ? QDateTime::fromSecsSinceEpoch(stat.mtime)
+                                       : QDateTime()});
     }
-    return int(written.size());
+    scanned = total;
+    return listing;
+}
+
+bool ExtractLeagueFile(zip* archive, const Entry& entry, const QString& target) {
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) ||
+        zipentry::inflate(archive, entry.index, file, entry.size) != zipentry::Outcome::written ||
+        !file.flush())
+        return false;
+    if (entry.date.isValid())
+        file.setFileTime(entry.date, QFileDevice::FileModificationTime);
+    return file.commit();
 }
 
 } // namespace leaguearchive

@@ -1,29 +1,54 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
-class QDir;
 struct zip;
 
-// The league files a zip archive holds, as the management wizard installs
-// them: plain names of the data library's extension only, each entry and
-// the archive as a whole within their limits.
+// The league files that zip archives hold, as the management wizard installs
+// them: plain names of the data library's extension only, each entry, each
+// archive and all the archives of one scan within their limits. The scan
+// lists them from the archives' directories; a league file is inflated, one
+// at a time, only to be read or installed.
 namespace leaguearchive {
 
 struct Limits {
-    std::int64_t entries;    // entries the archive may hold, whatever their kind
+    std::int64_t entries;    // entries one archive may hold, whatever their kind
     std::uint64_t entrySize; // bytes of one league file
-    std::uint64_t totalSize; // bytes of all its league files together
+    std::uint64_t totalSize; // bytes of the league files of all the archives of one scan
 };
-// No league file comes near 64 MB, no archive of leagues near 4096 entries
-// or 512 MB.
+// No league file comes near 64 MB, no archive of leagues near 4096 entries,
+// no folder of archives near 512 MB of leagues.
 inline constexpr Limits installLimits{4096, 64 * 1024 * 1024, 512 * 1024 * 1024};
 
-// Extracts the archive's league files into `work`: their count, or -1 when
-// the archive passes its limits, in which case none of its files is kept.
-// An entry that cannot be read or is larger than one league file is left out.
-int ExtractLeagueFiles(zip* archive, const QString& extension, const QDir& work,
-                       const Limits& limits);
+// A league file of an archive, as the archive's directory describes it.
+struct Entry {
+    std::uint64_t index = 0;
+    QString name;
+    std::uint64_t size = 0; // declared
+    QDateTime date;         // the entry's own, as the archive keeps it
+};
+
+struct Listing {
+    std::vector<Entry> leagues;
+    QStringList tooLarge; // league files declared larger than one league file can be
+};
+
+// The archive's league files from its directory, nothing inflated. `scanned`
+// counts the bytes that the league files listed so far in the scan declare
+// and grows by this archive's. Nothing, and `scanned` unchanged, when the
+// archive holds more entries than it may or would bring the scan past its
+// total.
+std::optional<Listing> ListLeagueFiles(zip* archive, const QString& extension, const Limits& limits,
+                                       std::uint64_t& scanned);
+
+// Inflates the league file straight into `target`, which it replaces once
+// complete, and gives the file the entry's date. False, and no file, when it
+// brings more than it declared or cannot be read or written.
+bool ExtractLeagueFile(zip* archive, const Entry& entry, const QString& target);
 
 } // namespace leaguearchive

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -33,7 +34,8 @@ bool TLeagueFetch::IsLeagueFileOf(const QString& extractedName, const std::strin
     return base == expected || base.replace(' ', '_') == expected;
 }
 
-bool TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written) const {
+bool TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written,
+                         const BeforeReplacing& beforeReplacing) const {
     if (!IsAcceptedName(league.FileName) || dataFolder_.isEmpty())
         return false;
     const QTemporaryDir staging(dllfolders::GetDownloadFolder() + stagingTemplate);
@@ -52,5 +54,7 @@ bool TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool subscribe, QStrin
     if (!extracted.open(QIODevice::ReadOnly))
         return false;
     written = QDir(dataFolder_).filePath(name);
+    if (beforeReplacing && QFileInfo::exists(written) && !beforeReplacing(name))
+        return false;
     return platform::saveFileAtomically(written, extracted.readAll());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QString>
 #include <string>
 
@@ -23,9 +24,14 @@ public:
     // Whether the extracted file is the league file of that base name.
     static bool IsLeagueFileOf(const QString& extractedName, const std::string& baseName);
 
+    // Called with the file name before the league replaces the data
+    // folder's file of that name; false leaves that file as it is.
+    using BeforeReplacing = std::function<bool(const QString& fileName)>;
+
     // With `subscribe` the server counts the league as followed. On success
     // `written` names the league file in the data folder.
-    bool Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written) const;
+    bool Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written,
+               const BeforeReplacing& beforeReplacing = {}) const;
 
 private:
     const TWebBinding& web_;

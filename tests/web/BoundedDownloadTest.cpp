@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,12 +30,18 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// The download window the library shows, when it is on screen.
-QWidget* shownDownloadWindow() {
+// The download window of the library, shown or not.
+QWidget* downloadWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->findChild<QPushButton*>(QStringLiteral("ButtonCancel")))
+        if (window->findChild<QPushButton*>(QStringLiteral("ButtonCancel")))
             return window;
     return nullptr;
+}
+
+// The download window, when it is on screen.
+QWidget* shownDownloadWindow() {
+    QWidget* window = downloadWindow();
+    return window && window->isVisible() ? window : nullptr;
 }
 
 } // namespace
@@ -56,10 +63,10 @@ protected:
 };
 
 // Each transfer ends on its own limit with a failure, and what it had
-// written is gone: a body longer than its kind can be (the league list, an
-// archive; the server's list, a small file), a body that trickles in and an
-// answer that never comes, both cut by the time limit of the transfer long
-// before the stall limit would act.
+// written is gone; a body cut at its size limit answers a code of its own: a body longer than its
+// kind can be (the league list, an archive; the server's list, a small file), a body that trickles
+// in and an answer that never comes, both cut by the time limit of the transfer long before the
+// stall limit would act.
 TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
     struct Case {
         const char* name;
@@ -79,12 +86,12 @@ TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
     trickle.pieceSize = 1;
     trickle.pauseMilliseconds = 200; // 200 s for the whole body
     const Case cases[] = {
-        {"endless league list", listPath,
-         answering(Behaviour::Endless, QByteArray(64 * 1024, 'x')), leaguesList,
-         "File larger than " + std::to_string(64 * 1024 * 1024 + 1024 * 1024) + " bytes", 1000},
+        {"endless league list", listPath, answering(Behaviour::Endless, QByteArray(64 * 1024, 'x')),
+         leaguesList,
+         "File larger than " + std::to_string(64 * 1024 * 1024 + 1024 * 1024) + " bytes", 1006},
         {"endless server list", "/files.ini",
          answering(Behaviour::Endless, QByteArray(64 * 1024, '[')), flag,
-         "File larger than " + std::to_string(4 * 1024 * 1024) + " bytes", 1000},
+         "File larger than " + std::to_string(4 * 1024 * 1024) + " bytes", 1006},
         {"trickling league list", listPath, trickle, leaguesList, "Time limit reached", 1000},
         {"league list never answered", listPath, answering(Behaviour::NeverAnswer, {}), leaguesList,
          "Time limit reached", 1000},
@@ -109,6 +116,13 @@ TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
         EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_EQ(server.requestCount(c.path) - before, 1);
         EXPECT_TRUE(logged(c.failure, 1));
+        if (c.code == 1006 && c.path == listPath) {
+            // The download window, held through the attempts, says so too.
+            const QWidget* window = downloadWindow();
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(window->findChild<QLabel*>()->text().endsWith(
+                QString::fromStdString(" - Cut at its limit of " + c.failure.substr(17))));
+        }
         EXPECT_EQ(filesIn(temporary), QStringList());
         EXPECT_EQ(filesIn(target.path()), QStringList());
     }

@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "WindowMessage.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -110,11 +111,15 @@ TEST_F(WebLibraryTest, AttemptsAndPauseFollowTheSettings) {
     clock.start();
     const Answer answer =
         folderCall("GetLeagueFromName", "liga", target.path().toStdString() + "/");
-    EXPECT_GE(clock.elapsed(), 4 * 150); // a pause follows every failed attempt
+    EXPECT_GE(clock.elapsed(), 3 * 150); // a pause between two attempts
     EXPECT_EQ(answer.code, 1000);
     EXPECT_EQ(server.requestCount(leaguePath), 4);
     EXPECT_TRUE(logged("New attempt (4/4)", 4));
-    EXPECT_TRUE(logged("Wait 150 ms", 4));
+    // None after the last attempt.
+    const std::vector<LogLine> lines = logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const LogLine& line) { return line.text == "Wait 150 ms"; }),
+              3);
     EXPECT_TRUE(logged("Failed: 500 Internal Server Error", 1));
     EXPECT_TRUE(logged("Downloading league file failed", 1));
 }
@@ -373,6 +378,45 @@ TEST_F(WebLibraryTest, AnEntryIsStreamedWithALimitWhateverItsDeclaredSize) {
         char* pointer = name;
         std::uint16_t code = 0; // a caller's "done" must not survive a failure
         extract(archive.c_str(), folder.path().toStdString().c_str(), &pointer, &code);
+        EXPECT_EQ(code, 1004);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.zip"});
+    }
+}
+
+// An entry that declares more than the limit is refused before anything is
+// inflated, one that brings more than it declares as soon as it does: either
+// way memory holds no more than a block of it.
+TEST_F(WebLibraryTest, ALargeEntryIsRefusedWithoutBeingHeldInMemory) {
+    const auto extract =
+        function<void (*)(const char*, const char*, char**, std::uint16_t*)>("ExtractFile");
+    start();
+    constexpr quint64 megabyte = 1024 * 1024;
+    const struct {
+        const char* name;
+        quint64 declared;
+    } cases[] = {
+        {"declaring 1 GiB", 1024 * megabyte},
+        {"declaring less than it holds", 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempFolder folder;
+        const std::string archive =
+            folder
+                .write(QStringLiteral("a.zip"), zipOfZeros("x.chp", 100 * megabyte, c.declared,
+                                                           QDateTime::currentDateTime()))
+                .toStdString();
+        const std::string into = folder.path().toStdString();
+        std::uint16_t code = 0;
+        const auto run = [&] {
+            char name[256] = {};
+            char* pointer = name;
+            extract(archive.c_str(), into.c_str(), &pointer, &code);
+        };
+        const qint64 growth = peakMemoryGrowth(run);
+        EXPECT_GE(growth, 0);
+        EXPECT_LT(growth, 16 * qint64(megabyte));
+        run();
         EXPECT_EQ(code, 1004);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.zip"});
     }

@@ -11,8 +11,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <zip.h>
 
@@ -33,6 +33,18 @@ protected:
         ASSERT_TRUE(tree->isVisible());
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             clickCheck(tree, tree->topLevelItem(i));
+    }
+    QString replacedFolder() const { return QDir(data.folder()).filePath("Replaced leagues"); }
+    // The line an outcome ends with once league files were replaced.
+    QString keptNote() const {
+        return "\nThe replaced league files are kept in the folder " + replacedFolder() + ".";
+    }
+    // A message box's action: its text kept in `message`, then the button clicked.
+    static FormDriver::Action answer(QString& message, const char* button) {
+        return [&message, button](QWidget* box) {
+            message = box->findChild<QLabel*>("Message")->text();
+            click(box, button);
+        };
     }
     static int leagueNodes(QWidget* form, const char* treeName) {
         int count = 0;
@@ -218,11 +230,12 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
                                         {"readme.txt", "text"},
                                         {"UPPER.CHP", france},
                                         {"../evil.chp", france}}));
-    const auto evilFiles = [&tmp] {
+    // The private temporary folders, the wizard's work folder among them.
+    const auto temporaryFiles = [&tmp] {
         QStringList found;
-        for (QDirIterator it(tmp.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-            if (QFileInfo(it.next()).fileName() != "fra1_2004.chp")
-                found << it.filePath();
+        for (QDirIterator it(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            found << it.next();
         return found;
     };
     FormDriver driver;
@@ -243,7 +256,9 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
                 EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 3);
                 // The dots of the search row are gone once it is done.
                 EXPECT_EQ(label(form, "LabelPageAddStep2"), "Searching leagues");
-                EXPECT_EQ(evilFiles(), QStringList());
+                // The archive's league files were read one at a time, and none
+                // is kept before it is installed.
+                EXPECT_EQ(temporaryFiles(), QStringList());
                 checkAll(form, "TreeViewAdd");
                 next(form);
             })
@@ -251,9 +266,10 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
         // of the folder: each replacing a newer league asks first.
         .at(-1, [](QWidget* box) { click(box, "Button2"); }) // keep the newer ita1 here
         .at(-1, [](QWidget* box) { click(box, "Button1"); }) // the older fra1 all the same
-        .at(9, [](QWidget* form) {
+        .at(9, [this](QWidget* form) {
+            // The archive's fra1 was replaced by the folder's, and kept.
             EXPECT_EQ(label(form, "LabelAddDiskSuccess"),
-                      "2 leagues have been successfully installed.");
+                      "2 leagues have been successfully installed." + keptNote());
             click(form, "ButtonTerminate");
         });
     data.detect();
@@ -265,6 +281,157 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
     EXPECT_EQ(testsupport::readFile(data.leaguePath("ita1_2005")), italy);
     EXPECT_EQ(QDir(data.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"data"});
+    EXPECT_EQ(QDir(replacedFolder()).entryList(QDir::Files), QStringList{"fra1_2004.chp"});
+}
+
+// A league file of this computer is replaced by an older copy of it or by
+// another league only when the user agrees, and then kept: the archive's
+// entry keeps its own date, so that the tree shows an older copy as present.
+TEST_F(ManageWizardTest, AnInstallAsksBeforeReplacingByAnOlderCopyOrAnotherLeague) {
+    keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
+    const QByteArray italy = testsupport::readFile(data.leaguePath("ita1_2005"));
+    QFile::remove(data.leaguePath("ita1_2005"));
+    keep({"fra1_2004", 2004, "France", "Ligue 1", "Ana"});
+    const QByteArray france = testsupport::readFile(data.leaguePath("fra1_2004"));
+    const QString older = QStringLiteral(
+        "The league 2004/2005 - France - Ligue 1 on this computer is newer than the one to "
+        "install.\nDo you want to replace it?");
+    const QString other = QStringLiteral(
+        "The file fra1_2004.chp on this computer holds the league 2004/2005 - France - Ligue 1; "
+        "the one to install holds 2005/2006 - Italia - Serie A.\nDo you want to replace it?");
+    const QString kept = keptNote();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QDateTime date;
+        bool inArchive;
+        int picture; // present 6, newer 8
+        QString question;
+        bool yes;
+        QString outcome;
+    } cases[] = {
+        {"an older copy in an archive, kept here", france, localDate.addYears(-1), true, 6, older,
+         false, "No league installed."},
+        {"an older copy in an archive, installed", france, localDate.addYears(-1), true, 6, older,
+         true, "One league has been successfully installed." + kept},
+        {"another league in an archive", italy, localDate.addYears(1), true, 8, other, true,
+         "One league has been successfully installed." + kept},
+        {"another league as a plain file", italy, localDate.addYears(1), false, 8, other, true,
+         "One league has been successfully installed." + kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempFolder install;
+        if (c.inArchive) {
+            install.write("leagues.zip",
+                          zipOf({{"fra1_2004.chp", c.bytes}}, ZIP_FL_ENC_RAW, c.date));
+        } else {
+            install.write("fra1_2004.chp", c.bytes);
+            QFile file(install.filePath("fra1_2004.chp"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.setFileTime(c.date, QFileDevice::FileModificationTime);
+        }
+        QDir(replacedFolder()).removeRecursively();
+        {
+            // This computer's league as it was before each case.
+            QFile file(data.leaguePath("fra1_2004"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(france), france.size());
+            ASSERT_TRUE(file.flush());
+            file.setFileTime(localDate, QFileDevice::FileModificationTime);
+        }
+        data.detect();
+        QString question;
+        FormDriver driver;
+        driver.at(1, [](QWidget* form) { next(form); })
+            .at(2,
+                [&](QWidget* form) {
+                    form->findChild<QLineEdit*>("EditAddDiskFolderName")->setText(install.path());
+                    next(form);
+                })
+            .at(8,
+                [&](QWidget* form) {
+                    auto* tree = form->findChild<QTreeWidget*>("TreeViewAdd");
+                    ASSERT_EQ(leagueNodes(form, "TreeViewAdd"), 1);
+                    const QTreeWidgetItem* league = tree->topLevelItem(0)->child(0)->child(0);
+                    EXPECT_EQ(league->data(0, Qt::UserRole + 1).toInt(), c.picture);
+                    checkAll(form, "TreeViewAdd");
+                    next(form);
+                })
+            .at(-1, answer(question, c.yes ? "Button1" : "Button2"))
+            .at(9, [&](QWidget* form) {
+                EXPECT_EQ(label(form, "LabelAddDiskSuccess"), c.outcome);
+                click(form, "ButtonTerminate");
+            });
+        host.answer("DlgWizardManage");
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(question, c.question);
+        EXPECT_EQ(testsupport::readFile(data.leaguePath("fra1_2004")), c.yes ? c.bytes : france);
+        if (c.yes)
+            EXPECT_EQ(testsupport::readFile(QDir(replacedFolder()).filePath("fra1_2004.chp")),
+                      france);
+        else
+            EXPECT_FALSE(QFileInfo::exists(replacedFolder()));
+    }
+}
+
+// A download under the name of another league of this computer asks first,
+// and keeps the league it replaces.
+TEST_F(ManageWizardTest, ADownloadAsksBeforeReplacingAnotherLeagueAndKeepsIt) {
+    keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
+    const QByteArray italy = testsupport::readFile(data.leaguePath("ita1_2005"));
+    serveList({weblist::leagueLine(
+        {"2005", "2006", "Italia", "Serie B", "20051002000000", "Ana", "ita1_2005"})});
+    serveLeague("ita1_2005", "ita1_2005.chp", "serie b");
+    QString question;
+    FormDriver driver;
+    driver
+        .at(3,
+            [](QWidget* form) {
+                checkAll(form, "TreeViewInternet");
+                next(form);
+            })
+        .at(-1, answer(question, "Button1"))
+        .at(12, [this](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelPageInternetDownload"),
+                      "One league has been successfully downloaded." + keptNote());
+            click(form, "ButtonTerminate");
+        });
+    data.detect();
+    EXPECT_EQ(host.answer("SelectLeagues"), 1);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(question, "The file ita1_2005.chp on this computer holds the league 2005/2006 - "
+                        "Italia - Serie A; the one to install holds 2005/2006 - Italia - Serie "
+                        "B.\nDo you want to replace it?");
+    EXPECT_EQ(testsupport::readFile(data.leaguePath("ita1_2005")), "serie b");
+    EXPECT_EQ(testsupport::readFile(QDir(replacedFolder()).filePath("ita1_2005.chp")), italy);
+}
+
+// A league file larger than any league can be is left out of the scan with
+// a message that gives the limit; it is never inflated.
+TEST_F(ManageWizardTest, AnArchivedLeagueFileTooLargeIsLeftOutWithAMessage) {
+    const testsupport::TempFolder install;
+    constexpr quint64 tooLarge = 64 * 1024 * 1024 + 1;
+    install.write("big.zip", zipOfZeros("huge.chp", tooLarge, tooLarge, localDate));
+    QString message;
+    FormDriver driver;
+    driver.at(1, [](QWidget* form) { next(form); })
+        .at(2,
+            [&](QWidget* form) {
+                form->findChild<QLineEdit*>("EditAddDiskFolderName")->setText(install.path());
+                next(form);
+            })
+        .at(-1, answer(message, "Button3")) // OK
+        .at(8, [](QWidget* form) {
+            EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 0);
+            closeDialog(form, false);
+        });
+    data.detect();
+    EXPECT_EQ(host.answer("DlgWizardManage"), 0);
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(message.endsWith(
+        "big.zip holds league files larger than 64 MB, which were left out: huge.chp"))
+        << message.toStdString();
 }
 
 TEST_F(ManageWizardTest, ArchivesAndDeletesCheckedLeagues) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <zip.h>
+
+class QIODevice;
+
+// One entry of a zip archive inflated into a device, block by block, so that
+// no more than a block of it is ever held in memory.
+namespace zipentry {
+
+enum class Outcome {
+    written,
+    tooLarge,   // declared or found larger than the limit
+    unreadable, // damaged, or the device refused the bytes
+};
+
+// An entry whose directory declares more than `limit` bytes is refused before
+// anything is inflated; one that brings more than it declared, or more than
+// `limit`, is refused as soon as it does. What was written before a refusal
+// stays in the device, for the caller to throw away.
+Outcome inflate(zip_t* archive, zip_uint64_t index, QIODevice& device, zip_uint64_t limit);
+
+} // namespace zipentry
