@@ -32,25 +32,20 @@ constexpr int startTimeoutMs = 60000;
 constexpr double splashFadeSeconds = 2.03;
 
 // A user of the benchmark's own, inherited by the children: home, settings
-// and runtime folders, the sample leagues in the data folder, the settings
-// of a user past the first run, and a program folder of links to the built
-// program, so that the log the program writes beside itself stays here.
+// and runtime folders, the sample leagues in the data folder and the settings
+// of a user past the first run.
 class BenchUser {
 public:
     BenchUser() {
         const QDir home(home_.path());
-        for (const char* folder : {"config", "runtime", "program", "Documents/Brezolant"})
+        for (const char* folder : {"config", "runtime", "Documents/Brezolant"})
             home.mkpath(QString::fromLatin1(folder));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("HOME", home_.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")).toLocal8Bit());
-        const QDir built(QStringLiteral(BREZOL_PROGRAM_DIR));
-        for (const QString& name : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            if (!name.endsWith(QLatin1String(".log")))
-                QFile::link(built.filePath(name), programFolder() + QLatin1Char('/') + name);
-        const QDir samples(built.filePath(QStringLiteral("sample")));
+        const QDir samples(QStringLiteral(BREZOL_PROGRAM_DIR "/sample"));
         for (const QString& file : samples.entryList({QStringLiteral("*.chp")}, QDir::Files))
             QFile::copy(samples.filePath(file),
                         home.filePath(QStringLiteral("Documents/Brezolant/")) + file);
@@ -62,8 +57,6 @@ public:
         settings.writeBool(QStringLiteral("Divers"), QString::fromUtf8("Astuce au d\u00e9marrage"),
                            false);
     }
-
-    QString programFolder() const { return home_.path() + QStringLiteral("/program"); }
 
 private:
     QTemporaryDir home_;
@@ -164,7 +157,6 @@ private:
 };
 
 VirtualDisplay* display = nullptr;
-BenchUser* user = nullptr;
 
 void timeStart(benchmark::State& state, const QString& program) {
     if (!display || !display->ready()) {
@@ -190,7 +182,7 @@ void timeStart(benchmark::State& state, const QString& program) {
 }
 
 void ProgramStart(benchmark::State& state) {
-    timeStart(state, user->programFolder() + QStringLiteral("/brezol"));
+    timeStart(state, QStringLiteral(BREZOL_PROGRAM_DIR "/brezol"));
 }
 BENCHMARK(ProgramStart)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -205,8 +197,7 @@ BENCHMARK(BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseReal
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchUser benchUser;
-    user = &benchUser;
+    const BenchUser user;
     QCoreApplication application(argc, argv);
     VirtualDisplay virtualDisplay;
     display = &virtualDisplay;

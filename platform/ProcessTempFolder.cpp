@@ -1,13 +1,12 @@
 #include "ProcessTempFolder.h"
 
+#include "MarkedTempFolder.h"
 #include "TickCount.h"
-
-#include <QTemporaryDir>
 
 namespace platform {
 
 QString processTempFolder() {
-    static const QTemporaryDir folder;
+    static const MarkedTempFolder folder;
     return folder.path();
 }
 

@@ -8,6 +8,14 @@ folder=${1:-$top/build}
 shift || true
 "$top/scripts/ensure-deps.sh"
 # clang with precompiled headers builds in about half the time of GCC (scripts/README.md).
-cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER="${CXX:-clang++}" "$@" >/dev/null
+# Configures only a folder that has no configuration yet, or with another
+# compiler or other CMake arguments than its last configuration here: a
+# changed CMakeLists.txt reconfigures through the build's own rule.
+arguments=$(printf '%s\n' "${CXX:-clang++}" "$@")
+configured="$folder/build-sh-arguments.txt"
+if [ ! -f "$folder/CMakeCache.txt" ] || [ "$(cat "$configured" 2>/dev/null)" != "$arguments" ]; then
+    cmake -S "$top" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER="${CXX:-clang++}" "$@" >/dev/null
+    printf '%s\n' "$arguments" > "$configured"
+fi
 cmake --build "$folder" --parallel "${BREZOL_JOBS:-$(nproc)}" ${BREZOL_BUILD_TARGET:+--target "$BREZOL_BUILD_TARGET"}

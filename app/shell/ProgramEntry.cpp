@@ -1,6 +1,7 @@
 #include "ProgramEntry.h"
 
 #include "CodePage.h"
+#include "MarkedTempFolder.h"
 #include "shell/Application.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramObjects.h"
@@ -13,6 +14,8 @@
 int RunProgram(const QStringList& arguments) {
     TProgramObjects& objects = programObjects();
     objects.Create(arguments);
+    // Those of runs that were killed; the application's name is now known.
+    platform::removeAbandonedTempFolders();
     if (!objects.CanRun()) {
         objects.FreeAll();
         return EXIT_FAILURE;

@@ -10,8 +10,10 @@
 
 // A user of their own for one program run: home, settings and runtime folders
 // in a temporary folder, with the sample leagues in the data folder, and a
-// program folder of links to the built program, so that what the program
-// writes beside itself (its log) stays in the temporary folder.
+// program folder of links to the built program, so that what the program run
+// in the test writes beside itself (its log) stays in the temporary folder. A
+// program started through one of the links is the built program: its
+// libraries and its log are those of the build's program folder.
 class ProgramUser {
 public:
     ProgramUser();

@@ -1,0 +1,90 @@
+#include "MarkedTempFolder.h"
+#include "TempFolder.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The system's temporary folder and the application's name, for one test.
+class TempFolderOfTest {
+public:
+    TempFolderOfTest()
+        : oldTemp_(qgetenv("TMPDIR")), oldName_(QCoreApplication::applicationName()) {
+        qputenv("TMPDIR", QFile::encodeName(folder_.path()));
+        QCoreApplication::setApplicationName(QStringLiteral("Brezolant"));
+    }
+    ~TempFolderOfTest() {
+        qputenv("TMPDIR", oldTemp_);
+        QCoreApplication::setApplicationName(oldName_);
+    }
+    QString path() const { return folder_.path(); }
+    QStringList entries() const {
+        QStringList names = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    }
+
+private:
+    testsupport::TempFolder folder_;
+    QByteArray oldTemp_;
+    QString oldName_;
+};
+
+// The folder of a process killed while it ran.
+QString folderOfAKilledProcess() {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const platform::MarkedTempFolder folder;
+        const QByteArray path = QFile::encodeName(folder.path());
+        (void)!::write(pipe[1], path.constData(), std::size_t(path.size()));
+        ::raise(SIGKILL);
+    }
+    ::close(pipe[1]);
+    char path[4096] = {};
+    const ssize_t got = ::read(pipe[0], path, sizeof(path) - 1);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return got > 0 && WIFSIGNALED(status) ? QFile::decodeName(path) : QString();
+}
+
+TEST(MarkedTempFolder, OnlyTheFoldersOfProcessesGoneAreRemoved) {
+    const TempFolderOfTest temp;
+    const QString killed = folderOfAKilledProcess();
+    ASSERT_FALSE(killed.isEmpty());
+    ASSERT_TRUE(QDir(killed).exists());
+    QFile(killed + "/left.bmp").open(QIODevice::WriteOnly);
+    const platform::MarkedTempFolder live;
+    EXPECT_EQ(QDir(live.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList())
+        << "the folder holds only what its users put there";
+    const QString liveRoot = QFileInfo(live.path()).path();
+    ASSERT_TRUE(QFile::exists(liveRoot + "/.owner")) << "a live folder is marked";
+    // Folders that cannot tell whose they are: one being made, another
+    // program's, and a file.
+    const QDir folder(temp.path());
+    ASSERT_TRUE(folder.mkdir("Brezolant-unmark") && folder.mkdir("Another-marked"));
+    QFile(temp.path() + "/Another-marked/.owner").open(QIODevice::WriteOnly);
+    QFile(temp.path() + "/Brezolant-isfile").open(QIODevice::WriteOnly);
+    QStringList kept = {"Another-marked", "Brezolant-isfile", "Brezolant-unmark",
+                        QDir(liveRoot).dirName()};
+    kept.sort();
+
+    platform::removeAbandonedTempFolders();
+    EXPECT_FALSE(QDir(QFileInfo(killed).path()).exists());
+    EXPECT_EQ(temp.entries(), kept);
+    platform::removeAbandonedTempFolders();
+    EXPECT_EQ(temp.entries(), kept) << "a live process's folder stays at every sweep";
+}
+
+} // namespace
