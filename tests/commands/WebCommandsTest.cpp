@@ -40,6 +40,8 @@ TEST_F(WebCommands, AFailedDownloadIsToldOnceWithItsReason) {
                  {1001, QStringLiteral("Web access is switched off.\n\nDetails: code 1001")},
                  {1002, QStringLiteral("The download was cancelled.\n\nDetails: code 1002")},
                  {1004, QStringLiteral("The downloaded file is damaged.\n\nDetails: code 1004")},
+                 {1006, QStringLiteral("The download was cut at its size limit.\n\nDetails: code "
+                                       "1006")},
                  {0, QStringLiteral("The download failed (code 0).")}};
     for (const Case& c : cases) {
         MessageBoxes boxes;

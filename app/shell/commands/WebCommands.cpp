@@ -26,6 +26,7 @@ constexpr std::pair<int, int> failureTexts[] = {
     {1001, 9911}, // web access switched off
     {1002, 9914}, // the user cancelled the download
     {1004, 9912}, // the archive could not be unpacked
+    {1006, 9915}, // the answer was cut at the download's size limit
 };
 constexpr int upgradeText = 85;
 constexpr int noUpgradeText = 86;
