@@ -56,18 +56,32 @@ QString TConverter::Text(int id) const {
     return langMgr_.GetString(id);
 }
 
-QString TConverter::Text(int id, std::initializer_list<int> numbers) const {
-    QString text = Text(id);
+namespace {
+
+// The text with each `marker` replaced by the next of `values`.
+QString filled(QString text, QLatin1String marker, const QStringList& values) {
     qsizetype from = 0;
-    for (const int number : numbers) {
-        const qsizetype at = text.indexOf(QStringLiteral("%d"), from);
+    for (const QString& value : values) {
+        const qsizetype at = text.indexOf(marker, from);
         if (at < 0)
             break;
-        const QString digits = QString::number(number);
-        text.replace(at, 2, digits);
-        from = at + digits.size();
+        text.replace(at, marker.size(), value);
+        from = at + value.size();
     }
     return text;
+}
+
+} // namespace
+
+QString TConverter::Text(int id, std::initializer_list<int> numbers) const {
+    QStringList digits;
+    for (const int number : numbers)
+        digits << QString::number(number);
+    return filled(Text(id), QLatin1String("%d"), digits);
+}
+
+QString TConverter::Text(int id, const QStringList& texts) const {
+    return filled(Text(id), QLatin1String("%s"), texts);
 }
 
 void TConverter::ShowError(const QString& text) const {
