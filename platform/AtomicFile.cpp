@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include "PendingSets.h"
 #include "SaveTemporary.h"
 
 #include <cerrno>
@@ -26,12 +27,6 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
-    // Closes now, answering whether the last writes reached the file.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int fd_;
@@ -123,19 +118,14 @@ bool replaceTarget(int folder, const QByteArray& target, const QByteArray& bytes
     QByteArray temporary;
     Descriptor file(openTemporary(folder, route, temporary));
     const bool unnamed = temporary.isEmpty();
-    bool saved = file.get() >= 0 && fillTemporary(file.get(), bytes, permissions) &&
-                 (!unnamed || linkUnnamed(file.get(), folder, target, temporary));
-    int failure = errno;
-    if (file.get() >= 0 && !file.close() && saved) {
-        failure = errno;
-        saved = false;
-    }
-    if (saved && !temporary.isEmpty() &&
-        ::renameat(folder, temporary.constData(), folder, target.constData()) != 0) {
-        failure = errno;
-        saved = false;
-    }
+    // The temporary is synced, so closing it can lose nothing; it is renamed
+    // while still open, its lock telling a cleanup that it is live.
+    const bool saved = file.get() >= 0 && fillTemporary(file.get(), bytes, permissions) &&
+                       (!unnamed || linkUnnamed(file.get(), folder, target, temporary)) &&
+                       (temporary.isEmpty() ||
+                        ::renameat(folder, temporary.constData(), folder, target.constData()) == 0);
     if (!saved) {
+        const int failure = errno;
         if (!temporary.isEmpty())
             ::unlinkat(folder, temporary.constData(), 0);
         errno = failure;
@@ -217,8 +207,11 @@ bool syncFolder(int folder) {
     return ::fsync(folder) == 0 || errno == EINVAL;
 }
 
-bool saveSet(int folder, const std::vector<FileToSave>& files) {
+bool saveSet(int folder, const QString& folderPath, const std::vector<FileToSave>& files) {
     removeStaleTemporaries(folder);
+    // Should the save be cut off, the note stays, and the next start finishes
+    // the set or clears its temporaries.
+    PendingSetNote note(folderPath);
     std::vector<PreparedFile> prepared(files.size());
     std::unique_ptr<Descriptor> record;
     QByteArray recordName;
@@ -235,17 +228,22 @@ bool saveSet(int folder, const std::vector<FileToSave>& files) {
                 ::unlinkat(folder, file.temporary.constData(), 0);
         if (!recordName.isEmpty())
             ::unlinkat(folder, recordName.constData(), 0);
+        note.done();
         errno = failure;
         return false;
     }
+    // A replacement that fails keeps the record: the next save or import in
+    // the folder, or the next start, finishes the set.
     for (const PreparedFile& file : prepared)
         if (::renameat(folder, file.temporary.constData(), folder, file.target.constData()) != 0)
-            // The record stays, so that the next save in the folder finishes the set.
             return false;
     if (!syncFolder(folder))
         return false;
     ::unlinkat(folder, recordName.constData(), 0);
-    return syncFolder(folder);
+    if (!syncFolder(folder))
+        return false;
+    note.done();
+    return true;
 }
 
 } // namespace
@@ -263,7 +261,7 @@ bool saveFilesAtomically(const std::vector<FileToSave>& files, QString* error) {
     } else {
         const Descriptor folder(
             ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        saved = folder.get() >= 0 && saveSet(folder.get(), files);
+        saved = folder.get() >= 0 && saveSet(folder.get(), folderPath, files);
     }
     if (!saved && error)
         *error = QString::fromLocal8Bit(std::strerror(errno));

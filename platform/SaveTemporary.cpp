@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <QFile>
@@ -24,9 +23,6 @@ constexpr std::size_t prefixLength = sizeof(prefix) - 1;
 constexpr std::size_t randomLength = 6;
 constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int attempts = 100;
-// A save locks its temporary right after creating it; a temporary this young
-// may still be between the two.
-constexpr time_t youngestStale = 10;
 
 bool isTemporaryName(const char* name) {
     if (std::strncmp(name, prefix, prefixLength) != 0 ||
@@ -66,26 +62,10 @@ QByteArray readRecord(int fd) {
     return bytes;
 }
 
-// Opens a regular file of the folder and takes its lock, which a live save
-// holds; -1 when it is gone, held, or (unless `anyAge`) too young to tell.
-int lockAbandoned(int folder, const char* name, bool anyAge) {
-    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        (anyAge || status.st_mtime + youngestStale < std::time(nullptr)) &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return fd;
-    ::close(fd);
-    return -1;
-}
-
 // Completes the set of a record whose saver is gone: every temporary it
-// lists replaces its target (one already renamed is no longer there). A
-// record is locked from its making, so its age does not matter.
+// lists replaces its target (one already renamed is no longer there).
 void finishIfStale(int folder, const char* name) {
-    const int fd = lockAbandoned(folder, name, true);
+    const int fd = openAbandoned(folder, name);
     if (fd < 0)
         return;
     const QList<QByteArray> names = readRecord(fd).split('\0');
@@ -99,7 +79,7 @@ void finishIfStale(int folder, const char* name) {
 }
 
 void removeIfStale(int folder, const char* name) {
-    const int fd = lockAbandoned(folder, name, false);
+    const int fd = openAbandoned(folder, name);
     if (fd < 0)
         return;
     ::unlinkat(folder, name, 0);
@@ -119,17 +99,35 @@ QByteArray newTemporaryName() {
     return name;
 }
 
+int openAbandoned(int folder, const char* name) {
+    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
 int createNamedTemporary(int folder, QByteArray& name) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         name = newTemporaryName();
         const int fd = ::openat(folder, name.constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0) {
-            ::flock(fd, LOCK_EX);
-            return fd;
-        }
-        if (errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
             break;
+        if (fd < 0)
+            continue;
+        // A cleanup may have taken the new file for a stale one before the
+        // lock was on it; the name then no longer leads to this file.
+        struct stat held {
+        }, named{};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 &&
+            ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+            return fd;
+        ::close(fd);
     }
     name.clear();
     return -1;

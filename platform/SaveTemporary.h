@@ -9,7 +9,8 @@ namespace platform {
 // so that a target of the longest legal name still has a temporary, and of one
 // pattern (".brz" and six letters or digits), so that those a crash left
 // behind can be found and removed. A save holds an exclusive lock on its
-// temporary while it lives; a temporary nobody locks is stale.
+// temporary from its making until it is renamed; a temporary nobody locks is
+// stale, whatever its age.
 
 // A fresh temporary name; not yet checked against the folder.
 QByteArray newTemporaryName();
@@ -17,6 +18,11 @@ QByteArray newTemporaryName();
 // Creates a named temporary in the open folder, locked, writable, and answers
 // its descriptor (-1 with errno on failure) with its name in `name`.
 int createNamedTemporary(int folder, QByteArray& name);
+
+// Opens a regular file of the open folder and takes its lock, which a live
+// saver holds: the descriptor, holding the lock, or -1 when the file is gone
+// or still held.
+int openAbandoned(int folder, const char* name);
 
 // The name of the record of a set of files being saved, made from a
 // temporary's name: it lists pairs of temporary and target names, each name

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "MarkedTempFolder.h"
+#include "PendingSets.h"
 #include "shell/Application.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramObjects.h"
@@ -27,6 +28,8 @@ int RunProgram(const QStringList& arguments) {
         objects.FreeAll();
         return EXIT_SUCCESS;
     }
+    // Sets of files that the last run was saving when it was cut off.
+    platform::finishPendingSets();
     auto* window = new TFenetrePrincipale(objects);
     QObject::connect(&instance, &TSingleInstance::instanceStarted, window,
                      &TFenetrePrincipale::RestoreAndActivate);

@@ -44,8 +44,9 @@ public:
     // folder with the plug-in's extension, each by ImportFile.
     virtual void ImportFolder(const std::string& sourceFolder, const std::string& dataFolder,
                               const std::string& fileName);
-    // One foreign file into a league by Import, ended by its message box;
-    // true when the league was made or updated.
+    // One foreign file into a league by Import, ended by its message box
+    // (none when the user cancelled); true when the league was made or
+    // updated.
     bool ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
                     const std::string& dataFolder);
     // SaveFromBrezolant: opens the league file, has Export write it into
@@ -68,6 +69,9 @@ protected:
     enum class TExportOutcome { Exported, Cancelled, Failed };
 
     // The converter's import of one file; nothing in an export-only plug-in.
+    // False ends the file without a league: by Refuse... with the cause, by
+    // Cancel at the user's wish, else for a file that is no file of the
+    // foreign program or is damaged.
     virtual bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                         const std::string& dataFolder);
     // The converter's export of `league`, opened from `leagueFileName`: what
@@ -77,6 +81,15 @@ protected:
                                   const std::string& leagueFileName, LeagueHandle league);
     // What Export answers when it wrote `file` (the first file of a set).
     TExportOutcome Exported(const QString& file);
+    // The cause, naming its file, that ImportFile shows under its error
+    // text; each answers false.
+    bool Refuse(const QString& cause);
+    bool RefuseMissing(const QString& path);
+    // A file that ends before what its own counts announce.
+    bool RefuseDamaged(const QString& path);
+    bool RefuseUnwritten(const std::string& leagueFileName);
+    // The user cancelled: no box; answers false.
+    bool Cancel();
     const TPluginDescription& description() const { return description_; }
     const TLangMgr& langMgr() const { return langMgr_; }
     // The league a foreign file becomes: the data folder and the file's name
@@ -94,11 +107,12 @@ protected:
     // libraries are loaded from and is often not writable. It ends with "/".
     QString ExportFolder(const std::string& targetFolder, const QString& subFolder = {}) const;
     // A foreign file read whole when it is no larger than its format can
-    // hold (`largest` bytes); a larger one is refused with a box naming it.
-    // Nothing when it cannot be read or is refused.
-    std::optional<QByteArray> ReadForeignFile(const QString& path, qint64 largest) const;
+    // hold (`largest` bytes); a larger one is refused with a box naming it,
+    // which is the cause of the import's end too. Nothing when it cannot be
+    // read or is refused.
+    std::optional<QByteArray> ReadForeignFile(const QString& path, qint64 largest);
     // The same test for a reader that opens the file itself.
-    bool FitsItsFormat(const QString& path, qint64 largest) const;
+    bool FitsItsFormat(const QString& path, qint64 largest);
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;
@@ -112,7 +126,8 @@ private:
     // The box that ends an export; an exported one names the file and its
     // folder.
     void ShowExportOutcome(TExportOutcome outcome) const;
-    void ShowTooLarge(const QString& path) const;
+    bool RefuseTooLarge(const QString& path);
+    void ShowImportError(const QString& cause) const;
 
     StartTexts texts_;
     const TLangMgr& langMgr_;
@@ -121,6 +136,9 @@ private:
     TDataInterface data_;
     // The file the export in progress wrote.
     QString exportedFile_;
+    // How the running Import ended when it answered false.
+    QString importCause_;
+    bool importCancelled_ = false;
 };
 
 // Holds a league the converter opened or created and releases it.

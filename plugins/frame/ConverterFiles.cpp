@@ -4,6 +4,7 @@
 #include "PluginDescription.h"
 
 #include "CodePage.h"
+#include "SaveTemporary.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 namespace plugin {
 
 namespace {
+
+constexpr int fileNotFoundText = 63652;
 
 // A file name compared without letter case and accents, as the data
 // library folds the names of new league files.
@@ -46,9 +49,14 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
         folder.setPath(chosen.absolutePath());
         pattern = chosen.fileName();
     }
+    // A set of files that a crash cut off in the middle of its export is
+    // finished before any of it is read.
+    platform::removeStaleTemporaries(folder.path());
     // Name filters ignore letter case; hidden files and folders are left out.
     const QFileInfoList files =
         folder.entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    if (files.isEmpty() && !fileName.empty())
+        ShowImportError(Text(fileNotFoundText, {platform::fromAnsi(fileName)}));
     for (const QFileInfo& file : files)
         ImportFile(file.absoluteFilePath(), file.lastModified(), data);
 }
@@ -56,12 +64,17 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
 bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
                             const std::string& dataFolder) {
     constexpr int createdText = 63500;
-    constexpr int buildErrorText = 63501;
+    constexpr int notForeignText = 63521;
+    importCause_.clear();
+    importCancelled_ = false;
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
     if (imported)
         ShowInformation(Text(createdText));
-    else
-        ShowError(Text(buildErrorText));
+    else if (!importCancelled_)
+        ShowImportError(
+            importCause_.isEmpty()
+                ? Text(notForeignText, {foreignFileName, platform::fromAnsi(description_.name)})
+                : importCause_);
     return imported;
 }
 
@@ -69,33 +82,58 @@ bool TConverter::Import(const QString&, const QDateTime&, const std::string&) {
     return false;
 }
 
-// The box refusing a foreign file that is too large: its path and the
-// foreign program's name in the places of the text's two "%s".
-void TConverter::ShowTooLarge(const QString& path) const {
-    constexpr int tooLargeText = 63653;
-    QString text = Text(tooLargeText);
-    const qsizetype first = text.indexOf(QStringLiteral("%s"));
-    const qsizetype second = text.indexOf(QStringLiteral("%s"), first + 2);
-    if (first >= 0 && second >= 0)
-        text.replace(second, 2, platform::fromAnsi(description_.name)).replace(first, 2, path);
-    ShowError(text);
+// The box that ends a file's import without a league: the frame's text,
+// then the cause.
+void TConverter::ShowImportError(const QString& cause) const {
+    constexpr int buildErrorText = 63501;
+    ShowError(Text(buildErrorText) + u'\n' + cause);
 }
 
-bool TConverter::FitsItsFormat(const QString& path, qint64 largest) const {
-    if (QFileInfo(path).size() <= largest)
-        return true;
-    ShowTooLarge(path);
+bool TConverter::Refuse(const QString& cause) {
+    importCause_ = cause;
     return false;
 }
 
-std::optional<QByteArray> TConverter::ReadForeignFile(const QString& path, qint64 largest) const {
+bool TConverter::RefuseMissing(const QString& path) {
+    return Refuse(Text(fileNotFoundText, {path}));
+}
+
+bool TConverter::RefuseDamaged(const QString& path) {
+    constexpr int damagedText = 63520;
+    return Refuse(Text(damagedText, {path}));
+}
+
+bool TConverter::RefuseUnwritten(const std::string& leagueFileName) {
+    constexpr int unwrittenText = 63523;
+    return Refuse(Text(unwrittenText, {platform::fromAnsi(leagueFileName)}));
+}
+
+bool TConverter::Cancel() {
+    importCancelled_ = true;
+    return false;
+}
+
+// The box refusing a foreign file that is too large: its path and the
+// foreign program's name in the places of the text's two "%s".
+bool TConverter::RefuseTooLarge(const QString& path) {
+    constexpr int tooLargeText = 63653;
+    const QString text = Text(tooLargeText, {path, platform::fromAnsi(description_.name)});
+    ShowError(text);
+    return Refuse(text);
+}
+
+bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {
+    return QFileInfo(path).size() <= largest || RefuseTooLarge(path);
+}
+
+std::optional<QByteArray> TConverter::ReadForeignFile(const QString& path, qint64 largest) {
     QFile file(path);
     if (!FitsItsFormat(path, largest) || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Read no further than the format allows, should the file grow meanwhile.
     QByteArray bytes = file.read(largest + 1);
     if (bytes.size() > largest) {
-        ShowTooLarge(path);
+        RefuseTooLarge(path);
         return std::nullopt;
     }
     return bytes;
@@ -111,8 +149,10 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
     if (!league.handle)
         return true;
     // An update only replaces a league older than the file.
+    constexpr int notOlderText = 63522;
     const QFileInfo existing(platform::fromAnsi(data_.GetLeagueFileName(league.handle)));
-    return !existing.exists() || existing.lastModified() < foreignFileTime;
+    return !existing.exists() || existing.lastModified() < foreignFileTime ||
+           Refuse(Text(notOlderText, {existing.filePath(), foreignFileName}));
 }
 
 bool TConverter::CopyFileTime(const QString& leagueFileName, const QString& exportFileName) {

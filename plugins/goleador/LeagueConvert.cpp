@@ -81,7 +81,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
                                           QFileInfo(foreignFileName).fileName().section(u'.', 0, 0),
                                           values, plugin::TFormLeagueName::Layout::TallButtons))
-        return false;
+        return Cancel();
 
     const std::optional<QByteArray> bytes = ReadForeignFile(foreignFileName, largestFile);
     if (!bytes)

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -93,8 +94,9 @@ plugin::TLeagueNameValues proposal(const std::string& line) {
 }
 
 // A team file; every slot whose position is one of the four words is a
-// player of that slot number, an empty slot is passed over.
-Team readTeamFile(const QByteArray& bytes) {
+// player of that slot number, an empty slot is passed over. Nothing for a
+// file that ends inside its head or inside a slot.
+std::optional<Team> readTeamFile(const QByteArray& bytes) {
     TTextReader lines(bytes);
     Team team;
     team.name = lines.Text();
@@ -112,6 +114,8 @@ Team readTeamFile(const QByteArray& bytes) {
             if (word == positionWords[p])
                 team.players.push_back({slot, name, int(p) + 1});
     }
+    if (lines.Overran())
+        return std::nullopt;
     return team;
 }
 
@@ -129,31 +133,23 @@ public:
     }
     const std::string& title() const { return title_; }
 
-    // The teams and their files, each read whole by `read`; false after the
-    // box it shows for a file it cannot read.
-    bool ReadTeams(const QString& folder,
-                   const std::function<std::optional<QByteArray>(const QString&)>& read) {
+    // The paths of the team files, in the folder of the league file; false
+    // for a number of teams no league holds.
+    bool ReadTeamFiles(const QString& folder) {
         const long long count = lines_.Number();
         if (count < 1 || count > byteLimit)
             return false;
         teamCount_ = int(count);
-        bool failed = false;
         for (int i = 1; i <= teamCount_; ++i) {
             const std::string line = lines_.Line();
-            if (failed)
-                continue;
-            const QString path =
-                folder + platform::fromAnsi(line.size() < 3 ? std::string()
-                                                            : line.substr(1, line.size() - 2));
-            const std::optional<QByteArray> bytes = read(path);
-            if (!bytes) {
-                failed = true;
-                continue;
-            }
-            teams_.push_back(readTeamFile(*bytes));
+            teamFiles_ << folder + platform::fromAnsi(line.size() < 3
+                                                          ? std::string()
+                                                          : line.substr(1, line.size() - 2));
         }
-        return int(teams_.size()) == teamCount_;
+        return true;
     }
+    const QStringList& teamFiles() const { return teamFiles_; }
+    void AddTeam(const Team& team) { teams_.push_back(team); }
 
     bool ReadGames() {
         for (long long& value : points_)
@@ -199,6 +195,7 @@ public:
     const std::array<long long, 6>& points() const { return points_; }
     int championsLeague() const { return championsLeague_; }
     bool valid() const { return valid_; }
+    bool overran() const { return lines_.Overran(); }
 
 private:
     // A team number: one of the league's teams.
@@ -246,6 +243,7 @@ private:
     int teamCount_ = 0;
     int lastDay_ = 0;
     bool valid_ = true;
+    QStringList teamFiles_;
     std::vector<Team> teams_;
     std::array<long long, 6> points_{};
     int championsLeague_ = 0;
@@ -259,28 +257,41 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const std::optional<QByteArray> bytes = ReadForeignFile(foreignFileName, largestLeagueFile);
     if (!bytes)
         return false;
+    // The league file is read whole before the user is asked anything.
     LeagueFile file(*bytes);
+    const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
     if (!file.ReadHead())
         return false;
-    plugin::TLeagueNameValues values = proposal(file.title());
-    if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
-                                          platform::fromAnsi(file.title()), values,
-                                          plugin::TFormLeagueName::Layout::TallButtons) ||
-        values.country.empty() || values.league.empty() || values.firstYear == 0 ||
+    const bool read = file.ReadTeamFiles(folder) && file.ReadGames();
+    if (file.overran())
+        return RefuseDamaged(foreignFileName);
+    if (!read || !file.valid())
+        return false;
+    // The title line less its quotation marks.
+    const std::string& title = file.title();
+    plugin::TLeagueNameValues values = proposal(title);
+    const bool quoted = title.size() >= 2 && title.front() == '"' && title.back() == '"';
+    if (!plugin::TFormLeagueName::Execute(
+            description(), langMgr(),
+            platform::fromAnsi(quoted ? title.substr(1, title.size() - 2) : title), values,
+            plugin::TFormLeagueName::Layout::TallButtons))
+        return Cancel();
+    if (values.country.empty() || values.league.empty() || values.firstYear == 0 ||
         values.secondYear == 0)
         return false;
-    const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
-    if (!file.ReadTeams(folder, [this](const QString& path) -> std::optional<QByteArray> {
-            if (!FitsItsFormat(path, largestTeamFile))
-                return std::nullopt;
-            std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
-            if (!team)
-                ShowError(Text(fileNotFoundText).replace(QStringLiteral("%s"), path));
-            return team;
-        }))
-        return false;
-    if (!file.ReadGames() || !file.valid())
-        return false;
+    for (const QString& path : file.teamFiles()) {
+        if (!FitsItsFormat(path, largestTeamFile))
+            return false;
+        const std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
+        if (!team) {
+            ShowError(Text(fileNotFoundText, {path}));
+            return RefuseMissing(path);
+        }
+        const std::optional<Team> teamRead = readTeamFile(*team);
+        if (!teamRead)
+            return RefuseDamaged(path);
+        file.AddTeam(*teamRead);
+    }
 
     plugin::TOpenedLeague league(data());
     std::string target;
@@ -291,7 +302,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                               std::uint8_t(file.teamCount()), std::uint8_t(file.dayCount()),
                               league.handle, target);
     if (!league.handle)
-        return false;
+        return RefuseUnwritten(target + ".chp");
     const plugin::LeagueHandle l = league.handle;
 
     const std::array<std::pair<std::uint8_t, std::uint8_t>, 6> points = {
@@ -336,7 +347,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                 }
             }
         }
-    return data().SaveFile(l);
+    return data().SaveFile(l) || RefuseUnwritten(data().GetLeagueFileName(l));
 }
 
 } // namespace leaguemanager205

@@ -39,7 +39,10 @@ TTextReader::TTextReader(const QByteArray& bytes) {
 }
 
 std::string TTextReader::Line() {
-    return AtEnd() ? std::string() : lines_[next_++].toStdString();
+    if (!AtEnd())
+        return lines_[next_++].toStdString();
+    overran_ = true;
+    return std::string();
 }
 
 std::string TTextReader::Text() {

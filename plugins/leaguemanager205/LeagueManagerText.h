@@ -24,6 +24,9 @@ class TTextReader {
 public:
     explicit TTextReader(const QByteArray& bytes);
     bool AtEnd() const { return next_ >= lines_.size(); }
+    // Whether a line was asked for beyond the end: the file ended before what
+    // its counts announce.
+    bool Overran() const { return overran_; }
     // The next line as stored; empty at the end.
     std::string Line();
     // A quoted text without its marks (a line of fewer than 3 characters is
@@ -36,6 +39,7 @@ public:
 private:
     std::vector<QByteArray> lines_;
     std::size_t next_ = 0;
+    bool overran_ = false;
 };
 
 // 07 Jan 73 between quotation marks; the empty quoted text for day or month 0.

@@ -209,7 +209,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         plugin::TLeagueNameValues values = ProposeLeagueName(name);
         if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
                                               name.isEmpty() ? foreignFileName : name, values))
-            return false;
+            return Cancel();
         if (values.country.empty() || values.league.empty() || values.firstYear == 0 ||
             values.secondYear == 0)
             return false;

@@ -33,17 +33,6 @@ constexpr std::array<std::array<std::uint32_t, 3>, 8> colours = {{{222, 255, 210
                                                                   {255, 255, 255}}};
 constexpr std::array<char, 5> options = {0, 0, 0, 1, 0};
 
-// The first record of a file: nothing when the file is missing or shorter.
-std::optional<QByteArray> readRecord(const QString& path, qsizetype size) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray record = file.read(size);
-    if (record.size() != size)
-        return std::nullopt;
-    return record;
-}
-
 // A score text: empty is no score; nothing when it is not goals.
 struct Goals {
     bool empty = false;
@@ -108,16 +97,23 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     if (dot < 0)
         return false;
     const QString base = foreignFileName.left(dot + 1);
-    const std::optional<QByteArray> leagueRecord =
-        readRecord(base + QStringLiteral("chp"), league::Size);
-    const std::optional<QByteArray> calendarRecord =
-        readRecord(base + QStringLiteral("dat"), calendar::Size);
-    const std::optional<QByteArray> statisticsRecord =
-        readRecord(base + QStringLiteral("sta"), statistics::Size);
-    if (!leagueRecord || !calendarRecord || !statisticsRecord)
-        return false;
-    const QByteArray& l = *leagueRecord;
-    const QByteArray& c = *calendarRecord;
+    // The first record of each file; a file shorter than its record is cut.
+    const std::array<std::pair<QLatin1String, qsizetype>, 3> files = {
+        {{QLatin1String("chp"), league::Size},
+         {QLatin1String("dat"), calendar::Size},
+         {QLatin1String("sta"), statistics::Size}}};
+    std::array<QByteArray, 3> records;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QFile file(base + files[i].first);
+        if (!file.open(QIODevice::ReadOnly))
+            return RefuseMissing(file.fileName());
+        records[i] = file.read(files[i].second);
+        if (records[i].size() != files[i].second)
+            return RefuseDamaged(file.fileName());
+    }
+    const QByteArray& l = records[0];
+    const QByteArray& c = records[1];
+    const QByteArray& statisticsRecord = records[2];
 
     // Everything is read and checked before the league is made: a damaged
     // season leaves nothing behind.
@@ -129,7 +125,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     const int teams = static_cast<std::uint8_t>(l[league::Teams]);
     const int days = static_cast<std::uint8_t>(l[league::Days]);
     const int games = static_cast<std::uint8_t>(l[league::Games]);
-    const int lastDay = static_cast<std::uint8_t>((*statisticsRecord)[statistics::LastDay]);
+    const int lastDay = static_cast<std::uint8_t>(statisticsRecord[statistics::LastDay]);
     if (!country || !leagueName || !yearOk || firstYear < 0 ||
         firstYear >= std::numeric_limits<std::uint16_t>::max() || teams < 1 ||
         teams > statistics::MaximumTeams || days < 1 || days > calendar::MaximumDays ||
@@ -146,7 +142,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     std::vector<std::int16_t> penalties;
     for (int t = 1; t <= teams; ++t) {
         const std::int16_t penalty =
-            ReadInt16(*statisticsRecord, statistics::PenaltyPointsAgain + 2 * (t - 1));
+            ReadInt16(statisticsRecord, statistics::PenaltyPointsAgain + 2 * (t - 1));
         if (!fitsInt8(penalty))
             return false;
         penalties.push_back(penalty);
@@ -187,7 +183,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                           std::uint16_t(firstYear), std::uint16_t(firstYear + 1),
                           std::uint8_t(teams), std::uint8_t(days), opened.handle, fileName);
     if (!opened.handle)
-        return false;
+        return RefuseUnwritten(fileName);
     const plugin::LeagueHandle h = opened.handle;
     data().SetFirstLeague(h, l[league::FirstLeague] != 0);
     for (int t = 1; t <= teams; ++t)
@@ -212,7 +208,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             data().SetFixtures(h, game.day, game.game, std::int8_t(game.homeGoals->value),
                                std::int8_t(game.awayGoals->value));
     }
-    return data().SaveFile(h);
+    return data().SaveFile(h) || RefuseUnwritten(data().GetLeagueFileName(h));
 }
 
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,

@@ -15,7 +15,7 @@ namespace {
 
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 const QString created = QStringLiteral("League successfully created");
-const QString buildError = QStringLiteral("An error occurred while building the league");
+const QString program = QStringLiteral("Footistik v2.0");
 
 void putInt(QByteArray& out, qint32 value) {
     char bytes[4];
@@ -51,6 +51,7 @@ protected:
             .SetParameter(1, Out().toStdString());
     }
     QString Out() const { return folder_.filePath(QStringLiteral("out")); }
+    QString League() const { return folder_.filePath(QStringLiteral("league.ftk")); }
     void ImportBytes(const QByteArray& bytes) {
         convert_->ImportFolder(std::string(), DataFolderText(),
                                folder_.write(QStringLiteral("league.ftk"), bytes).toStdString());
@@ -110,7 +111,7 @@ TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
     for (const QByteArray& bytes : cases) {
         answers_.log.clear();
         ImportBytes(bytes);
-        EXPECT_EQ(answers_.log, QStringList{buildError});
+        EXPECT_EQ(answers_.log, QStringList{ImportError(NotAFileOf(League(), program))});
         EXPECT_TRUE(Leagues().isEmpty());
     }
     // An opponent beyond the teams.
@@ -118,15 +119,15 @@ TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
     qToLittleEndian(qint32(40), wrong.data() + wrong.size() - 12);
     answers_.log.clear();
     ImportBytes(wrong);
-    EXPECT_EQ(answers_.log, QStringList{buildError});
+    EXPECT_EQ(answers_.log, QStringList{ImportError(NotAFileOf(League(), program))});
     EXPECT_TRUE(Leagues().isEmpty());
 }
 
 TEST_F(Footistik, RefusesAFileLargerThanTheFormatHolds) {
     const QString file = folder_.write(QStringLiteral("big.ftk"), "FTKV1.0 ");
-    const QString refused = Enlarged(file, qint64(4) << 20, QStringLiteral("Footistik v2.0"));
+    const QString refused = Enlarged(file, qint64(4) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log, QStringList({refused, buildError}));
+    EXPECT_EQ(answers_.log, QStringList({refused, ImportError(refused)}));
     EXPECT_TRUE(Leagues().isEmpty());
 }
 

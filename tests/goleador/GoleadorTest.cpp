@@ -15,7 +15,7 @@ namespace {
 
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 const QString created = QStringLiteral("League successfully created");
-const QString buildError = QStringLiteral("An error occurred while building the league");
+const QString program = QStringLiteral("Gol\u00e9ador v5.0");
 
 class Goleador : public ConvertTest {
 protected:
@@ -88,9 +88,9 @@ TEST_F(Goleador, WithoutAFolderOfItsOwnTheExportGoesToTheDataFolder) {
 
 TEST_F(Goleador, RefusesAFileLargerThanTheFormatHolds) {
     const QString file = WriteForeign(QStringLiteral("big.dat"), File(18, 153));
-    const QString refused = Enlarged(file, qint64(8) << 20, QStringLiteral("Gol\u00e9ador v5.0"));
+    const QString refused = Enlarged(file, qint64(8) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log.mid(1), QStringList({refused, buildError}));
+    EXPECT_EQ(answers_.log.mid(1), QStringList({refused, ImportError(refused)}));
     EXPECT_TRUE(QDir(DataFolder()).entryList({QStringLiteral("*.chp")}).isEmpty());
 }
 
@@ -133,7 +133,8 @@ TEST_F(Goleador, RejectsDamagedFilesAndWritesNothing) {
     for (const QByteArray& text : {noPrefix, badScore, truncated}) {
         answers_.log.clear();
         ImportText(text);
-        EXPECT_EQ(answers_.log.last(), buildError);
+        EXPECT_EQ(answers_.log.last(),
+                  ImportError(NotAFileOf(folder_.filePath(QStringLiteral("ligue.dat")), program)));
         EXPECT_TRUE(QDir(DataFolder()).isEmpty());
     }
 }

@@ -7,7 +7,8 @@ namespace plugintest {
 namespace {
 
 const QString created = QStringLiteral("League successfully created");
-const QString buildError = QStringLiteral("An error occurred while building the league");
+const QString program = QStringLiteral("League Manager 2.05");
+const QString dialog = QStringLiteral("dialog Italia Serie A 2001/2002|2001/2002|Italia|Serie A");
 
 // A team file: name, code, stadium, then the given player slots.
 QByteArray TeamFile(const QByteArray& name, const QList<QByteArray>& playerSlots) {
@@ -46,6 +47,7 @@ protected:
                                WriteForeign(QStringLiteral("serie.lge"), text).toStdString());
     }
     QString Imported() const { return DataFolder() + QStringLiteral("/serie.chp"); }
+    QString Foreign() const { return folder_.filePath(QStringLiteral("serie.lge")); }
 };
 
 const QByteArray played =
@@ -58,10 +60,8 @@ const QByteArray played =
 TEST_F(Import, ReadsTeamsPlayersResultsAndScorers) {
     WriteTeams(2);
     ImportLeague(League(2, played));
-    EXPECT_EQ(answers_.log,
-              QStringList({QStringLiteral("dialog \"Italia Serie A 2001/2002\"|2001/2002|Italia|"
-                                          "Serie A"),
-                           created}));
+    // The title is proposed without its quotation marks.
+    EXPECT_EQ(answers_.log, QStringList({dialog, created}));
     const QStringList facts = HeldFacts(data(), Imported());
     EXPECT_EQ(facts.value(0), QStringLiteral("Italia|Serie A|2001/2002"));
     EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 21.10.2001 2:1")))
@@ -85,7 +85,7 @@ TEST_F(Import, RefusesFilesLargerThanTheFormatHolds) {
     WriteTeams(2);
     const QString team = Enlarged(folder_.filePath(QStringLiteral("t2.tea")), 1 << 20, program);
     ImportLeague(League(2, played));
-    EXPECT_EQ(answers_.log.mid(1), QStringList({team, buildError}));
+    EXPECT_EQ(answers_.log.mid(1), QStringList({team, ImportError(team)}));
 
     WriteTeams(2);
     const QString league = folder_.filePath(QStringLiteral("big.lge"));
@@ -93,14 +93,14 @@ TEST_F(Import, RefusesFilesLargerThanTheFormatHolds) {
     const QString refused = Enlarged(league, qint64(64) << 20, program);
     answers_.log.clear();
     convert_->ImportFolder(std::string(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList({refused, buildError}));
+    EXPECT_EQ(answers_.log, QStringList({refused, ImportError(refused)}));
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
 TEST_F(Import, RejectsAnotherVersionWithoutDialog) {
     WriteTeams(2);
     ImportLeague(League(2, played, "2.06"));
-    EXPECT_EQ(answers_.log, QStringList{buildError});
+    EXPECT_EQ(answers_.log, QStringList{ImportError(NotAFileOf(Foreign(), program))});
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
@@ -109,10 +109,9 @@ TEST_F(Import, NamesTheFirstMissingTeamFile) {
     QFile::remove(folder_.filePath(QStringLiteral("t3.tea")));
     QFile::remove(folder_.filePath(QStringLiteral("t4.tea")));
     ImportLeague(League(4, "1\r\n0\r\n\"\"\r\n0\r\n1\r\n1\r\n2\r\n0\r\n1\r\n3\r\n4\r\n"));
-    ASSERT_EQ(answers_.log.size(), 3);
-    EXPECT_EQ(answers_.log[1],
-              QStringLiteral("File %1 not found.").arg(folder_.filePath(QStringLiteral("t3.tea"))));
-    EXPECT_EQ(answers_.log[2], buildError);
+    const QString missing =
+        QStringLiteral("File %1 not found.").arg(folder_.filePath(QStringLiteral("t3.tea")));
+    EXPECT_EQ(answers_.log, QStringList({dialog, missing, ImportError(missing)}));
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
@@ -132,9 +131,43 @@ TEST_F(Import, RejectsValuesALeagueCannotHold) {
                                    QByteArray("1\r\n1\r\n\"\"\r\n0\r\n1\r\n1\r\n9\r\n")}) {
         answers_.log.clear();
         ImportLeague(League(2, body));
-        EXPECT_EQ(answers_.log.last(), buildError);
+        EXPECT_EQ(answers_.log, QStringList{ImportError(NotAFileOf(Foreign(), program))});
         EXPECT_TRUE(QDir(DataFolder()).isEmpty());
     }
+}
+
+TEST_F(Import, RefusesACutLeagueFileWithItsNameAndAsksNothing) {
+    WriteTeams(2);
+    const QByteArray whole = League(2, played);
+    // Cut in the team files' lines, in the points, inside a game, in the
+    // scorers' lines, before the last line.
+    for (const qsizetype length : {qsizetype(40), qsizetype(70), whole.size() / 2,
+                                   whole.size() - 20, whole.lastIndexOf("55\r\n")}) {
+        SCOPED_TRACE(length);
+        answers_.log.clear();
+        ImportLeague(whole.left(length));
+        EXPECT_EQ(answers_.log, QStringList{ImportError(EndsEarly(Foreign()))});
+        EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+    }
+}
+
+TEST_F(Import, RefusesACutTeamFileWithItsName) {
+    WriteTeams(2);
+    const QString team = folder_.filePath(QStringLiteral("t2.tea"));
+    QByteArray bytes = testsupport::readFile(team);
+    bytes.chop(QByteArray("\"\"\r\n").size());
+    WriteForeign(QStringLiteral("t2.tea"), bytes);
+    ImportLeague(League(2, played));
+    EXPECT_EQ(answers_.log, QStringList({dialog, ImportError(EndsEarly(team))}));
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+}
+
+TEST_F(Import, ACancelIsNoError) {
+    WriteTeams(2);
+    answers_.cancelDialog = true;
+    ImportLeague(League(2, played));
+    EXPECT_EQ(answers_.log, QStringList{dialog});
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
 } // namespace

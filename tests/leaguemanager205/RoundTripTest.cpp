@@ -1,13 +1,16 @@
 #include "ConvertTestSupport.h"
+#include "KilledReplacement.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace plugintest {
 namespace {
 
 const QString created = QStringLiteral("League successfully created");
-const QString buildError = QStringLiteral("An error occurred while building the league");
 
 class RoundTrip : public ConvertTest {
 protected:
@@ -47,9 +50,62 @@ TEST_F(RoundTrip, BringsBackPlayersCrowdsAndScorers) {
 
     // The same file again: the league is as new as the file.
     answers_.log.clear();
+    const QString again = folder_.filePath(QStringLiteral("out/small.lge"));
+    convert_->ImportFolder(std::string(), other.toStdString(), again.toStdString());
+    EXPECT_EQ(answers_.log.last(),
+              ImportError(NotOlder(other + QStringLiteral("/small.chp"), again)));
+}
+
+TEST_F(RoundTrip, AQuarterOfARealSeasonIsRefusedWithItsName) {
+    const QString league = WriteRealSeason(QStringLiteral("es2015"));
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+    const QByteArray whole = testsupport::readFile(out + QStringLiteral("/es2015.lge"));
+    const QString lge =
+        folder_.write(QStringLiteral("out/es2015.lge"), whole.left(whole.size() / 4));
+    const QString other = folder_.filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
+    answers_.log.clear();
+    convert_->ImportFolder(std::string(), other.toStdString(), lge.toStdString());
+    EXPECT_EQ(answers_.log, QStringList{ImportError(EndsEarly(lge))});
+    EXPECT_TRUE(QDir(other).isEmpty());
+}
+
+TEST_F(RoundTrip, AnExportCutBetweenItsReplacementsIsFinishedBeforeTheImportReadsIt) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+    {
+        plugin::TOpenedLeague opened(data());
+        data().SetDataFile(league.toStdString(), opened.handle);
+        for (std::uint8_t team = 1; team <= 4; ++team)
+            data().SetTeamName(opened.handle, team, "Renamed " + std::to_string(team));
+        ASSERT_TRUE(data().SaveFile(opened.handle));
+    }
+    // The league file and the first team file are replaced, then the crash.
+    const auto cut = [&] {
+        testsupport::dieBeforeReplacement(3);
+        convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(cut(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(
+        testsupport::readFile(out + QStringLiteral("/small1.tea")).startsWith("\"Renamed 1\""));
+    ASSERT_TRUE(testsupport::readFile(out + QStringLiteral("/small2.tea")).startsWith("\"Bravo\""));
+
+    const QString other = folder_.filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
     convert_->ImportFolder(std::string(), other.toStdString(),
-                           folder_.filePath(QStringLiteral("out/small.lge")).toStdString());
-    EXPECT_EQ(answers_.log.last(), buildError);
+                           (out + QStringLiteral("/small.lge")).toStdString());
+    EXPECT_EQ(answers_.log.last(), created);
+    plugin::TOpenedLeague imported(data());
+    data().SetDataFile((other + QStringLiteral("/small.chp")).toStdString(), imported.handle);
+    ASSERT_NE(imported.handle, 0u);
+    for (std::uint8_t team = 1; team <= 4; ++team)
+        EXPECT_EQ(data().GetTeamName(imported.handle, team), "Renamed " + std::to_string(team));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
+              QStringList({".brezolant-exports", "small.lge", "small1.tea", "small2.tea",
+                           "small3.tea", "small4.tea"}));
 }
 
 } // namespace

@@ -10,10 +10,14 @@ namespace plugintest {
 namespace {
 
 const QString created = QStringLiteral("League successfully created");
-const QString buildError = QStringLiteral("An error occurred while building the league");
+const QString program = QStringLiteral("LigaManager '98 Free");
 
 class Import : public ConvertTest {
 protected:
+    // The box refusing the foreign file of that name.
+    QString Refused(const QString& name) const {
+        return ImportError(NotAFileOf(folder_.filePath(name + QStringLiteral(".l98")), program));
+    }
     QString Imported(const QString& name) const {
         return DataFolder() + u'/' + name + QStringLiteral(".chp");
     }
@@ -60,7 +64,7 @@ TEST_F(Import, RejectsFilesThatHoldNoLeague) {
         answers_.log.clear();
         ImportText(QString::fromLatin1(c.name), c.text);
         // No dialog: only the error box, and nothing in the data folder.
-        EXPECT_EQ(answers_.log, QStringList{buildError}) << c.name;
+        EXPECT_EQ(answers_.log, QStringList{Refused(QString::fromLatin1(c.name))}) << c.name;
         EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << c.name;
     }
 }
@@ -68,10 +72,9 @@ TEST_F(Import, RejectsFilesThatHoldNoLeague) {
 TEST_F(Import, RefusesAFileLargerThanTheFormatHolds) {
     const QString file = WriteForeign(QStringLiteral("big.l98"),
                                       ForeignFile(named + "Teams=2\nRounds=1\n", 2, Round(1, 2)));
-    const QString refused =
-        Enlarged(file, qint64(32) << 20, QStringLiteral("LigaManager '98 Free"));
+    const QString refused = Enlarged(file, qint64(32) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log, QStringList({refused, buildError}));
+    EXPECT_EQ(answers_.log, QStringList({refused, ImportError(refused)}));
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
@@ -79,15 +82,14 @@ TEST_F(Import, CreatesNothingWhenTheUserCancels) {
     answers_.cancelDialog = true;
     ImportText(QStringLiteral("cup"), ForeignFile(named + "Teams=2\nRounds=1\n", 2, Round(1, 2)));
     EXPECT_EQ(answers_.log, QStringList({QStringLiteral("dialog Testland Cup 2019/2020|2019/2020|"
-                                                        "Testland|Cup"),
-                                         buildError}));
+                                                        "Testland|Cup")}));
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
 TEST_F(Import, ProposesNothingForANameWithoutSpace) {
     ImportText(QStringLiteral("cup"),
                ForeignFile("Title=x\nName=Bundesliga\nTeams=2\nRounds=1\n", 2, Round(1, 2)));
-    EXPECT_EQ(answers_.log, QStringList({QStringLiteral("dialog Bundesliga|0/0||"), buildError}));
+    EXPECT_EQ(answers_.log, QStringList({QStringLiteral("dialog Bundesliga|0/0||")}));
 }
 
 TEST_F(Import, ReadsHalfTheTeamsAsGamesWithoutMatches) {
@@ -110,7 +112,7 @@ TEST_F(Import, StopsTheCalendarAtAMatchdayWhereATeamDoesNotPlayOnce) {
     EXPECT_EQ(answers_.log[1],
               QStringLiteral("An error occurred while building the calendar: Day 2"
                              "\nThe team 3 plays 2 times.\nThe team 7 plays no game."));
-    EXPECT_EQ(answers_.log[2], buildError);
+    EXPECT_EQ(answers_.log[2], Refused(QStringLiteral("fault")));
     // The league stays with what came before the failing matchday.
     const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("fault")));
     EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 1.9.2019 1:0")));

@@ -8,7 +8,6 @@ namespace plugintest {
 namespace {
 
 const QString created = QStringLiteral("League successfully created");
-const QString buildError = QStringLiteral("An error occurred while building the league");
 
 class RoundTrip : public ConvertTest {
 protected:
@@ -60,7 +59,7 @@ TEST_F(RoundTrip, UpdatesOnlyALeagueOlderThanTheFile) {
 
     // The exported file has the league's own time: the league is not older.
     ImportInto(DataFolder(), foreign);
-    EXPECT_EQ(answers_.log.last(), buildError);
+    EXPECT_EQ(answers_.log.last(), ImportError(NotOlder(league, foreign)));
     EXPECT_EQ(testsupport::readFile(league), before);
 
     // A newer file updates the league without asking for its name.

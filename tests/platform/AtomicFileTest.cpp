@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 #include "FileSizeLimit.h"
+#include "KilledReplacement.h"
+#include "PendingSets.h"
 #include "QtPrinters.h"
 #include "SaveTemporary.h"
 #include "TempFolder.h"
@@ -123,32 +125,47 @@ TEST(AtomicFile, TheNextSaveRemovesWhatAKilledNamedSaveLeft) {
     left.removeOne("league.chp");
     ASSERT_EQ(left.size(), 1);
     EXPECT_LE(left.first().size(), 10);
-    testsupport::backdate(folder.filePath(left.first()));
 
-    // Files of other patterns, and a temporary a live save still holds, stay.
+    // Files of other patterns, and a temporary a live save still holds, stay;
+    // the one the killed save left goes at once, however young.
     const QStringList others = {".brzABC12", ".brzABC1234", ".league.chp.AB12CD", "brzABC123"};
     for (const QString& name : others)
-        testsupport::backdate(folder.write(name, "user's"));
+        folder.write(name, "user's");
     QFile live(folder.write(".brzLive01", "being written"));
-    testsupport::backdate(live.fileName());
     ASSERT_TRUE(live.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(live.handle(), LOCK_EX), 0);
-    // A temporary just made may not be locked yet.
-    folder.write(".brzYoung1", "just made");
 
     ASSERT_TRUE(platform::saveFileAtomically(folder.filePath("other.chp"), "x"));
-    QStringList expected =
-        others + QStringList{".brzLive01", ".brzYoung1", "league.chp", "other.chp"};
+    QStringList expected = others + QStringList{".brzLive01", "league.chp", "other.chp"};
     expected.sort();
     EXPECT_EQ(allEntries(folder.path()), expected);
     EXPECT_EQ(testsupport::readFile(path), "old");
 
     live.close();
-    testsupport::backdate(folder.filePath(".brzYoung1"));
     platform::removeStaleTemporaries(folder.path());
     expected.removeOne(".brzLive01");
-    expected.removeOne(".brzYoung1");
     EXPECT_EQ(allEntries(folder.path()), expected);
+}
+
+TEST(AtomicFile, ATemporaryTakenForStaleBeforeItsLockIsMadeAgain) {
+    // A cleanup running all the time beside the saves: each save still ends
+    // with its file, whenever the cleanup looks at its temporary.
+    testsupport::TempFolder folder;
+    const pid_t cleaner = ::fork();
+    ASSERT_GE(cleaner, 0);
+    if (cleaner == 0) {
+        for (;;)
+            platform::removeStaleTemporaries(folder.path());
+    }
+    bool allSaved = true;
+    for (int n = 0; n < 300; ++n)
+        allSaved = platform::saveFileThroughNamedTemporary(folder.filePath("league.chp"),
+                                                           QByteArray::number(n)) &&
+                   allSaved;
+    ::kill(cleaner, SIGKILL);
+    ::waitpid(cleaner, nullptr, 0);
+    EXPECT_TRUE(allSaved);
+    EXPECT_EQ(testsupport::readFile(folder.filePath("league.chp")), "299");
 }
 
 namespace {
@@ -161,6 +178,21 @@ std::vector<platform::FileToSave> setOf(const QString& folder, const QList<QByte
         files.push_back({folder + u'/' + setNames[i], contents[i]});
     return files;
 }
+
+// The user's configuration folder of a test, where the notes of the sets in
+// progress go.
+class PrivateConfiguration {
+public:
+    PrivateConfiguration() : saved_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
+    }
+    ~PrivateConfiguration() { qputenv("XDG_CONFIG_HOME", saved_); }
+    QStringList notes() const { return allEntries(folder_.filePath("Brezolant/PendingSets")); }
+
+private:
+    testsupport::TempFolder folder_;
+    QByteArray saved_;
+};
 
 QList<QByteArray> contentsOf(const QString& folder) {
     QList<QByteArray> contents;
@@ -212,24 +244,33 @@ TEST(AtomicFileSet, AFailureMidwayKeepsTheOldSetWhole) {
     }
 }
 
-TEST(AtomicFileSet, ASaveKilledWhileWritingKeepsTheOldSet) {
+TEST(AtomicFileSet, ASaveKilledWhileWritingKeepsTheOldSetAndTheNextStartClearsIt) {
+    const PrivateConfiguration configuration;
     testsupport::TempFolder folder;
     const QList<QByteArray> old = {"old lge", "old 1", "old 2"};
     ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), old)));
-    // The third file is beyond the size a write may reach: the save dies there.
+    // The third file is beyond the size a write may reach (the note of the
+    // set, a folder's name, is not): the save dies there.
     const auto killed = [&] {
-        const rlimit limit{16, 16};
+        const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_DFL);
         platform::saveFilesAtomically(
-            setOf(folder.path(), {"new lge", "new 1", QByteArray(64, 'x')}));
+            setOf(folder.path(), {"new lge", "new 1", QByteArray(8192, 'x')}));
         std::_Exit(0);
     };
     EXPECT_EXIT(killed(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(contentsOf(folder.path()), old);
+    EXPECT_GT(allEntries(folder.path()).size(), setNames.size());
+
+    platform::finishPendingSets();
+    EXPECT_EQ(contentsOf(folder.path()), old);
+    EXPECT_EQ(allEntries(folder.path()), setNames);
+    EXPECT_TRUE(configuration.notes().isEmpty());
 }
 
 TEST(AtomicFileSet, KilledAtAnyMomentTheSetIsAllOldOrAllNew) {
+    const PrivateConfiguration configuration;
     testsupport::TempFolder folder;
     const auto generation = [](int n) {
         return QList<QByteArray>(setNames.size(), QByteArray::number(n).repeated(2000));
@@ -259,4 +300,26 @@ TEST(AtomicFileSet, KilledAtAnyMomentTheSetIsAllOldOrAllNew) {
     }
     // The saves did get through between the kills.
     EXPECT_GT(changed, 0);
+}
+
+TEST(AtomicFileSet, ASetCutBetweenItsReplacementsIsFinishedAtTheNextStart) {
+    const PrivateConfiguration configuration;
+    testsupport::TempFolder folder;
+    const QList<QByteArray> old = {"old lge", "old 1", "old 2"};
+    const QList<QByteArray> fresh = {"new lge", "new 1", "new 2"};
+    ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), old)));
+    EXPECT_TRUE(configuration.notes().isEmpty());
+    const auto cut = [&] {
+        testsupport::dieBeforeReplacement(2);
+        platform::saveFilesAtomically(setOf(folder.path(), fresh));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(cut(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(contentsOf(folder.path()), (QList<QByteArray>{"new lge", "old 1", "old 2"}));
+    EXPECT_EQ(configuration.notes().size(), 1);
+
+    platform::finishPendingSets();
+    EXPECT_EQ(contentsOf(folder.path()), fresh);
+    EXPECT_EQ(allEntries(folder.path()), setNames);
+    EXPECT_TRUE(configuration.notes().isEmpty());
 }

@@ -48,7 +48,11 @@ TEST(ImportLogo, HasTransparentCornersInEveryImportDialog) {
         QByteArray content;
     };
     const Case cases[] = {
-        {"BrezolLM.so", "league.lge", "2.05\r\n\"Italia Serie A 2001/2002\"\r\n"},
+        // Two teams, one matchday without a game: the dialog comes once
+        // the league file is read whole.
+        {"BrezolLM.so", "league.lge",
+         "2.05\r\n\"Italia Serie A 2001/2002\"\r\n2\r\n\"t1.tea\"\r\n\"t2.tea\"\r\n"
+         "3\r\n1\r\n0\r\n3\r\n1\r\n0\r\n0\r\n1\r\n1\r\n0\r\n\"\"\r\n0\r\n0\r\n"},
         {"brezolgoleador.so", "league.dat", "NB=2\r\n"},
     };
     const testsupport::TempFolder config;

@@ -41,6 +41,24 @@ void ConvertTest::TearDown() {
     qputenv("XDG_CONFIG_HOME", oldConfig_);
 }
 
+QString ImportError(const QString& cause) {
+    return QStringLiteral("An error occurred while building the league\n") + cause;
+}
+
+QString NotAFileOf(const QString& file, const QString& program) {
+    return QStringLiteral("The file %1 is not a %2 file, or it is damaged.").arg(file, program);
+}
+
+QString EndsEarly(const QString& file) {
+    return QStringLiteral("The file %1 ends before the data it announces: it is damaged.")
+        .arg(file);
+}
+
+QString NotOlder(const QString& league, const QString& file) {
+    return QStringLiteral("The league %1 is as new as the file %2 or newer: it is left as it is.")
+        .arg(league, file);
+}
+
 QString ConvertTest::WriteSmallLeague(const QString& name, bool firstLeague, bool played) {
     const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
     TLeagueFileWriter& w = *writer_;

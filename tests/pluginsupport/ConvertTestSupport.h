@@ -71,6 +71,16 @@ QString ExportedBox(const QString& file);
 // and answers the box refusing it as larger than the format of `program`.
 QString Enlarged(const QString& path, qint64 size, const QString& program);
 
+// The box that ends a file's import without a league: the error text, then
+// the cause.
+QString ImportError(const QString& cause);
+// The cause given for a file that is no file of `program`, or is damaged.
+QString NotAFileOf(const QString& file, const QString& program);
+// The cause given for a file that ends before what its counts announce.
+QString EndsEarly(const QString& file);
+// The cause given for a file whose league is as new as the file or newer.
+QString NotOlder(const QString& league, const QString& file);
+
 // Counted from the text of the es-2025-26 season itself: its games with a
 // score, the goals of their scores, and the own goals among the scorers.
 struct SeasonTextCounts {

@@ -1,4 +1,7 @@
+#include "AtomicFile.h"
+#include "KilledReplacement.h"
 #include "ProgramTestSupport.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
 
 #include "binding/DataInterface.h"
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -139,6 +143,21 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
     ToolbarToggles toolbarToggles;
     QProcess second;
     QString programName;
+    // An export of two files that an earlier run was killed in, between them.
+    const testsupport::TempFolder exports;
+    const auto cutExport = [&](const QByteArray& bytes) {
+        return std::vector<platform::FileToSave>{
+            {exports.filePath(QStringLiteral("a.lge")), bytes},
+            {exports.filePath(QStringLiteral("a1.tea")), bytes}};
+    };
+    ASSERT_TRUE(platform::saveFilesAtomically(cutExport("old")));
+    const auto killed = [&] {
+        testsupport::dieBeforeReplacement(2);
+        platform::saveFilesAtomically(cutExport("new"));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(killed(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(testsupport::readFile(exports.filePath(QStringLiteral("a1.tea"))), "old");
     pollUntil([&] {
         TFenetrePrincipale* window = mainWindow();
         if (!window || window->IsBusy())
@@ -172,6 +191,10 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
 
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
     qApp->removeEventFilter(&splash);
+    // The start finished the cut export.
+    EXPECT_EQ(QDir(exports.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"a.lge", "a1.tea"}));
+    EXPECT_EQ(testsupport::readFile(exports.filePath(QStringLiteral("a1.tea"))), "new");
     EXPECT_EQ(teams, 20);
     // One postponed-matchday item for each matchday a league can have.
     EXPECT_EQ(lateGameItems, matchdayLimit);

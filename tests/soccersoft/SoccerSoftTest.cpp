@@ -20,7 +20,6 @@ using namespace soccersoft;
 const QString smallRecord = QStringLiteral("/Testland 2019-2020 (Test).chp");
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 const QString created = QStringLiteral("League successfully created");
-const QString buildError = QStringLiteral("An error occurred while building the league");
 
 QByteArray text(const QByteArray& record, qsizetype offset) {
     return record.mid(offset + 1, static_cast<std::uint8_t>(record[offset]));
@@ -371,8 +370,9 @@ TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
         damage(s);
         return s;
     };
+    const QString chp = folder_.filePath(QStringLiteral("season.chp"));
+    const QString notSeason = ImportError(NotAFileOf(chp, QStringLiteral("$occer$oft")));
     const std::pair<const char*, Season> cases[] = {
-        {"short statistics", damaged([](Season& s) { s.statistics.chop(1); })},
         {"25 teams", damaged([](Season& s) { s.league[league::Teams] = 25; })},
         {"47 matchdays", damaged([](Season& s) { s.league[league::Days] = 47; })},
         {"13 games", damaged([](Season& s) { s.league[league::Games] = 13; })},
@@ -386,12 +386,23 @@ TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
     for (const auto& [what, season] : cases) {
         SCOPED_TRACE(what);
         Import(season);
-        EXPECT_EQ(answers_.log, QStringList{buildError});
+        EXPECT_EQ(answers_.log, QStringList{notSeason});
         EXPECT_TRUE(Leagues().isEmpty());
     }
-    Import(SmallSeason(), "dat");
-    EXPECT_EQ(answers_.log, QStringList{buildError});
+    // A record cut short, a record missing, the chosen file missing: each
+    // named.
+    Import(damaged([](Season& s) { s.statistics.chop(1); }));
+    EXPECT_EQ(answers_.log,
+              QStringList{ImportError(EndsEarly(folder_.filePath(QStringLiteral("season.sta"))))});
     EXPECT_TRUE(Leagues().isEmpty());
+    for (const char* missing : {"dat", "chp"}) {
+        Import(SmallSeason(), missing);
+        EXPECT_EQ(answers_.log,
+                  QStringList{ImportError(QStringLiteral("File %1 not found.")
+                                              .arg(folder_.filePath(QStringLiteral("season.") +
+                                                                    QLatin1String(missing))))});
+        EXPECT_TRUE(Leagues().isEmpty());
+    }
 }
 
 TEST_F(SoccerSoft, ARealSeasonGoesThereAndBack) {
