@@ -66,7 +66,8 @@ protected:
 // written is gone; a body cut at its size limit answers a code of its own: a body longer than its
 // kind can be (the league list, an archive; the server's list, a small file), a body that trickles
 // in and an answer that never comes, both cut by the time limit of the transfer long before the
-// stall limit would act.
+// stall limit would act. A body cut at its size has a time limit it cannot reach, so that however
+// slowly a loaded machine sends it, the size is what ends it.
 TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
     struct Case {
         const char* name;
@@ -75,6 +76,7 @@ TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
         std::function<std::uint16_t()> call;
         std::string failure; // the log line that names the limit
         std::uint16_t code;
+        const char* totalTimeout; // seconds
     };
     const auto leaguesList = [this] {
         return folderCall("GetLeaguesList", target.path().toStdString()).code;
@@ -88,17 +90,17 @@ TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
     const Case cases[] = {
         {"endless league list", listPath, answering(Behaviour::Endless, QByteArray(64 * 1024, 'x')),
          leaguesList,
-         "File larger than " + std::to_string(64 * 1024 * 1024 + 1024 * 1024) + " bytes", 1006},
+         "File larger than " + std::to_string(64 * 1024 * 1024 + 1024 * 1024) + " bytes", 1006,
+         "600"},
         {"endless server list", "/files.ini",
          answering(Behaviour::Endless, QByteArray(64 * 1024, '[')), flag,
-         "File larger than " + std::to_string(4 * 1024 * 1024) + " bytes", 1006},
-        {"trickling league list", listPath, trickle, leaguesList, "Time limit reached", 1000},
+         "File larger than " + std::to_string(4 * 1024 * 1024) + " bytes", 1006, "600"},
+        {"trickling league list", listPath, trickle, leaguesList, "Time limit reached", 1000, "2"},
         {"league list never answered", listPath, answering(Behaviour::NeverAnswer, {}), leaguesList,
-         "Time limit reached", 1000},
+         "Time limit reached", 1000, "2"},
     };
     setting(QStringLiteral("NbAttempts"), QStringLiteral("1"));
     setting(QStringLiteral("StalledTimeout"), QStringLiteral("600"));
-    setting(QStringLiteral("TotalTimeout"), QStringLiteral("2"));
     start();
     const QString temporary = libraryTemporaryFolder();
     ASSERT_FALSE(temporary.isEmpty());
@@ -106,6 +108,7 @@ TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
         SCOPED_TRACE(c.name);
         function<void (*)(std::uint16_t)>("ClearLogFile")(log);
         server.setRoute(c.path, c.route);
+        setting(QStringLiteral("TotalTimeout"), QString::fromLatin1(c.totalTimeout));
         const int before = server.requestCount(c.path);
         QElapsedTimer clock;
         clock.start();
@@ -113,7 +116,8 @@ TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
         EXPECT_EQ(c.call(), c.code);
 
         // Far below the stall limit and the trickle's 200 s.
-        EXPECT_LT(clock.elapsed(), 30000);
+        if (c.code == 1000)
+            EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_EQ(server.requestCount(c.path) - before, 1);
         EXPECT_TRUE(logged(c.failure, 1));
         if (c.code == 1006 && c.path == listPath) {
