@@ -1,5 +1,7 @@
 #include "MarkedTempFolder.h"
 
+#include "SaveTemporary.h"
+
 #include <fcntl.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -54,12 +56,15 @@ void removeAbandonedTempFolders() {
     for (const QFileInfo& folder : folders) {
         if (folder.ownerId() != ::geteuid())
             continue;
-        const int mark = ::open(encodedPath(folder.filePath(), markName).constData(),
-                                O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int opened = ::open(QFile::encodeName(folder.filePath()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (opened < 0)
+            continue;
+        const int mark = openAbandoned(opened, markName);
+        ::close(opened);
         if (mark < 0)
             continue;
-        if (::flock(mark, LOCK_EX | LOCK_NB) == 0)
-            QDir(folder.filePath()).removeRecursively();
+        QDir(folder.filePath()).removeRecursively();
         ::close(mark);
     }
 }
