@@ -3,7 +3,7 @@
 #include "CallerText.h"
 #include "CodePage.h"
 #include "PrmSoftware.h"
-#include "ShippedFlags.h"
+#include "ShippedFiles.h"
 #include "Web.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-#include "ShippedFlags.h"
+#include "ShippedFiles.h"
 
+#include "PrmSoftwareBase.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -8,16 +9,40 @@
 namespace {
 
 const QString flagPattern = QStringLiteral("*.fgc");
-const QString shippedFolderName = QStringLiteral("Flags");
+const QString shippedFlagsFolderName = QStringLiteral("Flags");
+
+constexpr int definitionFolder = 10;
+constexpr int styleSheetFolder = 11;
+
+// The ranking documents' style sheets end in ".xsl", the league document's in ".xls".
+const QStringList definitionPatterns{QStringLiteral("*.dtd")};
+const QStringList styleSheetPatterns{QStringLiteral("*.xsl"), QStringLiteral("*.xls")};
+
+// Copies into the folder `folder` each file of the folder `shipped`
+// matching `patterns` that it lacks; nothing when `folder` is not an existing
+// folder of its own.
+void copyMissingFiles(const QString& shipped, const QString& folder, const QStringList& patterns) {
+    const QDir source(shipped);
+    const QDir target(folder);
+    if (folder.isEmpty() || !target.exists() || target == source)
+        return;
+    for (const QString& name : source.entryList(patterns, QDir::Files))
+        if (!target.exists(name))
+            QFile::copy(source.filePath(name), target.filePath(name));
+}
 
 } // namespace
 
 void ProvideShippedFlags(const QString& flagsFolder) {
-    const QDir target(flagsFolder);
-    const QDir shipped(platform::programFolder() + QLatin1Char('/') + shippedFolderName);
-    if (flagsFolder.isEmpty() || !target.exists() || target == shipped ||
-        !target.entryList({flagPattern}, QDir::Files).isEmpty())
+    if (!QDir(flagsFolder).entryList({flagPattern}, QDir::Files).isEmpty())
         return;
-    for (const QString& name : shipped.entryList({flagPattern}, QDir::Files))
-        QFile::copy(shipped.filePath(name), target.filePath(name));
+    copyMissingFiles(platform::programFolder() + QLatin1Char('/') + shippedFlagsFolderName,
+                     flagsFolder, {flagPattern});
+}
+
+void ProvideShippedXmlFiles(const TPrmSoftwareBase& settings) {
+    copyMissingFiles(platform::programFolder(), settings.GetFolder(definitionFolder),
+                     definitionPatterns);
+    copyMissingFiles(platform::programFolder(), settings.GetFolder(styleSheetFolder),
+                     styleSheetPatterns);
 }

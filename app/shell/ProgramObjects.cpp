@@ -8,7 +8,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
-#include "binding/ShippedXmlFiles.h"
+#include "binding/ShippedFiles.h"
 #include "binding/Trace.h"
 #include "binding/Web.h"
 #include "shell/Application.h"
