@@ -1,30 +1,18 @@
-#include "binding/DataInterface.h"
-#include "binding/GestLeague.h"
-#include "binding/Resource.h"
 #include "CodePage.h"
-#include "CommandsFixture.h"
 #include "LangMgr.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
 #include "menus/MainMenuXML.h"
-#include "shell/Application.h"
-#include "shell/factory/LoadWindow.h"
+#include "SampleWindows.h"
 #include "TempFolder.h"
-#include "TestApplication.h"
 #include "TestPaths.h"
-#include "WindowDump.h"
 #include "windows/framework/FormMDITmpl.h"
 #include "windows/leaguedialogs/PaintBox.h"
-#include "windows/table/LeagueDataExpanded.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -94,59 +82,12 @@ std::vector<WindowItem> definitionWindowItems() {
     return items;
 }
 
-// The sample leagues in a data folder, with the catalogue the program builds
-// over it at its start, and the window factory over an MDI area.
-class MenuWindows : public ::testing::Test {
+class MenuWindows : public frameworktest::SampleWindows {
 protected:
-    void SetUp() override {
-        environment_ = std::make_unique<commandstest::ProgramEnvironment>();
-        const QDir samples(testsupport::programDir() + QStringLiteral("/sample"));
-        for (const QString& league : samples.entryList({QStringLiteral("*.chp")}))
-            ASSERT_TRUE(QFile::copy(samples.filePath(league), folder_.filePath(league)));
-        data_ = std::make_unique<TDataInterface>();
-        ASSERT_TRUE(data_->IsValid());
-        SetDataInterface(data_.get());
-        resource_ = std::make_unique<CResource>();
-        TPrmSoftware& settings = *environment_->settings;
-        settings.SetFolder(1, folder_.path());
-        catalogue_ = windowdump::BuildCatalogue(settings, *environment_->libraries,
-                                                *environment_->language, application_);
-        main_.setCentralWidget(area_);
-        main_.resize(1200, 900);
-        main_.show();
-        factory_ = std::make_unique<CLoadWindow>(
-            main_, *area_, [](bool) {},
-            [this] {
-                TWindowServices services{*environment_->language, *environment_->settings};
-                services.openLeague = [this] { return league_.get(); };
-                services.application = &application_;
-                services.resource = resource_.get();
-                services.catalogue = catalogue_.get();
-                return services;
-            });
-    }
-    void TearDown() override {
-        for (QMdiSubWindow* frame : area_->subWindowList())
-            delete frame;
-        factory_.reset();
-        league_.reset();
-        catalogue_.reset();
-        resource_.reset();
-        SetDataInterface(nullptr);
-        data_.reset();
-        environment_.reset();
-    }
-    void OpenLeague(const char* name) {
-        league_ = std::make_unique<TLeagueDataExpanded>(
-            platform::toAnsi(folder_.filePath(QLatin1String(name))), environment_->settings.get());
-        ASSERT_NE(league_->GetLeagueHandle(), 0u) << name;
-    }
     TFormMDITmpl* Open(const WindowItem& item) {
-        TParam parameters;
-        for (std::size_t n = 1; n < item.parameters.size(); ++n)
-            parameters.values[parameters.count++] = item.parameters[n];
-        return dynamic_cast<TFormMDITmpl*>(
-            factory_->OpenWindow(item.parameters.front(), true, parameters));
+        return SampleWindows::Open(
+            item.parameters.front(),
+            std::vector<std::int32_t>(item.parameters.begin() + 1, item.parameters.end()));
     }
 
     // The page as the screen paints it holds something besides the white.
@@ -160,19 +101,6 @@ protected:
                     return true;
         return false;
     }
-
-    // Widgets below need the application first.
-    const bool gui_ = (testsupport::ensureGuiApplication(), true);
-    std::unique_ptr<commandstest::ProgramEnvironment> environment_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TDataInterface> data_;
-    const CApplication application_;
-    std::unique_ptr<CResource> resource_;
-    std::unique_ptr<TGestLeague> catalogue_;
-    std::unique_ptr<TLeagueDataExpanded> league_;
-    QMainWindow main_;
-    QMdiArea* area_ = new QMdiArea;
-    std::unique_ptr<CLoadWindow> factory_;
 };
 
 // Each window the menus open names its subject before the league's suffix,

@@ -172,6 +172,9 @@ TEST_F(PrintAndPicture, HtmlPicturesGoBesideThePageInTheChosenFormatTransparentO
         EXPECT_EQ(qAlpha(read.pixel(0, 0)), 0) << extension;
         EXPECT_EQ(read.pixel(4, 4), qRgb(0, 0, 255)) << extension;
     }
+    environment_->settings->SetSaveAsParam(1, 2, 3);
+    EXPECT_EQ(window.SaveHTMLPicture(bitmap, true, folder + "/table.htm", 3), QString())
+        << "no picture format: no picture for the page to link";
     EXPECT_EQ(window.SaveBlazonPicture(1, 16, 16, folder + "/table.htm"), QString())
         << "the league has no blazons";
 }

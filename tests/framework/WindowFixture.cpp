@@ -26,8 +26,7 @@ void WindowFixture::RenameTeam(int team, const char* name) {
         league_->GetLeagueHandle(), static_cast<std::int16_t>(team), name);
 }
 
-void WindowFixture::SelectLanguage(const char* baseName) {
-    TLanguage& language = *environment_->language;
+void selectLanguage(TLanguage& language, const char* baseName) {
     for (int n = 1; n <= language.GetLanguageCount(); ++n)
         if (QFileInfo(QString::fromStdString(language.GetLanguageFileName(n))).completeBaseName() ==
             QLatin1String(baseName)) {
@@ -35,6 +34,10 @@ void WindowFixture::SelectLanguage(const char* baseName) {
             return;
         }
     ADD_FAILURE() << "no language library " << baseName;
+}
+
+void WindowFixture::SelectLanguage(const char* baseName) {
+    selectLanguage(*environment_->language, baseName);
 }
 
 TWindowServices WindowFixture::Services() {

@@ -12,6 +12,9 @@
 
 namespace frameworktest {
 
+// Selects the language library of that base name ("brezolgr").
+void selectLanguage(TLanguage& language, const char* baseName);
+
 // The sample league of the binding tests (4 teams: Olympique Lyon, Málaga,
 // Bayern, Ajax; season 2004/2005, France, Ligue 1; matchday 1 played with
 // its second game left without a score) open in league_, the English

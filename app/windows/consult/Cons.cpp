@@ -60,9 +60,7 @@ std::string TCons::HTMLLine(const QString& line) const {
 
 std::string TCons::PictureTag(const QString& file, int width, int height,
                               const QString& altText) const {
-    return formatText(TFenetreMDI::ImageTagFormat(),
-                      {QFileInfo(file).fileName().toStdString(), std::to_string(width),
-                       std::to_string(height), HTMLLine(altText)});
+    return ImageTag(file, width, height, HTMLLine(altText));
 }
 
 TCons::TCons(const TWindowServices& services) : TFormMDITmpl(services, Kind) {

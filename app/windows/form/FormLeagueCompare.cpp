@@ -8,13 +8,10 @@
 #include "CodePage.h"
 #include "DicCountry.h"
 #include "shell/Application.h"
-#include "shell/TextFormat.h"
 #include "utilities/PictureFit.h"
 #include "windows/framework/CanvasText.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/table/LeagueDataExpanded.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -453,11 +450,11 @@ void TFormLeagueCompare::SaveAsHTML(const QString& fileName) {
                 if (!FlagPicture(s, flag, flagExportSize))
                     return std::string("&nbsp;");
                 const QString file = SaveHTMLPicture(flag, false, fileName, column);
+                if (file.isEmpty())
+                    return std::string("&nbsp;");
                 return "&nbsp;" +
-                       formatText(ImageTagFormat(),
-                                  {platform::toAnsi(QFileInfo(file).fileName()),
-                                   std::to_string(flag.width()), std::to_string(flag.height()),
-                                   EncodeHTML(TranslatedCountry(s))}) +
+                       ImageTag(file, flag.width(), flag.height(),
+                                EncodeHTML(TranslatedCountry(s))) +
                        "&nbsp;";
             });
         headerRow(3, [](const TLeagueSummary&, int) { return std::string("&nbsp;"); });

@@ -4,13 +4,10 @@
 #include "binding/PrmSoftwareBase.h"
 #include "Canvas.h"
 #include "menus/HMIPopupMenu.h"
-#include "shell/TextFormat.h"
 #include "utilities/TextUtilities.h"
 #include "windows/framework/CanvasText.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/table/LeagueDataExpanded.h"
-
-#include <QFileInfo>
 
 namespace {
 constexpr std::uint32_t helpTopic = 2061;
@@ -251,13 +248,11 @@ void TFormResultLeader::WriteRowsHTML(const QString& fileName) {
         page += "<tr>" + cell(ClsDay + loved, {}, EncodeHTML(MatchdayOrdinal(r.matchday)));
         if (HasBlazons(false)) {
             const QString picture = SaveBlazonPicture(r.team, size, size, fileName);
-            page += cell(ClsTeam + loved, "&nbsp;",
-                         picture.isEmpty() ? std::string()
-                                           : formatText(ImageTagFormat(),
-                                                        {EncodeHTML(QFileInfo(picture).fileName()),
-                                                         std::to_string(size), std::to_string(size),
-                                                         EncodeHTML(TeamName(r.team))}) +
-                                                 "&nbsp;");
+            page +=
+                cell(ClsTeam + loved, "&nbsp;",
+                     picture.isEmpty()
+                         ? std::string()
+                         : ImageTag(picture, size, size, EncodeHTML(TeamName(r.team))) + "&nbsp;");
         }
         page += cell(ClsTeam + loved, "&nbsp;", EncodeHTML(TeamName(r.team)) + "&nbsp;");
         for (int result = 1; result <= 3; ++result) {

@@ -4,7 +4,6 @@
 #include "binding/PrmSoftwareBase.h"
 #include "FormSheetTexts.h"
 #include "FormStatForm.h"
-#include "shell/TextFormat.h"
 #include "windows/framework/ColorRef.h"
 
 #include <QFileInfo>
@@ -211,9 +210,7 @@ std::string TFormSheetHtml::Encode(const QString& text) const {
 
 std::string TFormSheetHtml::ImageTag(const QString& file, int width, int height,
                                      const QString& alt) const {
-    return formatText(TFenetreMDI::ImageTagFormat(),
-                      {Encode(QFileInfo(file).fileName()), std::to_string(width),
-                       std::to_string(height), Encode(alt)});
+    return TFenetreMDI::ImageTag(file, width, height, Encode(alt));
 }
 
 std::string TFormSheetHtml::BlazonTag(int team) {

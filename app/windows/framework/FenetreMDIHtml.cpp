@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -194,7 +195,7 @@ void TFenetreMDI::WriteStyleSheet(const QString& sheetPath) {
         return;
     }
     const std::string name = services_.application ? services_.application->ApplicationName() : "";
-    output_.Write(R"(<link rel="stylesheet" href=")" + EncodeHTML(QFileInfo(linked).fileName()) +
+    output_.Write(R"(<link rel="stylesheet" href=")" + FileLink(QFileInfo(linked).fileName()) +
                   R"(" type="text/css" title=")" + EncodeHTML(TLanguage::AnsiToWide(name)) +
                   R"(">)");
     // A failed copy leaves the page linking a missing sheet, as a missing
@@ -223,6 +224,16 @@ std::string TFenetreMDI::ImageTagFormat() {
     return R"(<img src="%s" width="%d" height="%d" alt="%s" />)";
 }
 
+std::string TFenetreMDI::FileLink(const QString& relativePath) {
+    return QUrl::toPercentEncoding(relativePath, "/").toStdString();
+}
+
+std::string TFenetreMDI::ImageTag(const QString& pictureFile, int width, int height,
+                                  const std::string& alt) {
+    return formatText(ImageTagFormat(), {FileLink(QFileInfo(pictureFile).fileName()),
+                                         std::to_string(width), std::to_string(height), alt});
+}
+
 QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
                                      const QString& baseName, int index) const {
     // The page's name is cut at its first dot; a dot in a folder's name stays.
@@ -237,24 +248,32 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
     TGestPict pictures(pictureInterface, 1, 0);
     if (!pictures.IsValid())
         return {};
-    const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
-    bitmap.save(temporary, "BMP");
-    pictures.Start(window());
-    pictures.SetLanguage(services_.language.GetLibraryFileName());
     const int format = services_.settings.GetSaveAsParam(htmlSaveKind, pictureFormatParam);
     const QString extension = format == 1   ? QStringLiteral("png")
                               : format == 2 ? QStringLiteral("gif")
                                             : QString();
-    const QString fileName = name + '.' + extension;
+    const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
+    // The library takes 8-bit names, which cannot hold every page's name (a
+    // Greek one): it writes into our own folder, and the picture moves beside
+    // the page from there.
+    const QString converted = platform::processTempFileName(extension);
+    bitmap.save(temporary, "BMP");
+    pictures.Start(window());
+    pictures.SetLanguage(services_.language.GetLibraryFileName());
     // The library takes the colour as Windows writes it: 0x00BBGGRR.
     const QRgb corner = bitmap.isNull() ? 0 : bitmap.pixel(0, 0);
     const int colour = qRed(corner) | qGreen(corner) << 8 | qBlue(corner) << 16;
     const std::string options =
         transparent ? "[Transparent]\nSet=1\nColor=" + std::to_string(colour) : std::string();
-    pictures.Save(platform::toAnsi(temporary), 1, platform::toAnsi(fileName), options);
+    pictures.Save(platform::toAnsi(temporary), 1, platform::toAnsi(converted), options);
     pictures.Stop();
     QFile::remove(temporary);
-    return fileName;
+    const QString fileName = name + '.' + extension;
+    QFile picture(converted);
+    const bool saved = picture.open(QIODevice::ReadOnly) &&
+                       platform::saveFileAtomically(fileName, picture.readAll());
+    picture.remove();
+    return saved ? fileName : QString();
 }
 
 QString TFenetreMDI::SaveBlazonPicture(int team, int width, int height,

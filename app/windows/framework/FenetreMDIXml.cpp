@@ -83,11 +83,13 @@ void TFenetreMDI::WriteXMLProlog(const std::string& root, const std::string& def
                       " -->");
     output_.WriteLine("<!-- " + EncodeXML(TLanguage::AnsiToWide(services_.webAddress)) + " -->");
     if (!definition.empty() && settings.GetSaveAsParam(xmlSaveKind, writeDefinitionParam) == 1) {
-        std::string reference = definition;
-        if (settings.GetSaveAsParam(xmlSaveKind, definitionOnServerParam) == 1)
+        std::string reference;
+        if (settings.GetSaveAsParam(xmlSaveKind, definitionOnServerParam) == 1) {
             reference = services_.webAddress + "XML/" + definition;
-        else
+        } else {
             CopyShippedFile(settings.GetFolder(definitionFolder), definition, ".dtd");
+            reference = FileLink(QString::fromStdString(definition));
+        }
         output_.Write("<!DOCTYPE " + root + " SYSTEM \"" + reference + ".dtd\"");
     } else {
         output_.Write("<!DOCTYPE " + root);
@@ -104,11 +106,13 @@ void TFenetreMDI::WriteXMLProlog(const std::string& root, const std::string& def
         }
     }
     if (!styleSheet.empty() && settings.GetSaveAsParam(xmlSaveKind, writeStyleSheetParam) == 1) {
-        std::string reference = styleSheet;
-        if (settings.GetSaveAsParam(xmlSaveKind, styleSheetOnServerParam) == 1)
+        std::string reference;
+        if (settings.GetSaveAsParam(xmlSaveKind, styleSheetOnServerParam) == 1) {
             reference = services_.webAddress + "XML/" + styleSheet;
-        else
+        } else {
             CopyShippedFile(settings.GetFolder(styleSheetFolder), styleSheet, ".xsl");
+            reference = FileLink(QString::fromStdString(styleSheet));
+        }
         output_.WriteLine(R"(<?xml-stylesheet type="text/xsl" href=")" + reference + R"(.xsl"?>)");
     }
 }

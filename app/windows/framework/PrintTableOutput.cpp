@@ -2,9 +2,6 @@
 #include "binding/PrmSoftwareBase.h"
 #include "FenetreMDI.h"
 #include "PrintTable.h"
-#include "shell/TextFormat.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,10 +16,6 @@ const char* const tableClasses[] = {
     "clsNumberLine1", "clsNumberLine1Loved", "clsNumberLine2", "clsNumberLine2Loved",
 };
 enum ClassColumn { RankColumn = 0, TeamColumn = 4, NumberColumn = 8 };
-
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
 } // namespace
 
 void TPrintTable::SaveAsText(const QString& title, std::int32_t emptyTextId,
@@ -100,10 +93,8 @@ void TPrintTable::SaveAsHTML(const QString& title, std::int32_t emptyTextId,
             const QString picture = window_.SaveHTMLPicture(
                 FitPicture(row.picture, imageSize, false), true, fileName, visible[k]);
             if (!picture.isEmpty()) {
-                const std::string tag =
-                    formatText(TFenetreMDI::ImageTagFormat(),
-                               {Utf8(QFileInfo(picture).fileName()), std::to_string(imageSize),
-                                std::to_string(imageSize), window_.EncodeHTML(row.name)});
+                const std::string tag = TFenetreMDI::ImageTag(picture, imageSize, imageSize,
+                                                              window_.EncodeHTML(row.name));
                 html += "<td " + cls(TeamColumn) + ">" + tag + "</td>";
             }
         }

@@ -10,8 +10,6 @@
 #include "windows/framework/CanvasText.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -300,11 +298,8 @@ void TFicheClassementComparaison::SaveAsHTML(const QString& fileName) {
         page += "<tr><td nowrap=\"nowrap\" " + cls(ClsTeam + loved) + ">";
         if (blazons) {
             const QString picture = SaveBlazonPicture(team, size, size, fileName);
-            page += picture.isEmpty()
-                        ? std::string("&nbsp;")
-                        : formatText(ImageTagFormat(), {EncodeHTML(QFileInfo(picture).fileName()),
-                                                        std::to_string(size), std::to_string(size),
-                                                        EncodeHTML(TeamName(team))});
+            page += picture.isEmpty() ? std::string("&nbsp;")
+                                      : ImageTag(picture, size, size, EncodeHTML(TeamName(team)));
             page += "</td><td " + cls(ClsTeam + loved) + ">";
         }
         page += "&nbsp;" + EncodeHTML(TeamName(team)) + "&nbsp;</td>" +

@@ -10,8 +10,6 @@
 #include "windows/framework/CanvasText.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
 
@@ -274,10 +272,8 @@ void TFormTeamPlayers::SaveAsHTML(const QString& fileName) {
             continue;
         const QString file = SaveHTMLPicture(bitmap, true, fileName, position);
         if (!file.isEmpty())
-            pictures[std::size_t(position - 1)] =
-                formatText(ImageTagFormat(),
-                           {EncodeHTML(QFileInfo(file).fileName()), std::to_string(bitmap.width()),
-                            std::to_string(bitmap.height()), EncodeHTML(PositionLetter(position))});
+            pictures[std::size_t(position - 1)] = ImageTag(file, bitmap.width(), bitmap.height(),
+                                                           EncodeHTML(PositionLetter(position)));
     }
     const auto cell = [&](int htmlClass, const std::string& content) {
         return "<td " + HTMLClass(std::size_t(htmlClass)) + ">" + content + "</td>";
