@@ -1,13 +1,15 @@
 // The window menu's tick and the output commands follow the statistics window
 // on top: after the options dialog, a window chosen in the window menu, a
-// language switch and a closed window.
+// language switch and a closed window; its entries follow the titles.
 #include "ProgramTestSupport.h"
 
 #include "binding/GestLeague.h"
 #include "menus/HMIMainMenu.h"
+#include "menus/HMIPopupMenu.h"
 #include "MessageForm.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramEntry.h"
+#include "windows/framework/FenetreMDI.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +36,8 @@ constexpr std::int32_t saveAsTextItem = 712;
 constexpr std::int32_t saveAsXmlItem = 714;
 constexpr std::int32_t firstLanguageItem = 601;
 constexpr std::int32_t lastLanguageItem = 607;
+// The scorers window's popup item of its second ranking.
+constexpr std::int32_t secondRankingItem = 101;
 
 QList<QAction*> windowItems(const TFenetrePrincipale& window) {
     QList<QAction*> items;
@@ -95,8 +99,8 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
     });
     answers.start(20);
 
-    Seen chosen, afterOptions, chosenAgain, afterLanguage, afterClose;
-    std::vector<std::string> titlesAfterLanguage;
+    Seen chosen, afterOptions, chosenAgain, afterLanguage, afterPageChange, afterClose;
+    std::vector<std::string> titles;
     int step = 0;
     pollUntil([&] {
         TFenetrePrincipale* window = mainWindow();
@@ -129,8 +133,13 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
             return false;
         case 3:
             afterLanguage = seen(*window);
+            dynamic_cast<TFenetreMDI&>(*window->MdiArea()->activeSubWindow()->widget())
+                .PopupMenu()
+                ->FindItem(secondRankingItem)
+                ->menuItem->trigger();
+            afterPageChange = seen(*window);
             for (const QMdiSubWindow* frame : window->MdiArea()->subWindowList())
-                titlesAfterLanguage.push_back(frame->windowTitle().toStdString());
+                titles.push_back(frame->windowTitle().toStdString());
             window->MdiArea()->activeSubWindow()->close();
             return false;
         case 4:
@@ -150,9 +159,10 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
     expectFollowsTop(chosenAgain, true, true, "chosen again");
     expectFollowsTop(afterLanguage, true, true, "after the language switch");
     std::vector<std::string> listed;
-    for (const std::string& entry : afterLanguage.entries)
+    for (const std::string& entry : afterPageChange.entries)
         listed.push_back(entry.substr(4));
-    EXPECT_EQ(listed, titlesAfterLanguage);
+    EXPECT_EQ(listed, titles);
+    EXPECT_NE(afterPageChange.onTop, afterLanguage.onTop);
     // The closed scorers window leaves the list; the results window is on top.
     ASSERT_EQ(afterClose.entries.size(), 1u);
     expectFollowsTop(afterClose, false, false, "after a window closed");

@@ -24,6 +24,10 @@ namespace {
 constexpr std::int32_t windowMenuItem = 700;
 constexpr int statisticHintOption = 17;
 
+QString windowEntry(qsizetype number, const QString& title) {
+    return QStringLiteral("&%1 %2").arg(number).arg(title);
+}
+
 } // namespace
 
 void TFenetrePrincipale::RefreshAllWindows() {
@@ -37,9 +41,8 @@ void TFenetrePrincipale::RefreshAllWindows() {
         statistics->RefreshCaption();
         statistics->Relayout();
     }
-    // Each caption refresh set the commands of its own window, and the titles
-    // the window menu lists have changed.
-    RefreshWindowMenu();
+    // Each caption refresh set the commands of its own window.
+    FollowWindowOnTop();
 }
 
 TWindowServices TFenetrePrincipale::WindowServices() const {
@@ -68,8 +71,7 @@ void TFenetrePrincipale::RefreshWindowMenu() {
         windowListItems_ << menu->addSeparator();
     for (qsizetype n = 0; menu && n < windows.size(); ++n) {
         QMdiSubWindow* window = windows[n];
-        QAction* item =
-            menu->addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(window->windowTitle()));
+        QAction* item = menu->addAction(windowEntry(n + 1, window->windowTitle()));
         item->setCheckable(true);
         item->setData(QVariant::fromValue<QObject*>(window));
         // Choosing the window on top again keeps its tick.
@@ -77,6 +79,9 @@ void TFenetrePrincipale::RefreshWindowMenu() {
             mdiArea_->setActiveSubWindow(window);
             FollowWindowOnTop();
         });
+        // The entry follows the title through page and language changes.
+        connect(window, &QWidget::windowTitleChanged, item,
+                [item, n](const QString& title) { item->setText(windowEntry(n + 1, title)); });
         // A closed window leaves the list once its frame is gone.
         connect(window, &QObject::destroyed, item, [this] {
             QMetaObject::invokeMethod(
