@@ -18,6 +18,10 @@ public:
     explicit KnownPage(const ProgramEnvironment& environment)
         : TFenetreMDI(TWindowServices{*environment.language, *environment.settings}, 1) {}
 
+    // Page 1 is "Known page", page n "Known page n".
+    QString Titre_Fenetre() const override {
+        return Page == 1 ? QStringLiteral("Known page") : QStringLiteral("Known page %1").arg(Page);
+    }
     // The measures the page leaves, as a screen paint of a real window does.
     void ZonePaintPaint() override {
         SetContentWidth(320);

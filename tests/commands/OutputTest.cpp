@@ -185,26 +185,31 @@ TEST_F(ActiveWindowOutput, NothingHappensWithoutAWindowOrWhenTheDialogIsCancelle
     EXPECT_FALSE(QFile::exists(file("Documents/Known page.pdf")));
 }
 
-// The save dialogs offer the window's name, as the PDF one does, with the
-// extension of their first filter.
-TEST_F(ActiveWindowOutput, SaveDialogsProposeTheWindowsName) {
+// The save dialogs offer the title of the page shown, as the PDF one does,
+// with the extension of their first filter, even while the caption still
+// names another page.
+TEST_F(ActiveWindowOutput, SaveDialogsProposeTheTitleOfThePageShown) {
     struct Case {
         void (CSaveWindow::*save)();
-        const char* proposed;
-    } cases[] = {{&CSaveWindow::SaveActiveWindowAsText, "Known page.txt"},
-                 {&CSaveWindow::SaveActiveWindowAsHTML, "Known page.htm"},
-                 {&CSaveWindow::SaveActiveWindowAsPicture, "Known page.bmp"}};
-    for (const Case& c : cases) {
-        QString proposed;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            dialog->reject();
-        });
-        (output_.get()->*c.save)();
-        EXPECT_EQ(proposed, QLatin1String(c.proposed));
+        const char* extension;
+    } cases[] = {{&CSaveWindow::SaveActiveWindowAsText, "txt"},
+                 {&CSaveWindow::SaveActiveWindowAsHTML, "htm"},
+                 {&CSaveWindow::SaveActiveWindowAsXML, "xml"},
+                 {&CSaveWindow::SaveActiveWindowAsPicture, "bmp"}};
+    for (const auto& [page, title] : {std::pair{1, "Known page"}, std::pair{2, "Known page 2"}}) {
+        page_->Page = std::uint8_t(page);
+        for (const Case& c : cases) {
+            QString proposed;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                dialog->reject();
+            });
+            (output_.get()->*c.save)();
+            EXPECT_EQ(proposed.toStdString(), std::string(title) + '.' + c.extension);
+        }
     }
 }
 

@@ -125,6 +125,11 @@ TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
     flagTimer_->setObjectName(QStringLiteral("TimerAnimationDrapeau"));
     flagTimer_->setInterval(flagTimerInterval);
     connect(flagTimer_, &QTimer::timeout, this, [this] { TimerAnimationDrapeauTimer(); });
+    // Null when the frame itself goes inactive: the window on top stays.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window)
+            FollowWindowOnTop();
+    });
     CreateStatusArea();
     if (objects_.settings && objects_.language)
         ReportFailedSettingsSaves(*objects_.settings, *objects_.language);
@@ -165,6 +170,7 @@ TFenetrePrincipale::~TFenetrePrincipale() {
         objects_.settings->SetSaveFailureHandler({});
     // The statistics windows go first: they use the toolbar, the menus and
     // the language freed below.
+    disconnect(mdiArea_, nullptr, this, nullptr);
     qDeleteAll(mdiArea_->subWindowList());
     flagTimer_->stop();
     connectionPoll_.reset();

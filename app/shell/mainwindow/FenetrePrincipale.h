@@ -83,7 +83,8 @@ public:
     void RefreshAllWindows();
     // What a new statistics window works with: the open league now.
     TWindowServices WindowServices() const;
-    // Lists the open statistics windows at the end of the window menu.
+    // Lists the open statistics windows at the end of the window menu, the
+    // one on top ticked.
     void RefreshWindowMenu();
     // The toolbar's last-matchdays button shows the choice of the settings,
     // enabled when the open league has played that many matchdays.
@@ -124,6 +125,10 @@ private:
     // The report of the automatic download, while it has not been shown.
     void ShowPendingUpdateReport();
     void ShowStatisticWindowHint();
+    // The window menu's tick and the output commands follow the window on
+    // top: the active statistics window, or the one the frame makes active
+    // again once it is active itself.
+    void FollowWindowOnTop();
     // Flag animation and the poll of the connection state.
     void TimerAnimationDrapeauTimer();
     void CreateConnectionPoll();

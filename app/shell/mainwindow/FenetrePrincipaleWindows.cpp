@@ -24,6 +24,10 @@ namespace {
 constexpr std::int32_t windowMenuItem = 700;
 constexpr int statisticHintOption = 17;
 
+QString windowEntry(qsizetype number, const QString& title) {
+    return QStringLiteral("&%1 %2").arg(number).arg(title);
+}
+
 } // namespace
 
 void TFenetrePrincipale::RefreshAllWindows() {
@@ -37,6 +41,8 @@ void TFenetrePrincipale::RefreshAllWindows() {
         statistics->RefreshCaption();
         statistics->Relayout();
     }
+    // Each caption refresh set the commands of its own window.
+    FollowWindowOnTop();
 }
 
 TWindowServices TFenetrePrincipale::WindowServices() const {
@@ -61,19 +67,38 @@ void TFenetrePrincipale::RefreshWindowMenu() {
     const THMIMainMenu::Item* record = mainMenu_ ? mainMenu_->FindItem(windowMenuItem) : nullptr;
     QMenu* menu = record && record->menuItem ? record->menuItem->menu() : nullptr;
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
-    if (!menu || windows.isEmpty())
-        return;
-    windowListItems_ << menu->addSeparator();
-    for (qsizetype n = 0; n < windows.size(); ++n) {
+    if (menu && !windows.isEmpty())
+        windowListItems_ << menu->addSeparator();
+    for (qsizetype n = 0; menu && n < windows.size(); ++n) {
         QMdiSubWindow* window = windows[n];
-        QAction* item =
-            menu->addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(window->windowTitle()));
+        QAction* item = menu->addAction(windowEntry(n + 1, window->windowTitle()));
         item->setCheckable(true);
-        item->setChecked(window == mdiArea_->activeSubWindow());
-        connect(item, &QAction::triggered, mdiArea_,
-                [this, window] { mdiArea_->setActiveSubWindow(window); });
+        item->setData(QVariant::fromValue<QObject*>(window));
+        // Choosing the window on top again keeps its tick.
+        connect(item, &QAction::triggered, mdiArea_, [this, window] {
+            mdiArea_->setActiveSubWindow(window);
+            FollowWindowOnTop();
+        });
+        // The entry follows the title through page and language changes.
+        connect(window, &QWidget::windowTitleChanged, item,
+                [item, n](const QString& title) { item->setText(windowEntry(n + 1, title)); });
+        // A closed window leaves the list once its frame is gone.
+        connect(window, &QObject::destroyed, item, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { RefreshWindowMenu(); }, Qt::QueuedConnection);
+        });
         windowListItems_ << item;
     }
+    FollowWindowOnTop();
+}
+
+void TFenetrePrincipale::FollowWindowOnTop() {
+    QMdiSubWindow* top = mdiArea_->currentSubWindow();
+    for (QAction* item : windowListItems_)
+        if (item->isCheckable())
+            item->setChecked(top && item->data().value<QObject*>() == top);
+    if (auto* statistics = top ? dynamic_cast<TFenetreMDI*>(top->widget()) : nullptr)
+        statistics->UpdateCommands();
 }
 
 void TFenetrePrincipale::ShowStatisticWindowHint() {

@@ -74,10 +74,10 @@ private:
     bool changed_;
 };
 
-// The window's title as a file name with the extension; the program's name
-// for a window without one.
-QString fileNameOf(const QWidget& window, const QString& extension) {
-    QString name = window.windowTitle().simplified();
+// The title of the page shown as a file name with the extension; the
+// program's name for a window without one.
+QString fileNameOf(const TFenetreMDI& window, const QString& extension) {
+    QString name = window.Titre_Fenetre().simplified();
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     if (name.isEmpty())
         name = QCoreApplication::applicationName();
@@ -112,18 +112,16 @@ struct CSaveWindow::OutputKind {
     int folder;
     const char* extension;
     int filterText;
-    // The save dialog offers the window's name as the file's.
-    bool proposesWindowName;
 };
 
 namespace {
 
-const auto textOutput = CSaveWindow::OutputKind{
-    CSaveWindow::OutputKind::Text, 15, 40, 48, false, 41, 42, 3, "txt", 43, true};
-const auto htmlOutput = CSaveWindow::OutputKind{
-    CSaveWindow::OutputKind::Html, 16, 44, 49, true, 45, 46, 4, "htm", 47, true};
-const auto xmlOutput = CSaveWindow::OutputKind{
-    CSaveWindow::OutputKind::Xml, 22, 33, 49, true, 34, 35, 9, "xml", 32, false};
+const auto textOutput =
+    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Text, 15, 40, 48, false, 41, 42, 3, "txt", 43};
+const auto htmlOutput =
+    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Html, 16, 44, 49, true, 45, 46, 4, "htm", 47};
+const auto xmlOutput =
+    CSaveWindow::OutputKind{CSaveWindow::OutputKind::Xml, 22, 33, 49, true, 34, 35, 9, "xml", 32};
 
 } // namespace
 
@@ -383,9 +381,9 @@ void CSaveWindow::SaveActiveWindowAs(const OutputKind& kind) {
     if (!window || !AcceptTerms(kind))
         return;
     const QString extension = QLatin1String(kind.extension);
-    const QString fileName = askSaveFileName(
-        mainWindow_, settings_.GetFolder(kind.folder), language_.GetString(kind.filterText),
-        extension, kind.proposesWindowName ? fileNameOf(*window, extension) : QString());
+    const QString fileName = askSaveFileName(mainWindow_, settings_.GetFolder(kind.folder),
+                                             language_.GetString(kind.filterText), extension,
+                                             fileNameOf(*window, extension));
     if (fileName.isEmpty())
         return;
     switch (kind.writer) {

@@ -1,0 +1,169 @@
+// The window menu's tick and the output commands follow the statistics window
+// on top: after the options dialog, a window chosen in the window menu, a
+// language switch and a closed window; its entries follow the titles.
+#include "ProgramTestSupport.h"
+
+#include "binding/GestLeague.h"
+#include "menus/HMIMainMenu.h"
+#include "menus/HMIPopupMenu.h"
+#include "MessageForm.h"
+#include "shell/mainwindow/FenetrePrincipale.h"
+#include "shell/ProgramEntry.h"
+#include "windows/framework/FenetreMDI.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t scorersItem = 240;  // text and XML saves
+constexpr std::int32_t resultsItem = 5010; // neither
+constexpr std::int32_t optionsItem = 801;
+constexpr std::int32_t windowMenu = 700;
+constexpr std::int32_t saveAsTextItem = 712;
+constexpr std::int32_t saveAsXmlItem = 714;
+constexpr std::int32_t firstLanguageItem = 601;
+constexpr std::int32_t lastLanguageItem = 607;
+// The scorers window's popup item of its second ranking.
+constexpr std::int32_t secondRankingItem = 101;
+
+QList<QAction*> windowItems(const TFenetrePrincipale& window) {
+    QList<QAction*> items;
+    for (QAction* item : window.MainMenu()->FindItem(windowMenu)->menuItem->menu()->actions())
+        if (item->isCheckable())
+            items << item;
+    return items;
+}
+
+// What the user sees of the windows at one moment: the window menu's entries
+// with their ticks, the title of the window on top and its save commands.
+struct Seen {
+    std::vector<std::string> entries;
+    std::string onTop;
+    bool text = false;
+    bool xml = false;
+};
+
+Seen seen(const TFenetrePrincipale& window) {
+    Seen now;
+    for (const QAction* item : windowItems(window))
+        now.entries.push_back((item->isChecked() ? "[x] " : "[ ] ") +
+                              item->text().section(u' ', 1).toStdString());
+    if (const QMdiSubWindow* top = window.MdiArea()->activeSubWindow())
+        now.onTop = top->windowTitle().toStdString();
+    now.text = window.MainMenu()->IsEnabled(saveAsTextItem);
+    now.xml = window.MainMenu()->IsEnabled(saveAsXmlItem);
+    return now;
+}
+
+// The ticked entry is the window on top, and the commands are its own.
+void expectFollowsTop(const Seen& now, bool text, bool xml, const char* when) {
+    std::vector<std::string> ticked;
+    for (const std::string& entry : now.entries)
+        if (entry.starts_with("[x] "))
+            ticked.push_back(entry.substr(4));
+    EXPECT_EQ(ticked, std::vector<std::string>{now.onTop}) << when;
+    EXPECT_EQ(now.text, text) << when;
+    EXPECT_EQ(now.xml, xml) << when;
+}
+
+} // namespace
+
+TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    // The options are confirmed; the statistics-window hint and the question
+    // on quitting are answered.
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (box->objectName() == QStringLiteral("FormCfgDlg"))
+            box->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        else
+            box->done(ModalResult::Yes);
+    });
+    answers.start(20);
+
+    Seen chosen, afterOptions, chosenAgain, afterLanguage, afterPageChange, afterClose;
+    std::vector<std::string> titles;
+    int step = 0;
+    pollUntil([&] {
+        TFenetrePrincipale* window = mainWindow();
+        if (!window || window->IsBusy())
+            return false;
+        THMIMainMenu& menu = *window->MainMenu();
+        switch (step++) {
+        case 0:
+            // A season with scorers; the results window opens last, on top.
+            for (int entry = 1; entry <= window->Catalogue()->GetLeagueCount(); ++entry)
+                if (window->Catalogue()->GetEntryYear(entry, true) == 2025)
+                    menu.FindItem(2600 + entry)->menuItem->trigger();
+            menu.FindItem(scorersItem)->menuItem->trigger();
+            menu.FindItem(resultsItem)->menuItem->trigger();
+            return false;
+        case 1:
+            windowItems(*window).value(0)->trigger();
+            chosen = seen(*window);
+            menu.FindItem(optionsItem)->menuItem->trigger();
+            return false;
+        case 2:
+            afterOptions = seen(*window);
+            // The window on top chosen again keeps its tick.
+            windowItems(*window).value(0)->trigger();
+            chosenAgain = seen(*window);
+            for (std::int32_t id = firstLanguageItem; id <= lastLanguageItem; ++id)
+                if (const THMIMainMenu::Item* item = menu.FindItem(id);
+                    item && item->menuItem->text() == QStringLiteral("Deutsch"))
+                    item->menuItem->trigger();
+            return false;
+        case 3:
+            afterLanguage = seen(*window);
+            dynamic_cast<TFenetreMDI&>(*window->MdiArea()->activeSubWindow()->widget())
+                .PopupMenu()
+                ->FindItem(secondRankingItem)
+                ->menuItem->trigger();
+            afterPageChange = seen(*window);
+            for (const QMdiSubWindow* frame : window->MdiArea()->subWindowList())
+                titles.push_back(frame->windowTitle().toStdString());
+            window->MdiArea()->activeSubWindow()->close();
+            return false;
+        case 4:
+            afterClose = seen(*window);
+            window->close();
+            return true;
+        default:
+            return true;
+        }
+    });
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+
+    ASSERT_EQ(chosen.entries.size(), 2u);
+    EXPECT_EQ(chosen.onTop, chosen.entries[0].substr(4));
+    expectFollowsTop(chosen, true, true, "chosen in the window menu");
+    expectFollowsTop(afterOptions, true, true, "after the options dialog");
+    expectFollowsTop(chosenAgain, true, true, "chosen again");
+    expectFollowsTop(afterLanguage, true, true, "after the language switch");
+    std::vector<std::string> listed;
+    for (const std::string& entry : afterPageChange.entries)
+        listed.push_back(entry.substr(4));
+    EXPECT_EQ(listed, titles);
+    EXPECT_NE(afterPageChange.onTop, afterLanguage.onTop);
+    // The closed scorers window leaves the list; the results window is on top.
+    ASSERT_EQ(afterClose.entries.size(), 1u);
+    expectFollowsTop(afterClose, false, false, "after a window closed");
+}
