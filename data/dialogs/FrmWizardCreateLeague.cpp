@@ -5,6 +5,7 @@
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "LangMgr.h"
+#include "LeagueNames.h"
 #include "StateTree.h"
 
 #include <QComboBox>
@@ -225,7 +226,7 @@ void TFormWizardCreateLeague::BuildForm() {
     teamList_->setObjectName(QStringLiteral("ListBoxTeamName"));
     teamList_->setSortingEnabled(true);
     teamName_ = MakeCombo("ComboBoxTeamName", true);
-    teamName_->lineEdit()->setMaxLength(datakind::maxSize(3));
+    teamName_->lineEdit()->setMaxLength(leaguenames::TeamNameLength);
     teamAdd_ = makeButton("ButtonTeamNameAdd", 17196);
     teamModify_ = makeButton("ButtonTeamNameModify", 17197);
     teamDelete_ = makeButton("ButtonTeamNameDelete", 17198);

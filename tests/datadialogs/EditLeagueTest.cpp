@@ -281,6 +281,25 @@ TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
         << "letter case aside";
 }
 
+// A team name longer than a league file keeps is cut in its field, so that
+// the name the editor shows is the name saved.
+TEST_F(EditLeagueTest, ATeamNameIsCutInItsFieldToWhatTheFileKeeps) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    MessageAnswer answer("Button3");
+    QString shown;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Teams"));
+        Type(editor, "EditTeamName", QStringLiteral("Olympique de Marseille"));
+        shown = control<QLineEdit>(editor, "EditTeamName")->text();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shown.toStdString(), "Olympique de Marsei");
+    EXPECT_EQ(ReadBack(file)->GetTeamName(1), shown.toStdString());
+}
+
 TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {
     const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
         league.SetMatchDay(1, 1, 3, 10, 2003);
