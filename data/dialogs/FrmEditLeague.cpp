@@ -173,6 +173,7 @@ void TFormEditLeague::TreeViewPageClick() {
 
 void TFormEditLeague::FillAllPages() {
     SetTracked(false);
+    leagueName_->setMaxLength(leaguenames::LeagueNameLength);
     teamName_->setMaxLength(leaguenames::TeamNameLength);
     for (auto [edit, kind] :
          {std::pair{stadium_, 5}, {city_, 6}, {playerName_, 4}, {refereeName_, 9}}) {

@@ -166,7 +166,7 @@ void TFormWizardCreateLeague::BuildForm() {
     countryName_->lineEdit()->setMaxLength(datakind::maxSize(1));
     MakeStep(CountryStep, labelled({{17182, countryName_}}));
     leagueName_ = MakeCombo("ComboBoxLeagueName", true);
-    leagueName_->lineEdit()->setMaxLength(datakind::maxSize(2));
+    leagueName_->lineEdit()->setMaxLength(leaguenames::LeagueNameLength);
     MakeStep(LeagueStep, labelled({{17183, leagueName_}}));
     teamNumber_ = MakeCombo("ComboBoxTeamNumber", false);
     for (int teams = 1; teams <= upperLimit(data::TLeagueDataTemplate::TeamsPerLeague); ++teams)

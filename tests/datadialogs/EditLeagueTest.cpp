@@ -281,23 +281,29 @@ TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
         << "letter case aside";
 }
 
-// A team name longer than a league file keeps is cut in its field, so that
-// the name the editor shows is the name saved.
-TEST_F(EditLeagueTest, ATeamNameIsCutInItsFieldToWhatTheFileKeeps) {
+// A league or team name longer than a league file keeps is cut in its
+// field, so that the name the editor shows is the name saved.
+TEST_F(EditLeagueTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) {
     const QString file = WriteLeague(folder_.path(), 4);
     Open(file);
     MessageAnswer answer("Button3");
-    QString shown;
+    QString league;
+    QString team;
     const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        Type(editor, "EditLeague", QStringLiteral("Championnat National 1"));
+        league = control<QLineEdit>(editor, "EditLeague")->text();
         ShowPage(editor, QStringLiteral("Teams"));
         Type(editor, "EditTeamName", QStringLiteral("Olympique de Marseille"));
-        shown = control<QLineEdit>(editor, "EditTeamName")->text();
+        team = control<QLineEdit>(editor, "EditTeamName")->text();
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
     });
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(shown.toStdString(), "Olympique de Marsei");
-    EXPECT_EQ(ReadBack(file)->GetTeamName(1), shown.toStdString());
+    EXPECT_EQ(league.toStdString(), "Championnat Nation");
+    EXPECT_EQ(team.toStdString(), "Olympique de Marsei");
+    const auto saved = ReadBack(file);
+    EXPECT_EQ(saved->GetLeagueName(), league.toStdString());
+    EXPECT_EQ(saved->GetTeamName(1), team.toStdString());
 }
 
 TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {

@@ -291,9 +291,10 @@ TEST_F(WizardCreateTest, AnEmptyLeagueSkipsTheTemplateStepsAndNeedsExactlyItsTea
     EXPECT_EQ(backward, (QStringList{"Teams"}));
 }
 
-// A team name longer than a league file keeps is cut in its field, so that
-// the list shows the names the new league keeps.
-TEST_F(WizardCreateTest, ATeamNameIsCutInItsFieldToWhatTheFileKeeps) {
+// A league or team name longer than a league file keeps is cut in its
+// field, so that the wizard shows the names the new league keeps.
+TEST_F(WizardCreateTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) {
+    QString leagueName;
     QStringList listed;
     std::optional<ModalDriver> editor;
     const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
@@ -301,7 +302,9 @@ TEST_F(WizardCreateTest, ATeamNameIsCutInItsFieldToWhatTheFileKeeps) {
         click(wizard, "ButtonNext");
         control<QComboBox>(wizard, "ComboBoxCountryName")->setCurrentText("Land");
         click(wizard, "ButtonNext");
-        control<QComboBox>(wizard, "ComboBoxLeagueName")->setCurrentText("Ligue");
+        auto* league = control<QComboBox>(wizard, "ComboBoxLeagueName");
+        league->setCurrentText("Championnat National 1");
+        leagueName = league->currentText();
         click(wizard, "ButtonNext");
         control<QComboBox>(wizard, "ComboBoxTeamNumber")->setCurrentIndex(1);
         while (title() != "Teams")
@@ -320,9 +323,11 @@ TEST_F(WizardCreateTest, ATeamNameIsCutInItsFieldToWhatTheFileKeeps) {
         click(wizard, "ButtonTerminate");
     });
     EXPECT_EQ(result, 1);
+    EXPECT_EQ(leagueName.toStdString(), "Championnat Nation");
     EXPECT_EQ(listed.join(u'|').toStdString(), "Olympique de Marsei|Paris Saint-Germain");
     const auto league = Created(static_cast<std::uint16_t>(QDate::currentDate().year()));
     ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->GetLeagueName(), leagueName.toStdString());
     EXPECT_EQ(league->GetTeamName(1), listed.value(0).toStdString());
     EXPECT_EQ(league->GetTeamName(2), listed.value(1).toStdString());
 }
