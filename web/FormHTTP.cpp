@@ -1,8 +1,11 @@
 #include "FormHTTP.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,24 +42,27 @@ void TFormHTTP::setDisplayMode(std::uint16_t mode) {
 
 void TFormHTTP::hold(bool held) {
     held_ = held;
-    if (held)
+    if (held) {
         show();
-    else if (displayMode_ != 1 || !shownSinceMode1_)
+        centre();
+    } else if (displayMode_ != 1 || !shownSinceMode1_)
         hide();
 }
 
 void TFormHTTP::beginDownload(const QString& title, const QString& cancelCaption) {
     ButtonCancel->setText(cancelCaption);
-    if (displayMode_ == 2 || (displayMode_ == 1 && !shownSinceMode1_)) {
-        shownSinceMode1_ = true;
-        show();
-    }
     title_ = title;
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     setWindowTitle(QString());
     setFixedWidth(clientWidth);
     showLine(title);
+    if (displayMode_ == 2 || (displayMode_ == 1 && !shownSinceMode1_)) {
+        shownSinceMode1_ = true;
+        show();
+        // Shown, the window has its frame.
+        centre();
+    }
 }
 
 void TFormHTTP::showProgress(std::int64_t received, std::int64_t length) {
@@ -77,13 +83,25 @@ void TFormHTTP::showFailure(const QString& text) {
 }
 
 // The window widens until the line shows whole, and keeps its width to the
-// next download, so that the counts do not make it jump.
+// next download, so that the counts do not make it jump; a line wider than
+// the screen wraps onto more lines. It stays centred on the screen.
 void TFormHTTP::showLine(const QString& text) {
+    LabelTitle->setWordWrap(false);
     LabelTitle->setText(text);
     const QMargins margins = layout()->contentsMargins();
     const int needs = LabelTitle->sizeHint().width() + margins.left() + margins.right();
+    const int widest = screen()->availableGeometry().width() - (frameGeometry().width() - width());
     if (needs > width())
-        setFixedWidth(needs);
+        setFixedWidth(std::min(needs, widest));
+    LabelTitle->setWordWrap(needs > width());
+    setFixedHeight(std::max(clientHeight, layout()->totalHeightForWidth(width())));
+    centre();
+}
+
+void TFormHTTP::centre() {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void TFormHTTP::endDownload() {

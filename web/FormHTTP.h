@@ -9,8 +9,9 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The download window: the title of the current download with its progress,
-// on a line as wide as it needs.
+// The download window, centred on the screen: the title of the current
+// download with its progress, on a line as wide as it needs within the
+// screen.
 // Display mode 0 keeps it hidden, 1 shows it from the next download on and
 // leaves it shown, 2 shows it for each download only; while held it is shown
 // whatever the mode. Its Cancel button cancels the download.
@@ -29,6 +30,7 @@ public:
 
 private:
     void showLine(const QString& text);
+    void centre();
 
     std::uint16_t displayMode_ = 0;
     bool shownSinceMode1_ = false;

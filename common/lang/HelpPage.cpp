@@ -3,11 +3,13 @@
 #include "LangMgr.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 
 namespace {
 
 constexpr int noBrowserText = 7005;
+constexpr int helpFileText = 63540; // "Open the help file in a web browser: %s"
 
 } // namespace
 
@@ -18,7 +20,11 @@ bool OpenHelpPage(const MessageTexts& texts, const QString& helpFile, std::int32
     page.setFragment(QString::number(context));
     if (QDesktopServices::openUrl(page))
         return true;
-    ShowMessageFormPos(texts, texts(noBrowserText), mtError, MessageButton::OK, 0, -1, -1, {});
+    // The user can still open the page himself: the message names its file.
+    const QString message =
+        texts(noBrowserText) + QLatin1Char('\n') +
+        texts(helpFileText).replace(QStringLiteral("%s"), QDir::toNativeSeparators(helpFile));
+    ShowMessageFormPos(texts, message, mtError, MessageButton::OK, 0, -1, -1, {});
     return false;
 }
 

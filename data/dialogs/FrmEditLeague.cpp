@@ -8,6 +8,7 @@
 #include "EditorLayout.h"
 #include "LangMgr.h"
 #include "LeagueDataXML.h"
+#include "LeagueNames.h"
 #include "MessageForm.h"
 
 #include <QApplication>
@@ -172,11 +173,10 @@ void TFormEditLeague::TreeViewPageClick() {
 
 void TFormEditLeague::FillAllPages() {
     SetTracked(false);
-    for (auto [edit, kind] : {std::pair{teamName_, 3},
-                              {stadium_, 5},
-                              {city_, 6},
-                              {playerName_, 4},
-                              {refereeName_, 9}}) {
+    leagueName_->setMaxLength(leaguenames::LeagueNameLength);
+    teamName_->setMaxLength(leaguenames::TeamNameLength);
+    for (auto [edit, kind] :
+         {std::pair{stadium_, 5}, {city_, 6}, {playerName_, 4}, {refereeName_, 9}}) {
         edit->setMaxLength(datakind::maxSize(static_cast<std::uint16_t>(kind)));
     }
     FillRuleLists();

@@ -5,6 +5,7 @@
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "LangMgr.h"
+#include "LeagueNames.h"
 #include "StateTree.h"
 
 #include <QComboBox>
@@ -165,7 +166,7 @@ void TFormWizardCreateLeague::BuildForm() {
     countryName_->lineEdit()->setMaxLength(datakind::maxSize(1));
     MakeStep(CountryStep, labelled({{17182, countryName_}}));
     leagueName_ = MakeCombo("ComboBoxLeagueName", true);
-    leagueName_->lineEdit()->setMaxLength(datakind::maxSize(2));
+    leagueName_->lineEdit()->setMaxLength(leaguenames::LeagueNameLength);
     MakeStep(LeagueStep, labelled({{17183, leagueName_}}));
     teamNumber_ = MakeCombo("ComboBoxTeamNumber", false);
     for (int teams = 1; teams <= upperLimit(data::TLeagueDataTemplate::TeamsPerLeague); ++teams)
@@ -225,7 +226,7 @@ void TFormWizardCreateLeague::BuildForm() {
     teamList_->setObjectName(QStringLiteral("ListBoxTeamName"));
     teamList_->setSortingEnabled(true);
     teamName_ = MakeCombo("ComboBoxTeamName", true);
-    teamName_->lineEdit()->setMaxLength(datakind::maxSize(3));
+    teamName_->lineEdit()->setMaxLength(leaguenames::TeamNameLength);
     teamAdd_ = makeButton("ButtonTeamNameAdd", 17196);
     teamModify_ = makeButton("ButtonTeamNameModify", 17197);
     teamDelete_ = makeButton("ButtonTeamNameDelete", 17198);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LeagueDataTemplate.h"
+#include "LeagueFileLayout.h"
 
 #include <cstdint>
 #include <QString>
@@ -13,6 +14,11 @@ namespace leaguenames {
 
 inline constexpr char PlayerDeleted[] = "PLAYERDELETED";
 inline constexpr char RefereeDeleted[] = "REFEREEDELETED";
+// The longest team name a league file keeps: the name fields hold no more,
+// so that what the user typed is what is saved.
+inline constexpr int TeamNameLength = data::header::TeamNameCapacity;
+// Likewise the longest league name.
+inline constexpr int LeagueNameLength = data::header::CountryCapacity;
 
 QString TeamText(data::TLeagueDataTemplate& league, int team);
 // The first team, from team 1 upward, whose name shows as the text; 0 when none.

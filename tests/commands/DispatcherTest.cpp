@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -81,8 +82,8 @@ protected:
         main_.setCentralWidget(area_);
         auto* toolbar = new QToolBar(&main_);
         main_.addToolBar(toolbar);
-        bar_ = std::make_unique<THMIButtonBar>(toolbar, texts_,
-                                               [](std::int32_t) { return QImage(); });
+        bar_ =
+            std::make_unique<THMIButtonBar>(toolbar, texts_, [](std::int32_t) { return QImage(); });
         bar_->AddButtonImages(lastDaysButton, {0, threeDaysItem, 0, saveAsItem}, {}, nullptr, 0, 0);
         for (std::int32_t id : venueButtons)
             bar_->AddButton(id, 0, {}, nullptr, 1, 0);
@@ -608,6 +609,21 @@ TEST_F(Dispatcher, HelpOpensTheHelpPageAtItsContextWhenGivenCommandAndContext) {
     ASSERT_EQ(opened.urls.size(), 1);
     EXPECT_EQ(opened.urls.front().toLocalFile(), HelpFile());
     EXPECT_EQ(opened.urls.front().fragment(), QStringLiteral("2001"));
+}
+
+// Where no browser takes the page, the message names the help file, so
+// that the user can open it himself.
+TEST_F(Dispatcher, HelpWithoutABrowserNamesTheHelpFile) {
+    QString told;
+    ModalDriver driver([&](QWidget* box) {
+        told = box->findChild<QLabel*>(QStringLiteral("Message"))->text();
+        closeDialog(box, true);
+    });
+    Run(nullptr, {600, 15, 2001});
+    ASSERT_TRUE(driver.acted());
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Cannot find default browser")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(HelpFile())) << told.toStdString();
 }
 
 TEST_F(Dispatcher, OptionsAndModalCommandsReturnOnceTheirBoxIsClosed) {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -170,6 +171,55 @@ TEST_F(ActiveWindowOutput, TextHtmlAndXmlSavesWriteTheWindowsFiles) {
         QFile saved(file(c.name));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_EQ(saved.readAll(), c.content) << c.name;
+    }
+}
+
+// The terms of publication come before the first HTML save; the answer is
+// told in a box, without the accelerator marks of the button caption whose
+// text it shares; only an acceptance turns the terms off.
+TEST_F(ActiveWindowOutput, TheAnswerToTheTermsIsToldWithoutAcceleratorMarks) {
+    const struct {
+        int answer;
+        const char* told;
+        bool termsStillAsked;
+    } cases[] = {{QDialog::Rejected, "I do not agree", true},
+                 {QDialog::Accepted, "I agree", false}};
+    for (const auto& c : cases) {
+        environment_->settings->SetOption(16, true);
+        QStringList told;
+        QString terms;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            // A box that is not answered below within the time fails the test
+            // instead of holding it.
+            if (waited.elapsed() > 10000) {
+                ADD_FAILURE() << "unanswered box " << modal->metaObject()->className();
+                modal->close();
+            } else if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
+                if (const auto* message = box->findChild<QLabel*>(QStringLiteral("Message")))
+                    told << message->text();
+                box->reject();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->reject();
+            } else if (auto* box = qobject_cast<QDialog*>(modal)) {
+                if (const auto* text =
+                        box->findChild<QTextEdit*>(QStringLiteral("RichEditViewer1")))
+                    terms = text->toPlainText();
+                box->done(c.answer);
+            }
+        });
+        user.start(10);
+        output_->SaveActiveWindowAsHTML();
+        EXPECT_EQ(told.join(u'|').toStdString(), c.told);
+        // The two sentences of the terms are read apart.
+        EXPECT_TRUE(terms.contains(QStringLiteral("as their source. Each published page")))
+            << terms.toStdString();
+        EXPECT_EQ(environment_->settings->GetOption(16), c.termsStillAsked) << c.told;
     }
 }
 

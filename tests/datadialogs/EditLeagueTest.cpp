@@ -281,6 +281,31 @@ TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
         << "letter case aside";
 }
 
+// A league or team name longer than a league file keeps is cut in its
+// field, so that the name the editor shows is the name saved.
+TEST_F(EditLeagueTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    MessageAnswer answer("Button3");
+    QString league;
+    QString team;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        Type(editor, "EditLeague", QStringLiteral("Championnat National 1"));
+        league = control<QLineEdit>(editor, "EditLeague")->text();
+        ShowPage(editor, QStringLiteral("Teams"));
+        Type(editor, "EditTeamName", QStringLiteral("Olympique de Marseille"));
+        team = control<QLineEdit>(editor, "EditTeamName")->text();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(league.toStdString(), "Championnat Nation");
+    EXPECT_EQ(team.toStdString(), "Olympique de Marsei");
+    const auto saved = ReadBack(file);
+    EXPECT_EQ(saved->GetLeagueName(), league.toStdString());
+    EXPECT_EQ(saved->GetTeamName(1), team.toStdString());
+}
+
 TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {
     const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
         league.SetMatchDay(1, 1, 3, 10, 2003);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -288,6 +289,47 @@ TEST_F(WizardCreateTest, AnEmptyLeagueSkipsTheTemplateStepsAndNeedsExactlyItsTea
     EXPECT_EQ(forward, (QStringList{"Day number", "First league", "Marks", "Teams", "Calendar",
                                     "Create league"}));
     EXPECT_EQ(backward, (QStringList{"Teams"}));
+}
+
+// A league or team name longer than a league file keeps is cut in its
+// field, so that the wizard shows the names the new league keeps.
+TEST_F(WizardCreateTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) {
+    QString leagueName;
+    QStringList listed;
+    std::optional<ModalDriver> editor;
+    const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        const auto title = [&] { return control<QLabel>(wizard, "LabelTopTitle")->text(); };
+        click(wizard, "ButtonNext");
+        control<QComboBox>(wizard, "ComboBoxCountryName")->setCurrentText("Land");
+        click(wizard, "ButtonNext");
+        auto* league = control<QComboBox>(wizard, "ComboBoxLeagueName");
+        league->setCurrentText("Championnat National 1");
+        leagueName = league->currentText();
+        click(wizard, "ButtonNext");
+        control<QComboBox>(wizard, "ComboBoxTeamNumber")->setCurrentIndex(1);
+        while (title() != "Teams")
+            click(wizard, "ButtonNext");
+        auto* name = control<QComboBox>(wizard, "ComboBoxTeamName");
+        for (const char* typed : {"Olympique de Marseille", "Paris Saint-Germain FC"}) {
+            name->setCurrentText(QLatin1String(typed));
+            click(wizard, "ButtonTeamNameAdd");
+        }
+        auto* teams = control<QListWidget>(wizard, "ListBoxTeamName");
+        for (int row = 0; row < teams->count(); ++row)
+            listed << teams->item(row)->text();
+        while (title() != "Create league")
+            click(wizard, "ButtonNext");
+        editor.emplace([](QWidget* shown) { click(shown, "ButtonCancel"); });
+        click(wizard, "ButtonTerminate");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(leagueName.toStdString(), "Championnat Nation");
+    EXPECT_EQ(listed.join(u'|').toStdString(), "Olympique de Marsei|Paris Saint-Germain");
+    const auto league = Created(static_cast<std::uint16_t>(QDate::currentDate().year()));
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->GetLeagueName(), leagueName.toStdString());
+    EXPECT_EQ(league->GetTeamName(1), listed.value(0).toStdString());
+    EXPECT_EQ(league->GetTeamName(2), listed.value(1).toStdString());
 }
 
 } // namespace

@@ -221,8 +221,8 @@ TEST_F(MessageFormTest, ATitleLongerThanTheMessageShowsWhole) {
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
 }
 
-// With no browser to show the help page the user is told, and the box the
-// help was asked from stays open.
+// With no browser to show the help page the user is told, and given the
+// help file to open himself; the box the help was asked from stays open.
 TEST_F(MessageFormTest, HelpWithoutABrowserSaysSo) {
     load("brezolen");
     const QByteArray path = qgetenv("PATH");
@@ -248,7 +248,8 @@ TEST_F(MessageFormTest, HelpWithoutABrowserSaysSo) {
                                  1013, -1, -1, "/nowhere/brezolen.html"),
               ModalResult::OK);
     qputenv("PATH", path);
-    EXPECT_EQ(told, "Cannot find default browser");
+    EXPECT_EQ(told.toStdString(), "Cannot find default browser\nOpen the help file in a web "
+                                  "browser: /nowhere/brezolen.html");
 }
 
 } // namespace

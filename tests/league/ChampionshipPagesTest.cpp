@@ -87,8 +87,9 @@ TEST_F(ChampionshipPagesTest, EveryPageDrawsAndWritesSeasonsWithoutGamesOrGoals)
 
 // The background picture is offered only when the chart picture the
 // settings name can be read; chosen, the crowd bars of the championship and
-// the team windows are cut from that picture.
-TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdBars) {
+// the team windows and the team window's progression bars are cut from that
+// picture.
+TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdAndProgressionBars) {
     SmallLeague season;
     season.games = RoundRobin(std::vector<std::pair<int, int>>(12, {1, 0}));
     for (std::size_t n = 0; n < season.games.size(); ++n)
@@ -129,9 +130,11 @@ TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdBars) {
         SCOPED_TRACE("championship, crowds per matchday");
         choosePicture(Window(*league, 7));
     }
-    {
-        SCOPED_TRACE("team, crowds");
-        choosePicture(MakeWindow(CreateTeamStatisticsWindow, *league, {4, 1, 0, 1, 1, 1}));
+    // The team window's crowds and its progressions of points, goals scored
+    // and goals conceded.
+    for (int page : {4, 6, 25, 26}) {
+        SCOPED_TRACE("team, page " + std::to_string(page));
+        choosePicture(MakeWindow(CreateTeamStatisticsWindow, *league, {page, 1, 0, 1, 1, 1}));
     }
 }
 

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QXmlStreamReader>
@@ -187,6 +189,73 @@ TEST_F(DefinitionFiles, ToolbarLoadsEveryButtonAndPopupItemWithPictures) {
     }
     EXPECT_TRUE(built[602]->refresh);
     EXPECT_EQ(built[300]->group, built[302]->group);
+}
+
+// An item's text as a tip writes it: without accelerator marks or shortcut.
+QString plainCaption(const QAction& item) {
+    QString text = item.text().section(u'\t', 0, 0);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    return text.replace(u'\x01', u'&');
+}
+
+// Follows a menu path as a tip writes it ("Item > Sub-item ...") from the
+// items of the menu: each step is the longest item caption the text starts
+// with, as a whole word. Empty when the path leads to an item; else the part
+// that no item of the menu reached starts.
+QString unreachedPath(const QMenu& menu, const QString& path) {
+    const QAction* found = nullptr;
+    for (const QAction* item : menu.actions()) {
+        const QString caption = plainCaption(*item);
+        const QChar after = caption.size() < path.size() ? path[caption.size()] : QChar();
+        if (!item->isSeparator() && !caption.isEmpty() && path.startsWith(caption) &&
+            !after.isLetterOrNumber() && (!found || caption.size() > plainCaption(*found).size()))
+            found = item;
+    }
+    if (!found)
+        return path.left(60);
+    const QString rest = path.mid(plainCaption(*found).size());
+    const QString step = QStringLiteral(" > ");
+    if (found->menu() && rest.startsWith(step))
+        return unreachedPath(*found->menu(), rest.mid(step.size()));
+    return {};
+}
+
+// Every menu path a shipped tip names ("Menu > Item", "Menu > Sub-menu >
+// Item") leads through the menus of its language to an item, step by step.
+TEST_F(DefinitionFiles, EveryMenuPathOfTheTipsLeadsToAnItem) {
+    QStringList unreached;
+    for (const char* language : {"brezolen", "brezolesp", "BrezolPort", "brezolfr", "brezolde",
+                                 "brezolgr", "brezolgren"}) {
+        TLangMgr texts;
+        texts.LoadLanguageLibrary(
+            platform::toAnsi(definitionPath(language) + QStringLiteral(".so")));
+        QMainWindow window;
+        THMIMainMenu menu(&window, window.menuBar(), texts, folder_.filePath("key.ini"));
+        menu.BeginBuild();
+        {
+            TMainMenuXML reader(menu, platform::toAnsi(definitionPath("mainmenu.xml")), nullptr,
+                                nullptr);
+        }
+        menu.EndBuild();
+        QFile file(definitionPath(language) + QStringLiteral(".txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+        const QString tips = QString::fromUtf8(file.readAll());
+        int paths = 0;
+        for (const QAction* top : window.menuBar()->actions()) {
+            const QString start = plainCaption(*top) + QStringLiteral(" > ");
+            for (qsizetype at = tips.indexOf(start); at >= 0; at = tips.indexOf(start, at + 1)) {
+                if (at > 0 && tips[at - 1].isLetterOrNumber())
+                    continue;
+                ++paths;
+                const QString rest = unreachedPath(*top->menu(), tips.mid(at + start.size()));
+                if (!rest.isEmpty())
+                    unreached << QStringLiteral("%1: %2... %3").arg(language, start, rest);
+            }
+        }
+        EXPECT_GT(paths, 5) << language;
+    }
+    EXPECT_TRUE(unreached.isEmpty()) << unreached.join(u'\n').toStdString();
 }
 
 // A language table: number -> text, from its source file.

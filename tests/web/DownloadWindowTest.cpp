@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
+#include <cstdlib>
+
 namespace {
 
 constexpr int cancelText = 63;
@@ -41,6 +45,25 @@ TEST(DownloadWindow, ShowsTheWholeLineOfADownloadItsCountsAndItsFailure) {
         window.hide();
     }
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+}
+
+// The window stands centred on the screen, however wide its line makes it,
+// and never grows wider than the screen: a longer line wraps, still whole.
+TEST(DownloadWindow, StaysCentredOnTheScreenAndWithinIt) {
+    testsupport::ensureGuiApplication();
+    TFormHTTP window([] {});
+    window.setDisplayMode(2);
+    const QRect screen = window.screen()->availableGeometry();
+    const QString address = QStringLiteral("download/league.php?idname=");
+    for (const QString& title : {address, address + QStringLiteral(" Liga").repeated(300)}) {
+        window.beginDownload(title, QStringLiteral("Cancel"));
+        const QRect frame = window.frameGeometry();
+        EXPECT_LE(frame.width(), screen.width()) << title.size();
+        EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1) << title.size();
+        EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1) << title.size();
+        EXPECT_EQ(testsupport::ClippedTexts(window), QStringList()) << title.size();
+        window.endDownload();
+    }
 }
 
 } // namespace

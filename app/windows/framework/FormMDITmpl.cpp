@@ -3,6 +3,8 @@
 #include "Canvas.h"
 #include "windows/leaguedialogs/PaintBox.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,12 +13,17 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int scrollStep = 4;
+// The frame's title bar lies inside a border of this width; the styles draw
+// its title within this margin of the label.
+constexpr int titleBarBorder = 4;
+constexpr int titleLabelMargin = 16;
 
 // The paint box, which also relays its double clicks.
 class TZonePaint : public TPaintBox {
@@ -98,6 +105,35 @@ void TFormMDITmpl::EndPage(TCanvas& canvas, int& x, int& y) {
     else
         DrawCopyright(canvas, x, y);
     UpdateScrollRange();
+}
+
+void TFormMDITmpl::ExtendContentToTitle() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || !LayoutPendingFlag || !PaintingOnScreenFlag)
+        return;
+    // The title bar's label as the frame lays it out, inside its border.
+    const QStyle* style = frame->style();
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.titleBarFlags = frame->windowFlags();
+    bar.titleBarState = frame->windowState();
+    bar.subControls = QStyle::SC_All;
+    const int border =
+        style->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, frame) ? 0 : titleBarBorder;
+    bar.rect = QRect(border, border, frame->width() - 2 * border,
+                     style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+    const int label =
+        style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
+    // The title is drawn in bold, a little inside the label's edges.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    int frameWidth = frame->width() - label + QFontMetrics(font).horizontalAdvance(windowTitle()) +
+                     titleLabelMargin;
+    // No wider than the workspace: the page would only scroll over nothing.
+    if (frame->mdiArea())
+        frameWidth = std::min(frameWidth, frame->mdiArea()->viewport()->width() - frame->x());
+    const int decoration = frame->width() - frame->contentsRect().width();
+    ExtendContent(frameWidth - decoration - Margin(), 0);
 }
 
 void TFormMDITmpl::UpdateScrollRange() {

@@ -38,6 +38,11 @@ public:
     TPaintBox& ZonePaint() const { return *zonePaint_; }
     QTimer& AnimationClock() const { return *animationTimer_; }
 
+protected:
+    // On a measured screen paint, widens the page so that the window's frame,
+    // fitted to it, shows its whole title; the workspace still bounds it.
+    void ExtendContentToTitle();
+
 private:
     void ScreenPaint(QPainter& painter);
 

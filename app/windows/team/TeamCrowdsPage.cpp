@@ -17,7 +17,6 @@ constexpr int exemptText = 30602;
 constexpr int withdrawalText = 30603;
 constexpr int unknownText = 30604;
 constexpr int withdrawalFromText = 30605;
-constexpr int crowdsBackground = 1;
 } // namespace
 
 int TTeamCrowdsPage::Total() const {
@@ -97,7 +96,7 @@ void TTeamCrowdsPage::Paint(TCanvas& canvas, int& x, int& y) {
             CrowdChartStep(int(largest), axis.YScale, canvas.TextHeight(QStringLiteral("TEST")));
         TTeamChartStyle style;
         style.graphOptions = true;
-        style.backgroundFile = crowdsBackground;
+        style.backgroundFile = TeamChartPicture;
         style.resultColours = true;
         DrawTeamChart(w, canvas, labels, values, axis, style, y);
         w.UseBodyFont(canvas);
