@@ -469,7 +469,8 @@ TEST_F(ManageWizardTest, ADownloadReplacesOnlyWithTheLeagueOfItsEntry) {
 }
 
 // A league file larger than any league can be is left out of the scan with
-// a message that gives the limit; it is never inflated.
+// a message that gives the limit; it is never inflated. One that inflates to
+// more than its archive's directory declares is left out and named too.
 TEST_F(ManageWizardTest, AnArchivedLeagueFileTooLargeIsLeftOutWithAMessage) {
     constexpr quint64 tooLarge = 64 * 1024 * 1024 + 1;
     const struct {
@@ -479,6 +480,9 @@ TEST_F(ManageWizardTest, AnArchivedLeagueFileTooLargeIsLeftOutWithAMessage) {
     } cases[] = {
         {"too large", zipOfZeros("huge.chp", tooLarge, tooLarge, localDate),
          "big.zip holds league files larger than 64 MB, which were left out: huge.chp"},
+        {"lying about its size", zipOfZeros("huge.chp", 4096, 1000, localDate),
+         "big.zip holds league files that do not match its directory, which were left out: "
+         "huge.chp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
