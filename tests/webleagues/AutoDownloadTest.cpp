@@ -137,6 +137,29 @@ TEST_F(AutoDownloadTest, OnlyTheLeagueItselfReplacesAFollowedLeague) {
     EXPECT_EQ(testsupport::readFile(QDir(replaced).filePath("esp1_2026.chp")), old);
 }
 
+// A league whose copy cannot be kept is not replaced: here a file stands
+// where the folder of the replaced leagues would be made.
+TEST_F(AutoDownloadTest, ALeagueThatCannotBeKeptIsNotReplaced) {
+    const QByteArray newer = leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana Bis"});
+    keep({"esp1_2026", 2026, "Espagne", "Liga", "Ana"});
+    const QByteArray old = testsupport::readFile(data.leaguePath("esp1_2026"));
+    QFile inTheWay(QDir(data.folder()).filePath("Replaced leagues"));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    follow({{2026, 2027, "Espagne", "Liga", "Ana"}});
+    serveList({weblist::leagueLine(
+        {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026.zip"})});
+    serveLeague("esp1_2026", "esp1_2026.chp", newer);
+
+    const Outcome answer = run();
+
+    EXPECT_EQ(leagueRequests().size(), 1);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.report, "untouched");
+    EXPECT_EQ(testsupport::readFile(data.leaguePath("esp1_2026")), old);
+    EXPECT_EQ(dataFiles(), (QStringList{"Replaced leagues", "esp1_2026.chp"}));
+}
+
 TEST_F(AutoDownloadTest, UnsafeNamesAndOtherLeaguesFilesAreRefused) {
     keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
     follow({{2005, 2006, "France", "Folder", "Ana"},
