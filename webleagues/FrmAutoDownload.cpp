@@ -115,10 +115,10 @@ bool TFormAutoDownload::Execute(QString& reportFile) {
         return false;
     }
     QString report;
-    RunAutoDownload(web, report);
+    const bool fetched = RunAutoDownload(web, report);
     web.SetWndHandle(nullptr);
     reportFile = report;
-    return !report.isEmpty();
+    return fetched;
 }
 
 QString TFormAutoDownload::GetDataFolder() const {
@@ -156,7 +156,8 @@ bool TFormAutoDownload::DownloadLeagues(const TWebBinding& web, const QString& d
                                         const std::vector<const TRecordLeagueInfo*>& selected,
                                         QString& report) {
     web.SetWndHandle(this);
-    const TLeagueFetch fetch(web, dataFolder);
+    const TDataBinding data(leaguesLibrary().dataLibraryName());
+    const TLeagueFetch fetch(web, data, dataFolder);
     TUpdateReport updates(dllfolders::GetDownloadFolder());
     const int count = int(selected.size());
     for (int i = 0; i < count && !leaguesLibrary().cancelRequested; ++i) {
@@ -166,9 +167,21 @@ bool TFormAutoDownload::DownloadLeagues(const TWebBinding& web, const QString& d
             FormatText(text(updatingLeagueText), {QString::number(i + 1), QString::number(count),
                                                   DescribeLeague(*selected[i])}));
         pump();
+        if (leaguesLibrary().cancelRequested)
+            break;
         QString written;
-        if (!leaguesLibrary().cancelRequested && fetch.Fetch(*selected[i], true, written))
+        switch (fetch.Fetch(*selected[i], true, written)) {
+        case TLeagueFetch::Outcome::written:
+        case TLeagueFetch::Outcome::replaced:
             updates.Add(*selected[i]);
+            break;
+        case TLeagueFetch::Outcome::invalid:
+            updates.AddInvalid(*selected[i]);
+            break;
+        case TLeagueFetch::Outcome::failed:
+        case TLeagueFetch::Outcome::declined:
+            break;
+        }
     }
     web.SetWndHandle(nullptr);
     if (updates.count() == 0) {
@@ -176,14 +189,15 @@ bool TFormAutoDownload::DownloadLeagues(const TWebBinding& web, const QString& d
         return false;
     }
     report = updates.fileName();
-    return true;
+    return updates.fetched() > 0;
 }
 
-void TFormAutoDownload::RunAutoDownload(const TWebBinding& web, QString& reportFile) {
+bool TFormAutoDownload::RunAutoDownload(const TWebBinding& web, QString& reportFile) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     pump();
     const QString dataFolder = GetDataFolder();
     std::optional<TLeagueInfoList> local;
+    bool fetched = false;
     if (dataFolder.isEmpty() || !ScanLocalLeagues(local, nullptr, progressBar_, step(0))) {
         step(0).fail();
         for (int row = 1; row < int(rows_.size()); ++row)
@@ -212,7 +226,7 @@ void TFormAutoDownload::RunAutoDownload(const TWebBinding& web, QString& reportF
                 step(3).begin();
                 const auto selected = SelectLeagues(list, *local);
                 if (!leaguesLibrary().cancelRequested && !selected.empty())
-                    DownloadLeagues(web, dataFolder, selected, reportFile);
+                    fetched = DownloadLeagues(web, dataFolder, selected, reportFile);
             }
             QFile::remove(listFile);
         }
@@ -220,4 +234,5 @@ void TFormAutoDownload::RunAutoDownload(const TWebBinding& web, QString& reportF
     pump();
     QApplication::restoreOverrideCursor();
     close();
+    return fetched;
 }

@@ -23,8 +23,9 @@ class TFormAutoDownload : public QDialog {
 public:
     TFormAutoDownload(QWidget* owner, const TLangMgr& langMgr);
 
-    // Runs the update; true when at least one league was fetched, with the
-    // report's file name in `reportFile`.
+    // Runs the update; true when at least one league was fetched. The
+    // report's file name is in `reportFile` when it names a league: one
+    // fetched, or one whose file on the server was not that league.
     bool Execute(QString& reportFile);
 
     void ButtonCancelClick();
@@ -38,12 +39,13 @@ private:
         QLabel* label;
     };
 
-    void RunAutoDownload(const TWebBinding& web, QString& reportFile);
+    bool RunAutoDownload(const TWebBinding& web, QString& reportFile);
     // The data folder; empty when the data library does not give one the
     // downloads may go to.
     QString GetDataFolder() const;
     std::vector<const TRecordLeagueInfo*> SelectLeagues(const TLeagueInfoList& web,
                                                         const TLeagueInfoList& local) const;
+    // True when at least one league was fetched.
     bool DownloadLeagues(const TWebBinding& web, const QString& dataFolder,
                          const std::vector<const TRecordLeagueInfo*>& selected, QString& report);
     TProgressStep step(int row) const;

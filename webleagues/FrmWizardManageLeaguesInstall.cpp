@@ -32,6 +32,7 @@ constexpr int oneInstalledText = 57610;
 constexpr int someInstalledText = 57611;
 constexpr int archiveSkippedText = 57632;
 constexpr int tooLargeText = 57635;
+constexpr int unreadableText = 63552;
 
 using ZipArchive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
@@ -189,23 +190,31 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
     const QDir work(workFolder_.path());
     for (const ListedArchive& archive : listedArchives_) {
         const ZipArchive zip = OpenArchive(archive.path);
+        // Entries that do not inflate to what the directory declares.
+        QStringList unreadable;
         for (const leaguearchive::Entry& entry : archive.listing.leagues) {
             if (leaguesLibrary().cancelRequested)
                 return;
             const QString scratch = work.filePath(entry.name);
-            if (zip && workFolder_.isValid() &&
-                leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch))
-                if (const auto facts = data.ReadLeagueFile(scratch)) {
-                    addList_.push_back(CreateLeagueInfo(
-                        facts->firstYear, facts->secondYear, facts->country, facts->league,
-                        entry.date, facts->authorName, platform::toAnsi(archive.path),
-                        platform::toAnsi(entry.name), facts->lastDay));
-                    archivedLeagues_[addList_.back().get()] = {archive.path, entry};
-                }
+            if (!zip || !workFolder_.isValid() ||
+                !leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch))
+                unreadable << entry.name;
+            else if (const auto facts = data.ReadLeagueFile(scratch)) {
+                addList_.push_back(CreateLeagueInfo(
+                    facts->firstYear, facts->secondYear, facts->country, facts->league, entry.date,
+                    facts->authorName, platform::toAnsi(archive.path), platform::toAnsi(entry.name),
+                    facts->lastDay));
+                archivedLeagues_[addList_.back().get()] = {archive.path, entry};
+            }
             QFile::remove(scratch);
             progressBar_->setValue(progressBar_->value() + 1);
             QCoreApplication::processEvents();
         }
+        if (!unreadable.isEmpty())
+            ShowMessageForm(
+                langMgr(),
+                format(unreadableText, {archive.path, unreadable.join(QStringLiteral(", "))}),
+                mtError, MessageButton::OK, 0);
     }
 }
 

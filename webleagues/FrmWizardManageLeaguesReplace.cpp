@@ -28,11 +28,12 @@ bool TFormWizardManageLeagues::ConfirmReplacement(const TRecordLeagueInfo* local
     case leaguereplacement::Kind::same:
         return true;
     case leaguereplacement::Kind::older:
-        question = format(replaceNewerText, {DescribeLeague(incoming)});
+        question = format(replaceNewerText, {DescribeLeagueTranslated(incoming)});
         break;
     case leaguereplacement::Kind::other:
-        question = format(replaceOtherText, {platform::fromAnsi(local->FileName),
-                                             DescribeLeague(*local), DescribeLeague(incoming)});
+        question = format(replaceOtherText,
+                          {platform::fromAnsi(local->FileName), DescribeLeagueTranslated(*local),
+                           DescribeLeagueTranslated(incoming)});
         break;
     }
     QApplication::restoreOverrideCursor();

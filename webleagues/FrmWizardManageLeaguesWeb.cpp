@@ -4,10 +4,10 @@
 
 #include "CfgUpdate.h"
 #include "CodePage.h"
+#include "DataBinding.h"
 #include "DllFolders.h"
 #include "LangMgr.h"
 #include "LeagueFetch.h"
-#include "LeagueReplacement.h"
 #include "LeaguesLibrary.h"
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
@@ -30,6 +30,7 @@ constexpr int noneDownloadedText = 57626;
 constexpr int oneDownloadedText = 57627;
 constexpr int someDownloadedText = 57628;
 constexpr int damagedListText = 57219;
+constexpr int invalidLeagueText = 63551;
 constexpr std::uint16_t notRun = 1000;
 constexpr const char* logName = "brezolleague";
 
@@ -152,14 +153,18 @@ void TFormWizardManageLeagues::DownloadLeagues() {
         if (leaguetree::NodeState(node) != leaguetree::unchecked)
             if (const TRecordLeagueInfo* record = leaguetree::NodeRecord(node))
                 checked.push_back(record);
-    const TLeagueFetch fetch(*web_, dataFolder_);
+    const TDataBinding data(leaguesLibrary().dataLibraryName());
+    const TLeagueFetch fetch(*web_, data, dataFolder_);
     int downloaded = 0;
     bool updated = false;
     bool kept = false;
-    bool replacing = false;
-    const auto keepReplaced = [this, &replacing](const QString& fileName) {
-        replacing = true;
-        return leaguereplacement::KeepReplacedFile(dataFolder_, fileName);
+    QStringList invalid;
+    // The league of this computer a fetched file replaces is the one of the
+    // file name the server gave, known once it is fetched.
+    const auto localOf = [this](const QString& fileName) {
+        return local_ ? FindLeagueInfoExact(
+                            *local_, platform::toAnsi(QFileInfo(fileName).completeBaseName()))
+                      : nullptr;
     };
     const int count = int(checked.size());
     for (int i = 0; i < count && !leaguesLibrary().cancelRequested; ++i) {
@@ -168,28 +173,31 @@ void TFormWizardManageLeagues::DownloadLeagues() {
             format(downloadingText,
                    {QString::number(i + 1), QString::number(count), DescribeLeague(record)}));
         QCoreApplication::processEvents();
-        TRecordLeagueInfo* local = local_ ? FindLeagueInfoExact(*local_, record.FileName) : nullptr;
-        if (!ConfirmReplacement(local, record))
-            continue;
-        replacing = false;
+        const auto confirm = [this, &record, &localOf](const QString& fileName) {
+            return ConfirmReplacement(localOf(fileName), record);
+        };
         web_->SetWndHandle(this);
         QString written;
-        const bool fetched = fetch.Fetch(record, false, written, keepReplaced);
+        const TLeagueFetch::Outcome outcome = fetch.Fetch(record, false, written, confirm);
         web_->SetWndHandle(nullptr);
         ProgressToFront(false);
-        if (!fetched)
+        if (outcome == TLeagueFetch::Outcome::invalid)
+            invalid << format(invalidLeagueText, {DescribeLeagueTranslated(record)});
+        if (outcome != TLeagueFetch::Outcome::written && outcome != TLeagueFetch::Outcome::replaced)
             continue;
-        kept = kept || replacing;
+        TRecordLeagueInfo* local = localOf(written);
+        kept = kept || outcome == TLeagueFetch::Outcome::replaced;
         ++downloaded;
         leaguesChanged_ = true;
         updated = updated || local;
         RecordInstalled(local, record, written, -1);
     }
-    internetDownload_->setText(
+    const QString outcome =
         WithKeptNote(downloaded == 0   ? text(noneDownloadedText)
                      : downloaded == 1 ? text(oneDownloadedText)
                                        : format(someDownloadedText, {QString::number(downloaded)}),
-                     kept));
+                     kept);
+    internetDownload_->setText((QStringList{outcome} + invalid).join('\n'));
     if (downloaded > 0) {
         RebuildLocalTrees();
         if (updated && webList_)

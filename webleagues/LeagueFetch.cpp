@@ -1,14 +1,14 @@
 #include "LeagueFetch.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
+#include "DataBinding.h"
 #include "DllFolders.h"
 #include "LeagueInfo.h"
+#include "LeagueReplacement.h"
 #include "SafeFileName.h"
 #include "WebBinding.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -34,27 +34,37 @@ bool TLeagueFetch::IsLeagueFileOf(const QString& extractedName, const std::strin
     return base == expected || base.replace(' ', '_') == expected;
 }
 
-bool TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written,
-                         const BeforeReplacing& beforeReplacing) const {
+bool TLeagueFetch::IsLeague(const QString& path, const TRecordLeagueInfo& league) const {
+    const auto facts = data_.ReadLeagueFile(path);
+    return facts && facts->firstYear == league.YearBegin && facts->secondYear == league.YearEnd &&
+           facts->country == league.Country && facts->league == league.League;
+}
+
+TLeagueFetch::Outcome TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool subscribe,
+                                          QString& written,
+                                          const BeforeReplacing& beforeReplacing) const {
     if (!IsAcceptedName(league.FileName) || dataFolder_.isEmpty())
-        return false;
+        return Outcome::failed;
     const QTemporaryDir staging(dllfolders::GetDownloadFolder() + stagingTemplate);
     if (!staging.isValid())
-        return false;
+        return Outcome::failed;
     const QString folder = staging.path() + '/';
     QString answer = folder;
     const std::uint16_t code = subscribe ? web_.GetLeagueSubscribeFromName(league.FileName, answer)
                                          : web_.GetLeagueFromName(league.FileName, answer);
     if (code != 0 || !answer.startsWith(folder))
-        return false;
+        return Outcome::failed;
     const QString name = answer.mid(folder.size());
     if (!IsLeagueFileOf(name, league.BaseName))
-        return false;
-    QFile extracted(folder + name);
-    if (!extracted.open(QIODevice::ReadOnly))
-        return false;
+        return Outcome::failed;
+    if (!IsLeague(folder + name, league))
+        return Outcome::invalid;
+    const bool replacing = QFileInfo::exists(QDir(dataFolder_).filePath(name));
+    if (replacing && beforeReplacing && !beforeReplacing(name))
+        return Outcome::declined;
+    // Dated now, so that the league counts as newer here than on the server.
+    if (!leaguereplacement::InstallFile(folder + name, dataFolder_, name, QDateTime()))
+        return Outcome::failed;
     written = QDir(dataFolder_).filePath(name);
-    if (beforeReplacing && QFileInfo::exists(written) && !beforeReplacing(name))
-        return false;
-    return platform::saveFileAtomically(written, extracted.readAll());
+    return replacing ? Outcome::replaced : Outcome::written;
 }

@@ -4,18 +4,30 @@
 #include <QString>
 #include <string>
 
+class TDataBinding;
 class TWebBinding;
 struct TRecordLeagueInfo;
 
 // Fetches a league of the server's list into the data folder. The server
-// names the file, so the league is unzipped into a private folder first and
-// lands in the data folder only when it is the league asked for: a league
-// file ".chp" whose name is the league's base name (blanks may stand for
-// "_"). No other file of the data folder is ever replaced.
+// names the file and sends what it likes, so the league is unzipped into a
+// private folder first and lands in the data folder only when it is the
+// league asked for: a league file ".chp" whose name is the league's base
+// name (blanks may stand for "_"), that the data library opens and that
+// holds the years, country and league of its entry. No other file of the
+// data folder is ever replaced, and a file replaced is first kept among the
+// replaced leagues.
 class TLeagueFetch {
 public:
-    TLeagueFetch(const TWebBinding& web, const QString& dataFolder)
-        : web_(web), dataFolder_(dataFolder) {}
+    enum class Outcome {
+        written,  // landed where the data folder had no file of its name
+        replaced, // landed over the data folder's file of its name, kept first
+        failed,   // not downloaded, or its file here could not be kept or replaced
+        invalid,  // the server's file is not a league file, or not the league of its entry
+        declined, // its file here left as it was, as `BeforeReplacing` asked
+    };
+
+    TLeagueFetch(const TWebBinding& web, const TDataBinding& data, const QString& dataFolder)
+        : web_(web), data_(data), dataFolder_(dataFolder) {}
 
     // A name of the server's list that may be asked for: a plain file name
     // without folder parts, "..", control characters, or more bytes than a
@@ -28,12 +40,16 @@ public:
     // folder's file of that name; false leaves that file as it is.
     using BeforeReplacing = std::function<bool(const QString& fileName)>;
 
-    // With `subscribe` the server counts the league as followed. On success
-    // `written` names the league file in the data folder.
-    bool Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written,
-               const BeforeReplacing& beforeReplacing = {}) const;
+    // With `subscribe` the server counts the league as followed. Once it
+    // landed, `written` names the league file in the data folder.
+    Outcome Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written,
+                  const BeforeReplacing& beforeReplacing = {}) const;
 
 private:
+    // Whether the data library opens the file as the league of the entry.
+    bool IsLeague(const QString& path, const TRecordLeagueInfo& league) const;
+
     const TWebBinding& web_;
+    const TDataBinding& data_;
     QString dataFolder_;
 };

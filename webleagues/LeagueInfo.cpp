@@ -70,10 +70,22 @@ bool SameAuthorName(const std::string& a, const std::string& b) {
     return blank != std::string::npos && a.substr(blank + 1) + ' ' + a.substr(0, blank) == b;
 }
 
-QString DescribeLeague(const TRecordLeagueInfo& league) {
+namespace {
+
+QString describe(const TRecordLeagueInfo& league, const QString& country) {
     const QString season = league.YearBegin == league.YearEnd
                                ? QString::number(league.YearBegin)
                                : QStringLiteral("%1/%2").arg(league.YearBegin).arg(league.YearEnd);
-    return season + QStringLiteral(" - ") + platform::fromAnsi(league.Country) +
-           QStringLiteral(" - ") + platform::fromAnsi(league.League);
+    return season + QStringLiteral(" - ") + country + QStringLiteral(" - ") +
+           platform::fromAnsi(league.League);
+}
+
+} // namespace
+
+QString DescribeLeague(const TRecordLeagueInfo& league) {
+    return describe(league, platform::fromAnsi(league.Country));
+}
+
+QString DescribeLeagueTranslated(const TRecordLeagueInfo& league) {
+    return describe(league, league.CountryCaption);
 }

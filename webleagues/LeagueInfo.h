@@ -49,6 +49,8 @@ TRecordLeagueInfo* FindLeagueInfoByNode(const QTreeWidgetItem* node, const TLeag
 // "2005/2006 - Country - League", or "2005 - Country - League" for a
 // league of one calendar year.
 QString DescribeLeague(const TRecordLeagueInfo& league);
+// The same with the country in the current language, as the trees show it.
+QString DescribeLeagueTranslated(const TRecordLeagueInfo& league);
 
 // Equal, or equal once `a`'s two parts around its first blank are swapped.
 bool SameAuthorName(const std::string& a, const std::string& b);

@@ -42,7 +42,8 @@ public:
     // and, when the user chose to be asked, the user said yes.
     bool CheckAutoDownload() const;
     // Runs the automatic update in its progress window, then stamps the
-    // last access. True when a league was fetched, with the report's name.
+    // last access. True when a league was fetched; the report's name when
+    // it names a league (fetched, or refused as not that league).
     bool StartAutoDownload(QString& reportFile);
     // The update configuration dialog; false when there is no language.
     bool ShowDialogConfig();

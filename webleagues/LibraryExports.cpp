@@ -83,7 +83,8 @@ BREZOL_EXPORT void StartAutoDownload(std::uint16_t* result, char** reportBuffer)
     guarded([&] {
         QString report;
         const bool fetched = leaguesLibrary().StartAutoDownload(report);
-        if (fetched)
+        // Also without a league fetched, so that the host shows the leagues refused.
+        if (!report.isEmpty())
             exportbuffer::copyText(reportBuffer, platform::toAnsi(report));
         exportbuffer::writeNumber(result, fetched);
     });

@@ -14,6 +14,15 @@ QString reportName(const QString& folder) {
 TUpdateReport::TUpdateReport(const QString& folder) : file_(reportName(folder)) {}
 
 void TUpdateReport::Add(const TRecordLeagueInfo& league) {
+    ++fetched_;
+    Write(league, false);
+}
+
+void TUpdateReport::AddInvalid(const TRecordLeagueInfo& league) {
+    Write(league, true);
+}
+
+void TUpdateReport::Write(const TRecordLeagueInfo& league, bool invalid) {
     const QString section = QString::number(++count_);
     const QDate date = league.Date.date();
     const QTime time = league.Date.time();
@@ -28,5 +37,7 @@ void TUpdateReport::Add(const TRecordLeagueInfo& league) {
     file_.writeBytes(section, QStringLiteral("League"), QByteArray::fromStdString(league.League));
     for (const auto& [key, value] : numbers)
         file_.writeInteger(section, QString::fromLatin1(key), value);
+    if (invalid)
+        file_.writeInteger(section, QStringLiteral("Invalid"), 1);
     file_.endUpdate();
 }

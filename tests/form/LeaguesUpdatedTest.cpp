@@ -50,6 +50,37 @@ TEST_F(LeaguesUpdatedTest, ReadsTheReportUntilTheFirstSectionWithoutAYearAndSort
     EXPECT_FALSE(window.CanSaveAsXML());
 }
 
+// A league whose file on the server was not that league was not updated:
+// the window says so in place of its date.
+TEST_F(LeaguesUpdatedTest, ALeagueRefusedAsInvalidIsShownAsSuch) {
+    SmallLeague small;
+    small.games = RoundRobin({{1, 0}});
+    auto league = Open(small);
+    TFormLeaguesUpdated& window =
+        Window(*league, "[1]\nYearBegin=2026\nYearEnd=2027\nCountry=Spain\nLeague=Liga\n"
+                        "UpdateYear=2026\nUpdateMonth=10\nUpdateDay=2\nUpdateHour=0\n"
+                        "UpdateMin=0\nUpdateSec=0\nInvalid=1\n"
+                        "[2]\nYearBegin=2026\nYearEnd=2027\nCountry=Spain\nLeague=Segunda\n"
+                        "UpdateYear=2026\nUpdateMonth=10\nUpdateDay=2\nUpdateHour=0\n"
+                        "UpdateMin=0\nUpdateSec=0\n");
+    ASSERT_EQ(window.Leagues().size(), 2u);
+    EXPECT_TRUE(window.Leagues()[0].invalid);
+    EXPECT_FALSE(window.Leagues()[1].invalid);
+    const QStringList lines = PageText(window).split('\n');
+    const auto line = [&lines](const QString& league) {
+        for (const QString& line : lines)
+            if (line.contains(league))
+                return line.simplified();
+        return QString();
+    };
+    EXPECT_TRUE(
+        line(QStringLiteral("- Liga"))
+            .endsWith(QStringLiteral("- Liga - The file on the server is not a valid league")))
+        << line(QStringLiteral("- Liga")).toStdString();
+    EXPECT_TRUE(line(QStringLiteral("- Segunda")).contains(QStringLiteral("2026")))
+        << line(QStringLiteral("- Segunda")).toStdString();
+}
+
 TEST_F(LeaguesUpdatedTest, AMissingReportShowsNoLeague) {
     SmallLeague small;
     small.games = RoundRobin({{1, 0}});

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace {
@@ -27,6 +28,8 @@ TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
     ASSERT_TRUE(QDir().mkpath(deep));
     qputenv("TMPDIR", deep.toLocal8Bit());
 
+    const QByteArray france = leagueFile({"fra1_2005", 2005, "France", "Ligue 1", "Jean Dupont"});
+    const QByteArray spain = leagueFile({"esp1_2005", 2005, "Espana", "Primera", "Ana Bis"});
     keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
     keep({"esp1_2005", 2005, "Espana", "Primera", "Ana"});
     follow({{2005, 2006, "France", "Ligue 1", "Jean Dupont"},
@@ -45,8 +48,8 @@ TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
         weblist::leagueLine(
             {"2005", "2006", "England", "Premier", "20051003000000", "Ana", "eng1_2005.zip"}),
     });
-    serveLeague("fra1_2005", "fra1_2005.chp", "france");
-    serveLeague("esp1_2005", "esp1_2005.chp", "espana");
+    serveLeague("fra1_2005", "fra1_2005.chp", france);
+    serveLeague("esp1_2005", "esp1_2005.chp", spain);
     const QByteArray italy = testsupport::readFile(data.leaguePath("ita1_2005"));
 
     const Outcome answer = run();
@@ -60,8 +63,8 @@ TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
     // The list comes last key first.
     EXPECT_TRUE(requests[0].startsWith("/download/league.php?idname=esp1_2005&"));
     EXPECT_TRUE(requests[1].startsWith("/download/league.php?idname=fra1_2005&"));
-    EXPECT_EQ(testsupport::readFile(data.leaguePath("fra1_2005")), "france");
-    EXPECT_EQ(testsupport::readFile(data.leaguePath("esp1_2005")), "espana");
+    EXPECT_EQ(testsupport::readFile(data.leaguePath("fra1_2005")), france);
+    EXPECT_EQ(testsupport::readFile(data.leaguePath("esp1_2005")), spain);
     EXPECT_EQ(testsupport::readFile(data.leaguePath("ita1_2005")), italy);
 
     ASSERT_LT(answer.report.size(), 256u);
@@ -79,6 +82,82 @@ TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
     for (int i : {0, 1, 4, 5, 6, 7, 8, 9})
         EXPECT_EQ(report.readInteger("2", keys[i], -1), values[i < 2 ? i : i - 2]) << keys[i];
     EXPECT_EQ(platform::IniFile(settingsFile()).readString(updateSection, "LastAccess").size(), 14);
+}
+
+// The server's file replaces a followed league here only when the data
+// library opens it as that league; the league it replaces is kept first.
+// Otherwise the league here stays as it was, nothing of the download is
+// left, and the report says the server's file was not a valid league.
+TEST_F(AutoDownloadTest, OnlyTheLeagueItselfReplacesAFollowedLeague) {
+    const DataFolderFixture::League here{"esp1_2026", 2026, "Espagne", "Liga", "Ana"};
+    const QByteArray newer = leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana Bis"});
+    const QByteArray otherSeason = leagueFile({"esp1_2026", 2025, "Espagne", "Liga", "Ana"});
+    QByteArray random(29306, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(random.data()),
+                                  random.size() / int(sizeof(quint32)));
+    keep(here);
+    const QByteArray old = testsupport::readFile(data.leaguePath("esp1_2026"));
+    ASSERT_NE(newer, old);
+    follow({{2026, 2027, "Espagne", "Liga", "Ana"}});
+    serveList({weblist::leagueLine(
+        {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026.zip"})});
+    const QString replaced = QDir(data.folder()).filePath("Replaced leagues");
+    const struct {
+        const char* name;
+        QByteArray served;
+        bool replaces;
+    } cases[] = {
+        {"random bytes", random, false},
+        {"a league of another season", otherSeason, false},
+        {"a newer copy of the league", newer, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveLeague("esp1_2026", "esp1_2026.chp", c.served);
+
+        const Outcome answer = run();
+
+        EXPECT_EQ(answer.result, c.replaces ? 1 : 0);
+        EXPECT_EQ(dataFiles(), QStringList{"esp1_2026.chp"});
+        EXPECT_EQ(testsupport::readFile(data.leaguePath("esp1_2026")), c.replaces ? newer : old);
+        EXPECT_EQ(QDir(replaced).entryList(QDir::Files),
+                  c.replaces ? QStringList{"esp1_2026.chp"} : QStringList());
+        // The report is all that is left of the run in its folder.
+        const QFileInfo reportFile(QString::fromStdString(answer.report));
+        ASSERT_TRUE(reportFile.exists()) << answer.report;
+        EXPECT_EQ(
+            reportFile.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{reportFile.fileName()});
+        const platform::IniFile report(reportFile.filePath());
+        EXPECT_EQ(report.sections(), QStringList{"1"});
+        EXPECT_EQ(report.readString("1", "League"), "Liga");
+        EXPECT_EQ(report.readInteger("1", "Invalid", 0), c.replaces ? 0 : 1);
+        QFile::remove(reportFile.filePath());
+    }
+    EXPECT_EQ(testsupport::readFile(QDir(replaced).filePath("esp1_2026.chp")), old);
+}
+
+// A league whose copy cannot be kept is not replaced: here a file stands
+// where the folder of the replaced leagues would be made.
+TEST_F(AutoDownloadTest, ALeagueThatCannotBeKeptIsNotReplaced) {
+    const QByteArray newer = leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana Bis"});
+    keep({"esp1_2026", 2026, "Espagne", "Liga", "Ana"});
+    const QByteArray old = testsupport::readFile(data.leaguePath("esp1_2026"));
+    QFile inTheWay(QDir(data.folder()).filePath("Replaced leagues"));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    follow({{2026, 2027, "Espagne", "Liga", "Ana"}});
+    serveList({weblist::leagueLine(
+        {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026.zip"})});
+    serveLeague("esp1_2026", "esp1_2026.chp", newer);
+
+    const Outcome answer = run();
+
+    EXPECT_EQ(leagueRequests().size(), 1);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.report, "untouched");
+    EXPECT_EQ(testsupport::readFile(data.leaguePath("esp1_2026")), old);
+    EXPECT_EQ(dataFiles(), (QStringList{"Replaced leagues", "esp1_2026.chp"}));
 }
 
 TEST_F(AutoDownloadTest, UnsafeNamesAndOtherLeaguesFilesAreRefused) {
@@ -102,7 +181,8 @@ TEST_F(AutoDownloadTest, UnsafeNamesAndOtherLeaguesFilesAreRefused) {
     });
     serveLeague("other_2005", "ita1_2005.chp", "replaced");
     serveLeague("escape_2005", "../escape_2005.chp", "escaped");
-    serveLeague("good_2005", "good_2005.chp", "good");
+    serveLeague("good_2005", "good_2005.chp",
+                leagueFile({"good_2005", 2005, "France", "Good", "Ana"}));
     const QByteArray italy = testsupport::readFile(data.leaguePath("ita1_2005"));
 
     const Outcome answer = run();
@@ -130,8 +210,10 @@ TEST_F(AutoDownloadTest, CancelStopsBeforeTheNextLeague) {
         weblist::leagueLine({"2005", "2006", "France", "Two", "20051002000000", "Ana", "l2"}),
         weblist::leagueLine({"2005", "2006", "France", "One", "20051002000000", "Ana", "l1"}),
     });
-    for (const char* name : {"l1", "l2", "l3"})
-        serveLeague(name, QByteArray(name) + ".chp", name);
+    for (const auto& [name, league] :
+         {std::pair{"l1", "One"}, std::pair{"l2", "Two"}, std::pair{"l3", "Three"}})
+        serveLeague(name, QByteArray(name) + ".chp",
+                    leagueFile({name, 2005, "France", league, "Ana"}));
     // Cancel as soon as the window names the second league.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -19,24 +20,41 @@ void clickCheck(QTreeWidget* tree, QTreeWidgetItem* node) {
     ASSERT_NE(node->checkState(0), before);
 }
 
-FormDriver::FormDriver() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        QWidget* form = QApplication::activeModalWidget();
-        if (!form || !form->isVisible() || actions_.empty())
-            return;
-        const int wanted = actions_.front().first;
-        const bool isBox = !form->property("ready").isValid();
-        if (wanted == -1 ? !isBox
-                         : isBox || !form->property("ready").toBool() ||
-                               (wanted != 0 && form->property("step").toInt() != wanted))
-            return;
-        const Action action = actions_.front().second;
-        actions_.pop_front();
-        // Run outside this timer's slot, so that a box the action opens is
-        // answered by the same timer.
-        QTimer::singleShot(0, form, [action, form] { action(form); });
-    });
+FormDriver::FormDriver(std::chrono::milliseconds limit) : limit_(limit) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { givenUp_ ? GiveUp() : Act(); });
+    waiting_.start();
     timer_.start(10);
+}
+
+void FormDriver::Act() {
+    if (actions_.empty())
+        return;
+    if (waiting_.hasExpired(limit_.count())) {
+        ADD_FAILURE() << "no form for the action at step " << actions_.front().first << " within "
+                      << limit_.count() << " ms";
+        givenUp_ = true;
+        return;
+    }
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form || !form->isVisible())
+        return;
+    const int wanted = actions_.front().first;
+    const bool isBox = !form->property("ready").isValid();
+    if (wanted == -1 ? !isBox
+                     : isBox || !form->property("ready").toBool() ||
+                           (wanted != 0 && form->property("step").toInt() != wanted))
+        return;
+    const Action action = actions_.front().second;
+    actions_.pop_front();
+    waiting_.start();
+    // Run outside this timer's slot, so that a box the action opens is
+    // answered by the same timer.
+    QTimer::singleShot(0, form, [action, form] { action(form); });
+}
+
+void FormDriver::GiveUp() {
+    if (auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        form->reject();
 }
 
 FormDriver& FormDriver::at(int step, Action action) {

@@ -46,6 +46,13 @@ protected:
             click(box, button);
         };
     }
+    // The wizard's first steps to the leagues of the folder.
+    static FormDriver& installFrom(FormDriver& driver, const QString& folder) {
+        return driver.at(1, [](QWidget* form) { next(form); }).at(2, [folder](QWidget* form) {
+            form->findChild<QLineEdit*>("EditAddDiskFolderName")->setText(folder);
+            next(form);
+        });
+    }
     static int leagueNodes(QWidget* form, const char* treeName) {
         int count = 0;
         for (QTreeWidgetItemIterator it(form->findChild<QTreeWidget*>(treeName)); *it; ++it)
@@ -80,9 +87,9 @@ TEST_F(ManageWizardTest, SelectLeaguesOpensOnTheWebAndDownloadsTheCheckedLeagues
         weblist::leagueLine(
             {"2005", "2006", "Italia", "Serie A", "20051001100000", "Ana", "ita1_2005"}),
     });
-    serveLeague("l1", "l1.chp", "one");
+    serveLeague("l1", "l1.chp", leagueFile({"l1", 2005, "France", "One", "Ana"}));
     serveLeague("l2", "other.chp", "refused"); // not the league asked for
-    serveLeague("l3", "l3.chp", "three");
+    serveLeague("l3", "l3.chp", leagueFile({"l3", 2005, "France", "Three", "Ana"}));
     FormDriver driver;
     driver
         .at(3,
@@ -343,12 +350,7 @@ TEST_F(ManageWizardTest, AnInstallAsksBeforeReplacingByAnOlderCopyOrAnotherLeagu
         data.detect();
         QString question;
         FormDriver driver;
-        driver.at(1, [](QWidget* form) { next(form); })
-            .at(2,
-                [&](QWidget* form) {
-                    form->findChild<QLineEdit*>("EditAddDiskFolderName")->setText(install.path());
-                    next(form);
-                })
+        installFrom(driver, install.path())
             .at(8,
                 [&](QWidget* form) {
                     auto* tree = form->findChild<QTreeWidget*>("TreeViewAdd");
@@ -378,11 +380,12 @@ TEST_F(ManageWizardTest, AnInstallAsksBeforeReplacingByAnOlderCopyOrAnotherLeagu
 // A download under the name of another league of this computer asks first,
 // and keeps the league it replaces.
 TEST_F(ManageWizardTest, ADownloadAsksBeforeReplacingAnotherLeagueAndKeepsIt) {
+    const QByteArray serieB = leagueFile({"ita1_2005", 2005, "Italia", "Serie B", "Ana"});
     keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
     const QByteArray italy = testsupport::readFile(data.leaguePath("ita1_2005"));
     serveList({weblist::leagueLine(
         {"2005", "2006", "Italia", "Serie B", "20051002000000", "Ana", "ita1_2005"})});
-    serveLeague("ita1_2005", "ita1_2005.chp", "serie b");
+    serveLeague("ita1_2005", "ita1_2005.chp", serieB);
     QString question;
     FormDriver driver;
     driver
@@ -403,35 +406,101 @@ TEST_F(ManageWizardTest, ADownloadAsksBeforeReplacingAnotherLeagueAndKeepsIt) {
     EXPECT_EQ(question, "The file ita1_2005.chp on this computer holds the league 2005/2006 - "
                         "Italia - Serie A; the one to install holds 2005/2006 - Italia - Serie "
                         "B.\nDo you want to replace it?");
-    EXPECT_EQ(testsupport::readFile(data.leaguePath("ita1_2005")), "serie b");
+    EXPECT_EQ(testsupport::readFile(data.leaguePath("ita1_2005")), serieB);
     EXPECT_EQ(testsupport::readFile(QDir(replacedFolder()).filePath("ita1_2005.chp")), italy);
 }
 
-// A league file larger than any league can be is left out of the scan with
-// a message that gives the limit; it is never inflated.
-TEST_F(ManageWizardTest, AnArchivedLeagueFileTooLargeIsLeftOutWithAMessage) {
-    const testsupport::TempFolder install;
-    constexpr quint64 tooLarge = 64 * 1024 * 1024 + 1;
-    install.write("big.zip", zipOfZeros("huge.chp", tooLarge, tooLarge, localDate));
-    QString message;
+// The league a download replaces is the one of the file name the server
+// gives ("Liga 2015.chp" for "Liga_2015"), asked about with the countries
+// translated; a server's file that is not the league of its entry is
+// refused and named.
+TEST_F(ManageWizardTest, ADownloadReplacesOnlyWithTheLeagueOfItsEntry) {
+    const QByteArray spain2025 = leagueFile({"eng_2011", 2025, "Espagne", "Liga", "Ana"});
+    const QByteArray liga2015 = leagueFile({"liga2015", 2015, "Espagne", "Liga", "Ana"});
+    // The data library names the files it creates in lower case.
+    const QByteArray liga2014 = leagueFile({"liga2014", 2014, "Espagne", "Liga", "Ana"});
+    {
+        QFile here(data.leaguePath("Liga 2015"));
+        ASSERT_TRUE(here.open(QIODevice::WriteOnly));
+        ASSERT_EQ(here.write(liga2014), liga2014.size());
+    }
+    serveList({
+        weblist::leagueLine(
+            {"2011", "2012", "Angleterre", "Premier", "20051002000000", "Ana", "eng_2011"}),
+        weblist::leagueLine(
+            {"2015", "2016", "Espagne", "Liga", "20051002000000", "Ana", "Liga_2015"}),
+    });
+    serveLeague("eng_2011", "eng_2011.chp", spain2025);
+    serveLeague("Liga_2015", "Liga 2015.chp", liga2015);
+    // The English dictionary, for this test only.
+    struct Dictionary {
+        explicit Dictionary(LeaguesLibraryHost& host) : host(host) {
+            host.setText("SetCountryDict",
+                         (testsupport::programDir() + "/brezolen.country.dic").toStdString());
+        }
+        ~Dictionary() { host.setText("SetCountryDict", "/no dictionary"); }
+        LeaguesLibraryHost& host;
+    } dictionary(host);
+    QString question;
     FormDriver driver;
-    driver.at(1, [](QWidget* form) { next(form); })
-        .at(2,
-            [&](QWidget* form) {
-                form->findChild<QLineEdit*>("EditAddDiskFolderName")->setText(install.path());
+    driver
+        .at(3,
+            [](QWidget* form) {
+                checkAll(form, "TreeViewInternet");
                 next(form);
             })
-        .at(-1, answer(message, "Button3")) // OK
-        .at(8, [](QWidget* form) {
-            EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 0);
-            closeDialog(form, false);
+        .at(-1, answer(question, "Button2")) // keep the league here
+        .at(12, [](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelPageInternetDownload"),
+                      "No league downloaded.\nThe file on the server for 2011/2012 - England - "
+                      "Premier is not a valid league: it was left out.");
+            click(form, "ButtonTerminate");
         });
     data.detect();
-    EXPECT_EQ(host.answer("DlgWizardManage"), 0);
+    EXPECT_EQ(host.answer("SelectLeagues"), 0);
     EXPECT_TRUE(driver.done());
-    EXPECT_TRUE(message.endsWith(
-        "big.zip holds league files larger than 64 MB, which were left out: huge.chp"))
-        << message.toStdString();
+    EXPECT_EQ(question, "The file Liga 2015.chp on this computer holds the league 2014/2015 - "
+                        "Spain - Liga; the one to install holds 2015/2016 - Spain - Liga.\nDo "
+                        "you want to replace it?");
+    EXPECT_EQ(dataFiles(), QStringList{"Liga 2015.chp"});
+    EXPECT_EQ(testsupport::readFile(data.leaguePath("Liga 2015")), liga2014);
+    EXPECT_FALSE(QFileInfo::exists(replacedFolder()));
+    EXPECT_EQ(leagueRequests().size(), 2);
+}
+
+// A league file larger than any league can be is left out of the scan with
+// a message that gives the limit; it is never inflated. One that inflates to
+// more than its archive's directory declares is left out and named too.
+TEST_F(ManageWizardTest, AnArchivedLeagueFileTooLargeIsLeftOutWithAMessage) {
+    constexpr quint64 tooLarge = 64 * 1024 * 1024 + 1;
+    const struct {
+        const char* name;
+        QByteArray archive;
+        const char* message;
+    } cases[] = {
+        {"too large", zipOfZeros("huge.chp", tooLarge, tooLarge, localDate),
+         "big.zip holds league files larger than 64 MB, which were left out: huge.chp"},
+        {"lying about its size", zipOfZeros("huge.chp", 4096, 1000, localDate),
+         "big.zip holds league files that do not match its directory, which were left out: "
+         "huge.chp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempFolder install;
+        install.write("big.zip", c.archive);
+        QString message;
+        FormDriver driver;
+        installFrom(driver, install.path())
+            .at(-1, answer(message, "Button3")) // OK
+            .at(8, [](QWidget* form) {
+                EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 0);
+                closeDialog(form, false);
+            });
+        data.detect();
+        EXPECT_EQ(host.answer("DlgWizardManage"), 0);
+        EXPECT_TRUE(driver.done());
+        EXPECT_TRUE(message.endsWith(c.message)) << message.toStdString();
+    }
 }
 
 TEST_F(ManageWizardTest, ArchivesAndDeletesCheckedLeagues) {

@@ -84,6 +84,14 @@ protected:
         route.body = body;
         server.setRoute(path, route);
     }
+    // The bytes of the league file the data library writes for the league,
+    // which is not left in the data folder.
+    QByteArray leagueFile(const DataFolderFixture::League& league) {
+        data.add(league);
+        const QByteArray bytes = testsupport::readFile(data.leaguePath(league.fileName));
+        EXPECT_TRUE(QFile::remove(data.leaguePath(league.fileName)));
+        return bytes;
+    }
     // A league file of the data folder, last changed at `date`.
     void keep(const DataFolderFixture::League& league, const QDateTime& date = localDate) {
         data.add(league);

@@ -17,6 +17,7 @@
 namespace {
 constexpr std::uint32_t helpTopic = 2070;
 constexpr int titleText = 3006;
+constexpr int invalidLeagueText = 63550;
 } // namespace
 
 TFormLeaguesUpdated::TFormLeaguesUpdated(const TWindowServices& services)
@@ -50,6 +51,7 @@ void TFormLeaguesUpdated::SetUpdateLeaguesFileName(const QString& fileName) {
                          report.readInteger(section, QStringLiteral("UpdateSec"), 0));
         league.updated = date.isValid() ? QDateTime(date, time.isValid() ? time : QTime(0, 0))
                                         : QDateTime::currentDateTime();
+        league.invalid = report.readInteger(section, QStringLiteral("Invalid"), 0) == 1;
         leagues_.push_back(std::move(league));
     }
     Sort();
@@ -125,11 +127,13 @@ void TFormLeaguesUpdated::PrintCanvas(TCanvas& canvas) {
         names[i] = QStringLiteral(" - ") + TLanguage::AnsiToWide(league.league);
         const QDate date = league.updated.date();
         const QTime time = league.updated.time();
-        dates[i] =
-            QStringLiteral(" - %1 %2")
-                .arg(Language().StringDate(std::uint8_t(date.day()), std::uint8_t(date.month()),
-                                           date.year(), false, false),
-                     TLanguage::FormatTime(time.hour(), time.minute(), time.second()));
+        dates[i] = league.invalid
+                       ? QStringLiteral(" - ") + Language().GetString(invalidLeagueText)
+                       : QStringLiteral(" - %1 %2")
+                             .arg(Language().StringDate(std::uint8_t(date.day()),
+                                                        std::uint8_t(date.month()), date.year(),
+                                                        false, false),
+                                  TLanguage::FormatTime(time.hour(), time.minute(), time.second()));
         flags = flags || !league.flag.isNull();
     }
     column(seasons);

@@ -11,7 +11,8 @@
 
 // The updated leagues window (kind 38): the leagues the automatic download
 // of followed leagues has just fetched, read once from its report file,
-// by season, country and league, with the date of each on the server.
+// by season, country and league, with the date of each on the server; a
+// league whose file on the server was not that league says so instead.
 class TFormLeaguesUpdated : public TFormMDITmpl {
 public:
     static constexpr int Kind = 38;
@@ -22,7 +23,8 @@ public:
         std::string country; // as the report writes it, not translated
         std::string league;
         QDateTime updated;
-        QImage flag; // null without one
+        bool invalid = false; // the server's file was not this league: nothing was updated
+        QImage flag;          // null without one
         bool flagTransparent = false;
     };
 
