@@ -126,9 +126,13 @@ TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdAndProgression
         EXPECT_EQ(window.GraphBackground, 2);
         EXPECT_GT(picturePixels(window), 100);
     };
-    {
-        SCOPED_TRACE("championship, crowds per matchday");
-        choosePicture(Window(*league, 7));
+    // The chart pages of the championship window offer the item: the leading
+    // team, crowds per matchday, biggest crowds, popular teams and score
+    // frequencies (goals per quarter and per position draw through the same
+    // chart, from goal events this league has not).
+    for (int page : {3, 7, 8, 9, 12}) {
+        SCOPED_TRACE("championship, page " + std::to_string(page));
+        choosePicture(Window(*league, page));
     }
     // The team window's crowds and its progressions of points, goals scored
     // and goals conceded.

@@ -18,6 +18,7 @@ class QAction;
 class QPagedPaintDevice;
 class TLeagueDataExpanded;
 class THMIPopupMenu;
+class TCourbe;
 namespace platform {
 class TCanvas;
 }
@@ -176,6 +177,9 @@ public:
     void GraphValueClick();
     void GraphStyleClick(int item);
     void GraphBackgroundClick(int item);
+    // The graph items' line or bars and background on a chart of the window;
+    // the background picture is the settings' chart picture the item offers.
+    void ApplyGraphItems(TCourbe& curve) const;
 
     // ---- Blazons: none for a team without one, none at all for a league
     // without blazons.

@@ -2,6 +2,7 @@
 
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
+#include "Courbe.h"
 #include "menus/HMIPopupMenu.h"
 
 #include <QImageReader>
@@ -121,4 +122,12 @@ void TFenetreMDI::GraphBackgroundClick(int item) {
     UpdateGraphItems();
     RefreshCaption();
     Relayout();
+}
+
+void TFenetreMDI::ApplyGraphItems(TCourbe& curve) const {
+    curve.SetStyle(GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
+    if (GraphBackground == 2)
+        curve.LoadBackgroundImage(services_.settings.GetChartFileName(chartPicture));
+    curve.SetBackgroundImage(GraphBackground == 2);
+    curve.SetGradient(GraphBackground == 3);
 }

@@ -41,13 +41,8 @@ void DrawTeamChart(TStatistiquesEquipe& window, platform::TCanvas& canvas,
     const TPrmSoftwareBase& settings = window.Settings();
     TCourbe curve(settings);
     curve.SetScale(window.PrintScale());
-    if (style.backgroundFile != 0)
-        curve.LoadBackgroundImage(settings.GetChartFileName(style.backgroundFile));
-    if (style.graphOptions) {
-        curve.SetStyle(window.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
-        curve.SetBackgroundImage(window.GraphBackground == 2);
-        curve.SetGradient(window.GraphBackground == 3);
-    }
+    if (style.graphOptions)
+        window.ApplyGraphItems(curve);
     if (style.realMaximum > 0) {
         curve.SetRealValues(true);
         curve.SetFixedMaximum(true);

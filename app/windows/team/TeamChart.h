@@ -9,16 +9,10 @@ class TPrmSoftwareBase;
 
 class TStatistiquesEquipe;
 
-// The settings' chart picture behind the team window's bar charts when the
-// graph items choose the background picture: the crowd charts' picture.
-inline constexpr int TeamChartPicture = 1;
-
 // How a chart of the team window is drawn beyond the framework's defaults.
 struct TTeamChartStyle {
     // Line or bars, background picture and gradient of the window's graph items.
     bool graphOptions = false;
-    // The settings' chart picture of that number behind the chart; 0 none.
-    int backgroundFile = 0;
     // Low values in the team window's loss colour, high ones in its win colour.
     bool resultColours = false;
     bool values = true;

@@ -96,7 +96,6 @@ void TTeamCrowdsPage::Paint(TCanvas& canvas, int& x, int& y) {
             CrowdChartStep(int(largest), axis.YScale, canvas.TextHeight(QStringLiteral("TEST")));
         TTeamChartStyle style;
         style.graphOptions = true;
-        style.backgroundFile = TeamChartPicture;
         style.resultColours = true;
         DrawTeamChart(w, canvas, labels, values, axis, style, y);
         w.UseBodyFont(canvas);

@@ -48,7 +48,6 @@ void TTeamProgressionPage::Paint(TCanvas& canvas, int& x, int& y) {
     axis.YIncrement = Kind() == 1 ? Stats().WinPoints[std::size_t(Venue() - 1)] : 1;
     TTeamChartStyle style;
     style.graphOptions = true;
-    style.backgroundFile = TeamChartPicture;
     style.resultColours = true;
     style.values = w.GraphValues;
     DrawTeamChart(w, canvas, labels, values, axis, style, y);

@@ -21,7 +21,6 @@ void TBiggestCrowdsPage::Paint(TCanvas& canvas, int&, int& y) {
         values.push_back(entry.crowd);
     }
     TChampionshipChartSetUp setUp;
-    setUp.crowdPicture = true;
     setUp.highlightExtremes = false;
     setUp.step = TChampionshipChartSetUp::Step::TenthUpTo10000;
     DrawChampionshipChart(w, canvas, labels, values, setUp, y);

@@ -7,17 +7,12 @@
 #include "windows/framework/Courbe.h"
 #include "windows/framework/WindowChart.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace {
-constexpr int crowdChartPicture = 1;
 constexpr int lowColourGroup = 2;
 constexpr int lowColourItem = 6;
 constexpr int highColourItem = 4;
-constexpr int pictureOption = 2;
-constexpr int gradientOption = 3;
 } // namespace
 
 void DrawChampionshipChart(TStatistiquesChampionnat& window, platform::TCanvas& canvas,
@@ -29,15 +24,9 @@ void DrawChampionshipChart(TStatistiquesChampionnat& window, platform::TCanvas& 
     const TPrmSoftwareBase& settings = window.Settings();
     TCourbe curve(settings);
     curve.SetScale(window.PrintScale());
-    curve.SetStyle(window.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
-    const bool picture = window.GraphBackground == pictureOption;
-    if (setUp.crowdPicture) {
-        const QString file = settings.GetChartFileName(crowdChartPicture);
-        if (!file.isEmpty() && QFile::exists(file))
-            curve.LoadBackgroundImage(file);
-    }
-    curve.SetBackgroundImage(setUp.pictureSwitchOn || picture);
-    curve.SetGradient(window.GraphBackground == gradientOption);
+    window.ApplyGraphItems(curve);
+    if (setUp.pictureSwitchOn)
+        curve.SetBackgroundImage(true);
 
     TLegende legend;
     if (setUp.highlightExtremes) {

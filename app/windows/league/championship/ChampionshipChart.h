@@ -17,7 +17,6 @@ struct TChampionshipChartSetUp {
         Tenth,          // a tenth of the largest value
         Two,
     };
-    bool crowdPicture = false;     // the settings' crowd chart picture
     bool pictureSwitchOn = false;  // the picture switch on whatever the option
     bool highlightExtremes = true; // smallest and largest values in colour
     bool alwaysShowValues = false; // values written whatever the option

@@ -16,7 +16,6 @@ void TCrowdsPerDayPage::Paint(TCanvas& canvas, int&, int& y) {
         values.push_back(Stats().CrowdsPerDay[std::size_t(d - 1)]);
     }
     TChampionshipChartSetUp setUp;
-    setUp.crowdPicture = true;
     setUp.step = TChampionshipChartSetUp::Step::TenthUpTo10000;
     DrawChampionshipChart(w, canvas, labels, values, setUp, y);
 }

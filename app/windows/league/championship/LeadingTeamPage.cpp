@@ -110,9 +110,7 @@ void TLeadingTeamPage::Paint(TCanvas& canvas, int& x, int& y) {
     const int most = counts.front().second;
     TCourbe curve(w.Settings());
     curve.SetScale(w.PrintScale());
-    curve.SetStyle(w.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
-    curve.SetBackgroundImage(w.GraphBackground == 2);
-    curve.SetGradient(w.GraphBackground == 3);
+    w.ApplyGraphItems(curve);
     TLegende legend;
     const TPrmSoftwareBase& settings = w.Settings();
     for (QFont* font : {&legend.ValueFont, &legend.AxisFont})

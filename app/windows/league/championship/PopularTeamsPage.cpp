@@ -37,7 +37,6 @@ void TPopularTeamsPage::Paint(TCanvas& canvas, int&, int& y) {
         values.push_back(row.count);
     }
     TChampionshipChartSetUp setUp;
-    setUp.crowdPicture = true;
     setUp.highlightExtremes = false;
     setUp.alwaysShowValues = true;
     DrawChampionshipChart(w, canvas, labels, values, setUp, y);
