@@ -127,7 +127,7 @@ TEST_F(Footistik, RefusesAFileLargerThanTheFormatHolds) {
     const QString file = folder_.write(QStringLiteral("big.ftk"), "FTKV1.0 ");
     const QString refused = Enlarged(file, qint64(4) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log, QStringList({refused, ImportError(refused)}));
+    EXPECT_EQ(answers_.log, QStringList{ImportError(refused)});
     EXPECT_TRUE(Leagues().isEmpty());
 }
 

@@ -90,7 +90,7 @@ TEST_F(Goleador, RefusesAFileLargerThanTheFormatHolds) {
     const QString file = WriteForeign(QStringLiteral("big.dat"), File(18, 153));
     const QString refused = Enlarged(file, qint64(8) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log.mid(1), QStringList({refused, ImportError(refused)}));
+    EXPECT_EQ(answers_.log.mid(1), QStringList{ImportError(refused)});
     EXPECT_TRUE(QDir(DataFolder()).entryList({QStringLiteral("*.chp")}).isEmpty());
 }
 

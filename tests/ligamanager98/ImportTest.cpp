@@ -74,7 +74,7 @@ TEST_F(Import, RefusesAFileLargerThanTheFormatHolds) {
                                       ForeignFile(named + "Teams=2\nRounds=1\n", 2, Round(1, 2)));
     const QString refused = Enlarged(file, qint64(32) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log, QStringList({refused, ImportError(refused)}));
+    EXPECT_EQ(answers_.log, QStringList{ImportError(refused)});
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
