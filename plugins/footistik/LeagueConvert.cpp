@@ -87,9 +87,12 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     Reader in(*bytes);
     if (!in.Skip(signature))
         return false;
+    // A field the file ends before is a cut file, not another kind of file.
     const std::optional<qint32> country = in.Int(), firstYear = in.Int(), teams = in.Int(),
                                 league = in.Int(), days = in.Int();
-    if (!days || *teams < 2 || *teams > teamLimit || *days < 0 || *days > 255 || *firstYear < 1 ||
+    if (!days)
+        return RefuseDamaged(foreignFileName);
+    if (*teams < 2 || *teams > teamLimit || *days < 0 || *days > 255 || *firstYear < 1 ||
         *firstYear > 65534)
         return false;
     const int n = *teams;
@@ -100,7 +103,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     for (int t = 0; t < n; ++t) {
         const std::optional<QByteArray> name = in.Text();
         if (!name)
-            return false;
+            return RefuseDamaged(foreignFileName);
         names.push_back(name->toStdString());
     }
     // entries[d][t]: every field is checked before the league is made.
@@ -113,7 +116,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             for (auto& field : fields)
                 field = in.Int();
             if (!fields[4])
-                return false;
+                return RefuseDamaged(foreignFileName);
             entry = {*fields[0] != 0, *fields[1] != 0, (*fields[2] & 0xFF) + 1, *fields[3] & 0xFF,
                      *fields[4] & 0xFF};
             // A team without game names no team of the league (the last one

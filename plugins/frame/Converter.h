@@ -107,9 +107,8 @@ protected:
     // libraries are loaded from and is often not writable. It ends with "/".
     QString ExportFolder(const std::string& targetFolder, const QString& subFolder = {}) const;
     // A foreign file read whole when it is no larger than its format can
-    // hold (`largest` bytes); a larger one is refused with a box naming it,
-    // which is the cause of the import's end too. Nothing when it cannot be
-    // read or is refused.
+    // hold (`largest` bytes); a larger one is refused, naming it as the cause
+    // of the import's end. Nothing when it cannot be read or is refused.
     std::optional<QByteArray> ReadForeignFile(const QString& path, qint64 largest);
     // The same test for a reader that opens the file itself.
     bool FitsItsFormat(const QString& path, qint64 largest);

@@ -113,13 +113,11 @@ bool TConverter::Cancel() {
     return false;
 }
 
-// The box refusing a foreign file that is too large: its path and the
-// foreign program's name in the places of the text's two "%s".
+// A foreign file too large: its path and the foreign program's name in the
+// places of the text's two "%s".
 bool TConverter::RefuseTooLarge(const QString& path) {
     constexpr int tooLargeText = 63653;
-    const QString text = Text(tooLargeText, {path, platform::fromAnsi(description_.name)});
-    ShowError(text);
-    return Refuse(text);
+    return Refuse(Text(tooLargeText, {path, platform::fromAnsi(description_.name)}));
 }
 
 bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {

@@ -71,18 +71,8 @@ int TLeagueConvert::MatchdayCount(int teams) {
 }
 
 bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, const std::string&) {
-    const plugin::TPluginParameters parameters(description(), settingsKey());
-    plugin::TLeagueNameValues values;
-    values.country = parameters.GetParameter(countryParameter);
-    values.league = parameters.GetParameter(leagueParameter);
-    values.firstYear =
-        std::uint16_t(QByteArray::fromStdString(parameters.GetParameter(yearParameter)).toUInt());
-    values.secondYear = std::uint16_t(values.firstYear + 1);
-    if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
-                                          QFileInfo(foreignFileName).fileName().section(u'.', 0, 0),
-                                          values, plugin::TFormLeagueName::Layout::TallButtons))
-        return Cancel();
-
+    // Every line is read and checked before the user is asked anything, and
+    // before the league is made: a damaged file leaves nothing behind.
     const std::optional<QByteArray> bytes = ReadForeignFile(foreignFileName, largestFile);
     if (!bytes)
         return false;
@@ -96,9 +86,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     const std::optional<int> win = header(lines[1], winPrefix);
     const std::optional<int> draw = header(lines[2], drawPrefix);
     const std::optional<int> loss = header(lines[3], lossPrefix);
-    if (!teams || !win || !draw || !loss || *teams < 2 || *teams > teamLimit ||
-        lines.size() < 4 + *teams)
+    if (!teams || !win || !draw || !loss || *teams < 2 || *teams > teamLimit)
         return false;
+    if (lines.size() < 4 + *teams)
+        return RefuseDamaged(foreignFileName);
     std::vector<QByteArray> names;
     for (int t = 0; t < *teams; ++t) {
         const QByteArray name = trimmedEnd(lines[4 + t].left(nameLength));
@@ -115,8 +106,6 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                 return std::uint8_t(i + 1);
         return std::uint8_t(0);
     };
-    // Every game is read before the league is made: a damaged line leaves
-    // nothing behind.
     struct Game {
         std::uint8_t home, away;
         int homeGoals, awayGoals;
@@ -140,6 +129,21 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         }
         games.push_back(game);
     }
+    // The file holds every game of the season its number of teams makes.
+    if (int(games.size()) < days * perDay)
+        return RefuseDamaged(foreignFileName);
+
+    const plugin::TPluginParameters parameters(description(), settingsKey());
+    plugin::TLeagueNameValues values;
+    values.country = parameters.GetParameter(countryParameter);
+    values.league = parameters.GetParameter(leagueParameter);
+    values.firstYear =
+        std::uint16_t(QByteArray::fromStdString(parameters.GetParameter(yearParameter)).toUInt());
+    values.secondYear = std::uint16_t(values.firstYear + 1);
+    if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
+                                          QFileInfo(foreignFileName).fileName().section(u'.', 0, 0),
+                                          values, plugin::TFormLeagueName::Layout::TallButtons))
+        return Cancel();
 
     plugin::TOpenedLeague league(data());
     std::string fileName;

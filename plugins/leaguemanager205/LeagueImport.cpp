@@ -21,8 +21,6 @@ namespace leaguemanager205 {
 
 namespace {
 
-constexpr int fileNotFoundText = 63652;
-
 constexpr long long byteLimit = 255;
 constexpr long long goalLimit = 127;
 constexpr int ordinaryGoal = 255;
@@ -283,10 +281,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         if (!FitsItsFormat(path, largestTeamFile))
             return false;
         const std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
-        if (!team) {
-            ShowError(Text(fileNotFoundText, {path}));
+        if (!team)
             return RefuseMissing(path);
-        }
         const std::optional<Team> teamRead = readTeamFile(*team);
         if (!teamRead)
             return RefuseDamaged(path);

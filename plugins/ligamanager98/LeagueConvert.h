@@ -7,6 +7,8 @@
 
 namespace ligamanager98 {
 
+struct TCalendarFault;
+
 // LigaManager '98 Free league files (".l98"), INI files read and written by
 // the rules of Windows profiles: the import makes or updates one league per
 // file, the export writes the open league as a new file.
@@ -19,6 +21,7 @@ private:
                 const std::string& dataFolder) override;
     TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
                           plugin::LeagueHandle league) override;
+    QString CalendarFaultText(const TCalendarFault& fault) const;
 };
 
 } // namespace ligamanager98

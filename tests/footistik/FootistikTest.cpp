@@ -107,11 +107,15 @@ TEST_F(Footistik, ReadsTeamsGamesAndRestingTeams) {
 }
 
 TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
-    const QByteArray cases[] = {File(4, "FTKV1.0"), File(4).left(60), File(4, "FTKV1.0 ", 130)};
-    for (const QByteArray& bytes : cases) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {File(4, "FTKV1.0"), NotAFileOf(League(), program)},
+        {File(4).left(60), EndsEarly(League())},
+        {File(4, "FTKV1.0 ", 130), NotAFileOf(League(), program)},
+    };
+    for (const auto& [bytes, cause] : cases) {
         answers_.log.clear();
         ImportBytes(bytes);
-        EXPECT_EQ(answers_.log, QStringList{ImportError(NotAFileOf(League(), program))});
+        EXPECT_EQ(answers_.log, QStringList{ImportError(cause)});
         EXPECT_TRUE(Leagues().isEmpty());
     }
     // An opponent beyond the teams.
@@ -123,11 +127,17 @@ TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
     EXPECT_TRUE(Leagues().isEmpty());
 }
 
+TEST_F(Footistik, ACutFileIsRefusedAsDamaged) {
+    const QString file = folder_.write(QStringLiteral("league.ftk"), File(20));
+    for (const auto& [percent, boxes] : ImportEachCut(file, file))
+        EXPECT_EQ(boxes, QStringList{ImportError(EndsEarly(file))}) << percent;
+}
+
 TEST_F(Footistik, RefusesAFileLargerThanTheFormatHolds) {
     const QString file = folder_.write(QStringLiteral("big.ftk"), "FTKV1.0 ");
     const QString refused = Enlarged(file, qint64(4) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log, QStringList({refused, ImportError(refused)}));
+    EXPECT_EQ(answers_.log, QStringList{ImportError(refused)});
     EXPECT_TRUE(Leagues().isEmpty());
 }
 

@@ -90,14 +90,14 @@ TEST_F(Goleador, RefusesAFileLargerThanTheFormatHolds) {
     const QString file = WriteForeign(QStringLiteral("big.dat"), File(18, 153));
     const QString refused = Enlarged(file, qint64(8) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log.mid(1), QStringList({refused, ImportError(refused)}));
+    EXPECT_EQ(answers_.log, QStringList{ImportError(refused)});
     EXPECT_TRUE(QDir(DataFolder()).entryList({QStringLiteral("*.chp")}).isEmpty());
 }
 
 TEST_F(Goleador, ReadsNineteenAndEighteenTeams) {
     for (const int teams : {18, 19}) {
         answers_.log.clear();
-        ImportText(File(teams, 18));
+        ImportText(File(teams, goleador::TLeagueConvert::MatchdayCount(teams) * (teams / 2)));
         EXPECT_EQ(answers_.log,
                   QStringList({QStringLiteral("dialog ligue|") +
                                    QString::number(QDate::currentDate().year()) + u'/' +
@@ -108,7 +108,7 @@ TEST_F(Goleador, ReadsNineteenAndEighteenTeams) {
         ASSERT_EQ(leagues.size(), 1);
         const QString file = DataFolder() + u'/' + leagues.front();
         const QStringList facts = HeldFacts(data(), file);
-        EXPECT_TRUE(facts[1].startsWith(QStringLiteral("teams %1 games 9 days %2 last 2")
+        EXPECT_TRUE(facts[1].startsWith(QStringLiteral("teams %1 games 9 days %2 last %2")
                                             .arg(teams)
                                             .arg(teams == 18 ? 34 : 38)))
             << facts.join(u'\n').toStdString();
@@ -125,18 +125,36 @@ TEST_F(Goleador, ReadsNineteenAndEighteenTeams) {
 }
 
 TEST_F(Goleador, RejectsDamagedFilesAndWritesNothing) {
-    QByteArray noPrefix = File(4, 2);
+    const QString file = folder_.filePath(QStringLiteral("ligue.dat"));
+    QByteArray noPrefix = File(4, 12);
     noPrefix.replace("NB=4", "4");
-    QByteArray badScore = File(4, 2);
+    QByteArray badScore = File(4, 12);
     badScore.replace("0201", "0x01");
-    const QByteArray truncated = File(4, 0).left(40);
-    for (const QByteArray& text : {noPrefix, badScore, truncated}) {
+    // Cut in the team lines, and short of the last game line.
+    const std::pair<QByteArray, QString> cases[] = {
+        {noPrefix, NotAFileOf(file, program)},
+        {badScore, NotAFileOf(file, program)},
+        {File(4, 0).left(40), EndsEarly(file)},
+        {File(4, 11), EndsEarly(file)},
+    };
+    for (const auto& [text, cause] : cases) {
         answers_.log.clear();
         ImportText(text);
-        EXPECT_EQ(answers_.log.last(),
-                  ImportError(NotAFileOf(folder_.filePath(QStringLiteral("ligue.dat")), program)));
+        // Refused before the dialog.
+        EXPECT_EQ(answers_.log, QStringList{ImportError(cause)});
         EXPECT_TRUE(QDir(DataFolder()).isEmpty());
     }
+}
+
+TEST_F(Goleador, ACutFileIsRefusedAsDamaged) {
+    ASSERT_TRUE(QDir().mkpath(Out()));
+    convert_->ExportFile(std::string(), DataFolderText(),
+                         WriteRealSeason(QStringLiteral("liga")).toStdString());
+    const QStringList written = QDir(Out()).entryList({QStringLiteral("*.dat")});
+    ASSERT_EQ(written.size(), 1);
+    const QString file = Out() + u'/' + written.front();
+    for (const auto& [percent, boxes] : ImportEachCut(file, file))
+        EXPECT_EQ(boxes, QStringList{ImportError(EndsEarly(file))}) << percent;
 }
 
 TEST_F(Goleador, KeepsNamesApartAndRefusesAGameWithoutTeams) {

@@ -85,7 +85,7 @@ TEST_F(Import, RefusesFilesLargerThanTheFormatHolds) {
     WriteTeams(2);
     const QString team = Enlarged(folder_.filePath(QStringLiteral("t2.tea")), 1 << 20, program);
     ImportLeague(League(2, played));
-    EXPECT_EQ(answers_.log.mid(1), QStringList({team, ImportError(team)}));
+    EXPECT_EQ(answers_.log.mid(1), QStringList{ImportError(team)});
 
     WriteTeams(2);
     const QString league = folder_.filePath(QStringLiteral("big.lge"));
@@ -93,7 +93,7 @@ TEST_F(Import, RefusesFilesLargerThanTheFormatHolds) {
     const QString refused = Enlarged(league, qint64(64) << 20, program);
     answers_.log.clear();
     convert_->ImportFolder(std::string(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList({refused, ImportError(refused)}));
+    EXPECT_EQ(answers_.log, QStringList{ImportError(refused)});
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(Import, NamesTheFirstMissingTeamFile) {
     ImportLeague(League(4, "1\r\n0\r\n\"\"\r\n0\r\n1\r\n1\r\n2\r\n0\r\n1\r\n3\r\n4\r\n"));
     const QString missing =
         QStringLiteral("File %1 not found.").arg(folder_.filePath(QStringLiteral("t3.tea")));
-    EXPECT_EQ(answers_.log, QStringList({dialog, missing, ImportError(missing)}));
+    EXPECT_EQ(answers_.log, QStringList({dialog, ImportError(missing)}));
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 

@@ -71,6 +71,26 @@ TEST_F(RoundTrip, AQuarterOfARealSeasonIsRefusedWithItsName) {
     EXPECT_TRUE(QDir(other).isEmpty());
 }
 
+TEST_F(RoundTrip, ACutLeagueOrTeamFileIsRefusedAndChangesNoLeague) {
+    const QString league = WriteRealSeason(QStringLiteral("es2015"));
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+    const QString lge = out + QStringLiteral("/es2015.lge");
+    {
+        // The league no longer as the files have it, so that an update would show.
+        plugin::TOpenedLeague opened(data());
+        data().SetDataFile(league.toStdString(), opened.handle);
+        data().SetTeamName(opened.handle, 1, "Renamed");
+        ASSERT_TRUE(data().SaveFile(opened.handle));
+    }
+    for (const QString& cut : {lge, out + QStringLiteral("/es20151.tea")})
+        for (const auto& [percent, boxes] : ImportEachCut(lge, cut, league)) {
+            // The team files are read after the dialog.
+            EXPECT_EQ(boxes.size(), cut == lge ? 1 : 2) << percent;
+            EXPECT_EQ(boxes.last(), ImportError(EndsEarly(cut))) << percent;
+        }
+}
+
 TEST_F(RoundTrip, AnExportCutBetweenItsReplacementsIsFinishedBeforeTheImportReadsIt) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     const QString out = folder_.filePath(QStringLiteral("out"));

@@ -74,7 +74,7 @@ TEST_F(Import, RefusesAFileLargerThanTheFormatHolds) {
                                       ForeignFile(named + "Teams=2\nRounds=1\n", 2, Round(1, 2)));
     const QString refused = Enlarged(file, qint64(32) << 20, program);
     convert_->ImportFolder(std::string(), DataFolderText(), file.toStdString());
-    EXPECT_EQ(answers_.log, QStringList({refused, ImportError(refused)}));
+    EXPECT_EQ(answers_.log, QStringList{ImportError(refused)});
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
@@ -102,23 +102,17 @@ TEST_F(Import, ReadsHalfTheTeamsAsGamesWithoutMatches) {
     EXPECT_TRUE(facts.contains(QStringLiteral("2.9 17-18 1.9.2019 -1:-1")));
 }
 
-TEST_F(Import, StopsTheCalendarAtAMatchdayWhereATeamDoesNotPlayOnce) {
+TEST_F(Import, RefusesAFileWhereATeamDoesNotPlayOnceInAMatchday) {
     const QByteArray fault = "[Round2]\nD1=08.09.2019\nTA1=1\nTB1=2\nTA2=3\nTB2=4\nTA3=5\nTB3=6\n"
                              "TA4=3\nTB4=8\n";
     ImportText(QStringLiteral("fault"),
                ForeignFile(named + "Teams=8\nRounds=3\n", 8,
                            Round(1, 8, "GA1=1\nGB1=0\n") + fault + Round(3, 8)));
-    ASSERT_EQ(answers_.log.size(), 3);
-    EXPECT_EQ(answers_.log[1],
-              QStringLiteral("An error occurred while building the calendar: Day 2"
-                             "\nThe team 3 plays 2 times.\nThe team 7 plays no game."));
-    EXPECT_EQ(answers_.log[2], Refused(QStringLiteral("fault")));
-    // The league stays with what came before the failing matchday.
-    const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("fault")));
-    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 1.9.2019 1:0")));
-    EXPECT_TRUE(facts.contains(QStringLiteral("1.4 7-8 1.9.2019 -1:-1")));
-    EXPECT_FALSE(facts.contains(QStringLiteral("3.1 1-2 1.9.2019 -1:-1")));
-    EXPECT_FALSE(facts.contains(QStringLiteral("2.1 1-2 8.9.2019 -1:-1")));
+    // One box with the cause, before any question; no league.
+    EXPECT_EQ(answers_.log, QStringList{ImportError(QStringLiteral(
+                                "An error occurred while building the calendar: Day 2"
+                                "\nThe team 3 plays 2 times.\nThe team 7 plays no game."))});
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
 TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {

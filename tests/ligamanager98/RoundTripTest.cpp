@@ -52,6 +52,29 @@ TEST_F(RoundTrip, KeepsTheZonesOfALowerLeague) {
     EXPECT_EQ(HeldFacts(data(), other + QStringLiteral("/lower.chp")), original);
 }
 
+TEST_F(RoundTrip, ACutFileIsRefusedForItsCalendarAndChangesNoLeague) {
+    const QString league = WriteRealSeason(QStringLiteral("es2015"));
+    const QString foreign = ExportLeague(league);
+    const QString other = folder_.filePath(QStringLiteral("out/other.l98"));
+    ASSERT_TRUE(QFile::copy(foreign, other));
+    {
+        // The league no longer as the file has it, so that an update would show.
+        plugin::TOpenedLeague opened(data());
+        data().SetDataFile(league.toStdString(), opened.handle);
+        data().SetTeamName(opened.handle, 1, "Renamed");
+        ASSERT_TRUE(data().SaveFile(opened.handle));
+    }
+    // As a new league, then over the league of its name.
+    for (const auto& [file, held] : {std::pair(other, QString()), std::pair(foreign, league)})
+        for (const auto& [percent, boxes] : ImportEachCut(file, file, held)) {
+            EXPECT_EQ(boxes.size(), 1) << percent << "\n" << boxes.join(u'\n').toStdString();
+            EXPECT_TRUE(boxes.value(0).startsWith(
+                ImportError(QStringLiteral("An error occurred while building the calendar: Day "))))
+                << percent << "\n"
+                << boxes.value(0).toStdString();
+        }
+}
+
 TEST_F(RoundTrip, UpdatesOnlyALeagueOlderThanTheFile) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     const QString foreign = ExportLeague(league);

@@ -53,7 +53,10 @@ TEST(ImportLogo, HasTransparentCornersInEveryImportDialog) {
         {"BrezolLM.so", "league.lge",
          "2.05\r\n\"Italia Serie A 2001/2002\"\r\n2\r\n\"t1.tea\"\r\n\"t2.tea\"\r\n"
          "3\r\n1\r\n0\r\n3\r\n1\r\n0\r\n0\r\n1\r\n1\r\n0\r\n\"\"\r\n0\r\n0\r\n"},
-        {"brezolgoleador.so", "league.dat", "NB=2\r\n"},
+        // Two teams, their two games.
+        {"brezolgoleador.so", "league.dat",
+         "NB=2\r\nGA=3\r\nNU=1\r\nPE=0\r\nAlpha          ***\r\nBravo          ***\r\n"
+         "Alpha          Bravo          9999\r\nBravo          Alpha          9999\r\n"},
     };
     const testsupport::TempFolder config;
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");

@@ -13,7 +13,9 @@
 #include "TestPaths.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace plugintest {
@@ -198,6 +200,46 @@ ConvertTest::ExportsBesideTheDataFolder(const QString& league, const QString& na
 
 QString ConvertTest::WriteForeign(const QString& name, const QByteArray& text) const {
     return folder_.write(name, text);
+}
+
+std::map<int, QStringList> ConvertTest::ImportEachCut(const QString& chosen, const QString& cut,
+                                                      const QString& held) {
+    const QByteArray whole = testsupport::readFile(cut);
+    plugin::TOpenedLeague host(data());
+    QByteArray heldBytes;
+    QStringList heldFacts;
+    if (!held.isEmpty()) {
+        QFile league(held);
+        EXPECT_TRUE(league.open(QIODevice::ReadWrite) &&
+                    league.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                       QFileDevice::FileModificationTime));
+        league.close();
+        data().SetDataFile(held.toStdString(), host.handle);
+        EXPECT_NE(host.handle, 0u);
+        heldBytes = testsupport::readFile(held);
+        heldFacts = HeldFacts(data(), held) + EventFacts(data(), held);
+    }
+    const QStringList before = QDir(DataFolder()).entryList(QDir::Files);
+    const auto write = [&cut](const QByteArray& bytes) {
+        QFile file(cut);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(bytes) == bytes.size());
+    };
+    std::map<int, QStringList> boxes;
+    for (const int percent : {10, 20, 30, 40, 50, 60, 70, 80, 90, 99}) {
+        SCOPED_TRACE(QStringLiteral("%1 cut to %2 %").arg(cut).arg(percent).toStdString());
+        write(whole.left(whole.size() * percent / 100));
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), DataFolderText(), platform::toAnsi(chosen));
+        boxes[percent] = answers_.log;
+        EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files), before);
+        if (!held.isEmpty()) {
+            EXPECT_EQ(testsupport::readFile(held), heldBytes);
+            EXPECT_EQ(HeldFacts(data(), held) + EventFacts(data(), held), heldFacts);
+        }
+    }
+    write(whole);
+    return boxes;
 }
 
 QStringList EventFacts(plugin::TDataInterface& data, const QString& leagueFile) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,14 @@ protected:
                                            const std::vector<std::optional<QString>>& folders);
     // A foreign file of the test's folder.
     QString WriteForeign(const QString& name, const QByteArray& text) const;
+    // Imports `chosen` into the data folder once for each cut of the file
+    // `cut` to its first 10 %, 20 % ... 90 % and 99 % (whole again after);
+    // answers the boxes of each import by percent. No import may add a file
+    // to the data folder; `held`, when given, is a league of the data folder
+    // older than the files and open as the host holds it, which each must
+    // leave as it was, in its file and in memory.
+    std::map<int, QStringList> ImportEachCut(const QString& chosen, const QString& cut,
+                                             const QString& held = {});
 
     plugin::TDataInterface& data() { return convert_->data(); }
 

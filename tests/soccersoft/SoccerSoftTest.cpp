@@ -405,6 +405,19 @@ TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
     }
 }
 
+TEST_F(SoccerSoft, ACutRecordIsRefusedAsDamaged) {
+    const QString season = WriteRealSeason(QStringLiteral("liga"));
+    Export(season);
+    const QStringList written = QDir(Out()).entryList({QStringLiteral("*.chp")});
+    ASSERT_EQ(written.size(), 1);
+    const QString chp = Out() + u'/' + written.front();
+    for (const char* extension : {"chp", "dat", "sta"}) {
+        const QString cut = chp.chopped(3) + QLatin1String(extension);
+        for (const auto& [percent, boxes] : ImportEachCut(chp, cut))
+            EXPECT_EQ(boxes, QStringList{ImportError(EndsEarly(cut))}) << percent;
+    }
+}
+
 TEST_F(SoccerSoft, ARealSeasonGoesThereAndBack) {
     const QString season = WriteRealSeason(QStringLiteral("liga"));
     Export(season);
