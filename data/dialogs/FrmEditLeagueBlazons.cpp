@@ -12,6 +12,7 @@
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "PictureFileLimit.h"
+#include "PictureFileSave.h"
 #include "ProcessTempFolder.h"
 
 #include <QBuffer>
@@ -203,9 +204,10 @@ bool TFormEditLeague::SaveBlazonPicture(const TGestPict& pictures, const QString
         return blazonWork_.save(&buffer, "BMP") && platform::saveFileAtomically(file, bitmap);
     }
     const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
-    const bool saved = blazonWork_.save(temporary, "BMP") &&
-                       pictures.Save(platform::toAnsi(temporary), 1, platform::toAnsi(file),
-                                     QStringLiteral("[Format]Index=%1").arg(format).toStdString());
+    const bool saved =
+        blazonWork_.save(temporary, "BMP") &&
+        SavePictureFile(pictures, temporary, 1, file,
+                        QStringLiteral("[Format]Index=%1").arg(format).toStdString());
     QFile::remove(temporary);
     return saved;
 }

@@ -622,9 +622,10 @@ TEST_F(EditLeagueTest, APictureFileTooLargeForABlazonIsRefusedWhenOpened) {
     EXPECT_TRUE(refused);
 }
 
-// The blazon shown is written in the chosen format, its extension added when
-// the name lacks it; a file that cannot be written is told. A bitmap opened
-// for a team without one becomes its blazon.
+// The blazon shown is written in the chosen format under the name chosen,
+// whatever its letters, its extension added when the name lacks it; a file
+// that cannot be written is told. A bitmap opened for a team without one
+// becomes its blazon.
 TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
     const QImage red = RedPicture(QSize(16, 12));
     BlazonLibrary blazons;
@@ -642,7 +643,8 @@ TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
     const Case cases[] = {{1, "plain", "plain.png", "png"},
                           {0, "kept.BMP", "kept.BMP", "bmp"},
                           {2, "photo", "photo.jpg", "jpeg"},
-                          {3, "bmp-named", "bmp-named.gif", "gif"}};
+                          {3, "bmp-named", "bmp-named.gif", "gif"},
+                          {1, "Ολυμπιακός", "Ολυμπιακός.png", "png"}};
     MessageAnswer answer("Button3");
     bool secondTeamSavable = true;
     bool openedShown = false;
@@ -654,7 +656,7 @@ TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
             click(editor, "ButtonBlazonSaveAs");
         };
         for (const Case& c : cases)
-            saveAs(c.filter, QLatin1String(c.name));
+            saveAs(c.filter, QString::fromUtf8(c.name));
         {
             testsupport::FileSizeLimit full(16);
             saveAs(0, QStringLiteral("full.bmp"));
@@ -672,7 +674,7 @@ TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
     });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
-        QImageReader reader(folder_.filePath(QLatin1String(c.saved)));
+        QImageReader reader(folder_.filePath(QString::fromUtf8(c.saved)));
         EXPECT_EQ(reader.format(), QByteArray(c.format));
         const QImage saved = reader.read();
         EXPECT_EQ(saved.size(), red.size());

@@ -6,6 +6,7 @@
 #include "binding/Trace.h"
 #include "binding/Web.h"
 #include "GestPict.h"
+#include "PictureFileSave.h"
 #include "SaveFileDialog.h"
 #include "shell/MessBox.h"
 #include "shell/TextFormat.h"
@@ -299,6 +300,7 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int frames = std::max(1, window.AnimationFrameCount());
+    bool saved = false;
     try {
         if (frames == 1) {
             bitmap.save(pageFile(pattern, 1), "BMP");
@@ -325,14 +327,17 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
                       std::to_string(settings_.GetNumber(jpegCompressionNumber));
         // One page is handed by its own name, several by the pattern.
         const QString source = frames == 1 ? pageFile(pattern, 1) : pattern;
-        pictures.Save(platform::toAnsi(source), static_cast<std::uint16_t>(frames),
-                      platform::toAnsi(fileName), options);
+        saved = SavePictureFile(pictures, source, static_cast<std::uint16_t>(frames), fileName,
+                                options);
     } catch (...) {
-        // The picture save reports nothing; the page files still go below.
+        // Told below as a file not written; the page files still go.
     }
     for (int frame = 1; frame <= frames; ++frame)
         QFile::remove(pageFile(pattern, frame));
     QApplication::restoreOverrideCursor();
+    if (!saved)
+        ShowMessageForm(language_, formatWide(language_.GetString(notWrittenText), fileName),
+                        mtError, MessageButton::OK, 0);
 }
 
 bool CSaveWindow::AskConsent(const std::string& firstText, const std::string& secondText) const {

@@ -44,6 +44,7 @@ public:
     void SavePictureAs(TFenetreMDI& window);
     void SavePictureToFile(TFenetreMDI& window, const QString& fileName);
     // With ask, an existing file is overwritten only when the user says so.
+    // A picture that could not be written is told.
     void SaveWindowAsPicture(TFenetreMDI& window, const QString& fileName,
                              const TGestPict& pictures, bool ask);
     // The picture library's formats as a dialog filter and the first one's

@@ -5,6 +5,7 @@
 #include "binding/PrmSoftwareBase.h"
 #include "CodePage.h"
 #include "GestPict.h"
+#include "PictureFileSave.h"
 #include "ProcessTempFolder.h"
 #include "shell/Application.h"
 #include "shell/HtmlHeadTemplate.h"
@@ -253,10 +254,6 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
                               : format == 2 ? QStringLiteral("gif")
                                             : QString();
     const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
-    // The library takes 8-bit names, which cannot hold every page's name (a
-    // Greek one): it writes into our own folder, and the picture moves beside
-    // the page from there.
-    const QString converted = platform::processTempFileName(extension);
     bitmap.save(temporary, "BMP");
     pictures.Start(window());
     pictures.SetLanguage(services_.language.GetLibraryFileName());
@@ -265,14 +262,10 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
     const int colour = qRed(corner) | qGreen(corner) << 8 | qBlue(corner) << 16;
     const std::string options =
         transparent ? "[Transparent]\nSet=1\nColor=" + std::to_string(colour) : std::string();
-    pictures.Save(platform::toAnsi(temporary), 1, platform::toAnsi(converted), options);
+    const QString fileName = name + '.' + extension;
+    const bool saved = SavePictureFile(pictures, temporary, 1, fileName, options);
     pictures.Stop();
     QFile::remove(temporary);
-    const QString fileName = name + '.' + extension;
-    QFile picture(converted);
-    const bool saved = picture.open(QIODevice::ReadOnly) &&
-                       platform::saveFileAtomically(fileName, picture.readAll());
-    picture.remove();
     return saved ? fileName : QString();
 }
 

@@ -1,0 +1,23 @@
+#include "PictureFileSave.h"
+
+#include "GestPict.h"
+
+#include "AtomicFile.h"
+#include "CodePage.h"
+#include "ProcessTempFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool SavePictureFile(const TGestPict& pictures, const QString& source, std::uint16_t frameCount,
+                     const QString& destination, const std::string& options) {
+    // The library chooses the format by the extension, which the temporary keeps.
+    const QString converted = platform::processTempFileName(QFileInfo(destination).suffix());
+    const bool converts =
+        pictures.Save(platform::toAnsi(source), frameCount, platform::toAnsi(converted), options);
+    QFile picture(converted);
+    const bool saved = converts && picture.open(QIODevice::ReadOnly) &&
+                       platform::saveFileAtomically(destination, picture.readAll());
+    picture.remove();
+    return saved;
+}

@@ -1,0 +1,132 @@
+#include "SampleWindows.h"
+#include "WindowFixture.h"
+
+#include "CodePage.h"
+#include "GestPict.h"
+#include "ProcessTempFolder.h"
+#include "shell/output/SaveWindow.h"
+#include "windows/framework/FormMDITmpl.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int pictureFolder = 2;
+
+// Past the limit every modal window still up is rejected and the test fails,
+// so that a save waiting for an answer nobody gives cannot hang the run.
+class ModalTimeLimit {
+public:
+    explicit ModalTimeLimit(int seconds) {
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a modal window stayed up: " << dialog->metaObject()->className();
+                dialog->reject();
+            }
+        });
+        QTimer::singleShot(seconds * 1000, &timer_, [this] { timer_.start(100); });
+    }
+
+private:
+    QTimer timer_;
+};
+
+// A sample window saved as a picture through the main window's command,
+// under its own title in the language of its pages, as the dialog proposes.
+class SaveAsPicture : public frameworktest::SampleWindows {
+protected:
+    void SetUp() override {
+        SampleWindows::SetUp();
+        output_ = std::make_unique<CSaveWindow>(&main_, *area_, *environment_->settings,
+                                                *environment_->language, nullptr);
+        OpenLeague("es-2025-26.chp");
+    }
+    void TearDown() override {
+        output_.reset();
+        SampleWindows::TearDown();
+    }
+    static QStringList temporaryFiles() {
+        return QDir(platform::processTempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+    // The last matchday's results in the language, the only window open;
+    // answers its title as a file name.
+    QString OpenTitledIn(const char* language) {
+        for (QMdiSubWindow* frame : area_->subWindowList())
+            delete frame;
+        frameworktest::selectLanguage(*environment_->language, language);
+        window_ = Open(1, {1, 38});
+        if (!window_) {
+            ADD_FAILURE() << "no window in " << language;
+            return {};
+        }
+        return window_->Titre_Fenetre().simplified().replace('/', '_');
+    }
+
+    std::unique_ptr<CSaveWindow> output_;
+    TFormMDITmpl* window_ = nullptr;
+};
+
+TEST_F(SaveAsPicture, APictureIsWrittenUnderTheTitleAsNamedInEveryLanguage) {
+    const struct {
+        const char* language;
+        const char* extension;
+        const char* format;
+    } cases[] = {
+        {"brezolgr", "png", "png"}, {"brezolgr", "gif", "gif"}, {"brezolfr", "jpg", "jpeg"}};
+    const QStringList leftBefore = temporaryFiles();
+    for (const auto& c : cases) {
+        const QString folder =
+            folder_.filePath(QStringLiteral("%1-%2").arg(c.language, c.extension));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        environment_->settings->SetFolder(pictureFolder, folder);
+        const QString name = OpenTitledIn(c.language) + '.' + c.extension;
+        const std::string where = name.toStdString();
+        const ModalTimeLimit limit(20);
+        commandstest::MessageBoxes told;
+        commandstest::answerNextSaveDialog(folder + '/' + name);
+        output_->SaveActiveWindowAsPicture();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{name}) << where;
+        QImageReader reader(folder + '/' + name);
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), QByteArray(c.format)) << where;
+        EXPECT_FALSE(reader.read().isNull()) << where;
+        EXPECT_TRUE(told.texts.isEmpty()) << where;
+        EXPECT_EQ(temporaryFiles(), leftBefore) << where;
+        EXPECT_FALSE(platform::isAscii(name)) << where << ": a title of ASCII proves nothing";
+    }
+}
+
+// A picture the library cannot write, or one that cannot be put in place, is
+// told as a file not written, and nothing of it stays behind.
+TEST_F(SaveAsPicture, APictureNotWrittenIsToldAndLeavesNoTemporaryFile) {
+    const QString name = OpenTitledIn("brezolgr");
+    const TGestPict pictures(1, 1, 0);
+    ASSERT_TRUE(pictures.IsValid());
+    const QString cases[] = {
+        folder_.filePath(QStringLiteral("no such folder/") + name + QStringLiteral(".png")),
+        folder_.filePath(name + QStringLiteral(".unknown")),
+    };
+    const QStringList leftBefore = temporaryFiles();
+    ASSERT_NE(window_, nullptr);
+    for (const QString& file : cases) {
+        const ModalTimeLimit limit(20);
+        commandstest::MessageBoxes told;
+        pictures.Start(&main_);
+        output_->SaveWindowAsPicture(*window_, file, pictures, false);
+        pictures.Stop();
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+        ASSERT_EQ(told.texts.size(), 1) << file.toStdString();
+        EXPECT_TRUE(told.texts[0].contains(file)) << told.texts[0].toStdString();
+        EXPECT_EQ(temporaryFiles(), leftBefore) << file.toStdString();
+    }
+}
+
+} // namespace
