@@ -1,14 +1,13 @@
 #include "MarkedTempFolder.h"
+#include "KilledChild.h"
 #include "TempFolder.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -40,23 +39,11 @@ private:
 
 // The folder of a process killed while it ran.
 QString folderOfAKilledProcess() {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const platform::MarkedTempFolder folder;
-        const QByteArray path = QFile::encodeName(folder.path());
-        (void)!::write(pipe[1], path.constData(), std::size_t(path.size()));
-        ::raise(SIGKILL);
-    }
-    ::close(pipe[1]);
-    char path[4096] = {};
-    const ssize_t got = ::read(pipe[0], path, sizeof(path) - 1);
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return got > 0 && WIFSIGNALED(status) ? QFile::decodeName(path) : QString();
+    return testsupport::textOfAKilledChild([] {
+        // Kept until the kill, as a live process keeps it.
+        static const platform::MarkedTempFolder folder;
+        return folder.path();
+    });
 }
 
 TEST(MarkedTempFolder, OnlyTheFoldersOfProcessesGoneAreRemoved) {
