@@ -1,12 +1,15 @@
 #include "MarkedTempFolder.h"
 
+#include "FolderEntries.h"
 #include "SaveTemporary.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -16,19 +19,51 @@ constexpr char markName[] = ".owner";
 // The mark is made under this name and takes its own once locked, so that a
 // folder's mark is never seen unlocked while its process lives.
 constexpr char newMarkName[] = ".owner-new";
-
-QString namePrefix() {
-    return QCoreApplication::applicationName() + QLatin1Char('-');
-}
+// QTemporaryDir, like mkdtemp, puts six letters or digits for "XXXXXX".
+constexpr char randomPart[] = "XXXXXX";
+constexpr qsizetype randomLength = sizeof(randomPart) - 1;
 
 QByteArray encodedPath(const QString& folder, const char* name) {
     return QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(name));
 }
 
+bool isLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Exactly a folder name the maker would give: its name in its own letter
+// case, "-", then the random part.
+bool isMadeUnder(const QByteArray& entry, const QByteArray& prefix) {
+    return entry.size() == prefix.size() + randomLength && entry.startsWith(prefix) &&
+           std::all_of(entry.cbegin() + prefix.size(), entry.cend(), isLetterOrDigit);
+}
+
+// Removes a folder of the open base when it is this user's and its mark is
+// held by nobody; the mark stays locked until the folder is gone.
+void removeIfAbandoned(int base, const QByteArray& name) {
+    const int folder =
+        ::openat(base, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    struct stat status {};
+    const int mark = ::fstat(folder, &status) == 0 && status.st_uid == ::geteuid()
+                         ? openAbandoned(folder, markName)
+                         : -1;
+    if (mark >= 0) {
+        removeContents(folder);
+        ::unlinkat(base, name.constData(), AT_REMOVEDIR);
+        ::close(mark);
+    }
+    ::close(folder);
+}
+
 } // namespace
 
 MarkedTempFolder::MarkedTempFolder()
-    : root_(QDir::tempPath() + QLatin1Char('/') + namePrefix() + QStringLiteral("XXXXXX")) {
+    : MarkedTempFolder(QDir::tempPath(), QCoreApplication::applicationName()) {}
+
+MarkedTempFolder::MarkedTempFolder(const QString& base, const QString& name)
+    : root_(QDir(base).filePath(name + QLatin1Char('-') + QLatin1String(randomPart))) {
     if (!root_.isValid())
         return;
     const QByteArray made = encodedPath(root_.path(), newMarkName);
@@ -38,9 +73,10 @@ MarkedTempFolder::MarkedTempFolder()
         ::close(mark_);
         mark_ = -1;
     }
-    // Its users find in it only what they put there.
+    // Its users find in it only what they put there, and it is as private
+    // as the folder it lies in.
     path_ = root_.filePath(QStringLiteral("files"));
-    QDir().mkdir(path_);
+    QDir().mkdir(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 MarkedTempFolder::~MarkedTempFolder() {
@@ -48,25 +84,20 @@ MarkedTempFolder::~MarkedTempFolder() {
         ::close(mark_);
 }
 
+void removeAbandonedTempFolders(const QString& base, const QString& name) {
+    const int folder =
+        ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    const QByteArray prefix = QFile::encodeName(name + QLatin1Char('-'));
+    for (const QByteArray& entry : entryNames(folder))
+        if (isMadeUnder(entry, prefix))
+            removeIfAbandoned(folder, entry);
+    ::close(folder);
+}
+
 void removeAbandonedTempFolders() {
-    const QDir temp(QDir::tempPath());
-    const QFileInfoList folders =
-        temp.entryInfoList({namePrefix() + QStringLiteral("??????")},
-                           QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& folder : folders) {
-        if (folder.ownerId() != ::geteuid())
-            continue;
-        const int opened = ::open(QFile::encodeName(folder.filePath()).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-        if (opened < 0)
-            continue;
-        const int mark = openAbandoned(opened, markName);
-        ::close(opened);
-        if (mark < 0)
-            continue;
-        QDir(folder.filePath()).removeRecursively();
-        ::close(mark);
-    }
+    removeAbandonedTempFolders(QDir::tempPath(), QCoreApplication::applicationName());
 }
 
 } // namespace platform

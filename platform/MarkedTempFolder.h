@@ -5,16 +5,20 @@
 namespace platform {
 
 // A private temporary folder, empty when made. It lies in a folder named
-// after the application in the system's temporary folder, beside a mark its
+// after its maker, a name, "-" and six letters or digits, beside a mark its
 // process keeps locked while it lives. The lock goes with the process,
 // however it ends: a folder whose mark nobody holds belongs to a process that
 // no longer runs.
 class MarkedTempFolder {
 public:
+    // Named after the application, in the system's temporary folder.
     MarkedTempFolder();
+    // Named `name`, in the folder `base`.
+    MarkedTempFolder(const QString& base, const QString& name);
     ~MarkedTempFolder();
     MarkedTempFolder(const MarkedTempFolder&) = delete;
     MarkedTempFolder& operator=(const MarkedTempFolder&) = delete;
+    // Empty when its folder could not be made.
     QString path() const { return path_; }
 
 private:
@@ -24,8 +28,11 @@ private:
     int mark_ = -1;
 };
 
-// Removes this user's temporary folders of the application whose process no
-// longer runs; a folder without a mark, or another user's, is left alone.
+// Removes this user's folders of `base` made under `name` whose process no
+// longer runs, whole, whatever names they hold; a folder without a mark, or
+// another user's, is left alone, and so is every other name.
+void removeAbandonedTempFolders(const QString& base, const QString& name);
+// Those of the application in the system's temporary folder.
 void removeAbandonedTempFolders();
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "PendingSets.h"
 
+#include "FolderEntries.h"
 #include "IniFile.h"
 #include "SaveTemporary.h"
 
@@ -7,6 +8,7 @@
 #include <fcntl.h>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -21,16 +23,27 @@ QString notesFolder() {
     return key.left(key.lastIndexOf(u'.'));
 }
 
-int openFolder(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The notes are kept only in a folder of their own: a link in its place,
+// which may lead to any folder, is neither read nor written through.
+int openNotesFolder() {
+    return ::open(QFile::encodeName(notesFolder()).constData(),
+                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// The contents of an open file, up to one byte beyond the largest note.
-QByteArray readNote(int fd) {
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return QByteArray();
-    return file.read(largestNote + 1);
+// A note names its folder by its absolute path, as it was written: anything
+// else, a relative path above all, would lead the start to other folders.
+bool isNotedFolder(const QByteArray& note) {
+    return note.size() <= largestNote && note.startsWith('/') && !note.contains('\0');
+}
+
+// Removes a note unless its name no longer leads to the file that was read.
+void removeNote(int notes, const QByteArray& name, int note) {
+    struct stat opened {
+    }, named{};
+    if (::fstat(note, &opened) == 0 &&
+        ::fstatat(notes, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
+        ::unlinkat(notes, name.constData(), 0);
 }
 
 bool writeNote(int fd, const QByteArray& bytes) {
@@ -44,7 +57,7 @@ bool writeNote(int fd, const QByteArray& bytes) {
 PendingSetNote::PendingSetNote(const QString& folder) {
     if (!QDir().mkpath(notesFolder()))
         return;
-    notes_ = openFolder(notesFolder());
+    notes_ = openNotesFolder();
     if (notes_ < 0)
         return;
     note_ = createNamedTemporary(notes_, name_);
@@ -68,18 +81,21 @@ void PendingSetNote::done() {
 }
 
 void finishPendingSets() {
-    const int notes = openFolder(notesFolder());
+    const int notes = openNotesFolder();
     if (notes < 0)
         return;
-    for (const QString& entry : QDir(notesFolder()).entryList(QDir::Files | QDir::Hidden)) {
-        const QByteArray name = QFile::encodeName(entry);
+    // Only files of the notes' own pattern are notes; openAbandoned takes
+    // regular files alone, never through a link.
+    for (const QByteArray& name : entryNames(notes)) {
+        if (!isTemporaryName(name.constData()))
+            continue;
         const int note = openAbandoned(notes, name.constData());
         if (note < 0)
             continue;
-        const QByteArray folder = readNote(note);
-        if (folder.size() <= largestNote)
+        const QByteArray folder = readAtMost(note, largestNote + 1);
+        if (isNotedFolder(folder))
             removeStaleTemporaries(QFile::decodeName(folder));
-        ::unlinkat(notes, name.constData(), 0);
+        removeNote(notes, name, note);
         ::close(note);
     }
     ::close(notes);

@@ -1,8 +1,10 @@
 #include "SaveTemporary.h"
 
+#include "FolderEntries.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <QFile>
 #include <QRandomGenerator>
@@ -18,22 +20,11 @@ constexpr char prefix[] = ".brz";
 constexpr char setSuffix[] = ".set";
 constexpr std::size_t setSuffixLength = sizeof(setSuffix) - 1;
 // Far more than the names of any set.
-constexpr std::size_t largestSetRecord = 1 << 20;
+constexpr qsizetype largestSetRecord = 1 << 20;
 constexpr std::size_t prefixLength = sizeof(prefix) - 1;
 constexpr std::size_t randomLength = 6;
 constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int attempts = 100;
-
-bool isTemporaryName(const char* name) {
-    if (std::strncmp(name, prefix, prefixLength) != 0 ||
-        std::strlen(name) != prefixLength + randomLength)
-        return false;
-    for (const char* c = name + prefixLength; *c; ++c) {
-        if (!std::strchr(letters, *c))
-            return false;
-    }
-    return true;
-}
 
 bool isSetRecordName(const char* name) {
     const std::size_t length = std::strlen(name);
@@ -48,27 +39,13 @@ bool isPlainName(const QByteArray& name) {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/');
 }
 
-QByteArray readRecord(int fd) {
-    QByteArray bytes;
-    char buffer[4096];
-    while (bytes.size() < qsizetype(largestSetRecord)) {
-        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    return bytes;
-}
-
 // Completes the set of a record whose saver is gone: every temporary it
 // lists replaces its target (one already renamed is no longer there).
 void finishIfStale(int folder, const char* name) {
     const int fd = openAbandoned(folder, name);
     if (fd < 0)
         return;
-    const QList<QByteArray> names = readRecord(fd).split('\0');
+    const QList<QByteArray> names = readAtMost(fd, largestSetRecord).split('\0');
     for (qsizetype i = 0; i + 1 < names.size(); i += 2) {
         if (isTemporaryName(names[i].constData()) && isPlainName(names[i + 1]))
             ::renameat(folder, names[i].constData(), folder, names[i + 1].constData());
@@ -87,6 +64,32 @@ void removeIfStale(int folder, const char* name) {
 }
 
 } // namespace
+
+bool isTemporaryName(const char* name) {
+    if (std::strncmp(name, prefix, prefixLength) != 0 ||
+        std::strlen(name) != prefixLength + randomLength)
+        return false;
+    for (const char* c = name + prefixLength; *c; ++c) {
+        if (!std::strchr(letters, *c))
+            return false;
+    }
+    return true;
+}
+
+QByteArray readAtMost(int fd, qsizetype largest) {
+    QByteArray bytes;
+    char buffer[4096];
+    while (bytes.size() < largest) {
+        const ssize_t got =
+            ::read(fd, buffer, std::min(sizeof(buffer), std::size_t(largest - bytes.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
 
 QByteArray setRecordName(const QByteArray& temporaryName) {
     return temporaryName + setSuffix;
@@ -134,24 +137,13 @@ int createNamedTemporary(int folder, QByteArray& name) {
 }
 
 void removeStaleTemporaries(int folder) {
-    const int listed = ::dup(folder);
-    if (listed < 0)
-        return;
-    DIR* entries = ::fdopendir(listed);
-    if (!entries) {
-        ::close(listed);
-        return;
-    }
-    // The copy shares the folder's reading position, which an earlier pass moved.
-    ::rewinddir(entries);
     std::vector<QByteArray> records, temporaries;
-    while (const dirent* entry = ::readdir(entries)) {
-        if (isSetRecordName(entry->d_name))
-            records.emplace_back(entry->d_name);
-        else if (isTemporaryName(entry->d_name))
-            temporaries.emplace_back(entry->d_name);
+    for (const QByteArray& name : entryNames(folder)) {
+        if (isSetRecordName(name.constData()))
+            records.push_back(name);
+        else if (isTemporaryName(name.constData()))
+            temporaries.push_back(name);
     }
-    ::closedir(entries);
     // The records first: the temporaries they list are part of a saved set.
     for (const QByteArray& record : records)
         finishIfStale(folder, record.constData());

@@ -14,6 +14,8 @@ namespace platform {
 
 // A fresh temporary name; not yet checked against the folder.
 QByteArray newTemporaryName();
+// Whether a name is of the temporaries' pattern.
+bool isTemporaryName(const char* name);
 
 // Creates a named temporary in the open folder, locked, writable, and answers
 // its descriptor (-1 with errno on failure) with its name in `name`.
@@ -23,6 +25,10 @@ int createNamedTemporary(int folder, QByteArray& name);
 // saver holds: the descriptor, holding the lock, or -1 when the file is gone
 // or still held.
 int openAbandoned(int folder, const char* name);
+
+// The contents of an open file, read up to `largest` bytes: what is kept
+// grows with what the reads give, whatever size the file claims.
+QByteArray readAtMost(int fd, qsizetype largest);
 
 // The name of the record of a set of files being saved, made from a
 // temporary's name: it lists pairs of temporary and target names, each name

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "ExportCall.h"
+#include "MarkedTempFolder.h"
 #include "ProcessTempFolder.h"
 #include "ProgramFolder.h"
 
@@ -9,13 +10,14 @@
 #include <memory>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace dllfolders {
 
 namespace {
 
-const QString privateFolderTemplate = QStringLiteral("brezolleagues-XXXXXX");
+// Marked as this process's, so that a later start removes the folders of
+// runs that were killed (a wizard's work folder may hold a large league).
+const QString privateFolderName = QStringLiteral("brezolleagues");
 const QString systemTemporaryFolder = QStringLiteral("/tmp/");
 // Room left in a host buffer for the file names of downloads and reports.
 constexpr std::size_t fileNameRoom = 64;
@@ -26,11 +28,11 @@ QString usable(const QString& candidate) {
 
 // One private folder per base, removed when the library unloads.
 QString privateFolderIn(const QString& base) {
-    static std::map<QString, std::unique_ptr<QTemporaryDir>> folders;
+    static std::map<QString, std::unique_ptr<platform::MarkedTempFolder>> folders;
     auto& folder = folders[base];
-    if (!folder || !folder->isValid() || !FolderExists(folder->path()))
-        folder = std::make_unique<QTemporaryDir>(base + privateFolderTemplate);
-    return folder->isValid() ? WithTrailingBackslash(folder->path()) : QString();
+    if (!folder || !FolderExists(folder->path()))
+        folder = std::make_unique<platform::MarkedTempFolder>(base, privateFolderName);
+    return FolderExists(folder->path()) ? WithTrailingBackslash(folder->path()) : QString();
 }
 
 } // namespace
@@ -62,6 +64,13 @@ QString GetTemporaryBase() {
 
 QString GetTemporaryFolder() {
     return privateFolderIn(GetTemporaryBase());
+}
+
+void RemoveAbandonedFolders() {
+    const QString base = GetTemporaryBase();
+    platform::removeAbandonedTempFolders(base, privateFolderName);
+    if (base != systemTemporaryFolder)
+        platform::removeAbandonedTempFolders(systemTemporaryFolder, privateFolderName);
 }
 
 QString GetDownloadFolder() {

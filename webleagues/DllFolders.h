@@ -18,6 +18,9 @@ QString GetTemporaryFolder();
 QString GetDownloadFolder();
 // The folder the private one is made in, expanded to a full path.
 QString GetTemporaryBase();
+// Removes the private folders of runs that no longer run, from the folders
+// they are made in.
+void RemoveAbandonedFolders();
 
 bool FolderExists(const QString& path);
 // The path with "/" appended, unless it is empty or ends with one.

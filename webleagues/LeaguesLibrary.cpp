@@ -1,6 +1,7 @@
 #include "LeaguesLibrary.h"
 
 #include "CodePage.h"
+#include "DllFolders.h"
 #include "FrmAutoDownload.h"
 #include "FrmConfig.h"
 #include "FrmWizardConfig.h"
@@ -21,7 +22,8 @@ TLeaguesLibrary& leaguesLibrary() {
 }
 
 void TLeaguesLibrary::Start(QWidget* hostWindow, const QString& settingsKey) {
-    ++startCount_;
+    if (++startCount_ == 1)
+        dllfolders::RemoveAbandonedFolders();
     hostWindow_ = hostWindow;
     settingsKey_ = settingsKey;
     if (!langMgr_)

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,7 +189,8 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
     }
     ~PrivateConfiguration() { qputenv("XDG_CONFIG_HOME", saved_); }
-    QStringList notes() const { return allEntries(folder_.filePath("Brezolant/PendingSets")); }
+    QString notesFolder() const { return folder_.filePath("Brezolant/PendingSets"); }
+    QStringList notes() const { return allEntries(notesFolder()); }
 
 private:
     testsupport::TempFolder folder_;
@@ -322,4 +325,74 @@ TEST(AtomicFileSet, ASetCutBetweenItsReplacementsIsFinishedAtTheNextStart) {
     EXPECT_EQ(contentsOf(folder.path()), fresh);
     EXPECT_EQ(allEntries(folder.path()), setNames);
     EXPECT_TRUE(configuration.notes().isEmpty());
+}
+
+namespace {
+
+// A stale temporary in a folder, and whether it is still there.
+class StaleTemporary {
+public:
+    StaleTemporary() : path_(folder_.write(".brzStale1", "left by a crash")) {}
+    QString folder() const { return folder_.path(); }
+    bool left() const { return QFile::exists(path_); }
+
+private:
+    testsupport::TempFolder folder_;
+    QString path_;
+};
+
+} // namespace
+
+TEST(PendingSets, TheStartReadsAndRemovesOnlyItsOwnNotes) {
+    const PrivateConfiguration configuration;
+    const QString notes = configuration.notesFolder();
+    ASSERT_TRUE(QDir().mkpath(notes));
+    const StaleTemporary noted, other;
+    const QByteArray otherFolder = QFile::encodeName(other.folder());
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(notes + u'/' + QLatin1String(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    // Notes: one of a folder, one of a relative folder (the working folder
+    // here), and one too long to be a folder's name.
+    ASSERT_TRUE(write(".brzNoted1", QFile::encodeName(noted.folder())));
+    ASSERT_TRUE(write(".brzDotted", "."));
+    ASSERT_TRUE(write(".brzLong01", otherFolder + '/' + QByteArray(1 << 16, 'x')));
+    // Not notes, naming the other folder all the same: other names, a link
+    // and a FIFO of a note's name.
+    ASSERT_TRUE(write("README.txt", otherFolder));
+    ASSERT_TRUE(write("notes.bak", otherFolder));
+    const testsupport::TempFolder elsewhere;
+    const QString linked = elsewhere.write("note", otherFolder);
+    ASSERT_TRUE(QFile::link(linked, notes + "/.brzLinked"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(notes + "/.brzAFifo1").constData(), 0600), 0);
+
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(other.folder()));
+    platform::finishPendingSets();
+    QDir::setCurrent(working);
+    EXPECT_FALSE(noted.left());
+    EXPECT_TRUE(other.left());
+    EXPECT_EQ(configuration.notes(),
+              (QStringList{".brzAFifo1", ".brzLinked", "README.txt", "notes.bak"}));
+    EXPECT_EQ(testsupport::readFile(linked), otherFolder);
+}
+
+TEST(PendingSets, ALinkInThePlaceOfTheNotesFolderIsLeftAlone) {
+    const PrivateConfiguration configuration;
+    const StaleTemporary other;
+    const testsupport::TempFolder linked;
+    linked.write(".brzNoted1", QFile::encodeName(other.folder()));
+    linked.write("photo.jpg", "the user's");
+    const QStringList before = allEntries(linked.path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(configuration.notesFolder()).path()));
+    ASSERT_TRUE(QFile::link(linked.path(), configuration.notesFolder()));
+
+    platform::finishPendingSets();
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), {"lge", "1", "2"})));
+    EXPECT_EQ(contentsOf(folder.path()), (QList<QByteArray>{"lge", "1", "2"}));
+    EXPECT_TRUE(other.left());
+    EXPECT_EQ(allEntries(linked.path()), before);
+    EXPECT_TRUE(QFileInfo(configuration.notesFolder()).isSymLink());
 }

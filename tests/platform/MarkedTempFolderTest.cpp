@@ -1,12 +1,13 @@
 #include "MarkedTempFolder.h"
+#include "KilledChild.h"
 #include "TempFolder.h"
 
-#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,23 +39,11 @@ private:
 
 // The folder of a process killed while it ran.
 QString folderOfAKilledProcess() {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const platform::MarkedTempFolder folder;
-        const QByteArray path = QFile::encodeName(folder.path());
-        (void)!::write(pipe[1], path.constData(), std::size_t(path.size()));
-        ::raise(SIGKILL);
-    }
-    ::close(pipe[1]);
-    char path[4096] = {};
-    const ssize_t got = ::read(pipe[0], path, sizeof(path) - 1);
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return got > 0 && WIFSIGNALED(status) ? QFile::decodeName(path) : QString();
+    return testsupport::textOfAKilledChild([] {
+        // Kept until the kill, as a live process keeps it.
+        static const platform::MarkedTempFolder folder;
+        return folder.path();
+    });
 }
 
 TEST(MarkedTempFolder, OnlyTheFoldersOfProcessesGoneAreRemoved) {
@@ -63,6 +52,12 @@ TEST(MarkedTempFolder, OnlyTheFoldersOfProcessesGoneAreRemoved) {
     ASSERT_FALSE(killed.isEmpty());
     ASSERT_TRUE(QDir(killed).exists());
     QFile(killed + "/left.bmp").open(QIODevice::WriteOnly);
+    // Names that decode to no text go with the rest.
+    const QByteArray undecodable = QFile::encodeName(killed) + "/\xff\xfe";
+    ASSERT_EQ(::mkdir(undecodable.constData(), 0700), 0);
+    const int file = ::creat((undecodable + "/\xff.bmp").constData(), 0600);
+    ASSERT_GE(file, 0);
+    ::close(file);
     const platform::MarkedTempFolder live;
     EXPECT_EQ(QDir(live.path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -70,14 +65,19 @@ TEST(MarkedTempFolder, OnlyTheFoldersOfProcessesGoneAreRemoved) {
         << "the folder holds only what its users put there";
     const QString liveRoot = QFileInfo(live.path()).path();
     ASSERT_TRUE(QFile::exists(liveRoot + "/.owner")) << "a live folder is marked";
-    // Folders that cannot tell whose they are: one being made, another
-    // program's, and a file.
+    // Folders that cannot tell whose they are: one being made, and a file;
+    // folders marked but of names the application does not make.
     const QDir folder(temp.path());
-    ASSERT_TRUE(folder.mkdir("Brezolant-unmark") && folder.mkdir("Another-marked"));
-    QFile(temp.path() + "/Another-marked/.owner").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(folder.mkdir("Brezolant-unmark"));
     QFile(temp.path() + "/Brezolant-isfile").open(QIODevice::WriteOnly);
-    QStringList kept = {"Another-marked", "Brezolant-isfile", "Brezolant-unmark",
-                        QDir(liveRoot).dirName()};
+    const QStringList othersMarked = {"Another-marked",   "brezolant-abcdef",  "BREZOLANT-abcdef",
+                                      "Brezolant-.hidde", "Brezolant-abcdefg", "Brezolant-abc-ef"};
+    for (const QString& name : othersMarked) {
+        ASSERT_TRUE(folder.mkdir(name));
+        ASSERT_TRUE(QFile(temp.path() + u'/' + name + "/.owner").open(QIODevice::WriteOnly));
+    }
+    QStringList kept = othersMarked + QStringList{"Brezolant-isfile", "Brezolant-unmark",
+                                                  QDir(liveRoot).dirName()};
     kept.sort();
 
     platform::removeAbandonedTempFolders();
@@ -85,6 +85,18 @@ TEST(MarkedTempFolder, OnlyTheFoldersOfProcessesGoneAreRemoved) {
     EXPECT_EQ(temp.entries(), kept);
     platform::removeAbandonedTempFolders();
     EXPECT_EQ(temp.entries(), kept) << "a live process's folder stays at every sweep";
+}
+
+TEST(MarkedTempFolder, AnotherUsersFolderIsLeftAlone) {
+    const TempFolderOfTest temp;
+    const QString files = folderOfAKilledProcess();
+    ASSERT_FALSE(files.isEmpty());
+    const QString killed = QFileInfo(files).path();
+    constexpr uid_t anotherUser = 4242;
+    if (::chown(QFile::encodeName(killed).constData(), anotherUser, anotherUser) != 0)
+        GTEST_SKIP() << "only root gives a folder to another user";
+    platform::removeAbandonedTempFolders();
+    EXPECT_TRUE(QFileInfo::exists(killed + "/.owner"));
 }
 
 } // namespace

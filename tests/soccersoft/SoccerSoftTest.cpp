@@ -5,6 +5,7 @@
 #include "PluginParameters.h"
 #include "Records.h"
 
+#include "FileSizeLimit.h"
 #include "TestPaths.h"
 
 #include <QDir>
@@ -403,6 +404,22 @@ TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
                                                                     QLatin1String(missing))))});
         EXPECT_TRUE(Leagues().isEmpty());
     }
+    // A league file the data folder cannot take, on a full disk: named, and
+    // nothing is left of it.
+    Import(SmallSeason());
+    ASSERT_EQ(Leagues().size(), 1);
+    const QString league = DataFolder() + u'/' + Leagues().front();
+    ASSERT_TRUE(QFile::remove(league));
+    answers_.log.clear();
+    {
+        const testsupport::FileSizeLimit full(16);
+        convert_->ImportFolder(std::string(), DataFolderText(),
+                               folder_.filePath(QStringLiteral("season.chp")).toStdString());
+    }
+    EXPECT_EQ(answers_.log,
+              QStringList{ImportError(
+                  QStringLiteral("The league file %1 could not be written.").arg(league))});
+    EXPECT_TRUE(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(SoccerSoft, ACutRecordIsRefusedAsDamaged) {

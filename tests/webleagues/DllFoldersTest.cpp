@@ -1,4 +1,7 @@
 #include "DllFolders.h"
+#include "KilledChild.h"
+#include "LeaguesLibrary.h"
+#include "QtPrinters.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +77,37 @@ TEST(DllFoldersTest, TemporaryFolderIsPrivateAndKept) {
                   (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());
     EXPECT_EQ(dllfolders::GetTemporaryFolder(), folder);
+}
+
+// The private folder of a run killed while a league file lay in its work
+// folder, as the wizard's archive scan leaves it.
+QString folderOfAKilledRun() {
+    return testsupport::textOfAKilledChild([] {
+        const QString folder = dllfolders::GetTemporaryFolder();
+        QDir(folder).mkdir(QStringLiteral("install-abcdef"));
+        QFile league(folder + QStringLiteral("install-abcdef/league.chp"));
+        league.open(QIODevice::WriteOnly);
+        league.write(QByteArray(1 << 16, 'l'));
+        return folder;
+    });
+}
+
+TEST(DllFoldersTest, TheLibrarysStartRemovesTheFoldersOfKilledRuns) {
+    const testsupport::TempFolder tmp, config;
+    const EnvironmentValue a("TMPDIR", tmp.path().toLocal8Bit());
+    const EnvironmentValue b("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString killed = folderOfAKilledRun();
+    ASSERT_FALSE(killed.isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(killed + QStringLiteral("install-abcdef/league.chp")));
+    const QString live = dllfolders::GetTemporaryFolder();
+
+    leaguesLibrary().Start(nullptr, QStringLiteral("BrezolTest\\Sweep"));
+    leaguesLibrary().Stop();
+    EXPECT_TRUE(QFileInfo(live).isDir());
+    const QStringList left =
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, QStringList{QDir(live).absolutePath().section(u'/', -2, -2)})
+        << "the killed run's folder is gone, the live one stays";
 }
 
 TEST(DllFoldersTest, TrailingSeparators) {

@@ -237,12 +237,14 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
                                         {"readme.txt", "text"},
                                         {"UPPER.CHP", france},
                                         {"../evil.chp", france}}));
-    // The private temporary folders, the wizard's work folder among them.
+    // The files of the private temporary folders, the wizard's work folder
+    // among them, but for the marks of the folders themselves.
     const auto temporaryFiles = [&tmp] {
         QStringList found;
         for (QDirIterator it(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
              it.hasNext();)
-            found << it.next();
+            if (const QString file = it.next(); it.fileName() != QStringLiteral(".owner"))
+                found << file;
         return found;
     };
     FormDriver driver;
