@@ -1,12 +1,15 @@
 #include "FlagProc.h"
 #include "FlagFile.h"
+#include "FlagPreview.h"
 #include "GifFixture.h"
 #include "GifPicture.h"
 #include "IniFile.h"
+#include "NonRegularFiles.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
@@ -238,13 +241,14 @@ TEST_F(FlagProcTest, UnreadableFlagFilesGiveNoFlag) {
     const struct {
         const char* name;
         QByteArray bytes;
-    } cases[] = {{"Cut", good.left(50)},
-                 {"Kind", QByteArray(good).replace(0, 1, "\x02")},
-                 {"Zero", QByteArray(good).replace(90, 1, QByteArray(1, '\0'))},
-                 {"Picture", damagedPicture},
-                 {"Bomb", QByteArray(good.left(92)).append(
-                              readFile(testsupport::fixturePath("picture/bomb.bmp")))},
-                 {"Frame too wide", FlagFile::serialize(wideFrame)}};
+    } cases[] = {
+        {"Cut", good.left(50)},
+        {"Kind", QByteArray(good).replace(0, 1, "\x02")},
+        {"Zero", QByteArray(good).replace(90, 1, QByteArray(1, '\0'))},
+        {"Picture", damagedPicture},
+        {"Bomb",
+         QByteArray(good.left(92)).append(readFile(testsupport::fixturePath("picture/bomb.bmp")))},
+        {"Frame too wide", FlagFile::serialize(wideFrame)}};
     for (const auto& bad : cases) {
         QFile file(flags() + bad.name + ".fgc");
         file.open(QIODevice::WriteOnly);
@@ -368,6 +372,48 @@ TEST_F(FlagProcTest, CountryListIsSortedAndNotCleared) {
     EXPECT_EQ(proc->GetCountryListItem(2), "Espagne");
     EXPECT_EQ(proc->GetCountryListItem(3), "France");
     EXPECT_EQ(proc->GetCountryListItem(4), "");
+}
+
+// A picture, flag file or country list that is a device or a FIFO is
+// refused unread: no flag, frame or country, and no wait on the FIFO.
+TEST_F(FlagProcTest, OutsideFilesThatAreNotRegularAreRefusedUnread) {
+    auto proc = open();
+    TFlagPreview preview;
+    const auto created = [&](const QString& path) {
+        return !proc->CreateFlag(QStringLiteral("France"), path, 0).isEmpty();
+    };
+    const auto previewed = [&](const QString& path) {
+        preview.loadPicture(path);
+        return preview.count() > 0;
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> read;
+    } readers[] = {
+        {"flag.gif", created},
+        {"flag.bmp", created},
+        {"flag.gif", previewed},
+        {"flag.bmp", previewed},
+        {"flag.fgc", [&](const QString& path) { return proc->ReadFlagFile(path); }},
+        {"flag.fgc",
+         [&](const QString& path) {
+             proc->SetFlag(QStringLiteral("Italie"), path);
+             return !proc->FileOfCountry(QStringLiteral("Italie")).isEmpty();
+         }},
+        {"countries.txt",
+         [&](const QString& path) {
+             proc->ReadCountryList(path);
+             return proc->GetCountryListCount() > 0;
+         }},
+    };
+    for (const auto& reader : readers) {
+        const TempFolder folder;
+        const testsupport::NonRegularFiles files(folder.path(), reader.name);
+        for (const auto& [kind, path] : files.cases())
+            EXPECT_FALSE(reader.read(path)) << reader.name << " " << kind;
+        EXPECT_FALSE(files.fifoOpened()) << reader.name;
+    }
+    EXPECT_FALSE(QFile::exists(flags() + "France.fgc"));
 }
 
 } // namespace

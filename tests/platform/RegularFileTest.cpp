@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,22 +11,6 @@
 using platform::ReadRefusal;
 
 namespace {
-
-// Caps the process's memory while it lives, so that a read that would not
-// end fails at once instead of taking the machine's memory.
-class MemoryCap {
-public:
-    MemoryCap() {
-        getrlimit(RLIMIT_AS, &saved_);
-        rlimit cap = saved_;
-        cap.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, rlim_t(8) << 30);
-        setrlimit(RLIMIT_AS, &cap);
-    }
-    ~MemoryCap() { setrlimit(RLIMIT_AS, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 // A socket bound to `path`, closed with the object; the name stays.
 class BoundSocket {
@@ -74,7 +57,6 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
         {nonRegular.cases()[0].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
         {nonRegular.cases()[1].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
     };
-    const MemoryCap cap;
     for (const auto& [path, limit, refusal, bytes] : cases) {
         SCOPED_TRACE(path.toStdString());
         platform::ReadFailure failure{ReadRefusal::Failed, "before"};

@@ -1,5 +1,6 @@
 #include "NonRegularFiles.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,23 @@
 
 namespace testsupport {
 
+namespace {
+
+// The bytes of address space the process holds now.
+rlim_t addressSpace() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return rlim_t(statm.readLine().split(' ').value(0).toULongLong()) * rlim_t(::getpagesize());
+}
+
+} // namespace
+
 NonRegularFiles::NonRegularFiles(const QString& folder, const QString& name) {
+    getrlimit(RLIMIT_AS, &memory_);
+    rlimit cap = memory_;
+    cap.rlim_cur = std::min(memory_.rlim_cur, addressSpace() + (rlim_t(2) << 30));
+    setrlimit(RLIMIT_AS, &cap);
     const QDir base(folder);
     for (const char* kind : {"zero", "fifo"}) {
         EXPECT_TRUE(base.mkpath(QLatin1String(kind)));
@@ -35,6 +52,7 @@ NonRegularFiles::NonRegularFiles(const QString& folder, const QString& name) {
 NonRegularFiles::~NonRegularFiles() {
     done_ = true;
     watchdog_.join();
+    setrlimit(RLIMIT_AS, &memory_);
 }
 
 } // namespace testsupport

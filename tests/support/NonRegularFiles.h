@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <QString>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace testsupport {
 //
 // While the object lives, a reader that opens the FIFO is let go (a writer
 // opens and closes it), so that a test fails rather than hangs; fifoOpened()
-// tells it happened.
+// tells it happened. The process's memory is capped meanwhile (2 GiB past
+// what it holds), so that a reader taking /dev/zero for a file fails at once
+// rather than takes the machine's memory.
 class NonRegularFiles {
 public:
     struct Case {
@@ -34,6 +37,7 @@ private:
     std::atomic<bool> done_{false};
     std::atomic<bool> fifoOpened_{false};
     std::thread watchdog_;
+    rlimit memory_{};
 };
 
 } // namespace testsupport
