@@ -51,6 +51,11 @@ protected:
                                            const std::vector<std::optional<QString>>& folders);
     // A foreign file of the test's folder.
     QString WriteForeign(const QString& name, const QByteArray& text) const;
+    // Imports a link to /dev/zero and a FIFO named `name` (see
+    // NonRegularFiles): each must end with the one box naming it as no file
+    // of `program` (after the converter's dialog, if it asks first), unread
+    // and without waiting, the data folder left empty.
+    void ExpectNonRegularFilesRefused(const QString& name, const QString& program);
 
     plugin::TDataInterface& data() { return convert_->data(); }
 
