@@ -9,6 +9,7 @@
 #include <ProgramFolder.h>
 #include <QDir>
 #include <QFile>
+#include <RegularFile.h>
 
 namespace data {
 namespace {
@@ -81,10 +82,12 @@ std::optional<XmlDocument::Error> XmlDocument::load(const QString& fileName, con
         document_ = nullptr;
     }
     // Read here, so that a name is never taken for a URL.
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{0, file.errorString().toStdString()};
-    const QByteArray bytes = file.readAll();
+    platform::ReadFailure failure;
+    const std::optional<QByteArray> read =
+        platform::readRegularFile(fileName, platform::noReadLimit, &failure);
+    if (!read)
+        return Error{0, failure.message.toStdString()};
+    const QByteArray& bytes = *read;
     const QByteArray url = QFile::encodeName(fileName);
 
     ErrorCapture errors;
@@ -208,8 +211,9 @@ std::string text(const xmlNode* node) {
     const std::string_view utf8(content ? reinterpret_cast<const char*>(content) : "");
     // ASCII is its own Windows-1252 text: most texts need no conversion.
     std::string converted =
-        platform::isAscii(utf8) ? std::string(utf8)
-              : platform::toAnsi(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+        platform::isAscii(utf8)
+            ? std::string(utf8)
+            : platform::toAnsi(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     xmlFree(content);
     return converted;
 }

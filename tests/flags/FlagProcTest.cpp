@@ -9,7 +9,6 @@
 #include "TempFolder.h"
 #include "TestPaths.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
@@ -386,10 +385,7 @@ TEST_F(FlagProcTest, OutsideFilesThatAreNotRegularAreRefusedUnread) {
         preview.loadPicture(path);
         return preview.count() > 0;
     };
-    const struct {
-        const char* name;
-        std::function<bool(const QString&)> read;
-    } readers[] = {
+    testsupport::expectEachRefusesNonRegularFiles({
         {"flag.gif", created},
         {"flag.bmp", created},
         {"flag.gif", previewed},
@@ -405,14 +401,7 @@ TEST_F(FlagProcTest, OutsideFilesThatAreNotRegularAreRefusedUnread) {
              proc->ReadCountryList(path);
              return proc->GetCountryListCount() > 0;
          }},
-    };
-    for (const auto& reader : readers) {
-        const TempFolder folder;
-        const testsupport::NonRegularFiles files(folder.path(), reader.name);
-        for (const auto& [kind, path] : files.cases())
-            EXPECT_FALSE(reader.read(path)) << reader.name << " " << kind;
-        EXPECT_FALSE(files.fifoOpened()) << reader.name;
-    }
+    });
     EXPECT_FALSE(QFile::exists(flags() + "France.fgc"));
 }
 

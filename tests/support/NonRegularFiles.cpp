@@ -1,4 +1,5 @@
 #include "NonRegularFiles.h"
+#include "TempFolder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +48,16 @@ NonRegularFiles::NonRegularFiles(const QString& folder, const QString& name) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
+}
+
+void expectEachRefusesNonRegularFiles(const std::vector<OutsideReader>& readers) {
+    for (const OutsideReader& reader : readers) {
+        const TempFolder outside;
+        const NonRegularFiles files(outside.path(), QLatin1String(reader.name));
+        for (const auto& [kind, path] : files.cases())
+            EXPECT_FALSE(reader.read(path)) << reader.name << " " << kind;
+        EXPECT_FALSE(files.fifoOpened()) << reader.name;
+    }
 }
 
 NonRegularFiles::~NonRegularFiles() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <QString>
 #include <sys/resource.h>
 #include <thread>
@@ -39,5 +40,15 @@ private:
     std::thread watchdog_;
     rlimit memory_{};
 };
+
+// A reader of outside input: true when it took the file at the path.
+struct OutsideReader {
+    const char* name; // of the file it reads
+    std::function<bool(const QString&)> read;
+};
+
+// Gives each reader the link to /dev/zero and the FIFO under its file's
+// name: none may take them or open the FIFO.
+void expectEachRefusesNonRegularFiles(const std::vector<OutsideReader>& readers);
 
 } // namespace testsupport
