@@ -54,8 +54,7 @@ std::optional<Layout> layoutOf(const QByteArray& bytes) {
     } else {
         return std::nullopt;
     }
-    layout.pixelStart =
-        std::max<qint64>(readUint(bytes, pixelOffset, 4), fileHeaderSize + infoSize);
+    layout.pixelStart = std::max<qint64>(readUint(bytes, pixelOffset, 4), fileHeaderSize + infoSize);
     return layout;
 }
 

@@ -211,9 +211,8 @@ std::string text(const xmlNode* node) {
     const std::string_view utf8(content ? reinterpret_cast<const char*>(content) : "");
     // ASCII is its own Windows-1252 text: most texts need no conversion.
     std::string converted =
-        platform::isAscii(utf8)
-            ? std::string(utf8)
-            : platform::toAnsi(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+        platform::isAscii(utf8) ? std::string(utf8)
+              : platform::toAnsi(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     xmlFree(content);
     return converted;
 }

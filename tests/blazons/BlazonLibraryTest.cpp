@@ -259,8 +259,7 @@ TEST_F(BlazonLibraryTest, BitmapFileNamesKeepTheirCaseAndGifsAreConverted) {
     EXPECT_EQ(convert(folder.filePath("Bad.gif")).first, 0);
     QFile::copy(testsupport::fixturePath("picture/bomb.gif"), folder.filePath("Bomb.gif"));
     EXPECT_EQ(convert(folder.filePath("Bomb.gif")).first, 0);
-    folder.write("Large.gif",
-                 buildGif(1025, 1, {qRgb(9, 8, 7), qRgb(0, 0, 0)}, 1, {{0, 0, 1025, 1, 0}}));
+    folder.write("Large.gif", buildGif(1025, 1, {qRgb(9, 8, 7), qRgb(0, 0, 0)}, 1, {{0, 0, 1025, 1, 0}}));
     EXPECT_EQ(convert(folder.filePath("Large.gif")).first, 0);
     // A good picture in a 30 MB file: refused on its size alone.
     EXPECT_EQ(convert(writePaddedGif(folder.filePath("Padded.gif"), 30'000'000)).first, 0);

@@ -240,14 +240,13 @@ TEST_F(FlagProcTest, UnreadableFlagFilesGiveNoFlag) {
     const struct {
         const char* name;
         QByteArray bytes;
-    } cases[] = {
-        {"Cut", good.left(50)},
-        {"Kind", QByteArray(good).replace(0, 1, "\x02")},
-        {"Zero", QByteArray(good).replace(90, 1, QByteArray(1, '\0'))},
-        {"Picture", damagedPicture},
-        {"Bomb",
-         QByteArray(good.left(92)).append(readFile(testsupport::fixturePath("picture/bomb.bmp")))},
-        {"Frame too wide", FlagFile::serialize(wideFrame)}};
+    } cases[] = {{"Cut", good.left(50)},
+                 {"Kind", QByteArray(good).replace(0, 1, "\x02")},
+                 {"Zero", QByteArray(good).replace(90, 1, QByteArray(1, '\0'))},
+                 {"Picture", damagedPicture},
+                 {"Bomb", QByteArray(good.left(92)).append(
+                              readFile(testsupport::fixturePath("picture/bomb.bmp")))},
+                 {"Frame too wide", FlagFile::serialize(wideFrame)}};
     for (const auto& bad : cases) {
         QFile file(flags() + bad.name + ".fgc");
         file.open(QIODevice::WriteOnly);
