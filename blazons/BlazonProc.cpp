@@ -4,6 +4,7 @@
 #include "BlazonFile.h"
 #include "BmpStream.h"
 #include "ProcessTempFolder.h"
+#include "RegularFile.h"
 
 #include <QFile>
 
@@ -31,13 +32,15 @@ QString TBlazonProc::blazonFileNameOf(const QString& leagueFileName) {
 bool TBlazonProc::ReadFile(QString* error) {
     if (slots_.empty() || !QFile::exists(fileName_))
         return true;
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly)) {
+    platform::ReadFailure failure;
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(fileName_, platform::noReadLimit, &failure);
+    if (!bytes) {
         if (error)
-            *error = file.errorString();
+            *error = failure.message;
         return false;
     }
-    const auto content = BlazonFile::parse(file.readAll(), error);
+    const auto content = BlazonFile::parse(*bytes, error);
     if (!content)
         return false;
     std::vector<Slot> read = slots_;

@@ -9,9 +9,8 @@
 #include "FormSelectDateIntervalGames.h"
 #include "FormSelectFolder.h"
 #include "FormSelectTable.h"
+#include "RegularFile.h"
 #include "TextLines.h"
-
-#include <QFile>
 
 TDialogLibrary& TDialogLibrary::instance() {
     static TDialogLibrary library;
@@ -144,9 +143,9 @@ void TDialogLibrary::MessageBoxRichEdit(const std::string& text, const std::stri
     } else {
         // Line breaks are the same bytes in every 8-bit encoding: the file is
         // decoded whole, then split.
-        QFile file(platform::fromAnsi(fileName));
-        if (file.open(QIODevice::ReadOnly))
-            paragraphs = splitLines(langMgr_->LibraryTextToWide(file.readAll().toStdString()));
+        if (const std::optional<QByteArray> bytes =
+                platform::readRegularFile(platform::fromAnsi(fileName)))
+            paragraphs = splitLines(langMgr_->LibraryTextToWide(bytes->toStdString()));
     }
     TFormMessageRichEdit form(hostWindow_, *langMgr_, paragraphs);
     yes = form.runModal() == QDialog::Accepted ? 1 : 0;

@@ -1,9 +1,9 @@
 #include "TipsFile.h"
 
 #include "CodePage.h"
+#include "RegularFile.h"
 #include "TextLines.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -21,8 +21,8 @@ QString decode(const QByteArray& bytes) {
 } // namespace
 
 QStringList readTipsFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = platform::readRegularFile(path);
+    if (!bytes)
         return {};
-    return splitLines(decode(file.readAll()));
+    return splitLines(decode(*bytes));
 }

@@ -7,6 +7,7 @@
 #include "FrameStrip.h"
 #include "GifPicture.h"
 #include "ProcessTempFolder.h"
+#include "RegularFile.h"
 #include "SafeFileName.h"
 
 #include <algorithm>
@@ -141,23 +142,22 @@ void TFlagProc::SetFlag(const QString& country, const QString& file) {
 }
 
 QString TFlagProc::importFlagFile(const QString& country, const QString& path) {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = platform::readRegularFile(path);
+    if (!bytes)
         return {};
-    const QByteArray bytes = source.readAll();
-    const auto data = FlagFile::parse(bytes);
+    const auto data = FlagFile::parse(*bytes);
     if (!data || !decodeStrip(*data))
         return {};
     const QString name = flagFileNameOf(country);
-    return platform::saveFileAtomically(folder_ + name, bytes) ? name : QString();
+    return platform::saveFileAtomically(folder_ + name, *bytes) ? name : QString();
 }
 
 bool TFlagProc::ReadFlagFile(const QString& path) {
     clearCurrentFlag();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = platform::readRegularFile(path);
+    if (!bytes)
         return false;
-    const auto data = FlagFile::parse(file.readAll());
+    const auto data = FlagFile::parse(*bytes);
     if (!data)
         return false;
     const auto strip = decodeStrip(*data);
@@ -227,8 +227,8 @@ TFlagProc::Frame TFlagProc::WriteFrame(int n) const {
 }
 
 void TFlagProc::ReadCountryList(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(file, fileName))
         return;
     while (!file.atEnd()) {
         QByteArray line = file.readLine();

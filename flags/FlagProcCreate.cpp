@@ -8,6 +8,7 @@
 #include "FrameStrip.h"
 #include "GifImport.h"
 #include "GifWriter.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,12 +127,10 @@ void TFlagProc::ModifyTransparentFlag(const QString& country, int value) {
     const QString path = folder_ + FileOfCountry(country);
     if (FileOfCountry(country).isEmpty() || !ReadFlagFile(path))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> bytes = platform::readRegularFile(path);
+    if (!bytes)
         return;
-    QByteArray bytes = file.readAll();
-    file.close();
-    bytes[FlagFile::transparencyOffset] = static_cast<char>(value == 1 ? 1 : 0);
-    if (platform::saveFileAtomically(path, bytes))
+    (*bytes)[FlagFile::transparencyOffset] = static_cast<char>(value == 1 ? 1 : 0);
+    if (platform::saveFileAtomically(path, *bytes))
         transparent_ = value == 1;
 }

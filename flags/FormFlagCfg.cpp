@@ -11,6 +11,7 @@
 #include "MessageForm.h"
 #include "PictureFileLimit.h"
 #include "PictureFilter.h"
+#include "RegularFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,6 +37,7 @@ constexpr int Height = 58012;
 constexpr int KeepProportion = 58013;
 constexpr int DiscardChanges = 58015;
 constexpr int PictureTooLarge = 58017;
+constexpr int NotRegularFile = 63530;
 constexpr int Country = 58200;
 constexpr int Image = 58201;
 constexpr int Transparent = 58202;
@@ -246,12 +248,16 @@ void TFormFlag::ButtonSelectFileNameClick() {
     }
     if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty()) {
         const QString chosen = chooser.selectedFiles().front();
-        if (!isFlagFileName(chosen) && !picture::pictureFileWithinLimit(chosen)) {
+        QString refusal;
+        if (!platform::isRegularFile(chosen))
+            refusal = langMgr_.GetString(Text::NotRegularFile);
+        else if (!isFlagFileName(chosen) && !picture::pictureFileWithinLimit(chosen))
+            refusal = langMgr_.GetString(Text::PictureTooLarge)
+                          .replace(QLatin1String("%d"),
+                                   QString::number(picture::pictureFileLimitMegabytes));
+        if (!refusal.isEmpty()) {
             ShowMessageForm(langMgr_,
-                            langMgr_.GetString(Text::PictureTooLarge)
-                                .replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen))
-                                .replace(QLatin1String("%d"),
-                                         QString::number(picture::pictureFileLimitMegabytes)),
+                            refusal.replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen)),
                             mtError, MessageButton::OK, 0);
         } else {
             EditFileName->setText(chosen);

@@ -1,8 +1,7 @@
 #include "LeagueListFile.h"
 
 #include "CodePage.h"
-
-#include <QFile>
+#include "RegularFile.h"
 
 namespace {
 const QString leaguesSection = QStringLiteral("[Leagues]");
@@ -11,12 +10,12 @@ const QString leaguesSection = QStringLiteral("[Leagues]");
 // Lines are taken as they stand: nothing is trimmed, a line before any
 // section line belongs to none, and only the first "=" splits key and value.
 std::optional<std::vector<TLeagueListFile::Pair>> TLeagueListFile::Read(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = platform::readRegularFile(fileName);
+    if (!bytes)
         return std::nullopt;
     std::vector<Record> records;
     QString section;
-    for (QByteArray line : file.readAll().split('\n')) {
+    for (QByteArray line : bytes->split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
         if (line.isEmpty() || line.startsWith(';'))

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "CodePage.h"
 #include "IniEscape.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <limits>
@@ -88,17 +89,18 @@ void IniFile::load() const {
     stamp_ = currentStamp();
     unreadable_ = false;
     stored_.clear();
-    QFile file(path_);
     if (!stamp_.present) {
         parse({});
         return;
     }
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(path_).isDir()) {
+    // A device or a FIFO is no INI file: unreadable, and so never replaced.
+    const std::optional<QByteArray> bytes = readRegularFile(path_);
+    if (!bytes) {
         unreadable_ = true;
         parse({});
         return;
     }
-    stored_ = file.readAll();
+    stored_ = *bytes;
     parse(stored_);
 }
 

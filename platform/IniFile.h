@@ -33,7 +33,8 @@ public:
 
     const QString& path() const { return path_; }
     bool exists() const;
-    // False when the file exists but could not be read; it is then taken as
+    // False when the file exists but could not be read, or is no regular file
+    // (a device, FIFO or folder, never waited on); it is then taken as
     // empty and never written over.
     bool readable() const;
 

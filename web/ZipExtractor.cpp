@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "LogFile.h"
+#include "RegularFile.h"
 #include "SafeFileName.h"
 #include "ZipEntry.h"
 
@@ -100,6 +101,11 @@ bool TZipExtractor::unzip(const QString& folder, const QString& archive, Kind ki
         log_("Exception raised while extracting zip file", TLogFile::error);
         return false;
     };
+    // A device or a FIFO is no archive: libzip would wait on it or read it without end.
+    if (!platform::isRegularFile(archive)) {
+        log_(platform::toAnsi(platform::notRegularMessage(archive)), TLogFile::error);
+        return false;
+    }
     int error = 0;
     const std::unique_ptr<zip_t, void (*)(zip_t*)> zip(
         zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error), zip_discard);

@@ -12,6 +12,7 @@
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
 #include "MessageForm.h"
+#include "RegularFile.h"
 #include "SafeFileName.h"
 
 #include <memory>
@@ -33,12 +34,16 @@ constexpr int someInstalledText = 57611;
 constexpr int archiveSkippedText = 57632;
 constexpr int tooLargeText = 57635;
 constexpr int unreadableText = 63552;
+constexpr int notRegularFileText = 63530;
 
 using ZipArchive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
+// A device or a FIFO is no archive: libzip would wait on it or read it without end.
 ZipArchive OpenArchive(const QString& path) {
     int error = 0;
-    return ZipArchive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error),
+    return ZipArchive(platform::isRegularFile(path)
+                          ? zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error)
+                          : nullptr,
                       zip_discard);
 }
 
@@ -129,6 +134,9 @@ int TFormWizardManageLeagues::ListArchives(const QString& folder, const QString&
         if (leaguesLibrary().cancelRequested)
             break;
         const QString path = source.filePath(name);
+        if (!platform::isRegularFile(path))
+            ShowMessageForm(langMgr(), format(notRegularFileText, {path}), mtError,
+                            MessageButton::OK, 0);
         const ZipArchive zip = OpenArchive(path);
         if (!zip)
             continue;

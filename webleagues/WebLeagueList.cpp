@@ -2,12 +2,12 @@
 
 #include "CfgUpdate.h"
 #include "LeaguesLibrary.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <climits>
 #include <optional>
 #include <QCoreApplication>
-#include <QFile>
 #include <QProgressBar>
 #include <vector>
 
@@ -95,10 +95,10 @@ struct Widths {
 TWebListRead ReadWebLeagueList(QProgressBar* progressBar, TLeagueInfoList& list,
                                const QString& fileName, QDateTime& generationDate) {
     generationDate = QDateTime();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = platform::readRegularFile(fileName);
+    if (!bytes)
         return TWebListRead::failed;
-    QList<QByteArray> lines = file.readAll().split('\n');
+    QList<QByteArray> lines = bytes->split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (lines.isEmpty())

@@ -2,7 +2,7 @@
 
 #include "CodePage.h"
 #include "ProgramFolder.h"
-
+#include "RegularFile.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,7 +40,11 @@ void TCfgHMIXML::Open(const std::string& fileName) {
 void TCfgHMIXML::LoadFile(const std::string& fileName, const std::string& xpath) {
     if (document_)
         xmlFreeDoc(document_);
-    document_ = xmlReadFile(fileName.c_str(), nullptr, parseOptions);
+    // A definition that is a device or a FIFO is no document.
+    const std::optional<QByteArray> bytes = platform::readRegularFile(platform::fromAnsi(fileName));
+    document_ = bytes ? xmlReadMemory(bytes->constData(), int(bytes->size()), fileName.c_str(),
+                                      nullptr, parseOptions)
+                      : nullptr;
     if (!document_ || xpath.empty())
         return;
     for (XmlNode* node : Select(xpath))

@@ -1,6 +1,7 @@
 #include "MainMenuXML.h"
 
 #include "CodePage.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ void TMainMenuXML::LoadIcon(std::int32_t id, const XmlNode* node) {
                 menu_.SetItemBitmap(id, bitmaps_(ToInteger(resource)));
         } catch (const ConversionError&) {
         }
-        if (!file.empty())
-            menu_.SetItemBitmap(id, QImage(platform::fromAnsi(ResolvePath(file))));
+        if (file.empty())
+            continue;
+        const std::optional<QByteArray> picture =
+            platform::readRegularFile(platform::fromAnsi(ResolvePath(file)));
+        menu_.SetItemBitmap(id, picture ? QImage::fromData(*picture) : QImage());
     }
 }

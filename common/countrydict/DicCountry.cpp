@@ -1,6 +1,7 @@
 #include "DicCountry.h"
 
 #include "CodePage.h"
+#include "RegularFile.h"
 
 #include <QFile>
 
@@ -26,8 +27,8 @@ qsizetype indexOf(const QStringList& list, const QString& text) {
 void TDicCountry::LoadFromFile(const QString& fileName, bool utf8) {
     names_.clear();
     translations_.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(file, fileName))
         return;
     while (!file.atEnd()) {
         const QByteArray name = readLine(file);

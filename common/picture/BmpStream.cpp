@@ -1,5 +1,7 @@
 #include "BmpStream.h"
 
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <QBuffer>
 #include <QFile>
@@ -93,11 +95,12 @@ std::optional<QImage> decodeBmp(const QByteArray& bytes, const PictureLimit& lim
 }
 
 std::optional<QImage> loadBmpFile(const QString& path, const PictureLimit& limit) {
-    QFile file(path);
     // No picture within the limit takes more than 32 bits a pixel.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limit.pixels * 4 + headerAllowance)
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(path, limit.pixels * 4 + headerAllowance);
+    if (!bytes)
         return std::nullopt;
-    return decodeBmp(file.readAll(), limit);
+    return decodeBmp(*bytes, limit);
 }
 
 bool saveBmpFile(const QImage& image, const QString& path) {

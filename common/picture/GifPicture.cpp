@@ -2,10 +2,10 @@
 
 #include "GifBounds.h"
 #include "PictureFileLimit.h"
+#include "RegularFile.h"
 
 #include <cstring>
 #include <gif_lib.h>
-#include <QFile>
 #include <QPainter>
 
 namespace picture {
@@ -35,16 +35,16 @@ QRgb colourOf(const ColorMapObject* map, int index) {
 } // namespace
 
 bool GifPicture::load(const QString& path, const PictureLimit& limit) {
-    if (!pictureFileWithinLimit(path)) {
-        error_ = QStringLiteral("GIF file larger than %1 MB").arg(pictureFileLimitMegabytes);
+    platform::ReadFailure failure;
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(path, pictureFileLimit, &failure);
+    if (!bytes) {
+        error_ = failure.refusal == platform::ReadRefusal::TooLarge
+                     ? QStringLiteral("GIF file larger than %1 MB").arg(pictureFileLimitMegabytes)
+                     : failure.message;
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error_ = file.errorString();
-        return false;
-    }
-    return loadFromData(file.readAll(), limit);
+    return loadFromData(*bytes, limit);
 }
 
 bool GifPicture::loadFromData(const QByteArray& bytes, const PictureLimit& limit) {

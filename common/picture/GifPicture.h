@@ -21,8 +21,9 @@ public:
     };
 
     // False, with the reason in errorString(), for anything giflib cannot
-    // read, for a picture past `limit` (see gifWithinLimit) and, before it is
-    // read, for a file past pictureFileLimit.
+    // read, for a picture past `limit` (see gifWithinLimit), for a path that
+    // is not a regular file and for a file past pictureFileLimit, counted as
+    // it is read.
     bool load(const QString& path, const PictureLimit& limit);
     bool loadFromData(const QByteArray& bytes, const PictureLimit& limit);
 

@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 
 #include "BmpStream.h"
+#include "RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,8 +10,8 @@
 namespace picture {
 
 std::optional<QImage> loadPictureFile(const QString& path, const PictureLimit& limit) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(file, path))
         return std::nullopt;
     if (file.peek(2) == "BM")
         return loadBmpFile(path, limit);

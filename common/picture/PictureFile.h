@@ -9,7 +9,8 @@
 namespace picture {
 
 // A picture file in any format Qt reads, refused when its stated size passes
-// `limit` (checked before decoding) and, for BMP, as decodeBmp refuses.
+// `limit` (checked before decoding), when it is not a regular file and, for
+// BMP, as loadBmpFile refuses.
 std::optional<QImage> loadPictureFile(const QString& path, const PictureLimit& limit);
 
 } // namespace picture

@@ -14,6 +14,7 @@
 #include "PictureFileLimit.h"
 #include "PictureFileSave.h"
 #include "ProcessTempFolder.h"
+#include "RegularFile.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -32,6 +33,7 @@ constexpr int deleteText = 17506;
 constexpr int saveAsText = 17505;
 constexpr int transparentText = 17503;
 constexpr int pictureTooLargeText = 17507;
+constexpr int notRegularFileText = 63530;
 constexpr int blazonSide = 70;
 constexpr std::uint16_t pictureInterface = 1;
 
@@ -123,19 +125,28 @@ void TFormEditLeague::BlazonOpenClick() {
     const QString chosen = QFileDialog::getOpenFileName(this);
     if (chosen.isEmpty())
         return;
-    if (!picture::pictureFileWithinLimit(chosen)) {
-        ShowMessageForm(
-            langMgr(),
+    QString refusal;
+    if (!platform::isRegularFile(chosen))
+        refusal = text(notRegularFileText);
+    else if (!picture::pictureFileWithinLimit(chosen))
+        refusal =
             text(pictureTooLargeText)
-                .replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen))
-                .replace(QLatin1String("%d"), QString::number(picture::pictureFileLimitMegabytes)),
-            mtError, MessageButton::OK, 0);
+                .replace(QLatin1String("%d"), QString::number(picture::pictureFileLimitMegabytes));
+    if (!refusal.isEmpty()) {
+        ShowMessageForm(langMgr(),
+                        refusal.replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen)),
+                        mtError, MessageButton::OK, 0);
         return;
     }
     const TGestBlazons blazons;
     std::string file = platform::toAnsi(chosen);
+    // Read no further than any blazon needs, whatever the file became meanwhile.
+    const std::optional<QByteArray> bytes =
+        blazons.GetBitmapFileName(file)
+            ? platform::readRegularFile(platform::fromAnsi(file), picture::pictureFileLimit)
+            : std::nullopt;
     QImage& picture = teamBlazons_[static_cast<std::size_t>(currentTeamItem_)];
-    if (blazons.GetBitmapFileName(file) && picture.load(platform::fromAnsi(file))) {
+    if (bytes && picture.loadFromData(*bytes)) {
         blazonsChanged_ = true;
         MarkModified();
     } else {

@@ -3,10 +3,10 @@
 #include "DataSettings.h"
 #include "LeagueFileName.h"
 #include "LeagueFileSummary.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <AtomicFile.h>
-#include <QFile>
 #include <QFileInfo>
 
 namespace data {
@@ -128,15 +128,17 @@ bool TLeagueData::load(const QString& path, bool full) {
     if (!info.isFile())
         return false;
     fileName_ = path;
-    // A file larger than any league is not read at all.
+    // A file larger than any league is not read at all, nor one that becomes
+    // larger while it is read.
     if (info.size() > LeagueFileLayout::maximumFileSize())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(path, LeagueFileLayout::maximumFileSize());
+    if (!bytes)
         return false;
-    image_ = FileImage(file.readAll());
+    image_ = FileImage(*bytes);
     hasImage_ = true;
-    if (file.error() != QFileDevice::NoError || !validate(full)) {
+    if (!validate(full)) {
         freeCaches();
         return false;
     }

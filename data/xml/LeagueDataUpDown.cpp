@@ -1,6 +1,7 @@
 #include "LeagueDataUpDown.h"
 
 #include "CodePage.h"
+#include "RegularFile.h"
 #include "XmlDocument.h"
 #include "XmlParserUse.h"
 
@@ -31,9 +32,12 @@ bool TLeagueDataUpDown::Load(const std::string& country, const std::string& leag
     beginXmlParserUse();
     // Nothing is fetched and no entity is expanded; the names are compared
     // here rather than put into a query, so any character in them is safe.
+    const std::optional<QByteArray> bytes = platform::readRegularFile(fileName_);
     const std::unique_ptr<xmlDoc, DocumentFree> document(
-        xmlReadFile(QFile::encodeName(fileName_).constData(), nullptr,
-                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+        bytes ? xmlReadMemory(bytes->constData(), int(bytes->size()),
+                              QFile::encodeName(fileName_).constData(), nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)
+              : nullptr);
     const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
     if (!root || xmlStrcmp(root->name, reinterpret_cast<const xmlChar*>("leaguesupdown")) != 0)
         return false;

@@ -9,6 +9,7 @@
 #include <ProgramFolder.h>
 #include <QDir>
 #include <QFile>
+#include <RegularFile.h>
 
 namespace data {
 namespace {
@@ -81,10 +82,12 @@ std::optional<XmlDocument::Error> XmlDocument::load(const QString& fileName, con
         document_ = nullptr;
     }
     // Read here, so that a name is never taken for a URL.
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{0, file.errorString().toStdString()};
-    const QByteArray bytes = file.readAll();
+    platform::ReadFailure failure;
+    const std::optional<QByteArray> read =
+        platform::readRegularFile(fileName, platform::noReadLimit, &failure);
+    if (!read)
+        return Error{0, failure.message.toStdString()};
+    const QByteArray& bytes = *read;
     const QByteArray url = QFile::encodeName(fileName);
 
     ErrorCapture errors;

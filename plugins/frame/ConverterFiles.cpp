@@ -4,6 +4,7 @@
 #include "PluginDescription.h"
 
 #include "CodePage.h"
+#include "RegularFile.h"
 #include "SaveTemporary.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ namespace plugin {
 namespace {
 
 constexpr int fileNotFoundText = 63652;
+constexpr int notForeignText = 63521;
 
 // A file name compared without letter case and accents, as the data
 // library folds the names of new league files.
@@ -64,7 +66,6 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
 bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
                             const std::string& dataFolder) {
     constexpr int createdText = 63500;
-    constexpr int notForeignText = 63521;
     importCause_.clear();
     importCancelled_ = false;
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
@@ -120,20 +121,22 @@ bool TConverter::RefuseTooLarge(const QString& path) {
     return Refuse(Text(tooLargeText, {path, platform::fromAnsi(description_.name)}));
 }
 
+// A device or a FIFO is no file of any format: refused on its status, unopened.
 bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {
-    return QFileInfo(path).size() <= largest || RefuseTooLarge(path);
+    const QFileInfo file(path);
+    if (file.exists() && !platform::isRegularFile(path))
+        return Refuse(Text(notForeignText, {path, platform::fromAnsi(description_.name)}));
+    return file.size() <= largest || RefuseTooLarge(path);
 }
 
 std::optional<QByteArray> TConverter::ReadForeignFile(const QString& path, qint64 largest) {
-    QFile file(path);
-    if (!FitsItsFormat(path, largest) || !file.open(QIODevice::ReadOnly))
+    if (!FitsItsFormat(path, largest))
         return std::nullopt;
     // Read no further than the format allows, should the file grow meanwhile.
-    QByteArray bytes = file.read(largest + 1);
-    if (bytes.size() > largest) {
+    platform::ReadFailure failure;
+    std::optional<QByteArray> bytes = platform::readRegularFile(path, largest, &failure);
+    if (failure.refusal == platform::ReadRefusal::TooLarge)
         RefuseTooLarge(path);
-        return std::nullopt;
-    }
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "GifFixture.h"
+#include "NonRegularFiles.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -263,6 +264,34 @@ TEST_F(BlazonLibraryTest, BitmapFileNamesKeepTheirCaseAndGifsAreConverted) {
     // A good picture in a 30 MB file: refused on its size alone.
     EXPECT_EQ(convert(writePaddedGif(folder.filePath("Padded.gif"), 30'000'000)).first, 0);
     EXPECT_EQ(convert(writePaddedGif(folder.filePath("Padded.gif"), 1000)).first, 1);
+}
+
+// A blazon file or a picture that is a device or a FIFO is refused unread and
+// without waiting: no blazon file opened, no blazon set, no bitmap given.
+TEST_F(BlazonLibraryTest, FilesThatAreNotRegularAreRefusedUnread) {
+    const std::pair<uint16_t, uint32_t> league = open(folder.filePath("Liga.chp"));
+    ASSERT_EQ(league.first, 1);
+    const uint32_t handle = league.second;
+    testsupport::expectEachRefusesNonRegularFiles({
+        {"Liga.ecu",
+         [&](const QString& path) {
+             return open(QFileInfo(path).path() + QStringLiteral("/Liga.chp")).first != 0;
+         }},
+        {"Crest.bmp",
+         [&](const QString& path) {
+             setBlazon(handle, 3, path, 1);
+             return present(handle, 3) != 0;
+         }},
+        {"Crest.gif",
+         [&](const QString& path) {
+             char text[256] = {};
+             qstrncpy(text, path.toUtf8().constData(), sizeof text);
+             char* buffer = text;
+             uint16_t ok = 9;
+             call<void (*)(char**, uint16_t*)>("GetBitmapFileName")(&buffer, &ok);
+             return ok != 0;
+         }},
+    });
 }
 
 TEST_F(BlazonLibraryTest, HandlesAreNotReusedAfterARestart) {

@@ -1,6 +1,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "CommandsFixture.h"
+#include "NonRegularFiles.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/Courbe.h"
 #include "windows/framework/DrawChart.h"
@@ -219,6 +220,17 @@ TEST_F(ChartTest, BackgroundPictureTurnsTheGradientOff) {
     curve.SetGradient(true);
     EXPECT_TRUE(curve.GetGradient());
     EXPECT_EQ(curve.GetColor(), ColorRefToQColor(environment_->settings->GetColor(3, 1)));
+}
+
+// A background picture that is a device or a FIFO is never read nor waited
+// on: the curve keeps no background.
+TEST_F(ChartTest, ABackgroundPictureThatIsNotARegularFileIsNotRead) {
+    TCourbe curve(*environment_->settings);
+    const auto loaded = [&](const QString& path) {
+        curve.LoadBackgroundImage(path);
+        return !curve.GetBackground().isNull();
+    };
+    testsupport::expectEachRefusesNonRegularFiles({{"background.bmp", loaded}});
 }
 
 } // namespace

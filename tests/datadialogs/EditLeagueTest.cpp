@@ -5,6 +5,7 @@
 #include "FileDialogAnswer.h"
 #include "FileSizeLimit.h"
 #include "GifFixture.h"
+#include "NonRegularFiles.h"
 #include "TestPaths.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,23 @@ protected:
     }
     static bool Enabled(QWidget* editor, const char* button) {
         return control<QAbstractButton>(editor, button)->isEnabled();
+    }
+    // Opens the picture as the first team's blazon in the editor, which must
+    // refuse it: the team without a blazon, nothing to save. Answers the
+    // messages shown.
+    QStringList RefusalOfOpenedBlazon(const QString& picture) {
+        MessageAnswer answer("Button3");
+        EditLeague([&](QWidget* editor) {
+            ChooseRow(editor, "ListBoxTeams", 1);
+            {
+                FileDialogAnswer chosen(picture);
+                click(editor, "ButtonBlazonOpen");
+            }
+            EXPECT_TRUE(control<QLabel>(editor, "ImageBlazon")->isHidden());
+            EXPECT_FALSE(Enabled(editor, "ButtonOK"));
+            click(editor, "ButtonCancel");
+        });
+        return answer.messages;
     }
     static QImage RedPicture(const QSize& size) {
         QImage red(size, QImage::Format_RGB32);
@@ -604,22 +622,26 @@ TEST_F(EditLeagueTest, APictureFileTooLargeForABlazonIsRefusedWhenOpened) {
     const QString large = writePaddedGif(folder_.filePath(QStringLiteral("large.gif")), 30'000'000);
     ASSERT_FALSE(large.isEmpty());
     Open(file);
-    MessageAnswer answer("Button3");
-    bool refused = false;
-    EditLeague([&](QWidget* editor) {
-        ChooseRow(editor, "ListBoxTeams", 1);
-        {
-            FileDialogAnswer chosen(large);
-            click(editor, "ButtonBlazonOpen");
-        }
-        refused =
-            control<QLabel>(editor, "ImageBlazon")->isHidden() && !Enabled(editor, "ButtonOK");
-        click(editor, "ButtonCancel");
-    });
-    EXPECT_EQ(answer.messages, QStringList{"The picture " + large +
-                                           " is larger than 25 MB, more than any blazon needs: it "
-                                           "is not read."});
-    EXPECT_TRUE(refused);
+    EXPECT_EQ(RefusalOfOpenedBlazon(large),
+              QStringList{"The picture " + large +
+                          " is larger than 25 MB, more than any blazon needs: it is not read."});
+}
+
+// A picture that is a device or a FIFO is refused when it is opened, unread
+// and without waiting, the message naming it; the team stays without a blazon.
+TEST_F(EditLeagueTest, APictureThatIsNotARegularFileIsRefusedWhenOpenedAsABlazon) {
+    BlazonLibrary blazons;
+    const QString file = WriteLeagueWithBlazon(blazons, RedPicture(QSize(16, 16)));
+    ASSERT_FALSE(file.isEmpty());
+    const testsupport::NonRegularFiles outside(folder_.path(), QStringLiteral("blazon.bmp"));
+    Open(file);
+    for (const auto& [kind, path] : outside.cases())
+        EXPECT_EQ(RefusalOfOpenedBlazon(path),
+                  QStringList{"The file " + path +
+                              " is not a regular file but a device, a pipe, a socket or a "
+                              "folder: it is not read."})
+            << kind;
+    EXPECT_FALSE(outside.fifoOpened());
 }
 
 // The blazon shown is written in the chosen format under the name chosen,

@@ -1,5 +1,6 @@
 #include "ClippedTexts.h"
 #include "DialogTest.h"
+#include "NonRegularFiles.h"
 #include "TempFolder.h"
 #include "TipsFile.h"
 
@@ -151,6 +152,13 @@ TEST(ShippedTips, EveryLanguageHasTheSameTips) {
             EXPECT_FALSE(tip.contains(QChar::ReplacementCharacter)) << tip.toStdString();
         }
     }
+}
+
+// A tips file that is a device or a FIFO gives no tips, unread and without
+// waiting.
+TEST(TipsFile, ADeviceOrAFifoGivesNoTips) {
+    testsupport::expectEachRefusesNonRegularFiles(
+        {{"tips.txt", [](const QString& path) { return !readTipsFile(path).isEmpty(); }}});
 }
 
 // Every shipped tip, shown in its language, is whole in a box that keeps its

@@ -1,4 +1,5 @@
 #include "DialogTest.h"
+#include "NonRegularFiles.h"
 #include "TempFolder.h"
 
 #include <QDateEdit>
@@ -100,6 +101,22 @@ TEST_F(OtherDialogsTest, RichEditShowsTheTextOrTheLinesOfTheFile) {
         library().MessageBoxRichEdit(c.text, c.file, yes);
         EXPECT_EQ(yes, c.yes);
     }
+}
+
+// A file of lines that is a device or a FIFO shows an empty box, unread and
+// without waiting.
+TEST_F(OtherDialogsTest, RichEditShowsNothingOfAFileThatIsNotRegular) {
+    const auto shown = [&](const QString& path) {
+        QString text = QStringLiteral("none shown");
+        uint16_t yes = 7;
+        ModalDriver driver([&](QWidget* d) {
+            text = d->findChild<QTextEdit*>("RichEditViewer1")->toPlainText();
+            click(d, "ButtonNo");
+        });
+        library().MessageBoxRichEdit("", path.toStdString(), yes);
+        return !text.isEmpty();
+    };
+    testsupport::expectEachRefusesNonRegularFiles({{"questions.txt", shown}});
 }
 
 TEST_F(OtherDialogsTest, BeforeStartNoDialogShowsAndTheOutputsAreAsTheContractSays) {

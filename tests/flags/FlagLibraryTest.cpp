@@ -1,4 +1,5 @@
 #include "GifFixture.h"
+#include "NonRegularFiles.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -91,6 +92,36 @@ protected:
         whenModal(std::move(act));
         uint16_t message = 99;
         library.get<void (*)(uint16_t*)>("ShowDialogConfig")(&message);
+        return message;
+    }
+    void startInEnglishWithFrance() {
+        start();
+        library.get<void (*)(const char*)>("SetLanguage")(
+            (testsupport::programDir() + "/brezolen.so").toUtf8().constData());
+        const QString countries = root.write("countries.txt", "France\n");
+        library.get<void (*)(const char*)>("SetCountriesFileName")(countries.toUtf8().constData());
+    }
+    // Chooses the picture for the first country of the dialog, which must
+    // refuse it and keep what it had; answers the box's message.
+    QString refusalOfChosenPicture(const QString& picture) {
+        QString message;
+        showDialog([&](QWidget* form) {
+            child<QListWidget>(form, "ListBoxCountries")->setCurrentRow(0);
+            whenModal([&](QWidget* chooser) {
+                auto* files = qobject_cast<QFileDialog*>(chooser);
+                ASSERT_NE(files, nullptr);
+                whenModal([&](QWidget* box) {
+                    message = box->findChild<QLabel*>("Message")->text();
+                    box->findChild<QPushButton*>()->click();
+                });
+                files->selectFile(picture);
+                static_cast<QDialog*>(files)->accept();
+            });
+            child<QPushButton>(form, "ButtonSelectFileName")->click();
+            EXPECT_EQ(child<QLineEdit>(form, "EditFileName")->text(), "");
+            EXPECT_FALSE(child<QPushButton>(form, "ButtonSave")->isEnabled());
+            child<QPushButton>(form, "ButtonCancel")->click();
+        });
         return message;
     }
 
@@ -203,31 +234,24 @@ TEST_F(FlagLibraryTest, DialogCreatesChangesAndDeletesAFlagThatOutlivesARestart)
 TEST_F(FlagLibraryTest, APictureFileTooLargeForAFlagIsRefusedWhenChosen) {
     const QString large = writePaddedGif(root.filePath("large.gif"), 30'000'000);
     ASSERT_FALSE(large.isEmpty());
-    start();
-    library.get<void (*)(const char*)>("SetLanguage")(
-        (testsupport::programDir() + "/brezolen.so").toUtf8().constData());
-    const QString countries = root.write("countries.txt", "France\n");
-    library.get<void (*)(const char*)>("SetCountriesFileName")(countries.toUtf8().constData());
-    QString message;
-    showDialog([&](QWidget* form) {
-        child<QListWidget>(form, "ListBoxCountries")->setCurrentRow(0);
-        whenModal([&](QWidget* chooser) {
-            auto* files = qobject_cast<QFileDialog*>(chooser);
-            ASSERT_NE(files, nullptr);
-            whenModal([&](QWidget* box) {
-                message = box->findChild<QLabel*>("Message")->text();
-                box->findChild<QPushButton*>()->click();
-            });
-            files->selectFile(large);
-            static_cast<QDialog*>(files)->accept();
-        });
-        child<QPushButton>(form, "ButtonSelectFileName")->click();
-        EXPECT_EQ(child<QLineEdit>(form, "EditFileName")->text(), "");
-        EXPECT_FALSE(child<QPushButton>(form, "ButtonSave")->isEnabled());
-        child<QPushButton>(form, "ButtonCancel")->click();
-    });
-    EXPECT_EQ(message, "The picture " + large +
-                           " is larger than 25 MB, more than any flag needs: it is not read.");
+    startInEnglishWithFrance();
+    EXPECT_EQ(refusalOfChosenPicture(large),
+              "The picture " + large +
+                  " is larger than 25 MB, more than any flag needs: it is not read.");
+}
+
+// A picture that is a device or a FIFO is refused when it is chosen, unread
+// and without waiting, the message naming it; the dialog keeps what it had.
+TEST_F(FlagLibraryTest, APictureThatIsNotARegularFileIsRefusedWhenChosen) {
+    const testsupport::NonRegularFiles outside(root.path(), QStringLiteral("flag.bmp"));
+    startInEnglishWithFrance();
+    for (const auto& [kind, path] : outside.cases())
+        EXPECT_EQ(refusalOfChosenPicture(path),
+                  "The file " + path +
+                      " is not a regular file but a device, a pipe, a socket or a folder: it is "
+                      "not read.")
+            << kind;
+    EXPECT_FALSE(outside.fifoOpened());
 }
 
 TEST_F(FlagLibraryTest, ChangingCountryWithUnsavedEditsAsksFirst) {

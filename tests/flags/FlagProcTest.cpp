@@ -1,8 +1,10 @@
 #include "FlagProc.h"
 #include "FlagFile.h"
+#include "FlagPreview.h"
 #include "GifFixture.h"
 #include "GifPicture.h"
 #include "IniFile.h"
+#include "NonRegularFiles.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -368,6 +370,38 @@ TEST_F(FlagProcTest, CountryListIsSortedAndNotCleared) {
     EXPECT_EQ(proc->GetCountryListItem(2), "Espagne");
     EXPECT_EQ(proc->GetCountryListItem(3), "France");
     EXPECT_EQ(proc->GetCountryListItem(4), "");
+}
+
+// A picture, flag file or country list that is a device or a FIFO is
+// refused unread: no flag, frame or country, and no wait on the FIFO.
+TEST_F(FlagProcTest, OutsideFilesThatAreNotRegularAreRefusedUnread) {
+    auto proc = open();
+    TFlagPreview preview;
+    const auto created = [&](const QString& path) {
+        return !proc->CreateFlag(QStringLiteral("France"), path, 0).isEmpty();
+    };
+    const auto previewed = [&](const QString& path) {
+        preview.loadPicture(path);
+        return preview.count() > 0;
+    };
+    testsupport::expectEachRefusesNonRegularFiles({
+        {"flag.gif", created},
+        {"flag.bmp", created},
+        {"flag.gif", previewed},
+        {"flag.bmp", previewed},
+        {"flag.fgc", [&](const QString& path) { return proc->ReadFlagFile(path); }},
+        {"flag.fgc",
+         [&](const QString& path) {
+             proc->SetFlag(QStringLiteral("Italie"), path);
+             return !proc->FileOfCountry(QStringLiteral("Italie")).isEmpty();
+         }},
+        {"countries.txt",
+         [&](const QString& path) {
+             proc->ReadCountryList(path);
+             return proc->GetCountryListCount() > 0;
+         }},
+    });
+    EXPECT_FALSE(QFile::exists(flags() + "France.fgc"));
 }
 
 } // namespace

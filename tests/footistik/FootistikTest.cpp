@@ -141,6 +141,10 @@ TEST_F(Footistik, RefusesAFileLargerThanTheFormatHolds) {
     EXPECT_TRUE(Leagues().isEmpty());
 }
 
+TEST_F(Footistik, RefusesADeviceOrAFifoUnread) {
+    ExpectNonRegularFilesRefused(QStringLiteral("ligue.ftk"), program);
+}
+
 TEST_F(Footistik, ExportsThePlayedMatchdaysAndReadsThemBack) {
     const QString league = WriteFrenchLeague();
     convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());

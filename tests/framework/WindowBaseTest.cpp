@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 #include "menus/HMIPopupMenu.h"
+#include "NonRegularFiles.h"
 #include "StartedBlazons.h"
 #include "windows/framework/CanvasText.h"
 #include "windows/leaguedialogs/PaintBox.h"
@@ -117,6 +118,18 @@ TEST_F(WindowBase, TheBackgroundPictureItemIsAddedDisabledAndTogglesThePicture) 
     EXPECT_EQ(window->GraphBackground, 2);
     window->GraphBackgroundClick(TFenetreMDI::GraphPictureItem);
     EXPECT_EQ(window->GraphBackground, 1);
+}
+
+// A background picture that is a device or a FIFO is not offered, and is
+// neither read nor waited on while the menu is built.
+TEST_F(WindowBase, TheBackgroundPictureItemIsNotOfferedForAFileThatIsNotRegular) {
+    const auto offered = [&](const QString& path) {
+        environment_->settings->SetChartFileName(1, path);
+        auto window = Window();
+        window->AddGraphItems(true);
+        return window->PopupMenu()->IsEnabled(TFenetreMDI::GraphPictureItem);
+    };
+    testsupport::expectEachRefusesNonRegularFiles({{"background.bmp", offered}});
 }
 
 TEST_F(WindowBase, ContentIsMeasuredOnlyByAPendingScreenPaint) {

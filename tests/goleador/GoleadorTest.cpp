@@ -94,6 +94,10 @@ TEST_F(Goleador, RefusesAFileLargerThanTheFormatHolds) {
     EXPECT_TRUE(QDir(DataFolder()).entryList({QStringLiteral("*.chp")}).isEmpty());
 }
 
+TEST_F(Goleador, RefusesADeviceOrAFifoUnread) {
+    ExpectNonRegularFilesRefused(QStringLiteral("ligue.dat"), program);
+}
+
 TEST_F(Goleador, ReadsNineteenAndEighteenTeams) {
     for (const int teams : {18, 19}) {
         answers_.log.clear();

@@ -1,6 +1,7 @@
 #include "windows/leaguedialogs/FlagCountry.h"
 
 #include "IconFiles.h"
+#include "NonRegularFiles.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
 
@@ -8,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -120,6 +122,25 @@ TEST_F(FlagCountry, DrawsIntoTheCallersBitmap) {
     ASSERT_TRUE(Finder(countryList).GetFlagBitmap("France", 16, bitmap, 16));
     EXPECT_EQ(bitmap.pixelColor(0, 0), QColor(Qt::yellow)); // the border is left
     EXPECT_EQ(bitmap.pixelColor(8, 8), QColor(Qt::blue));
+}
+
+// A country list or an icon that is a device or a FIFO is refused unread and
+// without waiting: no flag is drawn.
+TEST_F(FlagCountry, AListOrAnIconThatIsNotARegularFileDrawsNoFlag) {
+    for (const char* name : {"countries.xml", "fr.ico"}) {
+        const testsupport::TempFolder outside;
+        const testsupport::NonRegularFiles files(outside.path(), QLatin1String(name));
+        for (const auto& [kind, path] : files.cases()) {
+            const QString folder = QFileInfo(path).path() + u'/';
+            const TFlagCountry finder(
+                name == QLatin1String("fr.ico") ? folder_.write("country.xml", countryList) : path,
+                folder);
+            QImage bitmap;
+            EXPECT_FALSE(finder.GetFlagBitmap(QStringLiteral("France"), 18, bitmap, 12))
+                << name << " " << kind;
+        }
+        EXPECT_FALSE(files.fifoOpened()) << name;
+    }
 }
 
 } // namespace

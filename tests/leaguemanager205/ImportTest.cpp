@@ -97,6 +97,10 @@ TEST_F(Import, RefusesFilesLargerThanTheFormatHolds) {
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
+TEST_F(Import, RefusesADeviceOrAFifoUnread) {
+    ExpectNonRegularFilesRefused(QStringLiteral("serie.lge"), program);
+}
+
 TEST_F(Import, RejectsAnotherVersionWithoutDialog) {
     WriteTeams(2);
     ImportLeague(League(2, played, "2.06"));

@@ -78,6 +78,10 @@ TEST_F(Import, RefusesAFileLargerThanTheFormatHolds) {
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
+TEST_F(Import, RefusesADeviceOrAFifoUnread) {
+    ExpectNonRegularFilesRefused(QStringLiteral("cup.l98"), program);
+}
+
 TEST_F(Import, CreatesNothingWhenTheUserCancels) {
     answers_.cancelDialog = true;
     ImportText(QStringLiteral("cup"), ForeignFile(named + "Teams=2\nRounds=1\n", 2, Round(1, 2)));

@@ -3,6 +3,7 @@
 #include "LangMgr.h"
 #include "menus/HMIMainMenu.h"
 #include "menus/MainMenuXML.h"
+#include "NonRegularFiles.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
 
@@ -77,6 +78,36 @@ TEST_F(MainMenuTest, DefinitionBuildsTheTreeAndSkipsAnItemItCannotRead) {
     EXPECT_EQ(menu.FindItem(210)->parentId, 200);
     QAction stranger;
     EXPECT_EQ(menu.ItemId(&stranger), 0);
+}
+
+// A definition or an item's picture that is a device or a FIFO is refused
+// unread and without waiting: no menu, or an item without picture.
+TEST_F(MainMenuTest, ADefinitionOrPictureThatIsNotARegularFileIsRefusedUnread) {
+    for (const char* name : {"mainmenu.xml", "item.bmp"}) {
+        const testsupport::TempFolder outside;
+        const testsupport::NonRegularFiles files(outside.path(), QLatin1String(name));
+        for (const auto& [kind, path] : files.cases()) {
+            QMainWindow window;
+            THMIMainMenu menu(&window, window.menuBar(), texts_, settingsFile());
+            const bool picture = name == QLatin1String("item.bmp");
+            const QByteArray withPicture = "<mainmenu><menu id=\"100\" caption=\"101\"><item "
+                                           "id=\"110\" caption=\"111\"><icon iconref=\"1\"/>"
+                                           "</item></menu><icons><icon id=\"1\" filename=\"" +
+                                           path.toUtf8() + "\"/></icons></mainmenu>";
+            menu.BeginBuild();
+            {
+                TMainMenuXML reader(
+                    menu,
+                    platform::toAnsi(picture ? folder_.write("mainmenu.xml", withPicture) : path),
+                    nullptr, nullptr);
+            }
+            menu.EndBuild();
+            EXPECT_EQ(window.menuBar()->actions().size(), picture ? 1 : 0) << name << " " << kind;
+            if (picture && menu.FindItem(110))
+                EXPECT_TRUE(menu.FindItem(110)->menuItem->icon().isNull()) << kind;
+        }
+        EXPECT_FALSE(files.fifoOpened()) << name;
+    }
 }
 
 TEST_F(MainMenuTest, ItemsAgeAfterADayOfUseAndTimesAreKept) {

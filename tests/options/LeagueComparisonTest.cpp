@@ -1,4 +1,5 @@
 #include "LeagueListFile.h"
+#include "NonRegularFiles.h"
 #include "OptionsTest.h"
 #include "StatePictures.h"
 #include "StateTreeDriving.h"
@@ -27,6 +28,14 @@ TEST(LeagueListFile, PairsRunToTheFirstGapOfTheSectionLeagues) {
     EXPECT_EQ((*pairs)[2].country, "Espagne");
     EXPECT_TRUE((*pairs)[2].league.isEmpty());
     EXPECT_FALSE(TLeagueListFile::Read(folder.filePath("missing.ini")));
+}
+
+// A league list that is a device or a FIFO is refused, unread and without
+// waiting.
+TEST(LeagueListFile, ADeviceOrAFifoIsRefused) {
+    testsupport::expectEachRefusesNonRegularFiles(
+        {{"leagues.ini",
+          [](const QString& path) { return TLeagueListFile::Read(path).has_value(); }}});
 }
 
 class LeagueComparison : public optionstest::OptionsDialogTest {

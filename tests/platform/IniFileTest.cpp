@@ -1,11 +1,13 @@
 #include "IniFile.h"
 #include "FileSizeLimit.h"
+#include "NonRegularFiles.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,6 +164,24 @@ TEST(IniFile, AFileThatCannotBeReadGivesDefaultsAndIsNeverWrittenOver) {
     EXPECT_EQ(file.readInteger("S", "k", 5), 5);
     EXPECT_FALSE(file.writeInteger("S", "k", 1));
     EXPECT_FALSE(file.errorString().isEmpty());
+}
+
+// A device or a FIFO is unreadable, read no byte of and never waited on, and
+// never replaced by a write.
+TEST(IniFile, ADeviceOrAFifoIsUnreadableAndNeverWrittenOver) {
+    const testsupport::TempFolder folder;
+    const testsupport::NonRegularFiles outside(folder.path(), "a.ini");
+    for (const auto& [kind, path] : outside.cases()) {
+        IniFile file(path);
+        EXPECT_TRUE(file.exists()) << kind;
+        EXPECT_FALSE(file.readable()) << kind;
+        EXPECT_EQ(file.readInteger("S", "k", 5), 5) << kind;
+        EXPECT_FALSE(file.writeInteger("S", "k", 1)) << kind;
+        EXPECT_TRUE(file.errorString().contains(path)) << kind;
+    }
+    EXPECT_TRUE(QFileInfo(outside.cases()[0].path).isSymLink());
+    EXPECT_FALSE(QFileInfo(outside.cases()[1].path).isFile());
+    EXPECT_FALSE(outside.fifoOpened());
 }
 
 TEST(IniFile, ASettingsKeyIsAFileUnderTheConfigurationFolder) {

@@ -8,6 +8,7 @@
 #include "SeasonReader.h"
 
 #include "CodePage.h"
+#include "NonRegularFiles.h"
 #include "ProgramFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -151,6 +152,21 @@ QString ConvertTest::WriteFullSeason(const QString& name) {
     convertSeasonText<TFullSeasonReader>("seasons/es-2025-26-full.txt", file, *writer_,
                                          [](auto&&... with) { return ConvertFullSeason(with...); });
     return file;
+}
+
+void ConvertTest::ExpectNonRegularFilesRefused(const QString& name, const QString& program) {
+    const testsupport::NonRegularFiles outside(folder_.filePath(QStringLiteral("outside")), name);
+    for (const auto& [kind, path] : outside.cases()) {
+        answers_.log.clear();
+        EXPECT_FALSE(convert_->ImportFile(path, QDateTime::currentDateTime(), DataFolderText()));
+        // A converter that asks for the league's name first asks it here too.
+        EXPECT_EQ(answers_.log.filter(QStringLiteral("dialog ")).size() + 1, answers_.log.size());
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  ImportError(NotAFileOf(path, program)))
+            << kind;
+        EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << kind;
+    }
+    EXPECT_FALSE(outside.fifoOpened());
 }
 
 QString ExportedBox(const QString& file) {

@@ -60,6 +60,11 @@ protected:
     // leave as it was, in its file and in memory.
     std::map<int, QStringList> ImportEachCut(const QString& chosen, const QString& cut,
                                              const QString& held = {});
+    // Imports a link to /dev/zero and a FIFO named `name` (see
+    // NonRegularFiles): each must end with the one box naming it as no file
+    // of `program` (after the converter's dialog, if it asks first), unread
+    // and without waiting, the data folder left empty.
+    void ExpectNonRegularFilesRefused(const QString& name, const QString& program);
 
     plugin::TDataInterface& data() { return convert_->data(); }
 

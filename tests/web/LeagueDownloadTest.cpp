@@ -1,3 +1,4 @@
+#include "NonRegularFiles.h"
 #include "WebLibraryTest.h"
 #include "ZipFixture.h"
 
@@ -202,6 +203,24 @@ TEST_F(WebLibraryTest, ExtractFileUnzipsOneFileArchive) {
     EXPECT_EQ(code, 0);
     EXPECT_STREQ(name, "x.chp");
     EXPECT_EQ(testsupport::readFile(target.filePath("x.chp")), "x");
+}
+
+// An archive that is a device or a FIFO is refused unread and without
+// waiting, the log naming it.
+TEST_F(WebLibraryTest, ExtractFileRefusesAnArchiveThatIsNotARegularFile) {
+    const auto extract =
+        function<void (*)(const char*, const char*, char**, std::uint16_t*)>("ExtractFile");
+    start();
+    const auto extracted = [&](const QString& path) {
+        char name[256] = {};
+        char* pointer = name;
+        std::uint16_t code = 7;
+        extract(path.toStdString().c_str(), target.path().toStdString().c_str(), &pointer, &code);
+        EXPECT_TRUE(logged((path + " is not a regular file").toStdString(), 1))
+            << path.toStdString();
+        return code == 0;
+    };
+    testsupport::expectEachRefusesNonRegularFiles({{"a.zip", extracted}});
 }
 
 TEST_F(WebLibraryTest, ExtractFileReadsNamesByTheirFlagAndRefusesUnsafeOnes) {

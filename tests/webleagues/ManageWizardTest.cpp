@@ -1,11 +1,13 @@
 #include "FormDriving.h"
 #include "ModalDriver.h"
+#include "NonRegularFiles.h"
 #include "WebHostFixture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -503,6 +505,45 @@ TEST_F(ManageWizardTest, AnArchivedLeagueFileTooLargeIsLeftOutWithAMessage) {
         EXPECT_TRUE(driver.done());
         EXPECT_TRUE(message.endsWith(c.message)) << message.toStdString();
     }
+}
+
+// An archive that is a link to a device is left out of the scan with a
+// message naming it, unread; a FIFO is no file the scan lists, and is never
+// opened either.
+TEST_F(ManageWizardTest, AnArchiveThatIsNotARegularFileIsLeftOutUnread) {
+    const testsupport::TempFolder install;
+    const testsupport::NonRegularFiles outside(install.path(), "league.zip");
+    data.detect();
+    for (const auto& [kind, path] : outside.cases()) {
+        const bool listed = kind != std::string("fifo");
+        QString message;
+        FormDriver driver;
+        driver.at(1, [](QWidget* form) { next(form); }).at(2, [&, path = path](QWidget* form) {
+            form->findChild<QLineEdit*>("EditAddDiskFolderName")->setText(QFileInfo(path).path());
+            next(form);
+        });
+        if (listed)
+            driver.at(-1, answer(message, "Button3")); // OK
+        driver.at(8, [](QWidget* form) {
+            EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 0);
+            closeDialog(form, false);
+        });
+        // Ends the wizard should a box it waits for never show.
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                closeDialog(modal, false);
+        });
+        limit.start(10000);
+        EXPECT_EQ(host.answer("DlgWizardManage"), 0) << kind;
+        EXPECT_TRUE(driver.done()) << kind;
+        if (listed)
+            EXPECT_EQ(message, "The file " + path +
+                                   " is not a regular file but a device, a pipe, a socket or a "
+                                   "folder: it is not read.");
+    }
+    EXPECT_FALSE(outside.fifoOpened());
 }
 
 TEST_F(ManageWizardTest, ArchivesAndDeletesCheckedLeagues) {

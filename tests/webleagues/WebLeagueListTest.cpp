@@ -1,6 +1,7 @@
 #include "WebLeagueList.h"
 #include "WebListFixture.h"
 
+#include "NonRegularFiles.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,14 @@ TEST_F(WebLeagueListTest, FailsOrRefusesBadLists) {
     list.clear();
     EXPECT_EQ(ReadWebLeagueList(nullptr, list, folder.filePath("missing.txt"), generated),
               TWebListRead::failed);
+}
+
+// A league list that is a device or a FIFO fails, unread and without waiting.
+TEST_F(WebLeagueListTest, ADeviceOrAFifoFails) {
+    const auto read = [&](const QString& path) {
+        return ReadWebLeagueList(nullptr, list, path, generated) != TWebListRead::failed;
+    };
+    testsupport::expectEachRefusesNonRegularFiles({{"list.txt", read}});
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 
 #include "binding/PrmSoftwareBase.h"
 #include "ColorRef.h"
-
-#include <QFileInfo>
+#include "RegularFile.h"
 
 namespace {
 // Settings colours: group 3 item 1 "Courbe 1", group 6 item 1 "Fond grisé".
@@ -17,7 +16,7 @@ TCourbe::TCourbe(const TPrmSoftwareBase& settings)
 
 void TCourbe::LoadBackgroundImage(const QString& fileName) {
     gradient_ = false;
-    if (!QFileInfo::exists(fileName))
+    if (!platform::isRegularFile(fileName))
         return;
     background_ = QImage(fileName);
 }

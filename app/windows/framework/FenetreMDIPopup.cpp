@@ -4,6 +4,7 @@
 #include "binding/PrmSoftwareBase.h"
 #include "Courbe.h"
 #include "menus/HMIPopupMenu.h"
+#include "RegularFile.h"
 
 #include <QImageReader>
 
@@ -71,9 +72,9 @@ void TFenetreMDI::AddGraphItems(bool withBackgroundPicture) {
             GraphMenuItem, GraphPictureItem,
             [this](QAction*) { GraphBackgroundClick(GraphPictureItem); }, 0, 0, pictureText);
         // Offered only when there is a picture to draw behind the bars.
-        popupMenu_->SetEnabled(
-            GraphPictureItem,
-            QImageReader(services_.settings.GetChartFileName(chartPicture)).canRead());
+        const QString picture = services_.settings.GetChartFileName(chartPicture);
+        popupMenu_->SetEnabled(GraphPictureItem,
+                               platform::isRegularFile(picture) && QImageReader(picture).canRead());
     } else if (GraphBackground == 2) {
         GraphBackground = 3;
     }

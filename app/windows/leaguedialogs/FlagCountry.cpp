@@ -1,5 +1,7 @@
 #include "FlagCountry.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -24,8 +26,8 @@ TFlagCountry::TFlagCountry(QString countryListFile, QString flagIconFolder)
 // holding quotes or brackets only ever matches itself. The reader resolves no
 // external entity; a file declaring entities of its own is refused.
 QHash<QString, QStringList> TFlagCountry::ReadCountryCodes(const QString& countryListFile) {
-    QFile file(countryListFile);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openRegularFile(file, countryListFile))
         return {};
     QXmlStreamReader xml(&file);
     QHash<QString, QStringList> codes;
@@ -66,7 +68,10 @@ bool TFlagCountry::GetFlagBitmap(const QString& country, int width, QImage& bitm
         // paths.
         if (code.contains(QLatin1Char('/')))
             continue;
-        QImageReader reader(flagIconFolder_ + code + QLatin1String(".ico"), iconFormat);
+        QFile file;
+        if (!platform::openRegularFile(file, flagIconFolder_ + code + QLatin1String(".ico")))
+            continue;
+        QImageReader reader(&file, iconFormat);
         const QImage icon = reader.read();
         if (icon.isNull())
             continue;

@@ -1,0 +1,120 @@
+#include "RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr qint64 chunkBytes = 64 * 1024;
+
+void fail(ReadFailure* failure, ReadRefusal refusal, const QString& message) {
+    if (failure)
+        *failure = {refusal, message};
+}
+
+QString unopenedMessage(const QString& path, int error) {
+    return QStringLiteral("%1 cannot be opened: %2")
+        .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// A descriptor open for reading on the regular file `path`, or -1, with its
+// size as stated in `size`. The status is read before the open, so that no
+// device is opened, and again after, for a path changed meanwhile.
+int openRegular(const QString& path, qint64& size, ReadFailure* failure) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, errno));
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        fail(failure, ReadRefusal::NotRegular, notRegularMessage(path));
+        return -1;
+    }
+    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0) {
+        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, errno));
+        return -1;
+    }
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(file);
+        fail(failure, ReadRefusal::NotRegular, notRegularMessage(path));
+        return -1;
+    }
+    size = status.st_size;
+    return file;
+}
+
+} // namespace
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, ReadFailure* failure) {
+    qint64 stated = 0;
+    const int file = openRegular(path, stated, failure);
+    if (file < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    // The stated size only spares reallocations; the bytes read are what count.
+    bytes.reserve(qsizetype(std::min(stated, limit)) + 1);
+    for (;;) {
+        // One byte past the limit tells a file that is too large.
+        const qint64 room = limit - bytes.size();
+        const qint64 wanted = room < chunkBytes ? room + 1 : chunkBytes;
+        const qsizetype start = bytes.size();
+        bytes.resize(start + qsizetype(wanted));
+        const ssize_t got = ::read(file, bytes.data() + start, std::size_t(wanted));
+        const int error = errno;
+        bytes.resize(start + std::max<qsizetype>(got, 0));
+        if (got < 0 && error == EINTR)
+            continue;
+        if (got <= 0 || bytes.size() > limit) {
+            ::close(file);
+            if (got < 0) {
+                fail(failure, ReadRefusal::Failed,
+                     QStringLiteral("%1 cannot be read: %2")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+                return std::nullopt;
+            }
+            if (got > 0) {
+                fail(failure, ReadRefusal::TooLarge,
+                     QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limit));
+                return std::nullopt;
+            }
+            fail(failure, ReadRefusal::None, {});
+            return bytes;
+        }
+    }
+}
+
+bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure) {
+    qint64 size = 0;
+    const int descriptor = openRegular(path, size, failure);
+    if (descriptor < 0)
+        return false;
+    // The descriptor goes to the file, named so that its messages name it.
+    file.setFileName(path);
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        fail(failure, ReadRefusal::Unopened,
+             QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString()));
+        return false;
+    }
+    fail(failure, ReadRefusal::None, {});
+    return true;
+}
+
+bool isRegularFile(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+QString notRegularMessage(const QString& path) {
+    return QStringLiteral("%1 is not a regular file").arg(path);
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+namespace platform {
+
+// The one gate for files read as outside input (leagues, XML documents, INI
+// files, pictures, foreign files, archives): only a path that resolves to a
+// regular file is read. A device, FIFO, socket or folder is refused from its
+// status, before it is opened, and the open itself never waits on a FIFO. A
+// device such as /dev/zero states a size of 0 and never ends: what a reader
+// takes is bounded by the bytes it actually read.
+
+// Why a file was not read.
+enum class ReadRefusal {
+    None,
+    Unopened,   // missing, or not open to us
+    NotRegular, // links resolved, a device, FIFO, socket or folder
+    TooLarge,   // more bytes than the reader's limit, counted as they are read
+    Failed,     // reading stopped on an error
+};
+
+struct ReadFailure {
+    ReadRefusal refusal = ReadRefusal::None;
+    QString message; // names the file
+};
+
+inline constexpr qint64 noReadLimit = std::numeric_limits<qint64>::max();
+
+// The whole file, when it is regular and holds no more than `limit` bytes;
+// otherwise nothing, with the reason in `failure`.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit = noReadLimit,
+                                          ReadFailure* failure = nullptr);
+
+// Opens `file` on `path` for reading, for readers that take a file by lines
+// or as a stream; false, with the reason in `failure`, for what
+// readRegularFile refuses before reading.
+bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure = nullptr);
+
+// Whether `path` resolves to a regular file: its status alone, for readers
+// that hand the path to a library, and for boxes shown before reading.
+bool isRegularFile(const QString& path);
+
+// The message naming a file that is not regular.
+QString notRegularMessage(const QString& path);
+
+} // namespace platform

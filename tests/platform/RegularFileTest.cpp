@@ -1,0 +1,77 @@
+#include "RegularFile.h"
+#include "NonRegularFiles.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using platform::ReadRefusal;
+
+namespace {
+
+// A socket bound to `path`, closed with the object; the name stays.
+class BoundSocket {
+public:
+    explicit BoundSocket(const QString& path) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy_n(name.constData(), std::min<qsizetype>(name.size(), sizeof address.sun_path - 1),
+                    address.sun_path);
+        EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ~BoundSocket() { ::close(socket_); }
+
+private:
+    int socket_;
+};
+
+} // namespace
+
+TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt) {
+    const testsupport::TempFolder folder;
+    const QString plain = folder.write("plain.ini", "0123456789");
+    const QString empty = folder.write("empty.ini", {});
+    ASSERT_TRUE(QFile::link(plain, folder.filePath("link.ini")));
+    const BoundSocket socket(folder.filePath("socket.ini"));
+    const testsupport::NonRegularFiles nonRegular(folder.path(), "outside.ini");
+
+    const struct {
+        QString path;
+        qint64 limit;
+        ReadRefusal refusal;
+        QByteArray bytes;
+    } cases[] = {
+        {plain, 10, ReadRefusal::None, "0123456789"},
+        {plain, platform::noReadLimit, ReadRefusal::None, "0123456789"},
+        {empty, 0, ReadRefusal::None, ""},
+        {folder.filePath("link.ini"), 10, ReadRefusal::None, "0123456789"},
+        // Counted as read: one byte past the limit is enough.
+        {plain, 9, ReadRefusal::TooLarge, {}},
+        {folder.filePath("missing.ini"), 10, ReadRefusal::Unopened, {}},
+        {folder.path(), 10, ReadRefusal::NotRegular, {}},
+        {folder.filePath("socket.ini"), 10, ReadRefusal::NotRegular, {}},
+        {nonRegular.cases()[0].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
+        {nonRegular.cases()[1].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
+    };
+    for (const auto& [path, limit, refusal, bytes] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        platform::ReadFailure failure{ReadRefusal::Failed, "before"};
+        const std::optional<QByteArray> read = platform::readRegularFile(path, limit, &failure);
+        EXPECT_EQ(failure.refusal, refusal);
+        EXPECT_EQ(read.has_value(), refusal == ReadRefusal::None);
+        EXPECT_EQ(read.value_or(QByteArray()), bytes);
+        EXPECT_EQ(failure.message.contains(path), refusal != ReadRefusal::None)
+            << failure.message.toStdString();
+
+        QFile file;
+        const bool opened = platform::openRegularFile(file, path);
+        EXPECT_EQ(opened, refusal == ReadRefusal::None || refusal == ReadRefusal::TooLarge);
+        EXPECT_EQ(file.readAll(), opened ? testsupport::readFile(path) : QByteArray());
+        EXPECT_EQ(platform::isRegularFile(path), opened);
+    }
+    EXPECT_FALSE(nonRegular.fifoOpened());
+}

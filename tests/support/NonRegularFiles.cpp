@@ -1,0 +1,69 @@
+#include "NonRegularFiles.h"
+#include "TempFolder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+// The bytes of address space the process holds now.
+rlim_t addressSpace() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return rlim_t(statm.readLine().split(' ').value(0).toULongLong()) * rlim_t(::getpagesize());
+}
+
+} // namespace
+
+NonRegularFiles::NonRegularFiles(const QString& folder, const QString& name) {
+    getrlimit(RLIMIT_AS, &memory_);
+    rlimit cap = memory_;
+    cap.rlim_cur = std::min(memory_.rlim_cur, addressSpace() + (rlim_t(2) << 30));
+    setrlimit(RLIMIT_AS, &cap);
+    const QDir base(folder);
+    for (const char* kind : {"zero", "fifo"}) {
+        EXPECT_TRUE(base.mkpath(QLatin1String(kind)));
+        cases_.push_back({kind, base.filePath(QLatin1String(kind) + u'/' + name)});
+    }
+    EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), cases_[0].path));
+    const QByteArray fifo = QFile::encodeName(cases_[1].path);
+    EXPECT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    // A writer's open without waiting succeeds only while a reader holds the FIFO.
+    watchdog_ = std::thread([this, fifo] {
+        while (!done_) {
+            const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                fifoOpened_ = true;
+                ::close(writer);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+}
+
+void expectEachRefusesNonRegularFiles(const std::vector<OutsideReader>& readers) {
+    for (const OutsideReader& reader : readers) {
+        const TempFolder outside;
+        const NonRegularFiles files(outside.path(), QLatin1String(reader.name));
+        for (const auto& [kind, path] : files.cases())
+            EXPECT_FALSE(reader.read(path)) << reader.name << " " << kind;
+        EXPECT_FALSE(files.fifoOpened()) << reader.name;
+    }
+}
+
+NonRegularFiles::~NonRegularFiles() {
+    done_ = true;
+    watchdog_.join();
+    setrlimit(RLIMIT_AS, &memory_);
+}
+
+} // namespace testsupport
