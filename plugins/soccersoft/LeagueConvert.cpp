@@ -6,6 +6,7 @@
 
 #include "AtomicFile.h"
 #include "CodePage.h"
+#include "RegularFile.h"
 #include "SafeFileName.h"
 
 #include <QDir>
@@ -104,12 +105,16 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
          {QLatin1String("sta"), statistics::Size}}};
     std::array<QByteArray, 3> records;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        QFile file(base + files[i].first);
-        if (!file.open(QIODevice::ReadOnly))
-            return RefuseMissing(file.fileName());
+        const QString path = base + files[i].first;
+        // Only the first record is read: a longer file is no fault.
+        if (!FitsItsFormat(path, platform::noReadLimit))
+            return false;
+        QFile file;
+        if (!platform::openRegularFile(file, path))
+            return RefuseMissing(path);
         records[i] = file.read(files[i].second);
         if (records[i].size() != files[i].second)
-            return RefuseDamaged(file.fileName());
+            return RefuseDamaged(path);
     }
     const QByteArray& l = records[0];
     const QByteArray& c = records[1];

@@ -6,6 +6,7 @@
 #include "Records.h"
 
 #include "FileSizeLimit.h"
+#include "NonRegularFiles.h"
 #include "TestPaths.h"
 
 #include <QDir>
@@ -420,6 +421,35 @@ TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
               QStringList{ImportError(
                   QStringLiteral("The league file %1 could not be written.").arg(league))});
     EXPECT_TRUE(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(SoccerSoft, RefusesADeviceOrAFifoUnread) {
+    ExpectNonRegularFilesRefused(QStringLiteral("season.chp"), QStringLiteral("$occer$oft"));
+    // A calendar or statistics record that is not a regular file, beside
+    // whole other records, is named unread too.
+    const Season season = SmallSeason();
+    const std::pair<const char*, const QByteArray*> records[] = {
+        {"chp", &season.league}, {"dat", &season.calendar}, {"sta", &season.statistics}};
+    for (const char* outsideRecord : {"dat", "sta"}) {
+        const QString name = QStringLiteral("season.") + QLatin1String(outsideRecord);
+        const testsupport::NonRegularFiles outside(folder_.filePath(name), name);
+        for (const auto& [kind, path] : outside.cases()) {
+            SCOPED_TRACE(std::string(outsideRecord) + ", " + kind);
+            const QString base = path.chopped(3);
+            for (const auto& [extension, bytes] : records) {
+                QFile file(base + QLatin1String(extension));
+                if (qstrcmp(extension, outsideRecord) != 0)
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(*bytes) > 0);
+            }
+            answers_.log.clear();
+            convert_->ImportFolder(std::string(), DataFolderText(),
+                                   (base + QStringLiteral("chp")).toStdString());
+            EXPECT_EQ(answers_.log,
+                      QStringList{ImportError(NotAFileOf(path, QStringLiteral("$occer$oft")))});
+            EXPECT_TRUE(Leagues().isEmpty());
+        }
+        EXPECT_FALSE(outside.fifoOpened());
+    }
 }
 
 TEST_F(SoccerSoft, ACutRecordIsRefusedAsDamaged) {
