@@ -10,8 +10,13 @@
 #include <QStringList>
 #include <string>
 
+class QFile;
 class QWidget;
 class TLangMgr;
+
+namespace platform {
+struct ReadFailure;
+}
 
 namespace plugin {
 
@@ -106,12 +111,21 @@ protected:
     // `subFolder` appended. Never the program folder, which is where the
     // libraries are loaded from and is often not writable. It ends with "/".
     QString ExportFolder(const std::string& targetFolder, const QString& subFolder = {}) const;
-    // A foreign file read whole when it is no larger than its format can
-    // hold (`largest` bytes); a larger one is refused, naming it as the cause
-    // of the import's end. Nothing when it cannot be read or is refused.
+    // A foreign file read whole when it is a regular file no larger than its
+    // format can hold (`largest` bytes); one that is not regular or is larger
+    // is refused, naming it as the cause of the import's end. Nothing when it
+    // cannot be read or is refused; a file that cannot be opened is left
+    // without a cause.
     std::optional<QByteArray> ReadForeignFile(const QString& path, qint64 largest);
-    // The same test for a reader that opens the file itself.
+    // Opens a foreign file for a reader that takes it record by record; false
+    // when it is refused as not regular, or as missing when it cannot be
+    // opened.
+    bool OpenForeignFile(QFile& file, const QString& path);
+    // The size test alone, for a reader that reads the file through a gate of
+    // its own, which refuses what is not a regular file.
     bool FitsItsFormat(const QString& path, qint64 largest);
+    // Whether the running Import has named its cause.
+    bool Refused() const { return !importCause_.isEmpty(); }
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;
@@ -126,6 +140,7 @@ private:
     // folder.
     void ShowExportOutcome(TExportOutcome outcome) const;
     bool RefuseTooLarge(const QString& path);
+    bool RefuseUnread(const QString& path, const platform::ReadFailure& failure);
     void ShowImportError(const QString& cause) const;
 
     StartTexts texts_;

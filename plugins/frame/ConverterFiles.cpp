@@ -121,23 +121,35 @@ bool TConverter::RefuseTooLarge(const QString& path) {
     return Refuse(Text(tooLargeText, {path, platform::fromAnsi(description_.name)}));
 }
 
-// A device or a FIFO is no file of any format: refused on its status, unopened.
 bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {
-    const QFileInfo file(path);
-    if (file.exists() && !platform::isRegularFile(path))
+    return QFileInfo(path).size() <= largest || RefuseTooLarge(path);
+}
+
+// The cause of a file the platform's gate did not read: one that is not
+// regular is no file of any format, unopened.
+bool TConverter::RefuseUnread(const QString& path, const platform::ReadFailure& failure) {
+    if (failure.refusal == platform::ReadRefusal::NotRegular)
         return Refuse(Text(notForeignText, {path, platform::fromAnsi(description_.name)}));
-    return file.size() <= largest || RefuseTooLarge(path);
+    if (failure.refusal == platform::ReadRefusal::TooLarge)
+        return RefuseTooLarge(path);
+    return false;
 }
 
 std::optional<QByteArray> TConverter::ReadForeignFile(const QString& path, qint64 largest) {
-    if (!FitsItsFormat(path, largest))
-        return std::nullopt;
     // Read no further than the format allows, should the file grow meanwhile.
     platform::ReadFailure failure;
     std::optional<QByteArray> bytes = platform::readRegularFile(path, largest, &failure);
-    if (failure.refusal == platform::ReadRefusal::TooLarge)
-        RefuseTooLarge(path);
+    if (!bytes)
+        RefuseUnread(path, failure);
     return bytes;
+}
+
+bool TConverter::OpenForeignFile(QFile& file, const QString& path) {
+    platform::ReadFailure failure;
+    if (platform::openRegularFile(file, path, &failure))
+        return true;
+    return failure.refusal == platform::ReadRefusal::Unopened ? RefuseMissing(path)
+                                                              : RefuseUnread(path, failure);
 }
 
 bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,

@@ -278,11 +278,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         values.secondYear == 0)
         return false;
     for (const QString& path : file.teamFiles()) {
-        if (!FitsItsFormat(path, largestTeamFile))
-            return false;
         const std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
+        // A team file refused for its kind or size is named already.
         if (!team)
-            return RefuseMissing(path);
+            return Refused() ? false : RefuseMissing(path);
         const std::optional<Team> teamRead = readTeamFile(*team);
         if (!teamRead)
             return RefuseDamaged(path);

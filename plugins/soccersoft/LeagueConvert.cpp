@@ -6,7 +6,6 @@
 
 #include "AtomicFile.h"
 #include "CodePage.h"
-#include "RegularFile.h"
 #include "SafeFileName.h"
 
 #include <QDir>
@@ -107,11 +106,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QString path = base + files[i].first;
         // Only the first record is read: a longer file is no fault.
-        if (!FitsItsFormat(path, platform::noReadLimit))
-            return false;
         QFile file;
-        if (!platform::openRegularFile(file, path))
-            return RefuseMissing(path);
+        if (!OpenForeignFile(file, path))
+            return false;
         records[i] = file.read(files[i].second);
         if (records[i].size() != files[i].second)
             return RefuseDamaged(path);
