@@ -265,14 +265,11 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return RefuseDamaged(foreignFileName);
     if (!read || !file.valid())
         return false;
-    // The title line less its quotation marks.
     const std::string& title = file.title();
     plugin::TLeagueNameValues values = proposal(title);
-    const bool quoted = title.size() >= 2 && title.front() == '"' && title.back() == '"';
-    if (!plugin::TFormLeagueName::Execute(
-            description(), langMgr(),
-            platform::fromAnsi(quoted ? title.substr(1, title.size() - 2) : title), values,
-            plugin::TFormLeagueName::Layout::TallButtons))
+    if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
+                                          platform::fromAnsi(WithoutQuotationMarks(title)), values,
+                                          plugin::TFormLeagueName::Layout::TallButtons))
         return Cancel();
     if (values.country.empty() || values.league.empty() || values.firstYear == 0 ||
         values.secondYear == 0)

@@ -14,8 +14,7 @@ constexpr std::array<const char*, 12> months = {"Jan", "Feb", "Mar", "Apr", "May
 
 // The empty quoted text is an empty text too.
 std::string unquoted(const std::string& line) {
-    const bool quoted = line.size() >= 2 && line.front() == '"' && line.back() == '"';
-    return line.size() >= 3 || quoted ? line.substr(1, line.size() - 2) : line;
+    return line.size() >= 3 ? line.substr(1, line.size() - 2) : WithoutQuotationMarks(line);
 }
 
 bool number(const QByteArray& text, int& value) {
@@ -25,6 +24,11 @@ bool number(const QByteArray& text, int& value) {
 }
 
 } // namespace
+
+std::string WithoutQuotationMarks(const std::string& text) {
+    const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+    return quoted ? text.substr(1, text.size() - 2) : text;
+}
 
 TTextReader::TTextReader(const QByteArray& bytes) {
     QList<QByteArray> lines = bytes.split('\n');

@@ -42,6 +42,10 @@ private:
     bool overran_ = false;
 };
 
+// A text less the quotation marks around it; one not between quotation
+// marks as it is.
+std::string WithoutQuotationMarks(const std::string& text);
+
 // 07 Jan 73 between quotation marks; the empty quoted text for day or month 0.
 std::string FormatLeagueManagerDate(int day, int month, int year);
 
