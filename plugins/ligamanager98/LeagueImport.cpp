@@ -21,11 +21,8 @@ constexpr int calendarErrorText = 63605;
 constexpr int playsTwiceText = 63606;
 constexpr int playsNoGameText = 63607;
 
-// What a league file can hold: team and matchday numbers, points and zone
-// sizes are bytes, goals signed bytes.
-constexpr int byteLimit = 255;
+// The goals a league file holds are signed bytes.
 constexpr int goalLimit = 127;
-constexpr int noScore = -1;
 
 // The largest file the format holds: its options, 255 team names and short
 // names, and 255 rounds of 255 games with their dates, teams, goals and
@@ -85,15 +82,18 @@ public:
     // The pairings and dates of every taken round.
     void WriteCalendar() {
         for (std::size_t r = 0; r < file_.rounds.size(); ++r)
-            if (IsTakenRound(file_.rounds[r])) {
+            if (file_.rounds[r].taken)
                 WriteRound(int(r) + 1, file_.rounds[r]);
-                lastCalendarRound_ = int(r) + 1;
-            }
     }
 
+    // The results up to the last round played that the calendar reaches.
     void WriteResults() {
+        int lastTaken = 0;
+        for (std::size_t r = 0; r < file_.rounds.size(); ++r)
+            if (file_.rounds[r].taken)
+                lastTaken = int(r) + 1;
         int lastPlayed = 0;
-        for (int r = 1; r <= lastCalendarRound_; ++r)
+        for (int r = 1; r <= lastTaken; ++r)
             for (const TGameRow& game : Round(r).games)
                 if (paired(game) && score(game).first != noScore)
                     lastPlayed = r;
@@ -137,7 +137,6 @@ private:
     plugin::TDataInterface& data_;
     const plugin::LeagueHandle league_;
     std::uint16_t firstYear_ = 0;
-    int lastCalendarRound_ = 0;
 };
 
 } // namespace

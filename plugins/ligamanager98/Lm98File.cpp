@@ -11,9 +11,11 @@ namespace ligamanager98 {
 
 namespace {
 
-// Team and matchday numbers of a league file are bytes.
-constexpr int byteLimit = 255;
-constexpr int noScore = -1;
+bool isDate(const QString& text) {
+    constexpr int anySeason = 1;
+    const TDottedDate date = ParseDottedDate(text, anySeason);
+    return date.day > 0 && date.month > 0 && date.year > 0;
+}
 
 } // namespace
 
@@ -46,7 +48,7 @@ std::optional<TLm98File> ReadLm98File(const QString& path) {
         file.teamNames.push_back(ini.readString(keys::teams, QString::number(team)));
     for (int r = 1; r <= rounds; ++r) {
         const QString section = keys::round(r);
-        TRound round{ini.readString(section, keys::firstDate),
+        TRound round{isDate(ini.readString(section, keys::firstDate)),
                      ini.readString(section, keys::secondDate),
                      {}};
         for (int game = 1; game <= file.matches; ++game)
@@ -60,15 +62,9 @@ std::optional<TLm98File> ReadLm98File(const QString& path) {
     return file;
 }
 
-bool IsTakenRound(const TRound& round) {
-    constexpr int anySeason = 1;
-    const TDottedDate date = ParseDottedDate(round.firstDate, anySeason);
-    return date.day > 0 && date.month > 0 && date.year > 0;
-}
-
 std::optional<TCalendarFault> FindCalendarFault(const TLm98File& file) {
     for (std::size_t r = 0; r < file.rounds.size(); ++r) {
-        if (!IsTakenRound(file.rounds[r]))
+        if (!file.rounds[r].taken)
             continue;
         std::vector<int> counts(std::size_t(file.teams) + 1, 0);
         for (const TGameRow& game : file.rounds[r].games)

@@ -8,17 +8,24 @@
 
 namespace ligamanager98 {
 
+// Team and matchday numbers, points and zone sizes of a league file are bytes.
+inline constexpr int byteLimit = 255;
+// The goals of a game without a score.
+inline constexpr int noScore = -1;
+
 // A game row of a round as the file holds it.
 struct TGameRow {
     int home = 0; // team numbers, 0 when missing
     int away = 0;
-    int homeGoals = -1; // -1 when missing
-    int awayGoals = -1;
+    int homeGoals = noScore;
+    int awayGoals = noScore;
     QString note;
 };
 
 struct TRound {
-    QString firstDate;  // D1: a round is taken only when it is a date
+    // Whether its D1 is a date; one that does not read stands for 1 January
+    // of the season, which is one. Only a taken round is in the calendar.
+    bool taken = false;
     QString secondDate; // D2: the date of its games
     std::vector<TGameRow> games;
 };
@@ -42,10 +49,6 @@ struct TLm98File {
 // The file's content; nothing for a file that holds no league: no title, or
 // numbers of teams, games or rounds a league file cannot hold.
 std::optional<TLm98File> ReadLm98File(const QString& path);
-
-// Whether a round's D1 is a date; one that does not read stands for
-// 1 January of the season, which is one.
-bool IsTakenRound(const TRound& round);
 
 // The first taken round where a team does not play exactly once, with the
 // number of games of each team (index: team number).
