@@ -155,18 +155,19 @@ QString ConvertTest::WriteFullSeason(const QString& name) {
 }
 
 void ConvertTest::ExpectNonRegularFilesRefused(const QString& name, const QString& program) {
-    const testsupport::NonRegularFiles outside(folder_.filePath(QStringLiteral("outside")), name);
-    for (const auto& [kind, path] : outside.cases()) {
+    const QByteArray fileName = name.toUtf8();
+    const auto import = [&](const QString& path) {
         answers_.log.clear();
-        EXPECT_FALSE(convert_->ImportFile(path, QDateTime::currentDateTime(), DataFolderText()));
+        const bool imported =
+            convert_->ImportFile(path, QDateTime::currentDateTime(), DataFolderText());
         // A converter that asks for the league's name first asks it here too.
         EXPECT_EQ(answers_.log.filter(QStringLiteral("dialog ")).size() + 1, answers_.log.size());
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-                  ImportError(NotAFileOf(path, program)))
-            << kind;
-        EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << kind;
-    }
-    EXPECT_FALSE(outside.fifoOpened());
+                  ImportError(NotAFileOf(path, program)));
+        EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << path.toStdString();
+        return imported;
+    };
+    testsupport::expectEachRefusesNonRegularFiles({{fileName.constData(), import}});
 }
 
 QString ExportedBox(const QString& file) {
