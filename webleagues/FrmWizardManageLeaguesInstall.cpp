@@ -194,15 +194,17 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
             if (leaguesLibrary().cancelRequested)
                 return;
             const QString scratch = work.filePath(entry.name);
-            if (!zip || !workFolder_.isValid() ||
-                !leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch))
-                unreadable << entry.name;
-            else if (const auto facts = data.ReadLeagueFile(scratch)) {
-                addList_.push_back(CreateLeagueInfo(
-                    facts->firstYear, facts->secondYear, facts->country, facts->league, entry.date,
-                    facts->authorName, platform::toAnsi(archive.path), platform::toAnsi(entry.name),
-                    facts->lastDay));
-                archivedLeagues_[addList_.back().get()] = {archive.path, entry};
+            // An archive gone since its listing, or no work folder, says nothing of its entries.
+            if (zip && workFolder_.isValid()) {
+                if (!leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch))
+                    unreadable << entry.name;
+                else if (const auto facts = data.ReadLeagueFile(scratch)) {
+                    addList_.push_back(CreateLeagueInfo(
+                        facts->firstYear, facts->secondYear, facts->country, facts->league,
+                        entry.date, facts->authorName, platform::toAnsi(archive.path),
+                        platform::toAnsi(entry.name), facts->lastDay));
+                    archivedLeagues_[addList_.back().get()] = {archive.path, entry};
+                }
             }
             QFile::remove(scratch);
             progressBar_->setValue(progressBar_->value() + 1);
