@@ -29,8 +29,8 @@ QString FreeName(const QDir& folder, const QString& fileName) {
 Kind Classify(const TRecordLeagueInfo* local, const TRecordLeagueInfo& incoming) {
     if (!local)
         return Kind::none;
-    if (local->YearBegin != incoming.YearBegin || local->YearEnd != incoming.YearEnd ||
-        local->Country != incoming.Country || local->League != incoming.League)
+    if (!SameLeague(*local, incoming.YearBegin, incoming.YearEnd, incoming.Country,
+                    incoming.League))
         return Kind::other;
     return local->Date > incoming.Date ? Kind::older : Kind::same;
 }
