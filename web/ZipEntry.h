@@ -6,8 +6,9 @@
 class QIODevice;
 class QString;
 
-// One entry of a zip archive inflated into a device, block by block, so that
-// no more than a block of it is ever held in memory.
+// A zip archive opened for reading, and one of its entries inflated into a
+// device, block by block, so that no more than a block of it is ever held in
+// memory.
 namespace zipentry {
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
