@@ -56,12 +56,16 @@ void TFormHTTP::beginDownload(const QString& title, const QString& cancelCaption
     ProgressBar1->show();
     setWindowTitle(QString());
     setFixedWidth(clientWidth);
+    // Back to its first width, the window fits the line again.
+    lineWidth_ = -1;
     showLine(title);
     if (displayMode_ == 2 || (displayMode_ == 1 && !shownSinceMode1_)) {
         shownSinceMode1_ = true;
-        show();
-        // Shown, the window has its frame.
-        centre();
+        if (!isVisible()) {
+            show();
+            // Shown, the window has its frame.
+            centre();
+        }
     }
 }
 
@@ -84,10 +88,15 @@ void TFormHTTP::showFailure(const QString& text) {
 
 // The window widens until the line shows whole, and keeps its width to the
 // next download, so that the counts do not make it jump; a line wider than
-// the screen wraps onto more lines. It stays centred on the screen.
+// the screen wraps onto more lines. It stays centred on the screen. A line
+// as wide as the last, as counts mostly are, leaves the window as it stands.
 void TFormHTTP::showLine(const QString& text) {
-    LabelTitle->setWordWrap(false);
     LabelTitle->setText(text);
+    const int lineWidth = LabelTitle->fontMetrics().horizontalAdvance(text);
+    if (lineWidth == lineWidth_)
+        return;
+    lineWidth_ = lineWidth;
+    LabelTitle->setWordWrap(false);
     const QMargins margins = layout()->contentsMargins();
     const int needs = LabelTitle->sizeHint().width() + margins.left() + margins.right();
     const int widest = screen()->availableGeometry().width() - (frameGeometry().width() - width());
@@ -95,7 +104,8 @@ void TFormHTTP::showLine(const QString& text) {
         setFixedWidth(std::min(needs, widest));
     LabelTitle->setWordWrap(needs > width());
     setFixedHeight(std::max(clientHeight, layout()->totalHeightForWidth(width())));
-    centre();
+    if (isVisible())
+        centre();
 }
 
 void TFormHTTP::centre() {

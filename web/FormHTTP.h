@@ -36,6 +36,8 @@ private:
     bool shownSinceMode1_ = false;
     bool held_ = false;
     QString title_;
+    // Of the line last fitted, in pixels; -1 when the window is to fit anew.
+    int lineWidth_ = -1;
     QLabel* LabelTitle;
     QProgressBar* ProgressBar1;
     QPushButton* ButtonCancel;

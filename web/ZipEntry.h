@@ -1,12 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <zip.h>
 
 class QIODevice;
+class QString;
 
-// One entry of a zip archive inflated into a device, block by block, so that
-// no more than a block of it is ever held in memory.
+// A zip archive opened for reading, and one of its entries inflated into a
+// device, block by block, so that no more than a block of it is ever held in
+// memory.
 namespace zipentry {
+
+using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+// The archive at `path`, open for reading, only when it is a regular file: a
+// device or a FIFO is no archive, and libzip would wait on it or read it
+// without end. Nothing when it cannot be opened; `notRegular`, when given,
+// then tells whether it was refused as no regular file.
+Archive openRegularArchive(const QString& path, bool* notRegular = nullptr);
 
 enum class Outcome {
     written,

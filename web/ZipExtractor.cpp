@@ -8,11 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <string_view>
@@ -101,14 +99,12 @@ bool TZipExtractor::unzip(const QString& folder, const QString& archive, Kind ki
         log_("Exception raised while extracting zip file", TLogFile::error);
         return false;
     };
-    // A device or a FIFO is no archive: libzip would wait on it or read it without end.
-    if (!platform::isRegularFile(archive)) {
+    bool notRegular = false;
+    const zipentry::Archive zip = zipentry::openRegularArchive(archive, &notRegular);
+    if (notRegular) {
         log_(platform::toAnsi(platform::notRegularMessage(archive)), TLogFile::error);
         return false;
     }
-    int error = 0;
-    const std::unique_ptr<zip_t, void (*)(zip_t*)> zip(
-        zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error), zip_discard);
     if (!zip)
         return raise();
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);

@@ -30,8 +30,9 @@ QString usable(const QString& candidate) {
 QString privateFolderIn(const QString& base) {
     static std::map<QString, std::unique_ptr<platform::MarkedTempFolder>> folders;
     auto& folder = folders[base];
-    if (!folder || !FolderExists(folder->path()))
-        folder = std::make_unique<platform::MarkedTempFolder>(base, privateFolderName);
+    if (folder && FolderExists(folder->path()))
+        return WithTrailingBackslash(folder->path());
+    folder = std::make_unique<platform::MarkedTempFolder>(base, privateFolderName);
     return FolderExists(folder->path()) ? WithTrailingBackslash(folder->path()) : QString();
 }
 

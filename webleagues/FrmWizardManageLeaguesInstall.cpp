@@ -12,10 +12,9 @@
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
 #include "MessageForm.h"
-#include "RegularFile.h"
 #include "SafeFileName.h"
+#include "ZipEntry.h"
 
-#include <memory>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,17 +34,6 @@ constexpr int archiveSkippedText = 57632;
 constexpr int tooLargeText = 57635;
 constexpr int unreadableText = 63552;
 constexpr int notRegularFileText = 63530;
-
-using ZipArchive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
-
-// A device or a FIFO is no archive: libzip would wait on it or read it without end.
-ZipArchive OpenArchive(const QString& path) {
-    int error = 0;
-    return ZipArchive(platform::isRegularFile(path)
-                          ? zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error)
-                          : nullptr,
-                      zip_discard);
-}
 
 } // namespace
 
@@ -134,12 +122,14 @@ int TFormWizardManageLeagues::ListArchives(const QString& folder, const QString&
         if (leaguesLibrary().cancelRequested)
             break;
         const QString path = source.filePath(name);
-        if (!platform::isRegularFile(path))
-            ShowMessageForm(langMgr(), format(notRegularFileText, {path}), mtError,
-                            MessageButton::OK, 0);
-        const ZipArchive zip = OpenArchive(path);
-        if (!zip)
+        bool notRegular = false;
+        const zipentry::Archive zip = zipentry::openRegularArchive(path, &notRegular);
+        if (!zip) {
+            if (notRegular)
+                ShowMessageForm(langMgr(), format(notRegularFileText, {path}), mtError,
+                                MessageButton::OK, 0);
             continue;
+        }
         auto listing = leaguearchive::ListLeagueFiles(zip.get(), extension,
                                                       leaguearchive::installLimits, scanned);
         if (!listing) {
@@ -197,22 +187,24 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
     const TDataBinding data(leaguesLibrary().dataLibraryName());
     const QDir work(workFolder_.path());
     for (const ListedArchive& archive : listedArchives_) {
-        const ZipArchive zip = OpenArchive(archive.path);
+        const zipentry::Archive zip = zipentry::openRegularArchive(archive.path);
         // Entries that do not inflate to what the directory declares.
         QStringList unreadable;
         for (const leaguearchive::Entry& entry : archive.listing.leagues) {
             if (leaguesLibrary().cancelRequested)
                 return;
             const QString scratch = work.filePath(entry.name);
-            if (!zip || !workFolder_.isValid() ||
-                !leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch))
-                unreadable << entry.name;
-            else if (const auto facts = data.ReadLeagueFile(scratch)) {
-                addList_.push_back(CreateLeagueInfo(
-                    facts->firstYear, facts->secondYear, facts->country, facts->league, entry.date,
-                    facts->authorName, platform::toAnsi(archive.path), platform::toAnsi(entry.name),
-                    facts->lastDay));
-                archivedLeagues_[addList_.back().get()] = {archive.path, entry};
+            // An archive gone since its listing, or no work folder, says nothing of its entries.
+            if (zip && workFolder_.isValid()) {
+                if (!leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch))
+                    unreadable << entry.name;
+                else if (const auto facts = data.ReadLeagueFile(scratch)) {
+                    addList_.push_back(CreateLeagueInfo(
+                        facts->firstYear, facts->secondYear, facts->country, facts->league,
+                        entry.date, facts->authorName, platform::toAnsi(archive.path),
+                        platform::toAnsi(entry.name), facts->lastDay));
+                    archivedLeagues_[addList_.back().get()] = {archive.path, entry};
+                }
             }
             QFile::remove(scratch);
             progressBar_->setValue(progressBar_->value() + 1);
@@ -231,7 +223,7 @@ QString TFormWizardManageLeagues::InstallSource(const TRecordLeagueInfo& record)
     if (archived == archivedLeagues_.end())
         return platform::fromAnsi(record.PathName);
     const QString target = QDir(workFolder_.path()).filePath(archived->second.entry.name);
-    const ZipArchive zip = OpenArchive(archived->second.archive);
+    const zipentry::Archive zip = zipentry::openRegularArchive(archived->second.archive);
     return workFolder_.isValid() && zip &&
                    leaguearchive::ExtractLeagueFile(zip.get(), archived->second.entry, target)
                ? target

@@ -36,8 +36,8 @@ bool TLeagueFetch::IsLeagueFileOf(const QString& extractedName, const std::strin
 
 bool TLeagueFetch::IsLeague(const QString& path, const TRecordLeagueInfo& league) const {
     const auto facts = data_.ReadLeagueFile(path);
-    return facts && facts->firstYear == league.YearBegin && facts->secondYear == league.YearEnd &&
-           facts->country == league.Country && facts->league == league.League;
+    return facts &&
+           SameLeague(league, facts->firstYear, facts->secondYear, facts->country, facts->league);
 }
 
 TLeagueFetch::Outcome TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool subscribe,

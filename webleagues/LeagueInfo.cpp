@@ -63,6 +63,12 @@ TRecordLeagueInfo* FindLeagueInfoByNode(const QTreeWidgetItem* node, const TLeag
     return nullptr;
 }
 
+bool SameLeague(const TRecordLeagueInfo& league, std::uint16_t yearBegin, std::uint16_t yearEnd,
+                const std::string& country, const std::string& name) {
+    return league.YearBegin == yearBegin && league.YearEnd == yearEnd &&
+           league.Country == country && league.League == name;
+}
+
 bool SameAuthorName(const std::string& a, const std::string& b) {
     if (a == b)
         return true;

@@ -52,5 +52,10 @@ QString DescribeLeague(const TRecordLeagueInfo& league);
 // The same with the country in the current language, as the trees show it.
 QString DescribeLeagueTranslated(const TRecordLeagueInfo& league);
 
+// Whether `league` is the league `name` of `country` in the seasons
+// `yearBegin`/`yearEnd`, whatever its author or date.
+bool SameLeague(const TRecordLeagueInfo& league, std::uint16_t yearBegin, std::uint16_t yearEnd,
+                const std::string& country, const std::string& name);
+
 // Equal, or equal once `a`'s two parts around its first blank are swapped.
 bool SameAuthorName(const std::string& a, const std::string& b);

@@ -24,21 +24,10 @@ QString FreeName(const QDir& folder, const QString& fileName) {
     return candidate;
 }
 
-} // namespace
-
-Kind Classify(const TRecordLeagueInfo* local, const TRecordLeagueInfo& incoming) {
-    if (!local)
-        return Kind::none;
-    if (local->YearBegin != incoming.YearBegin || local->YearEnd != incoming.YearEnd ||
-        local->Country != incoming.Country || local->League != incoming.League)
-        return Kind::other;
-    return local->Date > incoming.Date ? Kind::older : Kind::same;
-}
-
-QString ReplacedFolder(const QString& dataFolder) {
-    return QDir(dataFolder).filePath(replacedFolderName);
-}
-
+// Copies the data folder's file `fileName` into the folder of replaced
+// league files, with its date, under its own name or, when a kept file has
+// that name already, the name followed by " (2)", " (3)"...; true when there
+// is no such file to keep, false when it could not be kept.
 bool KeepReplacedFile(const QString& dataFolder, const QString& fileName) {
     const QString replaced = QDir(dataFolder).filePath(fileName);
     if (!QFileInfo::exists(replaced))
@@ -53,6 +42,21 @@ bool KeepReplacedFile(const QString& dataFolder, const QString& fileName) {
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(QFileInfo(replaced).lastModified(), QFileDevice::FileModificationTime);
     return true;
+}
+
+} // namespace
+
+Kind Classify(const TRecordLeagueInfo* local, const TRecordLeagueInfo& incoming) {
+    if (!local)
+        return Kind::none;
+    if (!SameLeague(*local, incoming.YearBegin, incoming.YearEnd, incoming.Country,
+                    incoming.League))
+        return Kind::other;
+    return local->Date > incoming.Date ? Kind::older : Kind::same;
+}
+
+QString ReplacedFolder(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(replacedFolderName);
 }
 
 bool InstallFile(const QString& source, const QString& dataFolder, const QString& fileName,

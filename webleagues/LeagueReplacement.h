@@ -23,12 +23,6 @@ Kind Classify(const TRecordLeagueInfo* local, const TRecordLeagueInfo& incoming)
 // The folder of the replaced league files, inside the data folder.
 QString ReplacedFolder(const QString& dataFolder);
 
-// Copies the data folder's file `fileName` into the folder of replaced
-// league files, with its date, under its own name or, when a kept file has
-// that name already, the name followed by " (2)", " (3)"...; true when there
-// is no such file to keep, false when it could not be kept.
-bool KeepReplacedFile(const QString& dataFolder, const QString& fileName);
-
 // Copies `source` into the data folder as `fileName`, dated `date`, after
 // keeping the file it replaces; false, and the data folder's file as it was,
 // when either fails.

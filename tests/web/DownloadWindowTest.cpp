@@ -66,4 +66,25 @@ TEST(DownloadWindow, StaysCentredOnTheScreenAndWithinIt) {
     }
 }
 
+// Counts as wide as the last leave the window where it stands, with no
+// relayout on each progress update; a line that widens it centres it again.
+TEST(DownloadWindow, FitsAndCentresAgainOnlyWhenTheLineChangesItsWidth) {
+    testsupport::ensureGuiApplication();
+    TFormHTTP window([] {});
+    window.setDisplayMode(2);
+    const QRect screen = window.screen()->availableGeometry();
+    window.beginDownload(QStringLiteral("download/league.php?idname=fra1_2005"),
+                         QStringLiteral("Cancel"));
+    window.showProgress(1234567, 9999999);
+    const QPoint moved = window.pos() + QPoint(40, 30);
+    window.move(moved);
+    window.showProgress(7654321, 9999999); // the same digits
+    EXPECT_EQ(window.pos(), moved);
+    window.showFailure(QStringLiteral("Error 404: Not Found").repeated(4));
+    const QRect frame = window.frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_EQ(testsupport::ClippedTexts(window), QStringList());
+}
+
 } // namespace

@@ -517,25 +517,15 @@ TEST_F(ManageWizardTest, AnArchiveThatIsNotARegularFileIsLeftOutUnread) {
     for (const auto& [kind, path] : outside.cases()) {
         const bool listed = kind != std::string("fifo");
         QString message;
-        FormDriver driver;
-        driver.at(1, [](QWidget* form) { next(form); }).at(2, [&, path = path](QWidget* form) {
-            form->findChild<QLineEdit*>("EditAddDiskFolderName")->setText(QFileInfo(path).path());
-            next(form);
-        });
+        // Ends the wizard should a box it waits for never show.
+        FormDriver driver(std::chrono::seconds(10));
+        installFrom(driver, QFileInfo(path).path());
         if (listed)
             driver.at(-1, answer(message, "Button3")); // OK
         driver.at(8, [](QWidget* form) {
             EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 0);
             closeDialog(form, false);
         });
-        // Ends the wizard should a box it waits for never show.
-        QTimer limit;
-        limit.setSingleShot(true);
-        QObject::connect(&limit, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                closeDialog(modal, false);
-        });
-        limit.start(10000);
         EXPECT_EQ(host.answer("DlgWizardManage"), 0) << kind;
         EXPECT_TRUE(driver.done()) << kind;
         if (listed)
