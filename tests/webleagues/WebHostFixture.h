@@ -16,6 +16,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 inline constexpr const char* settingsKey = "BrezolTest\\Settings";
 inline const QString updateSection = QStringLiteral("UpdateLeague");
 inline const QDateTime localDate(QDate(2005, 10, 1), QTime(10, 0, 0));
@@ -54,6 +58,10 @@ protected:
         host.start(nullptr, settingsKey);
     }
     void TearDown() override {
+        // The host removes each report once it has read it: a test leaves
+        // none for the next one of the same process.
+        for (const std::string& report : reports_)
+            QFile::remove(QString::fromLocal8Bit(report));
         host.stop();
         web.function<void (*)()>("Stop")();
     }
@@ -105,6 +113,8 @@ protected:
         char* pointer = buffer;
         std::uint16_t result = 77;
         host.fn<void (*)(std::uint16_t*, char**)>("StartAutoDownload")(&result, &pointer);
+        if (*buffer != '\0' && std::string_view(buffer) != "untouched")
+            reports_.push_back(buffer);
         return {result, buffer};
     }
     QList<QByteArray> leagueRequests() const {
@@ -123,4 +133,7 @@ protected:
     testsupport::TestHttpServer server;
     platform::Library web;
     DataFolderFixture data;
+
+private:
+    std::vector<std::string> reports_;
 };
