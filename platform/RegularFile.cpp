@@ -23,6 +23,10 @@ QString unopenedMessage(const QString& path, int error) {
         .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+QString tooLargeMessage(const QString& path, qint64 limit) {
+    return QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limit);
+}
+
 // A descriptor open for reading on the regular file `path`, or -1, with its
 // size as stated in `size`. The status is read before the open, so that no
 // device is opened, and again after, for a path changed meanwhile.
@@ -58,6 +62,13 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, Rea
     const int file = openRegular(path, stated, failure);
     if (file < 0)
         return std::nullopt;
+    // A file stating more than the limit is refused unread; a device states
+    // 0, so the bytes read are counted all the same.
+    if (stated > limit) {
+        ::close(file);
+        fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
+        return std::nullopt;
+    }
     QByteArray bytes;
     // The stated size only spares reallocations; the bytes read are what count.
     bytes.reserve(qsizetype(std::min(stated, limit)) + 1);
@@ -81,8 +92,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, Rea
                 return std::nullopt;
             }
             if (got > 0) {
-                fail(failure, ReadRefusal::TooLarge,
-                     QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limit));
+                fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
                 return std::nullopt;
             }
             fail(failure, ReadRefusal::None, {});

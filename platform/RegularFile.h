@@ -21,7 +21,7 @@ enum class ReadRefusal {
     None,
     Unopened,   // missing, or not open to us
     NotRegular, // links resolved, a device, FIFO, socket or folder
-    TooLarge,   // more bytes than the reader's limit, counted as they are read
+    TooLarge,   // more bytes than the reader's limit, stated or counted as they are read
     Failed,     // reading stopped on an error
 };
 

@@ -17,7 +17,7 @@ QByteArray encodeBmp(const QImage& image);
 // any pixel is allocated.
 std::optional<QImage> decodeBmp(const QByteArray& bytes, const PictureLimit& limit);
 // A file that is not regular, or holds more bytes than a picture within
-// `limit` can take, is refused as it is read.
+// `limit` can take, is refused unread.
 std::optional<QImage> loadBmpFile(const QString& path, const PictureLimit& limit);
 bool saveBmpFile(const QImage& image, const QString& path);
 
