@@ -119,8 +119,14 @@ bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure) {
 }
 
 bool isRegularFile(const QString& path) {
+    return regularFileSize(path).has_value();
+}
+
+std::optional<qint64> regularFileSize(const QString& path) {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return status.st_size;
 }
 
 QString notRegularMessage(const QString& path) {

@@ -45,6 +45,8 @@ bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure = nu
 // Whether `path` resolves to a regular file: its status alone, for readers
 // that hand the path to a library, and for boxes shown before reading.
 bool isRegularFile(const QString& path);
+// The size `path` states when it resolves to a regular file; nothing otherwise.
+std::optional<qint64> regularFileSize(const QString& path);
 
 // The message naming a file that is not regular.
 QString notRegularMessage(const QString& path);
