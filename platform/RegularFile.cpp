@@ -69,36 +69,43 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, Rea
         fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
         return std::nullopt;
     }
-    QByteArray bytes;
-    // The stated size only spares reallocations; the bytes read are what count.
-    bytes.reserve(qsizetype(std::min(stated, limit)) + 1);
-    for (;;) {
-        // One byte past the limit tells a file that is too large.
-        const qint64 room = limit - bytes.size();
-        const qint64 wanted = room < chunkBytes ? room + 1 : chunkBytes;
-        const qsizetype start = bytes.size();
-        bytes.resize(start + qsizetype(wanted));
-        const ssize_t got = ::read(file, bytes.data() + start, std::size_t(wanted));
-        const int error = errno;
-        bytes.resize(start + std::max<qsizetype>(got, 0));
-        if (got < 0 && error == EINTR)
-            continue;
-        if (got <= 0 || bytes.size() > limit) {
-            ::close(file);
-            if (got < 0) {
-                fail(failure, ReadRefusal::Failed,
-                     QStringLiteral("%1 cannot be read: %2")
-                         .arg(path, QString::fromLocal8Bit(std::strerror(error))));
-                return std::nullopt;
-            }
-            if (got > 0) {
-                fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
-                return std::nullopt;
-            }
-            fail(failure, ReadRefusal::None, {});
-            return bytes;
-        }
+    int error = 0;
+    // One byte past the limit tells a file that grew past it as it was read.
+    const QByteArray bytes = readAtMost(file, limit < noReadLimit ? limit + 1 : limit, &error);
+    ::close(file);
+    if (error != 0) {
+        fail(failure, ReadRefusal::Failed,
+             QStringLiteral("%1 cannot be read: %2")
+                 .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        return std::nullopt;
     }
+    if (bytes.size() > limit) {
+        fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
+        return std::nullopt;
+    }
+    fail(failure, ReadRefusal::None, {});
+    return bytes;
+}
+
+QByteArray readAtMost(int fd, qint64 largest, int* error) {
+    QByteArray bytes;
+    if (error)
+        *error = 0;
+    while (bytes.size() < largest) {
+        const qsizetype start = bytes.size();
+        const qint64 wanted = std::min(chunkBytes, largest - start);
+        bytes.resize(start + qsizetype(wanted));
+        const ssize_t got = ::read(fd, bytes.data() + start, std::size_t(wanted));
+        const int failure = errno;
+        bytes.resize(start + std::max<qsizetype>(got, 0));
+        if (got < 0 && failure == EINTR)
+            continue;
+        if (got < 0 && error)
+            *error = failure;
+        if (got <= 0)
+            break;
+    }
+    return bytes;
 }
 
 bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure) {

@@ -37,6 +37,11 @@ inline constexpr qint64 noReadLimit = std::numeric_limits<qint64>::max();
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit = noReadLimit,
                                           ReadFailure* failure = nullptr);
 
+// What the open descriptor gives from where it stands, up to `largest`
+// bytes: what is kept grows with what the reads give, whatever size the file
+// states. A read that fails ends it, its errno in `error` (0 otherwise).
+QByteArray readAtMost(int fd, qint64 largest, int* error = nullptr);
+
 // Opens `file` on `path` for reading, for readers that take a file by lines
 // or as a stream; false, with the reason in `failure`, for what
 // readRegularFile refuses before reading.
