@@ -23,6 +23,11 @@ QString unopenedMessage(const QString& path, int error) {
         .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+QString unreadableMessage(const QString& path, int error) {
+    return QStringLiteral("%1 cannot be read: %2")
+        .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
 QString tooLargeMessage(const QString& path, qint64 limit) {
     return QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limit);
 }
@@ -55,28 +60,20 @@ int openRegular(const QString& path, qint64& size, ReadFailure* failure) {
     return file;
 }
 
-} // namespace
-
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, ReadFailure* failure) {
-    qint64 stated = 0;
-    const int file = openRegular(path, stated, failure);
-    if (file < 0)
-        return std::nullopt;
+// The rest of the open regular file `path`, which states `stated` bytes.
+std::optional<QByteArray> readOpen(int file, const QString& path, qint64 stated, qint64 limit,
+                                   ReadFailure* failure) {
     // A file stating more than the limit is refused unread; a device states
     // 0, so the bytes read are counted all the same.
     if (stated > limit) {
-        ::close(file);
         fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
         return std::nullopt;
     }
     int error = 0;
     // One byte past the limit tells a file that grew past it as it was read.
     const QByteArray bytes = readAtMost(file, limit < noReadLimit ? limit + 1 : limit, &error);
-    ::close(file);
     if (error != 0) {
-        fail(failure, ReadRefusal::Failed,
-             QStringLiteral("%1 cannot be read: %2")
-                 .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        fail(failure, ReadRefusal::Failed, unreadableMessage(path, error));
         return std::nullopt;
     }
     if (bytes.size() > limit) {
@@ -85,6 +82,27 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, Rea
     }
     fail(failure, ReadRefusal::None, {});
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, ReadFailure* failure) {
+    qint64 stated = 0;
+    const int file = openRegular(path, stated, failure);
+    if (file < 0)
+        return std::nullopt;
+    std::optional<QByteArray> bytes = readOpen(file, path, stated, limit, failure);
+    ::close(file);
+    return bytes;
+}
+
+std::optional<QByteArray> readOpenRegularFile(QFile& file, qint64 limit, ReadFailure* failure) {
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0 || ::lseek(file.handle(), 0, SEEK_SET) != 0) {
+        fail(failure, ReadRefusal::Failed, unreadableMessage(file.fileName(), errno));
+        return std::nullopt;
+    }
+    return readOpen(file.handle(), file.fileName(), status.st_size, limit, failure);
 }
 
 QByteArray readAtMost(int fd, qint64 largest, int* error) {

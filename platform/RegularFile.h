@@ -47,6 +47,12 @@ QByteArray readAtMost(int fd, qint64 largest, int* error = nullptr);
 // readRegularFile refuses before reading.
 bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure = nullptr);
 
+// The whole of a file that openRegularFile opened, from its start, whatever
+// was read of it through `file` before, and refused as readRegularFile
+// refuses; `file` is read no further afterwards.
+std::optional<QByteArray> readOpenRegularFile(QFile& file, qint64 limit = noReadLimit,
+                                              ReadFailure* failure = nullptr);
+
 // Whether `path` resolves to a regular file: its status alone, for readers
 // that hand the path to a library, and for boxes shown before reading.
 bool isRegularFile(const QString& path);

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+class QFile;
+
 namespace picture {
 
 // A picture as the complete bytes of a BMP file (file header, info header,
@@ -19,6 +21,8 @@ std::optional<QImage> decodeBmp(const QByteArray& bytes, const PictureLimit& lim
 // A file that is not regular, or holds more bytes than a picture within
 // `limit` can take, is refused unread.
 std::optional<QImage> loadBmpFile(const QString& path, const PictureLimit& limit);
+// The same, from a file that platform's openRegularFile opened.
+std::optional<QImage> loadBmpFile(QFile& file, const PictureLimit& limit);
 bool saveBmpFile(const QImage& image, const QString& path);
 
 } // namespace picture

@@ -74,6 +74,13 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
         EXPECT_EQ(opened, refusal == ReadRefusal::None || refusal == ReadRefusal::TooLarge);
         EXPECT_EQ(file.readAll(), opened ? testsupport::readFile(path) : QByteArray());
         EXPECT_EQ(platform::isRegularFile(path), opened);
+
+        // Read whole from its start, whatever was read of it before.
+        QFile again;
+        if (platform::openRegularFile(again, path)) {
+            again.peek(1);
+            EXPECT_EQ(platform::readOpenRegularFile(again, limit), read);
+        }
     }
     EXPECT_FALSE(nonRegular.fifoOpened());
 }
@@ -87,6 +94,10 @@ TEST(RegularFile, RefusesAFileStatedPastItsLimitUnreadAndCountsAFileStatingNoSiz
     const testsupport::ReadWatch watch(large);
     platform::ReadFailure failure;
     EXPECT_FALSE(platform::readRegularFile(large, (1 << 20) - 1, &failure));
+    EXPECT_EQ(failure.refusal, ReadRefusal::TooLarge);
+    QFile opened;
+    ASSERT_TRUE(platform::openRegularFile(opened, large));
+    EXPECT_FALSE(platform::readOpenRegularFile(opened, (1 << 20) - 1, &failure));
     EXPECT_EQ(failure.refusal, ReadRefusal::TooLarge);
     EXPECT_FALSE(watch.wasRead());
 
