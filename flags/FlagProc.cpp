@@ -153,11 +153,12 @@ QString TFlagProc::importFlagFile(const QString& country, const QString& path) {
 }
 
 bool TFlagProc::ReadFlagFile(const QString& path) {
+    return ReadFlagFile(platform::readRegularFile(path).value_or(QByteArray()));
+}
+
+bool TFlagProc::ReadFlagFile(const QByteArray& bytes) {
     clearCurrentFlag();
-    const std::optional<QByteArray> bytes = platform::readRegularFile(path);
-    if (!bytes)
-        return false;
-    const auto data = FlagFile::parse(*bytes);
+    const auto data = FlagFile::parse(bytes);
     if (!data)
         return false;
     const auto strip = decodeStrip(*data);

@@ -46,6 +46,8 @@ public:
     void SetFlag(const QString& country, const QString& file);
 
     bool ReadFlagFile(const QString& path);
+    // The flag file's bytes, read already; nothing read gives no flag.
+    bool ReadFlagFile(const QByteArray& bytes);
     void LoadFlag(const QString& name);
     // A country other than the current one becomes current and its flag is
     // read; an empty country means the current one. The copyright and the

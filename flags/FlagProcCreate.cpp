@@ -125,12 +125,12 @@ void TFlagProc::ModifyTransparentFlag(const QString& country, int value) {
         return;
     currentCountry_ = country;
     const QString path = folder_ + FileOfCountry(country);
-    if (FileOfCountry(country).isEmpty() || !ReadFlagFile(path))
+    if (FileOfCountry(country).isEmpty())
         return;
-    std::optional<QByteArray> bytes = platform::readRegularFile(path);
-    if (!bytes)
+    QByteArray bytes = platform::readRegularFile(path).value_or(QByteArray());
+    if (!ReadFlagFile(bytes))
         return;
-    (*bytes)[FlagFile::transparencyOffset] = static_cast<char>(value == 1 ? 1 : 0);
-    if (platform::saveFileAtomically(path, *bytes))
+    bytes[FlagFile::transparencyOffset] = static_cast<char>(value == 1 ? 1 : 0);
+    if (platform::saveFileAtomically(path, bytes))
         transparent_ = value == 1;
 }

@@ -11,10 +11,9 @@
 #include "MessageForm.h"
 #include "PictureFileLimit.h"
 #include "PictureFilter.h"
-#include "RegularFile.h"
+#include "RefusalTexts.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -37,7 +36,6 @@ constexpr int Height = 58012;
 constexpr int KeepProportion = 58013;
 constexpr int DiscardChanges = 58015;
 constexpr int PictureTooLarge = 58017;
-constexpr int NotRegularFile = 63530;
 constexpr int Country = 58200;
 constexpr int Image = 58201;
 constexpr int Transparent = 58202;
@@ -248,16 +246,15 @@ void TFormFlag::ButtonSelectFileNameClick() {
     }
     if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty()) {
         const QString chosen = chooser.selectedFiles().front();
-        QString refusal;
-        if (!platform::isRegularFile(chosen))
-            refusal = langMgr_.GetString(Text::NotRegularFile);
-        else if (!isFlagFileName(chosen) && !picture::pictureFileWithinLimit(chosen))
-            refusal = langMgr_.GetString(Text::PictureTooLarge)
-                          .replace(QLatin1String("%d"),
-                                   QString::number(picture::pictureFileLimitMegabytes));
-        if (!refusal.isEmpty()) {
+        picture::PictureFileRefusal refusal = picture::pictureFileRefusal(chosen);
+        // A flag file is no picture: the picture file limit is not its own.
+        if (refusal == picture::PictureFileRefusal::TooLarge && isFlagFileName(chosen))
+            refusal = picture::PictureFileRefusal::None;
+        if (refusal != picture::PictureFileRefusal::None) {
             ShowMessageForm(langMgr_,
-                            refusal.replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen)),
+                            picture::pictureFileRefusalMessage(
+                                refusal, chosen, langMgr_.GetString(notRegularFileText),
+                                langMgr_.GetString(Text::PictureTooLarge)),
                             mtError, MessageButton::OK, 0);
         } else {
             EditFileName->setText(chosen);

@@ -32,19 +32,6 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // Permissions of the file being replaced, or the usual ones for a new file.
 mode_t permissionsFor(int folder, const QByteArray& name) {
     struct stat status {};
@@ -63,8 +50,7 @@ bool isWriteProtected(int folder, const QByteArray& name) {
 }
 
 bool fillTemporary(int fd, const QByteArray& bytes, mode_t permissions) {
-    return writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) &&
-           ::fchmod(fd, permissions) == 0 && ::fsync(fd) == 0;
+    return writeAll(fd, bytes) && ::fchmod(fd, permissions) == 0 && ::fsync(fd) == 0;
 }
 
 // Gives a complete unnamed temporary a name: the target's own when there is no
@@ -191,8 +177,7 @@ bool writeSetRecord(int folder, const std::vector<PreparedFile>& prepared,
     if (record->get() < 0)
         return false;
     name = setRecordName(temporary);
-    if (writeAll(record->get(), names.constData(), std::size_t(names.size())) &&
-        ::fsync(record->get()) == 0 &&
+    if (writeAll(record->get(), names) && ::fsync(record->get()) == 0 &&
         ::renameat(folder, temporary.constData(), folder, name.constData()) == 0)
         return true;
     const int failure = errno;
@@ -247,6 +232,21 @@ bool saveSet(int folder, const QString& folderPath, const std::vector<FileToSave
 }
 
 } // namespace
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    std::size_t size = static_cast<std::size_t>(bytes.size());
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
 bool saveFilesAtomically(const std::vector<FileToSave>& files, QString* error) {
     if (files.empty())

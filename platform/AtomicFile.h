@@ -22,6 +22,10 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
 bool saveFileThroughNamedTemporary(const QString& path, const QByteArray& bytes,
                                    QString* error = nullptr);
 
+// Writes all of `bytes` to the open file `fd`, however many writes it takes;
+// false with errno set.
+bool writeAll(int fd, const QByteArray& bytes);
+
 // One file of a set saved together.
 struct FileToSave {
     QString path;

@@ -3,7 +3,6 @@
 #include "FolderEntries.h"
 #include "SaveTemporary.h"
 
-#include <algorithm>
 #include <fcntl.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -27,15 +26,11 @@ QByteArray encodedPath(const QString& folder, const char* name) {
     return QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(name));
 }
 
-bool isLetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 // Exactly a folder name the maker would give: its name in its own letter
 // case, "-", then the random part.
 bool isMadeUnder(const QByteArray& entry, const QByteArray& prefix) {
     return entry.size() == prefix.size() + randomLength && entry.startsWith(prefix) &&
-           std::all_of(entry.cbegin() + prefix.size(), entry.cend(), isLetterOrDigit);
+           isLettersAndDigits(QByteArrayView(entry).sliced(prefix.size()));
 }
 
 // Removes a folder of the open base when it is this user's and its mark is

@@ -1,14 +1,15 @@
 #include "PendingSets.h"
 
+#include "AtomicFile.h"
 #include "FolderEntries.h"
 #include "IniFile.h"
+#include "RegularFile.h"
 #include "SaveTemporary.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -38,18 +39,8 @@ bool isNotedFolder(const QByteArray& note) {
 
 // Removes a note unless its name no longer leads to the file that was read.
 void removeNote(int notes, const QByteArray& name, int note) {
-    struct stat opened {
-    }, named{};
-    if (::fstat(note, &opened) == 0 &&
-        ::fstatat(notes, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
+    if (namesOpenFile(notes, name, note))
         ::unlinkat(notes, name.constData(), 0);
-}
-
-bool writeNote(int fd, const QByteArray& bytes) {
-    QFile file;
-    return file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
-           file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace
@@ -61,7 +52,7 @@ PendingSetNote::PendingSetNote(const QString& folder) {
     if (notes_ < 0)
         return;
     note_ = createNamedTemporary(notes_, name_);
-    if (note_ >= 0 && writeNote(note_, QFile::encodeName(QDir(folder).absolutePath())) &&
+    if (note_ >= 0 && writeAll(note_, QFile::encodeName(QDir(folder).absolutePath())) &&
         ::fsync(note_) == 0 && (::fsync(notes_) == 0 || errno == EINVAL))
         return;
     done();

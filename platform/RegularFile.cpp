@@ -23,6 +23,15 @@ QString unopenedMessage(const QString& path, int error) {
         .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+QString unreadableMessage(const QString& path, int error) {
+    return QStringLiteral("%1 cannot be read: %2")
+        .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+QString tooLargeMessage(const QString& path, qint64 limit) {
+    return QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limit);
+}
+
 // A descriptor open for reading on the regular file `path`, or -1, with its
 // size as stated in `size`. The status is read before the open, so that no
 // device is opened, and again after, for a path changed meanwhile.
@@ -51,6 +60,30 @@ int openRegular(const QString& path, qint64& size, ReadFailure* failure) {
     return file;
 }
 
+// The rest of the open regular file `path`, which states `stated` bytes.
+std::optional<QByteArray> readOpen(int file, const QString& path, qint64 stated, qint64 limit,
+                                   ReadFailure* failure) {
+    // A file stating more than the limit is refused unread; a device states
+    // 0, so the bytes read are counted all the same.
+    if (stated > limit) {
+        fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
+        return std::nullopt;
+    }
+    int error = 0;
+    // One byte past the limit tells a file that grew past it as it was read.
+    const QByteArray bytes = readAtMost(file, limit < noReadLimit ? limit + 1 : limit, &error);
+    if (error != 0) {
+        fail(failure, ReadRefusal::Failed, unreadableMessage(path, error));
+        return std::nullopt;
+    }
+    if (bytes.size() > limit) {
+        fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
+        return std::nullopt;
+    }
+    fail(failure, ReadRefusal::None, {});
+    return bytes;
+}
+
 } // namespace
 
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, ReadFailure* failure) {
@@ -58,37 +91,39 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, Rea
     const int file = openRegular(path, stated, failure);
     if (file < 0)
         return std::nullopt;
-    QByteArray bytes;
-    // The stated size only spares reallocations; the bytes read are what count.
-    bytes.reserve(qsizetype(std::min(stated, limit)) + 1);
-    for (;;) {
-        // One byte past the limit tells a file that is too large.
-        const qint64 room = limit - bytes.size();
-        const qint64 wanted = room < chunkBytes ? room + 1 : chunkBytes;
-        const qsizetype start = bytes.size();
-        bytes.resize(start + qsizetype(wanted));
-        const ssize_t got = ::read(file, bytes.data() + start, std::size_t(wanted));
-        const int error = errno;
-        bytes.resize(start + std::max<qsizetype>(got, 0));
-        if (got < 0 && error == EINTR)
-            continue;
-        if (got <= 0 || bytes.size() > limit) {
-            ::close(file);
-            if (got < 0) {
-                fail(failure, ReadRefusal::Failed,
-                     QStringLiteral("%1 cannot be read: %2")
-                         .arg(path, QString::fromLocal8Bit(std::strerror(error))));
-                return std::nullopt;
-            }
-            if (got > 0) {
-                fail(failure, ReadRefusal::TooLarge,
-                     QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limit));
-                return std::nullopt;
-            }
-            fail(failure, ReadRefusal::None, {});
-            return bytes;
-        }
+    std::optional<QByteArray> bytes = readOpen(file, path, stated, limit, failure);
+    ::close(file);
+    return bytes;
+}
+
+std::optional<QByteArray> readOpenRegularFile(QFile& file, qint64 limit, ReadFailure* failure) {
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0 || ::lseek(file.handle(), 0, SEEK_SET) != 0) {
+        fail(failure, ReadRefusal::Failed, unreadableMessage(file.fileName(), errno));
+        return std::nullopt;
     }
+    return readOpen(file.handle(), file.fileName(), status.st_size, limit, failure);
+}
+
+QByteArray readAtMost(int fd, qint64 largest, int* error) {
+    QByteArray bytes;
+    if (error)
+        *error = 0;
+    while (bytes.size() < largest) {
+        const qsizetype start = bytes.size();
+        const qint64 wanted = std::min(chunkBytes, largest - start);
+        bytes.resize(start + qsizetype(wanted));
+        const ssize_t got = ::read(fd, bytes.data() + start, std::size_t(wanted));
+        const int failure = errno;
+        bytes.resize(start + std::max<qsizetype>(got, 0));
+        if (got < 0 && failure == EINTR)
+            continue;
+        if (got < 0 && error)
+            *error = failure;
+        if (got <= 0)
+            break;
+    }
+    return bytes;
 }
 
 bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure) {
@@ -109,8 +144,14 @@ bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure) {
 }
 
 bool isRegularFile(const QString& path) {
+    return regularFileSize(path).has_value();
+}
+
+std::optional<qint64> regularFileSize(const QString& path) {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return status.st_size;
 }
 
 QString notRegularMessage(const QString& path) {

@@ -21,7 +21,7 @@ enum class ReadRefusal {
     None,
     Unopened,   // missing, or not open to us
     NotRegular, // links resolved, a device, FIFO, socket or folder
-    TooLarge,   // more bytes than the reader's limit, counted as they are read
+    TooLarge,   // more bytes than the reader's limit, stated or counted as they are read
     Failed,     // reading stopped on an error
 };
 
@@ -37,14 +37,27 @@ inline constexpr qint64 noReadLimit = std::numeric_limits<qint64>::max();
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit = noReadLimit,
                                           ReadFailure* failure = nullptr);
 
+// What the open descriptor gives from where it stands, up to `largest`
+// bytes: what is kept grows with what the reads give, whatever size the file
+// states. A read that fails ends it, its errno in `error` (0 otherwise).
+QByteArray readAtMost(int fd, qint64 largest, int* error = nullptr);
+
 // Opens `file` on `path` for reading, for readers that take a file by lines
 // or as a stream; false, with the reason in `failure`, for what
 // readRegularFile refuses before reading.
 bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure = nullptr);
 
+// The whole of a file that openRegularFile opened, from its start, whatever
+// was read of it through `file` before, and refused as readRegularFile
+// refuses; `file` is read no further afterwards.
+std::optional<QByteArray> readOpenRegularFile(QFile& file, qint64 limit = noReadLimit,
+                                              ReadFailure* failure = nullptr);
+
 // Whether `path` resolves to a regular file: its status alone, for readers
 // that hand the path to a library, and for boxes shown before reading.
 bool isRegularFile(const QString& path);
+// The size `path` states when it resolves to a regular file; nothing otherwise.
+std::optional<qint64> regularFileSize(const QString& path);
 
 // The message naming a file that is not regular.
 QString notRegularMessage(const QString& path);

@@ -1,6 +1,7 @@
 #include "SaveTemporary.h"
 
 #include "FolderEntries.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -66,29 +67,15 @@ void removeIfStale(int folder, const char* name) {
 } // namespace
 
 bool isTemporaryName(const char* name) {
-    if (std::strncmp(name, prefix, prefixLength) != 0 ||
-        std::strlen(name) != prefixLength + randomLength)
-        return false;
-    for (const char* c = name + prefixLength; *c; ++c) {
-        if (!std::strchr(letters, *c))
-            return false;
-    }
-    return true;
+    return std::strncmp(name, prefix, prefixLength) == 0 &&
+           std::strlen(name) == prefixLength + randomLength &&
+           isLettersAndDigits(name + prefixLength);
 }
 
-QByteArray readAtMost(int fd, qsizetype largest) {
-    QByteArray bytes;
-    char buffer[4096];
-    while (bytes.size() < largest) {
-        const ssize_t got =
-            ::read(fd, buffer, std::min(sizeof(buffer), std::size_t(largest - bytes.size())));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    return bytes;
+bool isLettersAndDigits(QByteArrayView part) {
+    return std::all_of(part.begin(), part.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
 QByteArray setRecordName(const QByteArray& temporaryName) {
@@ -124,11 +111,7 @@ int createNamedTemporary(int folder, QByteArray& name) {
             continue;
         // A cleanup may have taken the new file for a stale one before the
         // lock was on it; the name then no longer leads to this file.
-        struct stat held {
-        }, named{};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 &&
-            ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+        if (::flock(fd, LOCK_EX) == 0 && namesOpenFile(folder, name, fd))
             return fd;
         ::close(fd);
     }

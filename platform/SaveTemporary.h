@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace platform {
@@ -16,6 +17,9 @@ namespace platform {
 QByteArray newTemporaryName();
 // Whether a name is of the temporaries' pattern.
 bool isTemporaryName(const char* name);
+// Whether every byte is an ASCII letter or digit, as in the random part of a
+// temporary's name.
+bool isLettersAndDigits(QByteArrayView part);
 
 // Creates a named temporary in the open folder, locked, writable, and answers
 // its descriptor (-1 with errno on failure) with its name in `name`.
@@ -25,10 +29,6 @@ int createNamedTemporary(int folder, QByteArray& name);
 // saver holds: the descriptor, holding the lock, or -1 when the file is gone
 // or still held.
 int openAbandoned(int folder, const char* name);
-
-// The contents of an open file, read up to `largest` bytes: what is kept
-// grows with what the reads give, whatever size the file claims.
-QByteArray readAtMost(int fd, qsizetype largest);
 
 // The name of the record of a set of files being saved, made from a
 // temporary's name: it lists pairs of temporary and target names, each name

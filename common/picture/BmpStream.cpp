@@ -54,7 +54,8 @@ std::optional<Layout> layoutOf(const QByteArray& bytes) {
     } else {
         return std::nullopt;
     }
-    layout.pixelStart = std::max<qint64>(readUint(bytes, pixelOffset, 4), fileHeaderSize + infoSize);
+    layout.pixelStart =
+        std::max<qint64>(readUint(bytes, pixelOffset, 4), fileHeaderSize + infoSize);
     return layout;
 }
 
@@ -95,9 +96,16 @@ std::optional<QImage> decodeBmp(const QByteArray& bytes, const PictureLimit& lim
 }
 
 std::optional<QImage> loadBmpFile(const QString& path, const PictureLimit& limit) {
+    QFile file;
+    if (!platform::openRegularFile(file, path))
+        return std::nullopt;
+    return loadBmpFile(file, limit);
+}
+
+std::optional<QImage> loadBmpFile(QFile& file, const PictureLimit& limit) {
     // No picture within the limit takes more than 32 bits a pixel.
     const std::optional<QByteArray> bytes =
-        platform::readRegularFile(path, limit.pixels * 4 + headerAllowance);
+        platform::readOpenRegularFile(file, limit.pixels * 4 + headerAllowance);
     if (!bytes)
         return std::nullopt;
     return decodeBmp(*bytes, limit);

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+class QFile;
+
 namespace picture {
 
 // A picture as the complete bytes of a BMP file (file header, info header,
@@ -17,8 +19,10 @@ QByteArray encodeBmp(const QImage& image);
 // any pixel is allocated.
 std::optional<QImage> decodeBmp(const QByteArray& bytes, const PictureLimit& limit);
 // A file that is not regular, or holds more bytes than a picture within
-// `limit` can take, is refused as it is read.
+// `limit` can take, is refused unread.
 std::optional<QImage> loadBmpFile(const QString& path, const PictureLimit& limit);
+// The same, from a file that platform's openRegularFile opened.
+std::optional<QImage> loadBmpFile(QFile& file, const PictureLimit& limit);
 bool saveBmpFile(const QImage& image, const QString& path);
 
 } // namespace picture

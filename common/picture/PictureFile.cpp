@@ -14,7 +14,7 @@ std::optional<QImage> loadPictureFile(const QString& path, const PictureLimit& l
     if (!platform::openRegularFile(file, path))
         return std::nullopt;
     if (file.peek(2) == "BM")
-        return loadBmpFile(path, limit);
+        return loadBmpFile(file, limit);
     QImageReader reader(&file);
     if (!limit.admits(reader.size()))
         return std::nullopt;

@@ -14,7 +14,17 @@ inline constexpr qint64 pictureFileLimit = pictureBudget * 3 / 2 + 1024 * 1024;
 // The limit as the refusals name it, in megabytes (of 1024 × 1024 bytes).
 inline constexpr int pictureFileLimitMegabytes = int(pictureFileLimit / (1024 * 1024));
 
-// False for a file larger than pictureFileLimit; its size is all that is read.
-bool pictureFileWithinLimit(const QString& path);
+// Why a file chosen as a picture is refused, from its status alone.
+enum class PictureFileRefusal {
+    None,
+    NotRegular, // missing, or not a regular file
+    TooLarge,   // larger than pictureFileLimit
+};
+PictureFileRefusal pictureFileRefusal(const QString& path);
+
+// The refusal's message, from the text of its kind: "%s" stands for the file,
+// "%d" for the limit in megabytes.
+QString pictureFileRefusalMessage(PictureFileRefusal refusal, const QString& path,
+                                  QString notRegularText, QString tooLargeText);
 
 } // namespace picture

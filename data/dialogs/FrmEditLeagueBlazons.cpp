@@ -14,11 +14,11 @@
 #include "PictureFileLimit.h"
 #include "PictureFileSave.h"
 #include "ProcessTempFolder.h"
+#include "RefusalTexts.h"
 #include "RegularFile.h"
 
 #include <QBuffer>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -33,7 +33,6 @@ constexpr int deleteText = 17506;
 constexpr int saveAsText = 17505;
 constexpr int transparentText = 17503;
 constexpr int pictureTooLargeText = 17507;
-constexpr int notRegularFileText = 63530;
 constexpr int blazonSide = 70;
 constexpr std::uint16_t pictureInterface = 1;
 
@@ -125,16 +124,11 @@ void TFormEditLeague::BlazonOpenClick() {
     const QString chosen = QFileDialog::getOpenFileName(this);
     if (chosen.isEmpty())
         return;
-    QString refusal;
-    if (!platform::isRegularFile(chosen))
-        refusal = text(notRegularFileText);
-    else if (!picture::pictureFileWithinLimit(chosen))
-        refusal =
-            text(pictureTooLargeText)
-                .replace(QLatin1String("%d"), QString::number(picture::pictureFileLimitMegabytes));
-    if (!refusal.isEmpty()) {
+    const picture::PictureFileRefusal refusal = picture::pictureFileRefusal(chosen);
+    if (refusal != picture::PictureFileRefusal::None) {
         ShowMessageForm(langMgr(),
-                        refusal.replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen)),
+                        picture::pictureFileRefusalMessage(
+                            refusal, chosen, text(notRegularFileText), text(pictureTooLargeText)),
                         mtError, MessageButton::OK, 0);
         return;
     }

@@ -130,8 +130,6 @@ bool TLeagueData::load(const QString& path, bool full) {
     fileName_ = path;
     // A file larger than any league is not read at all, nor one that becomes
     // larger while it is read.
-    if (info.size() > LeagueFileLayout::maximumFileSize())
-        return false;
     const std::optional<QByteArray> bytes =
         platform::readRegularFile(path, LeagueFileLayout::maximumFileSize());
     if (!bytes)

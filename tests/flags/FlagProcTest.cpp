@@ -1,4 +1,5 @@
 #include "FlagProc.h"
+#include "BmpStream.h"
 #include "FlagFile.h"
 #include "FlagPreview.h"
 #include "GifFixture.h"
@@ -6,6 +7,7 @@
 #include "IniFile.h"
 #include "NonRegularFiles.h"
 #include "QtPrinters.h"
+#include "ReadWatch.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
 
@@ -219,8 +221,10 @@ TEST_F(FlagProcTest, AGifPastThePictureFileLimitIsRefusedOnItsSize) {
     const QString large = writePaddedGif(root.filePath(QStringLiteral("large.gif")), 30'000'000);
     ASSERT_FALSE(large.isEmpty());
     picture::GifPicture gif;
+    const testsupport::ReadWatch watch(large);
     EXPECT_FALSE(gif.load(large, picture::flagFrameLimit));
     EXPECT_EQ(gif.errorString(), QStringLiteral("GIF file larger than 25 MB"));
+    EXPECT_FALSE(watch.wasRead());
     auto proc = open();
     EXPECT_EQ(proc->CreateFlag(QStringLiteral("France"), large, 0), "");
     EXPECT_FALSE(QFile::exists(flags() + "France.fgc"));
@@ -228,6 +232,17 @@ TEST_F(FlagProcTest, AGifPastThePictureFileLimitIsRefusedOnItsSize) {
     const QString small = writePaddedGif(root.filePath(QStringLiteral("small.gif")), 1000);
     EXPECT_TRUE(gif.load(small, picture::flagFrameLimit)) << gif.errorString().toStdString();
     EXPECT_EQ(proc->CreateFlag(QStringLiteral("France"), small, 0), "France.fgc");
+}
+
+// A BMP holding more bytes than any frame's pixels take is refused unread;
+// the same picture at its own size is a frame.
+TEST_F(FlagProcTest, ABmpPastWhatAFrameTakesIsRefusedOnItsSize) {
+    const QString large = picture(QStringLiteral("large.bmp"), 2, 2);
+    EXPECT_TRUE(picture::loadBmpFile(large, picture::flagFrameLimit));
+    ASSERT_TRUE(QFile::resize(large, 8 << 20));
+    const testsupport::ReadWatch watch(large);
+    EXPECT_FALSE(picture::loadBmpFile(large, picture::flagFrameLimit));
+    EXPECT_FALSE(watch.wasRead());
 }
 
 TEST_F(FlagProcTest, UnreadableFlagFilesGiveNoFlag) {
@@ -240,13 +255,14 @@ TEST_F(FlagProcTest, UnreadableFlagFilesGiveNoFlag) {
     const struct {
         const char* name;
         QByteArray bytes;
-    } cases[] = {{"Cut", good.left(50)},
-                 {"Kind", QByteArray(good).replace(0, 1, "\x02")},
-                 {"Zero", QByteArray(good).replace(90, 1, QByteArray(1, '\0'))},
-                 {"Picture", damagedPicture},
-                 {"Bomb", QByteArray(good.left(92)).append(
-                              readFile(testsupport::fixturePath("picture/bomb.bmp")))},
-                 {"Frame too wide", FlagFile::serialize(wideFrame)}};
+    } cases[] = {
+        {"Cut", good.left(50)},
+        {"Kind", QByteArray(good).replace(0, 1, "\x02")},
+        {"Zero", QByteArray(good).replace(90, 1, QByteArray(1, '\0'))},
+        {"Picture", damagedPicture},
+        {"Bomb",
+         QByteArray(good.left(92)).append(readFile(testsupport::fixturePath("picture/bomb.bmp")))},
+        {"Frame too wide", FlagFile::serialize(wideFrame)}};
     for (const auto& bad : cases) {
         QFile file(flags() + bad.name + ".fgc");
         file.open(QIODevice::WriteOnly);

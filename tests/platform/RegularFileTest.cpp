@@ -1,9 +1,11 @@
 #include "RegularFile.h"
 #include "NonRegularFiles.h"
+#include "ReadWatch.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -49,7 +51,7 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
         {plain, platform::noReadLimit, ReadRefusal::None, "0123456789"},
         {empty, 0, ReadRefusal::None, ""},
         {folder.filePath("link.ini"), 10, ReadRefusal::None, "0123456789"},
-        // Counted as read: one byte past the limit is enough.
+        // One byte past the limit is enough.
         {plain, 9, ReadRefusal::TooLarge, {}},
         {folder.filePath("missing.ini"), 10, ReadRefusal::Unopened, {}},
         {folder.path(), 10, ReadRefusal::NotRegular, {}},
@@ -72,6 +74,36 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
         EXPECT_EQ(opened, refusal == ReadRefusal::None || refusal == ReadRefusal::TooLarge);
         EXPECT_EQ(file.readAll(), opened ? testsupport::readFile(path) : QByteArray());
         EXPECT_EQ(platform::isRegularFile(path), opened);
+
+        // Read whole from its start, whatever was read of it before.
+        QFile again;
+        if (platform::openRegularFile(again, path)) {
+            again.peek(1);
+            EXPECT_EQ(platform::readOpenRegularFile(again, limit), read);
+        }
     }
     EXPECT_FALSE(nonRegular.fifoOpened());
+}
+
+// A file stating more than the limit is refused from its size, unread; one
+// stating 0, as the system's own files and devices do, is counted as read.
+TEST(RegularFile, RefusesAFileStatedPastItsLimitUnreadAndCountsAFileStatingNoSize) {
+    const testsupport::TempFolder folder;
+    const QString large = folder.write("large.ini", {});
+    ASSERT_TRUE(QFile::resize(large, 1 << 20));
+    const testsupport::ReadWatch watch(large);
+    platform::ReadFailure failure;
+    EXPECT_FALSE(platform::readRegularFile(large, (1 << 20) - 1, &failure));
+    EXPECT_EQ(failure.refusal, ReadRefusal::TooLarge);
+    QFile opened;
+    ASSERT_TRUE(platform::openRegularFile(opened, large));
+    EXPECT_FALSE(platform::readOpenRegularFile(opened, (1 << 20) - 1, &failure));
+    EXPECT_EQ(failure.refusal, ReadRefusal::TooLarge);
+    EXPECT_FALSE(watch.wasRead());
+
+    const QString statesNoSize = QStringLiteral("/proc/self/status");
+    ASSERT_EQ(QFileInfo(statesNoSize).size(), 0);
+    EXPECT_FALSE(platform::readRegularFile(statesNoSize, 10, &failure));
+    EXPECT_EQ(failure.refusal, ReadRefusal::TooLarge);
+    EXPECT_TRUE(platform::readRegularFile(statesNoSize).value_or(QByteArray()).size() > 10);
 }
