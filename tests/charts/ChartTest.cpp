@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,7 +38,8 @@ protected:
 
     // Lays the values out (or draws them) from (20, 30) with a fixed font.
     Drawn Chart(const TChartValues& values, TAxe axis, bool histogram, bool real = false,
-                int fixedMaximum = 0, bool draw = false, double scale = 1.0) {
+                int fixedMaximum = 0, bool draw = false, double scale = 1.0,
+                const std::function<void(TCourbe&)>& prepare = {}) {
         QPainter painter(&image_);
         TCanvas canvas(painter);
         TCourbe curve(*environment_->settings);
@@ -48,6 +50,8 @@ protected:
             curve.SetFixedMaximum(true);
             curve.SetMaximum(fixedMaximum);
         }
+        if (prepare)
+            prepare(curve);
         TLegende legend;
         legend.ShowValues = 0;
         TLegende::SetFont(legend.AxisFont, QStringLiteral("DejaVu Sans"), 8, false, false, false,
@@ -202,6 +206,50 @@ TEST_F(ChartTest, DrawnHistogramAtTwoScales) {
         // Between the bars, above the shorter one, the page stays white.
         EXPECT_EQ(image_.pixelColor(d.layout.bars[0].center().x(), d.layout.bars[0].top() - 10),
                   QColor(Qt::white));
+    }
+}
+
+// The picture on a line chart's first point lies half left of the value axis;
+// the value-axis labels and the average's label stay whole beside it.
+TEST_F(ChartTest, APictureOnTheFirstPointLeavesTheLabelsLeftOfTheAxisWhole) {
+    // A picture of one colour is all transparent; the red one shows.
+    QImage invisible(8, 8, QImage::Format_RGB32);
+    invisible.fill(Qt::white);
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.setPixel(0, 0, QColor(Qt::white).rgb());
+    const struct {
+        const char* covered;
+        TChartValues values;
+        TAxe axis;
+    } cases[] = {{"the largest value's grid label", {4, 1, 2, 3}, Axis(1, 30, 20)},
+                 {"the average's label", {1, 2, 2, 3}, Axis(1, 30, 6)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.covered);
+        const auto drawn = [&](const QImage& picture, Drawn& d) {
+            image_.fill(Qt::white);
+            d = Chart(c.values, c.axis, false, false, 0, true, 1.0, [&](TCourbe& curve) {
+                // A thin line leaves the labels alone left of the axis.
+                curve.SetLineWidth(1);
+                curve.SetAverageLine(true);
+                curve.SetBarBitmap(true, picture);
+                curve.SetBarBitmap(false, picture);
+            });
+            return image_.copy();
+        };
+        Drawn d;
+        const QImage labels = drawn(invisible, d);
+        const QImage shown = drawn(red, d);
+        int labelPixels = 0;
+        int coveredPixels = 0;
+        for (int y = 0; y < labels.height(); ++y)
+            for (int x = 0; x < d.area.Left; ++x)
+                if (labels.pixel(x, y) != QColor(Qt::white).rgb()) {
+                    ++labelPixels;
+                    coveredPixels += shown.pixel(x, y) != labels.pixel(x, y);
+                }
+        EXPECT_GT(labelPixels, 0);
+        EXPECT_EQ(coveredPixels, 0);
     }
 }
 

@@ -6,13 +6,13 @@
 #include "utilities/Printers.h"
 
 #include "MessageForm.h"
+#include "ModalTimeLimit.h"
 #include "ProcessTempFolder.h"
 #include "TestApplication.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -188,19 +188,13 @@ TEST_F(ActiveWindowOutput, TheAnswerToTheTermsIsToldWithoutAcceleratorMarks) {
         environment_->settings->SetOption(16, true);
         QStringList told;
         QString terms;
-        QElapsedTimer waited;
-        waited.start();
+        const ModalTimeLimit limit(10);
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
-            // A box that is not answered below within the time fails the test
-            // instead of holding it.
-            if (waited.elapsed() > 10000) {
-                ADD_FAILURE() << "unanswered box " << modal->metaObject()->className();
-                modal->close();
-            } else if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
+            if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
                 if (const auto* message = box->findChild<QLabel*>(QStringLiteral("Message")))
                     told << message->text();
                 box->reject();

@@ -3,41 +3,21 @@
 
 #include "CodePage.h"
 #include "GestPict.h"
+#include "ModalTimeLimit.h"
 #include "ProcessTempFolder.h"
 #include "shell/output/SaveWindow.h"
 #include "windows/framework/FormMDITmpl.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int pictureFolder = 2;
-
-// Past the limit every modal window still up is rejected and the test fails,
-// so that a save waiting for an answer nobody gives cannot hang the run.
-class ModalTimeLimit {
-public:
-    explicit ModalTimeLimit(int seconds) {
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "a modal window stayed up: " << dialog->metaObject()->className();
-                dialog->reject();
-            }
-        });
-        QTimer::singleShot(seconds * 1000, &timer_, [this] { timer_.start(100); });
-    }
-
-private:
-    QTimer timer_;
-};
 
 // A sample window saved as a picture through the main window's command,
 // under its own title in the language of its pages, as the dialog proposes.

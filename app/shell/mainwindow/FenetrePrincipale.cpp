@@ -39,6 +39,7 @@
 #include "WindowMessage.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -112,7 +113,8 @@ void setMainWindow(TFenetrePrincipale* window) {
 
 TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
     : objects_(objects), mdiArea_(new QMdiArea(this)), toolbar_(new QToolBar(this)),
-      flagTimer_(new QTimer(this)), progressBar_(new QProgressBar(this)) {
+      flagTimer_(new QTimer(this)), windowListGroup_(new QActionGroup(this)),
+      progressBar_(new QProgressBar(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
@@ -128,7 +130,7 @@ TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
     // Null when the frame itself goes inactive: the window on top stays.
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window)
-            FollowWindowOnTop();
+            TickWindowOnTop();
     });
     CreateStatusArea();
     if (objects_.settings && objects_.language)

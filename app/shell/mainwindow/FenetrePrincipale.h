@@ -13,6 +13,7 @@
 class CLoadWindow;
 class CSaveWindow;
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QProgressBar;
@@ -125,10 +126,10 @@ private:
     // The report of the automatic download, while it has not been shown.
     void ShowPendingUpdateReport();
     void ShowStatisticWindowHint();
-    // The window menu's tick and the output commands follow the window on
-    // top: the active statistics window, or the one the frame makes active
-    // again once it is active itself.
-    void FollowWindowOnTop();
+    // The window menu's tick follows the window on top: the active statistics
+    // window, or the one the frame makes active again once it is active
+    // itself. Its output commands follow it through its own activation.
+    void TickWindowOnTop();
     // Flag animation and the poll of the connection state.
     void TimerAnimationDrapeauTimer();
     void CreateConnectionPoll();
@@ -179,6 +180,8 @@ private:
     QToolBar* toolbar_;
     QTimer* flagTimer_;
     QList<QAction*> windowListItems_;
+    // One tick among the window entries, kept when the ticked one is chosen.
+    QActionGroup* windowListGroup_;
     QWidget* statusArea_ = nullptr;
     QProgressBar* progressBar_;
 };

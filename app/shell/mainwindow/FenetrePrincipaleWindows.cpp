@@ -14,6 +14,7 @@
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -41,8 +42,6 @@ void TFenetrePrincipale::RefreshAllWindows() {
         statistics->RefreshCaption();
         statistics->Relayout();
     }
-    // Each caption refresh set the commands of its own window.
-    FollowWindowOnTop();
 }
 
 TWindowServices TFenetrePrincipale::WindowServices() const {
@@ -74,11 +73,9 @@ void TFenetrePrincipale::RefreshWindowMenu() {
         QAction* item = menu->addAction(windowEntry(n + 1, window->windowTitle()));
         item->setCheckable(true);
         item->setData(QVariant::fromValue<QObject*>(window));
-        // Choosing the window on top again keeps its tick.
-        connect(item, &QAction::triggered, mdiArea_, [this, window] {
-            mdiArea_->setActiveSubWindow(window);
-            FollowWindowOnTop();
-        });
+        windowListGroup_->addAction(item);
+        connect(item, &QAction::triggered, mdiArea_,
+                [this, window] { mdiArea_->setActiveSubWindow(window); });
         // The entry follows the title through page and language changes.
         connect(window, &QWidget::windowTitleChanged, item,
                 [item, n](const QString& title) { item->setText(windowEntry(n + 1, title)); });
@@ -89,16 +86,14 @@ void TFenetrePrincipale::RefreshWindowMenu() {
         });
         windowListItems_ << item;
     }
-    FollowWindowOnTop();
+    TickWindowOnTop();
 }
 
-void TFenetrePrincipale::FollowWindowOnTop() {
+void TFenetrePrincipale::TickWindowOnTop() {
     QMdiSubWindow* top = mdiArea_->currentSubWindow();
     for (QAction* item : windowListItems_)
         if (item->isCheckable())
             item->setChecked(top && item->data().value<QObject*>() == top);
-    if (auto* statistics = top ? dynamic_cast<TFenetreMDI*>(top->widget()) : nullptr)
-        statistics->UpdateCommands();
 }
 
 void TFenetrePrincipale::ShowStatisticWindowHint() {

@@ -180,8 +180,7 @@ void CSaveWindow::PrintActiveWindow() {
         ShowMessageForm(language_, formatWide(language_.GetString(pdfWrittenText), pdfFile),
                         mtInformation, MessageButton::OK, 0);
     else
-        ShowMessageForm(language_, formatWide(language_.GetString(notWrittenText), pdfFile),
-                        mtError, MessageButton::OK, 0);
+        TellNotWritten(pdfFile);
 }
 
 bool CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
@@ -336,8 +335,12 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
         QFile::remove(pageFile(pattern, frame));
     QApplication::restoreOverrideCursor();
     if (!saved)
-        ShowMessageForm(language_, formatWide(language_.GetString(notWrittenText), fileName),
-                        mtError, MessageButton::OK, 0);
+        TellNotWritten(fileName);
+}
+
+void CSaveWindow::TellNotWritten(const QString& fileName) const {
+    ShowMessageForm(language_, formatWide(language_.GetString(notWrittenText), fileName), mtError,
+                    MessageButton::OK, 0);
 }
 
 bool CSaveWindow::AskConsent(const std::string& firstText, const std::string& secondText) const {
@@ -403,8 +406,7 @@ void CSaveWindow::SaveActiveWindowAs(const OutputKind& kind) {
         break;
     }
     if (window->OutputFailed())
-        ShowMessageForm(language_, formatWide(language_.GetString(notWrittenText), fileName),
-                        mtError, MessageButton::OK, 0);
+        TellNotWritten(fileName);
 }
 
 void CSaveWindow::SaveActiveWindowAsText() {

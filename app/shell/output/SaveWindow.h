@@ -67,6 +67,7 @@ private:
     QString AskPdfFileName(const TFenetreMDI& window) const;
     bool PrintToPdf(TFenetreMDI& window, const QString& target);
     bool Print(TFenetreMDI& window, QPrinter& printer);
+    void TellNotWritten(const QString& fileName) const;
 
     QWidget* mainWindow_;
     QMdiArea& windows_;

@@ -59,6 +59,11 @@ struct Chart {
 
     bool Real() const { return curve.GetRealValues(); }
     bool Histogram() const { return curve.GetStyle() == TCourbe::Histogram; }
+    // A line chart marks its extremes with pictures centred on the points.
+    bool ExtremePictures() const {
+        return !Histogram() &&
+               (!curve.GetBarBitmap(true).isNull() || !curve.GetBarBitmap(false).isNull());
+    }
     int R(double x) const { return RoundHalfEven(x); }
     double S() const { return curve.GetScale(); }
     int Count() const { return int(values.size()); }
@@ -154,6 +159,9 @@ void Chart::Layout() {
                 std::max(axisLabelWidth, CanvasTextWidth(canvas, NumberText(v, Real(), language)));
     }
     axisLabelWidth += CanvasTextWidth(canvas, QStringLiteral(" "));
+    // Half a picture on the first point lies left of the axis.
+    if (ExtremePictures())
+        axisLabelWidth += axisHeight / 2;
     area.Left += axisLabelWidth;
     l.left = area.Left;
     l.top = area.Top;
@@ -198,7 +206,9 @@ void Chart::DrawCategoryLabels() {
 
 void Chart::DrawGrid() {
     const int axisHeight = TextHeightIn(canvas, legend.AxisFont);
-    const int space = CanvasTextWidth(canvas, QStringLiteral(" "));
+    // The value-axis labels end clear of a picture on the first point.
+    const int labelRight = area.Left - CanvasTextWidth(canvas, QStringLiteral(" ")) -
+                           (ExtremePictures() ? axisHeight / 2 : 0);
     canvas.SetTextAlignment(TCanvas::AlignRight | TCanvas::AlignTop);
     const QColor penColor = canvas.PenColor();
     const int penWidth = 1;
@@ -210,8 +220,7 @@ void Chart::DrawGrid() {
         canvas.LineTo(area.Left + layout.plotWidth, y);
         if (!Real())
             canvas.SetPen(Qt::black, penWidth, TCanvas::PenStyle::Dot);
-        CanvasTextOut(canvas, area.Left - space, y - axisHeight / 2,
-                      NumberText(g, Real(), language));
+        CanvasTextOut(canvas, labelRight, y - axisHeight / 2, NumberText(g, Real(), language));
     }
     canvas.SetPen(canvas.PenColor(), penWidth, TCanvas::PenStyle::Solid);
     if (Histogram() || !curve.GetAverageLine())
@@ -223,10 +232,10 @@ void Chart::DrawGrid() {
         TCanvas::State kept(canvas);
         canvas.SetPen(Qt::white);
         canvas.SetBrush(Qt::white);
-        canvas.Rectangle(area.OuterLeft, y, area.Left - space, y + CanvasTextHeight(canvas, text));
+        canvas.Rectangle(area.OuterLeft, y, labelRight, y + CanvasTextHeight(canvas, text));
     }
     canvas.SetFontColor(curve.GetColor());
-    CanvasTextOut(canvas, area.Left - space, y, text);
+    CanvasTextOut(canvas, labelRight, y, text);
     canvas.SetFontColor(Qt::black);
 }
 
@@ -367,9 +376,7 @@ void Chart::DrawBars() {
 
 void Chart::Finish(bool valueFontLast) {
     area.Right = area.Left + layout.plotWidth;
-    const bool pictures = !curve.GetBarBitmap(true).isNull() || !curve.GetBarBitmap(false).isNull();
-    const QFont& last =
-        (!Histogram() && pictures) || !valueFontLast ? legend.AxisFont : legend.ValueFont;
+    const QFont& last = ExtremePictures() || !valueFontLast ? legend.AxisFont : legend.ValueFont;
     const int lastHeight = TextHeightIn(canvas, last);
     QFont bold = legend.AxisFont;
     TLegende::SetFont(bold, bold.family(), bold.pointSize(), true, false, false, false);

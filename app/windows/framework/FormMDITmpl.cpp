@@ -96,7 +96,10 @@ void TFormMDITmpl::RefreshCaption() {
         MeasureTitle(canvas, windowTitle());
     }
     UpdatePopupMenu();
-    UpdateCommands();
+    // The output commands are those of the window on top.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame)
+        UpdateCommands();
 }
 
 void TFormMDITmpl::EndPage(TCanvas& canvas, int& x, int& y) {
