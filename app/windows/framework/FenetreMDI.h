@@ -262,14 +262,13 @@ public:
     const std::string& HTMLClass(std::size_t index) const;
     static std::string TableTag();
     static std::string ParagraphBreak();
-    static std::string ImageTagFormat();
     // The link an export writes to a file of its folder, or below it: the
     // relative path's UTF-8 bytes percent-encoded but for unreserved ASCII
     // and "/", so that a browser finds the file whatever charset the page
     // declares.
     static std::string FileLink(const QString& relativePath);
-    // The image tag (ImageTagFormat) of a picture file beside the page, with
-    // the alternative text already encoded.
+    // The image tag of a picture file beside the page, with the alternative
+    // text already encoded.
     static std::string ImageTag(const QString& pictureFile, int width, int height,
                                 const std::string& alt);
     // A picture for the HTML page "base_index.png" (or .gif) beside it; empty

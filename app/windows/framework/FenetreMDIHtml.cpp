@@ -31,6 +31,7 @@ enum StyleMode { InlineStyles = 1, LinkedBySheetName = 2, LinkedByPageName = 3 }
 constexpr std::uint16_t pictureInterface = 1;
 
 const std::string cssPlaceholder = "%CSS_STYLE";
+const std::string imageTagFormat = R"(<img src="%s" width="%d" height="%d" alt="%s" />)";
 
 void replaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
     for (std::size_t at = text.find(placeholder); at != std::string::npos;
@@ -221,18 +222,14 @@ std::string TFenetreMDI::ParagraphBreak() {
     return "<br /><p />";
 }
 
-std::string TFenetreMDI::ImageTagFormat() {
-    return R"(<img src="%s" width="%d" height="%d" alt="%s" />)";
-}
-
 std::string TFenetreMDI::FileLink(const QString& relativePath) {
     return QUrl::toPercentEncoding(relativePath, "/").toStdString();
 }
 
 std::string TFenetreMDI::ImageTag(const QString& pictureFile, int width, int height,
                                   const std::string& alt) {
-    return formatText(ImageTagFormat(), {FileLink(QFileInfo(pictureFile).fileName()),
-                                         std::to_string(width), std::to_string(height), alt});
+    return formatText(imageTagFormat, {FileLink(QFileInfo(pictureFile).fileName()),
+                                       std::to_string(width), std::to_string(height), alt});
 }
 
 QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
