@@ -6,7 +6,6 @@
 #include "CodePage.h"
 #include "GestPict.h"
 #include "PictureFileSave.h"
-#include "ProcessTempFolder.h"
 #include "shell/Application.h"
 #include "shell/HtmlHeadTemplate.h"
 #include "shell/TextFormat.h"
@@ -250,8 +249,6 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
     const QString extension = format == 1   ? QStringLiteral("png")
                               : format == 2 ? QStringLiteral("gif")
                                             : QString();
-    const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
-    bitmap.save(temporary, "BMP");
     pictures.Start(window());
     pictures.SetLanguage(services_.language.GetLibraryFileName());
     // The library takes the colour as Windows writes it: 0x00BBGGRR.
@@ -260,9 +257,8 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
     const std::string options =
         transparent ? "[Transparent]\nSet=1\nColor=" + std::to_string(colour) : std::string();
     const QString fileName = name + '.' + extension;
-    const bool saved = SavePictureFile(pictures, temporary, 1, fileName, options);
+    const bool saved = SavePictureFile(pictures, bitmap, fileName, options);
     pictures.Stop();
-    QFile::remove(temporary);
     return saved ? fileName : QString();
 }
 
