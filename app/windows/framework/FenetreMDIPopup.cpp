@@ -4,9 +4,7 @@
 #include "binding/PrmSoftwareBase.h"
 #include "Courbe.h"
 #include "menus/HMIPopupMenu.h"
-#include "RegularFile.h"
-
-#include <QImageReader>
+#include "PictureFile.h"
 
 namespace {
 
@@ -72,9 +70,11 @@ void TFenetreMDI::AddGraphItems(bool withBackgroundPicture) {
             GraphMenuItem, GraphPictureItem,
             [this](QAction*) { GraphBackgroundClick(GraphPictureItem); }, 0, 0, pictureText);
         // Offered only when there is a picture to draw behind the bars.
-        const QString picture = services_.settings.GetChartFileName(chartPicture);
-        popupMenu_->SetEnabled(GraphPictureItem,
-                               platform::isRegularFile(picture) && QImageReader(picture).canRead());
+        popupMenu_->SetEnabled(
+            GraphPictureItem,
+            picture::loadPictureFile(services_.settings.GetChartFileName(chartPicture),
+                                     picture::windowPictureLimit)
+                .has_value());
     } else if (GraphBackground == 2) {
         GraphBackground = 3;
     }
