@@ -46,6 +46,7 @@ public:
     // Turns the gradient off; the picture of the file, none when it is not a
     // regular file that reads.
     void LoadBackgroundImage(const QString& fileName);
+    void SetBackground(const QImage& picture) { background_ = picture; }
     const QImage& GetBackground() const { return background_; }
     // The curve keeps its own copy, drawn on the extreme points of a line.
     void SetBarBitmap(bool forMaximum, const QImage& picture);

@@ -178,7 +178,8 @@ public:
     void GraphStyleClick(int item);
     void GraphBackgroundClick(int item);
     // The graph items' line or bars and background on a chart of the window;
-    // the background picture is the settings' chart picture the item offers.
+    // the background picture is the settings' chart picture the item offers,
+    // as read when the popup was built or the item last chosen.
     void ApplyGraphItems(TCourbe& curve) const;
 
     // ---- Blazons: none for a team without one, none at all for a league
@@ -307,9 +308,12 @@ private:
     void CopyShippedFile(const QString& folder, const std::string& name,
                          const char* extension) const;
     std::string HTMLHead(const QString& title) const;
+    void LoadChartPicture();
 
     TWindowServices services_;
     std::unique_ptr<THMIPopupMenu> popupMenu_;
+    // Decoded once rather than on every paint of a chart.
+    QImage chartPicture_;
     std::vector<QImage> blazons_;
     std::vector<QImage> smallBlazons_;
     std::vector<bool> blazonTransparent_;
