@@ -34,7 +34,8 @@ void copyMissingFiles(const QString& shipped, const QString& folder, const QStri
 } // namespace
 
 void ProvideShippedFlags(const QString& flagsFolder) {
-    if (!QDir(flagsFolder).entryList({flagPattern}, QDir::Files).isEmpty())
+    // QDir takes an empty name for the working folder.
+    if (flagsFolder.isEmpty() || !QDir(flagsFolder).entryList({flagPattern}, QDir::Files).isEmpty())
         return;
     copyMissingFiles(platform::programFolder() + QLatin1Char('/') + shippedFlagsFolderName,
                      flagsFolder, {flagPattern});

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 bool SavePictureFile(const TGestPict& pictures, const QString& source, std::uint16_t frameCount,
                      const QString& destination, const std::string& options) {
@@ -19,5 +20,14 @@ bool SavePictureFile(const TGestPict& pictures, const QString& source, std::uint
     const bool saved = converts && picture.open(QIODevice::ReadOnly) &&
                        platform::saveFileAtomically(destination, picture.readAll());
     picture.remove();
+    return saved;
+}
+
+bool SavePictureFile(const TGestPict& pictures, const QImage& picture, const QString& destination,
+                     const std::string& options) {
+    const QString bitmap = platform::processTempFileName(QStringLiteral("bmp"));
+    const bool saved =
+        picture.save(bitmap, "BMP") && SavePictureFile(pictures, bitmap, 1, destination, options);
+    QFile::remove(bitmap);
     return saved;
 }

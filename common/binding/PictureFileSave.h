@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+class QImage;
 class TGestPict;
 
 // Has the started picture library write the destination from bitmap frames
@@ -15,3 +16,8 @@ class TGestPict;
 // picture is removed either way.
 bool SavePictureFile(const TGestPict& pictures, const QString& source, std::uint16_t frameCount,
                      const QString& destination, const std::string& options);
+
+// The same for one picture: written as a bitmap in that temporary folder
+// first, which is removed either way.
+bool SavePictureFile(const TGestPict& pictures, const QImage& picture, const QString& destination,
+                     const std::string& options);

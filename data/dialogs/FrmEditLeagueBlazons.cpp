@@ -208,13 +208,8 @@ bool TFormEditLeague::SaveBlazonPicture(const TGestPict& pictures, const QString
         QBuffer buffer(&bitmap);
         return blazonWork_.save(&buffer, "BMP") && platform::saveFileAtomically(file, bitmap);
     }
-    const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
-    const bool saved =
-        blazonWork_.save(temporary, "BMP") &&
-        SavePictureFile(pictures, temporary, 1, file,
-                        QStringLiteral("[Format]Index=%1").arg(format).toStdString());
-    QFile::remove(temporary);
-    return saved;
+    return SavePictureFile(pictures, blazonWork_, file,
+                           QStringLiteral("[Format]Index=%1").arg(format).toStdString());
 }
 
 void TFormEditLeague::StoreBlazons() {

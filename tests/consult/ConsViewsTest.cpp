@@ -6,6 +6,7 @@
 #include "windows/framework/PagePicture.h"
 
 #include <cstring>
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -229,6 +230,14 @@ protected:
         EXPECT_TRUE(w.Save()) << w.ErrorText().toStdString();
         return OpenFile(file);
     }
+
+    // The analysis window over the league with its first game's sheet shown.
+    TCons* FirstGameSheet(TLeagueDataExpanded& league) {
+        TCons* window = Window(10, 1, &league);
+        if (window)
+            window->PopupClick(TCons::AnalysisItem + 1);
+        return window;
+    }
 };
 
 TEST_F(ConsMarkedLeagueTest, BestPlayersShowTheBestMarkOnTheLeaguesScaleSortedByTeam) {
@@ -324,9 +333,8 @@ TEST_F(ConsWindowTest, MatchSheetOfTheSeasonsFirstGameIsTheGoldenHtml) {
 TEST_F(ConsMarkedLeagueTest, MatchSheetShowsChainsCardsGoalsAndMarks) {
     auto league = MarkedLeague();
     ASSERT_TRUE(league);
-    TCons* window = Window(10, 1, league.get());
+    TCons* window = FirstGameSheet(*league);
     ASSERT_TRUE(window);
-    window->PopupClick(TCons::AnalysisItem + 1);
     ASSERT_EQ(window->ShownGame, 1);
     window->ShowPlayerMarks = true;
     const QByteArray body = SheetBody(Export(true));
@@ -357,6 +365,22 @@ TEST_F(ConsMarkedLeagueTest, MatchSheetShowsChainsCardsGoalsAndMarks) {
     EXPECT_FALSE(SheetBody(Export(true)).contains("clsPlayerMark\">"));
     DrawPagePicture(*window);
     EXPECT_TRUE(window->PopupMenu()->IsEnabled(TCons::PlayerMarksItem));
+}
+
+// With no picture format chosen no picture is written: the sheet keeps its
+// players and events and links no picture at all.
+TEST_F(ConsMarkedLeagueTest, AMatchSheetWhosePicturesAreNotWrittenLinksNone) {
+    auto league = MarkedLeague();
+    ASSERT_TRUE(league);
+    TCons* window = FirstGameSheet(*league);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->ShownGame, 1);
+    environment_->settings->SetSaveAsParam(1, 2, 3);
+    const QByteArray body = SheetBody(Export(true));
+    EXPECT_TRUE(WellNested(body));
+    EXPECT_TRUE(body.contains("Striker Auxerre&nbsp;</span>"));
+    EXPECT_FALSE(body.contains("<img")) << body.toStdString();
+    EXPECT_TRUE(QDir(out_.path()).entryList({QStringLiteral("results_*")}).isEmpty());
 }
 
 TEST_F(ConsMarkedLeagueTest, AnalysisTextListsEveryGameWithItsSectionsAndLineUps) {

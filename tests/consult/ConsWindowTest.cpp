@@ -1,5 +1,7 @@
 #include "ConsWindowFixture.h"
+#include "IniFile.h"
 #include "menus/HMIPopupMenu.h"
+#include "NonRegularFiles.h"
 #include "shell/factory/WindowKinds.h"
 #include "WindowDump.h"
 #include "windows/consult/ConsCrowdsView.h"
@@ -190,6 +192,26 @@ TEST_F(ConsWindowTest, ScorerLinesJoinTheRunsOfOneScorer) {
         EXPECT_EQ(used, c.used) << c.canvas;
         EXPECT_EQ(lines.ScorerLineHTML(c.goals, 0, used), QString::fromUtf8(c.html));
     }
+}
+
+// The referee's picture the settings name is read as a picture file: a
+// device or a FIFO under its name is neither read nor waited on.
+TEST_F(ConsWindowTest, ARefereePictureThatIsNotARegularFileIsNotRead) {
+    platform::IniFile key(
+        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    ASSERT_TRUE(key.writeString("Divers", "x", "1")) << "the picture names come from the key";
+    const auto loaded = [&](const QString& path) {
+        for (const char* name : {"Arbitre", "Sifflet"})
+            EXPECT_TRUE(key.writeString("Images", name, path));
+        const TCons* window = Window(1, 1);
+        return window && !window->RefereePicture.isNull();
+    };
+    QImage referee(6, 6, QImage::Format_RGB32);
+    referee.fill(Qt::black);
+    const QString regular = out_.filePath(QStringLiteral("referee.bmp"));
+    ASSERT_TRUE(referee.save(regular, "BMP"));
+    EXPECT_TRUE(loaded(regular));
+    testsupport::expectEachRefusesNonRegularFiles({{"referee.bmp", loaded}});
 }
 
 TEST_F(ConsWindowTest, ParametersOutOfRangeOpenTheLastPlayedMatchday) {

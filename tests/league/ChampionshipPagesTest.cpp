@@ -51,6 +51,34 @@ protected:
         window.SaveAsHTML(file);
         return testsupport::readFile(file);
     }
+
+    // A league of 12 games with crowds, for the crowd charts.
+    std::unique_ptr<TLeagueDataExpanded> CrowdLeague() {
+        SmallLeague season;
+        season.games = RoundRobin(std::vector<std::pair<int, int>>(12, {1, 0}));
+        for (std::size_t n = 0; n < season.games.size(); ++n)
+            season.games[n].crowd = 20000 + 1000 * int(n);
+        return Open(season);
+    }
+    // A chart picture all of one colour, named by the settings; its path.
+    static constexpr QRgb chartColour = qRgb(201, 17, 143);
+    QString SetChartPicture() {
+        QImage picture(1000, 1000, QImage::Format_RGB32);
+        picture.fill(chartColour);
+        const QString chart = out_.filePath(QStringLiteral("chart.bmp"));
+        EXPECT_TRUE(picture.save(chart, "BMP"));
+        environment_->settings->SetChartFileName(1, chart);
+        return chart;
+    }
+    // The pixels of the drawn page in the chart picture's colour.
+    static int ChartPicturePixels(TFenetreMDI& window) {
+        const QImage page = DrawPagePicture(window).convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                count += page.pixel(x, y) == chartColour ? 1 : 0;
+        return count;
+    }
 };
 
 // Seasons without a played game or without a goal: every page draws and
@@ -90,11 +118,7 @@ TEST_F(ChampionshipPagesTest, EveryPageDrawsAndWritesSeasonsWithoutGamesOrGoals)
 // the team windows and the team window's progression bars are cut from that
 // picture.
 TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdAndProgressionBars) {
-    SmallLeague season;
-    season.games = RoundRobin(std::vector<std::pair<int, int>>(12, {1, 0}));
-    for (std::size_t n = 0; n < season.games.size(); ++n)
-        season.games[n].crowd = 20000 + 1000 * int(n);
-    const auto league = Open(season);
+    const auto league = CrowdLeague();
     ASSERT_TRUE(league);
     TPrmSoftwareBase& settings = *environment_->settings;
     const QString notAPicture = out_.filePath(QStringLiteral("chart.png"));
@@ -105,26 +129,13 @@ TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdAndProgression
     settings.SetChartFileName(1, notAPicture);
     EXPECT_FALSE(Window(*league, 7).PopupMenu()->IsEnabled(TFenetreMDI::GraphPictureItem));
 
-    constexpr QRgb colour = qRgb(201, 17, 143);
-    QImage picture(1000, 1000, QImage::Format_RGB32);
-    picture.fill(colour);
-    const QString chart = out_.filePath(QStringLiteral("chart.bmp"));
-    ASSERT_TRUE(picture.save(chart, "BMP"));
-    settings.SetChartFileName(1, chart);
-    const auto picturePixels = [](TFenetreMDI& window) {
-        const QImage page = DrawPagePicture(window).convertToFormat(QImage::Format_RGB32);
-        int count = 0;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                count += page.pixel(x, y) == colour ? 1 : 0;
-        return count;
-    };
+    SetChartPicture();
     const auto choosePicture = [&](TFenetreMDI& window) {
         ASSERT_TRUE(window.PopupMenu()->IsEnabled(TFenetreMDI::GraphPictureItem));
-        EXPECT_EQ(picturePixels(window), 0) << "a gradient until the picture is chosen";
+        EXPECT_EQ(ChartPicturePixels(window), 0) << "a gradient until the picture is chosen";
         window.PopupMenu()->FindItem(TFenetreMDI::GraphPictureItem)->menuItem->trigger();
         EXPECT_EQ(window.GraphBackground, 2);
-        EXPECT_GT(picturePixels(window), 100);
+        EXPECT_GT(ChartPicturePixels(window), 100);
     };
     // The chart pages of the championship window offer the item: the leading
     // team, crowds per matchday, biggest crowds, popular teams and score
@@ -140,6 +151,23 @@ TEST_F(ChampionshipPagesTest, ChosenBackgroundPictureFillsTheCrowdAndProgression
         SCOPED_TRACE("team, page " + std::to_string(page));
         choosePicture(MakeWindow(CreateTeamStatisticsWindow, *league, {page, 1, 0, 1, 1, 1}));
     }
+}
+
+// The chosen picture is read when chosen, not on each paint: the chart keeps
+// it when the file is gone, and choosing it again reads the file anew.
+TEST_F(ChampionshipPagesTest, TheChosenBackgroundPictureIsReadWhenChosenNotOnEachPaint) {
+    const auto league = CrowdLeague();
+    ASSERT_TRUE(league);
+    const QString chart = SetChartPicture();
+    auto& window = Window(*league, 7);
+    window.GraphBackgroundClick(TFenetreMDI::GraphPictureItem);
+    ASSERT_GT(ChartPicturePixels(window), 100);
+    ASSERT_TRUE(QFile::remove(chart));
+    EXPECT_GT(ChartPicturePixels(window), 100);
+    window.GraphBackgroundClick(TFenetreMDI::GraphPictureItem);
+    window.GraphBackgroundClick(TFenetreMDI::GraphPictureItem);
+    EXPECT_EQ(window.GraphBackground, 2);
+    EXPECT_EQ(ChartPicturePixels(window), 0);
 }
 
 // Scores without the venue: 3-1 at home and 1-3 away count together, a pair

@@ -5,11 +5,11 @@
 #include "binding/PrmSoftwareBase.h"
 #include "binding/Resource.h"
 #include "ConsEventLines.h"
+#include "PictureFile.h"
 #include "shell/TextFormat.h"
 #include "utilities/PictureFit.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -72,10 +72,10 @@ TCons::TCons(const TWindowServices& services) : TFormMDITmpl(services, Kind) {
     const TPrmSoftwareBase& settings = Settings();
     ShowBorder = settings.GetStatDay(borderStatDay);
     ShowPlayerMarks = settings.GetStatDay(playerMarksStatDay);
-    const QString picture = GetPictureFileName(
+    const QString refereeFile = GetPictureFileName(
         settings.GetRefereeCardImage() == 1 ? refereePictureFile : whistlePictureFile);
-    if (!picture.isEmpty() && QFileInfo::exists(picture) && !RefereePicture.load(picture))
-        RefereePicture = QImage();
+    RefereePicture =
+        picture::loadPictureFile(refereeFile, picture::windowPictureLimit).value_or(QImage());
     if (const CResource* resource = services.resource) {
         resource->LoadBitmap(eventBitmap, EventPicture);
         for (int position = 1; position <= 4; ++position) {

@@ -7,8 +7,6 @@
 #include "windows/framework/Courbe.h"
 #include "windows/framework/WindowChart.h"
 
-#include <QFile>
-
 QFont ConsChartFont(const TCons& window) {
     return SettingsLegendFont(window.Settings());
 }
@@ -23,13 +21,11 @@ void DrawConsChart(TCons& window, platform::TCanvas& canvas, const std::vector<T
     const TPrmSoftwareBase& settings = window.Settings();
     TCourbe curve(settings);
     curve.SetScale(window.PrintScale());
-    if (!backgroundFile.isEmpty() && QFile::exists(backgroundFile))
-        curve.LoadBackgroundImage(backgroundFile);
-    curve.SetStyle(window.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
+    curve.LoadBackgroundImage(backgroundFile);
     // The window has no picture item: a background picture is used when there
     // is one, the gradient (when chosen) is drawn instead of it.
+    window.ApplyGraphItems(curve);
     curve.SetBackgroundImage(!backgroundFile.isEmpty());
-    curve.SetGradient(window.GraphBackground == 3);
     TLegende legend;
     legend.MaxColor = ColorRefToQColor(settings.GetColor(2, 6));
     legend.MinColor = ColorRefToQColor(settings.GetColor(2, 4));

@@ -373,6 +373,8 @@ std::string TConsMatchSheet::Image(Picture picture, const QString& altText) {
     QString& file = htmlFiles_[at(picture)];
     if (file.isEmpty() && !image.isNull())
         file = window.SaveHTMLPicture(image, picture == Ball, htmlBase_, picture);
+    if (file.isEmpty())
+        return {};
     return window.PictureTag(file, image.width(), image.height(), altText);
 }
 

@@ -2,7 +2,7 @@
 
 #include "binding/PrmSoftwareBase.h"
 #include "ColorRef.h"
-#include "RegularFile.h"
+#include "PictureFile.h"
 
 namespace {
 // Settings colours: group 3 item 1 "Courbe 1", group 6 item 1 "Fond grisé".
@@ -16,9 +16,8 @@ TCourbe::TCourbe(const TPrmSoftwareBase& settings)
 
 void TCourbe::LoadBackgroundImage(const QString& fileName) {
     gradient_ = false;
-    if (!platform::isRegularFile(fileName))
-        return;
-    background_ = QImage(fileName);
+    background_ =
+        picture::loadPictureFile(fileName, picture::windowPictureLimit).value_or(QImage());
 }
 
 void TCourbe::SetBarBitmap(bool forMaximum, const QImage& picture) {

@@ -43,9 +43,10 @@ public:
     void SetScale(double scale) { scale_ = scale; }
     double GetScale() const { return scale_; }
 
-    // Turns the gradient off; a file that exists replaces the picture, one
-    // that does not read leaves none, a missing one keeps the old picture.
+    // Turns the gradient off; the picture of the file, none when it is not a
+    // regular file that reads.
     void LoadBackgroundImage(const QString& fileName);
+    void SetBackground(const QImage& picture) { background_ = picture; }
     const QImage& GetBackground() const { return background_; }
     // The curve keeps its own copy, drawn on the extreme points of a line.
     void SetBarBitmap(bool forMaximum, const QImage& picture);

@@ -178,7 +178,8 @@ public:
     void GraphStyleClick(int item);
     void GraphBackgroundClick(int item);
     // The graph items' line or bars and background on a chart of the window;
-    // the background picture is the settings' chart picture the item offers.
+    // the background picture is the settings' chart picture the item offers,
+    // as read when the popup was built or the item last chosen.
     void ApplyGraphItems(TCourbe& curve) const;
 
     // ---- Blazons: none for a team without one, none at all for a league
@@ -262,14 +263,13 @@ public:
     const std::string& HTMLClass(std::size_t index) const;
     static std::string TableTag();
     static std::string ParagraphBreak();
-    static std::string ImageTagFormat();
     // The link an export writes to a file of its folder, or below it: the
     // relative path's UTF-8 bytes percent-encoded but for unreserved ASCII
     // and "/", so that a browser finds the file whatever charset the page
     // declares.
     static std::string FileLink(const QString& relativePath);
-    // The image tag (ImageTagFormat) of a picture file beside the page, with
-    // the alternative text already encoded.
+    // The image tag of a picture file beside the page, with the alternative
+    // text already encoded.
     static std::string ImageTag(const QString& pictureFile, int width, int height,
                                 const std::string& alt);
     // A picture for the HTML page "base_index.png" (or .gif) beside it; empty
@@ -308,9 +308,12 @@ private:
     void CopyShippedFile(const QString& folder, const std::string& name,
                          const char* extension) const;
     std::string HTMLHead(const QString& title) const;
+    void LoadChartPicture();
 
     TWindowServices services_;
     std::unique_ptr<THMIPopupMenu> popupMenu_;
+    // Decoded once rather than on every paint of a chart.
+    QImage chartPicture_;
     std::vector<QImage> blazons_;
     std::vector<QImage> smallBlazons_;
     std::vector<bool> blazonTransparent_;

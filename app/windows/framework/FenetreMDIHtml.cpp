@@ -6,7 +6,6 @@
 #include "CodePage.h"
 #include "GestPict.h"
 #include "PictureFileSave.h"
-#include "ProcessTempFolder.h"
 #include "shell/Application.h"
 #include "shell/HtmlHeadTemplate.h"
 #include "shell/TextFormat.h"
@@ -31,6 +30,7 @@ enum StyleMode { InlineStyles = 1, LinkedBySheetName = 2, LinkedByPageName = 3 }
 constexpr std::uint16_t pictureInterface = 1;
 
 const std::string cssPlaceholder = "%CSS_STYLE";
+const std::string imageTagFormat = R"(<img src="%s" width="%d" height="%d" alt="%s" />)";
 
 void replaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
     for (std::size_t at = text.find(placeholder); at != std::string::npos;
@@ -221,18 +221,14 @@ std::string TFenetreMDI::ParagraphBreak() {
     return "<br /><p />";
 }
 
-std::string TFenetreMDI::ImageTagFormat() {
-    return R"(<img src="%s" width="%d" height="%d" alt="%s" />)";
-}
-
 std::string TFenetreMDI::FileLink(const QString& relativePath) {
     return QUrl::toPercentEncoding(relativePath, "/").toStdString();
 }
 
 std::string TFenetreMDI::ImageTag(const QString& pictureFile, int width, int height,
                                   const std::string& alt) {
-    return formatText(ImageTagFormat(), {FileLink(QFileInfo(pictureFile).fileName()),
-                                         std::to_string(width), std::to_string(height), alt});
+    return formatText(imageTagFormat, {FileLink(QFileInfo(pictureFile).fileName()),
+                                       std::to_string(width), std::to_string(height), alt});
 }
 
 QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
@@ -253,8 +249,6 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
     const QString extension = format == 1   ? QStringLiteral("png")
                               : format == 2 ? QStringLiteral("gif")
                                             : QString();
-    const QString temporary = platform::processTempFileName(QStringLiteral("bmp"));
-    bitmap.save(temporary, "BMP");
     pictures.Start(window());
     pictures.SetLanguage(services_.language.GetLibraryFileName());
     // The library takes the colour as Windows writes it: 0x00BBGGRR.
@@ -263,9 +257,8 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
     const std::string options =
         transparent ? "[Transparent]\nSet=1\nColor=" + std::to_string(colour) : std::string();
     const QString fileName = name + '.' + extension;
-    const bool saved = SavePictureFile(pictures, temporary, 1, fileName, options);
+    const bool saved = SavePictureFile(pictures, bitmap, fileName, options);
     pictures.Stop();
-    QFile::remove(temporary);
     return saved ? fileName : QString();
 }
 

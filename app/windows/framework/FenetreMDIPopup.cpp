@@ -4,9 +4,7 @@
 #include "binding/PrmSoftwareBase.h"
 #include "Courbe.h"
 #include "menus/HMIPopupMenu.h"
-#include "RegularFile.h"
-
-#include <QImageReader>
+#include "PictureFile.h"
 
 namespace {
 
@@ -72,9 +70,8 @@ void TFenetreMDI::AddGraphItems(bool withBackgroundPicture) {
             GraphMenuItem, GraphPictureItem,
             [this](QAction*) { GraphBackgroundClick(GraphPictureItem); }, 0, 0, pictureText);
         // Offered only when there is a picture to draw behind the bars.
-        const QString picture = services_.settings.GetChartFileName(chartPicture);
-        popupMenu_->SetEnabled(GraphPictureItem,
-                               platform::isRegularFile(picture) && QImageReader(picture).canRead());
+        LoadChartPicture();
+        popupMenu_->SetEnabled(GraphPictureItem, !chartPicture_.isNull());
     } else if (GraphBackground == 2) {
         GraphBackground = 3;
     }
@@ -120,6 +117,8 @@ void TFenetreMDI::GraphBackgroundClick(int item) {
     // Clicking the checked background turns it off.
     const std::uint8_t chosen = item == GraphPictureItem ? 2 : 3;
     GraphBackground = GraphBackground == chosen ? 1 : chosen;
+    if (GraphBackground == 2)
+        LoadChartPicture();
     UpdateGraphItems();
     RefreshCaption();
     Relayout();
@@ -128,7 +127,13 @@ void TFenetreMDI::GraphBackgroundClick(int item) {
 void TFenetreMDI::ApplyGraphItems(TCourbe& curve) const {
     curve.SetStyle(GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
     if (GraphBackground == 2)
-        curve.LoadBackgroundImage(services_.settings.GetChartFileName(chartPicture));
+        curve.SetBackground(chartPicture_);
     curve.SetBackgroundImage(GraphBackground == 2);
     curve.SetGradient(GraphBackground == 3);
+}
+
+void TFenetreMDI::LoadChartPicture() {
+    chartPicture_ = picture::loadPictureFile(services_.settings.GetChartFileName(chartPicture),
+                                             picture::windowPictureLimit)
+                        .value_or(QImage());
 }

@@ -98,9 +98,7 @@ void TPlayerMarksPage::Paint(TCanvas& canvas, int& x, int& y) {
     const int maximum = top % 2 == 1 ? top : top + 1;
     TCourbe curve(w.Settings());
     curve.SetRealValues(true);
-    curve.SetStyle(w.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
-    curve.SetBackgroundImage(false);
-    curve.SetGradient(w.GraphBackground == 3);
+    w.ApplyGraphItems(curve);
     curve.SetFixedMaximum(true);
     curve.SetRealMaximum(maximum);
     TAxe axis;

@@ -49,9 +49,7 @@ void TStatPlayerPasses::Paint(TCanvas& canvas, int& x, int& y) {
         }
         TCourbe curve(w.Settings());
         curve.SetLineWidth(1);
-        curve.SetStyle(w.GraphStyle == 1 ? TCourbe::Line : TCourbe::Histogram);
-        curve.SetBackgroundImage(false);
-        curve.SetGradient(w.GraphBackground == 3);
+        w.ApplyGraphItems(curve);
         TAxe axis;
         axis.YIncrement = 1;
         axis.XStep = lh;

@@ -1,11 +1,10 @@
 #include "TeamPicture.h"
 
 #include "binding/PictureNames.h"
+#include "PictureFile.h"
 #include "TeamStatistics.h"
 #include "TransparentColour.h"
 #include "windows/team/AnimationSpeed.h"
-
-#include <QFile>
 
 namespace {
 constexpr int championsCup = 1;
@@ -17,9 +16,11 @@ constexpr int lastPlaceAnimation = 103;
 
 // The pictures are bitmaps whose top-left colour is their background.
 bool LoadBitmap(const QString& fileName, QImage& image) {
-    if (fileName.isEmpty() || !QFile::exists(fileName) || !image.load(fileName))
+    const std::optional<QImage> loaded =
+        picture::loadPictureFile(fileName, picture::windowPictureLimit);
+    if (!loaded)
         return false;
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    image = loaded->convertToFormat(QImage::Format_ARGB32);
     MakeColourTransparent(image, image.pixel(0, 0));
     return true;
 }

@@ -16,6 +16,7 @@
 #include "LeadingTeamPage.h"
 #include "menus/HMIPopupMenu.h"
 #include "OutcomePage.h"
+#include "PictureFile.h"
 #include "PopularTeamsPage.h"
 #include "PositionSpansPage.h"
 #include "ResultsProgressionPage.h"
@@ -23,8 +24,6 @@
 #include "shell/TextFormat.h"
 #include "TransparentColour.h"
 #include "windows/table/LeagueDataExpanded.h"
-
-#include <QFile>
 
 namespace {
 constexpr std::uint32_t helpTopic = 2056;
@@ -133,11 +132,12 @@ void TStatistiquesChampionnat::LoadPictures() {
             transparent(picture);
         }
     for (const bool red : {false, true}) {
-        QImage& picture = cardPictures_[red ? 1 : 0];
-        const QString file = GetPictureFileName(red ? redCardPicture : yellowCardPicture);
-        if (file.isEmpty() || !QFile::exists(file) || !picture.load(file))
-            picture = QImage();
-        transparent(picture);
+        QImage& card = cardPictures_[red ? 1 : 0];
+        card =
+            picture::loadPictureFile(GetPictureFileName(red ? redCardPicture : yellowCardPicture),
+                                     picture::windowPictureLimit)
+                .value_or(QImage());
+        transparent(card);
     }
 }
 
