@@ -97,10 +97,11 @@ protected:
     bool RefuseUnwritten(const std::string& leagueFileName);
     // The user cancelled: no box; answers false.
     bool Cancel();
-    // What `league` lacks of the games (both teams named) and results that
-    // the foreign file holds: the games and results the running Import could
-    // not read and left out, which the box that ends the file names in place
-    // of plain success.
+    // The games and results the foreign file holds, which `league` becomes:
+    // what the league lacks of them once saved and read back (games with both
+    // teams, results the league shows) are the games and results the running
+    // Import could not read and left out, which the box that ends the file
+    // names in place of plain success.
     void CountSkipped(LeagueHandle league, int fileGames, int fileResults);
     const TPluginDescription& description() const { return description_; }
     const TLangMgr& langMgr() const { return langMgr_; }
@@ -161,6 +162,8 @@ private:
     bool RefuseNotRegular(const QString& path);
     bool RefuseUnread(const QString& path, const platform::ReadFailure& failure);
     void ShowImportError(const QString& cause) const;
+    // The lines naming what the import left out of the counted league.
+    QString SkippedLines(const QString& foreignFileName);
 
     StartTexts texts_;
     const TLangMgr& langMgr_;
@@ -172,8 +175,10 @@ private:
     // How the running Import ended when it answered false.
     QString importCause_;
     bool importCancelled_ = false;
-    int skippedGames_ = 0;
-    int skippedResults_ = 0;
+    // What CountSkipped was told, and the league file it counts in.
+    int fileGames_ = 0;
+    int fileResults_ = 0;
+    QString countedLeague_;
 };
 
 // Holds a league the converter opened or created and releases it.

@@ -10,7 +10,6 @@
 #include "RegularFile.h"
 #include "SaveTemporary.h"
 
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,17 +51,11 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
 bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
                             const std::string& dataFolder) {
     constexpr int createdText = 63500;
-    constexpr int skippedGamesText = 63560;
-    constexpr int skippedResultsText = 63562;
     importCause_.clear();
     importCancelled_ = false;
-    skippedGames_ = skippedResults_ = 0;
+    countedLeague_.clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
-    QString skipped;
-    if (skippedGames_ > 0)
-        skipped += u'\n' + Text(skippedGamesText, {skippedGames_}, {foreignFileName});
-    if (skippedResults_ > 0)
-        skipped += u'\n' + Text(skippedResultsText, {skippedResults_}, {foreignFileName});
+    const QString skipped = imported ? SkippedLines(foreignFileName) : QString();
     if (imported && !skipped.isEmpty())
         ShowMessageForm(langMgr_, Text(createdText) + skipped, mtWarning, MessageButton::OK, 0);
     else if (imported)
@@ -111,21 +104,39 @@ bool TConverter::Cancel() {
 }
 
 void TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResults) {
+    fileGames_ = fileGames;
+    fileResults_ = fileResults;
+    countedLeague_ = platform::fromAnsi(data_.GetLeagueFileName(league));
+}
+
+// Counted as the league is read back: results after a matchday whose
+// calendar is not whole are not shown.
+QString TConverter::SkippedLines(const QString& foreignFileName) {
+    constexpr int skippedGamesText = 63560;
+    constexpr int skippedResultsText = 63562;
+    if (countedLeague_.isEmpty())
+        return {};
+    TOpenedLeague league(data_);
+    data_.SetDataFile(platform::toAnsi(countedLeague_), league.handle);
     int games = 0, results = 0;
-    for (std::int16_t day = 1; day <= data_.GetNumberDays(league); ++day)
-        for (std::int16_t game = 1; game <= data_.GetNumberGames(league); ++game) {
+    for (std::int16_t day = 1; day <= data_.GetNumberDays(league.handle); ++day)
+        for (std::int16_t game = 1; game <= data_.GetNumberGames(league.handle); ++game) {
             std::uint8_t home = 0, away = 0;
-            data_.GetCalendarMatch(league, day, game, home, away);
+            data_.GetCalendarMatch(league.handle, day, game, home, away);
             if (home == 0 || away == 0)
                 continue;
             ++games;
             std::int8_t homeGoals = -1, awayGoals = -1;
-            data_.GetFixtures(league, day, game, homeGoals, awayGoals);
+            data_.GetFixtures(league.handle, day, game, homeGoals, awayGoals);
             if (homeGoals >= 0 && awayGoals >= 0)
                 ++results;
         }
-    skippedGames_ = std::max(fileGames - games, 0);
-    skippedResults_ = std::max(fileResults - results, 0);
+    QString lines;
+    if (fileGames_ > games)
+        lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});
+    if (fileResults_ > results)
+        lines += u'\n' + Text(skippedResultsText, {fileResults_ - results}, {foreignFileName});
+    return lines;
 }
 
 // A foreign file too large: its path and the foreign program's name in the

@@ -97,6 +97,8 @@ bool TConverter::SaveTargetLeague(TTargetLeague& target) {
     const bool installed = leaguereplacement::InstallFile(written, replaced.absolutePath(),
                                                           replaced.fileName(), QDateTime());
     QFile::remove(written);
+    if (countedLeague_ == written)
+        countedLeague_ = target.replaced;
     return installed || RefuseUnwritten(platform::toAnsi(target.replaced));
 }
 

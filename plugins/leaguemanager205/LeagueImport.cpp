@@ -176,12 +176,15 @@ public:
                     unreadSlots_ = int(days_.size() - day) * slotCount - (slot - 1);
                     return true;
                 }
+                ++gameRecords_;
                 game.home = TeamNumber();
                 game.away = TeamNumber();
                 if (played == 1 && !ReadResult(game, dayDate))
                     return false;
-                if (played == 1)
+                if (played == 1) {
                     lastDay_ = int(day) + 1;
+                    ++playedRecords_;
+                }
                 days_[day].push_back(game);
             }
         }
@@ -191,8 +194,10 @@ public:
     int teamCount() const { return teamCount_; }
     int dayCount() const { return int(days_.size()); }
     int lastDay() const { return lastDay_; }
-    // The game slots after flags that ended the reading of games.
-    int unreadSlots() const { return unreadSlots_; }
+    // The records of games, played or to play, and the game slots after
+    // flags that ended the reading of games.
+    int gameCount() const { return gameRecords_ + unreadSlots_; }
+    int resultCount() const { return playedRecords_; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
     const std::array<long long, 6>& points() const { return points_; }
@@ -245,6 +250,8 @@ private:
     std::string title_;
     int teamCount_ = 0;
     int lastDay_ = 0;
+    int gameRecords_ = 0;
+    int playedRecords_ = 0;
     int unreadSlots_ = 0;
     bool valid_ = true;
     QStringList teamFiles_;
@@ -319,16 +326,12 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                                  std::uint8_t(player.position));
     }
     const int firstYear = values.firstYear;
-    int fileGames = file.unreadSlots(), fileResults = 0;
     for (std::size_t d = 0; d < file.days().size(); ++d)
         for (std::size_t g = 0; g < file.days()[d].size(); ++g) {
             const Game& game = file.days()[d][g];
             const auto day = std::int16_t(d + 1), slot = std::int16_t(g + 1);
             if (game.home == 0 || game.away == 0)
                 continue;
-            ++fileGames;
-            if (game.homeGoals >= 0)
-                ++fileResults;
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
             const TLeagueManagerDate date = ParseLeagueManagerDate(game.date, firstYear);
             data().SetMatchDay(l, day, slot, std::uint16_t(date.day), std::uint16_t(date.month),
@@ -348,7 +351,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                 }
             }
         }
-    CountSkipped(l, fileGames, fileResults);
+    CountSkipped(l, file.gameCount(), file.resultCount());
     return SaveTargetLeague(target);
 }
 

@@ -140,11 +140,13 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
         QByteArray bytes;
         int games, results;
     };
+    // A matchday without one of its games is not played: the result of the
+    // other game is not shown either.
     const Case cases[] = {
         // Both teams of a game away: it has no home team.
-        {changed(1, home, 0), 1, 1},
+        {changed(1, home, 0), 1, 2},
         // The home team names another opponent than the one naming it.
-        {changed(3, opponent, 0), 1, 1},
+        {changed(3, opponent, 0), 1, 2},
         // The two sides tell another score, or played and not played.
         {changed(2, goals, 3), 0, 1},
         {changed(3, played, 0), 0, 1},

@@ -166,13 +166,16 @@ TEST_F(Goleador, NamesTheGamesAndResultsItCannotPlace) {
         QByteArray text;
         int games, results;
     };
+    // A matchday without one of its games ends the played ones: the league
+    // shows no result from it on.
     const Case cases[] = {
-        // "Team 1" becomes "Team 9": no team of the list.
-        {flipped(0, 5), 1, 1},
-        // The away team of a game still to play.
-        {flipped(11, 20, "9999"), 1, 0},
-        // A letter of the home name: "Tmam 3".
-        {flipped(5, 1), 1, 1},
+        // "Team 1" becomes "Team 9", no team of the list, on matchday 1.
+        {flipped(0, 5), 1, 12},
+        // The away team of a game still to play, on the last matchday: the
+        // other game of that matchday loses its result.
+        {flipped(11, 20, "9999"), 1, 1},
+        // A letter of the home name, "Tmam 3", on matchday 3 of 6.
+        {flipped(5, 1), 1, 8},
     };
     for (const Case& c : cases) {
         answers_.log.clear();

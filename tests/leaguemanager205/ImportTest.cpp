@@ -120,24 +120,30 @@ TEST_F(Import, NamesTheFirstMissingTeamFile) {
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
-TEST_F(Import, KeepsTheGamesBeforeUnknownFlagsAndCountsTheSlotsLeftUnread) {
+TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     WriteTeams(2);
     struct Case {
         QByteArray body;
-        int unread;
+        int games, results;
     };
     const Case cases[] = {
-        // Two matchdays, flags 2 0 in the second: its one game is lost.
-        {"2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n2\r\n0\r\n", 1},
+        // Two matchdays, flags 2 0 in the second: its one game is lost, the
+        // games before it stay.
+        {"2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n2\r\n0\r\n", 1, 0},
         // Three matchdays, flags 1 1 in the first: all three are lost.
-        {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 3},
+        {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 3, 0},
+        // A game played by team 0.
+        {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
+         "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
+         1, 1},
     };
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportLeague(League(2, c.body));
-        EXPECT_EQ(answers_.log, QStringList({dialog, CreatedWithSkipped(Foreign(), c.unread, 0)}));
+        EXPECT_EQ(answers_.log,
+                  QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results)}));
         const QStringList facts = HeldFacts(data(), Imported());
-        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), c.unread == 1)
+        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c == &cases[0])
             << facts.join(u'\n').toStdString();
         QFile::remove(Imported());
     }

@@ -68,13 +68,15 @@ QString NotRegular(const QString& file) {
 QString CreatedWithSkipped(const QString& file, int games, int results) {
     QString box = QStringLiteral("League successfully created");
     if (games > 0)
-        box += QStringLiteral("\n%1 games of the file %2 could not be read: they were left out.")
-                   .arg(games)
-                   .arg(file);
+        box +=
+            QStringLiteral("\nGames of the file %1 that could not be read and were left out: %2.")
+                .arg(file)
+                .arg(games);
     if (results > 0)
-        box += QStringLiteral("\n%1 results of the file %2 could not be read: they were left out.")
-                   .arg(results)
-                   .arg(file);
+        box +=
+            QStringLiteral("\nResults of the file %1 that could not be read and were left out: %2.")
+                .arg(file)
+                .arg(results);
     return box;
 }
 

@@ -371,11 +371,12 @@ TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) 
         QString box;
     };
     const Case cases[] = {
-        // "Alpha" becomes "Alpia" in game 1.1: no team of the league.
+        // "Alpha" becomes "Alpia" in game 1.1: no team of the league, and
+        // matchday 1 without it is not played.
         {flipped(&Season::calendar, GameEntry(calendar::HomeNames, 1, 1) + 4, 0x01),
-         CreatedWithSkipped(chp, 1, 1)},
+         CreatedWithSkipped(chp, 1, 2)},
         // One game a matchday, two days of two games held: game 2 of each.
-        {flipped(&Season::league, league::Games, 0x03), CreatedWithSkipped(chp, 2, 1)},
+        {flipped(&Season::league, league::Games, 0x03), CreatedWithSkipped(chp, 2, 2)},
         // One matchday of the two held.
         {flipped(&Season::league, league::Days, 0x03), CreatedWithSkipped(chp, 2, 0)},
         // Three matchdays, two held; five teams, four named.
