@@ -185,8 +185,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
 
     // What the calendar record holds, read or not: its games (both teams
     // named) and their scores. Every matchday the league record counts holds
-    // games, or the calendar is damaged.
-    int fileGames = 0, fileResults = 0;
+    // games, and some matchday as many as it counts, or the calendar is
+    // damaged.
+    int fileGames = 0, fileResults = 0, mostGames = 0;
     std::vector<bool> dayHeld(calendar::MaximumDays + 1, false);
     for (int d = 1; d <= calendar::MaximumDays; ++d)
         for (int g = 1; g <= calendar::MaximumGames; ++g) {
@@ -197,11 +198,14 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                 continue;
             ++fileGames;
             dayHeld[std::size_t(d)] = true;
+            if (d <= days)
+                mostGames = std::max(mostGames, g);
             if (!text(calendar::HomeGoals).isEmpty() && !text(calendar::AwayGoals).isEmpty())
                 ++fileResults;
         }
     if (std::find(dayHeld.begin() + 1, dayHeld.begin() + days + 1, false) !=
-        dayHeld.begin() + days + 1)
+            dayHeld.begin() + days + 1 ||
+        games > mostGames)
         return RefuseDamaged(base + files[1].first);
 
     plugin::TOpenedLeague opened(data());

@@ -379,8 +379,11 @@ TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) 
         {flipped(&Season::league, league::Games, 0x03), CreatedWithSkipped(chp, 2, 2)},
         // One matchday of the two held.
         {flipped(&Season::league, league::Days, 0x03), CreatedWithSkipped(chp, 2, 0)},
-        // Three matchdays, two held; five teams, four named.
+        // Three matchdays, two held; three games a matchday, two held; five
+        // teams, four named.
         {flipped(&Season::league, league::Days, 0x01),
+         ImportError(EndsEarly(folder_.filePath(QStringLiteral("season.dat"))))},
+        {flipped(&Season::league, league::Games, 0x01),
          ImportError(EndsEarly(folder_.filePath(QStringLiteral("season.dat"))))},
         {flipped(&Season::league, league::Teams, 0x01), ImportError(EndsEarly(chp))},
     };
