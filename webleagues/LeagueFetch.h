@@ -23,7 +23,7 @@ public:
     enum class Outcome {
         written,  // landed where the data folder had no file of its name
         replaced, // landed over the data folder's file of its name, kept first
-        failed,   // not downloaded
+        failed,   // not downloaded, or not under the name of the league asked for
         refused,  // the league, but not installed: `Landing::installation` tells why
         invalid,  // the server's file is not a league file, or not the league of its entry
         declined, // its file here left as it was, as `BeforeReplacing` asked
