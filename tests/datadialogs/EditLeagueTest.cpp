@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
@@ -322,6 +323,40 @@ TEST_F(EditLeagueTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) 
     const auto saved = ReadBack(file);
     EXPECT_EQ(saved->GetLeagueName(), league.toStdString());
     EXPECT_EQ(saved->GetTeamName(1), team.toStdString());
+}
+
+// The country field refuses a character past what a league file keeps, so
+// that the country typed is the country saved; a country the dictionary knows
+// shows its longer translation whole.
+TEST_F(EditLeagueTest, TheCountryFieldRefusesWhatALeagueFileCannotKeep) {
+    const QString dictionary = folder_.filePath(QStringLiteral("country.dic"));
+    QFile out(dictionary);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("Land\r\nThe Republic of Land overseas\r\n");
+    out.close();
+    const auto setDictionary = [](const QString& file) {
+        host().fn<void (*)(const char*)>("SetCountryDict")(platform::toAnsi(file).c_str());
+    };
+    setDictionary(dictionary);
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    QString shown;
+    QString typed;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        auto* country = control<QLineEdit>(editor, "EditCountry");
+        shown = country->text();
+        country->selectAll();
+        for (const QChar key : QStringLiteral("Saint-Vincent-et-les-Grenadines"))
+            country->insert(key);
+        typed = country->text();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    setDictionary({});
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shown.toStdString(), "The Republic of Land overseas");
+    EXPECT_EQ(typed.toStdString(), "Saint-Vincent-et-l");
+    EXPECT_EQ(ReadBack(file)->GetCountryName(), typed.toStdString());
 }
 
 TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {
