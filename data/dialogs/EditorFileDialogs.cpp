@@ -58,6 +58,10 @@ QString AskOpenXml(QWidget* parent, const TLangMgr& langMgr, const QString& fold
                langMgr.GetString(filterText));
 }
 
+QString AskOpenFile(QWidget* parent, const QString& pairs) {
+    return ask(parent, QFileDialog::AcceptOpen, "OpenPictureDialog", {}, pairs);
+}
+
 QString AskSaveFile(QWidget* parent, const QString& pairs, const QString& proposed,
                     int& chosenPair) {
     return ask(parent, QFileDialog::AcceptSave, "SavePictureDialog", proposed, pairs, &chosenPair);

@@ -5,6 +5,7 @@
 #include "FileDialogAnswer.h"
 #include "FileSizeLimit.h"
 #include "GifFixture.h"
+#include "ModalTimeLimit.h"
 #include "NonRegularFiles.h"
 #include "TestPaths.h"
 
@@ -660,6 +661,49 @@ TEST_F(EditLeagueTest, APictureFileTooLargeForABlazonIsRefusedWhenOpened) {
     EXPECT_EQ(RefusalOfOpenedBlazon(large),
               QStringList{"The picture " + large +
                           " is larger than 25 MB, more than any blazon needs: it is not read."});
+}
+
+// The blazon picker offers the pictures the blazon library reads; a file it
+// cannot read as a blazon is refused, the message naming it, and the team
+// keeps its blazon, nothing to save.
+TEST_F(EditLeagueTest, ThePickerOffersBlazonPicturesAndRefusesOthersByName) {
+    BlazonLibrary blazons;
+    const QString file = WriteLeagueWithBlazon(blazons, RedPicture(QSize(16, 16)));
+    ASSERT_FALSE(file.isEmpty());
+    const QString png = folder_.filePath(QStringLiteral("blue.png"));
+    ASSERT_TRUE(RedPicture(QSize(16, 16)).save(png, "PNG"));
+    const QString damaged = folder_.filePath(QStringLiteral("damaged.bmp"));
+    QFile bitmap(damaged);
+    ASSERT_TRUE(bitmap.open(QIODevice::WriteOnly));
+    bitmap.write("BM no picture follows");
+    bitmap.close();
+    const QStringList blazonFiles =
+        QDir(folder_.path()).entryList({QStringLiteral("*.ecu")}, QDir::Files);
+    ASSERT_EQ(blazonFiles.size(), 1);
+    const QString blazonFile = folder_.filePath(blazonFiles.front());
+    const QByteArray before = testsupport::readFile(blazonFile);
+    Open(file);
+    const ModalTimeLimit limit(20);
+    MessageAnswer answer("Button3");
+    QStringList filters;
+    bool kept = false;
+    EditLeague([&](QWidget* editor) {
+        for (const QString& picture : {png, damaged}) {
+            FileDialogAnswer chosen(picture,
+                                    [&](QFileDialog* dialog) { filters = dialog->nameFilters(); });
+            click(editor, "ButtonBlazonOpen");
+        }
+        kept = !control<QLabel>(editor, "ImageBlazon")->isHidden() &&
+               Enabled(editor, "ButtonBlazonDelete") && !Enabled(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(filters, (QStringList{"Bitmap (*.bmp)", "GIF (*.gif)"}));
+    const QString refused =
+        QStringLiteral("The file %1 is not a BMP or GIF picture that can be read: the blazon is "
+                       "not changed.");
+    EXPECT_EQ(answer.messages, (QStringList{refused.arg(png), refused.arg(damaged)}));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(testsupport::readFile(blazonFile), before);
 }
 
 // A picture that is a device or a FIFO is refused when it is opened, unread
