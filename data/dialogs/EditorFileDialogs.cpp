@@ -33,7 +33,9 @@ QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const char* name, con
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDirectory(start);
+        // Without a folder the dialog opens where the user last was.
+        if (!start.isEmpty())
+            dialog.setDirectory(start);
     } else {
         dialog.selectFile(start);
     }
