@@ -219,6 +219,8 @@ private:
     QLabel* addSuccess_ = nullptr;
     QLabel* archiveSuccess_ = nullptr;
     QLabel* internetDownload_ = nullptr;
+    // Under the rows of the list download: why it failed.
+    QLabel* internetFailure_ = nullptr;
     TLeagueTreeWidget* treeInternet_ = nullptr;
     QListWidget* logList_ = nullptr;
     TLeagueTreeWidget* treeDelete_ = nullptr;

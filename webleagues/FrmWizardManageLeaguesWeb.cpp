@@ -41,6 +41,7 @@ void TFormWizardManageLeagues::ShowInternetListStep() {
     if (!webList_ || webList_->empty()) {
         int failedFrom = 0;
         treeInternet_->setVisible(false);
+        internetFailure_->setVisible(false);
         resetRows(internetRows_);
         webList_.reset();
         progressBar_->setRange(0, 0);
@@ -58,6 +59,8 @@ void TFormWizardManageLeagues::ShowInternetListStep() {
             web_->SetWndHandle(nullptr);
             if (code != 0 || leaguesLibrary().cancelRequested) {
                 failedFrom = 2;
+                internetFailure_->setText(langMgr().LibraryTextToWide(web_->GetFailureText()));
+                internetFailure_->setVisible(!internetFailure_->text().isEmpty());
             } else {
                 step(internetRows_[1]).end(true);
                 step(internetRows_[2]).begin();

@@ -196,6 +196,62 @@ TEST_F(ManageWizardTest, TheLogOfTheListDownloadStaysUnderTheTree) {
     EXPECT_TRUE(driver.done());
 }
 
+// A league list that could not be downloaded leaves its rows failed, and
+// the cause under them, naming the server.
+TEST_F(ManageWizardTest, AFailedListDownloadSaysWhy) {
+    using Behaviour = testsupport::TestHttpServer::Behaviour;
+    const QString gone = [] {
+        const testsupport::TestHttpServer closed;
+        return closed.baseUrl();
+    }();
+    const QString here = server.baseUrl();
+    const auto answering = [](int status, Behaviour behaviour) {
+        testsupport::TestHttpServer::Route route;
+        route.status = status;
+        route.behaviour = behaviour;
+        route.body = QByteArray(64 * 1024, 'x');
+        return route;
+    };
+    const struct {
+        const char* name;
+        QString server;
+        testsupport::TestHttpServer::Route route;
+        QString cause;
+    } cases[] = {
+        {"closed port", gone, answering(200, Behaviour::Normal),
+         "The server " + gone + " cannot be reached."},
+        {"missing", here, answering(404, Behaviour::Normal),
+         "The server " + here + " answered with the HTTP error 404."},
+        {"server error", here, answering(500, Behaviour::Normal),
+         "The server " + here + " answered with the HTTP error 500."},
+        {"too large", here, answering(200, Behaviour::Endless),
+         "The server " + here + " sent more than this download may hold."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The web library reads its server at its start.
+        web.function<void (*)()>("Stop")();
+        platform::IniFile(settingsFile()).writeString("WEB", "URL", c.server);
+        web.function<void (*)(const char*, const char*, const char*, const char*)>("Start")(
+            settingsKey, "Brezolant", "user", "Brezolant 1.0");
+        web.function<void (*)(const char*)>("SetLanguage")("brezolen.dll");
+        server.setRoute("/download/leaguelist.php", c.route);
+        FormDriver driver;
+        driver.at(3, [&c](QWidget* form) {
+            auto* failure = form->findChild<QLabel*>("LabelPageInternetFailure");
+            EXPECT_TRUE(failure->isVisible());
+            EXPECT_EQ(failure->text(), c.cause);
+            EXPECT_TRUE(form->findChild<QLabel*>("ImagePageInternetStep2")->isVisible());
+            EXPECT_FALSE(form->findChild<QTreeWidget*>("TreeViewInternet")->isVisible());
+            EXPECT_FALSE(button(form, "ButtonNext")->isEnabled());
+            closeDialog(form, false);
+        });
+        data.detect();
+        EXPECT_EQ(host.answer("SelectLeagues"), 0);
+        EXPECT_TRUE(driver.done());
+    }
+}
+
 TEST_F(ManageWizardTest, WithoutConnectionTheWebChoiceFallsBack) {
     web.function<void (*)()>("Stop")();
     FormDriver driver;
