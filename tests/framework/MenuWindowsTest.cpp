@@ -5,14 +5,17 @@
 #include "menus/HMIMainMenu.h"
 #include "menus/MainMenuXML.h"
 #include "SampleWindows.h"
+#include "ShownMdiTitle.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
+#include "WindowFixture.h"
 #include "windows/framework/FormMDITmpl.h"
 #include "windows/leaguedialogs/PaintBox.h"
 
 #include <QAction>
 #include <QImage>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -126,6 +129,40 @@ TEST_F(MenuWindows, EveryWindowOfTheDefinitionsOpensWithATitleAndContent) {
     for (const WindowItem& item : items)
         EXPECT_GT(painted[item.origin], 0) << item.origin << " (kind " << item.parameters.front()
                                            << ") paints nothing on either season";
+}
+
+// The frame of every window shows the whole title, unless the workspace
+// stops it: opened in French, German and Greek, and after the language
+// changes under it as the main window changes it.
+TEST_F(MenuWindows, EveryWindowShowsItsWholeTitleInEveryLanguage) {
+    const std::vector<WindowItem> items = definitionWindowItems();
+    // The season under way: titles with a matchday part.
+    OpenLeague("es-2026-27.chp");
+    const auto expectWholeTitle = [this](QMdiSubWindow& frame, const std::string& where) {
+        if (frame.geometry().right() < area_->viewport()->rect().right())
+            EXPECT_EQ(testsupport::ShownMdiTitle(frame).toStdString(),
+                      frame.windowTitle().toStdString())
+                << where;
+    };
+    const char* const languages[] = {"brezolfr", "brezolde", "brezolgr"};
+    for (std::size_t n = 0; n < std::size(languages); ++n) {
+        const char* changed = languages[(n + 1) % std::size(languages)];
+        for (const WindowItem& item : items) {
+            frameworktest::selectLanguage(*environment_->language, languages[n]);
+            TFormMDITmpl* window = Open(item);
+            ASSERT_NE(window, nullptr) << item.origin;
+            auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+            ASSERT_NE(frame, nullptr);
+            expectWholeTitle(*frame, item.origin + " in " + languages[n]);
+            frameworktest::selectLanguage(*environment_->language, changed);
+            window->ApplyLanguageToWindow();
+            window->RefreshCaption();
+            window->Relayout();
+            window->ZonePaintPaint();
+            expectWholeTitle(*frame, item.origin + " changed to " + changed);
+            delete frame;
+        }
+    }
 }
 
 } // namespace
