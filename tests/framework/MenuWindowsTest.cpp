@@ -5,6 +5,7 @@
 #include "menus/HMIMainMenu.h"
 #include "menus/MainMenuXML.h"
 #include "SampleWindows.h"
+#include "shell/factory/WindowKinds.h"
 #include "ShownMdiTitle.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -25,6 +26,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,7 +137,14 @@ TEST_F(MenuWindows, EveryWindowOfTheDefinitionsOpensWithATitleAndContent) {
 // stops it: opened in French, German and Greek, and after the language
 // changes under it as the main window changes it.
 TEST_F(MenuWindows, EveryWindowShowsItsWholeTitleInEveryLanguage) {
-    const std::vector<WindowItem> items = definitionWindowItems();
+    std::vector<WindowItem> items = definitionWindowItems();
+    // The kinds that other windows and dialogs open, with no parameter.
+    std::set<std::int32_t> kinds;
+    for (const WindowItem& item : items)
+        kinds.insert(item.parameters.front());
+    for (std::int32_t kind = CWindowKinds::FirstKind; kind <= CWindowKinds::LastKind; ++kind)
+        if (CWindowKinds::Program().Creator(kind) && !kinds.count(kind))
+            items.push_back({"kind " + std::to_string(kind), {kind}});
     // The season under way: titles with a matchday part.
     OpenLeague("es-2026-27.chp");
     const auto expectWholeTitle = [this](QMdiSubWindow& frame, const std::string& where) {
