@@ -158,7 +158,7 @@ void TFormWizardManageLeagues::DownloadLeagues() {
     int downloaded = 0;
     bool updated = false;
     bool kept = false;
-    QStringList invalid;
+    QStringList notes;
     // The league of this computer a fetched file replaces is the one of the
     // file name the server gave, known once it is fetched.
     const auto localOf = [this](const QString& fileName) {
@@ -177,14 +177,16 @@ void TFormWizardManageLeagues::DownloadLeagues() {
             return ConfirmReplacement(localOf(fileName), record);
         };
         web_->SetWndHandle(this);
-        QString written;
-        const TLeagueFetch::Outcome outcome = fetch.Fetch(record, false, written, confirm);
+        TLeagueFetch::Landing landing;
+        const TLeagueFetch::Outcome outcome = fetch.Fetch(record, false, landing, confirm);
         web_->SetWndHandle(nullptr);
         ProgressToFront(false);
         if (outcome == TLeagueFetch::Outcome::invalid)
-            invalid << format(invalidLeagueText, {DescribeLeagueTranslated(record)});
+            notes << format(invalidLeagueText, {DescribeLeagueTranslated(record)});
+        NoteNotRegular(landing.installation, notes);
         if (outcome != TLeagueFetch::Outcome::written && outcome != TLeagueFetch::Outcome::replaced)
             continue;
+        const QString& written = landing.written;
         TRecordLeagueInfo* local = localOf(written);
         kept = kept || outcome == TLeagueFetch::Outcome::replaced;
         ++downloaded;
@@ -192,12 +194,8 @@ void TFormWizardManageLeagues::DownloadLeagues() {
         updated = updated || local;
         RecordInstalled(local, record, written, -1);
     }
-    const QString outcome =
-        WithKeptNote(downloaded == 0   ? text(noneDownloadedText)
-                     : downloaded == 1 ? text(oneDownloadedText)
-                                       : format(someDownloadedText, {QString::number(downloaded)}),
-                     kept);
-    internetDownload_->setText((QStringList{outcome} + invalid).join('\n'));
+    internetDownload_->setText(OutcomeText(
+        downloaded, {noneDownloadedText, oneDownloadedText, someDownloadedText}, kept, notes));
     if (downloaded > 0) {
         RebuildLocalTrees();
         if (updated && webList_)

@@ -1,4 +1,5 @@
 #include "FormDriving.h"
+#include "LetGoFifo.h"
 #include "ModalDriver.h"
 #include "NonRegularFiles.h"
 #include "WebHostFixture.h"
@@ -470,6 +471,39 @@ TEST_F(ManageWizardTest, ADownloadReplacesOnlyWithTheLeagueOfItsEntry) {
     EXPECT_EQ(testsupport::readFile(data.leaguePath("Liga 2015")), liga2014);
     EXPECT_FALSE(QFileInfo::exists(replacedFolder()));
     EXPECT_EQ(leagueRequests().size(), 2);
+}
+
+// A download under the name of a FIFO here is refused and named, the FIFO
+// never opened, nothing kept; the wizard does not wait on it.
+TEST_F(ManageWizardTest, ADownloadUnderTheNameOfAFifoIsRefusedAndNamed) {
+    serveList({weblist::leagueLine(
+        {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026"})});
+    serveLeague("esp1_2026", "esp1_2026.chp",
+                leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana"}));
+    const QString here = data.leaguePath("esp1_2026");
+    const testsupport::LetGoFifo fifo(here);
+    FormDriver driver(std::chrono::seconds(10));
+    driver
+        .at(3,
+            [](QWidget* form) {
+                checkAll(form, "TreeViewInternet");
+                next(form);
+            })
+        .at(12, [&here](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelPageInternetDownload"),
+                      "No league downloaded.\nThe file " + here +
+                          " is not a regular file but a device, a pipe, a socket or a folder: "
+                          "it is not read.");
+            click(form, "ButtonTerminate");
+        });
+    data.detect();
+    EXPECT_EQ(host.answer("SelectLeagues"), 0);
+    EXPECT_TRUE(driver.done());
+    EXPECT_FALSE(fifo.opened());
+    EXPECT_EQ(QDir(data.folder())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"esp1_2026.chp"});
+    EXPECT_FALSE(QFileInfo(here).isFile());
 }
 
 // A league file larger than any league can be is left out of the scan with
