@@ -32,10 +32,11 @@ private:
     int fd_;
 };
 
-// Permissions of the file being replaced, or the usual ones for a new file.
+// Permissions of the file being replaced, or the usual ones for a new file;
+// a device or FIFO under the name is no file whose mode a file should take.
 mode_t permissionsFor(int folder, const QByteArray& name) {
     struct stat status {};
-    if (::fstatat(folder, name.constData(), &status, 0) == 0)
+    if (::fstatat(folder, name.constData(), &status, 0) == 0 && S_ISREG(status.st_mode))
         return status.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -266,6 +267,13 @@ bool saveFilesAtomically(const std::vector<FileToSave>& files, QString* error) {
     if (!saved && error)
         *error = QString::fromLocal8Bit(std::strerror(errno));
     return saved;
+}
+
+bool isWriteProtected(const QString& path) {
+    const QFileInfo info(path);
+    const Descriptor folder(::open(QFile::encodeName(info.absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.get() >= 0 && isWriteProtected(folder.get(), QFile::encodeName(info.fileName()));
 }
 
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {

@@ -17,6 +17,9 @@ namespace platform {
 // crashes left in its folder.
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Whether saveFileAtomically refuses to replace `path` as read-only.
+bool isWriteProtected(const QString& path);
+
 // The same save through a named temporary only, the way it goes where the file
 // system has no unnamed files.
 bool saveFileThroughNamedTemporary(const QString& path, const QByteArray& bytes,

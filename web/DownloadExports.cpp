@@ -155,3 +155,19 @@ BREZOL_EXPORT void ExtractFile(const char* archiveFileName, const char* folder,
             *code = result;
     });
 }
+
+// The cause in the current language library's own encoding, as its texts
+// come; a cause longer than the caller's buffer leaves it empty.
+BREZOL_EXPORT void GetFailureText(std::uint16_t textSize, char** textBuffer) {
+    guarded([&] {
+        if (textSize == 0 || !textBuffer || !*textBuffer)
+            return;
+        **textBuffer = '\0';
+        if (TWebLibrary* library = webmodule::library()) {
+            const QString& cause = library->downloader().failureCause();
+            copyIfFits(textBuffer, textSize,
+                       library->langMgr().IsUnicode() ? cause.toUtf8().toStdString()
+                                                      : platform::toAnsi(cause));
+        }
+    });
+}

@@ -1,6 +1,7 @@
 #include "Downloader.h"
 
 #include "CodePage.h"
+#include "FormatText.h"
 #include "FormHTTP.h"
 #include "InputGuard.h"
 #include "LogFile.h"
@@ -22,6 +23,16 @@ constexpr std::uint32_t progressMessage = 1124;
 constexpr std::int32_t failureFormatText = 13001; // "Failed: %d %s"
 constexpr std::int32_t cutFormatText = 13002;     // "Cut at its limit of %d bytes"
 constexpr std::int32_t cancelText = 63;           // "&Cancel"
+// Connection state n is named by text 53 + n ("No available internet connection"...).
+constexpr std::int32_t connectionStateTexts = 53;
+// The causes of a failure, each naming the server (or the folder written into).
+constexpr std::int32_t unreachableText = 63620;
+constexpr std::int32_t httpErrorText = 63621;
+constexpr std::int32_t incompleteText = 63622;
+constexpr std::int32_t tooLargeText = 63623;
+constexpr std::int32_t unwritableText = 63624;
+constexpr std::int32_t unpackingText = 63625;
+constexpr std::int32_t outsideServerText = 63626;
 // The pause between attempts runs in short slices between looks at the events.
 constexpr int waitSliceMilliseconds = 20;
 
@@ -97,32 +108,54 @@ bool TDownloader::resolveAddress(const QString& path, QString& address) const {
 }
 
 // The format is read as text, never handed to printf.
-QString TDownloader::filledText(std::int32_t id, std::int64_t number, const QString& reason) const {
-    QString text = library_.langMgr().GetString(id);
-    const qsizetype numberAt = text.indexOf(QStringLiteral("%d"));
-    if (numberAt >= 0)
-        text.replace(numberAt, 2, QString::number(number));
-    const qsizetype reasonAt = text.indexOf(QStringLiteral("%s"));
-    if (reasonAt >= 0)
-        text.replace(reasonAt, 2, reason);
-    return text;
+QString TDownloader::text(std::int32_t id, const QStringList& values) const {
+    return FormatText(library_.langMgr().GetString(id), values);
+}
+
+QString TDownloader::transferFailure(const THttpClient::Reply& reply) const {
+    const QString server = library_.baseAddress();
+    if (reply.status != 0 && (reply.status < 200 || reply.status > 299))
+        return text(httpErrorText, {server, QString::number(reply.status)});
+    return text(reply.connected ? incompleteText : unreachableText, {server});
+}
+
+void TDownloader::fail(const QString& failure, const QString& cause) {
+    failureCause_ = cause;
+    log(platform::toAnsi(cause), TLogFile::error);
+    if (form_)
+        form_->showFailure(failure, cause);
+}
+
+std::uint16_t TDownloader::refuse(const QString& title, const QString& cause) {
+    if (form_)
+        form_->refuseDownload(title);
+    fail({}, cause);
+    if (form_)
+        form_->endDownload();
+    return failed;
+}
+
+void TDownloader::unpackingFailed() {
+    fail({}, text(unpackingText, {library_.baseAddress()}));
 }
 
 std::uint16_t TDownloader::download(QString& path, const QString& title, std::int64_t sizeLimit,
                                     const QString& targetName) {
     lastStatus_ = 0;
+    failureCause_.clear();
     if (cancelled_) {
         log("Cancelled by the user", TLogFile::error);
         return cancelledByUser;
     }
+    const QString shownTitle = title.isEmpty() ? path : title;
     const std::uint16_t state = library_.connectionState();
     if (state != TRasEncaps::open && state != TRasEncaps::sending) {
         log("No internet connection (state " + std::to_string(state) + ")", TLogFile::error);
-        return failed;
+        return refuse(shownTitle, text(connectionStateTexts + state));
     }
     QString address;
     if (!resolveAddress(path, address))
-        return failed;
+        return refuse(shownTitle, text(outsideServerText, {address, library_.baseAddress()}));
     const QString served =
         QString(targetName.isEmpty() ? path : targetName).replace('\\', '/').section('/', -1);
     if (served.isEmpty()) {
@@ -131,7 +164,6 @@ std::uint16_t TDownloader::download(QString& path, const QString& title, std::in
     }
 
     const WaitCursor cursor;
-    const QString shownTitle = title.isEmpty() ? path : title;
     if (form_)
         form_->beginDownload(shownTitle, library_.langMgr().GetString(cancelText));
     log("Contacting " + platform::toAnsi(library_.baseAddress()), TLogFile::information);
@@ -168,16 +200,20 @@ std::uint16_t TDownloader::download(QString& path, const QString& title, std::in
         TLogFile::detail);
     log("Reason phrase: " + platform::toAnsi(reply.reason), TLogFile::detail);
 
+    const auto unwritable = [this] {
+        return text(unwritableText, {TWebLibrary::temporaryFolder()});
+    };
     if (reply.cancelled) {
         log("Cancelled by the user", TLogFile::error);
         code = cancelledByUser;
     } else if (reply.tooLarge) {
         log("File larger than " + std::to_string(sizeLimit) + " bytes", TLogFile::error);
-        if (form_)
-            form_->showFailure(filledText(cutFormatText, sizeLimit, {}));
+        fail(text(cutFormatText, {QString::number(sizeLimit)}),
+             text(tooLargeText, {library_.baseAddress()}));
         code = cutAtLimit;
     } else if (reply.writeFailed) {
         log("Status: " + std::to_string(reply.status), TLogFile::error);
+        fail({}, unwritable());
         code = failed;
     } else if (!reply.transferred || reply.status < 200 || reply.status > 299) {
         if (!reply.transferred) {
@@ -185,13 +221,14 @@ std::uint16_t TDownloader::download(QString& path, const QString& title, std::in
                 TLogFile::detail);
             log(reply.error, TLogFile::error);
         }
-        const QString text = filledText(failureFormatText, reply.status, reply.reason);
-        if (form_)
-            form_->showFailure(text);
-        log(platform::toAnsi(text), TLogFile::error);
+        const QString failure =
+            text(failureFormatText, {QString::number(reply.status), reply.reason});
+        log(platform::toAnsi(failure), TLogFile::error);
+        fail(failure, transferFailure(reply));
         code = failed;
     } else if (!file.commit()) {
         log("Status: " + std::to_string(reply.status), TLogFile::error);
+        fail({}, unwritable());
         code = failed;
     }
     // What a failed transfer wrote is thrown away.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class TFormHTTP;
@@ -43,9 +44,17 @@ public:
                            const QString& targetName = {});
     // The HTTP status of the last reply, 0 when none came.
     long lastStatus() const { return lastStatus_; }
+    // Why the operation's last transfer or unpacking failed, a sentence in
+    // the user's language naming the server; empty when it did not fail.
+    const QString& failureCause() const { return failureCause_; }
+    // What the server sent could not be unpacked.
+    void unpackingFailed();
     // Each operation of the library begins here: the user's cancel of an
-    // earlier one no longer holds.
-    void beginOperation() { cancelled_ = false; }
+    // earlier one no longer holds, nor an earlier failure.
+    void beginOperation() {
+        cancelled_ = false;
+        failureCause_.clear();
+    }
     void cancel() { cancelled_ = true; }
     bool cancelled() const { return cancelled_; }
     // Waits that long, windows responsive; false when the user cancelled.
@@ -60,8 +69,15 @@ public:
 private:
     void log(const std::string& text, std::uint16_t level) const;
     bool resolveAddress(const QString& path, QString& address) const;
-    // The language's text `id` with its "%d" and "%s" filled in.
-    QString filledText(std::int32_t id, std::int64_t number, const QString& reason) const;
+    // The language's text `id` with its "%d" and "%s" filled in order.
+    QString text(std::int32_t id, const QStringList& values = {}) const;
+    // The cause of a transfer that ended without the file.
+    QString transferFailure(const THttpClient::Reply& reply) const;
+    // Keeps and logs the cause, and shows it under the download's failure
+    // line (which may be empty).
+    void fail(const QString& failure, const QString& cause);
+    // A download refused before its transfer: its window tells why.
+    std::uint16_t refuse(const QString& title, const QString& cause);
 
     TWebLibrary& library_;
     THttpClient client_;
@@ -69,4 +85,5 @@ private:
     QPointer<QWidget> progressWindow_;
     long lastStatus_ = 0;
     bool cancelled_ = false;
+    QString failureCause_;
 };

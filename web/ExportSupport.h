@@ -37,4 +37,11 @@ inline void setText(char** buffer, const QString& value) {
     exportbuffer::copyText(buffer, platform::toAnsi(value));
 }
 
+// Copies the text and its terminating zero when both fit the caller's buffer
+// of `size` bytes; otherwise the buffer stays as it is.
+inline void copyIfFits(char** buffer, std::size_t size, const std::string& value) {
+    if (buffer && *buffer && value.size() < size)
+        std::memcpy(*buffer, value.c_str(), value.size() + 1);
+}
+
 } // namespace webexports

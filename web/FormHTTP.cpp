@@ -82,8 +82,14 @@ void TFormHTTP::showProgress(std::int64_t received, std::int64_t length) {
     ProgressBar1->show();
 }
 
-void TFormHTTP::showFailure(const QString& text) {
-    showLine(title_ + QStringLiteral(" - ") + text);
+void TFormHTTP::showFailure(const QString& failure, const QString& cause) {
+    const QString line = failure.isEmpty() ? title_ : title_ + QStringLiteral(" - ") + failure;
+    showLine(line + QLatin1Char('\n') + cause);
+}
+
+void TFormHTTP::refuseDownload(const QString& title) {
+    title_ = title;
+    ProgressBar1->hide();
 }
 
 // The window widens until the line shows whole, and keeps its width to the

@@ -25,7 +25,11 @@ public:
     void beginDownload(const QString& title, const QString& cancelCaption);
     // `length` is -1 when the server did not announce it.
     void showProgress(std::int64_t received, std::int64_t length);
-    void showFailure(const QString& text);
+    // The download's failure line (none when empty) and, below it, the cause.
+    void showFailure(const QString& failure, const QString& cause);
+    // A download refused before it began: its title without progress, the
+    // window left hidden or shown as it stands.
+    void refuseDownload(const QString& title);
     void endDownload();
 
 private:

@@ -68,9 +68,9 @@ size_t receiveBody(char* data, size_t size, size_t count, void* user) {
 THttpClient::THttpClient(std::string agentSuffix)
     : agent_(std::string(agentText) + ' ' + agentSuffix) {}
 
-THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
-                                    const Limits& limits, const Progress& progress,
-                                    const Log& log, const Wait& wait) const {
+THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body, const Limits& limits,
+                                    const Progress& progress, const Log& log,
+                                    const Wait& wait) const {
     Reply reply;
     const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
     const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(),
@@ -123,6 +123,10 @@ THttpClient::Reply THttpClient::get(const std::string& url, QIODevice& body,
     curl_multi_remove_handle(multi.get(), easy);
 
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+    // Measured from the start of the transfer: above 0 once a connection was made.
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+    reply.connected = connectTime > 0;
     reply.reason = transfer.reason;
     reply.writeFailed = transfer.writeFailed;
     reply.tooLarge = transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED;

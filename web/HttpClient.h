@@ -27,7 +27,8 @@ public:
         bool tooLarge = false;    // the body passed its limit
         bool timedOut = false;    // no connection, a stall or the total time passed
         bool cancelled = false;
-        long status = 0; // 0 when no reply came
+        bool connected = false; // a connection to the server was made
+        long status = 0;        // 0 when no reply came
         QString reason;
         std::string error;
     };

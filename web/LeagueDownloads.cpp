@@ -39,8 +39,10 @@ void TLeagueDownloads::log(const std::string& text, std::uint16_t level) const {
 bool TLeagueDownloads::unzipInto(QString& folder, const QString& archive,
                                  TZipExtractor::Kind kind) {
     QString name;
-    if (!library_.extractor().unzip(folder, archive, kind, name))
+    if (!library_.extractor().unzip(folder, archive, kind, name)) {
+        library_.downloader().unpackingFailed();
         return false;
+    }
     folder += name;
     return true;
 }

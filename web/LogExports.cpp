@@ -11,11 +11,6 @@ namespace {
 // "yyyymmddhhnnss" of the callers: year, month, day, hour, minute, second.
 const QString entryTimeFormat = QStringLiteral("yyyyMMddHHmmss");
 
-// The caller has made sure that the text and its zero fit.
-void copyFitting(char** buffer, const std::string& value) {
-    std::memcpy(*buffer, value.c_str(), value.size() + 1);
-}
-
 } // namespace
 
 BREZOL_EXPORT void SetLogFile(const char* name, std::uint16_t* handle) {
@@ -76,11 +71,8 @@ BREZOL_EXPORT void GetLogEntry(std::uint16_t handle, std::uint16_t index, std::u
             if (index >= log.entries().size())
                 return;
             const TLogFile::Entry& entry = log.entries()[index];
-            if (entry.text.size() < textSize)
-                copyFitting(textBuffer, entry.text);
-            const std::string date = entry.time.toString(entryTimeFormat).toStdString();
-            if (dateBuffer && *dateBuffer && date.size() < dateSize)
-                copyFitting(dateBuffer, date);
+            copyIfFits(textBuffer, textSize, entry.text);
+            copyIfFits(dateBuffer, dateSize, entry.time.toString(entryTimeFormat).toStdString());
             if (level)
                 *level = entry.level;
         });

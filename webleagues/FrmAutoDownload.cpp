@@ -130,9 +130,9 @@ QString TFormAutoDownload::GetDataFolder() const {
     return folder;
 }
 
-std::vector<const TRecordLeagueInfo*>
+std::vector<TFormAutoDownload::Selected>
 TFormAutoDownload::SelectLeagues(const TLeagueInfoList& web, const TLeagueInfoList& local) const {
-    std::vector<const TRecordLeagueInfo*> selected;
+    std::vector<Selected> selected;
     const TCfgUpdate* cfg = leaguesLibrary().cfgUpdate();
     progressBar_->setRange(0, int(web.size()));
     progressBar_->setValue(0);
@@ -144,7 +144,7 @@ TFormAutoDownload::SelectLeagues(const TLeagueInfoList& web, const TLeagueInfoLi
                                     league->League, league->AuthorName})) {
             const TRecordLeagueInfo* here = FindLeagueInfoByBaseName(league->BaseName, local);
             if (!here || league->Date > here->Date)
-                selected.push_back(league.get());
+                selected.push_back({league.get(), here});
         }
         progressBar_->setValue(++done);
         pump();
@@ -153,8 +153,7 @@ TFormAutoDownload::SelectLeagues(const TLeagueInfoList& web, const TLeagueInfoLi
 }
 
 bool TFormAutoDownload::DownloadLeagues(const TWebBinding& web, const QString& dataFolder,
-                                        const std::vector<const TRecordLeagueInfo*>& selected,
-                                        QString& report) {
+                                        const std::vector<Selected>& selected, QString& report) {
     web.SetWndHandle(this);
     const TDataBinding data(leaguesLibrary().dataLibraryName());
     const TLeagueFetch fetch(web, data, dataFolder);
@@ -163,20 +162,31 @@ bool TFormAutoDownload::DownloadLeagues(const TWebBinding& web, const QString& d
     for (int i = 0; i < count && !leaguesLibrary().cancelRequested; ++i) {
         progressBar_->setValue(0);
         progressBar_->setVisible(false);
+        const TRecordLeagueInfo& league = *selected[i].league;
         rows_[3].label->setText(
-            FormatText(text(updatingLeagueText), {QString::number(i + 1), QString::number(count),
-                                                  DescribeLeague(*selected[i])}));
+            FormatText(text(updatingLeagueText),
+                       {QString::number(i + 1), QString::number(count), DescribeLeague(league)}));
         pump();
         if (leaguesLibrary().cancelRequested)
             break;
-        QString written;
-        switch (fetch.Fetch(*selected[i], true, written)) {
+        TLeagueFetch::Landing landing;
+        switch (fetch.Fetch(league, true, landing)) {
         case TLeagueFetch::Outcome::written:
+            updates.Add(league);
+            break;
         case TLeagueFetch::Outcome::replaced:
-            updates.Add(*selected[i]);
+            // A file here that held another league leaves the Leagues menu:
+            // the report says where it is kept.
+            updates.Add(league, leaguereplacement::Classify(selected[i].here, league) ==
+                                        leaguereplacement::Kind::other
+                                    ? landing.installation.kept
+                                    : QString());
+            break;
+        case TLeagueFetch::Outcome::refused:
+            updates.AddRefused(league, landing.installation);
             break;
         case TLeagueFetch::Outcome::invalid:
-            updates.AddInvalid(*selected[i]);
+            updates.AddInvalid(league);
             break;
         case TLeagueFetch::Outcome::failed:
         case TLeagueFetch::Outcome::declined:

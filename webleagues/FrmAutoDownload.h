@@ -39,15 +39,21 @@ private:
         QLabel* label;
     };
 
+    // A league to fetch, and the league of its name here (none when missing).
+    struct Selected {
+        const TRecordLeagueInfo* league;
+        const TRecordLeagueInfo* here;
+    };
+
     bool RunAutoDownload(const TWebBinding& web, QString& reportFile);
     // The data folder; empty when the data library does not give one the
     // downloads may go to.
     QString GetDataFolder() const;
-    std::vector<const TRecordLeagueInfo*> SelectLeagues(const TLeagueInfoList& web,
-                                                        const TLeagueInfoList& local) const;
+    std::vector<Selected> SelectLeagues(const TLeagueInfoList& web,
+                                        const TLeagueInfoList& local) const;
     // True when at least one league was fetched.
     bool DownloadLeagues(const TWebBinding& web, const QString& dataFolder,
-                         const std::vector<const TRecordLeagueInfo*>& selected, QString& report);
+                         const std::vector<Selected>& selected, QString& report);
     TProgressStep step(int row) const;
     QString text(int id) const;
 

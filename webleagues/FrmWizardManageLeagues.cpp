@@ -262,6 +262,11 @@ void TFormWizardManageLeagues::BuildPages(const std::string& helpFile) {
 
     page = addPage(); // 3
     internetRows_ = addRows<4>(page, "PageInternetStep", {57621, 57622, 57623, 57624});
+    internetFailure_ = new QLabel(page);
+    internetFailure_->setObjectName(QStringLiteral("LabelPageInternetFailure"));
+    internetFailure_->setWordWrap(true);
+    internetFailure_->setVisible(false);
+    page->layout()->addWidget(internetFailure_);
     treeInternet_ = addTree(page, "TreeViewInternet", true);
     logList_ = new QListWidget(page);
     logList_->setObjectName(QStringLiteral("ListBoxLogWEB"));

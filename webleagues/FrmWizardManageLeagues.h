@@ -28,6 +28,10 @@ class TLeagueTreeWidget;
 class TWebBinding;
 class TWizardTop;
 
+namespace leaguereplacement {
+struct Installation;
+}
+
 // The league management wizard: install leagues from a folder or zip
 // archives, download leagues from the server, delete or archive leagues of
 // the data folder. Twelve steps; Next and Previous follow the chosen branch.
@@ -114,8 +118,18 @@ private:
     // over `local` when there was one.
     void RecordInstalled(TRecordLeagueInfo* local, const TRecordLeagueInfo& incoming,
                          const QString& path, std::int32_t lastDay);
-    // The outcome text, followed by where replaced files were kept when some were.
-    QString WithKeptNote(const QString& outcome, bool kept) const;
+    // The texts that count the leagues an install or a download landed.
+    struct CountTexts {
+        int none, one, some;
+    };
+    // The outcome: the count of leagues landed, where replaced files were
+    // kept when some were, then the notes.
+    QString OutcomeText(int count, const CountTexts& texts, bool kept,
+                        const QStringList& notes) const;
+    // Adds to `notes` the line naming a file an install refused as no
+    // regular file.
+    void NoteNotRegular(const leaguereplacement::Installation& installation,
+                        QStringList& notes) const;
 
     // Install from a folder (steps 2, 8, 9).
     void ShowAddListStep();
@@ -205,6 +219,8 @@ private:
     QLabel* addSuccess_ = nullptr;
     QLabel* archiveSuccess_ = nullptr;
     QLabel* internetDownload_ = nullptr;
+    // Under the rows of the list download: why it failed.
+    QLabel* internetFailure_ = nullptr;
     TLeagueTreeWidget* treeInternet_ = nullptr;
     QListWidget* logList_ = nullptr;
     TLeagueTreeWidget* treeDelete_ = nullptr;

@@ -12,6 +12,7 @@
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
 #include "MessageForm.h"
+#include "RefusalTexts.h"
 #include "SafeFileName.h"
 #include "ZipEntry.h"
 
@@ -33,7 +34,6 @@ constexpr int someInstalledText = 57611;
 constexpr int archiveSkippedText = 57632;
 constexpr int tooLargeText = 57635;
 constexpr int unreadableText = 63552;
-constexpr int notRegularFileText = 63530;
 
 } // namespace
 
@@ -234,6 +234,7 @@ void TFormWizardManageLeagues::InstallLeagues() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int installed = 0;
     bool kept = false;
+    QStringList notes;
     for (const QTreeWidgetItem* node : treeAdd_->LeagueNodes()) {
         const TRecordLeagueInfo* record = leaguetree::NodeRecord(node);
         if (!record || leaguetree::NodeState(node) == leaguetree::unchecked ||
@@ -245,23 +246,21 @@ void TFormWizardManageLeagues::InstallLeagues() {
         if (!platform::isSafeFileName(fileName) || !ConfirmReplacement(local, *record))
             continue;
         const QString source = InstallSource(*record);
-        const QString target = QDir(dataFolder_).filePath(fileName);
-        const bool replacing = QFileInfo::exists(target);
-        const bool copied = !source.isEmpty() && leaguereplacement::InstallFile(
-                                                     source, dataFolder_, fileName, record->Date);
+        if (source.isEmpty())
+            continue;
+        const leaguereplacement::Installation installation =
+            leaguereplacement::InstallFile(source, dataFolder_, fileName, record->Date);
         if (archivedLeagues_.count(record))
             QFile::remove(source);
-        if (!copied)
+        NoteNotRegular(installation, notes);
+        if (installation.refusal != leaguereplacement::Refusal::none)
             continue;
         ++installed;
-        kept = kept || replacing;
-        RecordInstalled(local, *record, target, record->LastDay);
+        kept = kept || !installation.kept.isEmpty();
+        RecordInstalled(local, *record, QDir(dataFolder_).filePath(fileName), record->LastDay);
     }
-    addSuccess_->setText(WithKeptNote(installed == 0 ? text(noneInstalledText)
-                                      : installed == 1
-                                          ? text(oneInstalledText)
-                                          : format(someInstalledText, {QString::number(installed)}),
-                                      kept));
+    addSuccess_->setText(OutcomeText(
+        installed, {noneInstalledText, oneInstalledText, someInstalledText}, kept, notes));
     if (installed > 0) {
         leaguesChanged_ = true;
         RebuildLocalTrees();

@@ -8,6 +8,7 @@
 #include "LangMgr.h"
 #include "LeagueReplacement.h"
 #include "MessageForm.h"
+#include "RefusalTexts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -61,8 +62,18 @@ void TFormWizardManageLeagues::RecordInstalled(TRecordLeagueInfo* local,
     }
 }
 
-QString TFormWizardManageLeagues::WithKeptNote(const QString& outcome, bool kept) const {
-    return kept
-               ? outcome + '\n' + format(keptText, {leaguereplacement::ReplacedFolder(dataFolder_)})
-               : outcome;
+QString TFormWizardManageLeagues::OutcomeText(int count, const CountTexts& texts, bool kept,
+                                              const QStringList& notes) const {
+    QStringList lines{count == 0   ? text(texts.none)
+                      : count == 1 ? text(texts.one)
+                                   : format(texts.some, {QString::number(count)})};
+    if (kept)
+        lines << format(keptText, {leaguereplacement::ReplacedFolder(dataFolder_)});
+    return (lines + notes).join('\n');
+}
+
+void TFormWizardManageLeagues::NoteNotRegular(const leaguereplacement::Installation& installation,
+                                              QStringList& notes) const {
+    if (installation.refusal == leaguereplacement::Refusal::notRegular)
+        notes << format(notRegularFileText, {installation.file});
 }

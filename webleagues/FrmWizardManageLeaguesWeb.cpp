@@ -41,6 +41,7 @@ void TFormWizardManageLeagues::ShowInternetListStep() {
     if (!webList_ || webList_->empty()) {
         int failedFrom = 0;
         treeInternet_->setVisible(false);
+        internetFailure_->setVisible(false);
         resetRows(internetRows_);
         webList_.reset();
         progressBar_->setRange(0, 0);
@@ -58,6 +59,8 @@ void TFormWizardManageLeagues::ShowInternetListStep() {
             web_->SetWndHandle(nullptr);
             if (code != 0 || leaguesLibrary().cancelRequested) {
                 failedFrom = 2;
+                internetFailure_->setText(langMgr().LibraryTextToWide(web_->GetFailureText()));
+                internetFailure_->setVisible(!internetFailure_->text().isEmpty());
             } else {
                 step(internetRows_[1]).end(true);
                 step(internetRows_[2]).begin();
@@ -158,7 +161,7 @@ void TFormWizardManageLeagues::DownloadLeagues() {
     int downloaded = 0;
     bool updated = false;
     bool kept = false;
-    QStringList invalid;
+    QStringList notes;
     // The league of this computer a fetched file replaces is the one of the
     // file name the server gave, known once it is fetched.
     const auto localOf = [this](const QString& fileName) {
@@ -177,14 +180,16 @@ void TFormWizardManageLeagues::DownloadLeagues() {
             return ConfirmReplacement(localOf(fileName), record);
         };
         web_->SetWndHandle(this);
-        QString written;
-        const TLeagueFetch::Outcome outcome = fetch.Fetch(record, false, written, confirm);
+        TLeagueFetch::Landing landing;
+        const TLeagueFetch::Outcome outcome = fetch.Fetch(record, false, landing, confirm);
         web_->SetWndHandle(nullptr);
         ProgressToFront(false);
         if (outcome == TLeagueFetch::Outcome::invalid)
-            invalid << format(invalidLeagueText, {DescribeLeagueTranslated(record)});
+            notes << format(invalidLeagueText, {DescribeLeagueTranslated(record)});
+        NoteNotRegular(landing.installation, notes);
         if (outcome != TLeagueFetch::Outcome::written && outcome != TLeagueFetch::Outcome::replaced)
             continue;
+        const QString& written = landing.written;
         TRecordLeagueInfo* local = localOf(written);
         kept = kept || outcome == TLeagueFetch::Outcome::replaced;
         ++downloaded;
@@ -192,12 +197,8 @@ void TFormWizardManageLeagues::DownloadLeagues() {
         updated = updated || local;
         RecordInstalled(local, record, written, -1);
     }
-    const QString outcome =
-        WithKeptNote(downloaded == 0   ? text(noneDownloadedText)
-                     : downloaded == 1 ? text(oneDownloadedText)
-                                       : format(someDownloadedText, {QString::number(downloaded)}),
-                     kept);
-    internetDownload_->setText((QStringList{outcome} + invalid).join('\n'));
+    internetDownload_->setText(OutcomeText(
+        downloaded, {noneDownloadedText, oneDownloadedText, someDownloadedText}, kept, notes));
     if (downloaded > 0) {
         RebuildLocalTrees();
         if (updated && webList_)

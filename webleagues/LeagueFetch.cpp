@@ -41,7 +41,7 @@ bool TLeagueFetch::IsLeague(const QString& path, const TRecordLeagueInfo& league
 }
 
 TLeagueFetch::Outcome TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool subscribe,
-                                          QString& written,
+                                          Landing& landing,
                                           const BeforeReplacing& beforeReplacing) const {
     if (!IsAcceptedName(league.FileName) || dataFolder_.isEmpty())
         return Outcome::failed;
@@ -63,8 +63,10 @@ TLeagueFetch::Outcome TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool 
     if (replacing && beforeReplacing && !beforeReplacing(name))
         return Outcome::declined;
     // Dated now, so that the league counts as newer here than on the server.
-    if (!leaguereplacement::InstallFile(folder + name, dataFolder_, name, QDateTime()))
-        return Outcome::failed;
-    written = QDir(dataFolder_).filePath(name);
+    landing.installation =
+        leaguereplacement::InstallFile(folder + name, dataFolder_, name, QDateTime());
+    if (landing.installation.refusal != leaguereplacement::Refusal::none)
+        return Outcome::refused;
+    landing.written = QDir(dataFolder_).filePath(name);
     return replacing ? Outcome::replaced : Outcome::written;
 }

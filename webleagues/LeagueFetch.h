@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LeagueReplacement.h"
+
 #include <functional>
 #include <QString>
 #include <string>
@@ -21,9 +23,17 @@ public:
     enum class Outcome {
         written,  // landed where the data folder had no file of its name
         replaced, // landed over the data folder's file of its name, kept first
-        failed,   // not downloaded, or its file here could not be kept or replaced
+        failed,   // not downloaded, or not under the name of the league asked for
+        refused,  // the league, but not installed: `Landing::installation` tells why
         invalid,  // the server's file is not a league file, or not the league of its entry
         declined, // its file here left as it was, as `BeforeReplacing` asked
+    };
+
+    // Where a league fetched went: its file in the data folder once it
+    // landed, and the copy kept of the file it replaced.
+    struct Landing {
+        QString written;
+        leaguereplacement::Installation installation;
     };
 
     TLeagueFetch(const TWebBinding& web, const TDataBinding& data, const QString& dataFolder)
@@ -40,9 +50,8 @@ public:
     // folder's file of that name; false leaves that file as it is.
     using BeforeReplacing = std::function<bool(const QString& fileName)>;
 
-    // With `subscribe` the server counts the league as followed. Once it
-    // landed, `written` names the league file in the data folder.
-    Outcome Fetch(const TRecordLeagueInfo& league, bool subscribe, QString& written,
+    // With `subscribe` the server counts the league as followed.
+    Outcome Fetch(const TRecordLeagueInfo& league, bool subscribe, Landing& landing,
                   const BeforeReplacing& beforeReplacing = {}) const;
 
 private:

@@ -5,8 +5,8 @@
 struct TRecordLeagueInfo;
 
 // What installing or downloading a league does to the data folder's league
-// file of the same name; the copy of it kept before it is replaced comes with
-// ReplacedLeagues.h.
+// file of the same name; the install, with the copy of it kept before it is
+// replaced, comes with ReplacedLeagues.h.
 namespace leaguereplacement {
 
 enum class Kind {

@@ -1,7 +1,6 @@
 #include "StepRows.h"
 
 #include <QPalette>
-#include <QRegularExpression>
 
 namespace {
 
@@ -40,17 +39,4 @@ std::tuple<QHBoxLayout*, QLabel*, QLabel*> makeStepRow(QWidget* parent, int n, c
     row->addWidget(image, 0, Qt::AlignVCenter);
     row->addWidget(label, 1);
     return {row, image, label};
-}
-
-QString FormatText(QString pattern, const QStringList& values) {
-    static const QRegularExpression placeholder(QStringLiteral("%[ds]"));
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        const qsizetype at = pattern.indexOf(placeholder, from);
-        if (at < 0)
-            break;
-        pattern.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return pattern;
 }

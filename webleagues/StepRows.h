@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CfgUpdate.h"
+#include "FormatText.h"
 #include "LangMgr.h"
 #include "LeaguesLibrary.h"
 
@@ -16,9 +17,6 @@ class QWidget;
 
 // The parts the library's windows share: a title panel, step rows, the
 // list of update frequencies.
-
-// A language text with its "%d" and "%s" replaced by the values in order.
-QString FormatText(QString pattern, const QStringList& values);
 
 // White bold text on the active caption colour, in a lowered panel.
 QLabel* makeTitlePanel(QWidget* parent, const QString& text, const char* name = "PanelTitle");

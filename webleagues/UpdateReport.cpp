@@ -3,26 +3,51 @@
 #include "LeagueInfo.h"
 #include "TickCount.h"
 
+#include <QFile>
+
 namespace {
 
 QString reportName(const QString& folder) {
     return folder + QStringLiteral("update%1.ini").arg(qint32(platform::tickCount()));
 }
 
+QByteArray refusalName(leaguereplacement::Refusal refusal) {
+    switch (refusal) {
+    case leaguereplacement::Refusal::notRegular:
+        return "NotRegular";
+    case leaguereplacement::Refusal::readOnly:
+        return "ReadOnly";
+    case leaguereplacement::Refusal::noSpace:
+        return "NoSpace";
+    case leaguereplacement::Refusal::none:
+    case leaguereplacement::Refusal::failed:
+        break;
+    }
+    return "Failed";
+}
+
 } // namespace
 
 TUpdateReport::TUpdateReport(const QString& folder) : file_(reportName(folder)) {}
 
-void TUpdateReport::Add(const TRecordLeagueInfo& league) {
+void TUpdateReport::Add(const TRecordLeagueInfo& league, const QString& otherLeagueKept) {
     ++fetched_;
-    Write(league, false);
+    Write(league, otherLeagueKept.isEmpty() ? Notes{}
+                                            : Notes{{QStringLiteral("OtherLeagueKeptAs"),
+                                                     QFile::encodeName(otherLeagueKept)}});
 }
 
 void TUpdateReport::AddInvalid(const TRecordLeagueInfo& league) {
-    Write(league, true);
+    Write(league, {{QStringLiteral("Invalid"), "1"}});
 }
 
-void TUpdateReport::Write(const TRecordLeagueInfo& league, bool invalid) {
+void TUpdateReport::AddRefused(const TRecordLeagueInfo& league,
+                               const leaguereplacement::Installation& installation) {
+    Write(league, {{QStringLiteral("NotUpdated"), refusalName(installation.refusal)},
+                   {QStringLiteral("File"), QFile::encodeName(installation.file)}});
+}
+
+void TUpdateReport::Write(const TRecordLeagueInfo& league, const Notes& notes) {
     const QString section = QString::number(++count_);
     const QDate date = league.Date.date();
     const QTime time = league.Date.time();
@@ -37,7 +62,7 @@ void TUpdateReport::Write(const TRecordLeagueInfo& league, bool invalid) {
     file_.writeBytes(section, QStringLiteral("League"), QByteArray::fromStdString(league.League));
     for (const auto& [key, value] : numbers)
         file_.writeInteger(section, QString::fromLatin1(key), value);
-    if (invalid)
-        file_.writeInteger(section, QStringLiteral("Invalid"), 1);
+    for (const auto& [key, value] : notes)
+        file_.writeBytes(section, key, value);
     file_.endUpdate();
 }

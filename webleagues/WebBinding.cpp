@@ -90,6 +90,16 @@ void TWebBinding::SetWndHandle(QWidget* window) const {
         setWndHandle_(window);
 }
 
+std::string TWebBinding::GetFailureText() const {
+    constexpr std::size_t size = 1025;
+    const auto function = library_.function<FailureTextFunction>("GetFailureText");
+    if (!function)
+        return {};
+    CallerText<size> text;
+    function(std::uint16_t(size), text.pointer());
+    return text.answer();
+}
+
 std::uint16_t TWebBinding::SetLogFile(const std::string& name, std::uint16_t levelMask) const {
     const auto create = library_.function<SetLogFunction>("SetLogFile");
     if (!create)

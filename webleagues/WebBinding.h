@@ -32,6 +32,9 @@ public:
     std::uint16_t GetLeagueFromName(const std::string& idName, QString& folder) const;
     // The window the progress message 1124 goes to; null for none.
     void SetWndHandle(QWidget* window) const;
+    // Why the last download failed, in the language library's own encoding;
+    // empty when it did not fail or the library cannot tell.
+    std::string GetFailureText() const;
 
     // One entry of a download log.
     struct LogEntry {
@@ -57,6 +60,7 @@ private:
     using LogEntryFunction = void (*)(std::uint16_t, std::uint16_t, std::uint16_t, char**,
                                       std::uint16_t, char**, std::uint16_t*);
     using RemoveLogFunction = void (*)(std::uint16_t);
+    using FailureTextFunction = void (*)(std::uint16_t, char**);
 
     std::uint16_t GetLeague(NameFolderFunction function, const std::string& idName,
                             QString& folder) const;

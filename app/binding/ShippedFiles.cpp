@@ -1,15 +1,23 @@
 #include "ShippedFiles.h"
 
+#include "GestLeague.h"
 #include "PrmSoftwareBase.h"
 #include "ProgramFolder.h"
+#include "RegularFile.h"
+
+#include "CodePage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
 const QString flagPattern = QStringLiteral("*.fgc");
 const QString shippedFlagsFolderName = QStringLiteral("Flags");
+const QString sampleFolderName = QStringLiteral("sample");
+// A sample league file is a few hundred kilobytes.
+constexpr qint64 sampleFileLimit = 4 * 1024 * 1024;
 
 constexpr int definitionFolder = 10;
 constexpr int styleSheetFolder = 11;
@@ -31,6 +39,25 @@ void copyMissingFiles(const QString& shipped, const QString& folder, const QStri
             QFile::copy(source.filePath(name), target.filePath(name));
 }
 
+// Whether the league file is one of the samples, unchanged.
+bool isSampleLeague(const QString& path) {
+    const QString sample = platform::programFolder() + QLatin1Char('/') + sampleFolderName +
+                           QLatin1Char('/') + QFileInfo(path).fileName();
+    const std::optional<QByteArray> shipped = platform::readRegularFile(sample, sampleFileLimit);
+    return shipped && platform::readRegularFile(path, shipped->size()) == shipped;
+}
+
+bool isCompared(const TPrmSoftwareBase& settings, const QString& country, const QString& league) {
+    for (int n = 1; n <= settings.GetLeagueCompareCount(); ++n) {
+        QString listedCountry;
+        QString listedLeague;
+        settings.GetLeagueCompare(n, listedCountry, listedLeague);
+        if (listedCountry == country && listedLeague == league)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ProvideShippedFlags(const QString& flagsFolder) {
@@ -46,4 +73,17 @@ void ProvideShippedXmlFiles(const TPrmSoftwareBase& settings) {
                      definitionPatterns);
     copyMissingFiles(platform::programFolder(), settings.GetFolder(styleSheetFolder),
                      styleSheetPatterns);
+}
+
+void CompareSampleLeagues(TPrmSoftwareBase& settings, const TGestLeague& catalogue) {
+    for (int entry = 1; entry <= catalogue.GetLeagueCount(); ++entry) {
+        if (!isSampleLeague(platform::fromAnsi(catalogue.GetEntryPath(entry))))
+            continue;
+        QString country;
+        std::string league;
+        catalogue.GetEntryCountry(entry, false, country);
+        catalogue.GetEntryLeagueName(entry, league);
+        if (!isCompared(settings, country, platform::fromAnsi(league)))
+            settings.AddLeagueCompare(country, platform::fromAnsi(league));
+    }
 }

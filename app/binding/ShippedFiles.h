@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class TGestLeague;
 class TPrmSoftwareBase;
 
 // A user's flags folder without any flag file gets the flags the program
@@ -14,3 +15,9 @@ void ProvideShippedFlags(const QString& flagsFolder);
 // lack, so that an exported document can have them copied beside it. A file
 // the user has there is left as it is.
 void ProvideShippedXmlFiles(const TPrmSoftwareBase& settings);
+
+// The sample leagues the program comes with (its "sample" folder) that the
+// catalogue found in the data folder, byte for byte, join the compared
+// leagues, each (country, league) pair once and after those listed, so that
+// a new user given the samples compares them from the first start.
+void CompareSampleLeagues(TPrmSoftwareBase& settings, const TGestLeague& catalogue);

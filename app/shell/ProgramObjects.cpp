@@ -14,6 +14,7 @@
 #include "shell/Application.h"
 
 #include "CodePage.h"
+#include "LeagueCompareWritten.h"
 #include "Library.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,9 @@ void TProgramObjects::Create(const QStringList& programArguments) {
     application = std::make_unique<CApplication>();
     // The desktop names a window without a caption (the wizards) after this.
     QCoreApplication::setApplicationName(platform::fromAnsi(application->ApplicationName()));
+    // A user's first start is the one that writes their league comparison list.
+    newUser = !LeagueCompareWritten(key(*application, true)) &&
+              !LeagueCompareWritten(key(*application, false));
     settings = std::make_unique<TPrmSoftware>(key(*application, true), key(*application, false),
                                               arguments);
     setGlobalSettings(settings.get());

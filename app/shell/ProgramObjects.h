@@ -42,6 +42,9 @@ struct TProgramObjects {
     std::unique_ptr<TGestDlg> dialogProbe;
     std::unique_ptr<TGestBlazons> blazons;
     std::unique_ptr<TGestFlag> flags;
+    // No settings were written for this user before this start, which writes
+    // their first values.
+    bool newUser = false;
 
     // Creates every object in the order of the program's start.
     void Create(const QStringList& programArguments);

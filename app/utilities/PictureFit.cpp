@@ -5,18 +5,20 @@
 #include <cmath>
 
 void FitGraphicIntoBitmap(const QImage& graphic, QImage& bitmap, bool centre, const QColor& colour,
-                          int width, int height) {
+                          int width, int height, double scale) {
     bitmap = QImage(width, height, QImage::Format_ARGB32);
     bitmap.fill(colour);
     if (graphic.isNull() || width <= 0 || height <= 0)
         return;
     const int graphicWidth = graphic.width();
     const int graphicHeight = graphic.height();
+    const int ownWidth = static_cast<int>(graphicWidth * scale);
+    const int ownHeight = static_cast<int>(graphicHeight * scale);
     QPainter painter(&bitmap);
-    if (graphicWidth <= width && graphicHeight <= height) {
-        const int x = centre ? (width - graphicWidth) / 2 : 0;
-        const int y = centre ? (height - graphicHeight) / 2 : 0;
-        painter.drawImage(x, y, graphic);
+    if (ownWidth <= width && ownHeight <= height) {
+        const int x = centre ? (width - ownWidth) / 2 : 0;
+        const int y = centre ? (height - ownHeight) / 2 : 0;
+        painter.drawImage(QRect(x, y, ownWidth, ownHeight), graphic);
         return;
     }
     // Halves round to even, as the scaled size always has.

@@ -1,5 +1,7 @@
 #include "PrmSoftwareBase.h"
 
+#include "LeagueCompareWritten.h"
+
 namespace {
 
 const QString leagueKey = QStringLiteral("League");
@@ -73,6 +75,11 @@ int TPrmSoftwareBase::GetSaveAsParam(int kind, int number) const {
 
 bool TPrmSoftwareBase::SetSaveAsParam(int kind, int number, int value) {
     return OpenListKey().writeInteger(saveAsSection(kind), saveAsKey(number), value);
+}
+
+bool LeagueCompareWritten(const QString& settingsKey) {
+    return platform::IniFile(platform::IniFile::settingsKeyFile(settingsKey))
+               .readInteger(compareSection, compareExists, 0) != 0;
 }
 
 int TPrmSoftwareBase::GetLeagueCompareCount() const {

@@ -33,7 +33,9 @@ QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const char* name, con
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDirectory(start);
+        // Without a folder the dialog opens where the user last was.
+        if (!start.isEmpty())
+            dialog.setDirectory(start);
     } else {
         dialog.selectFile(start);
     }
@@ -56,6 +58,10 @@ QString AskSaveXml(QWidget* parent, const TLangMgr& langMgr, const QString& prop
 QString AskOpenXml(QWidget* parent, const TLangMgr& langMgr, const QString& folder) {
     return ask(parent, QFileDialog::AcceptOpen, "OpenDialog1", folder,
                langMgr.GetString(filterText));
+}
+
+QString AskOpenFile(QWidget* parent, const QString& pairs) {
+    return ask(parent, QFileDialog::AcceptOpen, "OpenPictureDialog", {}, pairs);
 }
 
 QString AskSaveFile(QWidget* parent, const QString& pairs, const QString& proposed,

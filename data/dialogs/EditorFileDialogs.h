@@ -15,6 +15,9 @@ QString AskSaveXml(QWidget* parent, const TLangMgr& langMgr, const QString& prop
 // The file the user chose to read, starting in `folder`; empty when he
 // cancelled.
 QString AskOpenXml(QWidget* parent, const TLangMgr& langMgr, const QString& folder);
+// The file the user chose to read under one of the "description|pattern"
+// pairs of `pairs`; empty when he cancelled.
+QString AskOpenFile(QWidget* parent, const QString& pairs);
 // The file the user chose to write under one of the "description|pattern"
 // pairs of `pairs`, proposed under `proposed`; `chosenPair` is the pair he
 // chose, from 1. Empty when he cancelled.

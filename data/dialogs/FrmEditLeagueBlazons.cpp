@@ -19,8 +19,8 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +33,8 @@ constexpr int deleteText = 17506;
 constexpr int saveAsText = 17505;
 constexpr int transparentText = 17503;
 constexpr int pictureTooLargeText = 17507;
+constexpr int blazonPicturesFilter = 58010; // "Bitmap (*.bmp)|*.bmp|GIF (*.gif)|*.gif"
+constexpr int notBlazonPictureText = 63610;
 constexpr int blazonSide = 70;
 constexpr std::uint16_t pictureInterface = 1;
 
@@ -116,12 +118,12 @@ void TFormEditLeague::StoreBlazon(int item) {
     blazonTransparent_[static_cast<std::size_t>(item)] = transparent_->isChecked();
 }
 
-// A bitmap or GIF picture becomes the team's blazon; any other file leaves
-// the team without one in the editor, nothing marked for saving.
+// A bitmap or GIF picture becomes the team's blazon; any other file is
+// refused, naming it, and the team keeps the blazon it had.
 void TFormEditLeague::BlazonOpenClick() {
     if (currentTeamItem_ < 0)
         return;
-    const QString chosen = QFileDialog::getOpenFileName(this);
+    const QString chosen = editorfiledialogs::AskOpenFile(this, text(blazonPicturesFilter));
     if (chosen.isEmpty())
         return;
     const picture::PictureFileRefusal refusal = picture::pictureFileRefusal(chosen);
@@ -139,15 +141,20 @@ void TFormEditLeague::BlazonOpenClick() {
         blazons.GetBitmapFileName(file)
             ? platform::readRegularFile(platform::fromAnsi(file), picture::pictureFileLimit)
             : std::nullopt;
-    QImage& picture = teamBlazons_[static_cast<std::size_t>(currentTeamItem_)];
-    if (bytes && picture.loadFromData(*bytes)) {
-        blazonsChanged_ = true;
-        MarkModified();
-    } else {
-        picture = QImage();
-    }
+    QImage picture;
+    const bool read = bytes && picture.loadFromData(*bytes);
     if (platform::fromAnsi(file) != chosen)
         QFile::remove(platform::fromAnsi(file));
+    if (!read) {
+        ShowMessageForm(langMgr(),
+                        text(notBlazonPictureText)
+                            .replace(QLatin1String("%s"), QDir::toNativeSeparators(chosen)),
+                        mtError, MessageButton::OK, 0);
+        return;
+    }
+    teamBlazons_[static_cast<std::size_t>(currentTeamItem_)] = picture;
+    blazonsChanged_ = true;
+    MarkModified();
     ShowBlazon(currentTeamItem_);
 }
 

@@ -2,6 +2,7 @@
 // sizes (shown only), author and added time.
 #include "FrmEditLeague.h"
 
+#include "CountryField.h"
 #include "DataLibrary.h"
 #include "DataSettings.h"
 
@@ -39,6 +40,7 @@ QWidget* TFormEditLeague::BuildGeneralPage() {
     yearBegin_ = makeEdit(panel, "EditYearBegin");
     yearEnd_ = makeEdit(panel, "EditYearEnd");
     country_ = makeEdit(panel, "EditCountry");
+    countryfield::HoldToStoredLength(*country_, countryDictionary_);
     leagueName_ = makeEdit(panel, "EditLeague");
     teamCount_ = makeEdit(panel, "EditTeamNumber");
     dayCount_ = makeEdit(panel, "EditDayNumber");
@@ -115,11 +117,9 @@ void TFormEditLeague::StoreGeneralPage() {
     const int second = yearEnd_->text().toInt(&secondRead);
     if (firstRead && secondRead)
         work()->SetYear(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second));
-    if (countryChanged_) {
-        QString stored;
-        countryDictionary_.ReverseTranslate(country_->text(), stored);
-        work()->SetCountryName(ToStored(stored.isEmpty() ? country_->text() : stored));
-    }
+    if (countryChanged_)
+        work()->SetCountryName(
+            ToStored(countryfield::StoredCountry(countryDictionary_, country_->text())));
     work()->SetLeagueName(ToStored(leagueName_->text()));
     work()->SetWeb(ToStored(authorName_->text()), ToStored(authorEMail_->text()));
     work()->SetExpandedTime(expandedTime_->isChecked() ? 1 : 0);

@@ -1,7 +1,7 @@
 #include "FrmWizardCreateLeague.h"
 
 #include "CodePage.h"
-#include "DataKind.h"
+#include "CountryField.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "LangMgr.h"
@@ -163,7 +163,7 @@ void TFormWizardCreateLeague::BuildForm() {
     }
     MakeStep(SeasonStep, labelled({{17180, yearBegin_}, {17181, yearEnd_}}));
     countryName_ = MakeCombo("ComboBoxCountryName", true);
-    countryName_->lineEdit()->setMaxLength(datakind::maxSize(1));
+    countryfield::HoldToStoredLength(*countryName_->lineEdit(), countryDictionary_);
     MakeStep(CountryStep, labelled({{17182, countryName_}}));
     leagueName_ = MakeCombo("ComboBoxLeagueName", true);
     leagueName_->lineEdit()->setMaxLength(leaguenames::LeagueNameLength);
@@ -335,12 +335,9 @@ QString TFormWizardCreateLeague::ShownCountry(const std::string& stored) const {
     return shown;
 }
 
-// The country as league files store it: the translation's original, or the
-// text itself when the dictionary does not know it.
 std::string TFormWizardCreateLeague::StoredCountry() const {
-    QString stored;
-    countryDictionary_.ReverseTranslate(countryName_->currentText(), stored);
-    return platform::toAnsi(stored.isEmpty() ? countryName_->currentText() : stored);
+    return platform::toAnsi(
+        countryfield::StoredCountry(countryDictionary_, countryName_->currentText()));
 }
 
 bool TFormWizardCreateLeague::SeasonValid() const {

@@ -17,8 +17,9 @@ inline constexpr char RefereeDeleted[] = "REFEREEDELETED";
 // The longest team name a league file keeps: the name fields hold no more,
 // so that what the user typed is what is saved.
 inline constexpr int TeamNameLength = data::header::TeamNameCapacity;
-// Likewise the longest league name.
+// Likewise the longest league name and the longest country as stored.
 inline constexpr int LeagueNameLength = data::header::CountryCapacity;
+inline constexpr int CountryNameLength = data::header::CountryCapacity;
 
 QString TeamText(data::TLeagueDataTemplate& league, int team);
 // The first team, from team 1 upward, whose name shows as the text; 0 when none.

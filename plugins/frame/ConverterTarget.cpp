@@ -95,7 +95,8 @@ bool TConverter::SaveTargetLeague(TTargetLeague& target) {
     handle = 0;
     const QFileInfo replaced(target.replaced);
     const bool installed = leaguereplacement::InstallFile(written, replaced.absolutePath(),
-                                                          replaced.fileName(), QDateTime());
+                                                          replaced.fileName(), QDateTime())
+                               .refusal == leaguereplacement::Refusal::none;
     QFile::remove(written);
     if (countedLeague_ == written)
         countedLeague_ = target.replaced;

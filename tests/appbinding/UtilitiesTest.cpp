@@ -72,6 +72,12 @@ TEST(Utilities, FitsPicturesIntoTheBox) {
     EXPECT_EQ(drawnArea(bitmap, background.rgb()), QRect(3, 3, 10, 10));
     FitGraphicIntoBitmap(small, bitmap, false, background, 16, 16);
     EXPECT_EQ(drawnArea(bitmap, background.rgb()), QRect(0, 0, 10, 10));
+    // A box sized for a printer: the picture at its own size times the scale,
+    // shrunk only where that does not fit.
+    FitGraphicIntoBitmap(small, bitmap, true, background, 16, 16, 1.5);
+    EXPECT_EQ(drawnArea(bitmap, background.rgb()), QRect(0, 0, 15, 15));
+    FitGraphicIntoBitmap(small, bitmap, true, background, 16, 16, 2.0);
+    EXPECT_EQ(drawnArea(bitmap, background.rgb()), QRect(0, 0, 16, 16));
 
     QImage tall(10, 40, QImage::Format_ARGB32);
     tall.fill(Qt::green);

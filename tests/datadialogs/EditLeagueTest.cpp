@@ -5,6 +5,7 @@
 #include "FileDialogAnswer.h"
 #include "FileSizeLimit.h"
 #include "GifFixture.h"
+#include "ModalTimeLimit.h"
 #include "NonRegularFiles.h"
 #include "TestPaths.h"
 
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
@@ -324,6 +326,40 @@ TEST_F(EditLeagueTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) 
     EXPECT_EQ(saved->GetTeamName(1), team.toStdString());
 }
 
+// The country field refuses a character past what a league file keeps, so
+// that the country typed is the country saved; a country the dictionary knows
+// shows its longer translation whole.
+TEST_F(EditLeagueTest, TheCountryFieldRefusesWhatALeagueFileCannotKeep) {
+    const QString dictionary = folder_.filePath(QStringLiteral("country.dic"));
+    QFile out(dictionary);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("Land\r\nThe Republic of Land overseas\r\n");
+    out.close();
+    const auto setDictionary = [](const QString& file) {
+        host().fn<void (*)(const char*)>("SetCountryDict")(platform::toAnsi(file).c_str());
+    };
+    setDictionary(dictionary);
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    QString shown;
+    QString typed;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        auto* country = control<QLineEdit>(editor, "EditCountry");
+        shown = country->text();
+        country->selectAll();
+        for (const QChar key : QStringLiteral("Saint-Vincent-et-les-Grenadines"))
+            country->insert(key);
+        typed = country->text();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    setDictionary({});
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(shown.toStdString(), "The Republic of Land overseas");
+    EXPECT_EQ(typed.toStdString(), "Saint-Vincent-et-l");
+    EXPECT_EQ(ReadBack(file)->GetCountryName(), typed.toStdString());
+}
+
 TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {
     const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
         league.SetMatchDay(1, 1, 3, 10, 2003);
@@ -625,6 +661,49 @@ TEST_F(EditLeagueTest, APictureFileTooLargeForABlazonIsRefusedWhenOpened) {
     EXPECT_EQ(RefusalOfOpenedBlazon(large),
               QStringList{"The picture " + large +
                           " is larger than 25 MB, more than any blazon needs: it is not read."});
+}
+
+// The blazon picker offers the pictures the blazon library reads; a file it
+// cannot read as a blazon is refused, the message naming it, and the team
+// keeps its blazon, nothing to save.
+TEST_F(EditLeagueTest, ThePickerOffersBlazonPicturesAndRefusesOthersByName) {
+    BlazonLibrary blazons;
+    const QString file = WriteLeagueWithBlazon(blazons, RedPicture(QSize(16, 16)));
+    ASSERT_FALSE(file.isEmpty());
+    const QString png = folder_.filePath(QStringLiteral("blue.png"));
+    ASSERT_TRUE(RedPicture(QSize(16, 16)).save(png, "PNG"));
+    const QString damaged = folder_.filePath(QStringLiteral("damaged.bmp"));
+    QFile bitmap(damaged);
+    ASSERT_TRUE(bitmap.open(QIODevice::WriteOnly));
+    bitmap.write("BM no picture follows");
+    bitmap.close();
+    const QStringList blazonFiles =
+        QDir(folder_.path()).entryList({QStringLiteral("*.ecu")}, QDir::Files);
+    ASSERT_EQ(blazonFiles.size(), 1);
+    const QString blazonFile = folder_.filePath(blazonFiles.front());
+    const QByteArray before = testsupport::readFile(blazonFile);
+    Open(file);
+    const ModalTimeLimit limit(20);
+    MessageAnswer answer("Button3");
+    QStringList filters;
+    bool kept = false;
+    EditLeague([&](QWidget* editor) {
+        for (const QString& picture : {png, damaged}) {
+            FileDialogAnswer chosen(picture,
+                                    [&](QFileDialog* dialog) { filters = dialog->nameFilters(); });
+            click(editor, "ButtonBlazonOpen");
+        }
+        kept = !control<QLabel>(editor, "ImageBlazon")->isHidden() &&
+               Enabled(editor, "ButtonBlazonDelete") && !Enabled(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(filters, (QStringList{"Bitmap (*.bmp)", "GIF (*.gif)"}));
+    const QString refused =
+        QStringLiteral("The file %1 is not a BMP or GIF picture that can be read: the blazon is "
+                       "not changed.");
+    EXPECT_EQ(answer.messages, (QStringList{refused.arg(png), refused.arg(damaged)}));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(testsupport::readFile(blazonFile), before);
 }
 
 // A picture that is a device or a FIFO is refused when it is opened, unread

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -291,16 +292,21 @@ TEST_F(WizardCreateTest, AnEmptyLeagueSkipsTheTemplateStepsAndNeedsExactlyItsTea
     EXPECT_EQ(backward, (QStringList{"Teams"}));
 }
 
-// A league or team name longer than a league file keeps is cut in its
-// field, so that the wizard shows the names the new league keeps.
-TEST_F(WizardCreateTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) {
+// A country, league or team name longer than a league file keeps is cut in
+// its field, so that the wizard shows the names the new league keeps.
+TEST_F(WizardCreateTest, CountryLeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) {
+    QString countryName;
     QString leagueName;
     QStringList listed;
     std::optional<ModalDriver> editor;
     const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
         const auto title = [&] { return control<QLabel>(wizard, "LabelTopTitle")->text(); };
         click(wizard, "ButtonNext");
-        control<QComboBox>(wizard, "ComboBoxCountryName")->setCurrentText("Land");
+        auto* country = control<QComboBox>(wizard, "ComboBoxCountryName");
+        country->clearEditText();
+        for (const QChar key : QStringLiteral("Saint-Vincent-et-les-Grenadines"))
+            country->lineEdit()->insert(key);
+        countryName = country->currentText();
         click(wizard, "ButtonNext");
         auto* league = control<QComboBox>(wizard, "ComboBoxLeagueName");
         league->setCurrentText("Championnat National 1");
@@ -323,10 +329,12 @@ TEST_F(WizardCreateTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps
         click(wizard, "ButtonTerminate");
     });
     EXPECT_EQ(result, 1);
+    EXPECT_EQ(countryName.toStdString(), "Saint-Vincent-et-l");
     EXPECT_EQ(leagueName.toStdString(), "Championnat Nation");
     EXPECT_EQ(listed.join(u'|').toStdString(), "Olympique de Marsei|Paris Saint-Germain");
     const auto league = Created(static_cast<std::uint16_t>(QDate::currentDate().year()));
     ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->GetCountryName(), countryName.toStdString());
     EXPECT_EQ(league->GetLeagueName(), leagueName.toStdString());
     EXPECT_EQ(league->GetTeamName(1), listed.value(0).toStdString());
     EXPECT_EQ(league->GetTeamName(2), listed.value(1).toStdString());

@@ -2,6 +2,7 @@
 #include "TableWindowFixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace tabletest {
 namespace {
@@ -79,6 +80,48 @@ TEST_F(LeaguesUpdatedTest, ALeagueRefusedAsInvalidIsShownAsSuch) {
         << line(QStringLiteral("- Liga")).toStdString();
     EXPECT_TRUE(line(QStringLiteral("- Segunda")).contains(QStringLiteral("2026")))
         << line(QStringLiteral("- Segunda")).toStdString();
+}
+
+// A league whose file here was left as it was says why and names the file;
+// one whose file here held another league names where that one is kept.
+TEST_F(LeaguesUpdatedTest, ALeagueNotUpdatedOrReplacingAnotherSaysSo) {
+    SmallLeague small;
+    small.games = RoundRobin({{1, 0}});
+    auto league = Open(small);
+    const QByteArray served = "YearBegin=2026\nYearEnd=2027\nCountry=Spain\nUpdateYear=2026\n"
+                              "UpdateMonth=10\nUpdateDay=2\nUpdateHour=0\nUpdateMin=0\n"
+                              "UpdateSec=0\n";
+    TFormLeaguesUpdated& window =
+        Window(*league, "[1]\nLeague=Liga\n" + served +
+                            "NotUpdated=ReadOnly\nFile=/data/esp1_2026.chp\n"
+                            "[2]\nLeague=Segunda\n" +
+                            served +
+                            "OtherLeagueKeptAs=/data/Replaced leagues/esp2_2026.chp\n"
+                            "[3]\nLeague=Tercera\n" +
+                            served + "NotUpdated=NotRegular\nFile=/data/esp3_2026.chp\n");
+    ASSERT_EQ(window.Leagues().size(), 3u);
+    EXPECT_EQ(window.Leagues()[1].otherLeagueKept,
+              QStringLiteral("/data/Replaced leagues/esp2_2026.chp"));
+    // The page is cut at its width; the window itself scrolls to the end of its lines.
+    QStringList lines = PageText(window).split('\n');
+    for (QString& line : lines)
+        line = line.simplified();
+    const std::pair<const char*, const char*> cases[] = {
+        {"- Liga - ",
+         "- Liga - Not updated: the file /data/esp1_2026.chp on this computer is read-only."},
+        {"- Segunda - ", " - The league file on this computer held another league"},
+        {"- Tercera - ", "- Tercera - The file /data/esp3_2026.chp is not a regular file"},
+    };
+    for (const auto& [league, text] : cases)
+        EXPECT_TRUE(
+            lines.filter(QString::fromLatin1(league)).value(0).contains(QString::fromLatin1(text)))
+            << lines.join('\n').toStdString();
+    // Updated all the same: its date on the server comes first.
+    EXPECT_EQ(lines
+                  .filter(QRegularExpression(
+                      QStringLiteral("- Segunda - [^-]*2026[^-]* - The league file")))
+                  .size(),
+              1);
 }
 
 TEST_F(LeaguesUpdatedTest, AMissingReportShowsNoLeague) {

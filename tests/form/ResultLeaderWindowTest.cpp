@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace tabletest {
 namespace {
@@ -102,6 +104,50 @@ TEST_F(ResultLeaderWindowTest, TheHtmlPageShowsTheRankedTeamsBlazon) {
     EXPECT_FALSE(rank4.contains(QStringLiteral("<img"))) << rank4.toStdString();
     EXPECT_EQ(rank4.count(QStringLiteral(R"(<td class="clsTeam">&nbsp;</td>)")), 3)
         << rank4.toStdString();
+}
+
+// The same window of two seasons saved in one folder, under titles that
+// differ only after a dot ("1. Platz"): each page links pictures of its own,
+// named after the whole page name, which show its own season's blazon.
+TEST_F(ResultLeaderWindowTest, PagesWhoseNamesDifferAfterADotLinkTheirOwnPictures) {
+    const leaguedialogstest::StartedBlazons blazons;
+    ASSERT_TRUE(blazons.IsValid());
+    blazons_ = &blazons;
+    SmallLeague small;
+    small.games = RoundRobin(scores);
+    const std::pair<Qt::GlobalColor, const char*> seasons[] = {{Qt::blue, "2019_2020"},
+                                                               {Qt::red, "2020_2021"}};
+    std::vector<QStringList> linked;
+    for (const auto& [colour, season] : seasons) {
+        auto league = Open(small);
+        std::string leagueFile;
+        league->GetDataFileName(leagueFile);
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString bitmap = out_.filePath(QStringLiteral("blazon.bmp"));
+        ASSERT_TRUE(picture.save(bitmap, "BMP"));
+        blazons.Give(leagueFile, 1, bitmap);
+        const QString page =
+            out_.filePath(QStringLiteral("Ergebnis am nächsten Spieltag des 1. Platzes - %1.htm")
+                              .arg(QLatin1String(season)));
+        Window(*league).SaveAsHTML(page);
+        window_.reset();
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
+        QStringList files;
+        for (auto match = source.globalMatch(QString::fromLatin1(file.readAll())); match.hasNext();)
+            files << out_.filePath(QUrl::fromPercentEncoding(match.next().captured(1).toLatin1()));
+        files.removeDuplicates();
+        ASSERT_FALSE(files.isEmpty()) << season;
+        for (const QString& linkedFile : files)
+            EXPECT_TRUE(QFile::exists(linkedFile)) << linkedFile.toStdString();
+        linked.push_back(files);
+    }
+    for (const QString& file : linked[0])
+        EXPECT_FALSE(linked[1].contains(file)) << "both pages link " << file.toStdString();
+    EXPECT_EQ(QImage(linked[0].front()).pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(QImage(linked[1].front()).pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST_F(ResultLeaderWindowTest, NoPlayedGameGivesNoLetterAndNoAverage) {

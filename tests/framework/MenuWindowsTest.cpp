@@ -5,14 +5,18 @@
 #include "menus/HMIMainMenu.h"
 #include "menus/MainMenuXML.h"
 #include "SampleWindows.h"
+#include "shell/factory/WindowKinds.h"
+#include "ShownMdiTitle.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
+#include "WindowFixture.h"
 #include "windows/framework/FormMDITmpl.h"
 #include "windows/leaguedialogs/PaintBox.h"
 
 #include <QAction>
 #include <QImage>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -22,6 +26,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +131,47 @@ TEST_F(MenuWindows, EveryWindowOfTheDefinitionsOpensWithATitleAndContent) {
     for (const WindowItem& item : items)
         EXPECT_GT(painted[item.origin], 0) << item.origin << " (kind " << item.parameters.front()
                                            << ") paints nothing on either season";
+}
+
+// The frame of every window shows the whole title, unless the workspace
+// stops it: opened in French, German and Greek, and after the language
+// changes under it as the main window changes it.
+TEST_F(MenuWindows, EveryWindowShowsItsWholeTitleInEveryLanguage) {
+    std::vector<WindowItem> items = definitionWindowItems();
+    // The kinds that other windows and dialogs open, with no parameter.
+    std::set<std::int32_t> kinds;
+    for (const WindowItem& item : items)
+        kinds.insert(item.parameters.front());
+    for (std::int32_t kind = CWindowKinds::FirstKind; kind <= CWindowKinds::LastKind; ++kind)
+        if (CWindowKinds::Program().Creator(kind) && !kinds.count(kind))
+            items.push_back({"kind " + std::to_string(kind), {kind}});
+    // The season under way: titles with a matchday part.
+    OpenLeague("es-2026-27.chp");
+    const auto expectWholeTitle = [this](QMdiSubWindow& frame, const std::string& where) {
+        if (frame.geometry().right() < area_->viewport()->rect().right())
+            EXPECT_EQ(testsupport::ShownMdiTitle(frame).toStdString(),
+                      frame.windowTitle().toStdString())
+                << where;
+    };
+    const char* const languages[] = {"brezolfr", "brezolde", "brezolgr"};
+    for (std::size_t n = 0; n < std::size(languages); ++n) {
+        const char* changed = languages[(n + 1) % std::size(languages)];
+        for (const WindowItem& item : items) {
+            frameworktest::selectLanguage(*environment_->language, languages[n]);
+            TFormMDITmpl* window = Open(item);
+            ASSERT_NE(window, nullptr) << item.origin;
+            auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+            ASSERT_NE(frame, nullptr);
+            expectWholeTitle(*frame, item.origin + " in " + languages[n]);
+            frameworktest::selectLanguage(*environment_->language, changed);
+            window->ApplyLanguageToWindow();
+            window->RefreshCaption();
+            window->Relayout();
+            window->ZonePaintPaint();
+            expectWholeTitle(*frame, item.origin + " changed to " + changed);
+            delete frame;
+        }
+    }
 }
 
 } // namespace

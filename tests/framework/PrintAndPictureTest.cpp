@@ -166,7 +166,7 @@ TEST_F(PrintAndPicture, HtmlPicturesGoBesideThePageInTheChosenFormatTransparentO
     for (const auto& [format, extension] : {std::pair{1, "png"}, std::pair{2, "gif"}}) {
         environment_->settings->SetSaveAsParam(1, 2, format);
         const QString saved = window.SaveHTMLPicture(bitmap, true, folder + "/table.v2.htm", 3);
-        EXPECT_EQ(saved, folder + "/table_3." + extension);
+        EXPECT_EQ(saved, folder + "/table.v2_3." + extension);
         const QImage read(saved);
         ASSERT_FALSE(read.isNull()) << extension;
         EXPECT_EQ(qAlpha(read.pixel(0, 0)), 0) << extension;

@@ -1,8 +1,12 @@
 #include "ExampleWindow.h"
 #include "WindowFixture.h"
 
+#include "Canvas.h"
 #include "TempFolder.h"
 #include "windows/framework/PrintTable.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,35 @@ TEST_F(PrintTableTest, BarsFollowTheMinimumAndTheExtremes) {
         for (int n = 0; n < table.Count(); ++n)
             EXPECT_EQ(table.BarLength(table.Row(n)), c.lengths[std::size_t(n)])
                 << c.minimum << " row " << n;
+    }
+}
+
+// Everything the table draws lies left of the x it moves to, so that the
+// measured page shows every value, also one after a bar of no length.
+TEST_F(PrintTableTest, TheValuesAfterTheBarsLieWithinTheTablesWidth) {
+    for (const std::vector<int>& values : {std::vector<int>{0, 0}, std::vector<int>{12, 0}}) {
+        TPrintTable table(*window_);
+        table.Init(7, 1, true);
+        table.SetDisplay(true, true, true, 0, 50);
+        for (const int value : values)
+            table.AddInteger(QStringLiteral("T"), false, false, value);
+        QImage page(400, 100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        int x = 0;
+        int y = 0;
+        {
+            QPainter painter(&page);
+            platform::TCanvas canvas(painter);
+            window_->UseBodyFont(canvas);
+            table.Paint(x, y, 22201, canvas);
+        }
+        int right = 0;
+        for (int row = 0; row < page.height(); ++row)
+            for (int column = 0; column < page.width(); ++column)
+                if (page.pixel(column, row) != qRgb(255, 255, 255))
+                    right = std::max(right, column + 1);
+        EXPECT_GT(right, 0);
+        EXPECT_LE(right, x) << values.front();
     }
 }
 

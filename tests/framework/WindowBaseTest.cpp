@@ -279,6 +279,16 @@ TEST_F(WindowBase, TeamBlazonsComeFromTheLeaguesBlazonFileAndFitTheirBox) {
     // 40 x 20 fitted into 16 x 16: 16 x 8, centred on white.
     EXPECT_EQ(fitted.pixel(8, 8), qRgb(0, 0, 255));
     EXPECT_EQ(fitted.pixel(8, 1), qRgb(255, 255, 255));
+    // Printed, the blazon keeps its screen size times the print scale.
+    window->Printing = true;
+    window->SetPrintScale(4.0);
+    ASSERT_TRUE(window->TeamBlazonBitmap(2, Qt::white, fitted, 200, 200));
+    window->Printing = false;
+    window->SetPrintScale(1.0);
+    EXPECT_EQ(fitted.pixel(20, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(fitted.pixel(179, 61), qRgb(0, 0, 255));
+    EXPECT_EQ(fitted.pixel(19, 100), qRgb(255, 255, 255));
+    EXPECT_EQ(fitted.pixel(100, 59), qRgb(255, 255, 255));
 
     window->LoadTeamBlazons(true);
     ASSERT_NE(window->TeamBlazon(2, true), nullptr);

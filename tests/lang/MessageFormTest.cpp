@@ -2,13 +2,17 @@
 #include "ClippedTexts.h"
 #include "LangMgr.h"
 #include "LibraryResolver.h"
+#include "ModalTimeLimit.h"
 #include "QtPrinters.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -221,35 +225,62 @@ TEST_F(MessageFormTest, ATitleLongerThanTheMessageShowsWhole) {
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
 }
 
-// With no browser to show the help page the user is told, and given the
-// help file to open himself; the box the help was asked from stays open.
+// Help hands the page, at its anchor, to xdg-open. Where none is found, or
+// it finds no browser and fails, the user is told and given the help file to
+// open himself; the box the help was asked from stays open.
 TEST_F(MessageFormTest, HelpWithoutABrowserSaysSo) {
     load("brezolen");
+    const testsupport::TempFolder folder;
+    const QString opened = folder.filePath(QStringLiteral("opened"));
+    // A stand-in for xdg-open running the script, in a folder of its own.
+    const auto launcher = [&](const QString& bin, const QByteArray& script) {
+        QDir(folder.path()).mkdir(bin);
+        const QString file =
+            folder.write(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\n" + script);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ExeOwner);
+        return folder.filePath(bin).toLocal8Bit();
+    };
+    const struct {
+        const char* name;
+        QByteArray path;
+        bool told;
+    } cases[] = {
+        {"no xdg-open", QByteArray(), true},
+        {"failing xdg-open", launcher(QStringLiteral("failing"), "exit 3\n"), true},
+        {"working xdg-open",
+         launcher(QStringLiteral("working"), "printf %s \"$1\" > '" + opened.toLocal8Bit() + "'\n"),
+         false},
+    };
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", "");
-    QString told;
-    whenShown([&told](TMessageForm* form) {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, form, &told] {
-            auto* inner = dynamic_cast<TMessageForm*>(QApplication::activeModalWidget());
-            if (!inner || inner == form)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            told = inner->findChild<QLabel*>("Message")->text();
-            press(inner, "Button3");
+    const ModalTimeLimit limit(20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("PATH", c.path);
+        QString told;
+        whenShown([&told](TMessageForm* form) {
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, [&timer, form, &told] {
+                auto* inner = dynamic_cast<TMessageForm*>(QApplication::activeModalWidget());
+                if (!inner || inner == form)
+                    return;
+                timer.stop();
+                told = inner->findChild<QLabel*>("Message")->text();
+                press(inner, "Button3");
+            });
+            timer.start(10);
+            press(form, "Button11");
+            EXPECT_TRUE(form->isVisible());
+            press(form, "Button3");
         });
-        timer->start(10);
-        press(form, "Button11");
-        EXPECT_TRUE(form->isVisible());
-        press(form, "Button3");
-    });
-    EXPECT_EQ(ShowMessageFormPos(manager, "x", mtError, MessageButton::OK | MessageButton::Help,
-                                 1013, -1, -1, "/nowhere/brezolen.html"),
-              ModalResult::OK);
-    qputenv("PATH", path);
-    EXPECT_EQ(told.toStdString(), "Cannot find default browser\nOpen the help file in a web "
-                                  "browser: /nowhere/brezolen.html");
+        EXPECT_EQ(ShowMessageFormPos(manager, "x", mtError, MessageButton::OK | MessageButton::Help,
+                                     1013, -1, -1, "/nowhere/brezolen.html"),
+                  ModalResult::OK);
+        qputenv("PATH", path);
+        EXPECT_EQ(told.toStdString(), c.told ? "Cannot find default browser\nOpen the help file "
+                                               "in a web browser: /nowhere/brezolen.html"
+                                             : "");
+    }
+    EXPECT_EQ(testsupport::readFile(opened), "file:///nowhere/brezolen.html#1013");
 }
 
 } // namespace

@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <map>
 
@@ -31,19 +29,7 @@ protected:
     // The page printed to a PDF file as the print command prints; its size.
     qint64 Pdf(TStatistiquesChampionnat& window) {
         const QString file = out_.filePath(QStringLiteral("page%1.pdf").arg(window.Page));
-        QPdfWriter printer(file);
-        printer.setResolution(600);
-        {
-            QPainter painter(&printer);
-            platform::TCanvas canvas(painter);
-            window.Printing = true;
-            window.SetPrintScale(double(printer.logicalDpiX()) / window.logicalDpiX());
-            window.SetPrinter(&printer);
-            window.PrintCanvas(canvas);
-            window.SetPrinter(nullptr);
-            window.Printing = false;
-            window.SetPrintScale(1.0);
-        }
+        PrintToPdf(window, file, 600);
         return QFileInfo(file).size();
     }
     QByteArray Html(TStatistiquesChampionnat& window) {

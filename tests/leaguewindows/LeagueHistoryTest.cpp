@@ -2,20 +2,17 @@
 #include "PublishedTables.h"
 #include "SeasonConverter.h"
 #include "SeasonReader.h"
+#include "ShownMdiTitle.h"
 #include "TableWindowFixture.h"
 #include "TestPaths.h"
 #include "windows/framework/ColorRef.h"
 #include "windows/framework/PagePicture.h"
 #include "windows/league/FormHistory.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 
 #include <cmath>
 
@@ -216,24 +213,6 @@ TEST_F(LeagueHistoryTest, NoEarlierSeasonGivesNoData) {
     EXPECT_EQ(Window(*league, 99).HelpTopic, 2031u);
 }
 
-// The title as a frame of the MDI area shows it: its title bar's label lies
-// inside a border of 4 pixels, and the style draws it in bold, elided 14
-// pixels short of the label's width.
-QString ShownTitle(const QMdiSubWindow& frame) {
-    QStyleOptionTitleBar bar;
-    bar.initFrom(&frame);
-    bar.titleBarFlags = frame.windowFlags();
-    bar.subControls = QStyle::SC_All;
-    bar.rect = QRect(4, 4, frame.width() - 8, 20);
-    const int label =
-        frame.style()
-            ->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &frame)
-            .width();
-    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
-    bold.setBold(true);
-    return QFontMetrics(bold).elidedText(frame.windowTitle(), Qt::ElideRight, label - 14);
-}
-
 // Fitted to a short history, the window is still as wide as its frame needs
 // to show the whole title, and no wider than the workspace.
 TEST_F(LeagueHistoryTest, TheWindowFittedToItsPageShowsItsWholeTitleWithinTheWorkspace) {
@@ -253,7 +232,8 @@ TEST_F(LeagueHistoryTest, TheWindowFittedToItsPageShowsItsWholeTitleWithinTheWor
         window.RefreshCaption();
         window.ZonePaintPaint();
         if (workspace == 900)
-            EXPECT_EQ(ShownTitle(*frame).toStdString(), frame->windowTitle().toStdString());
+            EXPECT_EQ(testsupport::ShownMdiTitle(*frame).toStdString(),
+                      frame->windowTitle().toStdString());
         else
             EXPECT_EQ(frame->geometry().right(), area->viewport()->rect().right());
         delete frame;

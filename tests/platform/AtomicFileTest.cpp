@@ -100,6 +100,23 @@ TEST(AtomicFile, BothRoutesReplaceOrCreateAndKeepPermissions) {
     }
 }
 
+// A device under the name lends its mode to no file: the file saved in its
+// place has the mode of any new file.
+TEST(AtomicFile, ALinkToADeviceGivesWayToAFileOfTheUsualMode) {
+    testsupport::TempFolder folder;
+    const QString path = folder.filePath("league.chp");
+    ASSERT_TRUE(QFile::link("/dev/zero", path));
+    const mode_t mask = ::umask(027);
+    const bool saved = platform::saveFileAtomically(path, "league");
+    ::umask(mask);
+    ASSERT_TRUE(saved);
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(testsupport::readFile(path), "league");
+}
+
 TEST(AtomicFile, TheLongestLegalNameSaves) {
     testsupport::TempFolder folder;
     const QString path = folder.filePath(QString(250, u'l') + ".chp");

@@ -17,6 +17,7 @@
 #include "shell/ProgramEntry.h"
 #include "shell/ProgramObjects.h"
 #include "TempFolder.h"
+#include "windows/form/FormLeagueCompare.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -109,6 +112,9 @@ KeyColour keyColourOf(const QIcon& icon) {
                 ++key.shown;
     return key;
 }
+
+// The main menu's league comparison over the seasons (window kind 33, P1 1).
+constexpr std::int32_t leagueComparisonItem = 5002;
 
 // The consent asked before the first XML save, and the main menu's Save as XML.
 constexpr int xmlTermsOption = 22;
@@ -246,6 +252,72 @@ TEST(NewUser, FirstStartShowsAWholeWindowWithWorkingToolbarMenusAndFlags) {
     EXPECT_EQ(formAfterDataType, formAtStart);
     // The save folders are the user's.
     EXPECT_TRUE(QDir(user.DataFolder() + QStringLiteral("/Pictures")).exists());
+}
+
+// A new user given the sample leagues compares them from the first start:
+// their (country, league) pairs follow the defaults in the settings, once
+// each, and the comparison window of the Spanish sample would set the
+// English league beside it in a season they share. A later start leaves the
+// list as the user made it.
+TEST(NewUser, TheSampleLeaguesJoinTheComparedLeaguesAtTheFirstStart) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    ModalBoxCloser quitAnswer(ModalResult::Yes);
+    const auto comparedLeagues = [] {
+        QStringList pairs;
+        const platform::IniFile key(
+            platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+        for (int n = 1; n <= 20; ++n)
+            if (const QString country = key.readString(QStringLiteral("LeagueCompare"),
+                                                       QStringLiteral("Country%1").arg(n));
+                !country.isEmpty())
+                pairs << country + '/' +
+                             key.readString(QStringLiteral("LeagueCompare"),
+                                            QStringLiteral("League%1").arg(n));
+        return pairs;
+    };
+    bool englishCompared = false;
+    const auto compare = [&] {
+        pollUntil([&] {
+            TFenetrePrincipale* window = mainWindow();
+            if (!window || window->IsBusy())
+                return false;
+            window->MainMenu()->FindItem(leagueComparisonItem)->menuItem->trigger();
+            const QMdiSubWindow* top = window->MdiArea()->activeSubWindow();
+            const auto* comparison =
+                top ? dynamic_cast<const TFormLeagueCompare*>(top->widget()) : nullptr;
+            // The English league, in a season it shares with the Spanish one.
+            englishCompared = comparison && comparison->IsComparedLeague(
+                                                QStringLiteral("Angleterre"), "Premier League");
+            window->close();
+            return true;
+        });
+    };
+
+    compare();
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    EXPECT_EQ(comparedLeagues(), (QStringList{QStringLiteral("Allemagne/Bundesliga 1"),
+                                              QStringLiteral("Angleterre/First League"),
+                                              QStringLiteral("Espagne/La Liga"),
+                                              QString::fromUtf8("France/1\u00e8re division"),
+                                              QString::fromUtf8("Italie/S\u00e9rie A"),
+                                              QString::fromUtf8("Espagne/Primera Divisi\u00f3n"),
+                                              QStringLiteral("Angleterre/Premier League")}));
+    EXPECT_TRUE(englishCompared);
+
+    platform::IniFile key(
+        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    key.eraseSection(QStringLiteral("LeagueCompare"));
+    key.writeInteger(QStringLiteral("LeagueCompare"), QStringLiteral("Exist"), 1);
+    key.writeString(QStringLiteral("LeagueCompare"), QStringLiteral("Country1"),
+                    QStringLiteral("Allemagne"));
+    key.writeString(QStringLiteral("LeagueCompare"), QStringLiteral("League1"),
+                    QStringLiteral("Bundesliga 1"));
+    compare();
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    EXPECT_EQ(comparedLeagues(), QStringList{QStringLiteral("Allemagne/Bundesliga 1")});
+    EXPECT_FALSE(englishCompared);
 }
 
 TEST(NewUser, AChosenLanguageIsTheOneOfTheNextStartAndTheBarGoesAfterTheSwitch) {

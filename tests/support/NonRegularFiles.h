@@ -1,10 +1,11 @@
 #pragma once
 
-#include <atomic>
+#include "LetGoFifo.h"
+
 #include <functional>
+#include <optional>
 #include <QString>
 #include <sys/resource.h>
-#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -31,13 +32,11 @@ public:
     NonRegularFiles& operator=(const NonRegularFiles&) = delete;
 
     const std::vector<Case>& cases() const { return cases_; }
-    bool fifoOpened() const { return fifoOpened_; }
+    bool fifoOpened() const { return fifo_->opened(); }
 
 private:
     std::vector<Case> cases_;
-    std::atomic<bool> done_{false};
-    std::atomic<bool> fifoOpened_{false};
-    std::thread watchdog_;
+    std::optional<LetGoFifo> fifo_;
     rlimit memory_{};
 };
 

@@ -70,6 +70,20 @@ QString TableWindowTest::PageText(TFenetreMDI& window) {
     return page;
 }
 
+void TableWindowTest::PrintToPdf(TFenetreMDI& window, const QString& file, int resolution) {
+    QPdfWriter printer(file);
+    printer.setResolution(resolution);
+    QPainter painter(&printer);
+    platform::TCanvas canvas(painter);
+    window.Printing = true;
+    window.SetPrintScale(double(printer.logicalDpiX()) / window.logicalDpiX());
+    window.SetPrinter(&printer);
+    window.PrintCanvas(canvas);
+    window.SetPrinter(nullptr);
+    window.Printing = false;
+    window.SetPrintScale(1.0);
+}
+
 TGestLeague& TableWindowTest::Catalogue() {
     if (!catalogue_) {
         platform::setProgramFolder(out_.path());

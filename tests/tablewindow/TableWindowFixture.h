@@ -30,6 +30,9 @@ protected:
     QStringList Text(TFenetreMDI& window);
     // The page as drawn, through a PDF read back as text.
     QString PageText(TFenetreMDI& window);
+    // The page printed to a PDF file of the resolution, as the print command
+    // prints it.
+    static void PrintToPdf(TFenetreMDI& window, const QString& file, int resolution);
     // The league catalogue the windows made afterwards find, filled by hand
     // (no data-type library is scanned).
     TGestLeague& Catalogue();

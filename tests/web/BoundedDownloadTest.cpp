@@ -30,17 +30,9 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// The download window of the library, shown or not.
-QWidget* downloadWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->findChild<QPushButton*>(QStringLiteral("ButtonCancel")))
-            return window;
-    return nullptr;
-}
-
 // The download window, when it is on screen.
 QWidget* shownDownloadWindow() {
-    QWidget* window = downloadWindow();
+    QWidget* window = WebLibraryTest::downloadWindow();
     return window && window->isVisible() ? window : nullptr;
 }
 
@@ -124,8 +116,8 @@ TEST_F(BoundedDownloadTest, ATransferEndsOnItsLimitAndLeavesNoFile) {
             // The download window, held through the attempts, says so too.
             const QWidget* window = downloadWindow();
             ASSERT_NE(window, nullptr);
-            EXPECT_TRUE(window->findChild<QLabel*>()->text().endsWith(
-                QString::fromStdString(" - Cut at its limit of " + c.failure.substr(17))));
+            EXPECT_TRUE(window->findChild<QLabel*>()->text().contains(
+                QString::fromStdString(" - Cut at its limit of " + c.failure.substr(17) + "\n")));
         }
         EXPECT_EQ(filesIn(temporary), QStringList());
         EXPECT_EQ(filesIn(target.path()), QStringList());

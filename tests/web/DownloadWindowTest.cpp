@@ -1,6 +1,7 @@
 // The download window shows its whole line in the languages with the longest
-// texts: the address of a download, its counts and its failure.
+// texts: the address of a download, its counts and its failure with its cause.
 #include "ClippedTexts.h"
+#include "FormatText.h"
 #include "FormHTTP.h"
 #include "LangMgr.h"
 #include "LibraryResolver.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int cancelText = 63;
 constexpr int failureFormatText = 13001;
+constexpr int unreachableText = 63620;
 
 TEST(DownloadWindow, ShowsTheWholeLineOfADownloadItsCountsAndItsFailure) {
     testsupport::ensureGuiApplication();
@@ -40,7 +42,8 @@ TEST(DownloadWindow, ShowsTheWholeLineOfADownloadItsCountsAndItsFailure) {
         look();
         window.showProgress(1048576, 52428800);
         look();
-        window.showFailure(failure);
+        window.showFailure(failure, FormatText(texts.GetString(unreachableText),
+                                               {QStringLiteral("https://brezolant.example.org/")}));
         look();
         window.hide();
     }
@@ -80,7 +83,8 @@ TEST(DownloadWindow, FitsAndCentresAgainOnlyWhenTheLineChangesItsWidth) {
     window.move(moved);
     window.showProgress(7654321, 9999999); // the same digits
     EXPECT_EQ(window.pos(), moved);
-    window.showFailure(QStringLiteral("Error 404: Not Found").repeated(4));
+    window.showFailure(QStringLiteral("Error 404: Not Found").repeated(4),
+                       QStringLiteral("The server cannot be reached."));
     const QRect frame = window.frameGeometry();
     EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);

@@ -5,6 +5,7 @@
 #include "TestPaths.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 platform::Library* WebLibraryTest::library = nullptr;
 
@@ -113,4 +114,11 @@ void WebLibraryTest::serve(const QByteArray& path, const QByteArray& body) {
     testsupport::TestHttpServer::Route route;
     route.body = body;
     server.setRoute(path, route);
+}
+
+QWidget* WebLibraryTest::downloadWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->findChild<QPushButton*>(QStringLiteral("ButtonCancel")))
+            return window;
+    return nullptr;
 }

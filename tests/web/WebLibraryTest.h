@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QString>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 // of a private configuration folder whose "WEB"/"URL" names a test server on
 // 127.0.0.1. Retry pauses are kept short through the settings.
 class WebLibraryTest : public ::testing::Test {
+public:
+    // The library's download window, shown or not.
+    static QWidget* downloadWindow();
+
 protected:
     struct LogLine {
         std::string text;

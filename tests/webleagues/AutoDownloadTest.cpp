@@ -1,6 +1,7 @@
 #include "WebHostFixture.h"
 
 #include "IniFile.h"
+#include "LetGoFifo.h"
 #include "LibraryResolver.h"
 #include "ModalDriver.h"
 #include "TempFolder.h"
@@ -8,6 +9,7 @@
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -137,27 +139,113 @@ TEST_F(AutoDownloadTest, OnlyTheLeagueItselfReplacesAFollowedLeague) {
     EXPECT_EQ(testsupport::readFile(QDir(replaced).filePath("esp1_2026.chp")), old);
 }
 
-// A league whose copy cannot be kept is not replaced: here a file stands
-// where the folder of the replaced leagues would be made.
-TEST_F(AutoDownloadTest, ALeagueThatCannotBeKeptIsNotReplaced) {
+// A league that cannot be replaced is left as it is, no copy of it kept,
+// and the report says why, naming its file: a read-only league, or one
+// whose copy cannot be kept (a file stands where the folder of the
+// replaced leagues would be made).
+TEST_F(AutoDownloadTest, ALeagueThatCannotBeReplacedKeepsNoCopyAndIsReported) {
     const QByteArray newer = leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana Bis"});
     keep({"esp1_2026", 2026, "Espagne", "Liga", "Ana"});
-    const QByteArray old = testsupport::readFile(data.leaguePath("esp1_2026"));
-    QFile inTheWay(QDir(data.folder()).filePath("Replaced leagues"));
-    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
-    inTheWay.close();
+    const QString league = data.leaguePath("esp1_2026");
+    const QByteArray old = testsupport::readFile(league);
+    const QString replaced = QDir(data.folder()).filePath("Replaced leagues");
     follow({{2026, 2027, "Espagne", "Liga", "Ana"}});
     serveList({weblist::leagueLine(
         {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026.zip"})});
     serveLeague("esp1_2026", "esp1_2026.chp", newer);
+    const struct {
+        const char* name;
+        bool readOnly;
+        const char* reason;
+        QStringList files;
+    } cases[] = {
+        {"read-only league", true, "ReadOnly", {"esp1_2026.chp"}},
+        {"its copy cannot be kept", false, "Failed", {"Replaced leagues", "esp1_2026.chp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.readOnly)
+            ASSERT_TRUE(QFile::setPermissions(league, QFile::ReadOwner | QFile::ReadGroup));
+        else
+            ASSERT_TRUE(QFile::setPermissions(league, QFile::ReadOwner | QFile::WriteOwner) &&
+                        QFile(replaced).open(QIODevice::WriteOnly));
+        // As at every start: a league not replaced is not kept again and again.
+        for (int start = 1; start <= 2; ++start) {
+            const Outcome answer = run();
+
+            EXPECT_EQ(answer.result, 0);
+            EXPECT_EQ(testsupport::readFile(league), old);
+            EXPECT_EQ(dataFiles(), c.files);
+            EXPECT_FALSE(QFileInfo(replaced).isDir());
+            const platform::IniFile report(QString::fromStdString(answer.report));
+            EXPECT_EQ(report.sections(), QStringList{"1"});
+            EXPECT_EQ(report.readString("1", "League"), "Liga");
+            EXPECT_EQ(report.readString("1", "NotUpdated"), c.reason);
+            EXPECT_EQ(report.readString("1", "File"), league);
+        }
+    }
+    EXPECT_EQ(leagueRequests().size(), 4);
+}
+
+// A file here under a followed league's name that is a device or a FIFO is
+// refused unread, and the report names it; the league is not installed
+// in its place, and nothing is kept.
+TEST_F(AutoDownloadTest, ANonRegularFileUnderAFollowedLeaguesNameIsRefusedAndNamed) {
+    const QString here = data.leaguePath("esp1_2026");
+    serveLeague("esp1_2026", "esp1_2026.chp",
+                leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana"}));
+    follow({{2026, 2027, "Espagne", "Liga", "Ana"}});
+    serveList({weblist::leagueLine(
+        {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026.zip"})});
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+        std::optional<testsupport::LetGoFifo> reader;
+        if (fifo)
+            reader.emplace(here);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", here));
+
+        const Outcome answer = run();
+
+        EXPECT_EQ(answer.result, 0);
+        const platform::IniFile report(QString::fromStdString(answer.report));
+        EXPECT_EQ(report.sections(), QStringList{"1"});
+        EXPECT_EQ(report.readString("1", "NotUpdated"), "NotRegular");
+        EXPECT_EQ(report.readString("1", "File"), here);
+        EXPECT_EQ(
+            QDir(data.folder())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{"esp1_2026.chp"});
+        EXPECT_FALSE(QFileInfo(here).isFile());
+        if (reader)
+            EXPECT_FALSE(reader->opened());
+        reader.reset();
+        ASSERT_TRUE(QFile::remove(here));
+    }
+}
+
+// A followed league whose file here holds another league replaces it all
+// the same; the report says so and names where that league is kept.
+TEST_F(AutoDownloadTest, AFileHereHoldingAnotherLeagueIsReportedWithItsCopy) {
+    const QByteArray liga = leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana"});
+    keep({"esp1_2026", 2026, "Espagne", "Segunda", "Ana"});
+    const QByteArray segunda = testsupport::readFile(data.leaguePath("esp1_2026"));
+    follow({{2026, 2027, "Espagne", "Liga", "Ana"}});
+    serveList({weblist::leagueLine(
+        {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026.zip"})});
+    serveLeague("esp1_2026", "esp1_2026.chp", liga);
 
     const Outcome answer = run();
 
-    EXPECT_EQ(leagueRequests().size(), 1);
-    EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.report, "untouched");
-    EXPECT_EQ(testsupport::readFile(data.leaguePath("esp1_2026")), old);
-    EXPECT_EQ(dataFiles(), (QStringList{"Replaced leagues", "esp1_2026.chp"}));
+    EXPECT_EQ(answer.result, 1);
+    EXPECT_EQ(testsupport::readFile(data.leaguePath("esp1_2026")), liga);
+    const QString kept = QDir(data.folder()).filePath("Replaced leagues/esp1_2026.chp");
+    EXPECT_EQ(testsupport::readFile(kept), segunda);
+    const platform::IniFile report(QString::fromStdString(answer.report));
+    EXPECT_EQ(report.sections(), QStringList{"1"});
+    EXPECT_EQ(report.readString("1", "League"), "Liga");
+    EXPECT_EQ(report.readString("1", "OtherLeagueKeptAs"), kept);
+    EXPECT_EQ(report.readString("1", "NotUpdated"), "");
 }
 
 TEST_F(AutoDownloadTest, UnsafeNamesAndOtherLeaguesFilesAreRefused) {

@@ -1,4 +1,5 @@
 #include "FormDriving.h"
+#include "LetGoFifo.h"
 #include "ModalDriver.h"
 #include "NonRegularFiles.h"
 #include "WebHostFixture.h"
@@ -193,6 +194,62 @@ TEST_F(ManageWizardTest, TheLogOfTheListDownloadStaysUnderTheTree) {
     data.detect();
     EXPECT_EQ(host.answer("SelectLeagues"), 0);
     EXPECT_TRUE(driver.done());
+}
+
+// A league list that could not be downloaded leaves its rows failed, and
+// the cause under them, naming the server.
+TEST_F(ManageWizardTest, AFailedListDownloadSaysWhy) {
+    using Behaviour = testsupport::TestHttpServer::Behaviour;
+    const QString gone = [] {
+        const testsupport::TestHttpServer closed;
+        return closed.baseUrl();
+    }();
+    const QString here = server.baseUrl();
+    const auto answering = [](int status, Behaviour behaviour) {
+        testsupport::TestHttpServer::Route route;
+        route.status = status;
+        route.behaviour = behaviour;
+        route.body = QByteArray(64 * 1024, 'x');
+        return route;
+    };
+    const struct {
+        const char* name;
+        QString server;
+        testsupport::TestHttpServer::Route route;
+        QString cause;
+    } cases[] = {
+        {"closed port", gone, answering(200, Behaviour::Normal),
+         "The server " + gone + " cannot be reached."},
+        {"missing", here, answering(404, Behaviour::Normal),
+         "The server " + here + " answered with the HTTP error 404."},
+        {"server error", here, answering(500, Behaviour::Normal),
+         "The server " + here + " answered with the HTTP error 500."},
+        {"too large", here, answering(200, Behaviour::Endless),
+         "The server " + here + " sent more than this download may hold."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The web library reads its server at its start.
+        web.function<void (*)()>("Stop")();
+        platform::IniFile(settingsFile()).writeString("WEB", "URL", c.server);
+        web.function<void (*)(const char*, const char*, const char*, const char*)>("Start")(
+            settingsKey, "Brezolant", "user", "Brezolant 1.0");
+        web.function<void (*)(const char*)>("SetLanguage")("brezolen.dll");
+        server.setRoute("/download/leaguelist.php", c.route);
+        FormDriver driver;
+        driver.at(3, [&c](QWidget* form) {
+            auto* failure = form->findChild<QLabel*>("LabelPageInternetFailure");
+            EXPECT_TRUE(failure->isVisible());
+            EXPECT_EQ(failure->text(), c.cause);
+            EXPECT_TRUE(form->findChild<QLabel*>("ImagePageInternetStep2")->isVisible());
+            EXPECT_FALSE(form->findChild<QTreeWidget*>("TreeViewInternet")->isVisible());
+            EXPECT_FALSE(button(form, "ButtonNext")->isEnabled());
+            closeDialog(form, false);
+        });
+        data.detect();
+        EXPECT_EQ(host.answer("SelectLeagues"), 0);
+        EXPECT_TRUE(driver.done());
+    }
 }
 
 TEST_F(ManageWizardTest, WithoutConnectionTheWebChoiceFallsBack) {
@@ -470,6 +527,39 @@ TEST_F(ManageWizardTest, ADownloadReplacesOnlyWithTheLeagueOfItsEntry) {
     EXPECT_EQ(testsupport::readFile(data.leaguePath("Liga 2015")), liga2014);
     EXPECT_FALSE(QFileInfo::exists(replacedFolder()));
     EXPECT_EQ(leagueRequests().size(), 2);
+}
+
+// A download under the name of a FIFO here is refused and named, the FIFO
+// never opened, nothing kept; the wizard does not wait on it.
+TEST_F(ManageWizardTest, ADownloadUnderTheNameOfAFifoIsRefusedAndNamed) {
+    serveList({weblist::leagueLine(
+        {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026"})});
+    serveLeague("esp1_2026", "esp1_2026.chp",
+                leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana"}));
+    const QString here = data.leaguePath("esp1_2026");
+    const testsupport::LetGoFifo fifo(here);
+    FormDriver driver(std::chrono::seconds(10));
+    driver
+        .at(3,
+            [](QWidget* form) {
+                checkAll(form, "TreeViewInternet");
+                next(form);
+            })
+        .at(12, [&here](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelPageInternetDownload"),
+                      "No league downloaded.\nThe file " + here +
+                          " is not a regular file but a device, a pipe, a socket or a folder: "
+                          "it is not read.");
+            click(form, "ButtonTerminate");
+        });
+    data.detect();
+    EXPECT_EQ(host.answer("SelectLeagues"), 0);
+    EXPECT_TRUE(driver.done());
+    EXPECT_FALSE(fifo.opened());
+    EXPECT_EQ(QDir(data.folder())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"esp1_2026.chp"});
+    EXPECT_FALSE(QFileInfo(here).isFile());
 }
 
 // A league file larger than any league can be is left out of the scan with

@@ -11,6 +11,7 @@
 #include "binding/LgueWeb.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
+#include "binding/ShippedFiles.h"
 #include "binding/Trace.h"
 #include "binding/Web.h"
 #include "CodePage.h"
@@ -200,6 +201,8 @@ void TFenetrePrincipale::RunStartup() {
     UpdateTitle();
     configModules_->BuildMenuItems();
     unreadableLeagues_ = menuManager_->ReloadLeaguesAtStart(objects_.arguments.mid(1));
+    if (objects_.newUser)
+        CompareSampleLeagues(settings, *catalogue_);
     menuManager_->Commands().UpdateButtonPopupChecks();
     SyncLastMatchesButton();
     ApplyWindowPlacement();

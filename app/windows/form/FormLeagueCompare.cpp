@@ -287,7 +287,8 @@ std::vector<int> TFormLeagueCompare::DisplayOrder() const {
     return order;
 }
 
-bool TFormLeagueCompare::FlagPicture(const TLeagueSummary& summary, QImage& bitmap, int size) {
+bool TFormLeagueCompare::FlagPicture(const TLeagueSummary& summary, QImage& bitmap, int size,
+                                     double scale) {
     if (summary.flag.isNull() || size <= 0)
         return false;
     QImage flag = summary.flagTransparent ? summary.flag.convertToFormat(QImage::Format_ARGB32)
@@ -299,7 +300,7 @@ bool TFormLeagueCompare::FlagPicture(const TLeagueSummary& summary, QImage& bitm
                 if (flag.pixel(x, y) == corner)
                     flag.setPixel(x, y, qRgba(255, 255, 255, 255));
     }
-    FitGraphicIntoBitmap(flag, bitmap, true, Qt::white, size, size);
+    FitGraphicIntoBitmap(flag, bitmap, true, Qt::white, size, size, scale);
     return true;
 }
 
@@ -365,7 +366,7 @@ void TFormLeagueCompare::DrawPage(TCanvas& canvas, int x, int& y) {
             }
             canvas.SetFontStyle(false, false, false, false);
             QImage flag;
-            if (FlagPicture(summary, flag, flagHeight)) {
+            if (FlagPicture(summary, flag, flagHeight, PrintScale())) {
                 canvas.Draw(x + (width - flag.width()) / 2, y, flag);
                 TouchCanvas(canvas);
             }
@@ -447,7 +448,7 @@ void TFormLeagueCompare::SaveAsHTML(const QString& fileName) {
         if (flags)
             headerRow(2, [&](const TLeagueSummary& s, int column) {
                 QImage flag;
-                if (!FlagPicture(s, flag, flagExportSize))
+                if (!FlagPicture(s, flag, flagExportSize, 1.0))
                     return std::string("&nbsp;");
                 const QString file = SaveHTMLPicture(flag, false, fileName, column);
                 if (file.isEmpty())

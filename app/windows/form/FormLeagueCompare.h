@@ -43,8 +43,9 @@ public:
     // translated country.
     std::vector<int> DisplayOrder() const;
     QString TranslatedCountry(const TLeagueSummary& summary) const;
-    // The flag fitted into a white square of that side.
-    static bool FlagPicture(const TLeagueSummary& summary, QImage& bitmap, int size);
+    // The flag fitted into a white square of that side, at scale square
+    // pixels for each pixel of the flag where that fits.
+    static bool FlagPicture(const TLeagueSummary& summary, QImage& bitmap, int size, double scale);
 
 private:
     void CollectLeagues();

@@ -5,12 +5,15 @@
 #include "CodePage.h"
 #include "DicCountry.h"
 #include "IniFile.h"
+#include "RefusalTexts.h"
 #include "shell/Application.h"
+#include "shell/TextFormat.h"
 #include "windows/framework/CanvasText.h"
 
 #include <Canvas.h>
 
 #include <QCollator>
+#include <QFile>
 
 #include <algorithm>
 
@@ -18,6 +21,25 @@ namespace {
 constexpr std::uint32_t helpTopic = 2070;
 constexpr int titleText = 3006;
 constexpr int invalidLeagueText = 63550;
+constexpr int otherLeagueKeptText = 63570;
+
+// The report's reasons for a league not updated, and the text of each.
+struct NotUpdatedReason {
+    const char* name;
+    TFormLeaguesUpdated::NotUpdated reason;
+    int text;
+};
+constexpr NotUpdatedReason notUpdatedReasons[] = {
+    {"NotRegular", TFormLeaguesUpdated::NotUpdated::notRegular, notRegularFileText},
+    {"ReadOnly", TFormLeaguesUpdated::NotUpdated::readOnly, 63571},
+    {"NoSpace", TFormLeaguesUpdated::NotUpdated::noSpace, 63572},
+    {"Failed", TFormLeaguesUpdated::NotUpdated::failed, 63573},
+};
+
+QString readPath(const platform::IniFile& report, const QString& section, const QString& key) {
+    return QFile::decodeName(report.readBytes(section, key));
+}
+
 } // namespace
 
 TFormLeaguesUpdated::TFormLeaguesUpdated(const TWindowServices& services)
@@ -52,6 +74,12 @@ void TFormLeaguesUpdated::SetUpdateLeaguesFileName(const QString& fileName) {
         league.updated = date.isValid() ? QDateTime(date, time.isValid() ? time : QTime(0, 0))
                                         : QDateTime::currentDateTime();
         league.invalid = report.readInteger(section, QStringLiteral("Invalid"), 0) == 1;
+        const QString notUpdated = report.readString(section, QStringLiteral("NotUpdated"));
+        for (const NotUpdatedReason& reason : notUpdatedReasons)
+            if (notUpdated == QLatin1String(reason.name))
+                league.notUpdated = reason.reason;
+        league.file = readPath(report, section, QStringLiteral("File"));
+        league.otherLeagueKept = readPath(report, section, QStringLiteral("OtherLeagueKeptAs"));
         leagues_.push_back(std::move(league));
     }
     Sort();
@@ -85,6 +113,24 @@ void TFormLeaguesUpdated::Sort() {
 
 QString TFormLeaguesUpdated::Titre_Fenetre() const {
     return Language().GetString(titleText);
+}
+
+QString TFormLeaguesUpdated::Outcome(const TUpdatedLeague& league) const {
+    if (league.invalid)
+        return Language().GetString(invalidLeagueText);
+    for (const NotUpdatedReason& reason : notUpdatedReasons)
+        if (league.notUpdated == reason.reason)
+            return formatWideText(Language().GetString(reason.text), {league.file});
+    const QDate date = league.updated.date();
+    const QTime time = league.updated.time();
+    QString outcome = QStringLiteral("%1 %2").arg(
+        Language().StringDate(std::uint8_t(date.day()), std::uint8_t(date.month()), date.year(),
+                              false, false),
+        TLanguage::FormatTime(time.hour(), time.minute(), time.second()));
+    if (!league.otherLeagueKept.isEmpty())
+        outcome += QStringLiteral(" - ") + formatWideText(Language().GetString(otherLeagueKeptText),
+                                                          {league.otherLeagueKept});
+    return outcome;
 }
 
 void TFormLeaguesUpdated::PrintCanvas(TCanvas& canvas) {
@@ -125,15 +171,7 @@ void TFormLeaguesUpdated::PrintCanvas(TCanvas& canvas) {
         if (!sameAsAbove)
             countries[i] = Translated(league.country);
         names[i] = QStringLiteral(" - ") + TLanguage::AnsiToWide(league.league);
-        const QDate date = league.updated.date();
-        const QTime time = league.updated.time();
-        dates[i] = league.invalid
-                       ? QStringLiteral(" - ") + Language().GetString(invalidLeagueText)
-                       : QStringLiteral(" - %1 %2")
-                             .arg(Language().StringDate(std::uint8_t(date.day()),
-                                                        std::uint8_t(date.month()), date.year(),
-                                                        false, false),
-                                  TLanguage::FormatTime(time.hour(), time.minute(), time.second()));
+        dates[i] = QStringLiteral(" - ") + Outcome(league);
         flags = flags || !league.flag.isNull();
     }
     column(seasons);

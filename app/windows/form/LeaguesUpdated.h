@@ -12,10 +12,15 @@
 // The updated leagues window (kind 38): the leagues the automatic download
 // of followed leagues has just fetched, read once from its report file,
 // by season, country and league, with the date of each on the server; a
-// league whose file on the server was not that league says so instead.
+// league whose file on the server was not that league, or whose file here
+// was left as it was, says so instead, and a league whose file here held
+// another league says where that one is kept.
 class TFormLeaguesUpdated : public TFormMDITmpl {
 public:
     static constexpr int Kind = 38;
+
+    // Why a league's file here was left as it was.
+    enum class NotUpdated { no, notRegular, readOnly, noSpace, failed };
 
     struct TUpdatedLeague {
         std::uint16_t firstYear = 0;
@@ -24,7 +29,10 @@ public:
         std::string league;
         QDateTime updated;
         bool invalid = false; // the server's file was not this league: nothing was updated
-        QImage flag;          // null without one
+        NotUpdated notUpdated = NotUpdated::no;
+        QString file;            // the file a league not updated names
+        QString otherLeagueKept; // the copy of the file here, which held another league
+        QImage flag;             // null without one
         bool flagTransparent = false;
     };
 
@@ -39,6 +47,9 @@ public:
 
 private:
     QString Translated(const std::string& country) const;
+    // What the last column says of the league: its date on the server, or
+    // why it was not updated.
+    QString Outcome(const TUpdatedLeague& league) const;
     void Sort();
 
     std::vector<TUpdatedLeague> leagues_;

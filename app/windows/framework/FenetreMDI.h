@@ -188,7 +188,8 @@ public:
     bool HasBlazons(bool small) const;
     const QImage* TeamBlazon(int team, bool small) const;
     bool TeamBlazonTransparent(int team) const;
-    // The full-size blazon fitted, centred, into width x height on the colour.
+    // The full-size blazon fitted, centred, into width x height on the colour,
+    // at its screen size times the print scale where that fits.
     bool TeamBlazonBitmap(int team, const QColor& background, QImage& bitmap, int width,
                           int height) const;
 

@@ -66,6 +66,6 @@ bool TFenetreMDI::TeamBlazonBitmap(int team, const QColor& background, QImage& b
     QImage picture = blazon->convertToFormat(QImage::Format_ARGB32);
     if (TeamBlazonTransparent(team))
         MakeColourTransparent(picture, picture.pixel(0, 0));
-    FitGraphicIntoBitmap(picture, bitmap, true, background, width, height);
+    FitGraphicIntoBitmap(picture, bitmap, true, background, width, height, PrintScale());
     return true;
 }

@@ -233,11 +233,12 @@ std::string TFenetreMDI::ImageTag(const QString& pictureFile, int width, int hei
 
 QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
                                      const QString& baseName, int index) const {
-    // The page's name is cut at its first dot; a dot in a folder's name stays.
+    // Only the page's extension is cut: the dots of a title ("38. Spieltag")
+    // keep apart the pictures of pages whose names differ after them.
     const QFileInfo base(baseName);
     return SaveHTMLPictureAs(
         bitmap, transparent,
-        QStringLiteral("%1/%2_%3").arg(base.path(), base.fileName().section('.', 0, 0)).arg(index));
+        QStringLiteral("%1/%2_%3").arg(base.path(), base.completeBaseName()).arg(index));
 }
 
 QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,

@@ -110,33 +110,25 @@ void TFormMDITmpl::EndPage(TCanvas& canvas, int& x, int& y) {
     UpdateScrollRange();
 }
 
-void TFormMDITmpl::ExtendContentToTitle() {
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame || !LayoutPendingFlag || !PaintingOnScreenFlag)
-        return;
+int TFormMDITmpl::TitleFrameWidth(const QMdiSubWindow& frame) {
     // The title bar's label as the frame lays it out, inside its border.
-    const QStyle* style = frame->style();
+    const QStyle* style = frame.style();
     QStyleOptionTitleBar bar;
-    bar.initFrom(frame);
-    bar.titleBarFlags = frame->windowFlags();
-    bar.titleBarState = frame->windowState();
+    bar.initFrom(&frame);
+    bar.titleBarFlags = frame.windowFlags();
+    bar.titleBarState = frame.windowState();
     bar.subControls = QStyle::SC_All;
     const int border =
-        style->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, frame) ? 0 : titleBarBorder;
-    bar.rect = QRect(border, border, frame->width() - 2 * border,
-                     style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+        style->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, &frame) ? 0 : titleBarBorder;
+    bar.rect = QRect(border, border, frame.width() - 2 * border,
+                     style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &frame));
     const int label =
-        style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame).width();
+        style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &frame).width();
     // The title is drawn in bold, a little inside the label's edges.
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
-    int frameWidth = frame->width() - label + QFontMetrics(font).horizontalAdvance(windowTitle()) +
-                     titleLabelMargin;
-    // No wider than the workspace: the page would only scroll over nothing.
-    if (frame->mdiArea())
-        frameWidth = std::min(frameWidth, frame->mdiArea()->viewport()->width() - frame->x());
-    const int decoration = frame->width() - frame->contentsRect().width();
-    ExtendContent(frameWidth - decoration - Margin(), 0);
+    return frame.width() - label + QFontMetrics(font).horizontalAdvance(frame.windowTitle()) +
+           titleLabelMargin;
 }
 
 void TFormMDITmpl::UpdateScrollRange() {
@@ -150,8 +142,10 @@ void TFormMDITmpl::UpdateScrollRange() {
         // Twice: scroll bars shown or hidden by the first fit change the second.
         for (int pass = 0; pass < 2; ++pass) {
             const int bars = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            const int wished = ContentWidth() + decoration.width() +
-                               (scrollArea_->verticalScrollBar()->isVisible() ? bars : 0);
+            const int wished =
+                std::max(ContentWidth() + decoration.width() +
+                             (scrollArea_->verticalScrollBar()->isVisible() ? bars : 0),
+                         TitleFrameWidth(*frame));
             const int high = ContentHeight() + decoration.height() +
                              (scrollArea_->horizontalScrollBar()->isVisible() ? bars : 0);
             frame->resize(std::min(wished, area.width() - frame->x()),

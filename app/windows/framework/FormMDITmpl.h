@@ -2,6 +2,7 @@
 
 #include "FenetreMDI.h"
 
+class QMdiSubWindow;
 class QScrollArea;
 class QTimer;
 class TPaintBox;
@@ -28,6 +29,8 @@ public:
     // The last call of every PrintCanvas: the footer on printers, else the
     // copyright line; then the scroll range of a measured page.
     void EndPage(TCanvas& canvas, int& x, int& y);
+    // Fits the frame to the measured page, and widens it to show the whole
+    // title; the workspace bounds both.
     void UpdateScrollRange();
 
     virtual void AnimationTimer() {}
@@ -38,13 +41,10 @@ public:
     TPaintBox& ZonePaint() const { return *zonePaint_; }
     QTimer& AnimationClock() const { return *animationTimer_; }
 
-protected:
-    // On a measured screen paint, widens the page so that the window's frame,
-    // fitted to it, shows its whole title; the workspace still bounds it.
-    void ExtendContentToTitle();
-
 private:
     void ScreenPaint(QPainter& painter);
+    // The width of the frame whose title bar shows the whole title.
+    static int TitleFrameWidth(const QMdiSubWindow& frame);
 
     QScrollArea* scrollArea_;
     TPaintBox* zonePaint_;

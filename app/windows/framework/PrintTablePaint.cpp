@@ -104,9 +104,9 @@ int TPrintTable::PaintValues(TCanvas& canvas, int x, int y, int lineHeight,
         }
         int rowWidth = std::max(length, 0);
         if (barValues_) {
+            // Also after no bar: the value is drawn, and the page must show it.
             CanvasTextOut(canvas, x + std::max(length, 0) + blank, top + 1, text);
-            if (length > 0)
-                rowWidth += blank + CanvasTextWidth(canvas, text);
+            rowWidth += blank + CanvasTextWidth(canvas, text);
         }
         width = std::max(width, rowWidth);
     }

@@ -88,8 +88,6 @@ void TFormHistory::PrintCanvas(TCanvas& canvas) {
     int x = 0;
     int y = 0;
     BeginPage(canvas, x, y);
-    // A short history would leave the window too narrow for its title.
-    ExtendContentToTitle();
     const std::vector<TLeagueHistory::ChartEntry> entries = history_->ChartEntries();
     if (entries.empty()) {
         const QString text = Language().GetString(noDataText);

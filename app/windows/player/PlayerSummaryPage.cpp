@@ -250,7 +250,8 @@ void TPlayerSummaryPage::PaintPicture(TCanvas& canvas, const Line& line, int x, 
         picture = w.MarkedBall();
         break;
     case PassesPicture:
-        FitGraphicIntoBitmap(w.ResourceBitmap(passesBitmap), picture, true, Qt::white, side, side);
+        FitGraphicIntoBitmap(w.ResourceBitmap(passesBitmap), picture, true, Qt::white, side, side,
+                             w.PrintScale());
         picture = TransparentOnCorner(picture);
         break;
     case YellowPicture:
@@ -290,7 +291,7 @@ int TPlayerSummaryPage::PaintValue(TCanvas& canvas, const Line& line, int x, int
     } else if (line.picture == PositionPicture && !line.value.isEmpty()) {
         const int position = w.Season().PositionOf(slot);
         FitGraphicIntoBitmap(w.ResourceBitmap(firstPositionBitmap + position - 1), picture, true,
-                             Qt::white, side, side);
+                             Qt::white, side, side, w.PrintScale());
         picture = TransparentOnCorner(picture);
     }
     if (!picture.isNull()) {

@@ -166,15 +166,13 @@ void TStatistiquesEquipe::PrintCanvas(TCanvas& canvas) {
 }
 
 void TStatistiquesEquipe::PaintBlazon(TCanvas& canvas, int top) {
-    const int width = Settings().GetMaxBlazonSize(blazonWidthSize);
-    const int height = Settings().GetMaxBlazonSize(blazonHeightSize);
+    const int width = Scaled(Settings().GetMaxBlazonSize(blazonWidthSize));
+    const int height = Scaled(Settings().GetMaxBlazonSize(blazonHeightSize));
     QImage bitmap;
     if (!TeamBlazonBitmap(stats_.Team, Qt::white, bitmap, width, height))
         return;
     if (Printing) {
-        const int w = int(PrintScale() * width);
-        const int h = int(PrintScale() * height);
-        canvas.StretchDraw(QRect((canvas.DeviceWidth() - w) / 2, top, w, h), bitmap);
+        canvas.Draw((canvas.DeviceWidth() - width) / 2, top, bitmap);
         return;
     }
     ExtendContent(width + Margin(), top + height);

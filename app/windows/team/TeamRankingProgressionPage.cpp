@@ -324,8 +324,9 @@ void TTeamRankingProgressionPage::PaintCaption(TCanvas& canvas, int& y, int cw, 
         const QString caption = w.Text(goalsScoredText + (Shown() == Table::Attack ? 0 : 1));
         CanvasTextOut(canvas, x, y, caption);
         widest = std::max(widest, CanvasTextWidth(canvas, caption));
-        // A whole line, so that the first entry does not run into the caption.
-        y += lh;
+        // A whole line, and as much again as an entry's text, centred on its
+        // lower mark, rises above it: the first entry stays clear of the caption.
+        y += lh + std::max(0, lh / 2 - rh / 2);
         const int left = x + w.Margin();
         for (int g = 0; g <= mostGoals; ++g)
             entry(left, GoalColour(0, g), false, g == 0 ? w.Text(noneText) : QString::number(g));

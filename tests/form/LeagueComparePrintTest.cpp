@@ -1,0 +1,113 @@
+#include "binding/GestFlag.h"
+#include "TableWindowFixture.h"
+#include "TestPaths.h"
+#include "windows/form/FormLeagueCompare.h"
+#include "windows/framework/PagePicture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <memory>
+
+namespace tabletest {
+namespace {
+
+constexpr int flagsFolder = 6;
+
+// The box around the strongly coloured pixels of a page: the flag's, the
+// rest of the page being black text on white and pale shading.
+QRect ColouredBox(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y).hsvSaturation() > 150)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+class LeagueComparePrintTest : public TableWindowTest {
+protected:
+    void TearDown() override {
+        window_.reset();
+        if (flags_)
+            flags_->Stop();
+        TableWindowTest::TearDown();
+    }
+    // The flag library over the program's flags, copied to the settings'
+    // flags folder.
+    void StartFlags() {
+        const QString program = testsupport::programDir() + QStringLiteral("/Flags/");
+        for (const QString& name : QDir(program).entryList({QStringLiteral("*.fgc")}))
+            QFile::copy(program + name, flagFolder_.filePath(name));
+        environment_->settings->SetFolder(flagsFolder, flagFolder_.path());
+        flags_ = std::make_unique<TGestFlag>();
+        ASSERT_TRUE(flags_->IsValid());
+        // A flag's frames are found through the catalogue that the library
+        // keeps in the settings at its stop: started once before, as in
+        // the program's earlier sessions.
+        for (int start = 0; start < 2; ++start) {
+            if (start > 0)
+                flags_->Stop();
+            flags_->Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
+        }
+    }
+    // The page printed on a PDF of the resolution, rendered back at the
+    // screen's resolution.
+    QImage PrintedAtScreenResolution(TFenetreMDI& window, int resolution) {
+        const QString pdf = out_.filePath(QStringLiteral("compare.pdf"));
+        PrintToPdf(window, pdf, resolution);
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QString::number(window.logicalDpiX()),
+                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                      out_.filePath(QStringLiteral("compare"))});
+        EXPECT_TRUE(render.waitForFinished(30000));
+        return QImage(out_.filePath(QStringLiteral("compare.png")));
+    }
+
+    testsupport::TempFolder flagFolder_;
+    // Loaded from the program folder, which the fixture sets up first.
+    std::unique_ptr<TGestFlag> flags_;
+};
+
+// The printed flag of a compared league is as large, against the page, as
+// on screen: scaled by the printer's resolution as the text is.
+TEST_F(LeagueComparePrintTest, ThePrintedFlagKeepsItsScreenSize) {
+    SmallLeague season;
+    season.games = RoundRobin(std::vector<std::pair<int, int>>(12, {1, 0}));
+    auto open = Open(season);
+    ASSERT_TRUE(open);
+    auto other = Open(season);
+    std::string otherFile;
+    other->GetDataFileName(otherFile);
+    Catalogue().AddCatalogueEntry(2019, 2020, QStringLiteral("France"), "Ligue", false, "",
+                                  otherFile, "", "");
+    environment_->settings->ClearLeagueCompare();
+    environment_->settings->AddLeagueCompare(QStringLiteral("France"), QStringLiteral("Ligue"));
+    ASSERT_NO_FATAL_FAILURE(StartFlags());
+
+    TWindowServices services{*environment_->language, *environment_->settings};
+    services.openLeague = [&open] { return open.get(); };
+    services.catalogue = &Catalogue();
+    services.flags = flags_.get();
+    TParam comparison;
+    comparison.values[comparison.count++] = 1;
+    window_.reset(CreateFormLeagueCompare(services, comparison));
+    ASSERT_TRUE(window_);
+    auto& window = static_cast<TFormLeagueCompare&>(*window_);
+    ASSERT_EQ(window.Summaries().size(), 2u);
+    ASSERT_FALSE(window.Summaries().back().flag.isNull()) << "France has a flag";
+
+    const QRect screen = ColouredBox(DrawPagePicture(window));
+    ASSERT_GT(screen.width(), 8);
+    for (const int resolution : {300, 1200}) {
+        const QRect printed = ColouredBox(PrintedAtScreenResolution(window, resolution));
+        // Text heights on paper differ a little from the screen's scaled.
+        EXPECT_NEAR(printed.width(), screen.width(), screen.width() / 5) << resolution;
+        EXPECT_NEAR(printed.height(), screen.height(), screen.height() / 5) << resolution;
+    }
+}
+
+} // namespace
+} // namespace tabletest

@@ -1,0 +1,137 @@
+#include "LeagueReplacement.h"
+
+#include "FileSizeLimit.h"
+#include "NonRegularFiles.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using leaguereplacement::InstallFile;
+using leaguereplacement::Refusal;
+
+const QString leagueName = QStringLiteral("fra1_2005.chp");
+const QString replacedName = QStringLiteral("Replaced leagues");
+
+// Everything below the folder with its bytes (a link by its target, any
+// other file by its kind alone), for a refusal that must leave it as it was.
+std::map<QString, QByteArray> Contents(const QString& folder) {
+    std::map<QString, QByteArray> contents;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        contents[entry.filePath()] = entry.isSymLink()
+                                         ? "link " + QFile::encodeName(entry.symLinkTarget())
+                                     : entry.isDir()  ? QByteArray("folder")
+                                     : entry.isFile() ? testsupport::readFile(entry.filePath())
+                                                      : QByteArray("special");
+    }
+    return contents;
+}
+
+// A device or a FIFO, under the league's name or as the file to install, is
+// refused from its status and named; the FIFO is never opened.
+TEST(LeagueReplacementTest, ANonRegularFileIsRefusedUnreadAndNamed) {
+    const testsupport::TempFolder folder;
+    const QString source = folder.write(QStringLiteral("incoming.chp"), "new league");
+    const testsupport::NonRegularFiles outside(folder.path(), leagueName);
+    for (const auto& [kind, path] : outside.cases()) {
+        SCOPED_TRACE(kind);
+        const QString dataFolder = QFileInfo(path).path();
+        const auto before = Contents(dataFolder);
+        const auto here = InstallFile(source, dataFolder, leagueName, QDateTime());
+        EXPECT_EQ(here.refusal, Refusal::notRegular);
+        EXPECT_EQ(here.file, path);
+        EXPECT_EQ(Contents(dataFolder), before);
+
+        const testsupport::TempFolder empty;
+        const auto incoming = InstallFile(path, empty.path(), leagueName, QDateTime());
+        EXPECT_EQ(incoming.refusal, Refusal::notRegular);
+        EXPECT_EQ(incoming.file, path);
+        EXPECT_TRUE(Contents(empty.path()).empty());
+    }
+    EXPECT_FALSE(outside.fifoOpened());
+}
+
+// What the replacement needs is checked before the league here is kept, and
+// a copy kept for a replacement that fails all the same is removed: the
+// data folder stays byte-identical, its kept copies included.
+TEST(LeagueReplacementTest, AReplacementThatCannotBeMadeKeepsNoCopy) {
+    const struct {
+        const char* name;
+        bool readOnly;
+        bool keptBefore; // an older copy of the league is kept already
+        Refusal refusal;
+    } cases[] = {
+        {"read-only league", true, false, Refusal::readOnly},
+        {"write that fails", false, false, Refusal::failed},
+        {"write that fails, a copy kept before", false, true, Refusal::failed},
+    };
+    const testsupport::TempFolder incoming;
+    // Larger than the writes let through below; the league here is not.
+    const QString source = incoming.write(QStringLiteral("new.chp"), QByteArray(4096, 'n'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempFolder data;
+        const QString league = data.write(leagueName, "league here");
+        if (c.readOnly)
+            ASSERT_TRUE(QFile::setPermissions(league, QFile::ReadOwner | QFile::ReadGroup));
+        if (c.keptBefore) {
+            ASSERT_TRUE(QDir(data.path()).mkdir(replacedName));
+            data.write(replacedName + '/' + leagueName, "older league");
+        }
+        const auto before = Contents(data.path());
+        std::optional<testsupport::FileSizeLimit> full;
+        if (!c.readOnly)
+            full.emplace(64);
+
+        const auto installation = InstallFile(source, data.path(), leagueName, QDateTime());
+
+        full.reset();
+        EXPECT_EQ(installation.refusal, c.refusal);
+        EXPECT_EQ(installation.file, league);
+        EXPECT_TRUE(installation.kept.isEmpty());
+        EXPECT_EQ(Contents(data.path()), before);
+    }
+}
+
+// A copy is kept of each file replaced, unless the newest copy kept of that
+// file holds the same bytes: the replacement then names that copy.
+TEST(LeagueReplacementTest, ACopyLikeTheNewestKeptIsNotKeptAgain) {
+    const testsupport::TempFolder data;
+    const QString source = data.write(QStringLiteral("new.bin"), "new league");
+    const QString league = QDir(data.path()).filePath(leagueName);
+    const QDir kept(QDir(data.path()).filePath(replacedName));
+    const struct {
+        QByteArray here;
+        QString keptAs;
+    } installs[] = {
+        {"league X", leagueName},
+        {"league X", leagueName},
+        {"league Y", QStringLiteral("fra1_2005 (2).chp")},
+        // Not the newest copy: kept again.
+        {"league X", QStringLiteral("fra1_2005 (3).chp")},
+    };
+    for (const auto& [here, keptAs] : installs) {
+        SCOPED_TRACE(keptAs.toStdString());
+        data.write(leagueName, here);
+        const auto installation = InstallFile(source, data.path(), leagueName, QDateTime());
+        EXPECT_EQ(installation.refusal, Refusal::none);
+        EXPECT_EQ(installation.kept, kept.filePath(keptAs));
+        EXPECT_EQ(testsupport::readFile(kept.filePath(keptAs)), here);
+        EXPECT_EQ(testsupport::readFile(league), "new league");
+    }
+    EXPECT_EQ(kept.entryList(QDir::Files).size(), 3);
+}
+
+} // namespace
