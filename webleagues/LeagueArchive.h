@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReplacedLeagues.h"
+
 #include <cstdint>
 #include <optional>
 #include <QDateTime>
@@ -23,7 +25,7 @@ struct Limits {
 };
 // No league file comes near 64 MB, no archive of leagues near 4096 entries,
 // no folder of archives near 512 MB of leagues.
-inline constexpr Limits installLimits{4096, 64 * 1024 * 1024, 512 * 1024 * 1024};
+inline constexpr Limits installLimits{4096, leaguereplacement::leagueFileLimit, 512 * 1024 * 1024};
 
 // A league file of an archive, as the archive's directory describes it.
 struct Entry {

@@ -1,6 +1,7 @@
 #include "LeagueInfo.h"
 
 #include "CodePage.h"
+#include "LeagueIdentity.h"
 #include "LeaguesLibrary.h"
 
 #include <algorithm>
@@ -65,8 +66,9 @@ TRecordLeagueInfo* FindLeagueInfoByNode(const QTreeWidgetItem* node, const TLeag
 
 bool SameLeague(const TRecordLeagueInfo& league, std::uint16_t yearBegin, std::uint16_t yearEnd,
                 const std::string& country, const std::string& name) {
-    return league.YearBegin == yearBegin && league.YearEnd == yearEnd &&
-           league.Country == country && league.League == name;
+    return leaguereplacement::SameLeague(
+        {league.Country, league.League, league.YearBegin, league.YearEnd},
+        {country, name, yearBegin, yearEnd});
 }
 
 bool SameAuthorName(const std::string& a, const std::string& b) {
@@ -79,11 +81,8 @@ bool SameAuthorName(const std::string& a, const std::string& b) {
 namespace {
 
 QString describe(const TRecordLeagueInfo& league, const QString& country) {
-    const QString season = league.YearBegin == league.YearEnd
-                               ? QString::number(league.YearBegin)
-                               : QStringLiteral("%1/%2").arg(league.YearBegin).arg(league.YearEnd);
-    return season + QStringLiteral(" - ") + country + QStringLiteral(" - ") +
-           platform::fromAnsi(league.League);
+    return leaguereplacement::DescribeLeague(league.YearBegin, league.YearEnd, country,
+                                             platform::fromAnsi(league.League));
 }
 
 } // namespace

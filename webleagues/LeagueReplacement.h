@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QString>
-
-class QDateTime;
+#include "ReplacedLeagues.h"
 
 struct TRecordLeagueInfo;
 
 // What installing or downloading a league does to the data folder's league
-// file of the same name, and the copy of it kept before it is replaced, so
-// that no install loses a league.
+// file of the same name; the install, with the copy of it kept before it is
+// replaced, comes with ReplacedLeagues.h.
 namespace leaguereplacement {
 
 enum class Kind {
@@ -19,31 +17,5 @@ enum class Kind {
 };
 
 Kind Classify(const TRecordLeagueInfo* local, const TRecordLeagueInfo& incoming);
-
-// The folder of the replaced league files, inside the data folder.
-QString ReplacedFolder(const QString& dataFolder);
-
-// Why a league file was not installed.
-enum class Refusal {
-    none,
-    notRegular, // the file to install or the one it replaces is a device, FIFO, socket or folder
-    readOnly,   // the file it replaces is write-protected
-    noSpace,    // the data folder's disk cannot hold the new file and the copy kept
-    failed,     // unread, or not kept or written
-};
-
-struct Installation {
-    Refusal refusal = Refusal::none;
-    QString file; // the file the refusal names
-    QString kept; // the copy of the file replaced; empty when none was there
-};
-
-// Copies `source` into the data folder as `fileName`, dated `date`, after
-// keeping the file it replaces (unless the newest copy kept of that file
-// holds the same bytes). Only regular files are read; what the replacement
-// needs is checked before a copy is kept, and a copy kept for a replacement
-// that failed is removed, so that a refusal leaves the data folder as it was.
-Installation InstallFile(const QString& source, const QString& dataFolder, const QString& fileName,
-                         const QDateTime& date);
 
 } // namespace leaguereplacement

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -144,8 +145,15 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     data().SetFirstLeague(l, *league == 0);
     for (int t = 1; t <= n; ++t)
         data().SetTeamName(l, std::uint8_t(t), names[std::size_t(t - 1)]);
+    // Each stored matchday holds a game for every two teams; a played game
+    // stands as played in the entries of both its teams.
+    int fileGames = 0, fileResults = 0;
     for (std::size_t d = 0; d < entries.size(); ++d) {
         const auto day = std::int16_t(d + 1);
+        const auto played = std::count_if(entries[d].begin(), entries[d].end(),
+                                          [](const Entry& entry) { return entry.played; });
+        fileGames += n / 2;
+        fileResults += int(played + 1) / 2;
         std::vector<bool> placed(std::size_t(n) + 1, false);
         std::int16_t game = 1;
         for (int t = 1; t <= n && game <= n / 2; ++t) {
@@ -162,7 +170,11 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             const int home = entry.home ? t : entry.opponent;
             const int away = entry.home ? entry.opponent : t;
             data().SetCalendarMatch(l, day, game, std::uint8_t(home), std::uint8_t(away));
-            if (entry.played)
+            // Entries that tell the game apart leave its score unknown.
+            const bool agreed = entry.played == other.played &&
+                                (!entry.played || (entry.goals == other.goalsAgainst &&
+                                                   entry.goalsAgainst == other.goals));
+            if (entry.played && agreed)
                 data().SetFixtures(l, day, game,
                                    std::int8_t(entry.home ? entry.goals : entry.goalsAgainst),
                                    std::int8_t(entry.home ? entry.goalsAgainst : entry.goals));
@@ -171,6 +183,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             ++game;
         }
     }
+    CountSkipped(l, fileGames, fileResults);
     return data().SaveFile(l);
 }
 

@@ -87,14 +87,19 @@ QString TConverter::Text(int id) const {
 }
 
 QString TConverter::Text(int id, std::initializer_list<int> numbers) const {
-    QStringList digits;
-    for (const int number : numbers)
-        digits << QString::number(number);
-    return filled(Text(id), QStringLiteral("%d"), digits);
+    return Text(id, numbers, {});
 }
 
 QString TConverter::Text(int id, const QStringList& texts) const {
     return filled(Text(id), QStringLiteral("%s"), texts);
+}
+
+QString TConverter::Text(int id, std::initializer_list<int> numbers,
+                         const QStringList& texts) const {
+    QStringList digits;
+    for (const int number : numbers)
+        digits << QString::number(number);
+    return filled(filled(Text(id), QStringLiteral("%d"), digits), QStringLiteral("%s"), texts);
 }
 
 void TConverter::ShowError(const QString& text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataInterface.h"
+#include "LeagueIdentity.h"
 
 #include <initializer_list>
 #include <optional>
@@ -22,6 +23,7 @@ namespace plugin {
 
 struct TPluginDescription;
 class TOpenedLeague;
+struct TTargetLeague;
 
 // The conversion engine of a plug-in, created by Start and freed by Stop.
 // It owns the plug-in's binding of the data library and starts the data
@@ -95,15 +97,30 @@ protected:
     bool RefuseUnwritten(const std::string& leagueFileName);
     // The user cancelled: no box; answers false.
     bool Cancel();
+    // The games and results the foreign file holds, which `league` becomes:
+    // what the league lacks of them once saved and read back (games with both
+    // teams, results the league shows) are the games and results the running
+    // Import could not read and left out, which the box that ends the file
+    // names in place of plain success.
+    void CountSkipped(LeagueHandle league, int fileGames, int fileResults);
     const TPluginDescription& description() const { return description_; }
     const TLangMgr& langMgr() const { return langMgr_; }
     // The league a foreign file becomes: the data folder and the file's name
-    // less its extension, in `target`. A league of that name (any letter case
-    // or accents) is opened into `league`; false when it is as new as the
-    // foreign file or newer, which is then left alone.
+    // less its extension, in `target.name`. A league of that name (any letter
+    // case or accents) that is the `incoming` league is opened into
+    // `target.league`; false when it is as new as the foreign file or newer,
+    // which is then left alone. Another league of that name is replaced only
+    // when the user says so: `target.replaced` names its file and no league is
+    // opened, so that the caller creates one; false when the user says no.
     bool FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
-                          const std::string& dataFolder, TOpenedLeague& league,
-                          std::string& target);
+                          const std::string& dataFolder,
+                          const leaguereplacement::TLeagueIdentity& incoming,
+                          TTargetLeague& target);
+    // Saves the league filled from the foreign file; a league created to
+    // replace another then takes the other's file, which is kept first in
+    // the folder of replaced leagues. False, with the cause, when the league
+    // could not be written; the replaced file is then left as it was.
+    bool SaveTargetLeague(TTargetLeague& target);
     // The folder an export writes into: parameter 1, the foreign program's
     // folder, when it names one other than the program folder, else its
     // default when that does; otherwise the folder the host passed (its data
@@ -131,6 +148,8 @@ protected:
     QString Text(int id, std::initializer_list<int> numbers) const;
     // The text with its "%s" replaced by the texts in order.
     QString Text(int id, const QStringList& texts) const;
+    // Both: the numbers in the "%d", the texts in the "%s".
+    QString Text(int id, std::initializer_list<int> numbers, const QStringList& texts) const;
     // Boxes with one OK button, owned by the plug-in's application window.
     void ShowError(const QString& text) const;
     void ShowInformation(const QString& text) const;
@@ -140,8 +159,11 @@ private:
     // folder.
     void ShowExportOutcome(TExportOutcome outcome) const;
     bool RefuseTooLarge(const QString& path);
+    bool RefuseNotRegular(const QString& path);
     bool RefuseUnread(const QString& path, const platform::ReadFailure& failure);
     void ShowImportError(const QString& cause) const;
+    // The lines naming what the import left out of the counted league.
+    QString SkippedLines(const QString& foreignFileName);
 
     StartTexts texts_;
     const TLangMgr& langMgr_;
@@ -153,6 +175,10 @@ private:
     // How the running Import ended when it answered false.
     QString importCause_;
     bool importCancelled_ = false;
+    // What CountSkipped was told, and the league file it counts in.
+    int fileGames_ = 0;
+    int fileResults_ = 0;
+    QString countedLeague_;
 };
 
 // Holds a league the converter opened or created and releases it.
@@ -170,6 +196,16 @@ public:
 
 private:
     TDataInterface& data_;
+};
+
+// The league a foreign file is imported into.
+struct TTargetLeague {
+    explicit TTargetLeague(TDataInterface& data) : league(data) {}
+    TOpenedLeague league;
+    // The data folder and the foreign file's name less its extension.
+    std::string name;
+    // The file of another league that the new league replaces.
+    QString replaced;
 };
 
 // A folder with its final "/" (an empty text stays empty).

@@ -1,9 +1,12 @@
-// The converter's work with files: the foreign files an import takes, the
-// league each one becomes, and the time an export copies.
+// The converter's work with files: the foreign files an import takes and
+// the time an export copies.
 #include "Converter.h"
 #include "PluginDescription.h"
 
 #include "CodePage.h"
+#include "LangMgr.h"
+#include "MessageForm.h"
+#include "RefusalTexts.h"
 #include "RegularFile.h"
 #include "SaveTemporary.h"
 
@@ -17,27 +20,6 @@ namespace {
 
 constexpr int fileNotFoundText = 63652;
 constexpr int notForeignText = 63521;
-
-// A file name compared without letter case and accents, as the data
-// library folds the names of new league files.
-QString folded(const QString& name) {
-    QString plain;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            plain += c.toLower();
-    return plain;
-}
-
-// The league file a target name stands for: an existing one of the data
-// folder, else the name as it is.
-std::string leagueFileOf(const std::string& target) {
-    const QFileInfo wanted(platform::fromAnsi(target) + QStringLiteral(".chp"));
-    const QString key = folded(wanted.fileName());
-    for (const QFileInfo& file : QDir(wanted.absolutePath()).entryInfoList(QDir::Files))
-        if (folded(file.fileName()) == key)
-            return platform::toAnsi(file.absoluteFilePath());
-    return target;
-}
 
 } // namespace
 
@@ -57,8 +39,11 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
     // Name filters ignore letter case; hidden files and folders are left out.
     const QFileInfoList files =
         folder.entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    // A chosen device or FIFO is no file to list: it is named as what it is.
+    const QString chosenPath = platform::fromAnsi(fileName);
     if (files.isEmpty() && !fileName.empty())
-        ShowImportError(Text(fileNotFoundText, {platform::fromAnsi(fileName)}));
+        ShowImportError(Text(QFileInfo::exists(chosenPath) ? notRegularFileText : fileNotFoundText,
+                             {chosenPath}));
     for (const QFileInfo& file : files)
         ImportFile(file.absoluteFilePath(), file.lastModified(), data);
 }
@@ -68,8 +53,12 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     constexpr int createdText = 63500;
     importCause_.clear();
     importCancelled_ = false;
+    countedLeague_.clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
-    if (imported)
+    const QString skipped = imported ? SkippedLines(foreignFileName) : QString();
+    if (imported && !skipped.isEmpty())
+        ShowMessageForm(langMgr_, Text(createdText) + skipped, mtWarning, MessageButton::OK, 0);
+    else if (imported)
         ShowInformation(Text(createdText));
     else if (!importCancelled_)
         ShowImportError(
@@ -114,6 +103,42 @@ bool TConverter::Cancel() {
     return false;
 }
 
+void TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResults) {
+    fileGames_ = fileGames;
+    fileResults_ = fileResults;
+    countedLeague_ = platform::fromAnsi(data_.GetLeagueFileName(league));
+}
+
+// Counted as the league is read back: results after a matchday whose
+// calendar is not whole are not shown.
+QString TConverter::SkippedLines(const QString& foreignFileName) {
+    constexpr int skippedGamesText = 63560;
+    constexpr int skippedResultsText = 63562;
+    if (countedLeague_.isEmpty())
+        return {};
+    TOpenedLeague league(data_);
+    data_.SetDataFile(platform::toAnsi(countedLeague_), league.handle);
+    int games = 0, results = 0;
+    for (std::int16_t day = 1; day <= data_.GetNumberDays(league.handle); ++day)
+        for (std::int16_t game = 1; game <= data_.GetNumberGames(league.handle); ++game) {
+            std::uint8_t home = 0, away = 0;
+            data_.GetCalendarMatch(league.handle, day, game, home, away);
+            if (home == 0 || away == 0)
+                continue;
+            ++games;
+            std::int8_t homeGoals = -1, awayGoals = -1;
+            data_.GetFixtures(league.handle, day, game, homeGoals, awayGoals);
+            if (homeGoals >= 0 && awayGoals >= 0)
+                ++results;
+        }
+    QString lines;
+    if (fileGames_ > games)
+        lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});
+    if (fileResults_ > results)
+        lines += u'\n' + Text(skippedResultsText, {fileResults_ - results}, {foreignFileName});
+    return lines;
+}
+
 // A foreign file too large: its path and the foreign program's name in the
 // places of the text's two "%s".
 bool TConverter::RefuseTooLarge(const QString& path) {
@@ -121,15 +146,22 @@ bool TConverter::RefuseTooLarge(const QString& path) {
     return Refuse(Text(tooLargeText, {path, platform::fromAnsi(description_.name)}));
 }
 
+bool TConverter::RefuseNotRegular(const QString& path) {
+    return Refuse(Text(notRegularFileText, {path}));
+}
+
 bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {
-    return QFileInfo(path).size() <= largest || RefuseTooLarge(path);
+    const std::optional<qint64> size = platform::regularFileSize(path);
+    if (!size)
+        return QFileInfo::exists(path) ? RefuseNotRegular(path) : RefuseMissing(path);
+    return *size <= largest || RefuseTooLarge(path);
 }
 
 // The cause of a file the platform's gate did not read: one that is not
-// regular is no file of any format, unopened.
+// regular is named as what it is, unopened.
 bool TConverter::RefuseUnread(const QString& path, const platform::ReadFailure& failure) {
     if (failure.refusal == platform::ReadRefusal::NotRegular)
-        return Refuse(Text(notForeignText, {path, platform::fromAnsi(description_.name)}));
+        return RefuseNotRegular(path);
     if (failure.refusal == platform::ReadRefusal::TooLarge)
         return RefuseTooLarge(path);
     return false;
@@ -150,22 +182,6 @@ bool TConverter::OpenForeignFile(QFile& file, const QString& path) {
         return true;
     return failure.refusal == platform::ReadRefusal::Unopened ? RefuseMissing(path)
                                                               : RefuseUnread(path, failure);
-}
-
-bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
-                                  const std::string& dataFolder, TOpenedLeague& league,
-                                  std::string& target) {
-    const QString name = QFileInfo(foreignFileName).fileName();
-    const QString stem = name.contains(u'.') ? name.section(u'.', 0, -2) : name;
-    target = CompletedFolder(dataFolder) + platform::toAnsi(stem);
-    data_.SetDataFile(leagueFileOf(target), league.handle);
-    if (!league.handle)
-        return true;
-    // An update only replaces a league older than the file.
-    constexpr int notOlderText = 63522;
-    const QFileInfo existing(platform::fromAnsi(data_.GetLeagueFileName(league.handle)));
-    return !existing.exists() || existing.lastModified() < foreignFileTime ||
-           Refuse(Text(notOlderText, {existing.filePath(), foreignFileName}));
 }
 
 bool TConverter::CopyFileTime(const QString& leagueFileName, const QString& exportFileName) {

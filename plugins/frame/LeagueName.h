@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "LeagueIdentity.h"
+
 #include <QDialog>
 #include <QString>
-#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -15,12 +15,7 @@ struct TPluginDescription;
 
 // What the import proposes for a new league and what the user confirms:
 // season years, country and league name (8-bit texts).
-struct TLeagueNameValues {
-    std::uint16_t firstYear = 0;
-    std::uint16_t secondYear = 0;
-    std::string country;
-    std::string league;
-};
+using TLeagueNameValues = leaguereplacement::TLeagueIdentity;
 
 // The import's league-name dialog: it names the foreign program, shows the
 // title found in the foreign file and asks the season years, the country

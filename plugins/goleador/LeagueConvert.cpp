@@ -158,14 +158,19 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             data().SetPoints(l, result, venue, std::uint8_t(std::clamp(value, 0, 255)));
     for (int t = 1; t <= *teams; ++t)
         data().SetTeamName(l, std::uint8_t(t), names[std::size_t(t - 1)].toStdString());
+    int results = 0;
     for (std::size_t i = 0; i < games.size(); ++i) {
         const auto day = std::int16_t(int(i) / perDay + 1);
         const auto slot = std::int16_t(int(i) % perDay + 1);
         data().SetCalendarMatch(l, day, slot, games[i].home, games[i].away);
-        if (games[i].homeGoals >= 0)
+        if (games[i].homeGoals >= 0) {
             data().SetFixtures(l, day, slot, std::int8_t(games[i].homeGoals),
                                std::int8_t(games[i].awayGoals));
+            ++results;
+        }
     }
+    // A game line naming a team the list does not hold has no place.
+    CountSkipped(l, int(games.size()), results);
     return data().SaveFile(l);
 }
 

@@ -171,14 +171,20 @@ public:
                     days_[day].push_back(game);
                     continue;
                 }
-                if (!(played == 1 && scheduled == 0) && !(played == 0 && scheduled == 1))
-                    return true; // the games read so far stay
+                if (!(played == 1 && scheduled == 0) && !(played == 0 && scheduled == 1)) {
+                    // The games read so far stay; the slots after are lost.
+                    unreadSlots_ = int(days_.size() - day) * slotCount - (slot - 1);
+                    return true;
+                }
+                ++gameRecords_;
                 game.home = TeamNumber();
                 game.away = TeamNumber();
                 if (played == 1 && !ReadResult(game, dayDate))
                     return false;
-                if (played == 1)
+                if (played == 1) {
                     lastDay_ = int(day) + 1;
+                    ++playedRecords_;
+                }
                 days_[day].push_back(game);
             }
         }
@@ -188,6 +194,10 @@ public:
     int teamCount() const { return teamCount_; }
     int dayCount() const { return int(days_.size()); }
     int lastDay() const { return lastDay_; }
+    // The records of games, played or to play, and the game slots after
+    // flags that ended the reading of games.
+    int gameCount() const { return gameRecords_ + unreadSlots_; }
+    int resultCount() const { return playedRecords_; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
     const std::array<long long, 6>& points() const { return points_; }
@@ -240,6 +250,9 @@ private:
     std::string title_;
     int teamCount_ = 0;
     int lastDay_ = 0;
+    int gameRecords_ = 0;
+    int playedRecords_ = 0;
+    int unreadSlots_ = 0;
     bool valid_ = true;
     QStringList teamFiles_;
     std::vector<Team> teams_;
@@ -285,17 +298,16 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         file.AddTeam(*teamRead);
     }
 
-    plugin::TOpenedLeague league(data());
-    std::string target;
-    if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, league, target))
+    plugin::TTargetLeague target(data());
+    if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, values, target))
         return false;
-    if (!league.handle)
+    if (!target.league.handle)
         data().CreateDataFile(values.country, values.league, values.firstYear, values.secondYear,
                               std::uint8_t(file.teamCount()), std::uint8_t(file.dayCount()),
-                              league.handle, target);
-    if (!league.handle)
-        return RefuseUnwritten(target + ".chp");
-    const plugin::LeagueHandle l = league.handle;
+                              target.league.handle, target.name);
+    if (!target.league.handle)
+        return RefuseUnwritten(target.name + ".chp");
+    const plugin::LeagueHandle l = target.league.handle;
 
     const std::array<std::pair<std::uint8_t, std::uint8_t>, 6> points = {
         {{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}};
@@ -339,7 +351,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                 }
             }
         }
-    return data().SaveFile(l) || RefuseUnwritten(data().GetLeagueFileName(l));
+    CountSkipped(l, file.gameCount(), file.resultCount());
+    return SaveTargetLeague(target);
 }
 
 } // namespace leaguemanager205

@@ -21,7 +21,7 @@ private:
                 const std::string& dataFolder) override;
     TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
                           plugin::LeagueHandle league) override;
-    QString CalendarFaultText(const TCalendarFault& fault) const;
+    QString CalendarFaultText(const QString& foreignFileName, const TCalendarFault& fault) const;
 };
 
 } // namespace ligamanager98

@@ -17,6 +17,7 @@ namespace ligamanager98 {
 
 namespace {
 
+constexpr int calendarOfFileText = 63561;
 constexpr int calendarErrorText = 63605;
 constexpr int playsTwiceText = 63606;
 constexpr int playsNoGameText = 63607;
@@ -151,13 +152,15 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     // A file whose calendar cannot be built is refused whole: a league made
     // or updated from part of it would pass for the whole.
     if (const std::optional<TCalendarFault> fault = FindCalendarFault(*file))
-        return Refuse(CalendarFaultText(*fault));
-    plugin::TOpenedLeague league(data());
-    std::string target;
-    if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, league, target))
+        return Refuse(CalendarFaultText(foreignFileName, *fault));
+    // The league the file names itself: an existing league of its name is
+    // updated only when it is that league.
+    plugin::TLeagueNameValues values = ProposeLeagueName(file->name);
+    plugin::TTargetLeague target(data());
+    if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, values, target))
         return false;
-    if (!league.handle) {
-        plugin::TLeagueNameValues values = ProposeLeagueName(file->name);
+    plugin::LeagueHandle& league = target.league.handle;
+    if (!league) {
         if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
                                               file->name.isEmpty() ? foreignFileName : file->name,
                                               values))
@@ -165,26 +168,27 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         if (values.country.empty() || values.league.empty() || values.firstYear == 0 ||
             values.secondYear == 0)
             return false;
-        std::string created = target;
+        std::string created = target.name;
         data().CreateDataFile(values.country, values.league, values.firstYear, values.secondYear,
-                              std::uint8_t(file->teams), std::uint8_t(file->rounds.size()),
-                              league.handle, created);
-        if (!league.handle)
-            return RefuseUnwritten(target + ".chp");
+                              std::uint8_t(file->teams), std::uint8_t(file->rounds.size()), league,
+                              created);
+        if (!league)
+            return RefuseUnwritten(target.name + ".chp");
     }
 
-    LeagueWriter writer(*file, data(), league.handle);
+    LeagueWriter writer(*file, data(), league);
     writer.WriteSettings();
     writer.WriteCalendar();
     writer.WriteResults();
-    return data().SaveFile(league.handle) ||
-           RefuseUnwritten(data().GetLeagueFileName(league.handle));
+    return SaveTargetLeague(target);
 }
 
-// The cause of a refused calendar: its round, then a line for each team that
-// does not play exactly once.
-QString TLeagueConvert::CalendarFaultText(const TCalendarFault& fault) const {
-    QString message = Text(calendarErrorText, {fault.round});
+// The cause of a refused calendar: its file, its round, then a line for each
+// team that does not play exactly once.
+QString TLeagueConvert::CalendarFaultText(const QString& foreignFileName,
+                                          const TCalendarFault& fault) const {
+    QString message = Text(calendarOfFileText, {foreignFileName}) + u'\n' +
+                      Text(calendarErrorText, {fault.round});
     for (std::size_t team = 1; team < fault.counts.size(); ++team) {
         const int n = int(team);
         if (fault.counts[team] > 1)

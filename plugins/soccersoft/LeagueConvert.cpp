@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
@@ -139,6 +140,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             ReadText(l, NameEntry(league::TeamNames, t), NameLength);
         if (!name)
             return false;
+        // The league record holds fewer teams than it counts.
+        if (name->isEmpty())
+            return RefuseDamaged(base + files[0].first);
         names.push_back(*name);
     }
     std::vector<std::int16_t> penalties;
@@ -179,6 +183,31 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                                      goals(*awayGoals)});
         }
 
+    // What the calendar record holds, read or not: its games (both teams
+    // named) and their scores. Every matchday the league record counts holds
+    // games, and some matchday as many as it counts, or the calendar is
+    // damaged.
+    int fileGames = 0, fileResults = 0, mostGames = 0;
+    std::vector<bool> dayHeld(calendar::MaximumDays + 1, false);
+    for (int d = 1; d <= calendar::MaximumDays; ++d)
+        for (int g = 1; g <= calendar::MaximumGames; ++g) {
+            const auto text = [&](qsizetype array) {
+                return ReadText(c, GameEntry(array, d, g), NameLength).value_or(QByteArray());
+            };
+            if (text(calendar::HomeNames).isEmpty() || text(calendar::AwayNames).isEmpty())
+                continue;
+            ++fileGames;
+            dayHeld[std::size_t(d)] = true;
+            if (d <= days)
+                mostGames = std::max(mostGames, g);
+            if (!text(calendar::HomeGoals).isEmpty() && !text(calendar::AwayGoals).isEmpty())
+                ++fileResults;
+        }
+    if (std::find(dayHeld.begin() + 1, dayHeld.begin() + days + 1, false) !=
+            dayHeld.begin() + days + 1 ||
+        games > mostGames)
+        return RefuseDamaged(base + files[1].first);
+
     plugin::TOpenedLeague opened(data());
     std::string fileName;
     data().CreateDataFile(country->toStdString(), leagueName->toStdString(),
@@ -210,6 +239,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             data().SetFixtures(h, game.day, game.game, std::int8_t(game.homeGoals->value),
                                std::int8_t(game.awayGoals->value));
     }
+    CountSkipped(h, fileGames, fileResults);
     return data().SaveFile(h) || RefuseUnwritten(data().GetLeagueFileName(h));
 }
 

@@ -127,6 +127,39 @@ TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
     EXPECT_TRUE(Leagues().isEmpty());
 }
 
+TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
+    // File(4) with field `field` of team `team`'s entry set to `value`: the
+    // entries follow the header and the four names of 7 bytes.
+    const auto changed = [](int team, int field, int value) {
+        QByteArray bytes = File(4);
+        qToLittleEndian(qint32(value), bytes.data() + 28 + 4 * 7 + (team - 1) * 20 + field * 4);
+        return bytes;
+    };
+    enum Field { home, played, opponent, goals };
+    struct Case {
+        QByteArray bytes;
+        int games, results;
+    };
+    // A matchday without one of its games is not played: the result of the
+    // other game is not shown either.
+    const Case cases[] = {
+        // Both teams of a game away: it has no home team.
+        {changed(1, home, 0), 1, 2},
+        // The home team names another opponent than the one naming it.
+        {changed(3, opponent, 0), 1, 2},
+        // The two sides tell another score, or played and not played.
+        {changed(2, goals, 3), 0, 1},
+        {changed(3, played, 0), 0, 1},
+    };
+    for (const Case& c : cases) {
+        answers_.log.clear();
+        ImportBytes(c.bytes);
+        EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(League(), c.games, c.results)});
+        ASSERT_EQ(Leagues().size(), 1);
+        QFile::remove(DataFolder() + u'/' + Leagues().front());
+    }
+}
+
 TEST_F(Footistik, ACutFileIsRefusedAsDamaged) {
     const QString file = folder_.write(QStringLiteral("league.ftk"), File(20));
     for (const auto& [percent, boxes] : ImportEachCut(file, file))
@@ -142,7 +175,7 @@ TEST_F(Footistik, RefusesAFileLargerThanTheFormatHolds) {
 }
 
 TEST_F(Footistik, RefusesADeviceOrAFifoUnread) {
-    ExpectNonRegularFilesRefused(QStringLiteral("ligue.ftk"), program);
+    ExpectNonRegularFilesRefused(QStringLiteral("ligue.ftk"));
 }
 
 TEST_F(Footistik, ExportsThePlayedMatchdaysAndReadsThemBack) {

@@ -95,7 +95,7 @@ TEST_F(Goleador, RefusesAFileLargerThanTheFormatHolds) {
 }
 
 TEST_F(Goleador, RefusesADeviceOrAFifoUnread) {
-    ExpectNonRegularFilesRefused(QStringLiteral("ligue.dat"), program);
+    ExpectNonRegularFilesRefused(QStringLiteral("ligue.dat"));
 }
 
 TEST_F(Goleador, ReadsNineteenAndEighteenTeams) {
@@ -147,6 +147,43 @@ TEST_F(Goleador, RejectsDamagedFilesAndWritesNothing) {
         // Refused before the dialog.
         EXPECT_EQ(answers_.log, QStringList{ImportError(cause)});
         EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+    }
+}
+
+TEST_F(Goleador, NamesTheGamesAndResultsItCannotPlace) {
+    const QString file = folder_.filePath(QStringLiteral("ligue.dat"));
+    // Game line `game` of File(4, 12) with one bit of column `column` flipped,
+    // its score first replaced when `score` is given.
+    const auto flipped = [](int game, int column, const QByteArray& score = {}) {
+        QList<QByteArray> lines = File(4, 12).split('\n');
+        QByteArray& line = lines[8 + 2 * game];
+        if (!score.isEmpty())
+            line.replace(30, 4, score);
+        line[column] = char(line[column] ^ 0x08);
+        return lines.join('\n');
+    };
+    struct Case {
+        QByteArray text;
+        int games, results;
+    };
+    // A matchday without one of its games ends the played ones: the league
+    // shows no result from it on.
+    const Case cases[] = {
+        // "Team 1" becomes "Team 9", no team of the list, on matchday 1.
+        {flipped(0, 5), 1, 12},
+        // The away team of a game still to play, on the last matchday: the
+        // other game of that matchday loses its result.
+        {flipped(11, 20, "9999"), 1, 1},
+        // A letter of the home name, "Tmam 3", on matchday 3 of 6.
+        {flipped(5, 1), 1, 8},
+    };
+    for (const Case& c : cases) {
+        answers_.log.clear();
+        ImportText(c.text);
+        EXPECT_EQ(answers_.log.value(1), CreatedWithSkipped(file, c.games, c.results));
+        const QStringList leagues = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
+        ASSERT_EQ(leagues.size(), 1);
+        QFile::remove(DataFolder() + u'/' + leagues.front());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ConvertTestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -98,7 +99,7 @@ TEST_F(Import, RefusesFilesLargerThanTheFormatHolds) {
 }
 
 TEST_F(Import, RefusesADeviceOrAFifoUnread) {
-    ExpectNonRegularFilesRefused(QStringLiteral("serie.lge"), program);
+    ExpectNonRegularFilesRefused(QStringLiteral("serie.lge"));
 }
 
 TEST_F(Import, RejectsAnotherVersionWithoutDialog) {
@@ -119,14 +120,59 @@ TEST_F(Import, NamesTheFirstMissingTeamFile) {
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
-TEST_F(Import, KeepsTheGamesBeforeUnknownFlags) {
+TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     WriteTeams(2);
-    ImportLeague(
-        League(2, "2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n2\r\n0\r\n"));
-    EXPECT_EQ(answers_.log.last(), created);
-    const QStringList facts = HeldFacts(data(), Imported());
-    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")))
-        << facts.join(u'\n').toStdString();
+    struct Case {
+        QByteArray body;
+        int games, results;
+    };
+    const Case cases[] = {
+        // Two matchdays, flags 2 0 in the second: its one game is lost, the
+        // games before it stay.
+        {"2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n2\r\n0\r\n", 1, 0},
+        // Three matchdays, flags 1 1 in the first: all three are lost.
+        {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 3, 0},
+        // A game played by team 0.
+        {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
+         "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
+         1, 1},
+    };
+    for (const Case& c : cases) {
+        answers_.log.clear();
+        ImportLeague(League(2, c.body));
+        EXPECT_EQ(answers_.log,
+                  QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results)}));
+        const QStringList facts = HeldFacts(data(), Imported());
+        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c == &cases[0])
+            << facts.join(u'\n').toStdString();
+        QFile::remove(Imported());
+    }
+}
+
+TEST_F(Import, UpdatesAnOlderCopyOfTheSameLeagueWithoutAsking) {
+    WriteTeams(2);
+    ImportLeague(League(2, played));
+    QFile league(Imported());
+    ASSERT_TRUE(league.open(QIODevice::ReadWrite) &&
+                league.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                   QFileDevice::FileModificationTime));
+    league.close();
+    WriteForeign(QStringLiteral("t1.tea"), TeamFile("Team One", {Player("Goalie", "GOALIE")}));
+    answers_.log.clear();
+    ImportLeague(League(2, played));
+    EXPECT_EQ(answers_.log, QStringList({dialog, created}));
+    EXPECT_EQ(HeldFacts(data(), Imported()).value(3), QStringLiteral("Team One"));
+    EXPECT_EQ(QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("serie.chp")});
+}
+
+TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
+    WriteTeams(2);
+    const QString held = WriteSmallLeague(QStringLiteral("serie"));
+    WriteForeign(QStringLiteral("serie.lge"), League(2, played));
+    ExpectAnotherLeagueReplacedOnlyOnYes(
+        Foreign(), held, QStringLiteral("2019/2020 - Testland - Test League"),
+        QStringLiteral("2001/2002 - Italia - Serie A"), QStringLiteral("Italia|Serie A|2001/2002"));
 }
 
 TEST_F(Import, RejectsValuesALeagueCannotHold) {

@@ -79,7 +79,7 @@ TEST_F(Import, RefusesAFileLargerThanTheFormatHolds) {
 }
 
 TEST_F(Import, RefusesADeviceOrAFifoUnread) {
-    ExpectNonRegularFilesRefused(QStringLiteral("cup.l98"), program);
+    ExpectNonRegularFilesRefused(QStringLiteral("cup.l98"));
 }
 
 TEST_F(Import, CreatesNothingWhenTheUserCancels) {
@@ -112,11 +112,24 @@ TEST_F(Import, RefusesAFileWhereATeamDoesNotPlayOnceInAMatchday) {
     ImportText(QStringLiteral("fault"),
                ForeignFile(named + "Teams=8\nRounds=3\n", 8,
                            Round(1, 8, "GA1=1\nGB1=0\n") + fault + Round(3, 8)));
-    // One box with the cause, before any question; no league.
-    EXPECT_EQ(answers_.log, QStringList{ImportError(QStringLiteral(
-                                "An error occurred while building the calendar: Day 2"
-                                "\nThe team 3 plays 2 times.\nThe team 7 plays no game."))});
+    // One box with the cause, naming the file, before any question; no league.
+    EXPECT_EQ(answers_.log,
+              QStringList{ImportError(
+                  QStringLiteral("The calendar of the file %1 cannot be built:\n"
+                                 "An error occurred while building the calendar: Day 2"
+                                 "\nThe team 3 plays 2 times.\nThe team 7 plays no game.")
+                      .arg(folder_.filePath(QStringLiteral("fault.l98"))))});
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+}
+
+TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
+    const QString held = WriteSmallLeague(QStringLiteral("cup"));
+    const QString foreign = WriteForeign(
+        QStringLiteral("cup.l98"),
+        ForeignFile("Title=x\nName=Spain Primera 2015/2016\nTeams=2\nRounds=1\n", 2, Round(1, 2)));
+    ExpectAnotherLeagueReplacedOnlyOnYes(
+        foreign, held, QStringLiteral("2019/2020 - Testland - Test League"),
+        QStringLiteral("2015/2016 - Spain - Primera"), QStringLiteral("Spain|Primera|2015/2016"));
 }
 
 TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {

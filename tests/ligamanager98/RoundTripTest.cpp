@@ -69,7 +69,9 @@ TEST_F(RoundTrip, ACutFileIsRefusedForItsCalendarAndChangesNoLeague) {
         for (const auto& [percent, boxes] : ImportEachCut(file, file, held)) {
             EXPECT_EQ(boxes.size(), 1) << percent << "\n" << boxes.join(u'\n').toStdString();
             EXPECT_TRUE(boxes.value(0).startsWith(
-                ImportError(QStringLiteral("An error occurred while building the calendar: Day "))))
+                ImportError(QStringLiteral("The calendar of the file %1 cannot be built:\n"
+                                           "An error occurred while building the calendar: Day ")
+                                .arg(file))))
                 << percent << "\n"
                 << boxes.value(0).toStdString();
         }

@@ -35,12 +35,12 @@ TEST(NameProposal, SplitsCountryLeagueAndSeason) {
         plugin::TLeagueNameValues proposal;
     };
     const Case cases[] = {
-        {"Italia Serie A 2001/2002", {2001, 2002, "Italia", "Serie A"}},
-        {"Serie A", {0, 0, "Serie", ""}},
-        {"Bundesliga", {0, 0, "", ""}},
-        {" Bundesliga 2001/2002", {0, 0, "", ""}},
-        {"Italia Serie A 20x1/2002", {0, 0, "Italia", "Serie A"}},
-        {"Italia Serie A 2001/x002", {0, 0, "Italia", "Serie A"}},
+        {"Italia Serie A 2001/2002", {"Italia", "Serie A", 2001, 2002}},
+        {"Serie A", {"Serie", "", 0, 0}},
+        {"Bundesliga", {"", "", 0, 0}},
+        {" Bundesliga 2001/2002", {"", "", 0, 0}},
+        {"Italia Serie A 20x1/2002", {"Italia", "Serie A", 0, 0}},
+        {"Italia Serie A 2001/x002", {"Italia", "Serie A", 0, 0}},
     };
     for (const Case& c : cases) {
         const plugin::TLeagueNameValues proposal = ProposeLeagueName(QString::fromLatin1(c.name));

@@ -54,14 +54,14 @@ TEST_F(LeagueNameDialog, EnablesCreateOnlyForValidYearsAndNames) {
 }
 
 TEST_F(LeagueNameDialog, StartsDisabledOnAProposalWithoutYears) {
-    form_.LoadValues({0, 0, "Italia", "Serie A"});
+    form_.LoadValues({"Italia", "Serie A", 0, 0});
     EXPECT_EQ(Edit("EditYearBegin")->text(), QStringLiteral("0"));
     EXPECT_EQ(Edit("EditYearEnd")->text(), QStringLiteral("0"));
     EXPECT_FALSE(OkEnabled());
 }
 
 TEST_F(LeagueNameDialog, AnswersWhatTheUserConfirmed) {
-    plugin::TLeagueNameValues values{2001, 2002, "Italia", "Serie A"};
+    plugin::TLeagueNameValues values{"Italia", "Serie A", 2001, 2002};
     QTimer::singleShot(0, [] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);

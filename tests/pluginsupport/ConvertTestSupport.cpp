@@ -8,6 +8,7 @@
 #include "SeasonReader.h"
 
 #include "CodePage.h"
+#include "ModalTimeLimit.h"
 #include "NonRegularFiles.h"
 #include "ProgramFolder.h"
 #include "TestApplication.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -55,6 +57,27 @@ QString NotAFileOf(const QString& file, const QString& program) {
 QString EndsEarly(const QString& file) {
     return QStringLiteral("The file %1 ends before the data it announces: it is damaged.")
         .arg(file);
+}
+
+QString NotRegular(const QString& file) {
+    return QStringLiteral("The file %1 is not a regular file but a device, a pipe, a socket or a "
+                          "folder: it is not read.")
+        .arg(file);
+}
+
+QString CreatedWithSkipped(const QString& file, int games, int results) {
+    QString box = QStringLiteral("League successfully created");
+    if (games > 0)
+        box +=
+            QStringLiteral("\nGames of the file %1 that could not be read and were left out: %2.")
+                .arg(file)
+                .arg(games);
+    if (results > 0)
+        box +=
+            QStringLiteral("\nResults of the file %1 that could not be read and were left out: %2.")
+                .arg(file)
+                .arg(results);
+    return box;
 }
 
 QString NotOlder(const QString& league, const QString& file) {
@@ -154,7 +177,7 @@ QString ConvertTest::WriteFullSeason(const QString& name) {
     return file;
 }
 
-void ConvertTest::ExpectNonRegularFilesRefused(const QString& name, const QString& program) {
+void ConvertTest::ExpectNonRegularFilesRefused(const QString& name) {
     const QByteArray fileName = name.toUtf8();
     const auto import = [&](const QString& path) {
         answers_.log.clear();
@@ -162,12 +185,75 @@ void ConvertTest::ExpectNonRegularFilesRefused(const QString& name, const QStrin
             convert_->ImportFile(path, QDateTime::currentDateTime(), DataFolderText());
         // A converter that asks for the league's name first asks it here too.
         EXPECT_EQ(answers_.log.filter(QStringLiteral("dialog ")).size() + 1, answers_.log.size());
-        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-                  ImportError(NotAFileOf(path, program)));
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), ImportError(NotRegular(path)));
+        // Chosen in the host's open dialog, it is named as what it is too.
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), DataFolderText(), platform::toAnsi(path));
+        EXPECT_EQ(answers_.log, QStringList{ImportError(NotRegular(path))});
         EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << path.toStdString();
         return imported;
     };
     testsupport::expectEachRefusesNonRegularFiles({{fileName.constData(), import}});
+}
+
+namespace {
+
+// Every file under `folder` with its bytes, by its path inside it.
+std::map<QString, QByteArray> folderContents(const QString& folder) {
+    std::map<QString, QByteArray> contents;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        contents[QDir(folder).relativeFilePath(path)] = testsupport::readFile(path);
+    }
+    return contents;
+}
+
+} // namespace
+
+void ConvertTest::ExpectAnotherLeagueReplacedOnlyOnYes(const QString& foreign, const QString& held,
+                                                       const QString& heldLeague,
+                                                       const QString& incomingLeague,
+                                                       const QString& title) {
+    const ModalTimeLimit limit(30);
+    {
+        QFile league(held);
+        ASSERT_TRUE(league.open(QIODevice::ReadWrite) &&
+                    league.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                       QFileDevice::FileModificationTime));
+    }
+    const QString question =
+        QStringLiteral("The file %1 on this computer holds the league %2; the one to install "
+                       "holds %3.\nDo you want to replace it?")
+            .arg(QFileInfo(held).fileName(), heldLeague, incomingLeague);
+    const std::map<QString, QByteArray> before = folderContents(DataFolder());
+    const auto import = [&](bool yes) {
+        answers_.log.clear();
+        answers_.answerYes = yes;
+        convert_->ImportFolder(std::string(), DataFolderText(), platform::toAnsi(foreign));
+        answers_.answerYes = false;
+    };
+
+    import(false);
+    EXPECT_EQ(answers_.log.filter(QStringLiteral("dialog ")).size() + 1, answers_.log.size());
+    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), question);
+    EXPECT_TRUE(folderContents(DataFolder()) == before) << "answered No";
+
+    import(true);
+    EXPECT_EQ(answers_.log.filter(question).size(), 1) << answers_.log.join(u'\n').toStdString();
+    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+              QStringLiteral("League successfully created"));
+    std::map<QString, QByteArray> after = folderContents(DataFolder());
+    const QString name = QFileInfo(held).fileName();
+    const QString kept = QStringLiteral("Replaced leagues/") + name;
+    ASSERT_TRUE(after.count(kept)) << "no copy kept";
+    EXPECT_TRUE(after[kept] == before.at(name)) << "the copy kept differs";
+    after.erase(kept);
+    after.erase(name);
+    std::map<QString, QByteArray> others = before;
+    others.erase(name);
+    EXPECT_TRUE(after == others) << "other files changed or left behind";
+    EXPECT_EQ(HeldFacts(data(), held).value(0), title);
 }
 
 QString ExportedBox(const QString& file) {

@@ -61,10 +61,22 @@ protected:
     std::map<int, QStringList> ImportEachCut(const QString& chosen, const QString& cut,
                                              const QString& held = {});
     // Imports a link to /dev/zero and a FIFO named `name` (see
-    // NonRegularFiles): each must end with the one box naming it as no file
-    // of `program` (after the converter's dialog, if it asks first), unread
-    // and without waiting, the data folder left empty.
-    void ExpectNonRegularFilesRefused(const QString& name, const QString& program);
+    // NonRegularFiles), given to the converter and chosen in the host: each
+    // must end with the one box naming it as not a regular file (after the
+    // converter's dialog, if it asks first), unread and without waiting, the
+    // data folder left empty.
+    void ExpectNonRegularFilesRefused(const QString& name);
+
+    // Imports `foreign`, a file of another league than `held`, the data
+    // folder's league of its base name (made older than the file), answering
+    // the question that names both ("Season - Country - League") first No,
+    // then Yes. No must leave the data folder byte-identical, with nothing
+    // new and no box after the question; Yes must keep `held` byte-identical
+    // in "Replaced leagues" and put the file's league, `title` as HeldFacts
+    // gives it, in its place, with no other file left behind.
+    void ExpectAnotherLeagueReplacedOnlyOnYes(const QString& foreign, const QString& held,
+                                              const QString& heldLeague,
+                                              const QString& incomingLeague, const QString& title);
 
     plugin::TDataInterface& data() { return convert_->data(); }
 
@@ -92,6 +104,10 @@ QString ImportError(const QString& cause);
 QString NotAFileOf(const QString& file, const QString& program);
 // The cause given for a file that ends before what its counts announce.
 QString EndsEarly(const QString& file);
+// The cause given for a file that is a device, a FIFO, a socket or a folder.
+QString NotRegular(const QString& file);
+// The box that ends an import that left games or results of `file` out.
+QString CreatedWithSkipped(const QString& file, int games, int results);
 // The cause given for a file whose league is as new as the file or newer.
 QString NotOlder(const QString& league, const QString& file);
 

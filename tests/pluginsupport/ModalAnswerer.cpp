@@ -48,7 +48,8 @@ ModalAnswerer::ModalAnswerer() {
                 ->click();
         } else if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
             log << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
-            box->done(ModalResult::OK);
+            const bool question = box->findChild<QPushButton*>(QStringLiteral("Button1"));
+            box->done(!question ? ModalResult::OK : answerYes ? ModalResult::Yes : ModalResult::No);
         }
     });
     timer_.start(5);

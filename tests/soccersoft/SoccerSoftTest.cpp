@@ -340,7 +340,9 @@ TEST_F(SoccerSoft, ImportMakesTheLeagueOfTheThreeRecords) {
     putText(s.calendar, GameEntry(calendar::HomeNames, 2, 1), "Nobody");
     putText(s.calendar, GameEntry(calendar::HomeGoals, 1, 2), "x");
     Import(s);
-    EXPECT_EQ(answers_.log, QStringList{created});
+    // Both named as left out of the league.
+    EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(
+                                folder_.filePath(QStringLiteral("season.chp")), 1, 1)});
     const QStringList facts = ImportedFacts();
     ASSERT_GE(facts.size(), 3);
     EXPECT_EQ(facts[0], QStringLiteral("France|Ligue|2003/2004"));
@@ -355,6 +357,43 @@ TEST_F(SoccerSoft, ImportMakesTheLeagueOfTheThreeRecords) {
     data().SetDataFile((DataFolder() + u'/' + Leagues().front()).toStdString(), league.handle);
     EXPECT_EQ(data().GetPenaltyPoint(league.handle, 2), -2);
     EXPECT_EQ(data().GetPenaltyPoint(league.handle, 1), 0);
+}
+
+TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) {
+    const QString chp = folder_.filePath(QStringLiteral("season.chp"));
+    const auto flipped = [](QByteArray Season::*record, qsizetype offset, char bit) {
+        Season s = SmallSeason();
+        (s.*record)[offset] = char((s.*record)[offset] ^ bit);
+        return s;
+    };
+    struct Case {
+        Season season;
+        QString box;
+    };
+    const Case cases[] = {
+        // "Alpha" becomes "Alpia" in game 1.1: no team of the league, and
+        // matchday 1 without it is not played.
+        {flipped(&Season::calendar, GameEntry(calendar::HomeNames, 1, 1) + 4, 0x01),
+         CreatedWithSkipped(chp, 1, 2)},
+        // One game a matchday, two days of two games held: game 2 of each.
+        {flipped(&Season::league, league::Games, 0x03), CreatedWithSkipped(chp, 2, 2)},
+        // One matchday of the two held.
+        {flipped(&Season::league, league::Days, 0x03), CreatedWithSkipped(chp, 2, 0)},
+        // Three matchdays, two held; three games a matchday, two held; five
+        // teams, four named.
+        {flipped(&Season::league, league::Days, 0x01),
+         ImportError(EndsEarly(folder_.filePath(QStringLiteral("season.dat"))))},
+        {flipped(&Season::league, league::Games, 0x01),
+         ImportError(EndsEarly(folder_.filePath(QStringLiteral("season.dat"))))},
+        {flipped(&Season::league, league::Teams, 0x01), ImportError(EndsEarly(chp))},
+    };
+    for (const Case& c : cases) {
+        Import(c.season);
+        EXPECT_EQ(answers_.log, QStringList{c.box});
+        EXPECT_EQ(Leagues().size(), c.box.startsWith(created) ? 1 : 0);
+        for (const QString& league : Leagues())
+            QFile::remove(DataFolder() + u'/' + league);
+    }
 }
 
 TEST_F(SoccerSoft, ImportLeavesTheMatchdaysToComeUnplayed) {
@@ -424,7 +463,7 @@ TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
 }
 
 TEST_F(SoccerSoft, RefusesADeviceOrAFifoUnread) {
-    ExpectNonRegularFilesRefused(QStringLiteral("season.chp"), QStringLiteral("$occer$oft"));
+    ExpectNonRegularFilesRefused(QStringLiteral("season.chp"));
     // A calendar or statistics record that is not a regular file, beside
     // whole other records, is named unread too.
     const Season season = SmallSeason();
@@ -444,8 +483,7 @@ TEST_F(SoccerSoft, RefusesADeviceOrAFifoUnread) {
             answers_.log.clear();
             convert_->ImportFolder(std::string(), DataFolderText(),
                                    (base + QStringLiteral("chp")).toStdString());
-            EXPECT_EQ(answers_.log,
-                      QStringList{ImportError(NotAFileOf(path, QStringLiteral("$occer$oft")))});
+            EXPECT_EQ(answers_.log, QStringList{ImportError(NotRegular(path))});
             EXPECT_TRUE(Leagues().isEmpty());
         }
         EXPECT_FALSE(outside.fifoOpened());

@@ -1,0 +1,106 @@
+// The league a foreign file becomes: a league of its name is updated only
+// when it is the same league, and another league there is replaced only at
+// the user's word, after a copy of it is kept.
+#include "Converter.h"
+
+#include "CodePage.h"
+#include "LangMgr.h"
+#include "MessageForm.h"
+#include "ReplacedLeagues.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace plugin {
+
+namespace {
+
+constexpr int notOlderText = 63522;
+constexpr int replaceOtherText = 57633;
+
+// A file name compared without letter case and accents, as the data
+// library folds the names of new league files.
+QString folded(const QString& name) {
+    QString plain;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c.toLower();
+    return plain;
+}
+
+// The league file a target name stands for: an existing one of the data
+// folder, else the name as it is.
+std::string leagueFileOf(const std::string& target) {
+    const QFileInfo wanted(platform::fromAnsi(target) + QStringLiteral(".chp"));
+    const QString key = folded(wanted.fileName());
+    for (const QFileInfo& file : QDir(wanted.absolutePath()).entryInfoList(QDir::Files))
+        if (folded(file.fileName()) == key)
+            return platform::toAnsi(file.absoluteFilePath());
+    return target;
+}
+
+QString describe(const leaguereplacement::TLeagueIdentity& league) {
+    return leaguereplacement::DescribeLeague(league.firstYear, league.secondYear,
+                                             platform::fromAnsi(league.country),
+                                             platform::fromAnsi(league.league));
+}
+
+} // namespace
+
+bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                                  const std::string& dataFolder,
+                                  const leaguereplacement::TLeagueIdentity& incoming,
+                                  TTargetLeague& target) {
+    const QString name = QFileInfo(foreignFileName).fileName();
+    const QString stem = name.contains(u'.') ? name.section(u'.', 0, -2) : name;
+    target.name = CompletedFolder(dataFolder) + platform::toAnsi(stem);
+    LeagueHandle& handle = target.league.handle;
+    data_.SetDataFile(leagueFileOf(target.name), handle);
+    if (!handle)
+        return true;
+    const QFileInfo existing(platform::fromAnsi(data_.GetLeagueFileName(handle)));
+    leaguereplacement::TLeagueIdentity held{data_.GetCountryName(handle),
+                                            data_.GetLeagueName(handle)};
+    data_.GetYear(handle, held.firstYear, held.secondYear);
+    // An update only replaces an older copy of the same league.
+    if (leaguereplacement::SameLeague(held, incoming))
+        return !existing.exists() || existing.lastModified() < foreignFileTime ||
+               Refuse(Text(notOlderText, {existing.filePath(), foreignFileName}));
+    // A file that does not name its whole league is shown by its own name.
+    const bool named = !incoming.country.empty() && !incoming.league.empty() &&
+                       incoming.firstYear != 0 && incoming.secondYear != 0;
+    const QString question = Text(
+        replaceOtherText, {existing.fileName(), describe(held), named ? describe(incoming) : name});
+    if (ShowMessageForm(langMgr_, question, mtConfirmation, MessageButton::Yes | MessageButton::No,
+                        0) != ModalResult::Yes)
+        return Cancel();
+    data_.FreeFile(handle);
+    handle = 0;
+    target.replaced = existing.absoluteFilePath();
+    return true;
+}
+
+bool TConverter::SaveTargetLeague(TTargetLeague& target) {
+    LeagueHandle& handle = target.league.handle;
+    const QString written = platform::fromAnsi(data_.GetLeagueFileName(handle));
+    if (!data_.SaveFile(handle))
+        return RefuseUnwritten(platform::toAnsi(written));
+    if (target.replaced.isEmpty() || QFileInfo(written) == QFileInfo(target.replaced))
+        return true;
+    // The new league was saved beside the one it replaces, under a name of
+    // the data library's choice; it takes the other's name once complete.
+    data_.FreeFile(handle);
+    handle = 0;
+    const QFileInfo replaced(target.replaced);
+    const bool installed = leaguereplacement::InstallFile(written, replaced.absolutePath(),
+                                                          replaced.fileName(), QDateTime())
+                               .refusal == leaguereplacement::Refusal::none;
+    QFile::remove(written);
+    if (countedLeague_ == written)
+        countedLeague_ = target.replaced;
+    return installed || RefuseUnwritten(platform::toAnsi(target.replaced));
+}
+
+} // namespace plugin
