@@ -142,7 +142,7 @@ void TFlagProc::SetFlag(const QString& country, const QString& file) {
 }
 
 QString TFlagProc::importFlagFile(const QString& country, const QString& path) {
-    const std::optional<QByteArray> bytes = platform::readRegularFile(path);
+    const std::optional<QByteArray> bytes = FlagFile::read(path);
     if (!bytes)
         return {};
     const auto data = FlagFile::parse(*bytes);
@@ -153,7 +153,7 @@ QString TFlagProc::importFlagFile(const QString& country, const QString& path) {
 }
 
 bool TFlagProc::ReadFlagFile(const QString& path) {
-    return ReadFlagFile(platform::readRegularFile(path).value_or(QByteArray()));
+    return ReadFlagFile(FlagFile::read(path).value_or(QByteArray()));
 }
 
 bool TFlagProc::ReadFlagFile(const QByteArray& bytes) {
