@@ -390,7 +390,8 @@ TEST_F(FlagProcTest, CountryListIsSortedAndNotCleared) {
 }
 
 // A flag file larger than the header and the largest strip is refused
-// unread, by each reader of flag files: no flag, no copy, no change.
+// unread, by each reader of flag files: no flag, no copy, no change; so is a
+// country list past a few megabytes.
 TEST_F(FlagProcTest, AFileLargerThanAnyFlagFileIsRefusedUnread) {
     auto proc = open();
     TFlagFileData data;
@@ -405,6 +406,12 @@ TEST_F(FlagProcTest, AFileLargerThanAnyFlagFileIsRefusedUnread) {
          [&](const QString& path) {
              proc->SetFlag(QStringLiteral("Italie"), path);
              return !proc->FileOfCountry(QStringLiteral("Italie")).isEmpty();
+         }},
+        // The host's country list, some kilobytes.
+        {"countries.txt", 4 * 1024 * 1024, "France\n",
+         [&](const QString& path) {
+             proc->ReadCountryList(path);
+             return proc->GetCountryListCount() > 0;
          }},
     });
     // The flags folder's own file, past the limit, is neither read nor changed.

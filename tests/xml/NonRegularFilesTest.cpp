@@ -48,11 +48,14 @@ TEST(NonRegularFiles, AreRefusedByTheReadersOfLeaguesXmlAndCountries) {
     });
 }
 
-// A league XML document or a leagues up/down file larger than any of its kind
-// is refused unread, the document with a reason naming it.
+// A league XML document, a country dictionary or a leagues up/down file
+// larger than any of its kind is refused unread, the document with a reason
+// naming it.
 TEST(FilesPastTheirLimit, AreRefusedByTheReadersOfLeagueXml) {
     // The up/down file lists a few leagues: some kilobytes, a few megabytes at most.
     constexpr qint64 upDownFileLimit = 4 * 1024 * 1024;
+    // A country dictionary pairs a few hundred names.
+    constexpr qint64 countryDictionaryLimit = 4 * 1024 * 1024;
     // The document is validated against the DTD of the program folder.
     platform::setProgramFolder(testsupport::programDir());
     testsupport::expectEachRefusesFilesPastItsLimit({
@@ -63,6 +66,14 @@ TEST(FilesPastTheirLimit, AreRefusedByTheReadersOfLeagueXml) {
              const auto error = document.load(path, "Soccer", QStringLiteral("soccer.dtd"));
              EXPECT_TRUE(!error || QString::fromStdString(error->reason).contains(path));
              return !error;
+         }},
+        {"countries.txt", countryDictionaryLimit, "France\nFrancia\n",
+         [](const QString& path) {
+             TDicCountry countries;
+             countries.LoadFromFile(path, true);
+             QString translation;
+             countries.Translate(QStringLiteral("France"), translation);
+             return translation == QStringLiteral("Francia");
          }},
         {"updown.xml", upDownFileLimit,
          "<leaguesupdown><country name=\"Espagne\"><league name=\"Liga\">"
