@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureFileLimit.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,6 +14,9 @@ namespace BlazonFile {
 
 constexpr int slotCount = 22;
 constexpr int headerSize = slotCount * 4 + slotCount;
+// The largest file: the header and a picture of the largest a picture file
+// may be in every slot. A file stating more is refused unread.
+constexpr qint64 sizeLimit = headerSize + qint64{slotCount} * picture::pictureFileLimit;
 
 struct Content {
     std::array<int32_t, slotCount> sizes{};

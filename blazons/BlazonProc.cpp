@@ -34,7 +34,7 @@ bool TBlazonProc::ReadFile(QString* error) {
         return true;
     platform::ReadFailure failure;
     const std::optional<QByteArray> bytes =
-        platform::readRegularFile(fileName_, platform::noReadLimit, &failure);
+        platform::readRegularFile(fileName_, BlazonFile::sizeLimit, &failure);
     if (!bytes) {
         if (error)
             *error = failure.message;

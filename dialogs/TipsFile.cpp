@@ -21,7 +21,7 @@ QString decode(const QByteArray& bytes) {
 } // namespace
 
 QStringList readTipsFile(const QString& path) {
-    const std::optional<QByteArray> bytes = platform::readRegularFile(path);
+    const std::optional<QByteArray> bytes = platform::readRegularFile(path, tipsFileLimit);
     if (!bytes)
         return {};
     return splitLines(decode(*bytes));

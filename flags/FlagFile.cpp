@@ -1,5 +1,7 @@
 #include "FlagFile.h"
 
+#include "RegularFile.h"
+
 namespace FlagFile {
 namespace {
 
@@ -93,6 +95,10 @@ QByteArray serialize(const TFlagFileData& data) {
     bytes.append(static_cast<char>(data.gif ? gifFormat : 0));
     bytes.append(data.picture);
     return bytes;
+}
+
+std::optional<QByteArray> read(const QString& path) {
+    return platform::readRegularFile(path, sizeLimit);
 }
 
 } // namespace FlagFile

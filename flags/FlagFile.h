@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PictureFileLimit.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <QByteArray>
@@ -25,6 +28,16 @@ namespace FlagFile {
 constexpr uint8_t kind = 1;
 constexpr int maximumFrames = 255;
 constexpr int transparencyOffset = 86;
+// The fields before the picture, in version 1, the longer.
+constexpr int headerSize = 92;
+// The largest file: the header and the largest strip, as a BMP stream or as
+// a GIF of the largest picture file.
+constexpr qint64 sizeLimit = headerSize + std::max(picture::bmpStreamLimit(picture::flagStripLimit),
+                                                   picture::pictureFileLimit);
+
+// The bytes of the flag file `path`; nothing when it is not a regular file,
+// or states more than sizeLimit (then unread).
+std::optional<QByteArray> read(const QString& path);
 
 // Refuses truncated files, other kinds and versions, and a frame count of 0,
 // with the reason in `error`.

@@ -22,6 +22,9 @@ const QString folderSection = QStringLiteral("Folder");
 const QString folderValue = QStringLiteral("Flags");
 // Frames are handed out under this name in the private temporary folder.
 const QString frameFile = QStringLiteral("bitmap.bmp");
+// The host's country list names a few hundred countries: some kilobytes. One
+// stating more than a few megabytes is refused unread.
+constexpr qint64 countryListLimit = 4 * 1024 * 1024;
 
 QString withSlash(QString folder) {
     if (!folder.endsWith(QLatin1Char('/')))
@@ -142,7 +145,7 @@ void TFlagProc::SetFlag(const QString& country, const QString& file) {
 }
 
 QString TFlagProc::importFlagFile(const QString& country, const QString& path) {
-    const std::optional<QByteArray> bytes = platform::readRegularFile(path);
+    const std::optional<QByteArray> bytes = FlagFile::read(path);
     if (!bytes)
         return {};
     const auto data = FlagFile::parse(*bytes);
@@ -153,7 +156,7 @@ QString TFlagProc::importFlagFile(const QString& country, const QString& path) {
 }
 
 bool TFlagProc::ReadFlagFile(const QString& path) {
-    return ReadFlagFile(platform::readRegularFile(path).value_or(QByteArray()));
+    return ReadFlagFile(FlagFile::read(path).value_or(QByteArray()));
 }
 
 bool TFlagProc::ReadFlagFile(const QByteArray& bytes) {
@@ -229,7 +232,7 @@ TFlagProc::Frame TFlagProc::WriteFrame(int n) const {
 
 void TFlagProc::ReadCountryList(const QString& fileName) {
     QFile file;
-    if (!platform::openRegularFile(file, fileName))
+    if (!platform::openRegularFile(file, fileName) || file.size() > countryListLimit)
         return;
     while (!file.atEnd()) {
         QByteArray line = file.readLine();

@@ -8,7 +8,6 @@
 #include "FrameStrip.h"
 #include "GifImport.h"
 #include "GifWriter.h"
-#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -127,7 +126,7 @@ void TFlagProc::ModifyTransparentFlag(const QString& country, int value) {
     const QString path = folder_ + FileOfCountry(country);
     if (FileOfCountry(country).isEmpty())
         return;
-    QByteArray bytes = platform::readRegularFile(path).value_or(QByteArray());
+    QByteArray bytes = FlagFile::read(path).value_or(QByteArray());
     if (!ReadFlagFile(bytes))
         return;
     bytes[FlagFile::transparencyOffset] = static_cast<char>(value == 1 ? 1 : 0);

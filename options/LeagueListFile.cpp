@@ -1,6 +1,7 @@
 #include "LeagueListFile.h"
 
 #include "CodePage.h"
+#include "IniFile.h"
 #include "RegularFile.h"
 
 namespace {
@@ -10,7 +11,8 @@ const QString leaguesSection = QStringLiteral("[Leagues]");
 // Lines are taken as they stand: nothing is trimmed, a line before any
 // section line belongs to none, and only the first "=" splits key and value.
 std::optional<std::vector<TLeagueListFile::Pair>> TLeagueListFile::Read(const QString& fileName) {
-    const std::optional<QByteArray> bytes = platform::readRegularFile(fileName);
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(fileName, platform::IniFile::sizeLimit);
     if (!bytes)
         return std::nullopt;
     std::vector<Record> records;

@@ -93,8 +93,9 @@ void IniFile::load() const {
         parse({});
         return;
     }
-    // A device or a FIFO is no INI file: unreadable, and so never replaced.
-    const std::optional<QByteArray> bytes = readRegularFile(path_);
+    // A device, a FIFO or a file past the limit is no INI file: unreadable,
+    // and so never replaced.
+    const std::optional<QByteArray> bytes = readRegularFile(path_, sizeLimit);
     if (!bytes) {
         unreadable_ = true;
         parse({});

@@ -33,10 +33,13 @@ public:
 
     const QString& path() const { return path_; }
     bool exists() const;
-    // False when the file exists but could not be read, or is no regular file
-    // (a device, FIFO or folder, never waited on); it is then taken as
-    // empty and never written over.
+    // False when the file exists but could not be read, is no regular file
+    // (a device, FIFO or folder, never waited on) or is larger than
+    // sizeLimit; it is then taken as empty and never written over.
     bool readable() const;
+    // Settings and short lists take a few kilobytes: a file stating more
+    // than a few megabytes is refused unread.
+    static constexpr qint64 sizeLimit = 4 * 1024 * 1024;
 
     QStringList sections() const;
     QStringList keys(const QString& section) const;

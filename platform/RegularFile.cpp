@@ -33,27 +33,29 @@ QString tooLargeMessage(const QString& path, qint64 limit) {
 }
 
 // A descriptor open for reading on the regular file `path`, or -1, with its
-// size as stated in `size`. The status is read before the open, so that no
-// device is opened, and again after, for a path changed meanwhile.
+// size as stated in `size`. The path is first taken as a location only
+// (O_PATH: no device's driver is called, no FIFO is opened), its status read
+// from that descriptor, and only a regular file is then opened for reading,
+// through the descriptor (its link in /proc), so that the file opened is the
+// very file whose status was read, whatever the path names meanwhile.
 int openRegular(const QString& path, qint64& size, ReadFailure* failure) {
-    const QByteArray name = QFile::encodeName(path);
+    const int located = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    if (located < 0) {
+        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, errno));
+        return -1;
+    }
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, errno));
-        return -1;
-    }
-    if (!S_ISREG(status.st_mode)) {
+    if (::fstat(located, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(located);
         fail(failure, ReadRefusal::NotRegular, notRegularMessage(path));
         return -1;
     }
-    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(located);
+    const int file = ::open(link.constData(), O_RDONLY | O_CLOEXEC);
+    const int error = errno;
+    ::close(located);
     if (file < 0) {
-        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, errno));
-        return -1;
-    }
-    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(file);
-        fail(failure, ReadRefusal::NotRegular, notRegularMessage(path));
+        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, error));
         return -1;
     }
     size = status.st_size;
@@ -63,8 +65,9 @@ int openRegular(const QString& path, qint64& size, ReadFailure* failure) {
 // The rest of the open regular file `path`, which states `stated` bytes.
 std::optional<QByteArray> readOpen(int file, const QString& path, qint64 stated, qint64 limit,
                                    ReadFailure* failure) {
-    // A file stating more than the limit is refused unread; a device states
-    // 0, so the bytes read are counted all the same.
+    // A file stating more than the limit is refused unread; a file may hold
+    // more than it states (a /proc file states 0, a file grows), so the bytes
+    // read are counted all the same.
     if (stated > limit) {
         fail(failure, ReadRefusal::TooLarge, tooLargeMessage(path, limit));
         return std::nullopt;
@@ -124,6 +127,14 @@ QByteArray readAtMost(int fd, qint64 largest, int* error) {
             break;
     }
     return bytes;
+}
+
+int openRegularDescriptor(const QString& path, ReadFailure* failure) {
+    qint64 size = 0;
+    const int descriptor = openRegular(path, size, failure);
+    if (descriptor >= 0)
+        fail(failure, ReadRefusal::None, {});
+    return descriptor;
 }
 
 bool openRegularFile(QFile& file, const QString& path, ReadFailure* failure) {

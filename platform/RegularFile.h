@@ -12,9 +12,11 @@ namespace platform {
 // The one gate for files read as outside input (leagues, XML documents, INI
 // files, pictures, foreign files, archives): only a path that resolves to a
 // regular file is read. A device, FIFO, socket or folder is refused from its
-// status, before it is opened, and the open itself never waits on a FIFO. A
-// device such as /dev/zero states a size of 0 and never ends: what a reader
-// takes is bounded by the bytes it actually read.
+// status and never opened for reading, nor waited on, even when the path is
+// renamed to one meanwhile: the path is first taken as a location only, which
+// calls no device's driver, and only the regular file found there is opened.
+// A file such as /proc/self/status states a size of 0 and is longer: what a
+// reader takes is bounded by the bytes it actually read.
 
 // Why a file was not read.
 enum class ReadRefusal {
@@ -41,6 +43,11 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit = no
 // bytes: what is kept grows with what the reads give, whatever size the file
 // states. A read that fails ends it, its errno in `error` (0 otherwise).
 QByteArray readAtMost(int fd, qint64 largest, int* error = nullptr);
+
+// A descriptor open for reading on the regular file `path`, the caller's to
+// close; -1, with the reason in `failure`, for what readRegularFile refuses
+// before reading.
+int openRegularDescriptor(const QString& path, ReadFailure* failure = nullptr);
 
 // Opens `file` on `path` for reading, for readers that take a file by lines
 // or as a stream; false, with the reason in `failure`, for what

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <fcntl.h>
-#include <QFile>
 #include <QIODevice>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zipentry {
@@ -16,33 +13,15 @@ namespace {
 
 constexpr std::size_t blockSize = 64 * 1024;
 
-// A descriptor open for reading on the regular file `path`, or -1. Its
-// status is read before the open, so that no device is opened, and on the
-// descriptor, so that the file checked is the file read.
-int openRegularDescriptor(const QString& path, bool& notRegular) {
-    notRegular = !platform::isRegularFile(path);
-    if (notRegular)
-        return -1;
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0)
-        return -1;
-    struct stat status {};
-    notRegular = ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode);
-    if (notRegular) {
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
-
 } // namespace
 
 Archive openRegularArchive(const QString& path, bool* notRegular) {
-    bool refused = false;
-    const int descriptor = openRegularDescriptor(path, refused);
+    // A missing path counts as not regular too, as its status tells.
+    platform::ReadFailure failure;
+    const bool regular = platform::isRegularFile(path);
+    const int descriptor = regular ? platform::openRegularDescriptor(path, &failure) : -1;
     if (notRegular)
-        *notRegular = refused;
+        *notRegular = !regular || failure.refusal == platform::ReadRefusal::NotRegular;
     int error = 0;
     // libzip takes the descriptor only when it opens the archive.
     zip_t* archive = descriptor < 0 ? nullptr : zip_fdopen(descriptor, ZIP_RDONLY, &error);

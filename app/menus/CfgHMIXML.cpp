@@ -17,6 +17,9 @@ namespace {
 // Definition files are read without reaching the network and without
 // expanding entities or loading outside DTDs.
 constexpr int parseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// A menu or toolbar definition takes some ten kilobytes: one stating more
+// than a few megabytes is refused unread.
+constexpr qint64 definitionLimit = 4 * 1024 * 1024;
 
 const xmlChar* xml(const char* text) {
     return reinterpret_cast<const xmlChar*>(text);
@@ -41,7 +44,8 @@ void TCfgHMIXML::LoadFile(const std::string& fileName, const std::string& xpath)
     if (document_)
         xmlFreeDoc(document_);
     // A definition that is a device or a FIFO is no document.
-    const std::optional<QByteArray> bytes = platform::readRegularFile(platform::fromAnsi(fileName));
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(platform::fromAnsi(fileName), definitionLimit);
     document_ = bytes ? xmlReadMemory(bytes->constData(), int(bytes->size()), fileName.c_str(),
                                       nullptr, parseOptions)
                       : nullptr;

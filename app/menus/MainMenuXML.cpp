@@ -1,6 +1,7 @@
 #include "MainMenuXML.h"
 
 #include "CodePage.h"
+#include "PictureFileLimit.h"
 #include "RegularFile.h"
 
 namespace {
@@ -78,8 +79,8 @@ void TMainMenuXML::LoadIcon(std::int32_t id, const XmlNode* node) {
         }
         if (file.empty())
             continue;
-        const std::optional<QByteArray> picture =
-            platform::readRegularFile(platform::fromAnsi(ResolvePath(file)));
+        const std::optional<QByteArray> picture = platform::readRegularFile(
+            platform::fromAnsi(ResolvePath(file)), picture::pictureFileLimit);
         menu_.SetItemBitmap(id, picture ? QImage::fromData(*picture) : QImage());
     }
 }

@@ -7,6 +7,10 @@
 
 namespace {
 
+// A country dictionary pairs a few hundred names: some kilobytes. One
+// stating more than a few megabytes is refused unread.
+constexpr qint64 dictionaryLimit = 4 * 1024 * 1024;
+
 QByteArray readLine(QFile& file) {
     QByteArray line = file.readLine();
     while (line.endsWith('\n') || line.endsWith('\r'))
@@ -28,7 +32,7 @@ void TDicCountry::LoadFromFile(const QString& fileName, bool utf8) {
     names_.clear();
     translations_.clear();
     QFile file;
-    if (!platform::openRegularFile(file, fileName))
+    if (!platform::openRegularFile(file, fileName) || file.size() > dictionaryLimit)
         return;
     while (!file.atEnd()) {
         const QByteArray name = readLine(file);

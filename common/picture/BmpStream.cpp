@@ -16,8 +16,6 @@ constexpr int coreHeaderSize = 12;
 constexpr int infoHeaderSize = 40;
 // Compressions whose rows are stored whole: none, bit fields, alpha bit fields.
 constexpr quint32 uncompressed[] = {0, 3, 6};
-// Colour tables and the largest info header, on top of the pixels.
-constexpr qint64 headerAllowance = 2048;
 
 quint32 readUint(const QByteArray& bytes, int offset, int length) {
     quint32 value = 0;
@@ -103,9 +101,8 @@ std::optional<QImage> loadBmpFile(const QString& path, const PictureLimit& limit
 }
 
 std::optional<QImage> loadBmpFile(QFile& file, const PictureLimit& limit) {
-    // No picture within the limit takes more than 32 bits a pixel.
     const std::optional<QByteArray> bytes =
-        platform::readOpenRegularFile(file, limit.pixels * 4 + headerAllowance);
+        platform::readOpenRegularFile(file, bmpStreamLimit(limit));
     if (!bytes)
         return std::nullopt;
     return decodeBmp(*bytes, limit);

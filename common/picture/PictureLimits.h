@@ -18,6 +18,13 @@ struct PictureLimit {
     bool admits(QSize size) const { return admits(size.width(), size.height()); }
 };
 
+// The largest BMP stream of a picture within `limit`: no picture takes more
+// than 32 bits a pixel, and colour tables and the largest info header add
+// less than 2 KB.
+constexpr qint64 bmpStreamLimit(const PictureLimit& limit) {
+    return limit.pixels * 4 + 2048;
+}
+
 // 16 Mi pixels take 64 MB as 32-bit pixels.
 inline constexpr qint64 pictureBudget = 16 * 1024 * 1024;
 

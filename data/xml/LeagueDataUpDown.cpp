@@ -13,6 +13,10 @@ namespace data {
 
 namespace {
 
+// The leagues up/down file names a few leagues per country: some kilobytes.
+// One stating more than a few megabytes is refused unread.
+constexpr qint64 upDownFileLimit = 4 * 1024 * 1024;
+
 struct DocumentFree {
     void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
 };
@@ -32,7 +36,7 @@ bool TLeagueDataUpDown::Load(const std::string& country, const std::string& leag
     beginXmlParserUse();
     // Nothing is fetched and no entity is expanded; the names are compared
     // here rather than put into a query, so any character in them is safe.
-    const std::optional<QByteArray> bytes = platform::readRegularFile(fileName_);
+    const std::optional<QByteArray> bytes = platform::readRegularFile(fileName_, upDownFileLimit);
     const std::unique_ptr<xmlDoc, DocumentFree> document(
         bytes ? xmlReadMemory(bytes->constData(), int(bytes->size()),
                               QFile::encodeName(fileName_).constData(), nullptr,

@@ -9,8 +9,8 @@
 #include <LeagueDataTemplate.h>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <RegularFile.h>
 
 namespace data {
 namespace {
@@ -40,18 +40,21 @@ const char* positionWord(std::uint8_t code) {
     return code >= 1 && code <= 4 ? xmlwords::Positions[code - 1] : xmlwords::Positions[0];
 }
 
+// A DTD or a style sheet: a few kilobytes shipped, a few megabytes at the
+// very most.
+constexpr qint64 copiedFileLimit = 4 * 1024 * 1024;
+
 // Copies a file the document names next to it; a file already there as the
-// source counts as copied.
+// source counts as copied. A source that is not a regular file within the
+// limit is not read, and counts as not copied.
 bool copyBeside(const QString& sourceFolder, const QString& outputFolder, const QString& name) {
     const QString source = QDir(sourceFolder).filePath(name);
     const QString target = QDir(outputFolder).filePath(name);
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath() &&
         QFileInfo::exists(target))
         return true;
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return platform::saveFileAtomically(target, file.readAll());
+    const std::optional<QByteArray> bytes = platform::readRegularFile(source, copiedFileLimit);
+    return bytes && platform::saveFileAtomically(target, *bytes);
 }
 
 } // namespace

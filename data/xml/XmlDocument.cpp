@@ -83,8 +83,7 @@ std::optional<XmlDocument::Error> XmlDocument::load(const QString& fileName, con
     }
     // Read here, so that a name is never taken for a URL.
     platform::ReadFailure failure;
-    const std::optional<QByteArray> read =
-        platform::readRegularFile(fileName, platform::noReadLimit, &failure);
+    const std::optional<QByteArray> read = platform::readRegularFile(fileName, sizeLimit, &failure);
     if (!read)
         return Error{0, failure.message.toStdString()};
     const QByteArray& bytes = *read;
@@ -211,8 +210,9 @@ std::string text(const xmlNode* node) {
     const std::string_view utf8(content ? reinterpret_cast<const char*>(content) : "");
     // ASCII is its own Windows-1252 text: most texts need no conversion.
     std::string converted =
-        platform::isAscii(utf8) ? std::string(utf8)
-              : platform::toAnsi(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+        platform::isAscii(utf8)
+            ? std::string(utf8)
+            : platform::toAnsi(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     xmlFree(content);
     return converted;
 }

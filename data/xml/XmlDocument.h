@@ -31,6 +31,12 @@ public:
     bool created() const { return parser_ != nullptr; }
     // Loads the file and validates it; an error says where and why not.
     std::optional<Error> load(const QString& fileName, const char* root, const QString& dtdName);
+
+    // The largest document read: a league at every limit of the league file
+    // (22 teams of 40 players, 44 matchdays, every event list full) takes
+    // about 10 MB as written here, and another writer may lay it out more
+    // loosely. A file stating more is refused unread.
+    static constexpr qint64 sizeLimit = 64 * 1024 * 1024;
     xmlNode* root() const;
 
 private:

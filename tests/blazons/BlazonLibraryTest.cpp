@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "FilesPastTheirLimit.h"
 #include "GifFixture.h"
 #include "NonRegularFiles.h"
 #include "QtPrinters.h"
@@ -259,7 +260,8 @@ TEST_F(BlazonLibraryTest, BitmapFileNamesKeepTheirCaseAndGifsAreConverted) {
     EXPECT_EQ(convert(folder.filePath("Bad.gif")).first, 0);
     QFile::copy(testsupport::fixturePath("picture/bomb.gif"), folder.filePath("Bomb.gif"));
     EXPECT_EQ(convert(folder.filePath("Bomb.gif")).first, 0);
-    folder.write("Large.gif", buildGif(1025, 1, {qRgb(9, 8, 7), qRgb(0, 0, 0)}, 1, {{0, 0, 1025, 1, 0}}));
+    folder.write("Large.gif",
+                 buildGif(1025, 1, {qRgb(9, 8, 7), qRgb(0, 0, 0)}, 1, {{0, 0, 1025, 1, 0}}));
     EXPECT_EQ(convert(folder.filePath("Large.gif")).first, 0);
     // A good picture in a 30 MB file: refused on its size alone.
     EXPECT_EQ(convert(writePaddedGif(folder.filePath("Padded.gif"), 30'000'000)).first, 0);
@@ -290,6 +292,20 @@ TEST_F(BlazonLibraryTest, FilesThatAreNotRegularAreRefusedUnread) {
              uint16_t ok = 9;
              call<void (*)(char**, uint16_t*)>("GetBitmapFileName")(&buffer, &ok);
              return ok != 0;
+         }},
+    });
+}
+
+// A blazon file larger than its header and 22 pictures of the largest
+// picture file a blazon may come from (25 MB each) is refused unread.
+TEST_F(BlazonLibraryTest, AFileLargerThanAnyBlazonFileIsRefusedUnread) {
+    constexpr qint64 largestPictureFile = 16 * 1024 * 1024 * 3 / 2 + 1024 * 1024;
+    testsupport::expectEachRefusesFilesPastItsLimit({
+        {"Liga.ecu", header + slotCount * largestPictureFile,
+         ecuBytes({{2, bmpOf(qRgb(255, 0, 0))}}),
+         [&](const QString& path) {
+             const auto [ok, handle] = open(QFileInfo(path).path() + QStringLiteral("/Liga.chp"));
+             return ok != 0 && present(handle, 2) != 0;
          }},
     });
 }

@@ -1,5 +1,6 @@
 #include "ClippedTexts.h"
 #include "DialogTest.h"
+#include "FilesPastTheirLimit.h"
 #include "NonRegularFiles.h"
 #include "TempFolder.h"
 #include "TipsFile.h"
@@ -159,6 +160,13 @@ TEST(ShippedTips, EveryLanguageHasTheSameTips) {
 TEST(TipsFile, ADeviceOrAFifoGivesNoTips) {
     testsupport::expectEachRefusesNonRegularFiles(
         {{"tips.txt", [](const QString& path) { return !readTipsFile(path).isEmpty(); }}});
+}
+
+// A tips file larger than any tips file gives no tips, unread.
+TEST(TipsFile, AFileLargerThanAnyTipsFileGivesNoTips) {
+    testsupport::expectEachRefusesFilesPastItsLimit(
+        {{"tips.txt", tipsFileLimit, "One tip.\nAnother.\n",
+          [](const QString& path) { return readTipsFile(path).size() == 2; }}});
 }
 
 // Every shipped tip, shown in its language, is whole in a box that keeps its

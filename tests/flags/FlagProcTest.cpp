@@ -1,5 +1,6 @@
 #include "FlagProc.h"
 #include "BmpStream.h"
+#include "FilesPastTheirLimit.h"
 #include "FlagFile.h"
 #include "FlagPreview.h"
 #include "GifFixture.h"
@@ -386,6 +387,45 @@ TEST_F(FlagProcTest, CountryListIsSortedAndNotCleared) {
     EXPECT_EQ(proc->GetCountryListItem(2), "Espagne");
     EXPECT_EQ(proc->GetCountryListItem(3), "France");
     EXPECT_EQ(proc->GetCountryListItem(4), "");
+}
+
+// A flag file larger than the header and the largest strip is refused
+// unread, by each reader of flag files: no flag, no copy, no change; so is a
+// country list past a few megabytes.
+TEST_F(FlagProcTest, AFileLargerThanAnyFlagFileIsRefusedUnread) {
+    auto proc = open();
+    TFlagFileData data;
+    data.picture = readFile(picture(QStringLiteral("strip.bmp"), 8, 4));
+    const QByteArray flag = FlagFile::serialize(data);
+    settings().writeString(QStringLiteral("Drapeaux"), QStringLiteral("Autriche"),
+                           QStringLiteral("Autriche.fgc"));
+    testsupport::expectEachRefusesFilesPastItsLimit({
+        {"flag.fgc", FlagFile::sizeLimit, flag,
+         [&](const QString& path) { return proc->ReadFlagFile(path); }},
+        {"mine.fgc", FlagFile::sizeLimit, flag,
+         [&](const QString& path) {
+             proc->SetFlag(QStringLiteral("Italie"), path);
+             return !proc->FileOfCountry(QStringLiteral("Italie")).isEmpty();
+         }},
+        // The host's country list, some kilobytes.
+        {"countries.txt", 4 * 1024 * 1024, "France\n",
+         [&](const QString& path) {
+             proc->ReadCountryList(path);
+             return proc->GetCountryListCount() > 0;
+         }},
+    });
+    // The flags folder's own file, past the limit, is neither read nor changed.
+    const QString own = flags() + "Autriche.fgc";
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QFile::resize(own, FlagFile::sizeLimit + 1));
+    const testsupport::ReadWatch watch(own);
+    auto reopened = open();
+    EXPECT_EQ(reopened->GetNumberAnimation(QStringLiteral("Autriche")), 0);
+    reopened->ModifyTransparentFlag(QStringLiteral("Autriche"), 1);
+    EXPECT_FALSE(watch.wasRead());
+    EXPECT_EQ(QFileInfo(own).size(), FlagFile::sizeLimit + 1);
 }
 
 // A picture, flag file or country list that is a device or a FIFO is

@@ -2,7 +2,10 @@
 #include "WindowFixture.h"
 
 #include "binding/PrmSoftware.h"
+#include "FilesPastTheirLimit.h"
+#include "NonRegularFiles.h"
 #include "TempFolder.h"
+#include "windows/framework/OutputFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -216,6 +219,105 @@ TEST_F(WindowOutput, TheDefinitionAndStyleSheetAreCopiedBesideTheDocumentOrNamed
         << page.toStdString();
     EXPECT_TRUE(page.contains("href=\"https://example.org/XML/teams.xsl\""));
     EXPECT_FALSE(QFileInfo::exists(target + "/teams.dtd"));
+}
+
+// A style sheet or a definition of the settings folders that is a device or
+// a FIFO refuses the save, naming it: it is never opened, and nothing is
+// written, neither the page nor a copy beside it.
+TEST_F(WindowOutput, AStyleSheetOrDefinitionThatIsNotARegularFileRefusesTheSave) {
+    TPrmSoftware& settings = *environment_->settings;
+    settings.SetSaveAsParam(1, 1, 2); // linked sheets, copied beside the page
+    settings.SetSaveAsParam(3, 2, 0);
+    settings.SetSaveAsParam(3, 4, 0);
+    const QString pages = folder_.path() + "/pages";
+    QDir().mkpath(pages);
+    // The other file of the save, as shipped, beside the one refused.
+    const auto besideIt = [](const QString& path, const char* name) {
+        QFile file(QFileInfo(path).absolutePath() + '/' + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<shipped/>");
+        return QFileInfo(path).absolutePath();
+    };
+    const auto refused = [&](const TFenetreMDI& window, const QString& path) {
+        EXPECT_EQ(window.OutputRefusal().reason, platform::ReadRefusal::NotRegular);
+        EXPECT_EQ(window.OutputRefusal().file, path);
+        EXPECT_TRUE(QDir(pages).isEmpty()) << path.toStdString();
+        return !window.OutputFailed();
+    };
+    const auto savedAsXml = [&](const QString& path, const char* other) {
+        const QString folder = besideIt(path, other);
+        settings.SetFolder(10, folder);
+        settings.SetFolder(11, folder);
+        auto window = Window();
+        window->SaveAsXML(pages + "/page.xml", 0);
+        return refused(*window, path);
+    };
+    testsupport::expectEachRefusesNonRegularFiles({
+        {"default.css",
+         [&](const QString& path) {
+             settings.SetFolder(5, besideIt(path, "3-1.css"));
+             auto window = Window();
+             EXPECT_TRUE(window->CanSaveAsHTML());
+             window->SaveAsHTML(pages + "/page.htm");
+             return refused(*window, path);
+         }},
+        {"teams.dtd", [&](const QString& path) { return savedAsXml(path, "teams.xsl"); }},
+        {"teams.xsl", [&](const QString& path) { return savedAsXml(path, "teams.dtd"); }},
+    });
+}
+
+// A page a composed export continues is read through the regular-file gate:
+// a device or a FIFO there is refused, named, and left as it is.
+TEST(OutputFile, APageToContinueThatIsNotARegularFileIsRefused) {
+    testsupport::expectEachRefusesNonRegularFiles({{"page.htm", [](const QString& path) {
+                                                        TOutputFile output;
+                                                        const bool continued = output.Append(path);
+                                                        EXPECT_EQ(output.Refused().file, path);
+                                                        EXPECT_FALSE(output.Close());
+                                                        return continued;
+                                                    }}});
+}
+
+// A style sheet or definition past a few megabytes, or a page to continue
+// past what any export writes, refuses the export unread, naming the file
+// and its limit.
+TEST_F(WindowOutput, AnOutsideFileLargerThanAnyOfItsKindRefusesTheExport) {
+    constexpr qint64 sheetLimit = 4 * 1024 * 1024;
+    constexpr qint64 pageLimit = 64 * 1024 * 1024;
+    TPrmSoftware& settings = *environment_->settings;
+    const QString pages = folder_.path() + "/pages";
+    QDir().mkpath(pages);
+    const auto tooLarge = [](const TOutputFile::Refusal& refusal, const QString& path,
+                             qint64 limit) {
+        if (refusal.reason == platform::ReadRefusal::None)
+            return;
+        EXPECT_EQ(refusal.reason, platform::ReadRefusal::TooLarge);
+        EXPECT_EQ(refusal.file, path);
+        EXPECT_EQ(refusal.limit, limit);
+    };
+    testsupport::expectEachRefusesFilesPastItsLimit({
+        {"default.css", sheetLimit, "body {}\n",
+         [&](const QString& path) {
+             const QString css = QFileInfo(path).absolutePath();
+             QFile page(css + "/3-1.css");
+             EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+             page.close();
+             settings.SetFolder(5, css);
+             auto window = Window();
+             window->SaveAsHTML(pages + "/page.htm");
+             tooLarge(window->OutputRefusal(), path, sheetLimit);
+             const bool saved = !window->OutputFailed();
+             EXPECT_EQ(QFile::remove(pages + "/page.htm"), saved);
+             return saved;
+         }},
+        {"page.htm", pageLimit, "<html>",
+         [&](const QString& path) {
+             TOutputFile output;
+             const bool continued = output.Append(path);
+             tooLarge(output.Refused(), path, pageLimit);
+             return continued;
+         }},
+    });
 }
 
 TEST_F(WindowOutput, ADocumentSavedBesideTheShippedDefinitionLeavesItWhole) {

@@ -1,5 +1,6 @@
 #include "windows/leaguedialogs/FlagCountry.h"
 
+#include "FilesPastTheirLimit.h"
 #include "IconFiles.h"
 #include "NonRegularFiles.h"
 #include "TempFolder.h"
@@ -141,6 +142,27 @@ TEST_F(FlagCountry, AListOrAnIconThatIsNotARegularFileDrawsNoFlag) {
         }
         EXPECT_FALSE(files.fifoOpened()) << name;
     }
+}
+
+// A country list past a few megabytes, or an icon larger than any picture
+// file, is refused unread: no flag is drawn.
+TEST_F(FlagCountry, AListOrAnIconLargerThanAnyOfItsKindDrawsNoFlag) {
+    constexpr qint64 largestPictureFile = 16 * 1024 * 1024 * 3 / 2 + 1024 * 1024;
+    const QByteArray icon = testsupport::readFile(folder_.path() + "/fr.ico");
+    ASSERT_FALSE(icon.isEmpty());
+    const auto drawn = [](const TFlagCountry& finder) {
+        QImage bitmap;
+        return finder.GetFlagBitmap(QStringLiteral("France"), 18, bitmap, 12);
+    };
+    testsupport::expectEachRefusesFilesPastItsLimit({
+        {"countries.xml", 4 * 1024 * 1024, countryList,
+         [&](const QString& path) { return drawn(TFlagCountry(path, folder_.path() + "/")); }},
+        {"fr.ico", largestPictureFile, icon,
+         [&](const QString& path) {
+             return drawn(TFlagCountry(folder_.write("country.xml", countryList),
+                                       QFileInfo(path).path() + u'/'));
+         }},
+    });
 }
 
 } // namespace

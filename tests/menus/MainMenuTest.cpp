@@ -1,4 +1,5 @@
 #include "CodePage.h"
+#include "FilesPastTheirLimit.h"
 #include "IniFile.h"
 #include "LangMgr.h"
 #include "menus/HMIMainMenu.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,6 +111,42 @@ TEST_F(MainMenuTest, ADefinitionOrPictureThatIsNotARegularFileIsRefusedUnread) {
         }
         EXPECT_FALSE(files.fifoOpened()) << name;
     }
+}
+
+// A definition past a few megabytes, or an item's picture larger than any
+// picture file, is refused unread: no menu, or an item without picture.
+TEST_F(MainMenuTest, ADefinitionOrPictureLargerThanAnyOfItsKindIsRefusedUnread) {
+    constexpr qint64 definitionLimit = 4 * 1024 * 1024;
+    constexpr qint64 largestPictureFile = 16 * 1024 * 1024 * 3 / 2 + 1024 * 1024;
+    // The menus built from the definition, and whether item 110 has a picture.
+    const auto built = [&](const QString& definitionFile) {
+        QMainWindow window;
+        THMIMainMenu menu(&window, window.menuBar(), texts_, settingsFile());
+        menu.BeginBuild();
+        { TMainMenuXML reader(menu, platform::toAnsi(definitionFile), nullptr, nullptr); }
+        menu.EndBuild();
+        const THMIMainMenu::Item* item = menu.FindItem(110);
+        return std::pair{window.menuBar()->actions().size(),
+                         item && !item->menuItem->icon().isNull()};
+    };
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QBuffer bitmap;
+    bitmap.open(QIODevice::WriteOnly);
+    picture.save(&bitmap, "BMP");
+    testsupport::expectEachRefusesFilesPastItsLimit({
+        {"mainmenu.xml", definitionLimit, definition,
+         [&](const QString& path) { return built(path).first == 2; }},
+        {"item.bmp", largestPictureFile, bitmap.data(),
+         [&](const QString& path) {
+             return built(folder_.write("mainmenu.xml",
+                                        "<mainmenu><menu id=\"100\" caption=\"101\"><item "
+                                        "id=\"110\" caption=\"111\"><icon iconref=\"1\"/>"
+                                        "</item></menu><icons><icon id=\"1\" filename=\"" +
+                                            path.toUtf8() + "\"/></icons></mainmenu>"))
+                 .second;
+         }},
+    });
 }
 
 TEST_F(MainMenuTest, ItemsAgeAfterADayOfUseAndTimesAreKept) {

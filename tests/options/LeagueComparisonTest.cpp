@@ -1,3 +1,5 @@
+#include "FilesPastTheirLimit.h"
+#include "IniFile.h"
 #include "LeagueListFile.h"
 #include "NonRegularFiles.h"
 #include "OptionsTest.h"
@@ -36,6 +38,16 @@ TEST(LeagueListFile, ADeviceOrAFifoIsRefused) {
     testsupport::expectEachRefusesNonRegularFiles(
         {{"leagues.ini",
           [](const QString& path) { return TLeagueListFile::Read(path).has_value(); }}});
+}
+
+// A league list larger than any INI file is refused unread.
+TEST(LeagueListFile, AFileLargerThanAnyIniFileIsRefusedUnread) {
+    testsupport::expectEachRefusesFilesPastItsLimit(
+        {{"leagues.ini", platform::IniFile::sizeLimit,
+          "[Leagues]\nCountry1=Italie\nLeague1=Serie A\n", [](const QString& path) {
+              const auto pairs = TLeagueListFile::Read(path);
+              return pairs && pairs->size() == 1;
+          }}});
 }
 
 class LeagueComparison : public optionstest::OptionsDialogTest {

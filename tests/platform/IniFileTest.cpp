@@ -1,5 +1,6 @@
 #include "IniFile.h"
 #include "FileSizeLimit.h"
+#include "FilesPastTheirLimit.h"
 #include "NonRegularFiles.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
@@ -246,4 +247,15 @@ TEST(IniFile, PlainFilesWithBackslashesReadAsTheyStand) {
     EXPECT_EQ(readFile(path),
               "[Folder]\nData=C:\\xab\\x41\\x\nOdd=\\x3d\\x0a\nLine=a\\x0Ab\nOther=1\n")
         << "lines not written keep their bytes";
+}
+
+// A file larger than any INI file is unreadable, unread, and never replaced.
+TEST(IniFile, AFileLargerThanAnyIniFileIsRefusedUnread) {
+    testsupport::expectEachRefusesFilesPastItsLimit({
+        {"settings.ini", IniFile::sizeLimit, "[S]\nk=v\n",
+         [](const QString& path) {
+             IniFile file(path);
+             return file.readable() && file.readString("S", "k") == "v";
+         }},
+    });
 }

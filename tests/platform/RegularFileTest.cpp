@@ -3,11 +3,15 @@
 #include "ReadWatch.h"
 #include "TempFolder.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/inotify.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using platform::ReadRefusal;
@@ -106,4 +110,43 @@ TEST(RegularFile, RefusesAFileStatedPastItsLimitUnreadAndCountsAFileStatingNoSiz
     EXPECT_FALSE(platform::readRegularFile(statesNoSize, 10, &failure));
     EXPECT_EQ(failure.refusal, ReadRefusal::TooLarge);
     EXPECT_TRUE(platform::readRegularFile(statesNoSize).value_or(QByteArray()).size() > 10);
+}
+
+// A path that another thread keeps renaming between a regular file and a
+// FIFO: the FIFO is never opened, whatever the path names as it is taken.
+TEST(RegularFile, NeverOpensAFifoRenamedInUnderThePath) {
+    const testsupport::TempFolder folder;
+    const QByteArray regular = QFile::encodeName(folder.write("regular.ini", "0123456789"));
+    const QByteArray fifo = QFile::encodeName(folder.filePath("fifo.ini"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int opens = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(opens, fifo.constData(), IN_OPEN), 0);
+    const QString path = folder.filePath("target.ini");
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray staged = QFile::encodeName(folder.filePath("staged.ini"));
+
+    std::atomic<bool> done{false};
+    std::thread renamer([&] {
+        for (bool toFifo = false; !done; toFifo = !toFifo) {
+            ::link(toFifo ? fifo.constData() : regular.constData(), staged.constData());
+            ::rename(staged.constData(), target.constData());
+        }
+    });
+    int read = 0;
+    int refused = 0;
+    for (int attempt = 0; attempt < 5000; ++attempt) {
+        platform::ReadFailure failure;
+        if (platform::readRegularFile(path, 10, &failure))
+            ++read;
+        else if (failure.refusal == ReadRefusal::NotRegular)
+            ++refused;
+    }
+    done = true;
+    renamer.join();
+    // Both kinds stood under the name while it was read.
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
+    alignas(inotify_event) char events[4096];
+    EXPECT_LT(::read(opens, events, sizeof events), 0) << "the FIFO was opened";
+    ::close(opens);
 }

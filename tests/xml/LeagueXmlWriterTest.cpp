@@ -1,9 +1,12 @@
 #include "XmlTestSupport.h"
 
+#include "NonRegularFiles.h"
 #include "TestPaths.h"
 
 #include <DataSettings.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -88,6 +91,35 @@ TEST_F(XmlTest, OptionsChooseDoctypeStylesheetAndHalfTheMatchdays) {
     const QString path = other.filePath("league.xml");
     ASSERT_TRUE(league->WriteLeagueXML(1, 0, 0, path));
     EXPECT_TRUE(testsupport::readFile(path).contains("<!DOCTYPE Soccer[\r\n"));
+}
+
+// A DTD or style sheet to copy that is a device or a FIFO is not read: the
+// document does not name it, and nothing waits.
+TEST_F(XmlTest, ADtdOrStylesheetThatIsNotARegularFileIsNotCopied) {
+    auto league = sampleLeague();
+    auto& settings = data::DataSettings::current();
+    settings.setXmlOptions(1 | 4);
+    const testsupport::TempFolder pages;
+    testsupport::expectEachRefusesNonRegularFiles({
+        {"soccer.dtd",
+         [&](const QString& path) {
+             settings.setDtdFolder(QFileInfo(path).absolutePath());
+             settings.setDtdFolder(QFileInfo(path).absolutePath());
+             settings.setStylesheetFolder(QFileInfo(path).absolutePath());
+             const QString document = pages.filePath("league.xml");
+             EXPECT_TRUE(league->WriteLeagueXML(1, 0, 0, document));
+             return testsupport::readFile(document).contains("SYSTEM");
+         }},
+        {"soccer.xls",
+         [&](const QString& path) {
+             settings.setDtdFolder(QFileInfo(path).absolutePath());
+             settings.setStylesheetFolder(QFileInfo(path).absolutePath());
+             const QString document = pages.filePath("league.xml");
+             EXPECT_TRUE(league->WriteLeagueXML(1, 0, 0, document));
+             return testsupport::readFile(document).contains("xml-stylesheet");
+         }},
+    });
+    EXPECT_EQ(QDir(pages.path()).entryList(QDir::Files), QStringList{"league.xml"});
 }
 
 TEST_F(XmlTest, TextsAreEscapedWhateverTheEntityTableHolds) {

@@ -1,8 +1,11 @@
 #include "NonRegularFiles.h"
 #include "DicCountry.h"
+#include "FilesPastTheirLimit.h"
 #include "LeagueData.h"
 #include "LeagueDataUpDown.h"
+#include "ProgramFolder.h"
 #include "TempFolder.h"
+#include "TestPaths.h"
 #include "XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,43 @@ TEST(NonRegularFiles, AreRefusedByTheReadersOfLeaguesXmlAndCountries) {
              QString translation;
              countries.Translate(QStringLiteral("France"), translation);
              return translation != QStringLiteral("France");
+         }},
+    });
+}
+
+// A league XML document, a country dictionary or a leagues up/down file
+// larger than any of its kind is refused unread, the document with a reason
+// naming it.
+TEST(FilesPastTheirLimit, AreRefusedByTheReadersOfLeagueXml) {
+    // The up/down file lists a few leagues: some kilobytes, a few megabytes at most.
+    constexpr qint64 upDownFileLimit = 4 * 1024 * 1024;
+    // A country dictionary pairs a few hundred names.
+    constexpr qint64 countryDictionaryLimit = 4 * 1024 * 1024;
+    // The document is validated against the DTD of the program folder.
+    platform::setProgramFolder(testsupport::programDir());
+    testsupport::expectEachRefusesFilesPastItsLimit({
+        {"league.xml", data::XmlDocument::sizeLimit,
+         testsupport::readFile(testsupport::fixturePath("xml/league.xml")),
+         [](const QString& path) {
+             data::XmlDocument document;
+             const auto error = document.load(path, "Soccer", QStringLiteral("soccer.dtd"));
+             EXPECT_TRUE(!error || QString::fromStdString(error->reason).contains(path));
+             return !error;
+         }},
+        {"countries.txt", countryDictionaryLimit, "France\nFrancia\n",
+         [](const QString& path) {
+             TDicCountry countries;
+             countries.LoadFromFile(path, true);
+             QString translation;
+             countries.Translate(QStringLiteral("France"), translation);
+             return translation == QStringLiteral("Francia");
+         }},
+        {"updown.xml", upDownFileLimit,
+         "<leaguesupdown><country name=\"Espagne\"><league name=\"Liga\">"
+         "<down name=\"B\" teams=\"3\"/></league></country></leaguesupdown>",
+         [](const QString& path) {
+             data::TLeagueDataUpDown updown(path);
+             return updown.Load("Espagne", "Liga");
          }},
     });
 }

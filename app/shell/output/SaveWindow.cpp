@@ -18,6 +18,7 @@
 #include "Canvas.h"
 #include "CodePage.h"
 #include "ProcessTempFolder.h"
+#include "RefusalTexts.h"
 #include "TickCount.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ constexpr int pictureFolder = 2;
 constexpr int jpegCompressionNumber = 12;
 constexpr int overwriteQuestionText = 87;
 constexpr int notWrittenText = 9903;
+constexpr int tooLargeFileText = 63580;
 constexpr int pdfFilterText = 9933;
 constexpr int pdfWrittenText = 9932;
 // Every caller of the picture-format library asks for interface 1, version 1.0.
@@ -343,6 +345,20 @@ void CSaveWindow::TellNotWritten(const QString& fileName) const {
                     MessageButton::OK, 0);
 }
 
+void CSaveWindow::TellExportFailed(const TFenetreMDI& window, const QString& fileName) const {
+    const TOutputFile::Refusal& refusal = window.OutputRefusal();
+    QString text;
+    if (refusal.reason == platform::ReadRefusal::NotRegular)
+        text = formatWideText(language_.GetString(notRegularFileText), {refusal.file});
+    else if (refusal.reason == platform::ReadRefusal::TooLarge)
+        text = formatWideText(language_.GetString(tooLargeFileText),
+                              {refusal.file, QString::number(refusal.limit / (1024 * 1024))});
+    if (text.isEmpty())
+        TellNotWritten(fileName);
+    else
+        ShowMessageForm(language_, text, mtError, MessageButton::OK, 0);
+}
+
 bool CSaveWindow::AskConsent(const std::string& firstText, const std::string& secondText) const {
     const QString fileName = platform::processTempFileName(QStringLiteral("tmp"));
     bool accepted = false;
@@ -406,7 +422,7 @@ void CSaveWindow::SaveActiveWindowAs(const OutputKind& kind) {
         break;
     }
     if (window->OutputFailed())
-        TellNotWritten(fileName);
+        TellExportFailed(*window, fileName);
 }
 
 void CSaveWindow::SaveActiveWindowAsText() {

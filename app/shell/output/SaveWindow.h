@@ -68,6 +68,9 @@ private:
     bool PrintToPdf(TFenetreMDI& window, const QString& target);
     bool Print(TFenetreMDI& window, QPrinter& printer);
     void TellNotWritten(const QString& fileName) const;
+    // The outside file that refused an export, named with the reason, or
+    // else the export's own file as not written.
+    void TellExportFailed(const TFenetreMDI& window, const QString& fileName) const;
 
     QWidget* mainWindow_;
     QMdiArea& windows_;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -242,6 +243,8 @@ public:
     void SetExportFileName(const QString& fileName) { exportFileName_ = fileName; }
     // The last export's file could not be created or written.
     bool OutputFailed() const { return output_.Failed(); }
+    // The outside file that refused it, when one did.
+    const TOutputFile::Refusal& OutputRefusal() const { return output_.Refused(); }
     const QString& ExportFileName() const { return exportFileName_; }
     void PrepareHTMLExport(const QString& fileName);
     void LoadEntityTable(bool forXml);
@@ -258,8 +261,10 @@ public:
     void WriteOutput(const std::string& bytes);
     QString StyleSheetPath(int sheet) const;
     QString LinkedStyleSheetPath(const QString& sheetPath) const;
-    void WriteStyles();
-    void WriteStyleSheet(const QString& sheetPath);
+    // The two sheets of the page as read, nothing for a missing one.
+    using StyleSheets = std::array<std::optional<QByteArray>, 2>;
+    void WriteStyles(const StyleSheets& sheets);
+    void WriteStyleSheet(const QString& sheetPath, const std::optional<QByteArray>& sheet);
     void AddHTMLClass(const std::string& className);
     const std::string& HTMLClass(std::size_t index) const;
     static std::string TableTag();
@@ -306,8 +311,6 @@ protected:
 
 private:
     void SetCommand(std::int32_t button, std::int32_t menuItem, bool enabled) const;
-    void CopyShippedFile(const QString& folder, const std::string& name,
-                         const char* extension) const;
     std::string HTMLHead(const QString& title) const;
     void LoadChartPicture();
 

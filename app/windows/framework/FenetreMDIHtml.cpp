@@ -11,7 +11,6 @@
 #include "shell/TextFormat.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -113,11 +112,17 @@ std::string TFenetreMDI::HTMLHead(const QString& title) const {
 bool TFenetreMDI::BeginHTMLFile(const QString& fileName, const QString& title) {
     if (!output_.Create(fileName))
         return false;
+    // Both sheets are read before anything is written: a sheet refused
+    // refuses the page.
+    StyleSheets sheets;
+    for (int sheet = 1; sheet <= 2; ++sheet)
+        if (!output_.ReadInput(StyleSheetPath(sheet), sheets[std::size_t(sheet - 1)]))
+            return false;
     const std::string head = HTMLHead(title);
     const std::size_t styles = head.find(cssPlaceholder);
     if (styles != std::string::npos) {
         output_.Write(head.substr(0, styles));
-        WriteStyles();
+        WriteStyles(sheets);
         output_.Write(head.substr(styles + cssPlaceholder.size()));
     }
     output_.Write(R"(<table border="0" cellpadding="0" cellspacing="0" class="clsBody">)");
@@ -156,6 +161,8 @@ QString TFenetreMDI::StyleSheetPath(int sheet) const {
     return {};
 }
 
+// From the sheets' status alone: a sheet that is not a regular file is
+// refused, with its name, when the page is saved.
 bool TFenetreMDI::CanSaveAsHTML() const {
     return QFileInfo::exists(StyleSheetPath(1)) && QFileInfo::exists(StyleSheetPath(2));
 }
@@ -174,21 +181,21 @@ QString TFenetreMDI::LinkedStyleSheetPath(const QString& sheetPath) const {
     }
 }
 
-void TFenetreMDI::WriteStyles() {
+void TFenetreMDI::WriteStyles(const StyleSheets& sheets) {
     const bool inlined =
         services_.settings.GetSaveAsParam(htmlSaveKind, styleModeParam) == InlineStyles;
     if (inlined)
         output_.Write(R"(<style type="text/css">)");
-    WriteStyleSheet(StyleSheetPath(1));
-    WriteStyleSheet(StyleSheetPath(2));
+    WriteStyleSheet(StyleSheetPath(1), sheets[0]);
+    WriteStyleSheet(StyleSheetPath(2), sheets[1]);
     if (inlined)
         output_.Write("</style>");
 }
 
-void TFenetreMDI::WriteStyleSheet(const QString& sheetPath) {
+void TFenetreMDI::WriteStyleSheet(const QString& sheetPath,
+                                  const std::optional<QByteArray>& sheet) {
     const QString linked = LinkedStyleSheetPath(sheetPath);
-    QFile sheet(sheetPath);
-    const QByteArray lines = sheet.open(QIODevice::ReadOnly) ? sheet.readAll() : QByteArray();
+    const QByteArray lines = sheet.value_or(QByteArray());
     if (linked.isEmpty()) {
         for (const QByteArray& line : lines.split('\n'))
             if (!line.isEmpty())

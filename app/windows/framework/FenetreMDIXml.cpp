@@ -1,5 +1,6 @@
 #include "FenetreMDI.h"
 
+#include "AtomicFile.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
 #include "CodePage.h"
@@ -7,7 +8,6 @@
 #include "shell/TextFormat.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -20,6 +20,30 @@ constexpr int writeStyleSheetParam = 3;
 constexpr int styleSheetOnServerParam = 4;
 constexpr int definitionFolder = 10;
 constexpr int styleSheetFolder = 11;
+
+// A file of the settings folders to be copied beside the document.
+struct ShippedCopy {
+    QString target;
+    QByteArray bytes;
+};
+
+// Reads the shipped file `file` of `folder` for its copy beside the document
+// `document`, into `copies`. Without a shipped file the one beside the
+// document stays; a document saved in the shipped files' own folder already
+// has them. False when the file is refused, and the document with it.
+bool readShippedFile(TOutputFile& output, const QString& document, const QString& folder,
+                     const QString& file, std::vector<ShippedCopy>& copies) {
+    const QFileInfo source(folder + file);
+    const QFileInfo target(QFileInfo(document).absoluteDir().filePath(file));
+    if (!source.exists() || source.canonicalFilePath() == target.canonicalFilePath())
+        return true;
+    std::optional<QByteArray> bytes;
+    if (!output.ReadInput(source.filePath(), bytes))
+        return false;
+    if (bytes)
+        copies.push_back({target.filePath(), *bytes});
+    return true;
+}
 
 } // namespace
 
@@ -59,22 +83,29 @@ std::string TFenetreMDI::EncodeXML(const QString& text) {
     return encoded;
 }
 
-void TFenetreMDI::CopyShippedFile(const QString& folder, const std::string& name,
-                                  const char* extension) const {
-    const QString file = QString::fromStdString(name) + QLatin1String(extension);
-    const QFileInfo source(folder + file);
-    const QFileInfo target(QFileInfo(exportFileName_).absoluteDir().filePath(file));
-    // Without a shipped file the one beside the document stays; a document
-    // saved in the shipped files' own folder already has them.
-    if (!source.exists() || source.canonicalFilePath() == target.canonicalFilePath())
-        return;
-    QFile::remove(target.filePath());
-    QFile::copy(source.filePath(), target.filePath());
-}
-
 void TFenetreMDI::WriteXMLProlog(const std::string& root, const std::string& definition,
                                  const std::string& styleSheet) {
     const TPrmSoftwareBase& settings = services_.settings;
+    const auto setting = [&settings](int param) {
+        return settings.GetSaveAsParam(xmlSaveKind, param) == 1;
+    };
+    const bool definitionNamed = !definition.empty() && setting(writeDefinitionParam);
+    const bool definitionOnServer = setting(definitionOnServerParam);
+    const bool styleSheetNamed = !styleSheet.empty() && setting(writeStyleSheetParam);
+    const bool styleSheetOnServer = setting(styleSheetOnServerParam);
+    // The shipped files are read before anything is written: one refused
+    // refuses the document. A failed copy leaves only the reference.
+    std::vector<ShippedCopy> copies;
+    if ((definitionNamed && !definitionOnServer &&
+         !readShippedFile(output_, exportFileName_, settings.GetFolder(definitionFolder),
+                          QString::fromStdString(definition) + QLatin1String(".dtd"), copies)) ||
+        (styleSheetNamed && !styleSheetOnServer &&
+         !readShippedFile(output_, exportFileName_, settings.GetFolder(styleSheetFolder),
+                          QString::fromStdString(styleSheet) + QLatin1String(".xsl"), copies)))
+        return;
+    for (const ShippedCopy& copy : copies)
+        platform::saveFileAtomically(copy.target, copy.bytes);
+
     const std::string name = services_.application ? services_.application->ApplicationName() : "";
     output_.WriteLine(R"(<?xml version="1.0" encoding="UTF-8"?>)");
     output_.WriteLine("<!-- " +
@@ -82,14 +113,10 @@ void TFenetreMDI::WriteXMLProlog(const std::string& root, const std::string& def
                                                {TLanguage::AnsiToWide(name)})) +
                       " -->");
     output_.WriteLine("<!-- " + EncodeXML(TLanguage::AnsiToWide(services_.webAddress)) + " -->");
-    if (!definition.empty() && settings.GetSaveAsParam(xmlSaveKind, writeDefinitionParam) == 1) {
-        std::string reference;
-        if (settings.GetSaveAsParam(xmlSaveKind, definitionOnServerParam) == 1) {
-            reference = services_.webAddress + "XML/" + definition;
-        } else {
-            CopyShippedFile(settings.GetFolder(definitionFolder), definition, ".dtd");
-            reference = FileLink(QString::fromStdString(definition));
-        }
+    if (definitionNamed) {
+        const std::string reference = definitionOnServer
+                                          ? services_.webAddress + "XML/" + definition
+                                          : FileLink(QString::fromStdString(definition));
         output_.Write("<!DOCTYPE " + root + " SYSTEM \"" + reference + ".dtd\"");
     } else {
         output_.Write("<!DOCTYPE " + root);
@@ -105,14 +132,10 @@ void TFenetreMDI::WriteXMLProlog(const std::string& root, const std::string& def
             output_.WriteLine(n + 1 < used.size() ? "" : " ]>");
         }
     }
-    if (!styleSheet.empty() && settings.GetSaveAsParam(xmlSaveKind, writeStyleSheetParam) == 1) {
-        std::string reference;
-        if (settings.GetSaveAsParam(xmlSaveKind, styleSheetOnServerParam) == 1) {
-            reference = services_.webAddress + "XML/" + styleSheet;
-        } else {
-            CopyShippedFile(settings.GetFolder(styleSheetFolder), styleSheet, ".xsl");
-            reference = FileLink(QString::fromStdString(styleSheet));
-        }
+    if (styleSheetNamed) {
+        const std::string reference = styleSheetOnServer
+                                          ? services_.webAddress + "XML/" + styleSheet
+                                          : FileLink(QString::fromStdString(styleSheet));
         output_.WriteLine(R"(<?xml-stylesheet type="text/xsl" href=")" + reference + R"(.xsl"?>)");
     }
 }

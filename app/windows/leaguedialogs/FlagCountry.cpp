@@ -1,5 +1,6 @@
 #include "FlagCountry.h"
 
+#include "PictureFileLimit.h"
 #include "RegularFile.h"
 
 #include <QFile>
@@ -16,6 +17,10 @@ const QLatin1String countryElement("country");
 const QLatin1String nameAttribute("name");
 const QLatin1String codeAttribute("code");
 const QByteArray iconFormat = "ico";
+// The country list names a few hundred countries: some kilobytes. One
+// stating more than a few megabytes is refused unread, as is an icon larger
+// than any picture file.
+constexpr qint64 countryListLimit = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -27,7 +32,7 @@ TFlagCountry::TFlagCountry(QString countryListFile, QString flagIconFolder)
 // external entity; a file declaring entities of its own is refused.
 QHash<QString, QStringList> TFlagCountry::ReadCountryCodes(const QString& countryListFile) {
     QFile file;
-    if (!platform::openRegularFile(file, countryListFile))
+    if (!platform::openRegularFile(file, countryListFile) || file.size() > countryListLimit)
         return {};
     QXmlStreamReader xml(&file);
     QHash<QString, QStringList> codes;
@@ -69,7 +74,8 @@ bool TFlagCountry::GetFlagBitmap(const QString& country, int width, QImage& bitm
         if (code.contains(QLatin1Char('/')))
             continue;
         QFile file;
-        if (!platform::openRegularFile(file, flagIconFolder_ + code + QLatin1String(".ico")))
+        if (!platform::openRegularFile(file, flagIconFolder_ + code + QLatin1String(".ico")) ||
+            file.size() > picture::pictureFileLimit)
             continue;
         QImageReader reader(&file, iconFormat);
         const QImage icon = reader.read();
