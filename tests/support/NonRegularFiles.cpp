@@ -1,13 +1,11 @@
 #include "NonRegularFiles.h"
 #include "TempFolder.h"
+#include "WatchedFifo.h"
 
 #include <algorithm>
-#include <chrono>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -35,19 +33,11 @@ NonRegularFiles::NonRegularFiles(const QString& folder, const QString& name) {
         cases_.push_back({kind, base.filePath(QLatin1String(kind) + u'/' + name)});
     }
     EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), cases_[0].path));
-    const QByteArray fifo = QFile::encodeName(cases_[1].path);
-    EXPECT_EQ(::mkfifo(fifo.constData(), 0600), 0);
-    // A writer's open without waiting succeeds only while a reader holds the FIFO.
-    watchdog_ = std::thread([this, fifo] {
-        while (!done_) {
-            const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (writer >= 0) {
-                fifoOpened_ = true;
-                ::close(writer);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
+    fifo_ = std::make_unique<WatchedFifo>(cases_[1].path);
+}
+
+bool NonRegularFiles::fifoOpened() const {
+    return fifo_->opened();
 }
 
 void expectEachRefusesNonRegularFiles(const std::vector<OutsideReader>& readers) {
@@ -61,8 +51,7 @@ void expectEachRefusesNonRegularFiles(const std::vector<OutsideReader>& readers)
 }
 
 NonRegularFiles::~NonRegularFiles() {
-    done_ = true;
-    watchdog_.join();
+    fifo_.reset();
     setrlimit(RLIMIT_AS, &memory_);
 }
 
