@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -18,17 +20,63 @@ namespace {
 // Far longer than any folder name.
 constexpr qsizetype largestNote = 1 << 16;
 
-// A folder beside the files of the program's settings keys.
-QString notesFolder() {
+// The notes' folder beside the files of the program's settings keys, and its name.
+QString settingsFolder() {
     const QString key = IniFile::settingsKeyFile(QStringLiteral("Brezolant/PendingSets"));
-    return key.left(key.lastIndexOf(u'.'));
+    return key.left(key.lastIndexOf(u'/'));
+}
+constexpr char notesName[] = "PendingSets";
+// When something else stands under that name, the notes go to a folder of the
+// program's own made beside it, of this name and six letters or digits.
+constexpr char ownPrefix[] = "PendingSets.";
+constexpr qsizetype ownRandomLength = 6;
+
+bool isOwnFolderName(const QByteArray& name) {
+    return name.size() == qsizetype(sizeof ownPrefix - 1) + ownRandomLength &&
+           name.startsWith(ownPrefix) && isLettersAndDigits(name.mid(sizeof ownPrefix - 1));
 }
 
-// The notes are kept only in a folder of their own: a link in its place,
+// The notes are kept only in folders of their own: a link in their place,
 // which may lead to any folder, is neither read nor written through.
-int openNotesFolder() {
-    return ::open(QFile::encodeName(notesFolder()).constData(),
-                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+int openFolder(int parent, const char* name) {
+    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+int openSettingsFolder() {
+    return ::open(QFile::encodeName(settingsFolder()).constData(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The names of the folders of the program's own.
+std::vector<QByteArray> ownFolderNames(int settings) {
+    std::vector<QByteArray> names = entryNames(settings);
+    std::erase_if(names, [](const QByteArray& name) { return !isOwnFolderName(name); });
+    return names;
+}
+
+// The folder a new note goes to: the named one, made when missing, else one
+// of the program's own, made private when none is there yet.
+int openNotesFolderForWriting() {
+    if (!QDir().mkpath(settingsFolder()))
+        return -1;
+    const int settings = openSettingsFolder();
+    if (settings < 0)
+        return -1;
+    ::mkdirat(settings, notesName, 0700);
+    int notes = openFolder(settings, notesName);
+    if (notes < 0) {
+        for (const QByteArray& name : ownFolderNames(settings))
+            if (notes < 0)
+                notes = openFolder(settings, name.constData());
+    }
+    if (notes < 0) {
+        const QByteArray folder = QFile::encodeName(settingsFolder()) + '/';
+        QByteArray own = folder + ownPrefix + QByteArray(ownRandomLength, 'X');
+        if (::mkdtemp(own.data()))
+            notes = openFolder(settings, own.sliced(folder.size()).constData());
+    }
+    ::close(settings);
+    return notes;
 }
 
 // A note names its folder by its absolute path, as it was written: anything
@@ -43,12 +91,28 @@ void removeNote(int notes, const QByteArray& name, int note) {
         ::unlinkat(notes, name.constData(), 0);
 }
 
+// Finishes the sets of the notes nobody holds in the open folder, then
+// removes those notes. Only files of the notes' own pattern are notes;
+// openAbandoned takes regular files alone, never through a link.
+void finishNotes(int notes) {
+    for (const QByteArray& name : entryNames(notes)) {
+        if (!isTemporaryName(name.constData()))
+            continue;
+        const int note = openAbandoned(notes, name.constData());
+        if (note < 0)
+            continue;
+        const QByteArray folder = readAtMost(note, largestNote + 1);
+        if (isNotedFolder(folder))
+            removeStaleTemporaries(QFile::decodeName(folder));
+        removeNote(notes, name, note);
+        ::close(note);
+    }
+}
+
 } // namespace
 
 PendingSetNote::PendingSetNote(const QString& folder) {
-    if (!QDir().mkpath(notesFolder()))
-        return;
-    notes_ = openNotesFolder();
+    notes_ = openNotesFolderForWriting();
     if (notes_ < 0)
         return;
     note_ = createNamedTemporary(notes_, name_);
@@ -72,24 +136,19 @@ void PendingSetNote::done() {
 }
 
 void finishPendingSets() {
-    const int notes = openNotesFolder();
-    if (notes < 0)
+    const int settings = openSettingsFolder();
+    if (settings < 0)
         return;
-    // Only files of the notes' own pattern are notes; openAbandoned takes
-    // regular files alone, never through a link.
-    for (const QByteArray& name : entryNames(notes)) {
-        if (!isTemporaryName(name.constData()))
+    std::vector<QByteArray> folders = ownFolderNames(settings);
+    folders.insert(folders.begin(), notesName);
+    for (const QByteArray& name : folders) {
+        const int notes = openFolder(settings, name.constData());
+        if (notes < 0)
             continue;
-        const int note = openAbandoned(notes, name.constData());
-        if (note < 0)
-            continue;
-        const QByteArray folder = readAtMost(note, largestNote + 1);
-        if (isNotedFolder(folder))
-            removeStaleTemporaries(QFile::decodeName(folder));
-        removeNote(notes, name, note);
-        ::close(note);
+        finishNotes(notes);
+        ::close(notes);
     }
-    ::close(notes);
+    ::close(settings);
 }
 
 } // namespace platform

@@ -175,8 +175,8 @@ void TFormEditLeague::FillAllPages() {
     SetTracked(false);
     leagueName_->setMaxLength(leaguenames::LeagueNameLength);
     teamName_->setMaxLength(leaguenames::TeamNameLength);
-    for (auto [edit, kind] :
-         {std::pair{stadium_, 5}, {city_, 6}, {playerName_, 4}, {refereeName_, 9}}) {
+    playerName_->setMaxLength(leaguenames::PlayerNameLength);
+    for (auto [edit, kind] : {std::pair{stadium_, 5}, {city_, 6}, {refereeName_, 9}}) {
         edit->setMaxLength(datakind::maxSize(static_cast<std::uint16_t>(kind)));
     }
     FillRuleLists();

@@ -24,7 +24,6 @@ constexpr int nameText = 28004;
 constexpr int positionText = 28005;
 constexpr int cancelText = 63;
 constexpr int firstPositionText = 17803;
-constexpr int nameLength = 30;
 
 int playerLimit(data::TLeagueDataTemplate& league) {
     return static_cast<int>(league.GetLimit(data::TLeagueDataTemplate::PlayersPerTeam));
@@ -39,7 +38,7 @@ TFormPlayerMgt::TFormPlayerMgt(QWidget* owner)
     labelName->setObjectName(QStringLiteral("LabelName"));
     editName_ = new QLineEdit(this);
     editName_->setObjectName(QStringLiteral("EditName"));
-    editName_->setMaxLength(nameLength);
+    editName_->setMaxLength(leaguenames::PlayerNameLength);
     auto* labelJob = new QLabel(text(positionText), this);
     labelJob->setObjectName(QStringLiteral("LabelJob"));
     listBoxPlayersJob_ = new QListWidget(this);

@@ -17,9 +17,10 @@ inline constexpr char RefereeDeleted[] = "REFEREEDELETED";
 // The longest team name a league file keeps: the name fields hold no more,
 // so that what the user typed is what is saved.
 inline constexpr int TeamNameLength = data::header::TeamNameCapacity;
-// Likewise the longest league name and the longest country as stored.
+// Likewise the longest league name, country as stored and player name.
 inline constexpr int LeagueNameLength = data::header::CountryCapacity;
 inline constexpr int CountryNameLength = data::header::CountryCapacity;
+inline constexpr int PlayerNameLength = data::LeagueFileLayout::NameCapacity;
 
 QString TeamText(data::TLeagueDataTemplate& league, int team);
 // The first team, from team 1 upward, whose name shows as the text; 0 when none.

@@ -65,6 +65,8 @@ protected:
     KnownPage* page_ = nullptr;
     QMdiSubWindow* frame_ = nullptr;
     std::unique_ptr<CSaveWindow> output_;
+    // A dialog or box nobody answers fails the test rather than hangs it.
+    const ModalTimeLimit limit_{20};
 };
 
 int countPages(const QByteArray& pdf) {

@@ -301,6 +301,33 @@ TEST_F(EditLeagueTest, TeamsPlayersAndRefereesReachTheFile) {
         << "letter case aside";
 }
 
+// A player name holds no more characters than a league file keeps of it, so
+// that the name added is the name saved, whole.
+TEST_F(EditLeagueTest, APlayerNameHoldsWhatTheFileKeepsAndIsSavedWhole) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    MessageAnswer answer("Button3");
+    const QString longest = QStringLiteral("Jose Antonio Reyes Calderon 1");
+    ASSERT_EQ(longest.size(), 29);
+    QString typed;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Players"));
+        Type(editor, "EditPlayerName", longest + u'X');
+        typed = control<QLineEdit>(editor, "EditPlayerName")->text();
+        ChooseRow(editor, "ListBoxPositions", 3);
+        click(editor, "ButtonPlayerAdd");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(typed.toStdString(), longest.toStdString()) << "the 30th character is refused";
+    std::uint8_t position = 0;
+    std::string name;
+    ReadBack(file)->GetPlayerName(1, 1, position, name);
+    EXPECT_EQ(name, longest.toStdString());
+    EXPECT_EQ(position, 4);
+}
+
 // A league or team name longer than a league file keeps is cut in its
 // field, so that the name the editor shows is the name saved.
 TEST_F(EditLeagueTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) {

@@ -140,6 +140,24 @@ TEST_F(QuickAddTest, APlayerTakesTheFirstFreeEntryAndAFullTeamIsRefused) {
     EXPECT_FALSE(league_.CanAddPlayer(3));
 }
 
+// A player name holds no more characters than a league file keeps of it, so
+// that the player added is the player saved.
+TEST_F(QuickAddTest, APlayerNameHoldsWhatTheFileKeeps) {
+    const std::string longest = "Jose Antonio Reyes Calderon 1";
+    ASSERT_EQ(longest.size(), 29u);
+    TFormPlayerMgt add(nullptr);
+    add.SetLeague(&league_, 1);
+    std::string typed;
+    const int result = Run(add, [&](QWidget* form) {
+        Type(form, QString::fromStdString(longest + 'X'));
+        typed = form->findChild<QLineEdit*>(QStringLiteral("EditName"))->text().toStdString();
+        click(form, "ButtonAdd");
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(typed, longest) << "the 30th character is refused";
+    EXPECT_EQ(Player(1, 1).first, longest);
+}
+
 TEST_F(QuickAddTest, EditingAPlayerNeedsAChangeOfNameOrPosition) {
     league_.SetPlayerName(1, 1, 3, "Juninho");
     TFormPlayerMgt edit(nullptr);

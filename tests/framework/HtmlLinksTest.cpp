@@ -1,11 +1,17 @@
 #include "SampleWindows.h"
+#include "StartedBlazons.h"
 #include "WindowFixture.h"
 
+#include "binding/GestFlag.h"
+#include "binding/PrmSoftware.h"
+#include "menus/HMIPopupMenu.h"
+#include "ModalTimeLimit.h"
 #include "shell/output/SaveWindow.h"
 #include "TestPaths.h"
 #include "windows/framework/FenetreMDI.h"
 #include "windows/framework/FormMDITmpl.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +29,9 @@ constexpr int htmlTermsOption = 16;
 constexpr int htmlSaveKind = 1;
 constexpr int styleModeParam = 1;
 constexpr int linkedByPageName = 3;
+constexpr int flagFolder = 6;
+// The results window's popup item of the sheet of its first game.
+constexpr std::int32_t firstGameSheetItem = 112;
 
 TEST(FileLink, EncodesEveryByteButUnreservedAsciiAndFolderSeparators) {
     const struct {
@@ -40,7 +49,9 @@ TEST(FileLink, EncodesEveryByteButUnreservedAsciiAndFolderSeparators) {
 }
 
 // The sample seasons' windows with pictures, saved as HTML through the main
-// window's command under their own titles, as a user names them.
+// window's command under their own titles, as a user names them. The shipped
+// flags are there, the teams of the two latest seasons have a blazon, and a
+// league of England is listed beside the Spanish one of 2025/26 to compare.
 class HtmlLinks : public frameworktest::SampleWindows {
 protected:
     void SetUp() override {
@@ -52,22 +63,87 @@ protected:
         settings.SetSaveAsParam(htmlSaveKind, styleModeParam, linkedByPageName);
         output_ = std::make_unique<CSaveWindow>(&main_, *area_, settings, *environment_->language,
                                                 nullptr);
+        StartFlags();
+        GiveBlazons();
+        ListSeasons();
     }
     void TearDown() override {
         output_.reset();
         SampleWindows::TearDown();
+        blazonLibrary_.reset();
+        if (flagLibrary_)
+            flagLibrary_->Stop();
     }
 
-    // Saves the active window as HTML in the folder and answers the page.
+    void StartFlags() {
+        TPrmSoftware& settings = *environment_->settings;
+        settings.SetFolder(flagFolder, testsupport::programDir() + QStringLiteral("/Flags/"));
+        flagLibrary_ = std::make_unique<TGestFlag>();
+        ASSERT_TRUE(flagLibrary_->IsValid());
+        // The library takes its folder from the program's settings as it
+        // starts, and answers a country's flag from the list of flags it
+        // keeps in its settings as it stops: started again, it knows them.
+        setGlobalSettings(&settings);
+        const auto start = [this] {
+            flagLibrary_->Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
+        };
+        start();
+        flagLibrary_->Stop();
+        start();
+        setGlobalSettings(nullptr);
+        flags_ = flagLibrary_.get();
+    }
+    void GiveBlazons() {
+        blazonLibrary_ = std::make_unique<leaguedialogstest::StartedBlazons>();
+        ASSERT_TRUE(blazonLibrary_->IsValid());
+        QImage blazon(24, 24, QImage::Format_RGB32);
+        blazon.fill(Qt::darkRed);
+        const QString picture = folder_.filePath(QStringLiteral("blazon.bmp"));
+        ASSERT_TRUE(blazon.save(picture, "BMP"));
+        for (const char* league : {"es-2025-26.chp", "es-2026-27.chp"})
+            for (std::uint16_t team = 1; team <= 20; ++team)
+                blazonLibrary_->Give(folder_.filePath(QLatin1String(league)).toStdString(), team,
+                                     picture);
+        blazons_ = blazonLibrary_.get();
+    }
+    // Copies of the 2025/26 season stand for the season before and for a
+    // league of England, listed to be compared.
+    void ListSeasons() {
+        QString country;
+        std::string league;
+        for (int entry = 1; entry <= catalogue_->GetLeagueCount(); ++entry) {
+            if (catalogue_->GetEntryYear(entry, true) == 2025) {
+                catalogue_->GetEntryCountry(entry, false, country);
+                catalogue_->GetEntryLeagueName(entry, league);
+            }
+        }
+        const auto copy = [&](const char* name) {
+            const QString path = folder_.filePath(QLatin1String(name));
+            EXPECT_TRUE(QFile::copy(folder_.filePath(QStringLiteral("es-2025-26.chp")), path));
+            return path.toStdString();
+        };
+        catalogue_->AddCatalogueEntry(2024, 2025, country, league, false, "", copy("before.chp"),
+                                      "", "");
+        catalogue_->AddCatalogueEntry(2025, 2026, QStringLiteral("Angleterre"), "Premier League",
+                                      false, "", copy("compared.chp"), "", "");
+        environment_->settings->AddLeagueCompare(QStringLiteral("Angleterre"),
+                                                 QStringLiteral("Premier League"));
+    }
+
+    // Saves the active window as HTML in the folder and answers the page;
+    // nothing when the save left a window up past the time limit.
     QString SaveActiveWindow(const QString& folder, const QString& title) {
         QString name = title;
         const QString page = folder + '/' + name.replace('/', '_') + QStringLiteral(".htm");
+        const ModalTimeLimit limit(5);
         commandstest::answerNextSaveDialog(page);
         output_->SaveActiveWindowAsHTML();
-        return page;
+        return limit.struck() ? QString() : page;
     }
 
     std::unique_ptr<CSaveWindow> output_;
+    std::unique_ptr<TGestFlag> flagLibrary_;
+    std::unique_ptr<const leaguedialogstest::StartedBlazons> blazonLibrary_;
 };
 
 struct PageLinks {
@@ -110,10 +186,18 @@ TEST_F(HtmlLinks, EveryPictureAndStyleSheetAPageLinksIsFoundBesideItInEveryChars
         const char* league;
         std::int32_t kind;
         std::vector<std::int32_t> parameters;
+        std::int32_t popupItem; // chosen once the window is open; 0 for none
     } windows[] = {
-        {"es-2025-26.chp", 1, {1, 38}}, // last matchday's results: scorer and card icons
-        {"es-2025-26.chp", 29, {1}},    // a team's players: position pictures
-        {"es-2026-27.chp", 32, {3, 1}}, // a matchday's forecast: bars
+        // Every window that writes pictures into its page: the last
+        // matchday's results (scorer and card icons) and a game's sheet
+        // (goal, card and substitution pictures); a team's players
+        // (positions); a team ranking, the result leaders and the gaps to the
+        // season before (blazons); the league comparison (flags); a
+        // matchday's forecast (bars).
+        {"es-2025-26.chp", 1, {1, 38}, 0}, {"es-2025-26.chp", 1, {10, 38}, firstGameSheetItem},
+        {"es-2025-26.chp", 29, {1}, 0},    {"es-2025-26.chp", 15, {1}, 0},
+        {"es-2025-26.chp", 37, {}, 0},     {"es-2025-26.chp", 26, {1}, 0},
+        {"es-2025-26.chp", 33, {1}, 0},    {"es-2026-27.chp", 32, {3, 1}, 0},
     };
     for (const char* language : {"brezolfr", "brezolde", "brezolgr"}) {
         frameworktest::selectLanguage(*environment_->language, language);
@@ -124,7 +208,10 @@ TEST_F(HtmlLinks, EveryPictureAndStyleSheetAPageLinksIsFoundBesideItInEveryChars
             OpenLeague(w.league);
             TFormMDITmpl* window = Open(w.kind, w.parameters);
             ASSERT_NE(window, nullptr) << language << " kind " << w.kind;
+            if (w.popupItem)
+                window->PopupMenu()->FindItem(w.popupItem)->menuItem->trigger();
             const QString page = SaveActiveWindow(folder, window->Titre_Fenetre());
+            ASSERT_FALSE(page.isEmpty()) << language << " kind " << w.kind;
             const std::string where = page.toStdString();
             const PageLinks links = readLinks(page);
             EXPECT_FALSE(links.sources.isEmpty()) << where;

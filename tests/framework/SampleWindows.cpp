@@ -35,6 +35,8 @@ void SampleWindows::SetUp() {
             services.application = &application_;
             services.resource = resource_.get();
             services.catalogue = catalogue_.get();
+            services.blazons = blazons_;
+            services.flags = flags_;
             return services;
         });
 }

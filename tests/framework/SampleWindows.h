@@ -20,6 +20,8 @@
 #include <vector>
 
 class TFormMDITmpl;
+class TGestBlazons;
+class TGestFlag;
 
 namespace frameworktest {
 
@@ -45,6 +47,9 @@ protected:
     QMainWindow main_;
     QMdiArea* area_ = new QMdiArea;
     std::unique_ptr<CLoadWindow> factory_;
+    // The libraries the windows draw blazons and flags with; none unless set.
+    const TGestBlazons* blazons_ = nullptr;
+    const TGestFlag* flags_ = nullptr;
 };
 
 } // namespace frameworktest

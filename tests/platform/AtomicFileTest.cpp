@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "SaveTemporary.h"
 #include "TempFolder.h"
+#include "WatchedFifo.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -214,6 +215,17 @@ private:
     QByteArray saved_;
 };
 
+// Saves the set in a child that a crash kills between the first and the
+// second replacement.
+void cutBetweenReplacements(const std::vector<platform::FileToSave>& files) {
+    const auto cut = [&] {
+        testsupport::dieBeforeReplacement(2);
+        platform::saveFilesAtomically(files);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(cut(), testing::KilledBySignal(SIGKILL), "");
+}
+
 QList<QByteArray> contentsOf(const QString& folder) {
     QList<QByteArray> contents;
     for (const QString& name : setNames)
@@ -329,12 +341,7 @@ TEST(AtomicFileSet, ASetCutBetweenItsReplacementsIsFinishedAtTheNextStart) {
     const QList<QByteArray> fresh = {"new lge", "new 1", "new 2"};
     ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), old)));
     EXPECT_TRUE(configuration.notes().isEmpty());
-    const auto cut = [&] {
-        testsupport::dieBeforeReplacement(2);
-        platform::saveFilesAtomically(setOf(folder.path(), fresh));
-        std::_Exit(0);
-    };
-    EXPECT_EXIT(cut(), testing::KilledBySignal(SIGKILL), "");
+    cutBetweenReplacements(setOf(folder.path(), fresh));
     EXPECT_EQ(contentsOf(folder.path()), (QList<QByteArray>{"new lge", "old 1", "old 2"}));
     EXPECT_EQ(configuration.notes().size(), 1);
 
@@ -382,7 +389,7 @@ TEST(PendingSets, TheStartReadsAndRemovesOnlyItsOwnNotes) {
     const testsupport::TempFolder elsewhere;
     const QString linked = elsewhere.write("note", otherFolder);
     ASSERT_TRUE(QFile::link(linked, notes + "/.brzLinked"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(notes + "/.brzAFifo1").constData(), 0600), 0);
+    const testsupport::WatchedFifo fifo(notes + "/.brzAFifo1");
 
     const QString working = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(other.folder()));
@@ -393,22 +400,68 @@ TEST(PendingSets, TheStartReadsAndRemovesOnlyItsOwnNotes) {
     EXPECT_EQ(configuration.notes(),
               (QStringList{".brzAFifo1", ".brzLinked", "README.txt", "notes.bak"}));
     EXPECT_EQ(testsupport::readFile(linked), otherFolder);
+    EXPECT_FALSE(fifo.waitedOn());
 }
 
-TEST(PendingSets, ALinkInThePlaceOfTheNotesFolderIsLeftAlone) {
+// The start reads a note, then finishes its folder: here the notes folder
+// itself, where a stale set puts a live saver's note under the name of the
+// note read meanwhile. That note was not read, and stays.
+TEST(PendingSets, ANoteReplacedWhileTheStartFinishesItsFolderStays) {
+    const PrivateConfiguration configuration;
+    const QString notes = configuration.notesFolder();
+    ASSERT_TRUE(QDir().mkpath(notes));
+    const testsupport::TempFolder outside;
+    const auto move = [&](const QString& name, const QByteArray& bytes) {
+        return QFile::rename(outside.write(name, bytes), notes + u'/' + name);
+    };
+    ASSERT_TRUE(move(".brzNoted1", QFile::encodeName(notes)));
+    ASSERT_TRUE(move(".brzLive01", "a live saver's note"));
+    QFile live(notes + "/.brzLive01");
+    ASSERT_TRUE(live.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(live.handle(), LOCK_EX), 0);
+    ASSERT_TRUE(move(QString::fromLatin1(platform::setRecordName(".brzRecrd1")),
+                     QByteArray(".brzLive01\0.brzNoted1\0", 22)));
+
+    platform::finishPendingSets();
+    EXPECT_EQ(configuration.notes(), QStringList{".brzNoted1"});
+    EXPECT_EQ(testsupport::readFile(notes + "/.brzNoted1"), "a live saver's note");
+}
+
+// A link in the place of the notes folder, which may lead anywhere, is
+// neither read nor written through: the notes go to a private folder of the
+// program's own beside it, and a set a crash cut off is still finished.
+TEST(PendingSets, WithALinkInThePlaceOfTheNotesFolderACutSetIsStillFinished) {
     const PrivateConfiguration configuration;
     const StaleTemporary other;
     const testsupport::TempFolder linked;
     linked.write(".brzNoted1", QFile::encodeName(other.folder()));
     linked.write("photo.jpg", "the user's");
     const QStringList before = allEntries(linked.path());
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(configuration.notesFolder()).path()));
+    const QString settings = QFileInfo(configuration.notesFolder()).path();
+    ASSERT_TRUE(QDir().mkpath(settings));
     ASSERT_TRUE(QFile::link(linked.path(), configuration.notesFolder()));
 
-    platform::finishPendingSets();
     testsupport::TempFolder folder;
-    ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), {"lge", "1", "2"})));
-    EXPECT_EQ(contentsOf(folder.path()), (QList<QByteArray>{"lge", "1", "2"}));
+    const QList<QByteArray> fresh = {"new lge", "new 1", "new 2"};
+    ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), {"old lge", "old 1", "old 2"})));
+    cutBetweenReplacements(setOf(folder.path(), fresh));
+    EXPECT_EQ(contentsOf(folder.path()), (QList<QByteArray>{"new lge", "old 1", "old 2"}));
+    testsupport::TempFolder another;
+    ASSERT_TRUE(platform::saveFilesAtomically(setOf(another.path(), fresh)));
+    // One folder of the program's own, private, holds the note of the cut set.
+    const QStringList own =
+        QDir(settings).entryList({"PendingSets.*"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    ASSERT_EQ(own.size(), 1);
+    const QString ownFolder = settings + u'/' + own.first();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(ownFolder).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 077, 0u);
+    EXPECT_EQ(allEntries(ownFolder).size(), 1);
+
+    platform::finishPendingSets();
+    EXPECT_EQ(contentsOf(folder.path()), fresh);
+    EXPECT_EQ(allEntries(folder.path()), setNames);
+    EXPECT_TRUE(allEntries(ownFolder).isEmpty());
     EXPECT_TRUE(other.left());
     EXPECT_EQ(allEntries(linked.path()), before);
     EXPECT_TRUE(QFileInfo(configuration.notesFolder()).isSymLink());

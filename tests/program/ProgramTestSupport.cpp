@@ -8,7 +8,11 @@
 #include "shell/startup/SplashForm.h"
 #include "WindowMessage.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -19,6 +23,9 @@
 namespace {
 
 constexpr int pollMs = 20;
+// A check still false past this fails the test and ends the run, so that a
+// program that never comes to what a test waits for cannot hang the suite.
+constexpr int pollLimitMs = 60 * 1000;
 
 } // namespace
 
@@ -99,9 +106,18 @@ bool SplashSteps::eventFilter(QObject* receiver, QEvent* event) {
 
 void pollUntil(const std::function<bool()>& check) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, check] {
-        if (check())
+    QObject::connect(timer, &QTimer::timeout, [timer, check, limit = QDeadlineTimer(pollLimitMs)] {
+        if (check()) {
             timer->deleteLater();
+        } else if (limit.hasExpired()) {
+            ADD_FAILURE() << "the program did not come to what the test waits for";
+            timer->deleteLater();
+            // Closed as a user would, the program frees what it holds; the
+            // event loop ends even if it does not close.
+            if (TFenetrePrincipale* window = mainWindow())
+                window->close();
+            QApplication::exit(EXIT_FAILURE);
+        }
     });
     timer->start(pollMs);
 }

@@ -53,7 +53,7 @@ protected:
 };
 
 // Calls the check every few milliseconds while the event loop runs, until it
-// answers true.
+// answers true; a minute without, the test fails and the event loop ends.
 void pollUntil(const std::function<bool()>& check);
 
 // Closes the main window once its start-up is over.

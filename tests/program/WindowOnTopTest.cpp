@@ -79,6 +79,12 @@ void expectFollowsTop(const Seen& now, bool text, bool xml, const char* when) {
     EXPECT_EQ(now.xml, xml) << when;
 }
 
+// A click on a window of the workspace, as a user gives one in the active
+// program window: the page it shows takes the focus by the mouse.
+void clickInWorkspace(QMdiSubWindow& frame) {
+    frame.widget()->setFocus(Qt::MouseFocusReason);
+}
+
 } // namespace
 
 TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
@@ -99,7 +105,8 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
     });
     answers.start(20);
 
-    Seen chosen, afterOptions, chosenAgain, afterLanguage, afterPageChange, afterClose;
+    Seen chosen, afterOptions, chosenAgain, afterLanguage, afterPageChange, clicked, clickedBack,
+        afterClose;
     std::vector<std::string> titles;
     int step = 0;
     pollUntil([&] {
@@ -140,9 +147,21 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
             afterPageChange = seen(*window);
             for (const QMdiSubWindow* frame : window->MdiArea()->subWindowList())
                 titles.push_back(frame->windowTitle().toStdString());
-            window->MdiArea()->activeSubWindow()->close();
+            // The results window clicked in the workspace, then the scorers.
+            window->activateWindow();
             return false;
         case 4:
+            clickInWorkspace(*window->MdiArea()->subWindowList().value(1));
+            return false;
+        case 5:
+            clicked = seen(*window);
+            clickInWorkspace(*window->MdiArea()->subWindowList().value(0));
+            return false;
+        case 6:
+            clickedBack = seen(*window);
+            window->MdiArea()->activeSubWindow()->close();
+            return false;
+        case 7:
             afterClose = seen(*window);
             window->close();
             return true;
@@ -163,6 +182,9 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
         listed.push_back(entry.substr(4));
     EXPECT_EQ(listed, titles);
     EXPECT_NE(afterPageChange.onTop, afterLanguage.onTop);
+    EXPECT_EQ(clicked.onTop, titles.at(1));
+    expectFollowsTop(clicked, false, false, "the results window clicked in the workspace");
+    expectFollowsTop(clickedBack, true, true, "the scorers window clicked in the workspace");
     // The closed scorers window leaves the list; the results window is on top.
     ASSERT_EQ(afterClose.entries.size(), 1u);
     expectFollowsTop(afterClose, false, false, "after a window closed");

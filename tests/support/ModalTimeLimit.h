@@ -7,7 +7,10 @@
 class ModalTimeLimit {
 public:
     explicit ModalTimeLimit(int seconds);
+    // Whether it had to close a window.
+    bool struck() const { return struck_; }
 
 private:
     QTimer timer_;
+    bool struck_ = false;
 };

@@ -1,5 +1,6 @@
 #include "NonRegularFiles.h"
 #include "TempFolder.h"
+#include "WatchedFifo.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -32,7 +33,11 @@ NonRegularFiles::NonRegularFiles(const QString& folder, const QString& name) {
         cases_.push_back({kind, base.filePath(QLatin1String(kind) + u'/' + name)});
     }
     EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), cases_[0].path));
-    fifo_.emplace(cases_[1].path);
+    fifo_ = std::make_unique<WatchedFifo>(cases_[1].path);
+}
+
+bool NonRegularFiles::fifoOpened() const {
+    return fifo_->opened();
 }
 
 void expectEachRefusesNonRegularFiles(const std::vector<OutsideReader>& readers) {

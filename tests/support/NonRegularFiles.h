@@ -1,24 +1,24 @@
 #pragma once
 
-#include "LetGoFifo.h"
-
 #include <functional>
-#include <optional>
+#include <memory>
 #include <QString>
 #include <sys/resource.h>
 #include <vector>
 
 namespace testsupport {
 
+class WatchedFifo;
+
 // Outside input that is not a regular file, each path named as the reader
 // expects in a folder of its own: a link to /dev/zero (a stated size of 0 and
 // no end) and a FIFO nobody writes to (an open for reading waits on it).
 //
-// While the object lives, a reader that opens the FIFO is let go (a writer
-// opens and closes it), so that a test fails rather than hangs; fifoOpened()
-// tells it happened. The process's memory is capped meanwhile (2 GiB past
-// what it holds), so that a reader taking /dev/zero for a file fails at once
-// rather than takes the machine's memory.
+// While the object lives, a reader that opens the FIFO is let go, so that a
+// test fails rather than hangs; fifoOpened() tells whether it was opened at
+// all, by an open that waits or not (WatchedFifo). The process's memory is capped meanwhile (2 GiB
+// past what it holds), so that a reader taking /dev/zero for a file fails at once rather than takes
+// the machine's memory.
 class NonRegularFiles {
 public:
     struct Case {
@@ -32,11 +32,11 @@ public:
     NonRegularFiles& operator=(const NonRegularFiles&) = delete;
 
     const std::vector<Case>& cases() const { return cases_; }
-    bool fifoOpened() const { return fifo_->opened(); }
+    bool fifoOpened() const;
 
 private:
     std::vector<Case> cases_;
-    std::optional<LetGoFifo> fifo_;
+    std::unique_ptr<WatchedFifo> fifo_;
     rlimit memory_{};
 };
 

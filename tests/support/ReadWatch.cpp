@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace testsupport {
 
-ReadWatch::ReadWatch(const QString& path) : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+ReadWatch::ReadWatch(const QString& path, std::uint32_t events)
+    : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     EXPECT_GE(watch_, 0);
-    EXPECT_GE(::inotify_add_watch(watch_, QFile::encodeName(path).constData(), IN_ACCESS), 0)
+    EXPECT_GE(::inotify_add_watch(watch_, QFile::encodeName(path).constData(), events), 0)
         << path.toStdString();
 }
 

@@ -1,12 +1,12 @@
 #include "WebHostFixture.h"
 
 #include "IniFile.h"
-#include "LetGoFifo.h"
 #include "LibraryResolver.h"
 #include "ModalDriver.h"
 #include "TempFolder.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "WatchedFifo.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -199,7 +199,7 @@ TEST_F(AutoDownloadTest, ANonRegularFileUnderAFollowedLeaguesNameIsRefusedAndNam
         {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026.zip"})});
     for (const bool fifo : {false, true}) {
         SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
-        std::optional<testsupport::LetGoFifo> reader;
+        std::optional<testsupport::WatchedFifo> reader;
         if (fifo)
             reader.emplace(here);
         else

@@ -1,7 +1,7 @@
 #include "FormDriving.h"
-#include "LetGoFifo.h"
 #include "ModalDriver.h"
 #include "NonRegularFiles.h"
+#include "WatchedFifo.h"
 #include "WebHostFixture.h"
 
 #include <gtest/gtest.h>
@@ -537,7 +537,7 @@ TEST_F(ManageWizardTest, ADownloadUnderTheNameOfAFifoIsRefusedAndNamed) {
     serveLeague("esp1_2026", "esp1_2026.chp",
                 leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana"}));
     const QString here = data.leaguePath("esp1_2026");
-    const testsupport::LetGoFifo fifo(here);
+    const testsupport::WatchedFifo fifo(here);
     FormDriver driver(std::chrono::seconds(10));
     driver
         .at(3,
