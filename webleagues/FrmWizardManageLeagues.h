@@ -126,10 +126,9 @@ private:
     // kept when some were, then the notes.
     QString OutcomeText(int count, const CountTexts& texts, bool kept,
                         const QStringList& notes) const;
-    // Adds to `notes` the line naming a file an install refused as no
-    // regular file.
-    void NoteNotRegular(const leaguereplacement::Installation& installation,
-                        QStringList& notes) const;
+    // Adds to `notes` the line naming the file an install or a download
+    // was refused over, and why.
+    void NoteRefusal(const leaguereplacement::Installation& installation, QStringList& notes) const;
 
     // Install from a folder (steps 2, 8, 9).
     void ShowAddListStep();

@@ -252,7 +252,7 @@ void TFormWizardManageLeagues::InstallLeagues() {
             leaguereplacement::InstallFile(source, dataFolder_, fileName, record->Date);
         if (archivedLeagues_.count(record))
             QFile::remove(source);
-        NoteNotRegular(installation, notes);
+        NoteRefusal(installation, notes);
         if (installation.refusal != leaguereplacement::Refusal::none)
             continue;
         ++installed;

@@ -19,6 +19,24 @@ constexpr int replaceNewerText = 57630;
 constexpr int replaceOtherText = 57633;
 constexpr int keptText = 57634;
 
+// The text that names a refused file and why; none when nothing was refused.
+int RefusalText(leaguereplacement::Refusal refusal) {
+    using leaguereplacement::Refusal;
+    switch (refusal) {
+    case Refusal::none:
+        return 0;
+    case Refusal::notRegular:
+        return notRegularFileText;
+    case Refusal::readOnly:
+        return readOnlyLeagueText;
+    case Refusal::noSpace:
+        return noSpaceForLeagueText;
+    case Refusal::failed:
+        return leagueNotReplacedText;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool TFormWizardManageLeagues::ConfirmReplacement(const TRecordLeagueInfo* local,
@@ -72,8 +90,8 @@ QString TFormWizardManageLeagues::OutcomeText(int count, const CountTexts& texts
     return (lines + notes).join('\n');
 }
 
-void TFormWizardManageLeagues::NoteNotRegular(const leaguereplacement::Installation& installation,
-                                              QStringList& notes) const {
-    if (installation.refusal == leaguereplacement::Refusal::notRegular)
-        notes << format(notRegularFileText, {installation.file});
+void TFormWizardManageLeagues::NoteRefusal(const leaguereplacement::Installation& installation,
+                                           QStringList& notes) const {
+    if (const int reason = RefusalText(installation.refusal))
+        notes << format(reason, {installation.file});
 }

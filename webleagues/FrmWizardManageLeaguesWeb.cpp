@@ -186,7 +186,11 @@ void TFormWizardManageLeagues::DownloadLeagues() {
         ProgressToFront(false);
         if (outcome == TLeagueFetch::Outcome::invalid)
             notes << format(invalidLeagueText, {DescribeLeagueTranslated(record)});
-        NoteNotRegular(landing.installation, notes);
+        NoteRefusal(landing.installation, notes);
+        // One line for a cause that several downloads share.
+        if (const QString cause = langMgr().LibraryTextToWide(landing.downloadFailure);
+            !cause.isEmpty() && !notes.contains(cause))
+            notes << cause;
         if (outcome != TLeagueFetch::Outcome::written && outcome != TLeagueFetch::Outcome::replaced)
             continue;
         const QString& written = landing.written;

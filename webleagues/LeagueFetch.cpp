@@ -52,7 +52,11 @@ TLeagueFetch::Outcome TLeagueFetch::Fetch(const TRecordLeagueInfo& league, bool 
     QString answer = folder;
     const std::uint16_t code = subscribe ? web_.GetLeagueSubscribeFromName(league.FileName, answer)
                                          : web_.GetLeagueFromName(league.FileName, answer);
-    if (code != 0 || !answer.startsWith(folder))
+    if (code != 0) {
+        landing.downloadFailure = web_.GetFailureText();
+        return Outcome::failed;
+    }
+    if (!answer.startsWith(folder))
         return Outcome::failed;
     const QString name = answer.mid(folder.size());
     if (!IsLeagueFileOf(name, league.BaseName))

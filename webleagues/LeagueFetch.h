@@ -30,10 +30,12 @@ public:
     };
 
     // Where a league fetched went: its file in the data folder once it
-    // landed, and the copy kept of the file it replaced.
+    // landed, and the copy kept of the file it replaced; or why the web
+    // library could not download it, in the language library's encoding.
     struct Landing {
         QString written;
         leaguereplacement::Installation installation;
+        std::string downloadFailure;
     };
 
     TLeagueFetch(const TWebBinding& web, const TDataBinding& data, const QString& dataFolder)

@@ -5,3 +5,10 @@
 // "The file %s is not a regular file but a device, a pipe, a socket or a
 // folder: it is not read."
 inline constexpr int notRegularFileText = 63530;
+
+// Why a league file here was left as it was: "Not updated: the file %s on
+// this computer is read-only.", "... too little free disk space for %s.",
+// "... the file %s on this computer could not be replaced."
+inline constexpr int readOnlyLeagueText = 63571;
+inline constexpr int noSpaceForLeagueText = 63572;
+inline constexpr int leagueNotReplacedText = 63573;

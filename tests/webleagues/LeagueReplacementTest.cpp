@@ -1,15 +1,14 @@
 #include "LeagueReplacement.h"
 
 #include "FileSizeLimit.h"
+#include "FolderContents.h"
 #include "NonRegularFiles.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,24 +20,6 @@ using leaguereplacement::Refusal;
 const QString leagueName = QStringLiteral("fra1_2005.chp");
 const QString replacedName = QStringLiteral("Replaced leagues");
 
-// Everything below the folder with its bytes (a link by its target, any
-// other file by its kind alone), for a refusal that must leave it as it was.
-std::map<QString, QByteArray> Contents(const QString& folder) {
-    std::map<QString, QByteArray> contents;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QFileInfo entry(entries.next());
-        contents[entry.filePath()] = entry.isSymLink()
-                                         ? "link " + QFile::encodeName(entry.symLinkTarget())
-                                     : entry.isDir()  ? QByteArray("folder")
-                                     : entry.isFile() ? testsupport::readFile(entry.filePath())
-                                                      : QByteArray("special");
-    }
-    return contents;
-}
-
 // A device or a FIFO, under the league's name or as the file to install, is
 // refused from its status and named; the FIFO is never opened.
 TEST(LeagueReplacementTest, ANonRegularFileIsRefusedUnreadAndNamed) {
@@ -48,17 +29,17 @@ TEST(LeagueReplacementTest, ANonRegularFileIsRefusedUnreadAndNamed) {
     for (const auto& [kind, path] : outside.cases()) {
         SCOPED_TRACE(kind);
         const QString dataFolder = QFileInfo(path).path();
-        const auto before = Contents(dataFolder);
+        const auto before = testsupport::folderContents(dataFolder);
         const auto here = InstallFile(source, dataFolder, leagueName, QDateTime());
         EXPECT_EQ(here.refusal, Refusal::notRegular);
         EXPECT_EQ(here.file, path);
-        EXPECT_EQ(Contents(dataFolder), before);
+        EXPECT_EQ(testsupport::folderContents(dataFolder), before);
 
         const testsupport::TempFolder empty;
         const auto incoming = InstallFile(path, empty.path(), leagueName, QDateTime());
         EXPECT_EQ(incoming.refusal, Refusal::notRegular);
         EXPECT_EQ(incoming.file, path);
-        EXPECT_TRUE(Contents(empty.path()).empty());
+        EXPECT_TRUE(testsupport::folderContents(empty.path()).empty());
     }
     EXPECT_FALSE(outside.fifoOpened());
 }
@@ -90,7 +71,7 @@ TEST(LeagueReplacementTest, AReplacementThatCannotBeMadeKeepsNoCopy) {
             ASSERT_TRUE(QDir(data.path()).mkdir(replacedName));
             data.write(replacedName + '/' + leagueName, "older league");
         }
-        const auto before = Contents(data.path());
+        const auto before = testsupport::folderContents(data.path());
         std::optional<testsupport::FileSizeLimit> full;
         if (!c.readOnly)
             full.emplace(64);
@@ -101,7 +82,7 @@ TEST(LeagueReplacementTest, AReplacementThatCannotBeMadeKeepsNoCopy) {
         EXPECT_EQ(installation.refusal, c.refusal);
         EXPECT_EQ(installation.file, league);
         EXPECT_TRUE(installation.kept.isEmpty());
-        EXPECT_EQ(Contents(data.path()), before);
+        EXPECT_EQ(testsupport::folderContents(data.path()), before);
     }
 }
 

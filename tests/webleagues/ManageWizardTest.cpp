@@ -1,3 +1,4 @@
+#include "FolderContents.h"
 #include "FormDriving.h"
 #include "ModalDriver.h"
 #include "NonRegularFiles.h"
@@ -36,6 +37,13 @@ protected:
         ASSERT_TRUE(tree->isVisible());
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             clickCheck(tree, tree->topLevelItem(i));
+    }
+    // Checks every league of the step's tree and goes on.
+    static FormDriver::Action checkAllThenNext(const char* treeName) {
+        return [treeName](QWidget* form) {
+            checkAll(form, treeName);
+            next(form);
+        };
     }
     QString replacedFolder() const { return QDir(data.folder()).filePath("Replaced leagues"); }
     // The line an outcome ends with once league files were replaced.
@@ -449,12 +457,7 @@ TEST_F(ManageWizardTest, ADownloadAsksBeforeReplacingAnotherLeagueAndKeepsIt) {
     serveLeague("ita1_2005", "ita1_2005.chp", serieB);
     QString question;
     FormDriver driver;
-    driver
-        .at(3,
-            [](QWidget* form) {
-                checkAll(form, "TreeViewInternet");
-                next(form);
-            })
+    driver.at(3, checkAllThenNext("TreeViewInternet"))
         .at(-1, answer(question, "Button1"))
         .at(12, [this](QWidget* form) {
             EXPECT_EQ(label(form, "LabelPageInternetDownload"),
@@ -504,12 +507,7 @@ TEST_F(ManageWizardTest, ADownloadReplacesOnlyWithTheLeagueOfItsEntry) {
     } dictionary(host);
     QString question;
     FormDriver driver;
-    driver
-        .at(3,
-            [](QWidget* form) {
-                checkAll(form, "TreeViewInternet");
-                next(form);
-            })
+    driver.at(3, checkAllThenNext("TreeViewInternet"))
         .at(-1, answer(question, "Button2")) // keep the league here
         .at(12, [](QWidget* form) {
             EXPECT_EQ(label(form, "LabelPageInternetDownload"),
@@ -539,19 +537,13 @@ TEST_F(ManageWizardTest, ADownloadUnderTheNameOfAFifoIsRefusedAndNamed) {
     const QString here = data.leaguePath("esp1_2026");
     const testsupport::WatchedFifo fifo(here);
     FormDriver driver(std::chrono::seconds(10));
-    driver
-        .at(3,
-            [](QWidget* form) {
-                checkAll(form, "TreeViewInternet");
-                next(form);
-            })
-        .at(12, [&here](QWidget* form) {
-            EXPECT_EQ(label(form, "LabelPageInternetDownload"),
-                      "No league downloaded.\nThe file " + here +
-                          " is not a regular file but a device, a pipe, a socket or a folder: "
-                          "it is not read.");
-            click(form, "ButtonTerminate");
-        });
+    driver.at(3, checkAllThenNext("TreeViewInternet")).at(12, [&here](QWidget* form) {
+        EXPECT_EQ(label(form, "LabelPageInternetDownload"),
+                  "No league downloaded.\nThe file " + here +
+                      " is not a regular file but a device, a pipe, a socket or a folder: "
+                      "it is not read.");
+        click(form, "ButtonTerminate");
+    });
     data.detect();
     EXPECT_EQ(host.answer("SelectLeagues"), 0);
     EXPECT_TRUE(driver.done());
@@ -560,6 +552,101 @@ TEST_F(ManageWizardTest, ADownloadUnderTheNameOfAFifoIsRefusedAndNamed) {
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               QStringList{"esp1_2026.chp"});
     EXPECT_FALSE(QFileInfo(here).isFile());
+}
+
+// A league here that an install or a download cannot replace is left as it
+// was, nothing kept, and the outcome names its file and why: a read-only
+// league, or one whose copy cannot be kept (a file stands where the folder
+// of the replaced leagues would be made).
+TEST_F(ManageWizardTest, ALeagueThatCannotBeReplacedIsLeftAsItWasAndNamed) {
+    const QByteArray newer = leagueFile({"esp1_2026", 2026, "Espagne", "Liga", "Ana Bis"});
+    keep({"esp1_2026", 2026, "Espagne", "Liga", "Ana"});
+    const QString league = data.leaguePath("esp1_2026");
+    const testsupport::TempFolder install;
+    install.write("leagues.zip", zipOf({{"esp1_2026.chp", newer}}));
+    serveList({weblist::leagueLine(
+        {"2026", "2027", "Espagne", "Liga", "20261002000000", "Ana", "esp1_2026"})});
+    serveLeague("esp1_2026", "esp1_2026.chp", newer);
+    const QString readOnly = "Not updated: the file " + league + " on this computer is read-only.";
+    const QString notReplaced =
+        "Not updated: the file " + league + " on this computer could not be replaced.";
+    const struct {
+        const char* name;
+        bool download;
+        bool readOnly;
+        QString outcome;
+    } cases[] = {
+        {"install over a read-only league", false, true, "No league installed.\n" + readOnly},
+        {"install whose copy cannot be kept", false, false, "No league installed.\n" + notReplaced},
+        {"download over a read-only league", true, true, "No league downloaded.\n" + readOnly},
+        {"download whose copy cannot be kept", true, false,
+         "No league downloaded.\n" + notReplaced},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString replaced = replacedFolder();
+        QFile::remove(replaced);
+        if (c.readOnly)
+            ASSERT_TRUE(QFile::setPermissions(league, QFile::ReadOwner | QFile::ReadGroup));
+        else
+            ASSERT_TRUE(QFile::setPermissions(league, QFile::ReadOwner | QFile::WriteOwner) &&
+                        QFile(replaced).open(QIODevice::WriteOnly));
+        data.detect();
+        const auto before = testsupport::folderContents(data.folder());
+        const char* page = c.download ? "LabelPageInternetDownload" : "LabelAddDiskSuccess";
+        const auto outcome = [&c, page](QWidget* form) {
+            EXPECT_EQ(label(form, page), c.outcome);
+            click(form, "ButtonTerminate");
+        };
+        FormDriver driver;
+        if (c.download)
+            driver.at(3, checkAllThenNext("TreeViewInternet")).at(12, outcome);
+        else
+            installFrom(driver, install.path())
+                .at(8, checkAllThenNext("TreeViewAdd"))
+                .at(9, outcome);
+        EXPECT_EQ(host.answer(c.download ? "SelectLeagues" : "DlgWizardManage"), 0);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(testsupport::folderContents(data.folder()), before);
+    }
+}
+
+// A league the web library could not download is not counted, and the
+// outcome gives the cause, once for the downloads that failed alike.
+TEST_F(ManageWizardTest, AFailedLeagueDownloadSaysWhy) {
+    serveList({
+        weblist::leagueLine({"2005", "2006", "France", "Two", "20051002000000", "Ana", "l2"}),
+        weblist::leagueLine({"2005", "2006", "France", "One", "20051002000000", "Ana", "l1"}),
+    });
+    const QString here = server.baseUrl();
+    testsupport::TestHttpServer::Route serverError;
+    serverError.status = 500;
+    testsupport::TestHttpServer::Route damaged;
+    damaged.body = "no archive";
+    const struct {
+        const char* name;
+        testsupport::TestHttpServer::Route route;
+        QString cause;
+    } cases[] = {
+        {"server error", serverError, "The server " + here + " answered with the HTTP error 500."},
+        {"damaged archive", damaged,
+         "The archive sent by the server " + here + " could not be unpacked."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setRoute("/download/league.php?idname=l1", c.route);
+        server.setRoute("/download/league.php?idname=l2", c.route);
+        FormDriver driver;
+        driver.at(3, checkAllThenNext("TreeViewInternet")).at(12, [&c](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelPageInternetDownload"),
+                      "No league downloaded.\n" + c.cause);
+            click(form, "ButtonTerminate");
+        });
+        data.detect();
+        EXPECT_EQ(host.answer("SelectLeagues"), 0);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(dataFiles(), QStringList());
+    }
 }
 
 // A league file larger than any league can be is left out of the scan with

@@ -31,9 +31,9 @@ struct NotUpdatedReason {
 };
 constexpr NotUpdatedReason notUpdatedReasons[] = {
     {"NotRegular", TFormLeaguesUpdated::NotUpdated::notRegular, notRegularFileText},
-    {"ReadOnly", TFormLeaguesUpdated::NotUpdated::readOnly, 63571},
-    {"NoSpace", TFormLeaguesUpdated::NotUpdated::noSpace, 63572},
-    {"Failed", TFormLeaguesUpdated::NotUpdated::failed, 63573},
+    {"ReadOnly", TFormLeaguesUpdated::NotUpdated::readOnly, readOnlyLeagueText},
+    {"NoSpace", TFormLeaguesUpdated::NotUpdated::noSpace, noSpaceForLeagueText},
+    {"Failed", TFormLeaguesUpdated::NotUpdated::failed, leagueNotReplacedText},
 };
 
 QString readPath(const platform::IniFile& report, const QString& section, const QString& key) {
