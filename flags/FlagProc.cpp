@@ -188,37 +188,31 @@ void TFlagProc::LoadFlag(const QString& name) {
     ReadFlagFile(QFileInfo::exists(name) ? name : folder_ + name);
 }
 
-void TFlagProc::selectCountry(const QString& country,
-                              QString (TFlagProc::*fileOf)(const QString&) const) {
+void TFlagProc::selectCountry(const QString& country) {
     if (country.isEmpty() || country == currentCountry_)
         return;
     currentCountry_ = country;
-    const QString file = (this->*fileOf)(country);
+    const QString file = FileOfCountry(country);
     if (file.isEmpty())
         clearCurrentFlag();
     else
         ReadFlagFile(folder_ + file);
 }
 
-// The settings keep names only; the flag lies in the flags folder.
-QString TFlagProc::SettingsFileOfCountry(const QString& country) const {
-    return QFileInfo(settings_.readString(catalogueSection, country)).fileName();
-}
-
 QString TFlagProc::GetCopyright(const QString& country) {
-    selectCountry(country, &TFlagProc::FileOfCountry);
+    selectCountry(country);
     if (frameCount_ == 0)
         return {};
     return flagCreator1_ + QStringLiteral(" - ") + flagCreator2_;
 }
 
 int TFlagProc::GetNumberAnimation(const QString& country) {
-    selectCountry(country, &TFlagProc::FileOfCountry);
+    selectCountry(country);
     return frameCount_;
 }
 
 TFlagProc::Frame TFlagProc::GetAnimation(const QString& country, int n) {
-    selectCountry(country, &TFlagProc::SettingsFileOfCountry);
+    selectCountry(country);
     return WriteFrame(n);
 }
 

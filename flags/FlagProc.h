@@ -50,10 +50,9 @@ public:
     bool ReadFlagFile(const QByteArray& bytes);
     void LoadFlag(const QString& name);
     // A country other than the current one becomes current and its flag is
-    // read; an empty country means the current one. The copyright and the
-    // frame count find the flag in the catalogue, the frames in the settings
-    // section "Drapeaux": a flag file put into the folder during the run
-    // gives frames only once the catalogue has reached the settings.
+    // read from the catalogue, so that a flag found by the scan gives its
+    // frames before the catalogue has reached the settings; an empty country
+    // means the current one.
     QString GetCopyright(const QString& country);
     int GetNumberAnimation(const QString& country);
     Frame GetAnimation(const QString& country, int n);
@@ -81,8 +80,7 @@ private:
     void ReadRegistryCatalogue();
     void ScanFolder();
     void WriteRegistryCatalogue();
-    void selectCountry(const QString& country, QString (TFlagProc::*fileOf)(const QString&) const);
-    QString SettingsFileOfCountry(const QString& country) const;
+    void selectCountry(const QString& country);
     void clearCurrentFlag();
     QString importFlagFile(const QString& country, const QString& path);
 

@@ -123,9 +123,12 @@ void TFlagProc::ModifyTransparentFlag(const QString& country, int value) {
     if (country.isEmpty())
         return;
     currentCountry_ = country;
-    const QString path = folder_ + FileOfCountry(country);
-    if (FileOfCountry(country).isEmpty())
+    const QString file = FileOfCountry(country);
+    if (file.isEmpty()) {
+        clearCurrentFlag();
         return;
+    }
+    const QString path = folder_ + file;
     QByteArray bytes = FlagFile::read(path).value_or(QByteArray());
     if (!ReadFlagFile(bytes))
         return;

@@ -81,12 +81,14 @@ protected:
         library.get<void (*)(const char*, uint16_t*)>("GetNumberAnimation")(country, &count);
         return count;
     }
+    // The transparency of the country's first frame; noFrame without one.
+    static constexpr uint16_t noFrame = 9;
     uint16_t transparent(const char* country) {
         char buffer[256] = "";
-        uint16_t transparent = 9, ok = 0;
+        uint16_t transparent = noFrame, ok = 0;
         library.get<void (*)(const char*, uint16_t, char*, uint16_t*, uint16_t*)>("GetAnimation")(
             country, 1, buffer, &transparent, &ok);
-        return ok ? transparent : 9;
+        return ok ? transparent : noFrame;
     }
     uint16_t showDialog(std::function<void(QWidget*)> act) {
         whenModal(std::move(act));
@@ -148,6 +150,32 @@ TEST_F(FlagLibraryTest, AnswersBeforeStart) {
     uint16_t message = 99;
     library.get<void (*)(uint16_t*)>("ShowDialogConfig")(&message);
     EXPECT_EQ(message, 0);
+}
+
+// A new user's first session: the flags the program comes with lie in the
+// folder and the settings name none yet. Frames and counts answer from the
+// flag files whichever asks first, and a country without a flag answers none
+// to both without hiding another's.
+TEST_F(FlagLibraryTest, ShippedFlagsAnswerFromTheFirstSession) {
+    const QDir shipped(testsupport::programDir() + "/Flags");
+    for (const QString& name : shipped.entryList({"*.fgc"}))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), flags() + name));
+    // The frame count byte of a version 1 flag file.
+    const auto storedFrames = [&](const char* country) {
+        QFile file(flags() + country + ".fgc");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << country;
+        return uint16_t(uint8_t(file.readAll().at(90)));
+    };
+    start();
+    EXPECT_NE(transparent("Espagne"), noFrame);
+    EXPECT_EQ(frames("Espagne"), storedFrames("Espagne"));
+
+    EXPECT_EQ(transparent("Nowhere"), noFrame);
+    EXPECT_EQ(frames("France"), storedFrames("France"));
+    EXPECT_EQ(frames("Nowhere"), 0);
+    EXPECT_NE(transparent("Portugal"), noFrame);
+    EXPECT_EQ(frames("Nowhere"), 0);
+    EXPECT_EQ(transparent("Nowhere"), noFrame);
 }
 
 TEST_F(FlagLibraryTest, DialogCreatesChangesAndDeletesAFlagThatOutlivesARestart) {

@@ -333,23 +333,28 @@ TEST_F(FlagProcTest, ADeletedFlagStaysDeletedAfterTheRescan) {
     EXPECT_TRUE(QFile::exists(flags() + "shared.fgc"));
 }
 
-// The frames come from the flags the settings know: a flag file added during
-// the run is counted after the rescan, but gives frames only once the
-// catalogue has reached the settings.
+// A flag file put into the folder during the run gives its count and its
+// frames once the folder is scanned again.
 TEST_F(FlagProcTest, AFlagAddedDuringTheRunIsFoundAfterTheRescan) {
     const QString espagne = QStringLiteral("Espagne");
     auto proc = open();
     EXPECT_EQ(proc->GetNumberAnimation(espagne), 0);
     flagFile(QStringLiteral("Espagne.fgc"));
     proc->Rebuild();
-    EXPECT_FALSE(proc->GetAnimation(espagne, 1).ok);
-    proc->Rebuild();
+    EXPECT_TRUE(proc->GetAnimation(espagne, 1).ok);
     EXPECT_EQ(proc->GetNumberAnimation(espagne), 1);
-    EXPECT_TRUE(proc->GetAnimation(espagne, 1).ok) << "the current flag";
+}
 
-    proc.reset();
-    proc = open();
-    EXPECT_TRUE(proc->GetAnimation(espagne, 1).ok) << "in the settings since the last run";
+// Changing the transparency of a country without a flag leaves it the
+// current country with no flag, not the one read before.
+TEST_F(FlagProcTest, ACountryWithoutAFlagDoesNotTakeTheFlagReadBefore) {
+    flagFile(QStringLiteral("Espagne.fgc"));
+    auto proc = open();
+    ASSERT_TRUE(proc->GetAnimation(QStringLiteral("Espagne"), 1).ok);
+    proc->ModifyTransparentFlag(QStringLiteral("Nowhere"), 1);
+    EXPECT_EQ(proc->GetNumberAnimation(QStringLiteral("Nowhere")), 0);
+    EXPECT_FALSE(proc->GetAnimation(QStringLiteral("Nowhere"), 1).ok);
+    EXPECT_EQ(proc->GetCopyright(QStringLiteral("Nowhere")), "");
 }
 
 TEST_F(FlagProcTest, OlderSettingsFormIsConvertedIntoFlagFiles) {

@@ -43,14 +43,7 @@ protected:
         environment_->settings->SetFolder(flagsFolder, flagFolder_.path());
         flags_ = std::make_unique<TGestFlag>();
         ASSERT_TRUE(flags_->IsValid());
-        // A flag's frames are found through the catalogue that the library
-        // keeps in the settings at its stop: started once before, as in
-        // the program's earlier sessions.
-        for (int start = 0; start < 2; ++start) {
-            if (start > 0)
-                flags_->Stop();
-            flags_->Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
-        }
+        flags_->Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
     }
     // The page printed on a PDF of the resolution, rendered back at the
     // screen's resolution.

@@ -80,16 +80,9 @@ protected:
         settings.SetFolder(flagFolder, testsupport::programDir() + QStringLiteral("/Flags/"));
         flagLibrary_ = std::make_unique<TGestFlag>();
         ASSERT_TRUE(flagLibrary_->IsValid());
-        // The library takes its folder from the program's settings as it
-        // starts, and answers a country's flag from the list of flags it
-        // keeps in its settings as it stops: started again, it knows them.
+        // The library takes its folder from the program's settings as it starts.
         setGlobalSettings(&settings);
-        const auto start = [this] {
-            flagLibrary_->Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
-        };
-        start();
-        flagLibrary_->Stop();
-        start();
+        flagLibrary_->Start(nullptr, "Brezolant\\Commands", "Brezolant", "", "brezolen.dll");
         setGlobalSettings(nullptr);
         flags_ = flagLibrary_.get();
     }

@@ -1,5 +1,7 @@
+#include "SeasonReader.h"
 #include "StartedBlazons.h"
 #include "TableWindowFixture.h"
+#include "TestPaths.h"
 
 #include "menus/HMIPopupMenu.h"
 #include "windows/framework/PagePicture.h"
@@ -10,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace tabletest {
@@ -299,6 +303,79 @@ TEST_F(ChampionshipPagesTest, AfterOneMatchdayOnlyThePositionsPageOpensFromTheSt
         MakeWindow(CreateChampionshipStatisticsWindow, *league, {14}));
     EXPECT_EQ(positions.Page, 14);
     EXPECT_FALSE(positions.PopupMenu()->IsEnabled(103));
+}
+
+// The general page names the matchdays with the most and the fewest goals
+// only with real counts: neither before a second played matchday, the
+// fewest only once a matchday is complete, never the start values of the
+// computation.
+TEST_F(ChampionshipPagesTest, GoalDayLinesShowOnlyRealCounts) {
+    const QString highest = QStringLiteral("Highest number of goals scored:");
+    const QString lowest = QStringLiteral("Lowest number of goals scored:");
+    // The page as drawn, then as written in HTML.
+    const auto outputs = [&](TLeagueDataExpanded& league) {
+        auto& window = Window(league, 2);
+        return PageText(window) + QString::fromUtf8(Html(window));
+    };
+    // The line of the caption with the count, drawn and written.
+    const auto showsCount = [](const QString& page, const QString& caption, int count) {
+        const QString number = QString::number(count);
+        return page.contains(QRegularExpression(QRegularExpression::escape(caption) + " +" +
+                                                number + " \\(")) &&
+               page.contains(caption +
+                             "&nbsp;</td><td class=\"clsHighestLowestGoalsNumber\">&nbsp;" +
+                             number + "&nbsp;");
+    };
+    const auto showsNone = [](const QString& page, const QStringList& texts) {
+        for (const QString& text : texts)
+            EXPECT_FALSE(page.contains(text)) << text.toStdString() << "\n" << page.toStdString();
+    };
+
+    // The sample's coming season: no result yet.
+    const auto coming = OpenFile(testsupport::programDir() + "/sample/es-2026-27.chp");
+    ASSERT_EQ(coming->GetLastDay(), 0);
+    const QString none = outputs(*coming);
+    EXPECT_TRUE(none.contains(QStringLiteral("goals scored, for an average")))
+        << none.toStdString();
+    showsNone(none, {highest, lowest, QStringLiteral("32767")});
+
+    // Two matchdays played, each with a game postponed: 3 goals, then 2.
+    SmallLeague postponed;
+    postponed.games = RoundRobin({{2, 1},
+                                  {-1, -1},
+                                  {1, 1},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {-1, -1},
+                                  {-1, -1}});
+    postponed.lastPlayed = 2;
+    const auto incomplete = Open(postponed);
+    ASSERT_EQ(incomplete->GetLastDay(), 2);
+    const QString unfinished = outputs(*incomplete);
+    EXPECT_TRUE(showsCount(unfinished, highest, 3)) << unfinished.toStdString();
+    showsNone(unfinished, {lowest, QStringLiteral("32767")});
+
+    // A finished season: the fewest goals of a matchday counted from its text.
+    TSeasonReader reader;
+    const auto text =
+        reader.Read(testsupport::fixturePath(QStringLiteral("seasons/es-2015-16.txt")));
+    ASSERT_TRUE(text);
+    std::map<int, int> goals;
+    for (const TSeasonGame& game : text->games)
+        goals[game.matchday] += game.homeGoals + game.awayGoals;
+    const auto [fewest, most] =
+        std::minmax_element(goals.begin(), goals.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto season = OpenSeason(QStringLiteral("es-2015-16.txt"), "Spain", {2, 10, 9, 7});
+    ASSERT_TRUE(season);
+    const QString both = outputs(*season);
+    EXPECT_TRUE(showsCount(both, highest, most->second)) << both.toStdString();
+    EXPECT_TRUE(showsCount(both, lowest, fewest->second)) << both.toStdString();
 }
 
 // A finished season's outcome names a zone of one team in the singular. In

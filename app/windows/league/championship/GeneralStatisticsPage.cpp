@@ -46,6 +46,11 @@ QString TGeneralStatisticsPage::GoalsLine() const {
     return formatWideText(Window().Text(25306), {language.FormatThousands(s.TotalGoals), average});
 }
 
+bool TGeneralStatisticsPage::ShowsGoalDays(bool most) const {
+    const auto& s = Stats();
+    return s.L > 1 && (most || !s.FewestGoalsDays.empty());
+}
+
 QString TGeneralStatisticsPage::GoalDaysText(bool most) const {
     const auto& s = Stats();
     return QStringLiteral("%1 (%2).")
@@ -175,21 +180,20 @@ void TGeneralStatisticsPage::Paint(TCanvas& canvas, int& x, int& y) {
     y += h;
     line(GoalsLine(), 1);
 
-    if (s.L == 1) {
+    int width = 0;
+    for (const bool most : {true, false})
+        if (ShowsGoalDays(most))
+            w.UpdateMaxWidth(canvas, width, w.Text(most ? highestGoalsText : lowestGoalsText));
+    width += space;
+    for (const bool most : {true, false}) {
+        if (!ShowsGoalDays(most))
+            continue;
+        CanvasTextOut(canvas, x, y, w.Text(most ? highestGoalsText : lowestGoalsText));
+        CanvasTextOut(canvas, x + width, y, GoalDaysText(most));
+        w.ExtendContent(x + width + CanvasTextWidth(canvas, GoalDaysText(most)), y + h);
         y += h;
-    } else {
-        int width = 0;
-        w.UpdateMaxWidth(canvas, width, w.Text(highestGoalsText));
-        w.UpdateMaxWidth(canvas, width, w.Text(lowestGoalsText));
-        width += space;
-        for (const bool most : {true, false}) {
-            const int row = y + (most ? 0 : h);
-            CanvasTextOut(canvas, x, row, w.Text(most ? highestGoalsText : lowestGoalsText));
-            CanvasTextOut(canvas, x + width, row, GoalDaysText(most));
-            w.ExtendContent(x + width + CanvasTextWidth(canvas, GoalDaysText(most)), row + h);
-        }
-        y += 3 * h;
     }
+    y += h;
     if (const QString missed = MissedPenaltiesLine(); !missed.isEmpty())
         line(missed + ".", 2);
     if (const QString crowds = CrowdsLine(); !crowds.isEmpty())
@@ -253,14 +257,16 @@ void TGeneralStatisticsPage::WriteHTML() {
     block(3, single(PostponedLine()));
     block(4, {GoalsLine()});
     const auto& s = Stats();
-    if (s.L != 1) {
+    if (ShowsGoalDays(true)) {
         w.WriteOutput(w.ParagraphBreak() + w.TableTag());
         for (const bool most : {true, false})
-            w.WriteOutput(
-                "<tr>" + cell(5, w.Text(most ? highestGoalsText : lowestGoalsText)) +
-                cell(6, Number(most ? s.MaxGoalsPerDay : s.MinGoalsPerDay)) +
-                cell(7, "(" + w.MatchdayList(most ? s.MostGoalsDays : s.FewestGoalsDays) + ")") +
-                "</tr>");
+            if (ShowsGoalDays(most))
+                w.WriteOutput(
+                    "<tr>" + cell(5, w.Text(most ? highestGoalsText : lowestGoalsText)) +
+                    cell(6, Number(most ? s.MaxGoalsPerDay : s.MinGoalsPerDay)) +
+                    cell(7,
+                         "(" + w.MatchdayList(most ? s.MostGoalsDays : s.FewestGoalsDays) + ")") +
+                    "</tr>");
         w.WriteOutput("</table>");
     }
     block(8, single(MissedPenaltiesLine()));

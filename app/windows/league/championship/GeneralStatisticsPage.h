@@ -22,6 +22,10 @@ public:
     QString ResultShare(int k) const;
     QString PostponedLine() const;
     QString GoalsLine() const;
+    // Whether the line of the matchdays with the most (or the fewest) goals
+    // shows: from the second played matchday, the fewest only once a
+    // matchday is complete.
+    bool ShowsGoalDays(bool most) const;
     QString GoalDaysText(bool most) const;
     QString MissedPenaltiesLine() const;
     QString CrowdsLine() const;
