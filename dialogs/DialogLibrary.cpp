@@ -9,8 +9,7 @@
 #include "FormSelectDateIntervalGames.h"
 #include "FormSelectFolder.h"
 #include "FormSelectTable.h"
-#include "RegularFile.h"
-#include "TextLines.h"
+#include "RichEditFile.h"
 
 TDialogLibrary& TDialogLibrary::instance() {
     static TDialogLibrary library;
@@ -141,11 +140,7 @@ void TDialogLibrary::MessageBoxRichEdit(const std::string& text, const std::stri
     if (!text.empty()) {
         paragraphs << langMgr_->LibraryTextToWide(text);
     } else {
-        // Line breaks are the same bytes in every 8-bit encoding: the file is
-        // decoded whole, then split.
-        if (const std::optional<QByteArray> bytes =
-                platform::readRegularFile(platform::fromAnsi(fileName)))
-            paragraphs = splitLines(langMgr_->LibraryTextToWide(bytes->toStdString()));
+        paragraphs = readRichEditFile(*langMgr_, platform::fromAnsi(fileName));
     }
     TFormMessageRichEdit form(hostWindow_, *langMgr_, paragraphs);
     yes = form.runModal() == QDialog::Accepted ? 1 : 0;

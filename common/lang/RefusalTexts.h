@@ -6,6 +6,10 @@
 // folder: it is not read."
 inline constexpr int notRegularFileText = 63530;
 
+// "The file %s is larger than %d MB, more than any file of its kind needs: it
+// is not read."
+inline constexpr int tooLargeFileText = 63580;
+
 // Why a league file here was left as it was: "Not updated: the file %s on
 // this computer is read-only.", "... too little free disk space for %s.",
 // "... the file %s on this computer could not be replaced."

@@ -1,5 +1,7 @@
 #include "DialogTest.h"
+#include "FilesPastTheirLimit.h"
 #include "NonRegularFiles.h"
+#include "RichEditFile.h"
 #include "TempFolder.h"
 
 #include <QDateEdit>
@@ -117,6 +119,25 @@ TEST_F(OtherDialogsTest, RichEditShowsNothingOfAFileThatIsNotRegular) {
         return !text.isEmpty();
     };
     testsupport::expectEachRefusesNonRegularFiles({{"questions.txt", shown}});
+}
+
+// A file larger than any question is refused unread, and its one line is
+// the refusal naming it and the limit; a small file still gives its lines.
+// Checked on what the box is given, not on a box laying out a megabyte.
+TEST_F(OtherDialogsTest, RichEditRefusesAFileLargerThanAnyQuestion) {
+    TLangMgr english;
+    english.LoadLanguageLibrary("brezolen.dll");
+    const auto taken = [&](const QString& path) {
+        const QStringList shown = readRichEditFile(english, path);
+        if (shown == QStringList{"The file " + path +
+                                 " is larger than 1 MB, more than any file of its kind needs: "
+                                 "it is not read."})
+            return false;
+        EXPECT_TRUE(shown == QStringList({"Save first?", "Yes."})) << shown.size() << " lines";
+        return true;
+    };
+    testsupport::expectEachRefusesFilesPastItsLimit(
+        {{"questions.txt", richEditFileLimit, "Save first?\nYes.\n", taken}});
 }
 
 TEST_F(OtherDialogsTest, BeforeStartNoDialogShowsAndTheOutputsAreAsTheContractSays) {

@@ -43,7 +43,6 @@ constexpr int pictureFolder = 2;
 constexpr int jpegCompressionNumber = 12;
 constexpr int overwriteQuestionText = 87;
 constexpr int notWrittenText = 9903;
-constexpr int tooLargeFileText = 63580;
 constexpr int pdfFilterText = 9933;
 constexpr int pdfWrittenText = 9932;
 // Every caller of the picture-format library asks for interface 1, version 1.0.
