@@ -134,7 +134,10 @@ TEST(RegularFile, NeverOpensAFifoRenamedInUnderThePath) {
     });
     int read = 0;
     int refused = 0;
-    for (int attempt = 0; attempt < 5000; ++attempt) {
+    // At least 5,000 reads, and on until both kinds were met: on a busy
+    // machine the renaming thread may get its first turn late.
+    for (int attempt = 0; attempt < 5000 || ((read == 0 || refused == 0) && attempt < 2000000);
+         ++attempt) {
         platform::ReadFailure failure;
         if (platform::readRegularFile(path, 10, &failure))
             ++read;
