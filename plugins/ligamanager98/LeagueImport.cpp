@@ -49,6 +49,20 @@ std::pair<int, int> score(const TGameRow& game) {
     return {game.homeGoals, game.awayGoals};
 }
 
+// The games and results the file holds, in every round, taken or not, and
+// whatever their goals: what of them the league lacks was left out.
+std::pair<int, int> heldGamesAndResults(const TLm98File& file) {
+    int games = 0, results = 0;
+    for (const TRound& round : file.rounds)
+        for (const TGameRow& game : round.games)
+            if (paired(game)) {
+                ++games;
+                if (game.homeGoals >= 0 && game.awayGoals >= 0)
+                    ++results;
+            }
+    return {games, results};
+}
+
 // Writes a file that passed its checks into a new or an older league.
 class LeagueWriter {
 public:
@@ -180,6 +194,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     writer.WriteSettings();
     writer.WriteCalendar();
     writer.WriteResults();
+    const auto [games, results] = heldGamesAndResults(*file);
+    CountSkipped(league, games, results);
     return SaveTargetLeague(target);
 }
 

@@ -1,5 +1,8 @@
 #include "ConvertTestSupport.h"
 
+#include "ModalTimeLimit.h"
+#include "TestPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,7 +151,9 @@ TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {
                            "PointsForWin=2\nPointsForDraw=1\nPointsForLose=0\nChamp=0\nUC=1\n"
                            "AB=1\nfavTeam=3\n",
                            2, rounds));
-    EXPECT_EQ(answers_.log.last(), created);
+    // The game of the skipped matchday is named as left out.
+    EXPECT_EQ(answers_.log.last(),
+              CreatedWithSkipped(folder_.filePath(QStringLiteral("dates.l98")), 1, 0));
     const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("dates")));
     const QStringList expected = {
         QStringLiteral("1.1 1-2 5.9.1999 2:1"),     QStringLiteral("2.1 2-1 1.1.2000 -1:-1"),
@@ -164,6 +169,41 @@ TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {
     EXPECT_TRUE(facts[2].startsWith(QStringLiteral("first 0")));
     EXPECT_TRUE(facts[2].contains(QStringLiteral(" 1 1 points 2 1 0 / 2 0")))
         << facts[2].toStdString();
+}
+
+TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
+    const ModalTimeLimit limit(30);
+    const QByteArray small =
+        testsupport::readFile(testsupport::fixturePath(QStringLiteral("ligamanager98/small.l98")));
+    struct Case {
+        const char* name;
+        QByteArray before, after;
+        int games, results;
+    };
+    const Case cases[] = {
+        {"intact", {}, {}, 0, 0},
+        // Matchday 2 dated 0.0.0 is skipped: its two games and its result.
+        {"skipped", "[Round2]\nD1=17.08.2019", "[Round2]\nD1=0.0.0", 2, 1},
+        // Goals a league cannot hold leave the game without its result.
+        {"goals", "GA1=2\nGB1=1", "GA1=200\nGB1=1", 0, 1},
+    };
+    for (const Case& c : cases) {
+        answers_.log.clear();
+        QByteArray text = small;
+        if (!c.before.isEmpty()) {
+            ASSERT_EQ(text.count(c.before), 1) << c.name;
+            text.replace(c.before, c.after);
+        }
+        const QString name = QString::fromLatin1(c.name);
+        ImportText(name, text);
+        EXPECT_EQ(answers_.log,
+                  QStringList({QStringLiteral("dialog Testland Test League 2019/2020|2019/2020|"
+                                              "Testland|Test League"),
+                               CreatedWithSkipped(folder_.filePath(name + QStringLiteral(".l98")),
+                                                  c.games, c.results)}))
+            << c.name;
+        EXPECT_TRUE(QFileInfo::exists(Imported(name))) << c.name;
+    }
 }
 
 } // namespace
