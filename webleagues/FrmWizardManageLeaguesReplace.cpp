@@ -8,7 +8,7 @@
 #include "LangMgr.h"
 #include "LeagueReplacement.h"
 #include "MessageForm.h"
-#include "RefusalTexts.h"
+#include "RefusalNames.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,24 +18,6 @@ namespace {
 constexpr int replaceNewerText = 57630;
 constexpr int replaceOtherText = 57633;
 constexpr int keptText = 57634;
-
-// The text that names a refused file and why; none when nothing was refused.
-int RefusalText(leaguereplacement::Refusal refusal) {
-    using leaguereplacement::Refusal;
-    switch (refusal) {
-    case Refusal::none:
-        return 0;
-    case Refusal::notRegular:
-        return notRegularFileText;
-    case Refusal::readOnly:
-        return readOnlyLeagueText;
-    case Refusal::noSpace:
-        return noSpaceForLeagueText;
-    case Refusal::failed:
-        return leagueNotReplacedText;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -92,6 +74,6 @@ QString TFormWizardManageLeagues::OutcomeText(int count, const CountTexts& texts
 
 void TFormWizardManageLeagues::NoteRefusal(const leaguereplacement::Installation& installation,
                                            QStringList& notes) const {
-    if (const int reason = RefusalText(installation.refusal))
+    if (const int reason = leaguereplacement::RefusalText(installation.refusal))
         notes << format(reason, {installation.file});
 }

@@ -1,6 +1,7 @@
 #include "UpdateReport.h"
 
 #include "LeagueInfo.h"
+#include "RefusalNames.h"
 #include "TickCount.h"
 
 #include <QFile>
@@ -9,21 +10,6 @@ namespace {
 
 QString reportName(const QString& folder) {
     return folder + QStringLiteral("update%1.ini").arg(qint32(platform::tickCount()));
-}
-
-QByteArray refusalName(leaguereplacement::Refusal refusal) {
-    switch (refusal) {
-    case leaguereplacement::Refusal::notRegular:
-        return "NotRegular";
-    case leaguereplacement::Refusal::readOnly:
-        return "ReadOnly";
-    case leaguereplacement::Refusal::noSpace:
-        return "NoSpace";
-    case leaguereplacement::Refusal::none:
-    case leaguereplacement::Refusal::failed:
-        break;
-    }
-    return "Failed";
 }
 
 } // namespace
@@ -43,8 +29,9 @@ void TUpdateReport::AddInvalid(const TRecordLeagueInfo& league) {
 
 void TUpdateReport::AddRefused(const TRecordLeagueInfo& league,
                                const leaguereplacement::Installation& installation) {
-    Write(league, {{QStringLiteral("NotUpdated"), refusalName(installation.refusal)},
-                   {QStringLiteral("File"), QFile::encodeName(installation.file)}});
+    Write(league,
+          {{QStringLiteral("NotUpdated"), leaguereplacement::RefusalName(installation.refusal)},
+           {QStringLiteral("File"), QFile::encodeName(installation.file)}});
 }
 
 void TUpdateReport::Write(const TRecordLeagueInfo& league, const Notes& notes) {

@@ -5,7 +5,7 @@
 #include "CodePage.h"
 #include "DicCountry.h"
 #include "IniFile.h"
-#include "RefusalTexts.h"
+#include "RefusalNames.h"
 #include "shell/Application.h"
 #include "shell/TextFormat.h"
 #include "windows/framework/CanvasText.h"
@@ -22,19 +22,6 @@ constexpr std::uint32_t helpTopic = 2070;
 constexpr int titleText = 3006;
 constexpr int invalidLeagueText = 63550;
 constexpr int otherLeagueKeptText = 63570;
-
-// The report's reasons for a league not updated, and the text of each.
-struct NotUpdatedReason {
-    const char* name;
-    TFormLeaguesUpdated::NotUpdated reason;
-    int text;
-};
-constexpr NotUpdatedReason notUpdatedReasons[] = {
-    {"NotRegular", TFormLeaguesUpdated::NotUpdated::notRegular, notRegularFileText},
-    {"ReadOnly", TFormLeaguesUpdated::NotUpdated::readOnly, readOnlyLeagueText},
-    {"NoSpace", TFormLeaguesUpdated::NotUpdated::noSpace, noSpaceForLeagueText},
-    {"Failed", TFormLeaguesUpdated::NotUpdated::failed, leagueNotReplacedText},
-};
 
 QString readPath(const platform::IniFile& report, const QString& section, const QString& key) {
     return QFile::decodeName(report.readBytes(section, key));
@@ -74,10 +61,8 @@ void TFormLeaguesUpdated::SetUpdateLeaguesFileName(const QString& fileName) {
         league.updated = date.isValid() ? QDateTime(date, time.isValid() ? time : QTime(0, 0))
                                         : QDateTime::currentDateTime();
         league.invalid = report.readInteger(section, QStringLiteral("Invalid"), 0) == 1;
-        const QString notUpdated = report.readString(section, QStringLiteral("NotUpdated"));
-        for (const NotUpdatedReason& reason : notUpdatedReasons)
-            if (notUpdated == QLatin1String(reason.name))
-                league.notUpdated = reason.reason;
+        league.notUpdated = leaguereplacement::RefusalOfName(
+            report.readString(section, QStringLiteral("NotUpdated")));
         league.file = readPath(report, section, QStringLiteral("File"));
         league.otherLeagueKept = readPath(report, section, QStringLiteral("OtherLeagueKeptAs"));
         leagues_.push_back(std::move(league));
@@ -118,9 +103,8 @@ QString TFormLeaguesUpdated::Titre_Fenetre() const {
 QString TFormLeaguesUpdated::Outcome(const TUpdatedLeague& league) const {
     if (league.invalid)
         return Language().GetString(invalidLeagueText);
-    for (const NotUpdatedReason& reason : notUpdatedReasons)
-        if (league.notUpdated == reason.reason)
-            return formatWideText(Language().GetString(reason.text), {league.file});
+    if (const int reason = leaguereplacement::RefusalText(league.notUpdated))
+        return formatWideText(Language().GetString(reason), {league.file});
     const QDate date = league.updated.date();
     const QTime time = league.updated.time();
     QString outcome = QStringLiteral("%1 %2").arg(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReplacedLeagues.h"
 #include "shell/factory/Param.h"
 #include "windows/framework/FormMDITmpl.h"
 
@@ -19,9 +20,6 @@ class TFormLeaguesUpdated : public TFormMDITmpl {
 public:
     static constexpr int Kind = 38;
 
-    // Why a league's file here was left as it was.
-    enum class NotUpdated { no, notRegular, readOnly, noSpace, failed };
-
     struct TUpdatedLeague {
         std::uint16_t firstYear = 0;
         std::uint16_t lastYear = 0;
@@ -29,7 +27,8 @@ public:
         std::string league;
         QDateTime updated;
         bool invalid = false; // the server's file was not this league: nothing was updated
-        NotUpdated notUpdated = NotUpdated::no;
+        // why the league's file here was left as it was
+        leaguereplacement::Refusal notUpdated = leaguereplacement::Refusal::none;
         QString file;            // the file a league not updated names
         QString otherLeagueKept; // the copy of the file here, which held another league
         QImage flag;             // null without one
