@@ -63,6 +63,7 @@ void TConverter::ExportFile(const std::string& targetFolder, const std::string& 
                             const std::string& leagueFileName) {
     TExportOutcome outcome = TExportOutcome::Failed;
     exportedFile_.clear();
+    exportCause_.clear();
     {
         TOpenedLeague league(data_);
         data_.SetDataFile(leagueFileName, league.handle);
@@ -80,6 +81,11 @@ TConverter::TExportOutcome TConverter::Export(const std::string&, const std::str
 TConverter::TExportOutcome TConverter::Exported(const QString& file) {
     exportedFile_ = file;
     return TExportOutcome::Exported;
+}
+
+TConverter::TExportOutcome TConverter::RefuseExport(const QString& cause) {
+    exportCause_ = cause;
+    return TExportOutcome::Failed;
 }
 
 QString TConverter::Text(int id) const {
@@ -125,7 +131,8 @@ void TConverter::ShowExportOutcome(TExportOutcome outcome) const {
         ShowInformation(Text(cancelledText));
         break;
     case TExportOutcome::Failed:
-        ShowError(Text(exportErrorText));
+        ShowError(exportCause_.isEmpty() ? Text(exportErrorText)
+                                         : Text(exportErrorText) + u'\n' + exportCause_);
         break;
     }
 }

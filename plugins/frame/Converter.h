@@ -3,6 +3,7 @@
 #include "DataInterface.h"
 #include "LeagueIdentity.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <QByteArray>
@@ -88,6 +89,9 @@ protected:
                                   const std::string& leagueFileName, LeagueHandle league);
     // What Export answers when it wrote `file` (the first file of a set).
     TExportOutcome Exported(const QString& file);
+    // What Export answers when its format cannot hold the league: the box
+    // that ends the export tells `cause` under its error text.
+    TExportOutcome RefuseExport(const QString& cause);
     // The cause, naming its file, that ImportFile shows under its error
     // text; each answers false.
     bool Refuse(const QString& cause);
@@ -116,6 +120,13 @@ protected:
                           const std::string& dataFolder,
                           const leaguereplacement::TLeagueIdentity& incoming,
                           TTargetLeague& target);
+    // The same, for a format that tells its own league by more than what it
+    // proposes: `isIncoming` says whether the league held is the file's.
+    using TIsIncoming = std::function<bool(const leaguereplacement::TLeagueIdentity& held)>;
+    bool FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                          const std::string& dataFolder,
+                          const leaguereplacement::TLeagueIdentity& incoming,
+                          const TIsIncoming& isIncoming, TTargetLeague& target);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues. False, with the cause, when the league
@@ -170,8 +181,9 @@ private:
     const TPluginDescription& description_;
     std::string settingsKey_;
     TDataInterface data_;
-    // The file the export in progress wrote.
+    // The file the export in progress wrote, or why it wrote none.
     QString exportedFile_;
+    QString exportCause_;
     // How the running Import ended when it answered false.
     QString importCause_;
     bool importCancelled_ = false;

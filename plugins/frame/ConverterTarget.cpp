@@ -53,6 +53,16 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
                                   const std::string& dataFolder,
                                   const leaguereplacement::TLeagueIdentity& incoming,
                                   TTargetLeague& target) {
+    return FindTargetLeague(
+        foreignFileName, foreignFileTime, dataFolder, incoming,
+        [&incoming](const auto& held) { return leaguereplacement::SameLeague(held, incoming); },
+        target);
+}
+
+bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
+                                  const std::string& dataFolder,
+                                  const leaguereplacement::TLeagueIdentity& incoming,
+                                  const TIsIncoming& isIncoming, TTargetLeague& target) {
     const QString name = QFileInfo(foreignFileName).fileName();
     const QString stem = name.contains(u'.') ? name.section(u'.', 0, -2) : name;
     target.name = CompletedFolder(dataFolder) + platform::toAnsi(stem);
@@ -65,7 +75,7 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
                                             data_.GetLeagueName(handle)};
     data_.GetYear(handle, held.firstYear, held.secondYear);
     // An update only replaces an older copy of the same league.
-    if (leaguereplacement::SameLeague(held, incoming))
+    if (isIncoming(held))
         return !existing.exists() || existing.lastModified() < foreignFileTime ||
                Refuse(Text(notOlderText, {existing.filePath(), foreignFileName}));
     // A file that does not name its whole league is shown by its own name.

@@ -36,6 +36,7 @@ const QByteArray teamsPrefix = "NB=";
 const QByteArray winPrefix = "GA=";
 const QByteArray drawPrefix = "NU=";
 const QByteArray lossPrefix = "PE=";
+constexpr int inOrderText = 63700;
 
 // Parameter 1 is the folder of the Goleador files.
 enum Parameter { yearParameter = 2, countryParameter, leagueParameter };
@@ -129,8 +130,11 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         }
         games.push_back(game);
     }
-    // The file holds every game of the season its number of teams makes.
-    if (int(games.size()) < days * perDay)
+    // The file holds every game of the season its number of teams makes, or
+    // those of a season under way up to its first matchday not planned yet,
+    // all its lines ended; one cut short ends inside a line or a matchday.
+    if (int(games.size()) < days * perDay &&
+        (games.size() % std::size_t(perDay) != 0 || !bytes->endsWith('\n')))
         return RefuseDamaged(foreignFileName);
 
     const plugin::TPluginParameters parameters(description(), settingsKey());
@@ -201,14 +205,23 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
             written[std::size_t(t - 1)] + (penalty ? QByteArray::number(penalty) : "***") + "\r\n";
     }
     const int lastDay = data().GetLastDay(l);
+    // The file places games by their order, so it ends at the first game
+    // without its teams: that game must open a matchday, and every game
+    // after it be still to plan, or the file would lose or move them.
+    bool ended = false;
     for (std::int16_t day = 1; day <= data().GetNumberDays(l); ++day)
         for (std::int16_t game = 1; game <= data().GetNumberGames(l); ++game) {
             std::uint8_t home = 0, away = 0;
             data().GetCalendarMatch(l, day, game, home, away);
-            // The file places games by their order: a game without its teams
-            // cannot be written, and the games after it would move.
-            if (home == 0 || away == 0 || home > teams || away > teams)
-                return TExportOutcome::Failed;
+            const bool planned = home != 0 && away != 0 && home <= teams && away <= teams;
+            if (ended ? planned : !planned && game > 1)
+                return RefuseExport(
+                    Text(inOrderText, {platform::fromAnsi(description().name),
+                                       platform::fromAnsi(data().GetLeagueFileName(l))}));
+            if (!planned) {
+                ended = true;
+                continue;
+            }
             std::int8_t homeGoals = 0, awayGoals = 0;
             data().GetFixtures(l, day, game, homeGoals, awayGoals);
             const bool played = day <= lastDay && homeGoals != -1 && awayGoals != -1;

@@ -2,6 +2,7 @@
 #include "DottedDate.h"
 #include "LeagueConvert.h"
 #include "Lm98Keys.h"
+#include "NameProposal.h"
 #include "PluginDescription.h"
 
 #include "AtomicFile.h"
@@ -47,11 +48,8 @@ public:
         const bool firstLeague = data_.IsFirstLeague(league_);
         const int championsLeague = Zone(keys::championsLeagueZone);
         Option(keys::title, QString::fromLatin1(exportTitle));
-        Option(keys::name, QStringLiteral("%1 %2 %3/%4")
-                               .arg(platform::fromAnsi(data_.GetCountryName(league_)),
-                                    platform::fromAnsi(data_.GetLeagueName(league_)))
-                               .arg(firstYear)
-                               .arg(secondYear));
+        Option(keys::name, LeagueNameText({data_.GetCountryName(league_),
+                                           data_.GetLeagueName(league_), firstYear, secondYear}));
         Option(keys::teamCount, teams);
         Option(keys::matches, data_.GetNumberGames(league_));
         Option(keys::rounds, days);

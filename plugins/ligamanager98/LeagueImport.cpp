@@ -167,11 +167,16 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     // or updated from part of it would pass for the whole.
     if (const std::optional<TCalendarFault> fault = FindCalendarFault(*file))
         return Refuse(CalendarFaultText(foreignFileName, *fault));
-    // The league the file names itself: an existing league of its name is
-    // updated only when it is that league.
+    // An existing league of the file's name is updated only when it is the
+    // league the file names itself: the one whose export writes that Name.
+    // The proposal cannot tell, for it splits a country of two words.
     plugin::TLeagueNameValues values = ProposeLeagueName(file->name);
     plugin::TTargetLeague target(data());
-    if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, values, target))
+    const auto namedByTheFile = [&file](const plugin::TLeagueNameValues& held) {
+        return LeagueNameText(held).trimmed() == file->name;
+    };
+    if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, values, namedByTheFile,
+                          target))
         return false;
     plugin::LeagueHandle& league = target.league.handle;
     if (!league) {

@@ -51,12 +51,17 @@ std::optional<TLm98File> ReadLm98File(const QString& path) {
         TRound round{isDate(ini.readString(section, keys::firstDate)),
                      ini.readString(section, keys::secondDate),
                      {}};
-        for (int game = 1; game <= file.matches; ++game)
-            round.games.push_back({ini.readInteger(section, keys::homeTeam(game), 0),
-                                   ini.readInteger(section, keys::awayTeam(game), 0),
-                                   ini.readInteger(section, keys::homeGoals(game), noScore),
-                                   ini.readInteger(section, keys::awayGoals(game), noScore),
-                                   ini.readString(section, keys::note(game))});
+        for (int game = 1; game <= file.matches; ++game) {
+            TGameRow row{ini.readInteger(section, keys::homeTeam(game), 0),
+                         ini.readInteger(section, keys::awayTeam(game), 0),
+                         ini.readInteger(section, keys::homeGoals(game), noScore),
+                         ini.readInteger(section, keys::awayGoals(game), noScore),
+                         ini.readString(section, keys::note(game))};
+            row.unplanned = row.home == 0 && row.away == 0 &&
+                            ini.hasKey(section, keys::homeTeam(game)) &&
+                            ini.hasKey(section, keys::awayTeam(game));
+            round.games.push_back(std::move(row));
+        }
         file.rounds.push_back(std::move(round));
     }
     return file;
@@ -64,14 +69,18 @@ std::optional<TLm98File> ReadLm98File(const QString& path) {
 
 std::optional<TCalendarFault> FindCalendarFault(const TLm98File& file) {
     for (std::size_t r = 0; r < file.rounds.size(); ++r) {
-        if (!file.rounds[r].taken)
+        const TRound& round = file.rounds[r];
+        if (!round.taken)
             continue;
         std::vector<int> counts(std::size_t(file.teams) + 1, 0);
-        for (const TGameRow& game : file.rounds[r].games)
+        for (const TGameRow& game : round.games)
             for (const int team : {game.home, game.away})
                 if (team >= 1 && team <= file.teams)
                     ++counts[std::size_t(team)];
-        if (std::any_of(counts.begin() + 1, counts.end(), [](int n) { return n != 1; }))
+        const bool inPart = std::any_of(round.games.begin(), round.games.end(),
+                                        [](const TGameRow& game) { return game.unplanned; });
+        if (std::any_of(counts.begin() + 1, counts.end(),
+                        [inPart](int n) { return n > 1 || (n == 0 && !inPart); }))
             return TCalendarFault{int(r) + 1, counts};
     }
     return std::nullopt;

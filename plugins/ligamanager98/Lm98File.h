@@ -20,6 +20,9 @@ struct TGameRow {
     int homeGoals = noScore;
     int awayGoals = noScore;
     QString note;
+    // Written with both teams 0: a game not planned yet, as the export
+    // writes it. A missing team key is no such game but a cut file.
+    bool unplanned = false;
 };
 
 struct TRound {
@@ -51,7 +54,9 @@ struct TLm98File {
 std::optional<TLm98File> ReadLm98File(const QString& path);
 
 // The first taken round where a team does not play exactly once, with the
-// number of games of each team (index: team number).
+// number of games of each team (index: team number). A round that holds a
+// game not planned yet may leave teams without a game: it is planned in
+// part, or not at all.
 struct TCalendarFault {
     int round = 0;
     std::vector<int> counts;

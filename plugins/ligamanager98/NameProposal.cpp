@@ -33,4 +33,11 @@ plugin::TLeagueNameValues ProposeLeagueName(const QString& name) {
     return proposal;
 }
 
+QString LeagueNameText(const plugin::TLeagueNameValues& league) {
+    return QStringLiteral("%1 %2 %3/%4")
+        .arg(platform::fromAnsi(league.country), platform::fromAnsi(league.league))
+        .arg(league.firstYear)
+        .arg(league.secondYear);
+}
+
 } // namespace ligamanager98

@@ -12,4 +12,9 @@ namespace ligamanager98 {
 // nothing; years that do not read propose none.
 plugin::TLeagueNameValues ProposeLeagueName(const QString& name);
 
+// The "Name" the export writes for a league: country, league name and
+// season, as "Costa Rica Primera 2015/2016". A file of that Name is that
+// league, whatever spaces its country holds.
+QString LeagueNameText(const plugin::TLeagueNameValues& league);
+
 } // namespace ligamanager98

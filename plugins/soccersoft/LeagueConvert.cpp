@@ -184,11 +184,11 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         }
 
     // What the calendar record holds, read or not: its games (both teams
-    // named) and their scores. Every matchday the league record counts holds
-    // games, and some matchday as many as it counts, or the calendar is
-    // damaged.
+    // named) and their scores. A matchday without games is one not planned
+    // yet, which a season under way has; but a league record that counts
+    // more games a matchday than its teams can play, which no matchday
+    // holds, announces games the calendar does not have.
     int fileGames = 0, fileResults = 0, mostGames = 0;
-    std::vector<bool> dayHeld(calendar::MaximumDays + 1, false);
     for (int d = 1; d <= calendar::MaximumDays; ++d)
         for (int g = 1; g <= calendar::MaximumGames; ++g) {
             const auto text = [&](qsizetype array) {
@@ -197,15 +197,12 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             if (text(calendar::HomeNames).isEmpty() || text(calendar::AwayNames).isEmpty())
                 continue;
             ++fileGames;
-            dayHeld[std::size_t(d)] = true;
             if (d <= days)
                 mostGames = std::max(mostGames, g);
             if (!text(calendar::HomeGoals).isEmpty() && !text(calendar::AwayGoals).isEmpty())
                 ++fileResults;
         }
-    if (std::find(dayHeld.begin() + 1, dayHeld.begin() + days + 1, false) !=
-            dayHeld.begin() + days + 1 ||
-        games > mostGames)
+    if (games > teams / 2 && games > mostGames)
         return RefuseDamaged(base + files[1].first);
 
     plugin::TOpenedLeague opened(data());

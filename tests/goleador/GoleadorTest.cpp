@@ -150,6 +150,28 @@ TEST_F(Goleador, RejectsDamagedFilesAndWritesNothing) {
     }
 }
 
+TEST_F(Goleador, TakesASeasonUnderWayWhoseLinesEndWithAMatchday) {
+    const QString file = folder_.filePath(QStringLiteral("ligue.dat"));
+    // Five matchdays of six, whole; the same without the line end of its
+    // last game: cut short.
+    const std::pair<QByteArray, QString> cases[] = {
+        {File(4, 10), created}, {File(4, 10).chopped(3), ImportError(EndsEarly(file))}};
+    for (const auto& [text, box] : cases) {
+        answers_.log.clear();
+        ImportText(text);
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), box);
+        const QStringList leagues = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
+        ASSERT_EQ(leagues.size(), box == created ? 1 : 0);
+        for (const QString& league : leagues) {
+            const QStringList facts = HeldFacts(data(), DataFolder() + u'/' + league);
+            EXPECT_TRUE(facts.value(1).startsWith(QStringLiteral("teams 4 games 2 days 6 last 5")))
+                << facts.value(1).toStdString();
+            EXPECT_EQ(facts.filter(QRegularExpression(QStringLiteral("^6\\.\\d 0-0 "))).size(), 2);
+            QFile::remove(DataFolder() + u'/' + league);
+        }
+    }
+}
+
 TEST_F(Goleador, NamesTheGamesAndResultsItCannotPlace) {
     const QString file = folder_.filePath(QStringLiteral("ligue.dat"));
     // Game line `game` of File(4, 12) with one bit of column `column` flipped,
@@ -210,14 +232,25 @@ TEST_F(Goleador, KeepsNamesApartAndRefusesAGameWithoutTeams) {
         testsupport::readFile(Out() + QStringLiteral("/Testland Test League (2019).dat"));
     EXPECT_TRUE(file.contains("\r\nSporting Club A***\r\nSporting Club~2***\r\n"));
 
-    // Matchday 5, game 2 without its teams: no file rather than shifted games.
-    data().SetCalendarMatch(open.handle, 5, 2, 0, 0);
-    ASSERT_TRUE(data().SaveFile(open.handle));
-    QFile::remove(Out() + QStringLiteral("/Testland Test League (2019).dat"));
-    answers_.log.clear();
-    convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList{exportError});
-    EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/Testland Test League (2019).dat")));
+    // Matchday 5, game 2 without its teams, and then matchday 5 without
+    // games but matchday 6 with its games: no file rather than games lost or
+    // moved, and the box says why.
+    const QString refused =
+        exportError +
+        QStringLiteral("\nA %1 file holds the games of a season in their order, up to its first "
+                       "matchday not planned yet: the league %2 has a matchday planned only in "
+                       "part, or games planned after one that is not, which the file cannot "
+                       "hold. Nothing was written.")
+            .arg(program, league);
+    for (const std::int16_t game : {2, 1}) {
+        data().SetCalendarMatch(open.handle, 5, game, 0, 0);
+        ASSERT_TRUE(data().SaveFile(open.handle));
+        QFile::remove(Out() + QStringLiteral("/Testland Test League (2019).dat"));
+        answers_.log.clear();
+        convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
+        EXPECT_EQ(answers_.log, QStringList{refused}) << game;
+        EXPECT_FALSE(QFile::exists(Out() + QStringLiteral("/Testland Test League (2019).dat")));
+    }
 }
 
 } // namespace

@@ -125,6 +125,35 @@ TEST_F(Import, RefusesAFileWhereATeamDoesNotPlayOnceInAMatchday) {
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
+TEST_F(Import, TakesAMatchdayPlannedInPartButNotOneCutShort) {
+    // Round 2 of four teams with its second game written without teams, as
+    // the export writes a game not planned yet; or without its keys, as a
+    // file cut short leaves it.
+    const QByteArray round = "[Round2]\nD1=08.09.2019\nD2=08.09.2019\nTA1=1\nTB1=3\n";
+    const std::pair<const char*, QByteArray> cases[] = {{"partly", round + "TA2=0\nTB2=0\n"},
+                                                        {"cut", round}};
+    for (const auto& [name, second] : cases) {
+        SCOPED_TRACE(name);
+        answers_.log.clear();
+        ImportText(QString::fromLatin1(name),
+                   ForeignFile(named + "Teams=4\nRounds=2\n", 4, Round(1, 4) + second));
+        if (second == round) {
+            EXPECT_EQ(answers_.log,
+                      QStringList{ImportError(
+                          QStringLiteral("The calendar of the file %1 cannot be built:\n"
+                                         "An error occurred while building the calendar: Day 2"
+                                         "\nThe team 2 plays no game.\nThe team 4 plays no game.")
+                              .arg(folder_.filePath(QStringLiteral("cut.l98"))))});
+            EXPECT_FALSE(QFile::exists(Imported(QStringLiteral("cut"))));
+        } else {
+            EXPECT_EQ(answers_.log.last(), created);
+            const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("partly")));
+            EXPECT_TRUE(facts.contains(QStringLiteral("2.1 1-3 8.9.2019 -1:-1")));
+            EXPECT_EQ(facts.filter(QStringLiteral("2.2 0-0 ")).size(), 1);
+        }
+    }
+}
+
 TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
     const QString held = WriteSmallLeague(QStringLiteral("cup"));
     const QString foreign = WriteForeign(

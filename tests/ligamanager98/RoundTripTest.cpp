@@ -21,6 +21,17 @@ protected:
         QDir().mkpath(folder);
         convert_->ImportFolder(std::string(), folder.toStdString(), foreign.toStdString());
     }
+    // The exported file of the small league changed after the export (team
+    // 1 renamed "Alpha New") and made newer than the league.
+    static void ChangeAndMakeNewer(const QString& foreign, const QString& league) {
+        QByteArray bytes = testsupport::readFile(foreign);
+        bytes.replace("1=Alpha", "1=Alpha New");
+        QFile text(foreign);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write(bytes);
+        ASSERT_TRUE(text.setFileTime(QFileInfo(league).lastModified().addSecs(60),
+                                     QFileDevice::FileModificationTime));
+    }
 };
 
 TEST_F(RoundTrip, BringsBackARealSeason) {
@@ -88,19 +99,38 @@ TEST_F(RoundTrip, UpdatesOnlyALeagueOlderThanTheFile) {
     EXPECT_EQ(testsupport::readFile(league), before);
 
     // A newer file updates the league without asking for its name.
-    QFile text(foreign);
-    ASSERT_TRUE(text.open(QIODevice::ReadWrite));
-    QByteArray bytes = text.readAll();
-    bytes.replace("1=Alpha", "1=Alpha New");
-    text.seek(0);
-    text.write(bytes);
-    ASSERT_TRUE(text.setFileTime(QFileInfo(league).lastModified().addSecs(60),
-                                 QFileDevice::FileModificationTime));
-    text.close();
+    ChangeAndMakeNewer(foreign, league);
     answers_.log.clear();
     ImportInto(DataFolder(), foreign);
     EXPECT_EQ(answers_.log, QStringList{created});
     EXPECT_EQ(HeldFacts(data(), league)[3], QStringLiteral("Alpha New"));
+}
+
+TEST_F(RoundTrip, UpdatesTheLeagueItsFileNamesWhateverWordsItsCountryHas) {
+    for (const auto& [name, country] :
+         {std::pair("costa", "Costa Rica"), std::pair("testland", "Testland")}) {
+        SCOPED_TRACE(country);
+        const QString league = WriteSmallLeague(QString::fromLatin1(name), true, true, country);
+        const QStringList events = EventFacts(data(), league);
+        ASSERT_TRUE(events.contains(QStringLiteral("1.1 crowd 80000")));
+        const QString foreign = ExportLeague(league);
+
+        ChangeAndMakeNewer(foreign, league);
+        answers_.log.clear();
+        ImportInto(DataFolder(), foreign);
+
+        // Updated without a question: the file's change is in, and what the
+        // file does not hold is kept.
+        EXPECT_EQ(answers_.log, QStringList{created});
+        const QStringList facts = HeldFacts(data(), league);
+        EXPECT_EQ(facts.value(0),
+                  QString::fromLatin1(country) + QStringLiteral("|Test League|2019/2020"));
+        EXPECT_EQ(facts.value(3), QStringLiteral("Alpha New"));
+        EXPECT_EQ(EventFacts(data(), league), events);
+        EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files),
+                  QStringList{QFileInfo(league).fileName()});
+        QFile::remove(league);
+    }
 }
 
 } // namespace

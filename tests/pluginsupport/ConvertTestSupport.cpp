@@ -85,10 +85,11 @@ QString NotOlder(const QString& league, const QString& file) {
         .arg(league, file);
 }
 
-QString ConvertTest::WriteSmallLeague(const QString& name, bool firstLeague, bool played) {
+QString ConvertTest::WriteSmallLeague(const QString& name, bool firstLeague, bool played,
+                                      const char* country) {
     const QString file = DataFolder() + u'/' + name + QStringLiteral(".chp");
     TLeagueFileWriter& w = *writer_;
-    EXPECT_TRUE(w.Create("Testland", "Test League", 2019, 2020, 4, 6, file));
+    EXPECT_TRUE(w.Create(country, "Test League", 2019, 2020, 4, 6, file));
     const char* names[] = {"Alpha", "Bravo", "Charlie", "Delta United"};
     for (int team = 1; team <= 4; ++team)
         w.SetTeamName(team, names[team - 1]);

@@ -37,8 +37,10 @@ protected:
     // A small league file of the data folder, named <name>.chp: 4 teams over
     // 6 matchdays, two of them played (the second game of matchday 2 is a day
     // later and without a score), or none; team 1 has players in slots 1, 2
-    // and 4, a stadium, and matchday 1 a crowd of 80000 and scorers.
-    QString WriteSmallLeague(const QString& name, bool firstLeague = true, bool played = true);
+    // and 4, a stadium, and matchday 1 a crowd of 80000 and scorers. Its
+    // country is Testland unless `country` is given.
+    QString WriteSmallLeague(const QString& name, bool firstLeague = true, bool played = true,
+                             const char* country = "Testland");
     // The es-2015-16 season as a league file of the data folder.
     QString WriteRealSeason(const QString& name);
     // The es-2025-26 season with its events (scorers, own goals, cards...).

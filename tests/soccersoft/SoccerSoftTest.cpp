@@ -379,10 +379,10 @@ TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) 
         {flipped(&Season::league, league::Games, 0x03), CreatedWithSkipped(chp, 2, 2)},
         // One matchday of the two held.
         {flipped(&Season::league, league::Days, 0x03), CreatedWithSkipped(chp, 2, 0)},
-        // Three matchdays, two held; three games a matchday, two held; five
-        // teams, four named.
-        {flipped(&Season::league, league::Days, 0x01),
-         ImportError(EndsEarly(folder_.filePath(QStringLiteral("season.dat"))))},
+        // Three matchdays, two held: the third is not planned yet.
+        {flipped(&Season::league, league::Days, 0x01), created},
+        // Three games a matchday, which four teams cannot play and no
+        // matchday holds; five teams, four named.
         {flipped(&Season::league, league::Games, 0x01),
          ImportError(EndsEarly(folder_.filePath(QStringLiteral("season.dat"))))},
         {flipped(&Season::league, league::Teams, 0x01), ImportError(EndsEarly(chp))},

@@ -1,0 +1,179 @@
+// The real plug-ins that write and read a foreign format bring a season
+// under way back as it is: matchdays played, matchdays planned without
+// results, and matchdays not planned yet.
+#include "DataInterface.h"
+#include "ModalAnswerer.h"
+#include "ModalTimeLimit.h"
+
+#include "CodePage.h"
+#include "Library.h"
+#include "ProgramFolder.h"
+#include "TempFolder.h"
+#include "TestApplication.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using StartFunction = void (*)(void*, const char*, const char*, const char*, const char*,
+                               const char*);
+using ConvertFunction = void (*)(const char*, const char*, const char*);
+
+const QString created = QStringLiteral("League successfully created");
+const QString exported = QStringLiteral("League successfully exported\nFile: ");
+
+// Of the sample season 2026/27: matchdays 1-3 get results, 4-19 keep their
+// games without one, 20-38 are not planned.
+constexpr int lastPlayed = 3;
+constexpr int lastPlanned = 19;
+
+// Every game slot's teams and score, and the league's sizes and last
+// played matchday; the dates are left out, as two of the formats hold none.
+QStringList CalendarAndResults(plugin::TDataInterface& data, const QString& file) {
+    plugin::LeagueHandle league = 0;
+    data.SetDataFile(file.toStdString(), league);
+    if (!league)
+        return {QStringLiteral("no league ") + file};
+    const int days = data.GetNumberDays(league);
+    const int games = data.GetNumberGames(league);
+    QStringList facts{QStringLiteral("days %1 games %2 last %3")
+                          .arg(days)
+                          .arg(games)
+                          .arg(data.GetLastDay(league))};
+    for (int day = 1; day <= days; ++day)
+        for (int game = 1; game <= games; ++game) {
+            std::uint8_t home = 0, away = 0;
+            data.GetCalendarMatch(league, std::int16_t(day), std::int16_t(game), home, away);
+            std::int8_t homeGoals = 0, awayGoals = 0;
+            data.GetFixtures(league, std::int16_t(day), std::int16_t(game), homeGoals, awayGoals);
+            facts << QStringLiteral("%1.%2 %3-%4 %5:%6")
+                         .arg(day)
+                         .arg(game)
+                         .arg(home)
+                         .arg(away)
+                         .arg(homeGoals)
+                         .arg(awayGoals);
+        }
+    data.FreeFile(league);
+    return facts;
+}
+
+class SeasonUnderWay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::ensureGuiApplication();
+        platform::setProgramFolder(testsupport::programDir());
+        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
+        for (const char* sub : {"data", "out", "back"})
+            ASSERT_TRUE(QDir().mkpath(folder_.filePath(QString::fromLatin1(sub))));
+        // Bound once the program folder is set, where it finds the library.
+        data_ = std::make_unique<plugin::TDataInterface>();
+        data_->StartDataLibrary(nullptr, "", Folder("data"), "", "", "", "", "", "", "", 0, "");
+        ASSERT_TRUE(data_->IsValid());
+    }
+    void TearDown() override {
+        data_.reset();
+        qputenv("XDG_CONFIG_HOME", oldConfig_);
+        platform::setProgramFolder(QString());
+    }
+    std::string Folder(const char* sub) const {
+        return folder_.filePath(QString::fromLatin1(sub)).toStdString() + "/";
+    }
+    // The sample season under way, as this test plays and plans it.
+    QString WriteLeague() {
+        const QString file = folder_.filePath(QStringLiteral("data/liga.chp"));
+        EXPECT_TRUE(QFile::copy(
+            testsupport::programDir() + QStringLiteral("/sample/es-2026-27.chp"), file));
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        plugin::LeagueHandle league = 0;
+        data_->SetDataFile(file.toStdString(), league);
+        EXPECT_NE(league, 0u);
+        for (std::int16_t day = 1; day <= data_->GetNumberDays(league); ++day)
+            for (std::int16_t game = 1; game <= data_->GetNumberGames(league); ++game) {
+                if (day <= lastPlayed)
+                    data_->SetFixtures(league, day, game, std::int8_t(game % 4),
+                                       std::int8_t((day + game) % 3));
+                if (day > lastPlanned) {
+                    data_->SetCalendarMatch(league, day, game, 0, 0);
+                    data_->SetMatchDay(league, day, game, 0, 0, 0);
+                }
+            }
+        EXPECT_TRUE(data_->SaveFile(league));
+        data_->FreeFile(league);
+        return file;
+    }
+
+    testsupport::TempFolder folder_;
+    std::unique_ptr<plugin::TDataInterface> data_;
+    QByteArray oldConfig_;
+};
+
+TEST_F(SeasonUnderWay, ComesBackThroughEveryPluginThatWritesAndReads) {
+    const QString league = WriteLeague();
+    const QStringList original = CalendarAndResults(*data_, league);
+    // 38 matchdays of 10 games, as the season text counts them; 19 of them
+    // planned, 3 played.
+    ASSERT_EQ(original.size(), 1 + 380);
+    EXPECT_EQ(original.front(), QStringLiteral("days 38 games 10 last 3"));
+    EXPECT_EQ(original.filter(QRegularExpression(QStringLiteral(" [1-9]\\d*-[1-9]\\d* "))).size(),
+              190);
+    EXPECT_EQ(original.filter(QRegularExpression(QStringLiteral(" \\d+:\\d+$"))).size(), 30);
+
+    for (const char* library :
+         {"brezollm98.so", "BrezolLM.so", "brezolsoccersoft.so", "brezolgoleador.so"}) {
+        SCOPED_TRACE(library);
+        for (const char* sub : {"out", "back"}) {
+            QDir folder(folder_.filePath(QString::fromLatin1(sub)));
+            ASSERT_TRUE(folder.removeRecursively() && QDir().mkpath(folder.path()));
+        }
+        platform::Library plugin(testsupport::programDir() + u'/' + QString::fromLatin1(library));
+        ASSERT_TRUE(plugin.isLoaded());
+        plugin.function<void (*)(const char*)>("SetRegistryKey")("Test/Key");
+        plugin.function<void (*)(std::uint16_t, const char*)>("SetParameter")(
+            1, Folder("out").c_str());
+        plugin.function<StartFunction>("Start")(nullptr, "brezoldata.dll", Folder("data").c_str(),
+                                                "user", "mail", "id");
+        plugin.function<void (*)(const char*)>("SetLanguage")("brezolen.dll");
+        plugintest::ModalAnswerer answers;
+        const ModalTimeLimit limit(30);
+        plugin.function<ConvertFunction>("SaveFromBrezolant")(
+            Folder("out").c_str(), Folder("data").c_str(), league.toStdString().c_str());
+        ASSERT_EQ(answers.log.size(), 1);
+        ASSERT_TRUE(answers.log.front().startsWith(exported)) << answers.log.front().toStdString();
+        // "File: <name>\nFolder: <folder>"; the plug-ins take 8-bit texts.
+        const QStringList lines = answers.log.front().split(u'\n');
+        const QString file = lines.value(2).section(QStringLiteral(": "), 1) + u'/' +
+                             lines.value(1).section(QStringLiteral(": "), 1);
+        answers.log.clear();
+        plugin.function<ConvertFunction>("SaveAsBrezolant")(
+            Folder("back").c_str(), Folder("back").c_str(), platform::toAnsi(file).c_str());
+        plugin.function<void (*)()>("Stop")();
+
+        // A plain success, after the league-name dialog where there is one.
+        ASSERT_FALSE(answers.log.isEmpty());
+        EXPECT_EQ(answers.log.last(), created) << answers.log.join(u'\n').toStdString();
+        EXPECT_EQ(answers.log.filter(QStringLiteral("dialog ")).size() + 1, answers.log.size());
+        // The league is in the folder the import was given, or where the
+        // data library places a league it names itself.
+        QStringList imported;
+        for (const char* sub : {"back", "data"})
+            for (const QFileInfo& chp : QDir(folder_.filePath(QString::fromLatin1(sub)))
+                                            .entryInfoList({QStringLiteral("*.chp")}, QDir::Files))
+                if (chp.absoluteFilePath() != QFileInfo(league).absoluteFilePath())
+                    imported << chp.absoluteFilePath();
+        ASSERT_EQ(imported.size(), 1) << imported.join(u' ').toStdString();
+        EXPECT_EQ(CalendarAndResults(*data_, imported.front()), original);
+        QFile::remove(imported.front());
+    }
+}
+
+} // namespace
