@@ -1,5 +1,9 @@
 #include "BlazonFile.h"
 
+#include "RegularFile.h"
+
+#include <QFile>
+
 namespace BlazonFile {
 namespace {
 
@@ -18,33 +22,58 @@ void appendInt32(QByteArray& bytes, int32_t value) {
         bytes.append(static_cast<char>((bits >> (8 * i)) & 0xFF));
 }
 
-std::optional<Content> refuse(QString* error, const QString& reason) {
+bool refuse(QString* error, const QString& reason) {
     if (error)
         *error = reason;
-    return std::nullopt;
+    return false;
+}
+
+// The header of a file of `fileSize` bytes, checked against what the file
+// can hold before any stream is read.
+bool parseHeader(const QByteArray& bytes, qint64 fileSize, Header& header, QString* error) {
+    qint64 end = headerSize;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const int32_t size = readInt32(bytes, slot * 4);
+        header.flags[slot] = static_cast<uint8_t>(bytes[flagsOffset + slot]);
+        if (size < 0 || size > picture::blazonStreamLimit || size > fileSize - end)
+            return refuse(error, QStringLiteral("size entry %1 is larger than any blazon or "
+                                                "reaches past the end of the blazon file")
+                                     .arg(slot + 1));
+        header.sizes[slot] = size;
+        end += size;
+    }
+    return true;
 }
 
 } // namespace
 
-std::optional<Content> parse(const QByteArray& bytes, QString* error) {
-    Content content;
-    if (bytes.isEmpty())
-        return content;
-    if (bytes.size() < headerSize)
+bool read(const QString& path, Header& header, const StreamTaker& take, QString* error) {
+    header = {};
+    platform::ReadFailure failure;
+    QFile file;
+    if (!platform::openRegularFile(file, path, &failure))
+        return refuse(error, failure.message);
+    const qint64 fileSize = file.size();
+    if (fileSize > sizeLimit)
+        return refuse(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(sizeLimit));
+    if (fileSize == 0)
+        return true;
+    // A read that fails gives fewer bytes than asked: the file reads as cut.
+    const QByteArray head = platform::readAtMost(file.handle(), headerSize);
+    if (head.size() < headerSize)
         return refuse(error, QStringLiteral("the blazon file is truncated"));
-    qsizetype position = headerSize;
+    if (!parseHeader(head, fileSize, header, error))
+        return false;
     for (int slot = 0; slot < slotCount; ++slot) {
-        const int32_t size = readInt32(bytes, slot * 4);
-        content.flags[slot] = static_cast<uint8_t>(bytes[flagsOffset + slot]);
-        if (size < 0 || size > bytes.size() - position)
-            return refuse(error, QStringLiteral("size entry %1 reaches past the end of the "
-                                                "blazon file")
-                                     .arg(slot + 1));
-        content.sizes[slot] = size;
-        content.streams[slot] = bytes.mid(position, size);
-        position += size;
+        if (header.sizes[slot] == 0)
+            continue;
+        const QByteArray stream = platform::readAtMost(file.handle(), header.sizes[slot]);
+        if (stream.size() < header.sizes[slot])
+            return refuse(error, QStringLiteral("the blazon file is truncated"));
+        if (!take(slot, stream))
+            return refuse(error, QStringLiteral("the picture of slot %1 is damaged").arg(slot + 1));
     }
-    return content;
+    return true;
 }
 
 QByteArray serialize(const Content& content) {

@@ -4,58 +4,40 @@
 #include "BlazonFile.h"
 #include "BmpStream.h"
 #include "ProcessTempFolder.h"
-#include "RegularFile.h"
 
 #include <QFile>
 
 namespace {
 
-constexpr int extensionLength = 4;
-const QString blazonExtension = QStringLiteral(".ecu");
 // Blazons are handed out under this name in the private temporary folder.
 const QString blazonFile = QStringLiteral("blazon_temp.bmp");
 
 } // namespace
 
 TBlazonProc::TBlazonProc(const QString& leagueFileName)
-    : fileName_(blazonFileNameOf(leagueFileName)) {
+    : fileName_(picture::blazonFileNameOf(leagueFileName)) {
     if (!fileName_.isEmpty())
         slots_.resize(BlazonFile::slotCount);
-}
-
-QString TBlazonProc::blazonFileNameOf(const QString& leagueFileName) {
-    if (leagueFileName.size() < extensionLength)
-        return leagueFileName;
-    return leagueFileName.chopped(extensionLength) + blazonExtension;
 }
 
 bool TBlazonProc::ReadFile(QString* error) {
     if (slots_.empty() || !QFile::exists(fileName_))
         return true;
-    platform::ReadFailure failure;
-    const std::optional<QByteArray> bytes =
-        platform::readRegularFile(fileName_, BlazonFile::sizeLimit, &failure);
-    if (!bytes) {
-        if (error)
-            *error = failure.message;
-        return false;
-    }
-    const auto content = BlazonFile::parse(*bytes, error);
-    if (!content)
-        return false;
     std::vector<Slot> read = slots_;
+    BlazonFile::Header header;
+    // Each stream is decoded as it is read and dropped: the file is never
+    // held whole, nor its streams beside their pictures.
+    const auto decode = [&](int slot, const QByteArray& stream) {
+        auto picture = picture::decodeBmp(stream, picture::blazonLimit);
+        if (picture)
+            read[slot].picture = std::move(*picture);
+        return picture.has_value();
+    };
+    if (!BlazonFile::read(fileName_, header, decode, error))
+        return false;
     for (int i = 0; i < BlazonFile::slotCount; ++i) {
-        read[i].size = content->sizes[i];
-        read[i].flag = content->flags[i];
-        if (content->sizes[i] == 0)
-            continue;
-        auto picture = picture::decodeBmp(content->streams[i], picture::blazonLimit);
-        if (!picture) {
-            if (error)
-                *error = QStringLiteral("the picture of slot %1 is damaged").arg(i + 1);
-            return false;
-        }
-        read[i].picture = std::move(*picture);
+        read[i].size = header.sizes[i];
+        read[i].flag = header.flags[i];
     }
     slots_ = std::move(read);
     return true;

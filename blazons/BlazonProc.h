@@ -24,7 +24,6 @@ public:
     // characters, plus ".ecu". An empty name gives a file without slots.
     explicit TBlazonProc(const QString& leagueFileName);
 
-    static QString blazonFileNameOf(const QString& leagueFileName);
     const QString& fileName() const { return fileName_; }
     int slotCount() const { return static_cast<int>(slots_.size()); }
 

@@ -1,5 +1,7 @@
 #include "FormHintDay.h"
 
+#include "FormatText.h"
+#include "RefusalTexts.h"
 #include "TipsFile.h"
 
 #include <QBoxLayout>
@@ -22,7 +24,9 @@ constexpr int32_t okText = 62;
 
 TFormHintDay::TFormHintDay(QWidget* owner, const TLangMgr& langMgr, const QString& tipsFile,
                            bool showAtStart)
-    : THintForm(owner, langMgr, "TFormHintDay", showAtStart), tips_(readTipsFile(tipsFile)) {
+    : THintForm(owner, langMgr, "TFormHintDay", showAtStart) {
+    platform::ReadFailure failure;
+    tips_ = readTipsFile(tipsFile, &failure);
     setWindowTitle(text(captionText));
     auto* title = new QLabel(text(titleText), this);
     title->setObjectName(QStringLiteral("LabelTitle"));
@@ -42,7 +46,11 @@ TFormHintDay::TFormHintDay(QWidget* owner, const TLangMgr& langMgr, const QStrin
     addButton(ok);
     addButton(buttonNextTip_);
 
-    if (!tips_.isEmpty()) {
+    if (failure.refusal == platform::ReadRefusal::TooLarge) {
+        // In place of a tip, the refusal naming the file.
+        labelHint_->setText(FormatText(text(tooLargeFileText),
+                                       {tipsFile, QString::number(tipsFileLimit / (1024 * 1024))}));
+    } else if (!tips_.isEmpty()) {
         // As high as the longest tip needs: the box keeps its size from tip to tip.
         int tallest = 0;
         for (const QString& tip : tips_) {

@@ -1,7 +1,6 @@
 #include "TipsFile.h"
 
 #include "CodePage.h"
-#include "RegularFile.h"
 #include "TextLines.h"
 
 #include <QStringDecoder>
@@ -20,8 +19,8 @@ QString decode(const QByteArray& bytes) {
 
 } // namespace
 
-QStringList readTipsFile(const QString& path) {
-    const std::optional<QByteArray> bytes = platform::readRegularFile(path, tipsFileLimit);
+QStringList readTipsFile(const QString& path, platform::ReadFailure* failure) {
+    const std::optional<QByteArray> bytes = platform::readRegularFile(path, tipsFileLimit, failure);
     if (!bytes)
         return {};
     return splitLines(decode(*bytes));

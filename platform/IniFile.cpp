@@ -68,6 +68,11 @@ bool IniFile::readable() const {
     return !unreadable_;
 }
 
+ReadRefusal IniFile::refusal() const {
+    refresh();
+    return refusal_;
+}
+
 IniFile::Stamp IniFile::currentStamp() const {
     struct stat status {};
     if (::stat(QFile::encodeName(path_).constData(), &status) != 0)
@@ -88,6 +93,7 @@ void IniFile::refresh() const {
 void IniFile::load() const {
     stamp_ = currentStamp();
     unreadable_ = false;
+    refusal_ = ReadRefusal::None;
     stored_.clear();
     if (!stamp_.present) {
         parse({});
@@ -95,9 +101,11 @@ void IniFile::load() const {
     }
     // A device, a FIFO or a file past the limit is no INI file: unreadable,
     // and so never replaced.
-    const std::optional<QByteArray> bytes = readRegularFile(path_, sizeLimit);
+    ReadFailure failure;
+    const std::optional<QByteArray> bytes = readRegularFile(path_, sizeLimit, &failure);
     if (!bytes) {
         unreadable_ = true;
+        refusal_ = failure.refusal;
         parse({});
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegularFile.h"
+
 #include <functional>
 #include <QByteArray>
 #include <QString>
@@ -37,6 +39,9 @@ public:
     // (a device, FIFO or folder, never waited on) or is larger than
     // sizeLimit; it is then taken as empty and never written over.
     bool readable() const;
+    // Why the file was not read when it is not readable: not regular, past
+    // sizeLimit, or a failed read (None otherwise).
+    ReadRefusal refusal() const;
     // Settings and short lists take a few kilobytes: a file stating more
     // than a few megabytes is refused unread.
     static constexpr qint64 sizeLimit = 4 * 1024 * 1024;
@@ -122,6 +127,7 @@ private:
     // The file's bytes as last read (none when it does not exist).
     mutable QByteArray stored_;
     mutable bool unreadable_ = false;
+    mutable ReadRefusal refusal_ = ReadRefusal::None;
     mutable QByteArray lineEnd_ = "\n";
     std::vector<Change> pending_;
     int updateDepth_ = 0;

@@ -1,6 +1,9 @@
 #include "GestBlazons.h"
 
+#include "BlazonFileBound.h"
 #include "CallerText.h"
+#include "CodePage.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -21,6 +24,15 @@ void TGestBlazons::Stop() const {
 void TGestBlazons::FreeFile(Handle handle) const {
     if (const auto freeFile = reinterpret_cast<void (*)(Handle)>(Export("FreeFile")))
         freeFile(handle);
+}
+
+void TGestBlazons::ReportRefusal(const std::string& leagueFile) const {
+    if (!refused_)
+        return;
+    const QString blazonFile = picture::blazonFileNameOf(platform::fromAnsi(leagueFile));
+    const std::optional<qint64> size = platform::regularFileSize(blazonFile);
+    if (size && *size > picture::blazonFileLimit && named_.insert(blazonFile).second)
+        refused_(blazonFile);
 }
 
 TGestBlazons* globalBlazons() {

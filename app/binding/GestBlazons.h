@@ -2,6 +2,9 @@
 
 #include "BlazonBinding.h"
 
+#include <functional>
+#include <QString>
+#include <set>
 #include <string>
 
 // The main program's blazon binding, created once by the program entry with
@@ -14,6 +17,20 @@ public:
     void Start(const std::string& applicationName, const std::string& userName) const;
     void Stop() const;
     void FreeFile(Handle handle) const;
+
+    // Told the blazon file's name when a league's blazon file is refused for
+    // stating more than any blazon file holds: once a file in a run, however
+    // often the file is opened.
+    void SetRefusalHandler(std::function<void(const QString& blazonFile)> handler) {
+        refused_ = std::move(handler);
+    }
+    // After a league's blazon file did not open: tells the handler when it
+    // was refused for its size.
+    void ReportRefusal(const std::string& leagueFile) const;
+
+private:
+    std::function<void(const QString&)> refused_;
+    mutable std::set<QString> named_;
 };
 
 // The program's blazon binding, set by the program entry; null until then.

@@ -18,6 +18,8 @@ TLeagueBlazonFile::TLeagueBlazonFile(const TGestBlazons& blazons, const TLeagueD
     league.GetLeagueName(name);
     opened_ = blazons.SetFileName(leagueFile, league.GetNumberTeams(), country, name, firstYear,
                                   lastYear, handle_);
+    if (!opened_)
+        blazons.ReportRefusal(leagueFile);
 }
 
 TLeagueBlazonFile::~TLeagueBlazonFile() {

@@ -2,11 +2,18 @@
 
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "IniFile.h"
 #include "MessBox.h"
+#include "TextFormat.h"
+
+#include <QDir>
 
 namespace {
 
 constexpr int settingsNotSavedText = 9930; // "The settings could not be saved.\n%s"
+// "The settings file %s is larger than %d MB, ... The program starts with its
+// default settings and leaves the file as it is: ..."
+constexpr int settingsFileRefusedText = 63720;
 
 } // namespace
 
@@ -18,4 +25,15 @@ void ReportFailedSettingsSaves(TPrmSoftware& settings, const TLanguage& language
             text.replace(place, 2, reason);
         ShowMessageForm(language, text, mtError, MessageButton::OK, 0);
     });
+}
+
+void ReportRefusedSettingsFile(const TPrmSoftware& settings, const TLanguage& language) {
+    const QString& file = settings.RefusedSettingsFile();
+    if (file.isEmpty())
+        return;
+    const QString limit = QString::number(platform::IniFile::sizeLimit / (1024 * 1024));
+    ShowMessageForm(language,
+                    formatWideText(language.GetString(settingsFileRefusedText),
+                                   {QDir::toNativeSeparators(file), limit}),
+                    mtError, MessageButton::OK, 0);
 }

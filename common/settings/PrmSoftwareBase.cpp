@@ -79,6 +79,7 @@ void TPrmSoftwareBase::WriteBool(const QString& section, const QString& key, boo
 void TPrmSoftwareBase::LoadSettings() {
     MoveFormerSettingsKey(formerKey_, settingsKey_);
     OpenKey();
+    refusedFile_ = key_->refusal() == platform::ReadRefusal::TooLarge ? SettingsFile() : QString();
     LoadFolders();
     LoadValues();
     LoadCharts();
@@ -89,6 +90,8 @@ void TPrmSoftwareBase::LoadSettings() {
 }
 
 bool TPrmSoftwareBase::SaveSettings() {
+    if (!refusedFile_.isEmpty())
+        return false;
     OpenKey();
     WriteString(QStringLiteral("Divers"), QStringLiteral("Sport"), files_[2]);
     SaveStatDays();

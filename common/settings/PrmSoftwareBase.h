@@ -43,6 +43,11 @@ public:
     // key then keeps what it held before.
     bool SaveSettings();
     QString SettingsError() const { return error_; }
+    // The settings file, when it was refused unread for stating more than any
+    // settings file holds (empty otherwise): every value then has its
+    // default, and the file, which may hold what the user wants kept, is
+    // never written; saves answer false without telling the handler below.
+    const QString& RefusedSettingsFile() const { return refusedFile_; }
     // Called with the reason when a save fails after one that did not, so
     // that the user hears once of a run of failed saves.
     void SetSaveFailureHandler(std::function<void(const QString& reason)> handler) {
@@ -204,6 +209,7 @@ private:
     QString error_;
     std::function<void(const QString&)> saveFailed_;
     bool lastSaveFailed_ = false;
+    QString refusedFile_;
     std::array<QString, FolderCount> folders_;
     std::array<QString, FileCount> files_;
     bool explorerButton_ = false;

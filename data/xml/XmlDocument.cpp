@@ -85,7 +85,7 @@ std::optional<XmlDocument::Error> XmlDocument::load(const QString& fileName, con
     platform::ReadFailure failure;
     const std::optional<QByteArray> read = platform::readRegularFile(fileName, sizeLimit, &failure);
     if (!read)
-        return Error{0, failure.message.toStdString()};
+        return Error{0, failure.message.toStdString(), failure.refusal};
     const QByteArray& bytes = *read;
     const QByteArray url = QFile::encodeName(fileName);
 

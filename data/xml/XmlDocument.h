@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegularFile.h"
+
 #include <libxml/tree.h>
 #include <optional>
 #include <QString>
@@ -20,6 +22,8 @@ public:
     struct Error {
         int line = 0;
         std::string reason;
+        // Why the file was not read at all; None for a document read.
+        platform::ReadRefusal refusal = platform::ReadRefusal::None;
     };
 
     XmlDocument();

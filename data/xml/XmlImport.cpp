@@ -1,7 +1,9 @@
 #include "XmlImport.h"
 
+#include <FormatText.h>
 #include <LangMgr.h>
 #include <MessageForm.h>
+#include <RefusalTexts.h>
 
 namespace data {
 namespace {
@@ -36,6 +38,16 @@ bool XmlImport::load(const QString& fileName, const char* root, const QString& d
         return false;
     }
     const auto error = document_->load(fileName, root, dtdName);
+    // A file refused unread has no line to name: the refusal alone says why.
+    if (error && error->refusal == platform::ReadRefusal::TooLarge) {
+        show_(FormatText(langMgr_.GetString(tooLargeFileText),
+                         {fileName, QString::number(XmlDocument::sizeLimit / (1024 * 1024))}));
+        return false;
+    }
+    if (error && error->refusal == platform::ReadRefusal::NotRegular) {
+        show_(FormatText(langMgr_.GetString(notRegularFileText), {fileName}));
+        return false;
+    }
     if (error) {
         // The reason goes in last, so that a "%d" inside it stays as it is.
         show_(langMgr_.GetString(ParseErrorText)

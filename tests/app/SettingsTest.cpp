@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -227,6 +228,34 @@ TEST(TPrmSoftware, AKeyThatCannotBeReadGivesTheDefaults) {
                                       "ais"); // Windows-1252, as the French library answers
     EXPECT_EQ(settings.GetLeagueCompareCount(), 0);
     EXPECT_FALSE(settings.SaveSettings());
+    EXPECT_TRUE(settings.RefusedSettingsFile().isEmpty()); // not refused for its size
+}
+
+// Settings take a few kilobytes: a key file past 4 MB is refused unread and
+// named, every value has its default, and the file, perhaps the user's, is
+// never written; a save tells no failure, the refusal having said so.
+TEST(TPrmSoftware, AKeyFilePastItsLimitIsNamedAndNeverWritten) {
+    apptest::SettingsHome home;
+    const QString file = platform::IniFile::settingsKeyFile(settingsKey);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray head = "[Divers]\nLangue=English\n";
+    {
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(head) == head.size());
+    }
+    constexpr qint64 size = 4 * 1024 * 1024 + 1;
+    ASSERT_TRUE(QFile::resize(file, size));
+    TPrmSoftware settings = makeSettings();
+    EXPECT_EQ(settings.RefusedSettingsFile(), file);
+    EXPECT_EQ(settings.GetLanguage(), "Fran\xE7"
+                                      "ais");
+    int told = 0;
+    settings.SetSaveFailureHandler([&told](const QString&) { ++told; });
+    settings.SetLanguage("Deutsch");
+    EXPECT_FALSE(settings.SaveSettings());
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(QFileInfo(file).size(), size);
+    EXPECT_EQ(testsupport::readFile(file).left(head.size()), head);
 }
 
 TEST(TPrmSoftware, WindowPlacementIsKeptOnTheWorkArea) {

@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
 #include "binding/GestBlazons.h"
 #include "binding/GestDlg.h"
-#include "GestPict.h"
 #include "binding/PictureNames.h"
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
 #include "binding/Web.h"
+#include "GestPict.h"
 #include "IniFile.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
@@ -229,6 +229,35 @@ TEST_F(ProgramLibraries, BlazonFilesOfTheRealLibrary) {
     EXPECT_EQ(bitmap.size(), QSize(2, 2)) << "left alone without a blazon";
     blazons.FreeFile(handle);
     EXPECT_EQ(blazons.GetFileName(handle), "");
+    blazons.Stop();
+}
+
+// A blazon file stating more than its header and 22 of the largest blazons
+// (1024 x 1024 at 32 bits, behind less than 2 KB of headers) does not open
+// and is named to the handler, once however often it is opened; a file
+// refused for damage is not named as too large.
+TEST_F(ProgramLibraries, ABlazonFilePastItsBoundIsNamedOnce) {
+    apptest::SettingsHome home;
+    platform::setProgramFolder(testsupport::programDir());
+    TGestBlazons blazons(2, 1, 1);
+    ASSERT_TRUE(blazons.IsValid());
+    blazons.Start("Brezolant", "");
+    QStringList named;
+    blazons.SetRefusalHandler([&named](const QString& file) { named << file; });
+    testsupport::TempFolder folder;
+    const QString large = folder.write("large.ecu", {});
+    ASSERT_TRUE(QFile::resize(large, 110 + 22 * (1024 * 1024 * 4 + 2048) + 1));
+    folder.write("cut.ecu", QByteArray(60, '\0'));
+    for (int open = 0; open < 2; ++open) {
+        for (const char* league : {"large.chp", "cut.chp"}) {
+            const std::string file = folder.filePath(league).toStdString();
+            TGestBlazons::Handle handle = 0;
+            EXPECT_FALSE(blazons.SetFileName(file, 2, "France", "L1", 2023, 2024, handle))
+                << league;
+            blazons.ReportRefusal(file);
+        }
+    }
+    EXPECT_EQ(named, QStringList{large});
     blazons.Stop();
 }
 

@@ -1,3 +1,4 @@
+#include "AddressSpaceCap.h"
 #include "FileSizeLimit.h"
 #include "FilesPastTheirLimit.h"
 #include "GifFixture.h"
@@ -296,18 +297,56 @@ TEST_F(BlazonLibraryTest, FilesThatAreNotRegularAreRefusedUnread) {
     });
 }
 
-// A blazon file larger than its header and 22 pictures of the largest
-// picture file a blazon may come from (25 MB each) is refused unread.
+// A slot holds a blazon of at most 1024 x 1024 pixels as a BMP stream: 4 MiB
+// of pixels at 32 bits, the format's deepest, behind its headers (file header
+// 14 bytes, info header 124 at the largest, colour masks or table), which
+// take less than 2 KB. A blazon file can hold no more than its header and 22
+// such streams.
+constexpr qint64 largestStream = 1024 * 1024 * 4 + 2048;
+constexpr qint64 largestBlazonFile = header + slotCount * largestStream;
+
+// A file stating more than any blazon file holds is refused unread.
 TEST_F(BlazonLibraryTest, AFileLargerThanAnyBlazonFileIsRefusedUnread) {
-    constexpr qint64 largestPictureFile = 16 * 1024 * 1024 * 3 / 2 + 1024 * 1024;
     testsupport::expectEachRefusesFilesPastItsLimit({
-        {"Liga.ecu", header + slotCount * largestPictureFile,
-         ecuBytes({{2, bmpOf(qRgb(255, 0, 0))}}),
+        {"Liga.ecu", largestBlazonFile, ecuBytes({{2, bmpOf(qRgb(255, 0, 0))}}),
          [&](const QString& path) {
              const auto [ok, handle] = open(QFileInfo(path).path() + QStringLiteral("/Liga.chp"));
              return ok != 0 && present(handle, 2) != 0;
          }},
     });
+}
+
+// A file at the bound is taken, and read no further than its header says:
+// one of zeros, 22 empty slots, opens within a few megabytes of memory, not
+// a copy of the file.
+TEST_F(BlazonLibraryTest, AFileAtTheBoundIsReadAsFarAsItsHeaderSays) {
+    const QString path = folder.write("Liga.ecu", {});
+    ASSERT_TRUE(QFile::resize(path, largestBlazonFile));
+    std::pair<uint16_t, uint32_t> opened;
+    {
+        const testsupport::AddressSpaceCap cap(32 * 1024 * 1024);
+        opened = open(folder.filePath("Liga.chp"));
+    }
+    ASSERT_EQ(opened.first, 1);
+    for (uint16_t slot : {1, 22})
+        EXPECT_EQ(present(opened.second, slot), 0);
+}
+
+// The largest blazons, with alpha, saved into the first and the last slot
+// read back: the bound holds what the library writes.
+TEST_F(BlazonLibraryTest, TheLargestBlazonsReadBack) {
+    QImage largest(1024, 1024, QImage::Format_ARGB32);
+    largest.fill(qRgba(10, 20, 30, 128));
+    ASSERT_TRUE(largest.save(folder.filePath("large.bmp"), "BMP"));
+    const uint32_t handle = open(folder.filePath("Liga.chp")).second;
+    for (uint16_t slot : {1, 22})
+        setBlazon(handle, slot, folder.filePath("large.bmp"), 0);
+    ASSERT_EQ(save(handle), 1);
+    EXPECT_LE(QFileInfo(folder.filePath("Liga.ecu")).size(), header + 2 * largestStream);
+    const auto [ok, reopened] = open(folder.filePath("Liga.chp"));
+    ASSERT_EQ(ok, 1);
+    for (uint16_t slot : {1, 22})
+        EXPECT_EQ(present(reopened, slot), 1) << slot;
 }
 
 TEST_F(BlazonLibraryTest, HandlesAreNotReusedAfterARestart) {

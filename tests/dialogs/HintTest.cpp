@@ -162,11 +162,30 @@ TEST(TipsFile, ADeviceOrAFifoGivesNoTips) {
         {{"tips.txt", [](const QString& path) { return !readTipsFile(path).isEmpty(); }}});
 }
 
-// A tips file larger than any tips file gives no tips, unread.
+// A tips file holds a few kilobytes of short texts: one larger than 4 MB
+// gives no tips, unread.
 TEST(TipsFile, AFileLargerThanAnyTipsFileGivesNoTips) {
     testsupport::expectEachRefusesFilesPastItsLimit(
-        {{"tips.txt", tipsFileLimit, "One tip.\nAnother.\n",
+        {{"tips.txt", 4 * 1024 * 1024, "One tip.\nAnother.\n",
           [](const QString& path) { return readTipsFile(path).size() == 2; }}});
+}
+
+// The tip of the day over such a file shows, in place of a tip, the refusal
+// naming the file and the limit.
+TEST_F(HintTest, TipOfTheDayNamesATipsFileRefusedForItsSize) {
+    const testsupport::TempFolder folder;
+    const QString path = folder.write("tips.txt", {});
+    ASSERT_TRUE(QFile::resize(path, 3LL * 1024 * 1024 * 1024));
+    uint16_t showAtStart = 1;
+    ModalDriver driver([&](QWidget* d) {
+        EXPECT_EQ(hintText(d), "The file " + path +
+                                   " is larger than 4 MB, more than any file of its kind needs: "
+                                   "it is not read.");
+        EXPECT_FALSE(d->findChild<QPushButton*>("ButtonNextTip")->isEnabled());
+        click(d, "ButtonOK");
+    });
+    library().HintDay(path.toStdString(), showAtStart);
+    EXPECT_TRUE(driver.acted());
 }
 
 // Every shipped tip, shown in its language, is whole in a box that keeps its

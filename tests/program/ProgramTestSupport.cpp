@@ -138,6 +138,8 @@ ModalBoxCloser::ModalBoxCloser(int result) {
             ++count_;
             if (const auto* message = qobject_cast<QMessageBox*>(box))
                 texts_ << message->text();
+            else if (const auto* form = box->findChild<QLabel*>(QStringLiteral("Message")))
+                texts_ << form->text();
             box->done(result);
         }
     });

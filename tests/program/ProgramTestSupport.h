@@ -60,7 +60,8 @@ void pollUntil(const std::function<bool()>& check);
 void closeOnceStarted();
 
 // Closes every modal box as it appears with the given result and counts them;
-// keeps the texts of those that are message boxes.
+// keeps the texts of those that are message boxes (Qt's, and the program's
+// own with their "Message" label).
 class ModalBoxCloser {
 public:
     explicit ModalBoxCloser(int result);

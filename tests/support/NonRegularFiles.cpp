@@ -2,31 +2,14 @@
 #include "TempFolder.h"
 #include "WatchedFifo.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <unistd.h>
 
 namespace testsupport {
 
-namespace {
-
-// The bytes of address space the process holds now.
-rlim_t addressSpace() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return rlim_t(statm.readLine().split(' ').value(0).toULongLong()) * rlim_t(::getpagesize());
-}
-
-} // namespace
-
-NonRegularFiles::NonRegularFiles(const QString& folder, const QString& name) {
-    getrlimit(RLIMIT_AS, &memory_);
-    rlimit cap = memory_;
-    cap.rlim_cur = std::min(memory_.rlim_cur, addressSpace() + (rlim_t(2) << 30));
-    setrlimit(RLIMIT_AS, &cap);
+NonRegularFiles::NonRegularFiles(const QString& folder, const QString& name)
+    : memory_(rlim_t(2) << 30) {
     const QDir base(folder);
     for (const char* kind : {"zero", "fifo"}) {
         EXPECT_TRUE(base.mkpath(QLatin1String(kind)));
@@ -52,7 +35,6 @@ void expectEachRefusesNonRegularFiles(const std::vector<OutsideReader>& readers)
 
 NonRegularFiles::~NonRegularFiles() {
     fifo_.reset();
-    setrlimit(RLIMIT_AS, &memory_);
 }
 
 } // namespace testsupport

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "AddressSpaceCap.h"
+
 #include <functional>
 #include <memory>
 #include <QString>
-#include <sys/resource.h>
 #include <vector>
 
 namespace testsupport {
@@ -35,9 +36,9 @@ public:
     bool fifoOpened() const;
 
 private:
+    AddressSpaceCap memory_;
     std::vector<Case> cases_;
     std::unique_ptr<WatchedFifo> fifo_;
-    rlimit memory_{};
 };
 
 // A reader of outside input: true when it took the file at the path.

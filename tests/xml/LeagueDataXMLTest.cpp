@@ -224,6 +224,32 @@ TEST_F(LeagueImportTest, BadDocumentsAreRefusedWithTheirTextAndLeaveNothingBehin
     EXPECT_TRUE(leagueFiles().isEmpty());
 }
 
+// A document larger than any league takes (about 10 MB at every limit of a
+// league; 64 MB leaves room for a looser layout), or one that is no regular
+// file, is named in one message that says why: nothing was parsed, so no line
+// is named.
+TEST_F(LeagueImportTest, ADocumentRefusedUnreadIsNamedWithTheReason) {
+    const QString large = document("large.xml", {});
+    ASSERT_TRUE(QFile::resize(large, 64 * 1024 * 1024 + 1));
+    const QString folder = folder_.filePath("folder.xml");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {large, "The file " + large +
+                    " is larger than 64 MB, more than any file of its kind needs: it is not read."},
+        {folder, "The file " + folder +
+                     " is not a regular file but a device, a pipe, a socket or a folder: it is "
+                     "not read."},
+    };
+    for (const auto& refused : cases) {
+        messages_.clear();
+        EXPECT_FALSE(import(refused.path));
+        EXPECT_EQ(messages_, QStringList{refused.message});
+    }
+}
+
 // Reading into an open league replaces its content by the document's and
 // keeps its country, name and season; a document of another size is refused
 // before anything is written.

@@ -56,10 +56,13 @@ TEST(FilesPastTheirLimit, AreRefusedByTheReadersOfLeagueXml) {
     constexpr qint64 upDownFileLimit = 4 * 1024 * 1024;
     // A country dictionary pairs a few hundred names.
     constexpr qint64 countryDictionaryLimit = 4 * 1024 * 1024;
+    // A league at every limit of a league file takes about 10 MB as a
+    // document; another writer may lay it out more loosely.
+    constexpr qint64 leagueDocumentLimit = 64 * 1024 * 1024;
     // The document is validated against the DTD of the program folder.
     platform::setProgramFolder(testsupport::programDir());
     testsupport::expectEachRefusesFilesPastItsLimit({
-        {"league.xml", data::XmlDocument::sizeLimit,
+        {"league.xml", leagueDocumentLimit,
          testsupport::readFile(testsupport::fixturePath("xml/league.xml")),
          [](const QString& path) {
              data::XmlDocument document;

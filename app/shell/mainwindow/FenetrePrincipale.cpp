@@ -1,5 +1,6 @@
 #include "FenetrePrincipale.h"
 
+#include "binding/GestBlazons.h"
 #include "binding/GestConfig.h"
 #include "binding/GestLeague.h"
 #include "binding/GestLibrairies.h"
@@ -22,6 +23,7 @@
 #include "plugins/GestImport.h"
 #include "plugins/GestTemplate.h"
 #include "shell/Application.h"
+#include "shell/BlazonRefusalReport.h"
 #include "shell/commands/CommandDispatcher.h"
 #include "shell/factory/LoadWindow.h"
 #include "shell/LanguageSwitch.h"
@@ -135,6 +137,8 @@ TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
     CreateStatusArea();
     if (objects_.settings && objects_.language)
         ReportFailedSettingsSaves(*objects_.settings, *objects_.language);
+    if (objects_.blazons && objects_.language)
+        ReportRefusedBlazonFiles(*objects_.blazons, *objects_.language);
 }
 
 void TFenetrePrincipale::CreateStatusArea() {
@@ -170,6 +174,8 @@ TFenetrePrincipale::~TFenetrePrincipale() {
     setMainWindow(nullptr);
     if (objects_.settings)
         objects_.settings->SetSaveFailureHandler({});
+    if (objects_.blazons)
+        objects_.blazons->SetRefusalHandler({});
     // The statistics windows go first: they use the toolbar, the menus and
     // the language freed below.
     disconnect(mdiArea_, nullptr, this, nullptr);

@@ -33,6 +33,7 @@
 #include "shell/MessBox.h"
 #include "shell/output/SaveWindow.h"
 #include "shell/ProgramObjects.h"
+#include "shell/SettingsSaveReport.h"
 #include "shell/StartLeague.h"
 #include "shell/startup/Infos.h"
 #include "shell/startup/SplashForm.h"
@@ -116,6 +117,7 @@ void TFenetrePrincipale::RunStartup() {
     const std::string savedLanguage = settings.GetLanguage();
     languageSwitch_ = std::make_unique<TLanguageSwitch>(language, settings);
     languageSwitch_->SelectLanguageByName(savedLanguage, false);
+    ReportRefusedSettingsFile(settings, language);
     // "-nosplash" is remembered among the options but changes nothing.
     splash_ = std::make_unique<TThrSplash>();
     splash_->ShowSplash(this, application, language);

@@ -1,0 +1,77 @@
+#include "IniFile.h"
+#include "ProgramFolder.h"
+#include "ProgramTestSupport.h"
+#include "TestPaths.h"
+
+#include "MessageForm.h"
+#include "shell/ProgramEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A slot of a blazon file holds a blazon of at most 1024 x 1024 pixels as a
+// BMP stream: 4 MiB of 32-bit pixels behind less than 2 KB of headers. The
+// file holds a header of 110 bytes and 22 slots.
+constexpr qint64 largestBlazonFile = 110 + 22 * (1024 * 1024 * 4 + 2048);
+
+QString readHead(const QString& path, qint64 bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.read(bytes)) : QString();
+}
+
+} // namespace
+
+// A settings file and the blazon file of the league opened at the start,
+// both past what any file of their kind holds: each is named once, with its
+// limit, however often the program reads the settings and opens the blazon
+// file; the program starts on its default settings (in French) and leaves
+// the settings file as it was, even when it saves its settings.
+TEST(RefusedAtStart, ASettingsFileAndABlazonFilePastTheirBoundsAreEachNamedOnce) {
+    programApplication();
+    ProgramUser user;
+    user.AddSampleLeagues();
+    const QString settings =
+        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    const QByteArray head = "[Divers]\nLangue=English\n";
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(head) == head.size());
+    }
+    constexpr qint64 settingsSize = 100 * 1024 * 1024;
+    ASSERT_TRUE(QFile::resize(settings, settingsSize));
+    const QDir data(user.DataFolder());
+    QStringList blazonFiles;
+    for (const QString& league : data.entryList({QStringLiteral("*.chp")}, QDir::Files)) {
+        blazonFiles << data.filePath(league.chopped(4) + QStringLiteral(".ecu"));
+        QFile(blazonFiles.back()).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QFile::resize(blazonFiles.back(), largestBlazonFile + 1));
+    }
+    ASSERT_FALSE(blazonFiles.isEmpty());
+    platform::setProgramFolder(user.ProgramFolder());
+    ModalBoxCloser boxes(ModalResult::Yes);
+    closeOnceStarted();
+
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    platform::setProgramFolder(testsupport::programDir());
+    EXPECT_EQ(boxes.Texts().filter(settings),
+              QStringList{"Le fichier des réglages " + settings +
+                          " dépasse 4 Mo, plus qu'aucun fichier de réglages n'en demande : il "
+                          "n'est pas lu. Le programme démarre avec ses réglages par défaut et "
+                          "laisse le fichier tel quel : les réglages modifiés ne sont pas "
+                          "conservés."});
+    QStringList blazonBoxes;
+    for (const QString& file : blazonFiles)
+        blazonBoxes << boxes.Texts().filter(file);
+    EXPECT_EQ(blazonBoxes.size(), 1) << boxes.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(blazonBoxes.value(0).endsWith(
+        " dépasse 88 Mo, plus qu'aucun fichier de son genre n'en demande : il n'est pas lu."))
+        << blazonBoxes.value(0).toStdString();
+    EXPECT_EQ(QFileInfo(settings).size(), settingsSize);
+    EXPECT_EQ(readHead(settings, head.size()), QString::fromLatin1(head));
+}
