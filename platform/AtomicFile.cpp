@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include "PendingSets.h"
+#include "ProcFolder.h"
 #include "SaveTemporary.h"
 
 #include <cerrno>
@@ -57,7 +58,7 @@ bool fillTemporary(int fd, const QByteArray& bytes, mode_t permissions) {
 // Gives a complete unnamed temporary a name: the target's own when there is no
 // file of that name yet, otherwise a temporary name in `linked`.
 bool linkUnnamed(int fd, int folder, const QByteArray& target, QByteArray& linked) {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray self = procFolder() + "/self/fd/" + QByteArray::number(fd);
     if (::linkat(AT_FDCWD, self.constData(), folder, target.constData(), AT_SYMLINK_FOLLOW) == 0)
         return true;
     while (errno == EEXIST) {
@@ -133,8 +134,10 @@ bool save(const QString& path, const QByteArray& bytes, QString* error, Route ro
     if (folder.get() >= 0 && route == Route::UnnamedFirst && errno == ENOENT &&
         replaceTarget(folder.get(), target, bytes, Route::NamedOnly))
         return true;
+    const int failure = errno;
     if (error)
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = QString::fromLocal8Bit(std::strerror(failure));
+    errno = failure;
     return false;
 }
 

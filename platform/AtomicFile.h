@@ -11,10 +11,10 @@ namespace platform {
 // folder, which then replaces the old file, and the folder is synced so that
 // the new file outlives a power cut. A file whose owner write bit is off is
 // read-only and is not replaced. A failure leaves the old file whole and
-// answers false with the reason in error. Where the file system allows it the
-// temporary has no name until it is complete, so a crash leaves nothing behind;
-// elsewhere it has a short name, and a save removes the temporaries that
-// crashes left in its folder.
+// answers false with the reason in error and in errno (ENOSPC for a full
+// disk). Where the file system allows it the temporary has no name until it
+// is complete, so a crash leaves nothing behind; elsewhere it has a short
+// name, and a save removes the temporaries that crashes left in its folder.
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Whether saveFileAtomically refuses to replace `path` as read-only.

@@ -1,10 +1,15 @@
 #include "ProgramFolder.h"
 
+#include "ProcFolder.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <dlfcn.h>
 #include <fstream>
 #include <QDir>
 #include <QFileInfo>
 #include <string>
+#include <sys/auxv.h>
 
 namespace platform {
 namespace {
@@ -19,7 +24,7 @@ QString& overriddenFolder() {
 // by, even once that name is gone.
 QString fileMappedAt(const void* address) {
     const auto wanted = reinterpret_cast<unsigned long long>(address);
-    std::ifstream maps("/proc/self/maps");
+    std::ifstream maps(procFolder().toStdString() + "/self/maps");
     for (std::string line; std::getline(maps, line);) {
         unsigned long long start = 0, end = 0;
         int path = -1;
@@ -36,10 +41,29 @@ QString fileMappedAt(const void* address) {
     return {};
 }
 
+// The file the code at `address` was loaded from as the loader knows it,
+// links resolved, for where /proc is not mounted: a library by the path it
+// was loaded by, the program by the path it was started by (the loader knows
+// it only as typed, which may be a bare name found on the PATH).
+QString fileLoadedAt(const void* address) {
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_fname)
+        return {};
+    const char* loaded = info.dli_fname;
+    if (loaded == program_invocation_name)
+        loaded = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    return loaded ? QFileInfo(QString::fromLocal8Bit(loaded)).canonicalFilePath() : QString();
+}
+
 QString folderOfThisModule() {
+    const void* self = reinterpret_cast<const void*>(&folderOfThisModule);
     // The mapping of a loaded module never changes.
-    static const QString folder =
-        QFileInfo(fileMappedAt(reinterpret_cast<const void*>(&folderOfThisModule))).absolutePath();
+    static const QString folder = [self] {
+        QString file = fileMappedAt(self);
+        if (file.isEmpty())
+            file = fileLoadedAt(self);
+        return QFileInfo(file).absolutePath();
+    }();
     return folder;
 }
 

@@ -1,9 +1,14 @@
 #include "RegularFile.h"
 
+#include "ProcFolder.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,12 +37,67 @@ QString tooLargeMessage(const QString& path, qint64 limit) {
     return QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limit);
 }
 
+QString replacedMessage(const QString& path) {
+    return QStringLiteral("%1 was replaced while it was being opened").arg(path);
+}
+
+std::function<void()>& betweenLocateAndOpen() {
+    static std::function<void()> step;
+    return step;
+}
+
+// Opens again by its path the file located as `located` where /proc is not
+// mounted. Links are resolved first by reading them (realpath opens no file),
+// and the open itself follows none and cannot wait (a FIFO put in the place
+// does not hold it); only the located file itself, the same device and inode,
+// is kept.
+int openLocatedByPath(const QString& path, const struct stat& located, ReadFailure* failure) {
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), resolved)) {
+        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, errno));
+        return -1;
+    }
+    const int file = ::open(resolved, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        const int error = errno;
+        fail(failure, ReadRefusal::Unopened,
+             error == ELOOP ? replacedMessage(path) : unopenedMessage(path, error));
+        return -1;
+    }
+    struct stat opened {};
+    const bool same = ::fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                      opened.st_dev == located.st_dev && opened.st_ino == located.st_ino;
+    if (!same) {
+        ::close(file);
+        fail(failure, S_ISREG(opened.st_mode) ? ReadRefusal::Unopened : ReadRefusal::NotRegular,
+             S_ISREG(opened.st_mode) ? replacedMessage(path) : notRegularMessage(path));
+        return -1;
+    }
+    ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+// Opens for reading the regular file located as `located`: through its
+// descriptor's link in /proc, so that the file opened is the very file
+// located, whatever the path names meanwhile; by its path again, checked
+// against the located file, where /proc is not mounted.
+int openLocated(int located, const struct stat& status, const QString& path, ReadFailure* failure) {
+    if (betweenLocateAndOpen())
+        betweenLocateAndOpen()();
+    const QByteArray link = procFolder() + "/self/fd/" + QByteArray::number(located);
+    const int file = ::open(link.constData(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0)
+        return file;
+    if (errno == ENOENT)
+        return openLocatedByPath(path, status, failure);
+    fail(failure, ReadRefusal::Unopened, unopenedMessage(path, errno));
+    return -1;
+}
+
 // A descriptor open for reading on the regular file `path`, or -1, with its
 // size as stated in `size`. The path is first taken as a location only
 // (O_PATH: no device's driver is called, no FIFO is opened), its status read
-// from that descriptor, and only a regular file is then opened for reading,
-// through the descriptor (its link in /proc), so that the file opened is the
-// very file whose status was read, whatever the path names meanwhile.
+// from that descriptor, and only a regular file is then opened for reading.
 int openRegular(const QString& path, qint64& size, ReadFailure* failure) {
     const int located = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
     if (located < 0) {
@@ -50,15 +110,10 @@ int openRegular(const QString& path, qint64& size, ReadFailure* failure) {
         fail(failure, ReadRefusal::NotRegular, notRegularMessage(path));
         return -1;
     }
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(located);
-    const int file = ::open(link.constData(), O_RDONLY | O_CLOEXEC);
-    const int error = errno;
+    const int file = openLocated(located, status, path, failure);
     ::close(located);
-    if (file < 0) {
-        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, error));
-        return -1;
-    }
-    size = status.st_size;
+    if (file >= 0)
+        size = status.st_size;
     return file;
 }
 
@@ -163,6 +218,10 @@ std::optional<qint64> regularFileSize(const QString& path) {
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return status.st_size;
+}
+
+void setBetweenLocateAndOpen(std::function<void()> step) {
+    betweenLocateAndOpen() = std::move(step);
 }
 
 QString notRegularMessage(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <QByteArray>
@@ -14,14 +15,17 @@ namespace platform {
 // regular file is read. A device, FIFO, socket or folder is refused from its
 // status and never opened for reading, nor waited on, even when the path is
 // renamed to one meanwhile: the path is first taken as a location only, which
-// calls no device's driver, and only the regular file found there is opened.
+// calls no device's driver, and only the regular file found there is opened,
+// through /proc, or where /proc is not mounted by its path again, by an open
+// that follows no link and cannot wait, kept only when it finds the very file
+// located.
 // A file such as /proc/self/status states a size of 0 and is longer: what a
 // reader takes is bounded by the bytes it actually read.
 
 // Why a file was not read.
 enum class ReadRefusal {
     None,
-    Unopened,   // missing, or not open to us
+    Unopened,   // missing, not open to us, or replaced while it was opened
     NotRegular, // links resolved, a device, FIFO, socket or folder
     TooLarge,   // more bytes than the reader's limit, stated or counted as they are read
     Failed,     // reading stopped on an error
@@ -65,6 +69,10 @@ std::optional<QByteArray> readOpenRegularFile(QFile& file, qint64 limit = noRead
 bool isRegularFile(const QString& path);
 // The size `path` states when it resolves to a regular file; nothing otherwise.
 std::optional<qint64> regularFileSize(const QString& path);
+
+// Runs `step` after each file is located and before it is opened, so that a
+// test can change the file in between; an empty step runs nothing.
+void setBetweenLocateAndOpen(std::function<void()> step);
 
 // The message naming a file that is not regular.
 QString notRegularMessage(const QString& path);

@@ -7,6 +7,7 @@
 #include "Trace.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -37,6 +38,12 @@ void showErrorBox(const std::string& message) {
 
 } // namespace
 
+std::string TBaseDLL::FileName() const {
+    const QString path = library_.path();
+    return platform::toAnsi(name_.find('/') == std::string::npos ? QFileInfo(path).fileName()
+                                                                 : path);
+}
+
 void TBaseDLL::Reject(std::uint16_t module, std::uint16_t failure, const std::string& data,
                       const std::string& message) {
     valid_ = false;
@@ -54,7 +61,7 @@ bool TBaseDLL::LoadLibraryChecked(std::uint16_t module) {
         return true;
     }
     Reject(module, FailedLoad, name_,
-           formatText(internalText(InternalText::LibraryNotLoaded), {name_}));
+           formatText(internalText(InternalText::LibraryNotLoaded), {FileName()}));
     return false;
 }
 
@@ -74,7 +81,7 @@ bool TBaseDLL::CheckInterfaceNumber(std::uint16_t expected) {
     appendWord(data, found);
     Reject(module_, WrongInterface, data,
            formatText(internalText(InternalText::LibraryWrongInterface),
-                      {name_, std::to_string(found), std::to_string(expected)}));
+                      {FileName(), std::to_string(found), std::to_string(expected)}));
     return false;
 }
 
@@ -99,7 +106,7 @@ bool TBaseDLL::CheckMinimumVersion(std::uint16_t major, std::uint16_t minor) {
         appendWord(data, word);
     Reject(module_, TooOld, data,
            formatText(internalText(InternalText::LibraryTooOld),
-                      {name_, std::to_string(foundMajor), std::to_string(foundMinor),
+                      {FileName(), std::to_string(foundMajor), std::to_string(foundMinor),
                        std::to_string(major), std::to_string(minor)}));
     return false;
 }

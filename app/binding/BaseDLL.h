@@ -48,6 +48,9 @@ protected:
     const platform::Library& library() const { return library_; }
 
 private:
+    // The file the boxes name: the library's own file ("brezolres.so"), not
+    // the name the program asks for it by ("brezolres.dll").
+    std::string FileName() const;
     void Reject(std::uint16_t module, std::uint16_t failure, const std::string& data,
                 const std::string& message);
 

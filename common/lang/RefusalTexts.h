@@ -12,7 +12,9 @@ inline constexpr int tooLargeFileText = 63580;
 
 // Why a league file here was left as it was: "Not updated: the file %s on
 // this computer is read-only.", "... too little free disk space for %s.",
-// "... the file %s on this computer could not be replaced."
+// "... the file %s on this computer could not be replaced.", "... the disk
+// is full; the file %s on this computer is unchanged."
 inline constexpr int readOnlyLeagueText = 63571;
 inline constexpr int noSpaceForLeagueText = 63572;
 inline constexpr int leagueNotReplacedText = 63573;
+inline constexpr int diskFullLeagueText = 63730;

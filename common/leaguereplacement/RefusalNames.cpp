@@ -16,6 +16,7 @@ constexpr RefusalEntry refusals[] = {
     {Refusal::notRegular, "NotRegular", notRegularFileText},
     {Refusal::readOnly, "ReadOnly", readOnlyLeagueText},
     {Refusal::noSpace, "NoSpace", noSpaceForLeagueText},
+    {Refusal::diskFull, "DiskFull", diskFullLeagueText},
     {Refusal::failed, "Failed", leagueNotReplacedText},
 };
 

@@ -8,7 +8,7 @@
 namespace leaguereplacement {
 
 // How the update report names a refusal ("NotRegular", "ReadOnly",
-// "NoSpace", "Failed"), and back; an unknown name is no refusal.
+// "NoSpace", "DiskFull", "Failed"), and back; an unknown name is no refusal.
 QByteArray RefusalName(Refusal refusal);
 Refusal RefusalOfName(QStringView name);
 

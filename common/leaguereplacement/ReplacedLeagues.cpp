@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "RegularFile.h"
 
+#include <cerrno>
 #include <optional>
 #include <QDateTime>
 #include <QDir>
@@ -56,15 +57,18 @@ bool HoldsBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // A league file read through the regular-file gate; nothing, with the
-// refusal naming it, when it is not a regular file or cannot be read whole.
-std::optional<QByteArray> ReadLeagueFile(const QString& path, Installation& refusal) {
+// refusal, when it is not a regular file or cannot be read whole. A file
+// that is not regular is named itself; any other failure is told of the
+// league file `target`, the one left as it was (the file read may be a
+// download's temporary, which means nothing to the user).
+std::optional<QByteArray> ReadLeagueFile(const QString& path, const QString& target,
+                                         Installation& refusal) {
     platform::ReadFailure failure;
     std::optional<QByteArray> bytes = platform::readRegularFile(path, leagueFileLimit, &failure);
     if (!bytes)
-        refusal = {failure.refusal == platform::ReadRefusal::NotRegular ? Refusal::notRegular
-                                                                        : Refusal::failed,
-                   path,
-                   {}};
+        refusal = failure.refusal == platform::ReadRefusal::NotRegular
+                      ? Installation{Refusal::notRegular, path, {}}
+                      : Installation{Refusal::failed, target, {}};
     return bytes;
 }
 
@@ -100,14 +104,14 @@ Installation InstallFile(const QString& source, const QString& dataFolder, const
     Installation installation;
     if (here.exists() && !platform::isRegularFile(target))
         return {Refusal::notRegular, target, {}};
-    const std::optional<QByteArray> bytes = ReadLeagueFile(source, installation);
+    const std::optional<QByteArray> bytes = ReadLeagueFile(source, target, installation);
     if (!bytes)
         return installation;
     std::optional<QByteArray> replaced;
     if (here.exists()) {
         if (platform::isWriteProtected(target))
             return {Refusal::readOnly, target, {}};
-        replaced = ReadLeagueFile(target, installation);
+        replaced = ReadLeagueFile(target, target, installation);
         if (!replaced)
             return installation;
     }
@@ -120,11 +124,13 @@ Installation InstallFile(const QString& source, const QString& dataFolder, const
     const bool folderMade = keepNew && !QFileInfo::exists(keptFolder);
     if ((keepNew && !KeepCopy(*replaced, here.lastModified(), copies.free)) ||
         !platform::saveFileAtomically(target, *bytes)) {
+        // The free space counted may not all be there to write: blocks, other writers.
+        const bool full = errno == ENOSPC || errno == EDQUOT;
         if (keepNew)
             QFile::remove(copies.free);
         if (folderMade)
             QDir().rmdir(keptFolder);
-        return {Refusal::failed, target, {}};
+        return {full ? Refusal::diskFull : Refusal::failed, target, {}};
     }
     SetDate(target, date);
     if (replaced)

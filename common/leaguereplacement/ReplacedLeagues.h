@@ -20,6 +20,7 @@ enum class Refusal {
     notRegular, // the file to install or the one it replaces is a device, FIFO, socket or folder
     readOnly,   // the file it replaces is write-protected
     noSpace,    // the data folder's disk cannot hold the new file and the copy kept
+    diskFull,   // the disk filled up as they were written all the same
     failed,     // unread, or not kept or written
 };
 

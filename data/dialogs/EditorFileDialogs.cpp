@@ -1,7 +1,9 @@
 #include "EditorFileDialogs.h"
 
+#include "FormatText.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
+#include "RefusalTexts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -74,6 +76,22 @@ void ShowNotWritten(const TLangMgr& langMgr, const QString& file) {
                     langMgr.GetString(notWrittenText)
                         .replace(QLatin1String("%s"), QDir::toNativeSeparators(file)),
                     mtError, MessageButton::OK, 0);
+}
+
+void ShowXmlSaved(const TLangMgr& langMgr, const QString& file, bool written,
+                  const std::vector<data::LeagueXmlOutput::RefusedCopy>& refusedCopies) {
+    if (!written) {
+        ShowNotWritten(langMgr, file);
+        return;
+    }
+    for (const auto& [reason, copy, limit] : refusedCopies) {
+        const QString shown = QDir::toNativeSeparators(copy);
+        const QString text = reason == platform::ReadRefusal::TooLarge
+                                 ? FormatText(langMgr.GetString(tooLargeFileText),
+                                              {shown, QString::number(limit / (1024 * 1024))})
+                                 : FormatText(langMgr.GetString(notRegularFileText), {shown});
+        ShowMessageForm(langMgr, text, mtError, MessageButton::OK, 0);
+    }
 }
 
 } // namespace editorfiledialogs

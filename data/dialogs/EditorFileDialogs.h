@@ -1,6 +1,9 @@
 #pragma once
 
+#include "LeagueXmlOutput.h"
+
 #include <QString>
+#include <vector>
 
 class QWidget;
 class TLangMgr;
@@ -25,5 +28,10 @@ QString AskSaveFile(QWidget* parent, const QString& pairs, const QString& propos
                     int& chosenPair);
 // Text 15061 naming the file, in an error box.
 void ShowNotWritten(const TLangMgr& langMgr, const QString& file);
+// After an XML document was saved as `file`: text 15061 when it was not
+// written; otherwise one error box for each file it could not name beside
+// it, refused by the regular-file gate (text 63530, or 63580 with the limit).
+void ShowXmlSaved(const TLangMgr& langMgr, const QString& file, bool written,
+                  const std::vector<data::LeagueXmlOutput::RefusedCopy>& refusedCopies);
 
 } // namespace editorfiledialogs

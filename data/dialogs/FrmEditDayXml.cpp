@@ -59,6 +59,5 @@ void TFormEditDay::SaveXml(bool oneGame) {
     const bool written =
         work()->WriteLeagueXML(oneGame ? gameDocument : matchdayDocument, matchday_, game, file);
     QApplication::restoreOverrideCursor();
-    if (!written)
-        editorfiledialogs::ShowNotWritten(langMgr(), file);
+    editorfiledialogs::ShowXmlSaved(langMgr(), file, written, work()->XmlRefusedCopies());
 }

@@ -244,8 +244,7 @@ void TFormEditLeague::SaveLeagueXml() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool written = work()->WriteLeagueXML(1, 0, 0, file);
         QApplication::restoreOverrideCursor();
-        if (!written)
-            editorfiledialogs::ShowNotWritten(langMgr(), file);
+        editorfiledialogs::ShowXmlSaved(langMgr(), file, written, work()->XmlRefusedCopies());
     }
     closeAllowed_ = true;
 }

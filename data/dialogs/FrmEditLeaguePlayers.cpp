@@ -316,8 +316,7 @@ void TFormEditLeague::SavePlayersXml() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool written = work()->WritePlayersXML(static_cast<std::int16_t>(team), file);
         QApplication::restoreOverrideCursor();
-        if (!written)
-            editorfiledialogs::ShowNotWritten(langMgr(), file);
+        editorfiledialogs::ShowXmlSaved(langMgr(), file, written, work()->XmlRefusedCopies());
     }
     closeAllowed_ = true;
 }

@@ -35,6 +35,10 @@ bool TLeagueDataTemplate::WritePlayersXML(std::int16_t team, const QString& file
     return output && output->WritePlayersXML(team, fileName);
 }
 
+std::vector<LeagueXmlOutput::RefusedCopy> TLeagueDataTemplate::XmlRefusedCopies() const {
+    return xmlOutput_ ? xmlOutput_->RefusedCopies() : std::vector<LeagueXmlOutput::RefusedCopy>();
+}
+
 std::uint32_t TLeagueDataTemplate::GetLimit(int entry) const {
     return entry >= 1 && entry <= LimitCount ? limits_[entry - 1] : 0;
 }

@@ -81,6 +81,9 @@ public:
     virtual bool WriteLeagueXML(std::uint16_t kind, std::int32_t first, std::int32_t second,
                                 const QString& fileName);
     virtual bool WritePlayersXML(std::int16_t team, const QString& fileName);
+    // The DTD and style sheet the last document could not name, refused by
+    // the regular-file gate; none before the first XML write.
+    std::vector<LeagueXmlOutput::RefusedCopy> XmlRefusedCopies() const;
 
     virtual void InitLimits() { limits_.fill(0); }
     virtual bool CreateFile(const std::string& /*country*/, const std::string& /*league*/,

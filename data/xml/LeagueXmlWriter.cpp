@@ -44,19 +44,6 @@ const char* positionWord(std::uint8_t code) {
 // very most.
 constexpr qint64 copiedFileLimit = 4 * 1024 * 1024;
 
-// Copies a file the document names next to it; a file already there as the
-// source counts as copied. A source that is not a regular file within the
-// limit is not read, and counts as not copied.
-bool copyBeside(const QString& sourceFolder, const QString& outputFolder, const QString& name) {
-    const QString source = QDir(sourceFolder).filePath(name);
-    const QString target = QDir(outputFolder).filePath(name);
-    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath() &&
-        QFileInfo::exists(target))
-        return true;
-    const std::optional<QByteArray> bytes = platform::readRegularFile(source, copiedFileLimit);
-    return bytes && platform::saveFileAtomically(target, *bytes);
-}
-
 } // namespace
 
 void TLeagueXmlWriter::install() {
@@ -64,6 +51,25 @@ void TLeagueXmlWriter::install() {
         [](TLeagueDataTemplate& league) -> std::unique_ptr<LeagueXmlOutput> {
             return std::make_unique<TLeagueXmlWriter>(league);
         });
+}
+
+// A file already there as the source counts as copied. A source that is not
+// a regular file within the limit is not read, and counts as not copied.
+bool TLeagueXmlWriter::copyBeside(const QString& sourceFolder, const QString& outputFolder,
+                                  const QString& name) {
+    const QString source = QDir(sourceFolder).filePath(name);
+    const QString target = QDir(outputFolder).filePath(name);
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath() &&
+        QFileInfo::exists(target))
+        return true;
+    platform::ReadFailure failure;
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(source, copiedFileLimit, &failure);
+    // A missing source is no refusal: the document simply does not name it.
+    if (failure.refusal == platform::ReadRefusal::NotRegular ||
+        failure.refusal == platform::ReadRefusal::TooLarge)
+        refusedCopies_.push_back({failure.refusal, source, copiedFileLimit});
+    return bytes && platform::saveFileAtomically(target, *bytes);
 }
 
 void TLeagueXmlWriter::letMessagesRun() {
@@ -83,6 +89,7 @@ void TLeagueXmlWriter::prepareEntities() {
     }
     entities_.clearUsed();
     body_.clear();
+    refusedCopies_.clear();
     failed_ = false;
 }
 

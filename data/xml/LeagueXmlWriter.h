@@ -24,6 +24,7 @@ public:
     bool WriteLeagueXML(std::uint16_t kind, std::int32_t first, std::int32_t second,
                         const QString& fileName) override;
     bool WritePlayersXML(std::int16_t team, const QString& fileName) override;
+    const std::vector<RefusedCopy>& RefusedCopies() const override { return refusedCopies_; }
 
 private:
     // Keeps the window responsive during a long write.
@@ -32,6 +33,9 @@ private:
     void prepareEntities();
     bool save(const QString& fileName, const char* root, const QString& dtdName,
               const QString& stylesheetName);
+    // Copies the file `name` of `sourceFolder` beside the document; true when
+    // it is there, a refusal by the regular-file gate noted.
+    bool copyBeside(const QString& sourceFolder, const QString& outputFolder, const QString& name);
     std::string prolog(const QString& outputFolder, const char* root, const QString& dtdName,
                        const QString& stylesheetName);
 
@@ -58,6 +62,7 @@ private:
     EntityTable entities_;
     bool entitiesRead_ = false;
     std::string body_;
+    std::vector<RefusedCopy> refusedCopies_;
     // A mark scale that cannot be divided fails the whole document.
     bool failed_ = false;
 };

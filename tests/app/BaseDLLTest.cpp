@@ -106,14 +106,15 @@ TEST(TBaseDLL, MissingExportsAnswerZero) {
     EXPECT_TRUE(binding.CheckMinimumVersion(0, 0));
 }
 
-TEST(TBaseDLL, AFailedLoadUsesTheModuleGivenAndShowsOneBox) {
+// The box names the library's own file; the trace keeps the name asked for.
+TEST(TBaseDLL, AFailedLoadUsesTheModuleGivenAndShowsOneBoxNamingTheFile) {
     apptest::RecordingTrace recording;
     ErrorBoxes boxes;
     TBaseDLL binding;
     binding.SetLibraryName("brezolweb.dll");
     EXPECT_FALSE(binding.LoadLibraryChecked(105));
     EXPECT_FALSE(binding.IsValid());
-    EXPECT_EQ(boxes.texts(), QStringList{"The library brezolweb.dll cannot be loaded."});
+    EXPECT_EQ(boxes.texts(), QStringList{"The library brezolweb.so cannot be loaded."});
     ASSERT_EQ(recording.records().size(), 1u);
     EXPECT_EQ(recording.records().front().module, 105);
     EXPECT_EQ(recording.records().front().data, "brezolweb.dll");

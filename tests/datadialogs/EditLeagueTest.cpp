@@ -8,6 +8,7 @@
 #include "ModalTimeLimit.h"
 #include "NonRegularFiles.h"
 #include "TestPaths.h"
+#include "WatchedFifo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,21 +33,34 @@ namespace {
 class EditLeagueTest : public ExportFixture {
 protected:
     // Runs the league editor through the export on the league "Land - Liga
-    // 2003/2004" while the action drives it; the export's result, plus 100
-    // when no editor showed.
+    // 2003/2004", with the export's option bits, while the action drives it;
+    // the export's result, plus 100 when no editor showed.
     std::uint16_t EditLeague(const std::function<void(QWidget*)>& action,
-                             const char* league = "Liga") {
+                             const char* league = "Liga", std::uint16_t options = 0) {
         ModalDriver driver(action);
         std::uint16_t result = 77;
         host()
             .fn<void (*)(std::uint16_t, std::uint16_t, const char*, const char*, std::uint16_t,
-                         std::uint16_t*)>("DlgEditLeague")(2003, 2004, "Land", league, 0, &result);
+                         std::uint16_t*)>("DlgEditLeague")(2003, 2004, "Land", league, options,
+                                                           &result);
         return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
     }
     // The data folder's list of league files, as the program builds it.
     void DetectFiles() {
         QWidget progress;
         host().fn<void (*)(void*)>("DetectFiles")(&progress);
+    }
+    // Starts the library again with the test's folder for XML documents,
+    // the DTDs of `dtdFolder` and the program's style sheets.
+    void StartXmlFolders(const QString& dtdFolder) {
+        const std::string programFolder = platform::toAnsi(testsupport::programDir());
+        const std::string dtds = platform::toAnsi(dtdFolder);
+        const std::string xmlFolder = platform::toAnsi(folder_.path());
+        host()
+            .fn<void (*)(void*, const char*, const char*, const char*, const char*, const char*,
+                         const char*, const char*, const char*, const char*, std::uint16_t)>(
+                "Start")(nullptr, "", "", "", "", "", "", xmlFolder.c_str(), dtds.c_str(),
+                         programFolder.c_str(), 0);
     }
     static void Type(QWidget* editor, const char* edit, const QString& text) {
         auto* line = control<QLineEdit>(editor, edit);
@@ -503,13 +517,7 @@ TEST_F(EditLeagueTest, FixturesAreBuiltByClicksAndAFirstHalfMatchdayIsPlayedBack
 
 // The proposed name puts the later year first; a full disk is told.
 TEST_F(EditLeagueTest, AFailedXmlSaveIsReported) {
-    const std::string programFolder = platform::toAnsi(testsupport::programDir());
-    const std::string xmlFolder = platform::toAnsi(folder_.path());
-    host()
-        .fn<void (*)(void*, const char*, const char*, const char*, const char*, const char*,
-                     const char*, const char*, const char*, const char*, std::uint16_t)>("Start")(
-            nullptr, "", "", "", "", "", "", xmlFolder.c_str(), programFolder.c_str(),
-            programFolder.c_str(), 0);
+    StartXmlFolders(testsupport::programDir());
     const QString file = WriteLeague(folder_.path(), 4);
     Open(file);
     MessageAnswer answer("Button3");
@@ -525,6 +533,36 @@ TEST_F(EditLeagueTest, AFailedXmlSaveIsReported) {
         answer.messages[0].contains(folder_.filePath(QStringLiteral("20042003_Land_Liga.xml"))))
         << answer.messages[0].toStdString();
     EXPECT_TRUE(answer.messages[0].contains(QStringLiteral("could not be written")));
+    host().stop();
+}
+
+// A DTD to copy beside the document that is not a regular file is not
+// named by the document, and the save says so once, naming it.
+TEST_F(EditLeagueTest, AnXmlSaveTellsOfADtdItCouldNotCopy) {
+    const testsupport::TempFolder dtds;
+    const testsupport::WatchedFifo dtd(dtds.filePath(QStringLiteral("soccer.dtd")));
+    StartXmlFolders(dtds.path());
+    Open(WriteLeague(folder_.path(), 4));
+    MessageAnswer answer("Button3");
+    // The document names its DTD and its style sheet.
+    const std::uint16_t doctypeAndStylesheet = 1 | 4;
+    EditLeague(
+        [&](QWidget* editor) {
+            FileDialogAnswer accept;
+            click(editor, "ButtonSaveXML");
+            click(editor, "ButtonCancel");
+        },
+        "Liga", doctypeAndStylesheet);
+    ASSERT_EQ(answer.messages.size(), 1);
+    EXPECT_TRUE(answer.messages[0].contains(dtds.filePath(QStringLiteral("soccer.dtd")) +
+                                            QStringLiteral(" is not a regular file")))
+        << answer.messages[0].toStdString();
+    const QByteArray written =
+        testsupport::readFile(folder_.filePath(QStringLiteral("20042003_Land_Liga.xml")));
+    EXPECT_TRUE(written.contains("<!DOCTYPE Soccer"));
+    EXPECT_FALSE(written.contains("SYSTEM"));
+    EXPECT_TRUE(written.contains("xml-stylesheet"));
+    EXPECT_FALSE(dtd.waitedOn());
     host().stop();
 }
 

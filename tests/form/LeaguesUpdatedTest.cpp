@@ -98,8 +98,10 @@ TEST_F(LeaguesUpdatedTest, ALeagueNotUpdatedOrReplacingAnotherSaysSo) {
                             served +
                             "OtherLeagueKeptAs=/data/Replaced leagues/esp2_2026.chp\n"
                             "[3]\nLeague=Tercera\n" +
-                            served + "NotUpdated=NotRegular\nFile=/data/esp3_2026.chp\n");
-    ASSERT_EQ(window.Leagues().size(), 3u);
+                            served + "NotUpdated=NotRegular\nFile=/data/esp3_2026.chp\n" +
+                            "[4]\nLeague=Ultima\n" + served +
+                            "NotUpdated=DiskFull\nFile=/data/esp4_2026.chp\n");
+    ASSERT_EQ(window.Leagues().size(), 4u);
     EXPECT_EQ(window.Leagues()[1].otherLeagueKept,
               QStringLiteral("/data/Replaced leagues/esp2_2026.chp"));
     // The page is cut at its width; the window itself scrolls to the end of its lines.
@@ -111,6 +113,8 @@ TEST_F(LeaguesUpdatedTest, ALeagueNotUpdatedOrReplacingAnotherSaysSo) {
          "- Liga - Not updated: the file /data/esp1_2026.chp on this computer is read-only."},
         {"- Segunda - ", " - The league file on this computer held another league"},
         {"- Tercera - ", "- Tercera - The file /data/esp3_2026.chp is not a regular file"},
+        {"- Ultima - ", "- Ultima - Not updated: the disk is full; the file /data/esp4_2026.chp "
+                        "on this computer is unchanged"},
     };
     for (const auto& [league, text] : cases)
         EXPECT_TRUE(

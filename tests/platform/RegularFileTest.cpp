@@ -1,10 +1,14 @@
 #include "RegularFile.h"
 #include "NonRegularFiles.h"
+#include "ProcFolder.h"
 #include "ReadWatch.h"
 #include "TempFolder.h"
+#include "WatchedFifo.h"
 
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/inotify.h>
@@ -35,58 +39,74 @@ private:
     int socket_;
 };
 
+// The gate runs as where /proc is not mounted while the object lives.
+class WithoutProc {
+public:
+    WithoutProc() { platform::setProcFolder(QFile::encodeName(empty_.path())); }
+    ~WithoutProc() { platform::setProcFolder({}); }
+
+private:
+    testsupport::TempFolder empty_;
+};
+
 } // namespace
 
 TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt) {
-    const testsupport::TempFolder folder;
-    const QString plain = folder.write("plain.ini", "0123456789");
-    const QString empty = folder.write("empty.ini", {});
-    ASSERT_TRUE(QFile::link(plain, folder.filePath("link.ini")));
-    const BoundSocket socket(folder.filePath("socket.ini"));
-    const testsupport::NonRegularFiles nonRegular(folder.path(), "outside.ini");
+    for (const bool proc : {true, false}) {
+        SCOPED_TRACE(proc ? "with /proc" : "without /proc");
+        std::optional<WithoutProc> withoutProc;
+        if (!proc)
+            withoutProc.emplace();
+        const testsupport::TempFolder folder;
+        const QString plain = folder.write("plain.ini", "0123456789");
+        const QString empty = folder.write("empty.ini", {});
+        ASSERT_TRUE(QFile::link(plain, folder.filePath("link.ini")));
+        const BoundSocket socket(folder.filePath("socket.ini"));
+        const testsupport::NonRegularFiles nonRegular(folder.path(), "outside.ini");
 
-    const struct {
-        QString path;
-        qint64 limit;
-        ReadRefusal refusal;
-        QByteArray bytes;
-    } cases[] = {
-        {plain, 10, ReadRefusal::None, "0123456789"},
-        {plain, platform::noReadLimit, ReadRefusal::None, "0123456789"},
-        {empty, 0, ReadRefusal::None, ""},
-        {folder.filePath("link.ini"), 10, ReadRefusal::None, "0123456789"},
-        // One byte past the limit is enough.
-        {plain, 9, ReadRefusal::TooLarge, {}},
-        {folder.filePath("missing.ini"), 10, ReadRefusal::Unopened, {}},
-        {folder.path(), 10, ReadRefusal::NotRegular, {}},
-        {folder.filePath("socket.ini"), 10, ReadRefusal::NotRegular, {}},
-        {nonRegular.cases()[0].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
-        {nonRegular.cases()[1].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
-    };
-    for (const auto& [path, limit, refusal, bytes] : cases) {
-        SCOPED_TRACE(path.toStdString());
-        platform::ReadFailure failure{ReadRefusal::Failed, "before"};
-        const std::optional<QByteArray> read = platform::readRegularFile(path, limit, &failure);
-        EXPECT_EQ(failure.refusal, refusal);
-        EXPECT_EQ(read.has_value(), refusal == ReadRefusal::None);
-        EXPECT_EQ(read.value_or(QByteArray()), bytes);
-        EXPECT_EQ(failure.message.contains(path), refusal != ReadRefusal::None)
-            << failure.message.toStdString();
+        const struct {
+            QString path;
+            qint64 limit;
+            ReadRefusal refusal;
+            QByteArray bytes;
+        } cases[] = {
+            {plain, 10, ReadRefusal::None, "0123456789"},
+            {plain, platform::noReadLimit, ReadRefusal::None, "0123456789"},
+            {empty, 0, ReadRefusal::None, ""},
+            {folder.filePath("link.ini"), 10, ReadRefusal::None, "0123456789"},
+            // One byte past the limit is enough.
+            {plain, 9, ReadRefusal::TooLarge, {}},
+            {folder.filePath("missing.ini"), 10, ReadRefusal::Unopened, {}},
+            {folder.path(), 10, ReadRefusal::NotRegular, {}},
+            {folder.filePath("socket.ini"), 10, ReadRefusal::NotRegular, {}},
+            {nonRegular.cases()[0].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
+            {nonRegular.cases()[1].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
+        };
+        for (const auto& [path, limit, refusal, bytes] : cases) {
+            SCOPED_TRACE(path.toStdString());
+            platform::ReadFailure failure{ReadRefusal::Failed, "before"};
+            const std::optional<QByteArray> read = platform::readRegularFile(path, limit, &failure);
+            EXPECT_EQ(failure.refusal, refusal);
+            EXPECT_EQ(read.has_value(), refusal == ReadRefusal::None);
+            EXPECT_EQ(read.value_or(QByteArray()), bytes);
+            EXPECT_EQ(failure.message.contains(path), refusal != ReadRefusal::None)
+                << failure.message.toStdString();
 
-        QFile file;
-        const bool opened = platform::openRegularFile(file, path);
-        EXPECT_EQ(opened, refusal == ReadRefusal::None || refusal == ReadRefusal::TooLarge);
-        EXPECT_EQ(file.readAll(), opened ? testsupport::readFile(path) : QByteArray());
-        EXPECT_EQ(platform::isRegularFile(path), opened);
+            QFile file;
+            const bool opened = platform::openRegularFile(file, path);
+            EXPECT_EQ(opened, refusal == ReadRefusal::None || refusal == ReadRefusal::TooLarge);
+            EXPECT_EQ(file.readAll(), opened ? testsupport::readFile(path) : QByteArray());
+            EXPECT_EQ(platform::isRegularFile(path), opened);
 
-        // Read whole from its start, whatever was read of it before.
-        QFile again;
-        if (platform::openRegularFile(again, path)) {
-            again.peek(1);
-            EXPECT_EQ(platform::readOpenRegularFile(again, limit), read);
+            // Read whole from its start, whatever was read of it before.
+            QFile again;
+            if (platform::openRegularFile(again, path)) {
+                again.peek(1);
+                EXPECT_EQ(platform::readOpenRegularFile(again, limit), read);
+            }
         }
+        EXPECT_FALSE(nonRegular.fifoOpened());
     }
-    EXPECT_FALSE(nonRegular.fifoOpened());
 }
 
 // A file stating more than the limit is refused from its size, unread; one
@@ -152,4 +172,63 @@ TEST(RegularFile, NeverOpensAFifoRenamedInUnderThePath) {
     alignas(inotify_event) char events[4096];
     EXPECT_LT(::read(opens, events, sizeof events), 0) << "the FIFO was opened";
     ::close(opens);
+}
+
+// A file put in the place of the located one before it is opened: through
+// /proc the located file is read all the same (even once removed); without
+// /proc it is opened again by its path, and anything but the located file
+// itself is refused, naming the path, without following a link or waiting
+// on a FIFO.
+TEST(RegularFile, AFileReplacedBeforeItIsOpenedIsNeverTakenForTheLocatedOne) {
+    const testsupport::TempFolder folder;
+    const QString path = folder.filePath("league.chp");
+    const QString other = folder.write("other.chp", "another file");
+    const QString staged = folder.filePath("staged.chp");
+    std::optional<testsupport::WatchedFifo> fifo;
+    const struct {
+        const char* name;
+        std::function<void()> replace;
+        ReadRefusal withoutProc;
+    } cases[] = {
+        {"nothing", [] {}, ReadRefusal::None},
+        {"another file renamed in",
+         [&] {
+             ASSERT_TRUE(QFile::copy(other, staged) &&
+                         ::rename(qPrintable(staged), qPrintable(path)) == 0);
+         },
+         ReadRefusal::Unopened},
+        {"a link to another file",
+         [&] { ASSERT_TRUE(QFile::remove(path) && QFile::link(other, path)); },
+         ReadRefusal::Unopened},
+        {"a FIFO",
+         [&] {
+             ASSERT_TRUE(QFile::remove(path));
+             fifo.emplace(path);
+         },
+         ReadRefusal::NotRegular},
+        {"nothing, removed", [&] { ASSERT_TRUE(QFile::remove(path)); }, ReadRefusal::Unopened},
+    };
+    for (const bool proc : {true, false}) {
+        std::optional<WithoutProc> withoutProc;
+        if (!proc)
+            withoutProc.emplace();
+        for (const auto& [name, replace, withoutProcRefusal] : cases) {
+            SCOPED_TRACE(std::string(proc ? "with /proc: " : "without /proc: ") + name);
+            QFile::remove(path);
+            folder.write("league.chp", "located");
+            platform::setBetweenLocateAndOpen(replace);
+            platform::ReadFailure failure;
+            const std::optional<QByteArray> read = platform::readRegularFile(path, 100, &failure);
+            platform::setBetweenLocateAndOpen({});
+            const ReadRefusal refusal = proc ? ReadRefusal::None : withoutProcRefusal;
+            EXPECT_EQ(failure.refusal, refusal) << failure.message.toStdString();
+            EXPECT_EQ(read.value_or("refused"),
+                      refusal == ReadRefusal::None ? "located" : "refused");
+            EXPECT_EQ(failure.message.contains(path), refusal != ReadRefusal::None);
+            if (fifo) {
+                EXPECT_FALSE(fifo->waitedOn());
+                fifo.reset();
+            }
+        }
+    }
 }

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <sys/mount.h>
 
 namespace {
 
@@ -19,6 +21,28 @@ using leaguereplacement::Refusal;
 
 const QString leagueName = QStringLiteral("fra1_2005.chp");
 const QString replacedName = QStringLiteral("Replaced leagues");
+
+// A disk of 64 KB of its own (a tmpfs), mounted on a private folder while the
+// object lives; none where the test may not mount one.
+class SmallDisk {
+public:
+    SmallDisk()
+        : mounted_(::mount("tmpfs", qPrintable(folder_.path()), "tmpfs", MS_NOSUID | MS_NODEV,
+                           "size=64k") == 0) {}
+    ~SmallDisk() {
+        if (mounted_)
+            ::umount2(qPrintable(folder_.path()), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const testsupport::TempFolder& folder() const { return folder_; }
+
+private:
+    testsupport::TempFolder folder_;
+    bool mounted_;
+};
 
 // A device or a FIFO, under the league's name or as the file to install, is
 // refused from its status and named; the FIFO is never opened.
@@ -84,6 +108,46 @@ TEST(LeagueReplacementTest, AReplacementThatCannotBeMadeKeepsNoCopy) {
         EXPECT_TRUE(installation.kept.isEmpty());
         EXPECT_EQ(testsupport::folderContents(data.path()), before);
     }
+}
+
+// A file to install that cannot be read (a download's temporary gone before
+// it is read) is told of the league's own file, which stays as it was.
+TEST(LeagueReplacementTest, AFileToInstallThatCannotBeReadIsToldOfTheLeagueHere) {
+    const testsupport::TempFolder data;
+    const QString league = data.write(leagueName, "league here");
+    const testsupport::TempFolder download;
+    const auto before = testsupport::folderContents(data.path());
+
+    const auto installation =
+        InstallFile(download.filePath(leagueName), data.path(), leagueName, QDateTime());
+
+    EXPECT_EQ(installation.refusal, Refusal::failed);
+    EXPECT_EQ(installation.file, league);
+    EXPECT_EQ(testsupport::folderContents(data.path()), before);
+}
+
+// The free space counted is enough for the league and the copy kept of the
+// one it replaces, but the copy's block leaves too little for the league: the
+// write fails on the full disk, which is told as such, and the data folder
+// stays as it was.
+TEST(LeagueReplacementTest, ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull) {
+    const SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk can be mounted here";
+    const testsupport::TempFolder& data = disk.folder();
+    const QString league = data.write(leagueName, QByteArray(1024, 'h'));
+    const qint64 available = QStorageInfo(data.path()).bytesAvailable();
+    const testsupport::TempFolder incoming;
+    const QString source =
+        incoming.write(QStringLiteral("new.chp"), QByteArray(available - 1024 - 100, 'n'));
+    const auto before = testsupport::folderContents(data.path());
+
+    const auto installation = InstallFile(source, data.path(), leagueName, QDateTime());
+
+    EXPECT_EQ(installation.refusal, Refusal::diskFull);
+    EXPECT_EQ(installation.file, league);
+    EXPECT_TRUE(installation.kept.isEmpty());
+    EXPECT_EQ(testsupport::folderContents(data.path()), before);
 }
 
 // A copy is kept of each file replaced, unless the newest copy kept of that

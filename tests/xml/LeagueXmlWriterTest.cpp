@@ -14,6 +14,13 @@ QByteArray golden(const QString& name) {
     return testsupport::readFile(testsupport::fixturePath("xml/" + name));
 }
 
+void expectRefusedOnce(const data::TLeagueDataTemplate& league, const QString& path) {
+    const auto refused = league.XmlRefusedCopies();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].file, path);
+    EXPECT_EQ(refused[0].reason, platform::ReadRefusal::NotRegular);
+}
+
 } // namespace
 
 TEST_F(XmlTest, WholeLeagueMatchesTheGoldenDocumentAndValidates) {
@@ -91,10 +98,12 @@ TEST_F(XmlTest, OptionsChooseDoctypeStylesheetAndHalfTheMatchdays) {
     const QString path = other.filePath("league.xml");
     ASSERT_TRUE(league->WriteLeagueXML(1, 0, 0, path));
     EXPECT_TRUE(testsupport::readFile(path).contains("<!DOCTYPE Soccer[\r\n"));
+    // A DTD missing is no refusal to tell.
+    EXPECT_TRUE(league->XmlRefusedCopies().empty());
 }
 
 // A DTD or style sheet to copy that is a device or a FIFO is not read: the
-// document does not name it, and nothing waits.
+// document does not name it, nothing waits, and the refusal names it once.
 TEST_F(XmlTest, ADtdOrStylesheetThatIsNotARegularFileIsNotCopied) {
     auto league = sampleLeague();
     auto& settings = data::DataSettings::current();
@@ -108,6 +117,7 @@ TEST_F(XmlTest, ADtdOrStylesheetThatIsNotARegularFileIsNotCopied) {
              settings.setStylesheetFolder(QFileInfo(path).absolutePath());
              const QString document = pages.filePath("league.xml");
              EXPECT_TRUE(league->WriteLeagueXML(1, 0, 0, document));
+             expectRefusedOnce(*league, path);
              return testsupport::readFile(document).contains("SYSTEM");
          }},
         {"soccer.xls",
@@ -116,6 +126,7 @@ TEST_F(XmlTest, ADtdOrStylesheetThatIsNotARegularFileIsNotCopied) {
              settings.setStylesheetFolder(QFileInfo(path).absolutePath());
              const QString document = pages.filePath("league.xml");
              EXPECT_TRUE(league->WriteLeagueXML(1, 0, 0, document));
+             expectRefusedOnce(*league, path);
              return testsupport::readFile(document).contains("xml-stylesheet");
          }},
     });
