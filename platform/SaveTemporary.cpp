@@ -72,6 +72,14 @@ bool isTemporaryName(const char* name) {
            isLettersAndDigits(name + prefixLength);
 }
 
+bool isTemporaryNameWithExtension(const char* name) {
+    const std::size_t length = std::strlen(name);
+    const std::size_t stem = prefixLength + randomLength;
+    return length > stem + 1 && name[stem] == '.' &&
+           isTemporaryName(QByteArray(name, qsizetype(stem)).constData()) &&
+           isLettersAndDigits(QByteArrayView(name + stem + 1, qsizetype(length - stem - 1)));
+}
+
 bool isLettersAndDigits(QByteArrayView part) {
     return std::all_of(part.begin(), part.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -124,7 +132,8 @@ void removeStaleTemporaries(int folder) {
     for (const QByteArray& name : entryNames(folder)) {
         if (isSetRecordName(name.constData()))
             records.push_back(name);
-        else if (isTemporaryName(name.constData()))
+        else if (isTemporaryName(name.constData()) ||
+                 isTemporaryNameWithExtension(name.constData()))
             temporaries.push_back(name);
     }
     // The records first: the temporaries they list are part of a saved set.

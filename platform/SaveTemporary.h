@@ -17,6 +17,10 @@ namespace platform {
 QByteArray newTemporaryName();
 // Whether a name is of the temporaries' pattern.
 bool isTemporaryName(const char* name);
+// Whether a name is a temporary's followed by an extension (".chp"): the name
+// of a file built by a library that completes every name with its extension,
+// before the file takes its place. Swept as the temporaries are.
+bool isTemporaryNameWithExtension(const char* name);
 // Whether every byte is an ASCII letter or digit, as in the random part of a
 // temporary's name.
 bool isLettersAndDigits(QByteArrayView part);
@@ -36,7 +40,8 @@ int openAbandoned(int folder, const char* name);
 // complete. Its saver locks it while it lives.
 QByteArray setRecordName(const QByteArray& temporaryName);
 
-// Removes the stale temporaries of the open folder, and of the named one.
+// Removes the stale temporaries of the open folder, and of the named one,
+// those with an extension included.
 // A stale set record is finished first: its temporaries still there replace
 // their targets, then the record goes.
 void removeStaleTemporaries(int folder);

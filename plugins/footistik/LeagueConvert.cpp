@@ -55,6 +55,7 @@ public:
         at_ = end + 1;
         return text;
     }
+    qsizetype Remaining() const { return bytes_.size() - at_; }
     bool Skip(const QByteArray& expected) {
         if (bytes_.mid(at_, expected.size()) != expected)
             return false;
@@ -66,6 +67,17 @@ private:
     QByteArray bytes_;
     qsizetype at_ = 0;
 };
+
+// The games and results a matchday's entries hold: a game for every two
+// teams; a result for each game a team's entry gives as played, the entries
+// of both its teams counted once, and never more results than games.
+void countHeld(const std::vector<Entry>& day, int& games, int& results) {
+    const int dayGames = int(day.size()) / 2;
+    const auto played =
+        std::count_if(day.begin(), day.end(), [](const Entry& entry) { return entry.played; });
+    games += dayGames;
+    results += std::min(dayGames, int(played + 1) / 2);
+}
 
 void putInt(QByteArray& out, qint32 value) {
     char bytes[4];
@@ -128,6 +140,20 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                 return false;
         }
 
+    // Whole matchdays of entries after those the head counts: a damaged
+    // count leaves them out of the league, but they are games of the file.
+    int fileGames = 0, fileResults = 0;
+    while (in.Remaining() >= qsizetype(n) * entrySize) {
+        std::vector<Entry> day(static_cast<std::size_t>(n));
+        for (Entry& entry : day) {
+            in.Int();
+            entry.played = in.Int().value_or(0) != 0;
+            for (int field = 2; field < 5; ++field)
+                in.Int();
+        }
+        countHeld(day, fileGames, fileResults);
+    }
+
     const TCodeTable codes;
     plugin::TOpenedLeague opened(data());
     std::string fileName;
@@ -145,15 +171,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     data().SetFirstLeague(l, *league == 0);
     for (int t = 1; t <= n; ++t)
         data().SetTeamName(l, std::uint8_t(t), names[std::size_t(t - 1)]);
-    // Each stored matchday holds a game for every two teams; a played game
-    // stands as played in the entries of both its teams.
-    int fileGames = 0, fileResults = 0;
     for (std::size_t d = 0; d < entries.size(); ++d) {
         const auto day = std::int16_t(d + 1);
-        const auto played = std::count_if(entries[d].begin(), entries[d].end(),
-                                          [](const Entry& entry) { return entry.played; });
-        fileGames += n / 2;
-        fileResults += int(played + 1) / 2;
+        countHeld(entries[d], fileGames, fileResults);
         std::vector<bool> placed(std::size_t(n) + 1, false);
         std::int16_t game = 1;
         for (int t = 1; t <= n && game <= n / 2; ++t) {

@@ -115,7 +115,9 @@ protected:
     // `target.league`; false when it is as new as the foreign file or newer,
     // which is then left alone. Another league of that name is replaced only
     // when the user says so: `target.replaced` names its file and no league is
-    // opened, so that the caller creates one; false when the user says no.
+    // opened, so that the caller creates one under `target.name`, then a
+    // building name that nothing takes for a league; false when the user says
+    // no.
     bool FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
                           const std::string& dataFolder,
                           const leaguereplacement::TLeagueIdentity& incoming,
@@ -129,8 +131,9 @@ protected:
                           const TIsIncoming& isIncoming, TTargetLeague& target);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
-    // the folder of replaced leagues. False, with the cause, when the league
-    // could not be written; the replaced file is then left as it was.
+    // the folder of replaced leagues, and the box that ends the import names
+    // the copy kept. False, with the cause, when the league could not be
+    // written; the replaced file is then left as it was.
     bool SaveTargetLeague(TTargetLeague& target);
     // The folder an export writes into: parameter 1, the foreign program's
     // folder, when it names one other than the program folder, else its
@@ -187,6 +190,8 @@ private:
     // How the running Import ended when it answered false.
     QString importCause_;
     bool importCancelled_ = false;
+    // The copy kept of the league file the running Import replaced.
+    QString replacedKept_;
     // What CountSkipped was told, and the league file it counts in.
     int fileGames_ = 0;
     int fileResults_ = 0;
@@ -214,7 +219,9 @@ private:
 struct TTargetLeague {
     explicit TTargetLeague(TDataInterface& data) : league(data) {}
     TOpenedLeague league;
-    // The data folder and the foreign file's name less its extension.
+    // The name the league is created under: the data folder and the foreign
+    // file's name less its extension, or the building name of a league that
+    // replaces another.
     std::string name;
     // The file of another league that the new league replaces.
     QString replaced;

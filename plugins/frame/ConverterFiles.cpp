@@ -51,15 +51,20 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
 bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,
                             const std::string& dataFolder) {
     constexpr int createdText = 63500;
+    constexpr int keptText = 63710;
     importCause_.clear();
     importCancelled_ = false;
     countedLeague_.clear();
+    replacedKept_.clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
     const QString skipped = imported ? SkippedLines(foreignFileName) : QString();
+    const QString created = replacedKept_.isEmpty()
+                                ? Text(createdText)
+                                : Text(createdText) + u'\n' + Text(keptText, {replacedKept_});
     if (imported && !skipped.isEmpty())
-        ShowMessageForm(langMgr_, Text(createdText) + skipped, mtWarning, MessageButton::OK, 0);
+        ShowMessageForm(langMgr_, created + skipped, mtWarning, MessageButton::OK, 0);
     else if (imported)
-        ShowInformation(Text(createdText));
+        ShowInformation(created);
     else if (!importCancelled_)
         ShowImportError(
             importCause_.isEmpty()

@@ -7,6 +7,7 @@
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "ReplacedLeagues.h"
+#include "SaveTemporary.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,6 +40,20 @@ std::string leagueFileOf(const std::string& target) {
         if (folded(file.fileName()) == key)
             return platform::toAnsi(file.absoluteFilePath());
     return target;
+}
+
+// The name a league that replaces another is built under, in the data
+// folder: a temporary's, which the data library completes with ".chp". The
+// scan of leagues passes over it, and the next start sweeps it away should a
+// crash leave it before it takes the other's place.
+std::string buildingName(const std::string& dataFolder) {
+    const QString folder = platform::fromAnsi(CompletedFolder(dataFolder));
+    QString name;
+    // The data library writes the names it is given in lower case.
+    do
+        name = folder + QString::fromLatin1(platform::newTemporaryName()).toLower();
+    while (QFileInfo::exists(name + QStringLiteral(".chp")));
+    return platform::toAnsi(name);
 }
 
 QString describe(const leaguereplacement::TLeagueIdentity& league) {
@@ -89,6 +104,7 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
     data_.FreeFile(handle);
     handle = 0;
     target.replaced = existing.absoluteFilePath();
+    target.name = buildingName(dataFolder);
     return true;
 }
 
@@ -96,21 +112,23 @@ bool TConverter::SaveTargetLeague(TTargetLeague& target) {
     LeagueHandle& handle = target.league.handle;
     const QString written = platform::fromAnsi(data_.GetLeagueFileName(handle));
     if (!data_.SaveFile(handle))
-        return RefuseUnwritten(platform::toAnsi(written));
-    if (target.replaced.isEmpty() || QFileInfo(written) == QFileInfo(target.replaced))
+        return RefuseUnwritten(
+            platform::toAnsi(target.replaced.isEmpty() ? written : target.replaced));
+    if (target.replaced.isEmpty())
         return true;
-    // The new league was saved beside the one it replaces, under a name of
-    // the data library's choice; it takes the other's name once complete.
+    // The new league, complete under its building name, takes the other's.
     data_.FreeFile(handle);
     handle = 0;
     const QFileInfo replaced(target.replaced);
-    const bool installed = leaguereplacement::InstallFile(written, replaced.absolutePath(),
-                                                          replaced.fileName(), QDateTime())
-                               .refusal == leaguereplacement::Refusal::none;
+    const leaguereplacement::Installation installation = leaguereplacement::InstallFile(
+        written, replaced.absolutePath(), replaced.fileName(), QDateTime());
     QFile::remove(written);
+    if (installation.refusal != leaguereplacement::Refusal::none)
+        return RefuseUnwritten(platform::toAnsi(target.replaced));
     if (countedLeague_ == written)
         countedLeague_ = target.replaced;
-    return installed || RefuseUnwritten(platform::toAnsi(target.replaced));
+    replacedKept_ = installation.kept;
+    return true;
 }
 
 } // namespace plugin

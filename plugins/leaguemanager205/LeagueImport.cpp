@@ -156,10 +156,12 @@ public:
         lines_.Skip(1);
         const long long days = lines_.Number();
         lastDay_ = int(std::clamp(lines_.Number(), 0LL, byteLimit));
+        headLastDay_ = lastDay_;
         if (days < 1 || days > byteLimit)
             return false;
         days_.resize(std::size_t(days));
         const int slotCount = teamCount_ / 2;
+        bool lastSlotEmpty = false;
         for (std::size_t day = 0; day < days_.size(); ++day) {
             const std::string dayDate = lines_.Line().substr(0, 255);
             for (int slot = 1; slot <= slotCount; ++slot) {
@@ -169,13 +171,15 @@ public:
                 game.date = dayDate;
                 if (played == 0 && scheduled == 0) {
                     days_[day].push_back(game);
+                    lastSlotEmpty = true;
                     continue;
                 }
                 if (!(played == 1 && scheduled == 0) && !(played == 0 && scheduled == 1)) {
                     // The games read so far stay; the slots after are lost.
-                    unreadSlots_ = int(days_.size() - day) * slotCount - (slot - 1);
+                    CountUnread(int(day) * slotCount + slot - 1 - (lastSlotEmpty ? 1 : 0));
                     return true;
                 }
+                lastSlotEmpty = false;
                 ++gameRecords_;
                 game.home = TeamNumber();
                 game.away = TeamNumber();
@@ -195,9 +199,10 @@ public:
     int dayCount() const { return int(days_.size()); }
     int lastDay() const { return lastDay_; }
     // The records of games, played or to play, and the game slots after
-    // flags that ended the reading of games.
+    // flags that ended the reading of games; the results of the records and
+    // of those slots.
     int gameCount() const { return gameRecords_ + unreadSlots_; }
-    int resultCount() const { return playedRecords_; }
+    int resultCount() const { return playedRecords_ + unreadResults_; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
     const std::array<long long, 6>& points() const { return points_; }
@@ -206,6 +211,18 @@ public:
     bool overran() const { return lines_.Overran(); }
 
 private:
+    // The slots from `firstUnread` (0-based over all matchdays) to the end:
+    // each holds a game, and those of the matchdays that the head of the
+    // file gives as played hold its result. A slot read as without game just
+    // before the flags that stop the games is counted with them: its flag is
+    // where the reading lost its place, as a game's damaged flag reads.
+    void CountUnread(int firstUnread) {
+        const int slotCount = teamCount_ / 2;
+        const int allSlots = int(days_.size()) * slotCount;
+        unreadSlots_ = allSlots - firstUnread;
+        unreadResults_ = std::max(0, std::min(headLastDay_ * slotCount, allSlots) - firstUnread);
+    }
+
     // A team number: one of the league's teams.
     int TeamNumber() {
         const long long team = lines_.Number();
@@ -250,9 +267,12 @@ private:
     std::string title_;
     int teamCount_ = 0;
     int lastDay_ = 0;
+    // The last played matchday as the head of the file gives it.
+    int headLastDay_ = 0;
     int gameRecords_ = 0;
     int playedRecords_ = 0;
     int unreadSlots_ = 0;
+    int unreadResults_ = 0;
     bool valid_ = true;
     QStringList teamFiles_;
     std::vector<Team> teams_;

@@ -136,6 +136,20 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
         return bytes;
     };
     enum Field { home, played, opponent, goals };
+    // File(4) and a second matchday of the same games, 2-1 each, the head
+    // counting `days` matchdays.
+    const auto twoDays = [](int days) {
+        QByteArray bytes = File(4);
+        bytes += bytes.right(4 * 20);
+        qToLittleEndian(qint32(days), bytes.data() + 24);
+        return bytes;
+    };
+    // File(5) whose resting team 5 names team 1 and is given as played: its
+    // matchday holds two games and their results all the same.
+    QByteArray resting = File(5);
+    const qsizetype restingEntry = 28 + 5 * 7 + 4 * 20;
+    qToLittleEndian(qint32(1), resting.data() + restingEntry + 4);
+    qToLittleEndian(qint32(0), resting.data() + restingEntry + 8);
     struct Case {
         QByteArray bytes;
         int games, results;
@@ -150,6 +164,11 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
         // The two sides tell another score, or played and not played.
         {changed(2, goals, 3), 0, 1},
         {changed(3, played, 0), 0, 1},
+        {twoDays(2), 0, 0},
+        // A head counting one matchday: the second's two games and results
+        // are left out.
+        {twoDays(1), 2, 2},
+        {resting, 0, 0},
     };
     for (const Case& c : cases) {
         answers_.log.clear();

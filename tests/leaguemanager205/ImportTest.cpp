@@ -1,8 +1,19 @@
 #include "ConvertTestSupport.h"
+#include "KilledReplacement.h"
+
+#include "Library.h"
+#include "ModalTimeLimit.h"
+#include "TestPaths.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace plugintest {
 namespace {
@@ -122,6 +133,9 @@ TEST_F(Import, NamesTheFirstMissingTeamFile) {
 
 TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     WriteTeams(2);
+    // After its played flag: 1-2 2:1, no date, no crowd, ten counts of 0.
+    const QByteArray playedGame =
+        "\r\n0\r\n1\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n" + QByteArray("0\r\n").repeated(10);
     struct Case {
         QByteArray body;
         int games, results;
@@ -136,6 +150,12 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
          1, 1},
+        // Three matchdays, all played, the played flag of the second game
+        // damaged to 0: the file holds three games and their results, the
+        // league keeps the first.
+        {"3\r\n3\r\n\"07 Sep 01\"\r\n1" + playedGame + "\"14 Sep 01\"\r\n0" + playedGame +
+             "\"21 Sep 01\"\r\n1" + playedGame,
+         2, 2},
     };
     for (const Case& c : cases) {
         answers_.log.clear();
@@ -173,6 +193,76 @@ TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
     ExpectAnotherLeagueReplacedOnlyOnYes(
         Foreign(), held, QStringLiteral("2019/2020 - Testland - Test League"),
         QStringLiteral("2001/2002 - Italia - Serie A"), QStringLiteral("Italia|Serie A|2001/2002"));
+}
+
+// The import of `foreign`, answered Yes, in a child process killed before
+// its n-th naming of a file; false when it ran to its end.
+bool ImportKilledAt(plugin::TConverter& convert, const QString& foreign,
+                    const std::string& dataFolder, ModalAnswerer& answers, int naming) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        answers.answerYes = true;
+        testsupport::dieBeforeNaming(naming);
+        convert.ImportFolder(std::string(), dataFolder, foreign.toStdString());
+        std::_Exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+// The names of the files of a folder, hidden ones included.
+QStringList FileNames(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST_F(Import, AReplacementCutByACrashLeavesNoSecondLeague) {
+    WriteTeams(2);
+    const QString held = WriteSmallLeague(QStringLiteral("serie"));
+    const QByteArray heldBytes = testsupport::readFile(held);
+    const QString foreign = WriteForeign(QStringLiteral("serie.lge"), League(2, played));
+    const QString kept = DataFolder() + QStringLiteral("/Replaced leagues/serie.chp");
+    // The scan of the data folder at the program's start.
+    const platform::Library library(testsupport::programDir() + QStringLiteral("/BrezolData.so"));
+    const auto detectFiles = library.function<void (*)(void*)>("DetectFiles");
+    const auto fileNumber = library.function<void (*)(std::uint16_t*)>("GetFileNumber");
+    ASSERT_TRUE(detectFiles && fileNumber);
+
+    const ModalTimeLimit limit(30);
+    int naming = 1;
+    bool buildingLeft = false;
+    for (; naming < 20; ++naming) {
+        SCOPED_TRACE(naming);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
+        QFile league(folder_.write(QStringLiteral("data/serie.chp"), heldBytes));
+        ASSERT_TRUE(league.open(QIODevice::ReadWrite) &&
+                    league.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                       QFileDevice::FileModificationTime));
+        league.close();
+        if (!ImportKilledAt(*convert_, foreign, DataFolderText(), answers_, naming))
+            break;
+        // Whole, in its place or kept; and no other league beside it.
+        const bool inPlace = testsupport::readFile(held) == heldBytes;
+        EXPECT_TRUE(inPlace || testsupport::readFile(kept) == heldBytes);
+        if (!inPlace)
+            EXPECT_EQ(HeldFacts(data(), held).value(0), QStringLiteral("Italia|Serie A|2001/2002"));
+        const QStringList left = FileNames(DataFolder());
+        EXPECT_EQ(left.filter(QRegularExpression(QStringLiteral("^[^.].*\\.chp$"))),
+                  QStringList{QStringLiteral("serie.chp")});
+        buildingLeft =
+            buildingLeft ||
+            left.indexOf(QRegularExpression(QStringLiteral("^\\.brz\\w{6}\\.chp$"))) >= 0;
+        detectFiles(nullptr);
+        std::uint16_t count = 0;
+        fileNumber(&count);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(FileNames(DataFolder()), QStringList{QStringLiteral("serie.chp")});
+    }
+    // The crash came between the league built and its taking the other's place.
+    EXPECT_TRUE(buildingLeft);
+    EXPECT_GE(naming, 3);
+    EXPECT_EQ(testsupport::readFile(kept), heldBytes);
+    EXPECT_EQ(HeldFacts(data(), held).value(0), QStringLiteral("Italia|Serie A|2001/2002"));
 }
 
 TEST_F(Import, RejectsValuesALeagueCannotHold) {

@@ -147,10 +147,13 @@ TEST(AtomicFile, TheNextSaveRemovesWhatAKilledNamedSaveLeft) {
     EXPECT_LE(left.first().size(), 10);
 
     // Files of other patterns, and a temporary a live save still holds, stay;
-    // the one the killed save left goes at once, however young.
-    const QStringList others = {".brzABC12", ".brzABC1234", ".league.chp.AB12CD", "brzABC123"};
+    // the one the killed save left goes at once, however young, and so does
+    // a file built under a temporary's name with an extension.
+    const QStringList others = {".brzABC12",   ".brzABC1234",   ".league.chp.AB12CD", "brzABC123",
+                                ".brzABC123.", ".brzABC12.chp", ".brzABC123.chp.bak", "ABC123.chp"};
     for (const QString& name : others)
         folder.write(name, "user's");
+    folder.write(".brzAbc123.chp", "a league built");
     QFile live(folder.write(".brzLive01", "being written"));
     ASSERT_TRUE(live.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(live.handle(), LOCK_EX), 0);

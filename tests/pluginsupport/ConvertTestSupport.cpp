@@ -242,11 +242,13 @@ void ConvertTest::ExpectAnotherLeagueReplacedOnlyOnYes(const QString& foreign, c
 
     import(true);
     EXPECT_EQ(answers_.log.filter(question).size(), 1) << answers_.log.join(u'\n').toStdString();
-    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-              QStringLiteral("League successfully created"));
     std::map<QString, QByteArray> after = folderContents(DataFolder());
     const QString name = QFileInfo(held).fileName();
     const QString kept = QStringLiteral("Replaced leagues/") + name;
+    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+              QStringLiteral("League successfully created\nThe league file it replaced is kept as "
+                             "%1.")
+                  .arg(QDir(DataFolder()).filePath(kept)));
     ASSERT_TRUE(after.count(kept)) << "no copy kept";
     EXPECT_TRUE(after[kept] == before.at(name)) << "the copy kept differs";
     after.erase(kept);

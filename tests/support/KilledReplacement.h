@@ -8,4 +8,9 @@ namespace testsupport {
 // process: a death test or a fork.
 void dieBeforeReplacement(int n);
 
+// The same just before its n-th naming of a file from now on, by a rename or
+// a link, temporaries included: every point where a save makes a file appear
+// under a name.
+void dieBeforeNaming(int n);
+
 } // namespace testsupport
