@@ -3,7 +3,6 @@
 #include "binding/GestLibrairies.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
-#include "OpenedUrls.h"
 #include "TempFolder.h"
 
 #include <QByteArray>
@@ -59,7 +58,5 @@ public:
 private:
     QTimer timer_;
 };
-
-using testsupport::OpenedUrls;
 
 } // namespace commandstest

@@ -14,6 +14,8 @@
 #include "CodePage.h"
 #include "LangMgr.h"
 #include "ModalDriver.h"
+#include "ModalTimeLimit.h"
+#include "StandInOpener.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 
@@ -602,18 +604,22 @@ TEST_F(Dispatcher, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottomInWindowO
 }
 
 TEST_F(Dispatcher, HelpOpensTheHelpPageAtItsContextWhenGivenCommandAndContext) {
-    commandstest::OpenedUrls opened(QStringLiteral("file"));
+    const ModalTimeLimit limit(20);
+    const testsupport::StandInOpener opener;
     Run(nullptr, {600, 15});
-    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_TRUE(opener.urls().isEmpty());
     Run(nullptr, {600, 15, 2001});
-    ASSERT_EQ(opened.urls.size(), 1);
-    EXPECT_EQ(opened.urls.front().toLocalFile(), HelpFile());
-    EXPECT_EQ(opened.urls.front().fragment(), QStringLiteral("2001"));
+    const QList<QUrl> opened = opener.urls();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().toLocalFile(), HelpFile());
+    EXPECT_EQ(opened.front().fragment(), QStringLiteral("2001"));
 }
 
 // Where no browser takes the page, the message names the help file, so
 // that the user can open it himself.
 TEST_F(Dispatcher, HelpWithoutABrowserNamesTheHelpFile) {
+    const ModalTimeLimit limit(20);
+    const testsupport::StandInOpener opener(testsupport::StandInOpener::Answer::NoBrowser);
     QString told;
     ModalDriver driver([&](QWidget* box) {
         told = box->findChild<QLabel*>(QStringLiteral("Message"))->text();
@@ -621,6 +627,7 @@ TEST_F(Dispatcher, HelpWithoutABrowserNamesTheHelpFile) {
     });
     Run(nullptr, {600, 15, 2001});
     ASSERT_TRUE(driver.acted());
+    EXPECT_EQ(opener.urls().size(), 1);
     EXPECT_TRUE(told.startsWith(QStringLiteral("Cannot find default browser")))
         << told.toStdString();
     EXPECT_TRUE(told.contains(HelpFile())) << told.toStdString();
@@ -664,7 +671,7 @@ TEST_F(Dispatcher, UnknownNumbersAndEditingWithoutACatalogueDoNothing) {
         QFile file(settings().SettingsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    commandstest::OpenedUrls opened(QStringLiteral("file"));
+    const testsupport::StandInOpener opener;
     commandstest::ModalCloser closer(QDialog::Accepted);
     QAction item;
     for (std::int32_t command : commands) {
@@ -673,7 +680,7 @@ TEST_F(Dispatcher, UnknownNumbersAndEditingWithoutACatalogueDoNothing) {
     }
     EXPECT_TRUE(windows_.opened.empty());
     EXPECT_TRUE(closer.closed.isEmpty());
-    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_TRUE(opener.urls().isEmpty());
     EXPECT_EQ(area_->subWindowList().size(), 1);
     QFile file(settings().SettingsFile());
     EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), settingsBefore);
@@ -682,7 +689,7 @@ TEST_F(Dispatcher, UnknownNumbersAndEditingWithoutACatalogueDoNothing) {
     const Values empty;
     dispatcher_->DispatchCommand(&item, &empty, TCommandDispatcher::CommandAction, 0);
     Run(&item, {650});
-    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_TRUE(opener.urls().isEmpty());
 }
 
 TEST_F(Dispatcher, CloseCommandClosesTheMainWindow) {

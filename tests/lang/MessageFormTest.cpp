@@ -4,20 +4,19 @@
 #include "LibraryResolver.h"
 #include "ModalTimeLimit.h"
 #include "QtPrinters.h"
-#include "TempFolder.h"
+#include "StandInOpener.h"
 #include "TestPaths.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -230,32 +229,24 @@ TEST_F(MessageFormTest, ATitleLongerThanTheMessageShowsWhole) {
 // open himself; the box the help was asked from stays open.
 TEST_F(MessageFormTest, HelpWithoutABrowserSaysSo) {
     load("brezolen");
-    const testsupport::TempFolder folder;
-    const QString opened = folder.filePath(QStringLiteral("opened"));
-    // A stand-in for xdg-open running the script, in a folder of its own.
-    const auto launcher = [&](const QString& bin, const QByteArray& script) {
-        QDir(folder.path()).mkdir(bin);
-        const QString file =
-            folder.write(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\n" + script);
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::ExeOwner);
-        return folder.filePath(bin).toLocal8Bit();
-    };
+    using testsupport::StandInOpener;
     const struct {
         const char* name;
-        QByteArray path;
+        bool onPath;
+        StandInOpener::Answer answer;
         bool told;
     } cases[] = {
-        {"no xdg-open", QByteArray(), true},
-        {"failing xdg-open", launcher(QStringLiteral("failing"), "exit 3\n"), true},
-        {"working xdg-open",
-         launcher(QStringLiteral("working"), "printf %s \"$1\" > '" + opened.toLocal8Bit() + "'\n"),
-         false},
+        {"no xdg-open", false, StandInOpener::Answer::Opened, true},
+        {"xdg-open without a browser", true, StandInOpener::Answer::NoBrowser, true},
+        {"xdg-open with a browser", true, StandInOpener::Answer::Opened, false},
     };
     const QByteArray path = qgetenv("PATH");
     const ModalTimeLimit limit(20);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        qputenv("PATH", c.path);
+        const StandInOpener opener(c.answer);
+        if (!c.onPath)
+            qputenv("PATH", "");
         QString told;
         whenShown([&told](TMessageForm* form) {
             QTimer timer;
@@ -279,8 +270,9 @@ TEST_F(MessageFormTest, HelpWithoutABrowserSaysSo) {
         EXPECT_EQ(told.toStdString(), c.told ? "Cannot find default browser\nOpen the help file "
                                                "in a web browser: /nowhere/brezolen.html"
                                              : "");
+        EXPECT_EQ(opener.urls(),
+                  c.onPath ? QList{QUrl("file:///nowhere/brezolen.html#1013")} : QList<QUrl>());
     }
-    EXPECT_EQ(testsupport::readFile(opened), "file:///nowhere/brezolen.html#1013");
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "windows/leaguedialogs/PointsPenaliteBonus.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include "ModalTimeLimit.h"
+#include "StandInOpener.h"
+
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -51,9 +54,10 @@ TEST_F(DialogHelp, EachLeagueDialogOpensTheHelpFileAtItsOwnPage) {
     const std::string file = WriteSampleLeague();
     TLeagueDataExpanded league(file);
     const QString helpFile = QStringLiteral("/help/brezolen.html");
+    const ModalTimeLimit limit(20);
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.name);
-        commandstest::OpenedUrls opened(QStringLiteral("file"));
+        const testsupport::StandInOpener opener;
         for (const QString& help : {QString(), helpFile}) {
             const TLeagueDialogContext context{
                 *environment_.language, league, file, nullptr, nullptr, help};
@@ -64,9 +68,10 @@ TEST_F(DialogHelp, EachLeagueDialogOpensTheHelpFileAtItsOwnPage) {
             button->click();
         }
         // Without a help file nothing opens; with one, its page.
-        ASSERT_EQ(opened.urls.size(), 1);
-        EXPECT_EQ(opened.urls.first().toLocalFile(), helpFile);
-        EXPECT_EQ(opened.urls.first().fragment(), QLatin1String(d.page));
+        const QList<QUrl> opened = opener.urls();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.first().toLocalFile(), helpFile);
+        EXPECT_EQ(opened.first().fragment(), QLatin1String(d.page));
     }
 }
 

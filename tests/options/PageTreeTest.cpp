@@ -1,9 +1,9 @@
 #include "OptionsTest.h"
 
-#include "OpenedUrls.h"
-
 #include "ClippedTexts.h"
 #include "ModalDriver.h"
+#include "ModalTimeLimit.h"
+#include "StandInOpener.h"
 #include "TestPaths.h"
 
 #include <QLabel>
@@ -13,7 +13,6 @@
 namespace {
 
 using optionstest::control;
-using testsupport::OpenedUrls;
 
 class PageTree : public optionstest::OptionsDialogTest {
 protected:
@@ -88,7 +87,8 @@ TEST_F(PageTree, PlugInsComeLastAfterTheLeagueComparison) {
 }
 
 TEST_F(PageTree, HelpLeavesTheDialogOpen) {
-    OpenedUrls browser(QStringLiteral("file"));
+    const ModalTimeLimit limit(20);
+    const testsupport::StandInOpener opener;
     const TFormCfgDlg::Sources sources{langMgr_, *settings_, "/help/brezolen.html",
                                        {},       {},         noPlugins_.path()};
     TFormCfgDlg dialog(nullptr, sources);
@@ -101,8 +101,10 @@ TEST_F(PageTree, HelpLeavesTheDialogOpen) {
     result = dialog.exec();
     EXPECT_TRUE(driver.acted());
     EXPECT_EQ(result, QDialog::Rejected);
-    ASSERT_EQ(browser.urls.size(), 1);
-    EXPECT_EQ(browser.urls[0].fragment(), "1007");
+    const QList<QUrl> opened = opener.urls();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), "/help/brezolen.html");
+    EXPECT_EQ(opened[0].fragment(), "1007");
 }
 
 // Every page in every language, the plug-ins and league comparison pages

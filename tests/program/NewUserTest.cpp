@@ -3,6 +3,7 @@
 // printer set-up, each driven as the user does it.
 #include "ClippedTexts.h"
 #include "ProgramTestSupport.h"
+#include "StandInOpener.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
 
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -49,18 +49,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The pages the program hands to a browser.
-class BrowserStandIn : public QObject {
-    Q_OBJECT
-public:
-    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> pages;
-
-public slots:
-    void open(const QUrl& page) { pages << page; }
-};
 
 // Every separator of a menu and of its sub-menus, with the text it shows.
 void collectSeparatorTexts(const QMenu& menu, QStringList& texts) {
@@ -372,7 +360,7 @@ TEST(NewUser, HelpOpensThePageOfTheLanguageAndPrinterSetUpPrintsNothing) {
     programApplication();
     ProgramUser user;
     user.PrepareRun(QString::fromUtf8("Français"));
-    BrowserStandIn browser;
+    const testsupport::StandInOpener opener;
 
     QStringList setUpButtons;
     QTimer setUpCloser;
@@ -398,10 +386,10 @@ TEST(NewUser, HelpOpensThePageOfTheLanguageAndPrinterSetUpPrintsNothing) {
         return true;
     });
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
-    ASSERT_EQ(browser.pages.size(), 1);
-    EXPECT_EQ(QFileInfo(browser.pages.front().toLocalFile()).fileName(),
-              QStringLiteral("brezolfr.html"));
-    EXPECT_EQ(browser.pages.front().fragment(), QStringLiteral("0"));
+    const QList<QUrl> pages = opener.urls();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(QFileInfo(pages.front().toLocalFile()).fileName(), QStringLiteral("brezolfr.html"));
+    EXPECT_EQ(pages.front().fragment(), QStringLiteral("0"));
     EXPECT_TRUE(setUpButtons.contains(QStringLiteral("ButtonPageSetup")))
         << setUpButtons.join(u',').toStdString();
     EXPECT_EQ(setUpButtons.size(), 3); // page set-up, OK, cancel: no print button
@@ -730,5 +718,3 @@ TEST(NewUser, RankingsSavedAsXmlAreValidWhereTheyAreWritten) {
         xmlFreeDoc(sheet);
     }
 }
-
-#include "NewUserTest.moc"
