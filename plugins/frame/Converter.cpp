@@ -1,6 +1,7 @@
 #include "Converter.h"
 #include "PluginParameters.h"
 
+#include "AtomicFile.h"
 #include "CodePage.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
@@ -63,6 +64,7 @@ void TConverter::ExportFile(const std::string& targetFolder, const std::string& 
                             const std::string& leagueFileName) {
     TExportOutcome outcome = TExportOutcome::Failed;
     exportedFile_.clear();
+    exportCause_.clear();
     {
         TOpenedLeague league(data_);
         data_.SetDataFile(leagueFileName, league.handle);
@@ -80,6 +82,28 @@ TConverter::TExportOutcome TConverter::Export(const std::string&, const std::str
 TConverter::TExportOutcome TConverter::Exported(const QString& file) {
     exportedFile_ = file;
     return TExportOutcome::Exported;
+}
+
+TConverter::TExportOutcome TConverter::WriteExport(const std::vector<platform::FileToSave>& files,
+                                                   bool makeFolder, const QString& timeFrom) {
+    constexpr int unwrittenText = 63750;
+    if (files.empty())
+        return TExportOutcome::Failed;
+    const QString& first = files.front().path;
+    // A folder that cannot be made fails the save below, which says why.
+    if (makeFolder)
+        QDir().mkpath(QFileInfo(first).absolutePath());
+    QString error;
+    const bool saved = files.size() == 1
+                           ? platform::saveFileAtomically(first, files.front().bytes, &error)
+                           : platform::saveFilesAtomically(files, &error);
+    if (saved) {
+        if (!timeFrom.isEmpty())
+            CopyFileTime(timeFrom, first);
+        return Exported(first);
+    }
+    exportCause_ = Text(unwrittenText, {QDir::toNativeSeparators(first), error});
+    return TExportOutcome::Failed;
 }
 
 QString TConverter::Text(int id) const {
@@ -125,7 +149,8 @@ void TConverter::ShowExportOutcome(TExportOutcome outcome) const {
         ShowInformation(Text(cancelledText));
         break;
     case TExportOutcome::Failed:
-        ShowError(Text(exportErrorText));
+        ShowError(exportCause_.isEmpty() ? Text(exportErrorText)
+                                         : Text(exportErrorText) + '\n' + exportCause_);
         break;
     }
 }

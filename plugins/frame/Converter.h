@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "DataInterface.h"
 #include "LeagueIdentity.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 class QFile;
 class QWidget;
@@ -88,6 +90,13 @@ protected:
                                   const std::string& leagueFileName, LeagueHandle league);
     // What Export answers when it wrote `file` (the first file of a set).
     TExportOutcome Exported(const QString& file);
+    // Writes the export's files, each complete or not at all, and answers
+    // Exported with the first; the files of a set are written together, all
+    // old or all new. `makeFolder` creates their folder first; the first file
+    // takes the modification time of `timeFrom`, a league file, when given. A
+    // file that cannot be written ends the export with its name and the cause.
+    TExportOutcome WriteExport(const std::vector<platform::FileToSave>& files,
+                               bool makeFolder = false, const QString& timeFrom = {});
     // The cause, naming its file, that ImportFile shows under its error
     // text; each answers false.
     bool Refuse(const QString& cause);
@@ -172,6 +181,8 @@ private:
     TDataInterface data_;
     // The file the export in progress wrote.
     QString exportedFile_;
+    // Why the export in progress failed, naming its file; empty when unsaid.
+    QString exportCause_;
     // How the running Import ended when it answered false.
     QString importCause_;
     bool importCancelled_ = false;
