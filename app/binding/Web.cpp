@@ -105,6 +105,17 @@ std::string CWeb::LoadStringDLL(Word id) const {
     return text.answer();
 }
 
+std::string CWeb::GetFailureText() const {
+    // Room for a cause that names a long server address.
+    constexpr std::size_t size = 1025;
+    const auto get = Export<void (*)(Word, char**)>("GetFailureText");
+    if (!get)
+        return {};
+    CallerText<size> text;
+    get(Word(size), text.pointer());
+    return text.answer();
+}
+
 std::string CWeb::GetDownloadURL() const {
     return LoadStringDLL(downloadPageText);
 }

@@ -50,6 +50,9 @@ public:
     // The downloaded league list and the library's status, also when it is
     // not 1.
     bool CheckLeagues(std::string& leagueListFile, std::uint16_t& status) const;
+    // Why the library's last download failed, a sentence naming the server,
+    // in the language library's own encoding; empty when it did not fail.
+    std::string GetFailureText() const;
     // 1 when fetching that kind of picture from the server is switched on.
     std::uint16_t GetService(std::uint16_t service) const;
     bool GetConnect() const;

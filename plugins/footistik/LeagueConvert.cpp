@@ -3,10 +3,8 @@
 #include "CodeTable.h"
 #include "PluginDescription.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
 
-#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -256,10 +254,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                 putInt(out, value);
         }
     const QString path = folder + ExportFileName(*country, league, firstYear);
-    if (!QDir().mkpath(folder) || !platform::saveFileAtomically(path, out))
-        return TExportOutcome::Failed;
-    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(l)), path);
-    return Exported(path);
+    return WriteExport({{path, out}}, true, platform::fromAnsi(data().GetLeagueFileName(l)));
 }
 
 } // namespace footistik

@@ -1,6 +1,7 @@
 #include "Converter.h"
 #include "PluginParameters.h"
 
+#include "AtomicFile.h"
 #include "CodePage.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
@@ -85,6 +86,28 @@ TConverter::TExportOutcome TConverter::Exported(const QString& file) {
 
 TConverter::TExportOutcome TConverter::RefuseExport(const QString& cause) {
     exportCause_ = cause;
+    return TExportOutcome::Failed;
+}
+
+TConverter::TExportOutcome TConverter::WriteExport(const std::vector<platform::FileToSave>& files,
+                                                   bool makeFolder, const QString& timeFrom) {
+    constexpr int unwrittenText = 63750;
+    if (files.empty())
+        return TExportOutcome::Failed;
+    const QString& first = files.front().path;
+    // A folder that cannot be made fails the save below, which says why.
+    if (makeFolder)
+        QDir().mkpath(QFileInfo(first).absolutePath());
+    QString error;
+    const bool saved = files.size() == 1
+                           ? platform::saveFileAtomically(first, files.front().bytes, &error)
+                           : platform::saveFilesAtomically(files, &error);
+    if (saved) {
+        if (!timeFrom.isEmpty())
+            CopyFileTime(timeFrom, first);
+        return Exported(first);
+    }
+    exportCause_ = Text(unwrittenText, {QDir::toNativeSeparators(first), error});
     return TExportOutcome::Failed;
 }
 

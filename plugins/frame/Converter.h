@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "DataInterface.h"
 #include "LeagueIdentity.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 class QFile;
 class QWidget;
@@ -92,6 +94,13 @@ protected:
     // What Export answers when its format cannot hold the league: the box
     // that ends the export tells `cause` under its error text.
     TExportOutcome RefuseExport(const QString& cause);
+    // Writes the export's files, each complete or not at all, and answers
+    // Exported with the first; the files of a set are written together, all
+    // old or all new. `makeFolder` creates their folder first; the first file
+    // takes the modification time of `timeFrom`, a league file, when given. A
+    // file that cannot be written ends the export with its name and the cause.
+    TExportOutcome WriteExport(const std::vector<platform::FileToSave>& files,
+                               bool makeFolder = false, const QString& timeFrom = {});
     // The cause, naming its file, that ImportFile shows under its error
     // text; each answers false.
     bool Refuse(const QString& cause);
@@ -184,8 +193,9 @@ private:
     const TPluginDescription& description_;
     std::string settingsKey_;
     TDataInterface data_;
-    // The file the export in progress wrote, or why it wrote none.
+    // The file the export in progress wrote.
     QString exportedFile_;
+    // Why the export in progress failed, naming its file; empty when unsaid.
     QString exportCause_;
     // How the running Import ended when it answered false.
     QString importCause_;

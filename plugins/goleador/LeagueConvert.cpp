@@ -5,11 +5,9 @@
 #include "PluginDescription.h"
 #include "PluginParameters.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
 #include "SafeFileName.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -229,10 +227,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                     (played ? twoDigits(homeGoals) + twoDigits(awayGoals) : noScore) + "\r\n";
         }
     const QString path = folder + name;
-    if (!QDir().mkpath(folder) || !platform::saveFileAtomically(path, text))
-        return TExportOutcome::Failed;
-    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(l)), path);
-    return Exported(path);
+    return WriteExport({{path, text}}, true, platform::fromAnsi(data().GetLeagueFileName(l)));
 }
 
 } // namespace goleador

@@ -219,8 +219,8 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                                                       const std::string& /*leagueFileName*/,
                                                       plugin::LeagueHandle league) {
     const QString folder = platform::fromAnsi(plugin::CompletedFolder(targetFolder));
-    if (!QDir().mkpath(folder))
-        return TExportOutcome::Failed;
+    // A folder that cannot be made fails the write, which names the cause.
+    QDir().mkpath(folder);
     const QString leaguePath = platform::fromAnsi(data().GetLeagueFileName(league));
     const int teams = data().GetNumberTeams(league);
     TExportRecord record(folder);
@@ -237,10 +237,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
         record.Set(name, LeagueIdentity(leaguePath));
     files.push_back({folder + TExportRecord::FileName, record.Bytes()});
     // The league file and its team files are replaced together.
-    if (!platform::saveFilesAtomically(files))
-        return TExportOutcome::Failed;
-    CopyFileTime(leaguePath, files.front().path);
-    return Exported(files.front().path);
+    return WriteExport(files, false, leaguePath);
 }
 
 } // namespace leaguemanager205

@@ -5,12 +5,10 @@
 #include "NameProposal.h"
 #include "PluginDescription.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
 #include "IniFile.h"
 #include "ProcessTempFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -139,12 +137,10 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
     QFile written(draft.fileName());
     const QString target = exportFileName(plugin::CompletedFolder(targetFolder), leagueFileName,
                                           description().extension);
-    if (!file.endUpdate() || !written.open(QIODevice::ReadOnly) ||
-        !QDir().mkpath(QFileInfo(target).absolutePath()) ||
-        !platform::saveFileAtomically(target, written.readAll()))
+    if (!file.endUpdate() || !written.open(QIODevice::ReadOnly))
         return TExportOutcome::Failed;
-    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(league)), target);
-    return Exported(target);
+    return WriteExport({{target, written.readAll()}}, true,
+                       platform::fromAnsi(data().GetLeagueFileName(league)));
 }
 
 } // namespace ligamanager98

@@ -4,11 +4,9 @@
 #include "PluginDescription.h"
 #include "Records.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
 #include "SafeFileName.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -399,11 +397,8 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
             return TExportOutcome::Failed;
     }
     // The three records are replaced together.
-    if (!QDir().mkpath(folder) ||
-        !platform::saveFilesAtomically({{path("chp"), l}, {path("dat"), c}, {path("sta"), s}}))
-        return TExportOutcome::Failed;
-    CopyFileTime(platform::fromAnsi(data().GetLeagueFileName(h)), path("chp"));
-    return Exported(path("chp"));
+    return WriteExport({{path("chp"), l}, {path("dat"), c}, {path("sta"), s}}, true,
+                       platform::fromAnsi(data().GetLeagueFileName(h)));
 }
 
 } // namespace soccersoft

@@ -4,7 +4,6 @@
 #include "PluginDescription.h"
 #include "ProcData.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
 
 #include <algorithm>
@@ -226,9 +225,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
     const int team = form.exec() == QDialog::Accepted ? int(teams.indexOf(form.teamName())) + 1 : 0;
     if (team == 0)
         return TExportOutcome::Cancelled;
-    return platform::saveFileAtomically(form.fileName(), TeamFile(data(), l, team))
-               ? Exported(form.fileName())
-               : TExportOutcome::Failed;
+    return WriteExport({{form.fileName(), TeamFile(data(), l, team)}});
 }
 
 } // namespace soccerstats

@@ -4,7 +4,6 @@
 #include "PluginDescription.h"
 #include "ProcData.h"
 
-#include "AtomicFile.h"
 #include "CodePage.h"
 
 #include <QByteArray>
@@ -80,8 +79,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
             text += name(home) + "  -  " + name(away) + "  " + QByteArray::number(homeGoals) +
                     "  -  " + QByteArray::number(awayGoals) + "\r\n";
         }
-    return platform::saveFileAtomically(form.fileName(), text) ? Exported(form.fileName())
-                                                               : TExportOutcome::Failed;
+    return WriteExport({{form.fileName(), text}});
 }
 
 } // namespace teamstats

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 namespace commandstest {
 
 ProgramEnvironment::ProgramEnvironment()
@@ -22,13 +24,18 @@ ProgramEnvironment::ProgramEnvironment()
     platform::setProgramFolder(testsupport::programDir());
     libraries = std::make_unique<TGestLibrairies>();
     language = std::make_unique<TLanguage>(*libraries);
-    for (int n = 1; n <= language->GetLanguageCount(); ++n) {
-        language->SelectLanguage(n);
-        if (language->GetLibraryFileName().find("brezolen") != std::string::npos)
-            break;
-    }
+    SelectLanguage("brezolen");
     settings = std::make_unique<TPrmSoftware>("Brezolant\\CommandsFormer", "Brezolant\\Commands",
                                               QStringList{"brezol"});
+}
+
+void ProgramEnvironment::SelectLanguage(const char* name) {
+    for (int n = 1; n <= language->GetLanguageCount(); ++n) {
+        language->SelectLanguage(n);
+        if (language->GetLibraryFileName().find(name) != std::string::npos)
+            return;
+    }
+    ADD_FAILURE() << "no language library " << name;
 }
 
 ProgramEnvironment::~ProgramEnvironment() {

@@ -23,6 +23,8 @@ public:
     ProgramEnvironment();
     ~ProgramEnvironment();
     QString home() const { return home_.path(); }
+    // Selects the language library whose file name holds `name` ("brezolgr").
+    void SelectLanguage(const char* name);
 
     std::unique_ptr<TGestLibrairies> libraries;
     std::unique_ptr<TLanguage> language;

@@ -395,11 +395,7 @@ TEST_F(LeagueSwitch, TheConnectionSymbolShowsItsStateAndHintInTheCurrentLanguage
     }
 
     const QString english = box->toolTip();
-    for (int n = 1; n <= environment_->language->GetLanguageCount(); ++n) {
-        environment_->language->SelectLanguage(n);
-        if (environment_->language->GetLibraryFileName().find("brezolfr") != std::string::npos)
-            break;
-    }
+    environment_->SelectLanguage("brezolfr");
     menus_->Retranslate();
     EXPECT_EQ(box->toolTip(), environment_->language->GetString(57));
     EXPECT_NE(box->toolTip(), english);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +24,14 @@ class WebCommands : public ::testing::Test {
 protected:
     commandstest::ProgramEnvironment environment_;
     const TLanguage& language() const { return *environment_.language; }
+    // The web library's server, tried again after a short pause.
+    static void SetServer(const QString& address) {
+        platform::IniFile settings(platform::IniFile::settingsKeyFile(
+            QString::fromStdString(CApplication().RegistryKey(false))));
+        settings.writeString(QStringLiteral("WEB"), QStringLiteral("URL"), address);
+        settings.writeString(QStringLiteral("WEB"), QStringLiteral("SleepBetweenAttempts"),
+                             QStringLiteral("10"));
+    }
 };
 
 } // namespace
@@ -76,18 +85,19 @@ TEST_F(WebCommands, AnUpgradeCheckThatFailsIsTold) {
         EXPECT_EQ(boxes.texts, QStringList{language().GetString(9900)});
     }
     testsupport::TestHttpServer server;
-    platform::IniFile(platform::IniFile::settingsKeyFile(
-                          QString::fromStdString(CApplication().RegistryKey(false))))
-        .writeString(QStringLiteral("WEB"), QStringLiteral("URL"), server.baseUrl());
+    SetServer(server.baseUrl());
     testsupport::TestHttpServer::Route list;
     list.body = "[Files]\r\nVersion=latest.ini\r\n";
     server.setRoute("/files.ini", list);
     const CWeb web("", "");
     ASSERT_TRUE(web.IsValid());
+    web.SetLanguage(language().GetLibraryFileName());
     {
         MessageBoxes boxes; // the version file is missing on the server
         webcommands::CheckForUpgrade(language(), &web);
-        EXPECT_EQ(boxes.texts, QStringList{language().GetString(9931)});
+        EXPECT_EQ(boxes.texts,
+                  QStringList{language().GetString(9931) + "\n\nThe server " + server.baseUrl() +
+                              " answered with the HTTP error 404."});
     }
     testsupport::TestHttpServer::Route version;
     version.body = "[Delivery]\r\nMajor=0\r\nMinor=0\r\nRelease=1\r\n";
@@ -95,4 +105,43 @@ TEST_F(WebCommands, AnUpgradeCheckThatFailsIsTold) {
     MessageBoxes boxes;
     webcommands::CheckForUpgrade(language(), &web);
     EXPECT_EQ(boxes.texts, QStringList{language().GetString(86)});
+}
+
+// The main window's league download that fails names the server and says
+// why, in the user's language, as the download window does.
+TEST_F(WebCommands, AFailedLeagueDownloadNamesTheServerAndTheCause) {
+    testsupport::TestHttpServer server;
+    testsupport::TestHttpServer::Route missing;
+    missing.status = 404;
+    server.setRoute("/download/leaguelist.php", missing);
+    const QString closed = [] {
+        const testsupport::TestHttpServer gone;
+        return gone.baseUrl();
+    }();
+    const struct {
+        QString server;
+        int cause;
+        QStringList values;
+    } cases[] = {{closed, 63620, {closed}}, {server.baseUrl(), 63621, {server.baseUrl(), "404"}}};
+    QWidget window;
+    std::string report;
+    for (const char* name : {"brezolen", "brezolgr"}) {
+        environment_.SelectLanguage(name);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(name + (" " + c.server.toStdString()));
+            SetServer(c.server);
+            const CWeb web("", "");
+            ASSERT_TRUE(web.IsValid());
+            web.SetLanguage(language().GetLibraryFileName());
+            const webcommands::LeagueDownload download{window, language(), &web, nullptr, {}};
+            MessageBoxes boxes;
+            EXPECT_FALSE(webcommands::UpdateLeaguesFromWeb(download, false, report));
+            QString told = language().GetString(c.cause);
+            for (const QString& value : c.values)
+                told.replace(told.indexOf(QRegularExpression(QStringLiteral("%[ds]"))), 2, value);
+            told += "\n\n" + language().GetString(9913).replace(QStringLiteral("%d"),
+                                                                QStringLiteral("1000"));
+            EXPECT_EQ(boxes.texts, QStringList{told});
+        }
+    }
 }

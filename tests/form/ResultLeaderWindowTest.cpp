@@ -1,3 +1,4 @@
+#include "binding/PrmSoftware.h"
 #include "menus/HMIPopupMenu.h"
 #include "StartedBlazons.h"
 #include "TableWindowFixture.h"
@@ -12,18 +13,26 @@
 namespace tabletest {
 namespace {
 
-class ResultLeaderWindowTest : public TableWindowTest {
-protected:
-    TFormResultLeader& Window(TLeagueDataExpanded& league) {
-        return static_cast<TFormResultLeader&>(MakeWindow(CreateResultLeaderWindow, league, {}));
-    }
-};
-
 // Matchdays 1-4 played: 1-2 1:0, 3-4 1:1; 1-3 2:0, 2-4 0:0; 1-4 3:1, 2-3 1:1;
 // 2-1 1:1, 4-3 0:0. Team 1 leads from matchday 1 on: wins at home on
 // matchdays 2 and 3, draws away on matchday 4.
 const std::vector<std::pair<int, int>> scores{{1, 0}, {1, 1}, {2, 0}, {0, 0},
                                               {3, 1}, {1, 1}, {1, 1}, {0, 0}};
+
+class ResultLeaderWindowTest : public TableWindowTest {
+protected:
+    TFormResultLeader& Window(TLeagueDataExpanded& league) {
+        return static_cast<TFormResultLeader&>(MakeWindow(CreateResultLeaderWindow, league, {}));
+    }
+    // The league of the scores above, and the name of its file.
+    std::unique_ptr<TLeagueDataExpanded> OpenScores(std::string& leagueFile) {
+        SmallLeague small;
+        small.games = RoundRobin(scores);
+        auto league = Open(small);
+        league->GetDataFileName(leagueFile);
+        return league;
+    }
+};
 
 TEST_F(ResultLeaderWindowTest, TheLeaderAtTheNextMatchdayWithTheLeaguesPoints) {
     SmallLeague small;
@@ -68,11 +77,8 @@ TEST_F(ResultLeaderWindowTest, TheLeaderAtTheNextMatchdayWithTheLeaguesPoints) {
 }
 
 TEST_F(ResultLeaderWindowTest, TheHtmlPageShowsTheRankedTeamsBlazon) {
-    SmallLeague small;
-    small.games = RoundRobin(scores);
-    auto league = Open(small);
     std::string leagueFile;
-    league->GetDataFileName(leagueFile);
+    auto league = OpenScores(leagueFile);
     const leaguedialogstest::StartedBlazons blazons;
     ASSERT_TRUE(blazons.IsValid());
     QImage picture(40, 20, QImage::Format_RGB32);
@@ -104,6 +110,66 @@ TEST_F(ResultLeaderWindowTest, TheHtmlPageShowsTheRankedTeamsBlazon) {
     EXPECT_FALSE(rank4.contains(QStringLiteral("<img"))) << rank4.toStdString();
     EXPECT_EQ(rank4.count(QStringLiteral(R"(<td class="clsTeam">&nbsp;</td>)")), 3)
         << rank4.toStdString();
+}
+
+// The leader's blazon in the page's picture, 10 by 10, in both picture
+// formats: a field that reaches the corner and a white disc keep their
+// colours; only the margin fitting adds, and the corner colour of a blazon
+// marked transparent, let the page through.
+TEST_F(ResultLeaderWindowTest, TheBlazonPictureOfThePageKeepsTheBlazonsOwnColours) {
+    std::string leagueFile;
+    auto league = OpenScores(leagueFile);
+    const leaguedialogstest::StartedBlazons blazons;
+    ASSERT_TRUE(blazons.IsValid());
+    blazons_ = &blazons;
+    QImage halves(20, 20, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 10; ++x)
+            halves.setPixel(x, y, qRgb(0, 0, 255));
+    QImage disc(20, 20, QImage::Format_RGB32);
+    disc.fill(QColor(0, 128, 0));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x - 10) * (x - 10) + (y - 10) * (y - 10) < 36)
+                disc.setPixel(x, y, qRgb(255, 255, 255));
+    QImage wide(40, 20, QImage::Format_RGB32);
+    wide.fill(qRgb(0, 0, 255));
+    const QRgb none = 0;
+    const struct {
+        const char* name;
+        QImage picture;
+        bool transparent;
+        // Expected pixels of the saved picture: corner, centre, right edge.
+        QRgb corner, centre, right;
+    } cases[] = {
+        {"two halves", halves, false, qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(255, 0, 0)},
+        {"disc on a field", disc, false, qRgb(0, 128, 0), qRgb(255, 255, 255), qRgb(0, 128, 0)},
+        {"disc marked transparent", disc, true, none, qRgb(255, 255, 255), none},
+        // Fitted 10 by 5, two rows of margin above.
+        {"wide", wide, false, none, qRgb(0, 0, 255), qRgb(0, 0, 255)},
+    };
+    const QString bitmap = out_.filePath(QStringLiteral("blazon.bmp"));
+    const QString page = out_.filePath(QStringLiteral("leader.html"));
+    for (const auto& [format, extension] : {std::pair{1, "png"}, std::pair{2, "gif"}}) {
+        environment_->settings->SetSaveAsParam(1, 2, format);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + extension);
+            ASSERT_TRUE(c.picture.save(bitmap, "BMP"));
+            blazons.Give(leagueFile, 1, bitmap, c.transparent);
+            Window(*league).SaveAsHTML(page);
+            window_.reset();
+            const QImage saved(out_.filePath(QStringLiteral("leader_1.") + extension));
+            ASSERT_EQ(saved.size(), QSize(10, 10));
+            const auto pixel = [&saved](int x, int y) {
+                const QRgb p = saved.pixel(x, y);
+                return qAlpha(p) == 0 ? none : p;
+            };
+            EXPECT_EQ(pixel(0, 0), c.corner);
+            EXPECT_EQ(pixel(5, 5), c.centre);
+            EXPECT_EQ(pixel(9, 5), c.right);
+        }
+    }
 }
 
 // The same window of two seasons saved in one folder, under titles that

@@ -185,12 +185,14 @@ TEST_F(HtmlLinks, EveryPictureAndStyleSheetAPageLinksIsFoundBesideItInEveryChars
         // matchday's results (scorer and card icons) and a game's sheet
         // (goal, card and substitution pictures); a team's players
         // (positions); a team ranking, the result leaders and the gaps to the
-        // season before (blazons); the league comparison (flags); a
-        // matchday's forecast (bars).
+        // season before (blazons); the league comparison (flags), also of a
+        // season that no listed league shares, which shows the open league's
+        // flag alone; a matchday's forecast (bars).
         {"es-2025-26.chp", 1, {1, 38}, 0}, {"es-2025-26.chp", 1, {10, 38}, firstGameSheetItem},
         {"es-2025-26.chp", 29, {1}, 0},    {"es-2025-26.chp", 15, {1}, 0},
         {"es-2025-26.chp", 37, {}, 0},     {"es-2025-26.chp", 26, {1}, 0},
-        {"es-2025-26.chp", 33, {1}, 0},    {"es-2026-27.chp", 32, {3, 1}, 0},
+        {"es-2025-26.chp", 33, {1}, 0},    {"es-2026-27.chp", 33, {1}, 0},
+        {"es-2026-27.chp", 32, {3, 1}, 0},
     };
     for (const char* language : {"brezolfr", "brezolde", "brezolgr"}) {
         frameworktest::selectLanguage(*environment_->language, language);

@@ -19,11 +19,13 @@ public:
     }
     ~StartedBlazons() override { Stop(); }
 
-    void Give(const std::string& leagueFile, std::uint16_t team, const QString& bitmap) const {
+    // A transparent blazon shows without the colour of its top-left pixel.
+    void Give(const std::string& leagueFile, std::uint16_t team, const QString& bitmap,
+              bool transparent = false) const {
         Handle handle = 0;
         ASSERT_TRUE(SetFileName(leagueFile, 4, "France", "Ligue 1", 2004, 2005, handle));
         reinterpret_cast<void (*)(Handle, std::uint16_t, const char*, std::uint16_t)>(
-            Export("SetBlazon"))(handle, team, bitmap.toStdString().c_str(), 0);
+            Export("SetBlazon"))(handle, team, bitmap.toStdString().c_str(), transparent ? 1 : 0);
         EXPECT_NE(reinterpret_cast<std::uint16_t (*)(Handle)>(Export("SaveFile"))(handle), 0);
         FreeFile(handle);
     }

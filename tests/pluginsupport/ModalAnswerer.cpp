@@ -39,6 +39,8 @@ ModalAnswerer::ModalAnswerer() {
                 ok->click();
         } else if (auto* file = modal->findChild<QLineEdit*>(QStringLiteral("EditFileName"))) {
             // The export dialog of the text exports.
+            if (beforeExport && !cancelDialog)
+                beforeExport(modal);
             auto* team = modal->findChild<QComboBox*>(QStringLiteral("ComboBoxTeamName"));
             log << QStringLiteral("dialog ") + file->text() +
                        (team ? QStringLiteral("|") + team->currentText() : QString());

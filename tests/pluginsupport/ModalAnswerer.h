@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <QStringList>
 #include <QTimer>
+
+class QWidget;
 
 namespace plugintest {
 
@@ -14,6 +17,9 @@ public:
     ModalAnswerer();
     bool cancelDialog = false;
     bool answerYes = false;
+    // Acts on the export dialog of the text exports before it is logged and
+    // its OK pressed, as a user choosing a folder with its "..." button.
+    std::function<void(QWidget*)> beforeExport;
     QStringList log;
 
 private:

@@ -1,10 +1,12 @@
 #include "ConvertTestSupport.h"
 
 #include "CodePage.h"
+#include "FileDialogAnswer.h"
 #include "IniFile.h"
 #include "TestPaths.h"
 
 #include <QDir>
+#include <QPushButton>
 
 #include <tuple>
 
@@ -80,6 +82,45 @@ TEST_F(SoccerStats, WritesTheGoldenTeamFileOfTheChosenTeam) {
     answers_.log.clear();
     convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/Bravo_B.txt")));
+}
+
+// A folder chosen with the dialog's "..." button whose name the ANSI code
+// page cannot hold, as a Greek user's, is remembered whole: the next export
+// writes into it again. A file that cannot be written ends the export with
+// its name and the cause.
+TEST_F(SoccerStats, TheChosenFolderIsRememberedWholeAndAFailedWriteSaysWhy) {
+    const QString league = WriteLeague();
+    {
+        plugin::TOpenedLeague open(data());
+        data().SetDataFile(league.toStdString(), open.handle);
+        data().SetLovedTeam(open.handle, 1);
+        ASSERT_TRUE(data().SaveFile(open.handle));
+    }
+    const QString chosen = folder_.filePath(QString::fromUtf8("Έγγραφα"));
+    const QString file = chosen + QStringLiteral("/Alpha.txt");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    answers_.beforeExport = [&chosen](QWidget* dialog) {
+        const FileDialogAnswer answer(chosen);
+        dialog->findChild<QPushButton*>(QStringLiteral("ButtonChangeFolder"))->click();
+    };
+    convert_->ExportFile(DataFolderText(), DataFolderText(), league.toStdString());
+    EXPECT_EQ(answers_.log, QStringList({"dialog " + file + "|Alpha", ExportedBox(file)}));
+    ASSERT_TRUE(QFile::remove(file));
+
+    answers_.beforeExport = {};
+    answers_.log.clear();
+    convert_->ExportFile(DataFolderText(), DataFolderText(), league.toStdString());
+    EXPECT_EQ(answers_.log, QStringList({"dialog " + file + "|Alpha", ExportedBox(file)}));
+    EXPECT_TRUE(QFile::exists(file));
+
+    // A folder stands under the file's name.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    answers_.log.clear();
+    convert_->ExportFile(DataFolderText(), DataFolderText(), league.toStdString());
+    EXPECT_EQ(answers_.log, QStringList({"dialog " + file + "|Alpha",
+                                         "An error occurred while exporting the league\nThe file " +
+                                             file + " could not be written: Is a directory"}));
 }
 
 // The goals of one side of a team file's Goals line: the team's own

@@ -35,33 +35,46 @@ constexpr int upgradeCheckFailedText = 9931;
 constexpr std::uint16_t connectionOpen = 4;
 constexpr std::uint16_t connectionSending = 5;
 
+// The text, then the cause on a paragraph of its own when there is one.
+QString withCause(const QString& text, const QString& cause) {
+    return cause.isEmpty() ? text : text + QStringLiteral("\n\n") + cause;
+}
+
 QString format(const TLanguage& language, int textId,
                std::initializer_list<std::string_view> values) {
     return QString::fromUtf8(formatText(language.GetString(textId).toUtf8().toStdString(), values));
 }
 
-QString DownloadStatusText(const TLanguage& language, int status) {
+QString DownloadStatusText(const TLanguage& language, int status, const QString& cause) {
     if (status == NotConnected || status == ConnectionLost)
         return language.GetString(unableToConnectText);
+    const QString details = format(language, detailsText, {std::to_string(status)});
     for (const auto& [code, textId] : failureTexts)
         if (code == status)
-            return language.GetString(textId) + QStringLiteral("\n\n") +
-                   format(language, detailsText, {std::to_string(status)});
-    return format(language, downloadFailedText, {std::to_string(status)});
+            return (cause.isEmpty() ? language.GetString(textId) : cause) + QStringLiteral("\n\n") +
+                   details;
+    return withCause(format(language, downloadFailedText, {std::to_string(status)}), cause);
+}
+
+// The web library's cause of its last failure, in the user's language.
+QString FailureCause(const TLanguage& language, const CWeb& web) {
+    return language.LibraryTextToWide(web.GetFailureText());
 }
 
 } // namespace
 
-void TellDownloadStatus(const TLanguage& language, int status) {
+void TellDownloadStatus(const TLanguage& language, int status, const QString& cause) {
     if (status == Downloaded)
         return;
-    ShowMessageForm(language, DownloadStatusText(language, status), mtError, MessageButton::OK, 0);
+    ShowMessageForm(language, DownloadStatusText(language, status, cause), mtError,
+                    MessageButton::OK, 0);
 }
 
 bool UpdateLeaguesFromWeb(const LeagueDownload& download, bool automatic, std::string& reportFile) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool result = false;
     int status = NotConnected;
+    QString cause;
     std::string leagueList;
     bool listed = automatic;
     if (!automatic && download.web) {
@@ -70,6 +83,8 @@ bool UpdateLeaguesFromWeb(const LeagueDownload& download, bool automatic, std::s
         listed = download.web->CheckLeagues(leagueList, answered);
         download.web->SetWndHandle(nullptr);
         status = answered;
+        if (!listed)
+            cause = FailureCause(download.language, *download.web);
     }
     if (listed && download.leagueWeb) {
         download.leagueWeb->SetLeagueFileName(&download.mainWindow, leagueList, automatic);
@@ -80,7 +95,7 @@ bool UpdateLeaguesFromWeb(const LeagueDownload& download, bool automatic, std::s
     }
     QApplication::restoreOverrideCursor();
     if (!automatic)
-        TellDownloadStatus(download.language, status);
+        TellDownloadStatus(download.language, status, cause);
     return result;
 }
 
@@ -93,9 +108,10 @@ void CheckForUpgrade(const TLanguage& language, const CWeb* web) {
     if (!web || !web->CheckNewVersion(major, minor, release, newer)) {
         const std::uint16_t state = web ? web->GetStatusConnection() : 0;
         const bool reached = state == connectionOpen || state == connectionSending;
-        ShowMessageForm(language,
-                        language.GetString(reached ? upgradeCheckFailedText : unableToConnectText),
-                        mtError, MessageButton::OK, 0);
+        const QString told = reached ? withCause(language.GetString(upgradeCheckFailedText),
+                                                 FailureCause(language, *web))
+                                     : language.GetString(unableToConnectText);
+        ShowMessageForm(language, told, mtError, MessageButton::OK, 0);
         return;
     }
     if (!newer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <QString>
 #include <string>
 
 class CWeb;
@@ -20,9 +21,11 @@ constexpr int Downloaded = 1;
 
 // Tells the user the outcome of a manual league list download: nothing when
 // it came down, "unable to connect" for the two connection statuses, what
-// went wrong in words for a failure code of the web library (the code as a
-// detail), and for any other status that the download failed, with its code.
-void TellDownloadStatus(const TLanguage& language, int status);
+// went wrong for a failure code of the web library (the code as a detail),
+// and for any other status that the download failed, with its code. What
+// went wrong is the web library's cause, naming the server, when it gave
+// one, else the code's meaning in words.
+void TellDownloadStatus(const TLanguage& language, int status, const QString& cause = {});
 
 struct LeagueDownload {
     QWidget& mainWindow;

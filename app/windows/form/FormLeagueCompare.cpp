@@ -312,12 +312,16 @@ void TFormLeagueCompare::PrintCanvas(TCanvas& canvas) {
     EndPage(canvas, x, y);
 }
 
+bool TFormLeagueCompare::AnyFlag() const {
+    return std::any_of(summaries_.begin(), summaries_.end(),
+                       [](const TLeagueSummary& s) { return !s.flag.isNull(); });
+}
+
 void TFormLeagueCompare::DrawPage(TCanvas& canvas, int x, int& y) {
     const int lineHeight = LineHeight();
     const int gap = 2 * SpaceWidth;
     const int flagHeight = lineHeight * 3 / 2;
-    const bool anyFlag = std::any_of(summaries_.begin(), summaries_.end(),
-                                     [](const TLeagueSummary& s) { return !s.flag.isNull(); });
+    const bool anyFlag = AnyFlag();
     const std::vector<int> order = DisplayOrder();
     const QColor shading = ColorRefToQColor(Settings().GetColor(shadingGroup, 1));
     const int top = y;
@@ -442,10 +446,8 @@ void TFormLeagueCompare::SaveAsHTML(const QString& fileName) {
         headerRow(1, [this](const TLeagueSummary& s, int) {
             return "&nbsp;" + EncodeHTML(Wide(s.leagueName)) + "&nbsp;";
         });
-        const bool flags = std::any_of(order.begin() + 1, order.end(), [this](int index) {
-            return !summaries_[std::size_t(index)].flag.isNull();
-        });
-        if (flags)
+        // The open league's flag too, as the page shows it.
+        if (AnyFlag())
             headerRow(2, [&](const TLeagueSummary& s, int column) {
                 QImage flag;
                 if (!FlagPicture(s, flag, flagExportSize, 1.0))

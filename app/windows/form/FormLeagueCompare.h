@@ -51,6 +51,9 @@ private:
     void CollectLeagues();
     void AddSummary(TLeagueDataExpanded& league, const QString& country, const std::string& name);
     void DrawPage(TCanvas& canvas, int x, int& y);
+    // Whether a league has a flag: the page and the HTML export then have a
+    // row of flags.
+    bool AnyFlag() const;
     QString TeamList(const TLeagueSummary& summary, const TLeagueSummaryExtreme& extreme) const;
     QString GameText(const TLeagueSummary& summary, const TLeagueSummaryGame& game) const;
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,8 @@ public:
     // The same under a name of the caller's ("folder/name"), the extension of
     // the picture format added.
     QString SaveHTMLPictureAs(const QImage& bitmap, bool transparent, const QString& name) const;
+    // The team's blazon as a picture of the page, "base_team": the blazon's
+    // own colours kept, its margin transparent; empty without a blazon.
     QString SaveBlazonPicture(int team, int width, int height, const QString& baseName) const;
 
     // ---- XML output: two passes, the first collecting the entities used.
@@ -312,6 +315,11 @@ protected:
 private:
     void SetCommand(std::int32_t button, std::int32_t menuItem, bool enabled) const;
     std::string HTMLHead(const QString& title) const;
+    static QString HTMLPictureName(const QString& baseName, int index);
+    // A picture of the page whose pixels of the colour `transparent` are
+    // transparent in the file; none when the picture has no such colour.
+    QString SaveHTMLPictureKeyed(const QImage& bitmap, std::optional<QRgb> transparent,
+                                 const QString& name) const;
     void LoadChartPicture();
 
     TWindowServices services_;

@@ -9,6 +9,7 @@
 #include "shell/Application.h"
 #include "shell/HtmlHeadTemplate.h"
 #include "shell/TextFormat.h"
+#include "TransparentColour.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -240,16 +241,25 @@ std::string TFenetreMDI::ImageTag(const QString& pictureFile, int width, int hei
 
 QString TFenetreMDI::SaveHTMLPicture(const QImage& bitmap, bool transparent,
                                      const QString& baseName, int index) const {
+    return SaveHTMLPictureAs(bitmap, transparent, HTMLPictureName(baseName, index));
+}
+
+QString TFenetreMDI::HTMLPictureName(const QString& baseName, int index) {
     // Only the page's extension is cut: the dots of a title ("38. Spieltag")
     // keep apart the pictures of pages whose names differ after them.
     const QFileInfo base(baseName);
-    return SaveHTMLPictureAs(
-        bitmap, transparent,
-        QStringLiteral("%1/%2_%3").arg(base.path(), base.completeBaseName()).arg(index));
+    return QStringLiteral("%1/%2_%3").arg(base.path(), base.completeBaseName()).arg(index);
 }
 
 QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
                                        const QString& name) const {
+    return SaveHTMLPictureKeyed(
+        bitmap, transparent && !bitmap.isNull() ? std::optional(bitmap.pixel(0, 0)) : std::nullopt,
+        name);
+}
+
+QString TFenetreMDI::SaveHTMLPictureKeyed(const QImage& bitmap, std::optional<QRgb> transparent,
+                                          const QString& name) const {
     TGestPict pictures(pictureInterface, 1, 0);
     if (!pictures.IsValid())
         return {};
@@ -260,8 +270,8 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
     pictures.Start(window());
     pictures.SetLanguage(services_.language.GetLibraryFileName());
     // The library takes the colour as Windows writes it: 0x00BBGGRR.
-    const QRgb corner = bitmap.isNull() ? 0 : bitmap.pixel(0, 0);
-    const int colour = qRed(corner) | qGreen(corner) << 8 | qBlue(corner) << 16;
+    const QRgb key = transparent.value_or(0);
+    const int colour = qRed(key) | qGreen(key) << 8 | qBlue(key) << 16;
     const std::string options =
         transparent ? "[Transparent]\nSet=1\nColor=" + std::to_string(colour) : std::string();
     const QString fileName = name + '.' + extension;
@@ -272,8 +282,12 @@ QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,
 
 QString TFenetreMDI::SaveBlazonPicture(int team, int width, int height,
                                        const QString& baseName) const {
+    // Fitted on nothing, the blazon keeps every colour of its own: only the
+    // margin of the fitting, and the corner colour of a blazon marked
+    // transparent, are left to see through.
     QImage bitmap;
-    if (!TeamBlazonBitmap(team, Qt::white, bitmap, width, height))
+    if (!TeamBlazonBitmap(team, Qt::transparent, bitmap, width, height))
         return {};
-    return SaveHTMLPicture(bitmap, true, baseName, team);
+    const std::optional<QRgb> key = SeeThroughToKeyColour(bitmap);
+    return SaveHTMLPictureKeyed(bitmap, key, HTMLPictureName(baseName, team));
 }
