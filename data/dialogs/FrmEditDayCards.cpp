@@ -2,6 +2,7 @@
 // cards of one side, written into the working copy at once by its buttons.
 #include "FrmEditDay.h"
 
+#include "ItemChoice.h"
 #include "MinuteList.h"
 #include "PictureRows.h"
 
@@ -64,8 +65,7 @@ QWidget* TFormEditDay::BuildCardsPage() {
     cardPlayers_ = new QListWidget(page.panel);
     cardPlayers_->setObjectName(QStringLiteral("ListBoxCardPlayers"));
     UsePictureRows(cardPlayers_);
-    connect(cardPlayers_, &QListWidget::itemClicked, this,
-            [this] { NoteSelectedPlayer(cardPlayers_); });
+    OnItemChosen(cardPlayers_, [this] { NoteSelectedPlayer(cardPlayers_); });
     cardMinute_ = new QListWidget(page.panel);
     cardMinute_->setObjectName(QStringLiteral("ListBoxCardMinute"));
     UsePictureRows(cardMinute_);

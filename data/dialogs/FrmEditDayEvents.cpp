@@ -5,6 +5,7 @@
 
 #include "CodePage.h"
 #include "DialogPictures.h"
+#include "ItemChoice.h"
 #include "LeagueNames.h"
 #include "PictureRows.h"
 
@@ -31,8 +32,8 @@ TFormEditDay::TEventPage TFormEditDay::MakeEventPage(int page, const char* panel
     made.teams->setObjectName(QLatin1String(teamList));
     made.teams->setFixedHeight(2 * TPictureRowDelegate::RowHeight + 4);
     UsePictureRows(made.teams);
-    connect(made.teams, &QListWidget::itemClicked, this,
-            [this, page, teams = made.teams] { TeamListClick(page, teams->currentRow()); });
+    OnItemChosen(made.teams,
+                 [this, page, teams = made.teams] { TeamListClick(page, teams->currentRow()); });
     made.grid = new QGridLayout;
     auto* layout = new QVBoxLayout(made.panel);
     layout->addWidget(made.header);

@@ -6,6 +6,7 @@
 #include "CodePage.h"
 
 #include "DragList.h"
+#include "ItemChoice.h"
 #include "MinuteList.h"
 #include "PictureRows.h"
 
@@ -34,7 +35,7 @@ QWidget* TFormEditDay::BuildLineUpPage() {
     lineUp_->setObjectName(QStringLiteral("ListBoxTitularSelected"));
     for (TDragList* list : {lineUpPlayers_, lineUp_}) {
         UsePictureRows(list);
-        connect(list, &QListWidget::itemClicked, this, [this, list] { NoteSelectedPlayer(list); });
+        OnItemChosen(list, [this, list] { NoteSelectedPlayer(list); });
     }
     lineUp_->accepts = [this](QListWidget* source) {
         return source != lineUp_ &&
@@ -241,12 +242,12 @@ QWidget* TFormEditDay::BuildSubstitutesPage() {
     substituteMinute_->setObjectName(QStringLiteral("ListBoxSubstituteMinute"));
     for (QListWidget* list : {pitch_, bench_, substituteMinute_})
         UsePictureRows(list);
-    connect(pitch_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(pitch_, [this] {
         NoteSelectedPlayer(pitch_);
         ShowSubstitutionOfTitular(pitch_->currentRow());
     });
-    connect(bench_, &QListWidget::itemClicked, this, [this] { NoteSelectedPlayer(bench_); });
-    connect(substituteMinute_, &QListWidget::itemClicked, this, &TFormEditDay::RecordSubstitution);
+    OnItemChosen(bench_, [this] { NoteSelectedPlayer(bench_); });
+    OnItemChosen(substituteMinute_, [this] { RecordSubstitution(); });
     substituteDelete_ = makeButton("ButtonSubstituteDelete", substituteDeleteText);
     substituteDeleteAll_ = makeButton("ButtonSubstituteDeleteAll", substituteDeleteAllText);
     connect(substituteDelete_, &QPushButton::clicked, this, &TFormEditDay::DeleteSubstitution);

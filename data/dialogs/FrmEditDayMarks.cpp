@@ -4,6 +4,7 @@
 #include "FrmEditDay.h"
 
 #include "CodePage.h"
+#include "ItemChoice.h"
 #include "LangMgr.h"
 #include "PictureRows.h"
 
@@ -30,14 +31,14 @@ QWidget* TFormEditDay::BuildMarksPage() {
     markPlayers_ = new QListWidget(page.panel);
     markPlayers_->setObjectName(QStringLiteral("ListBoxMarkPlayerPlayers"));
     UsePictureRows(markPlayers_);
-    connect(markPlayers_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(markPlayers_, [this] {
         NoteSelectedPlayer(markPlayers_);
         StorePlayerMark(markPlayerIndex_);
         ShowPlayerMark(markPlayers_->currentRow());
     });
     markValues_ = new QListWidget(page.panel);
     markValues_->setObjectName(QStringLiteral("ListBoxMarkPlayerMarks"));
-    connect(markValues_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(markValues_, [this] {
         buttonOK_->setEnabled(true);
         StorePlayerMark(markPlayerIndex_);
         UpdateMarksTotal();

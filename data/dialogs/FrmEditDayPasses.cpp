@@ -5,6 +5,7 @@
 #include "CodePage.h"
 
 #include "DragList.h"
+#include "ItemChoice.h"
 #include "PictureRows.h"
 
 #include <QGridLayout>
@@ -21,7 +22,7 @@ TDragList* TFormEditDay::MakeDragList(QWidget* parent, const char* name) {
     auto* list = new TDragList(parent);
     list->setObjectName(QLatin1String(name));
     UsePictureRows(list);
-    connect(list, &QListWidget::itemClicked, this, [this, list] { NoteSelectedPlayer(list); });
+    OnItemChosen(list, [this, list] { NoteSelectedPlayer(list); });
     return list;
 }
 

@@ -2,6 +2,7 @@
 // both write into the working copy at once, by their buttons.
 #include "FrmEditDay.h"
 
+#include "ItemChoice.h"
 #include "MinuteList.h"
 #include "PictureRows.h"
 
@@ -50,15 +51,15 @@ QWidget* TFormEditDay::BuildScorersPage() {
     scorerSave_ = makeButton("ButtonScorerSave", scorerSaveText);
     scorerDelete_ = makeButton("ButtonScorerDelete", scorerDeleteText);
     scorerDeleteAll_ = makeButton("ButtonScorerDeleteAll", scorerDeleteAllText);
-    connect(scorerName_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(scorerName_, [this] {
         NoteSelectedPlayer(scorerName_);
         UpdateScorerSaveButton();
     });
-    connect(scorerMinute_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(scorerMinute_, [this] {
         UpdateScorerSaveButton();
         buttonOK_->setEnabled(true);
     });
-    connect(scorerType_, &QListWidget::itemClicked, this, &TFormEditDay::UpdateScorerSaveButton);
+    OnItemChosen(scorerType_, [this] { UpdateScorerSaveButton(); });
     connect(scorerType_, &QListWidget::itemDoubleClicked, this, &TFormEditDay::ScorerTypeDblClick);
     connect(scorerSave_, &QPushButton::clicked, this, &TFormEditDay::SaveScorer);
     connect(scorerDelete_, &QPushButton::clicked, this, [this] {
@@ -229,12 +230,11 @@ QWidget* TFormEditDay::BuildMissedPenaltiesPage() {
     missedMinute_ = makeList(page.panel, "ListBoxMissedPenaltiesMinute");
     missedAdd_ = makeButton("ButtonMissedPenaltiesAdd", missedAddText);
     missedDelete_ = makeButton("ButtonMissedPenaltiesDelete", missedDeleteText);
-    connect(missedName_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(missedName_, [this] {
         UpdateMissedPenaltyAddButton();
         NoteSelectedPlayer(missedName_);
     });
-    connect(missedMinute_, &QListWidget::itemClicked, this,
-            &TFormEditDay::UpdateMissedPenaltyAddButton);
+    OnItemChosen(missedMinute_, [this] { UpdateMissedPenaltyAddButton(); });
     connect(missedAdd_, &QPushButton::clicked, this, &TFormEditDay::AddMissedPenalty);
     connect(missedDelete_, &QPushButton::clicked, this, &TFormEditDay::DeleteMissedPenalty);
     page.grid->addWidget(missedIndex_, 0, 0);

@@ -5,6 +5,7 @@
 
 #include "DialogPictures.h"
 #include "FixtureRows.h"
+#include "ItemChoice.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
 #include "PictureRows.h"
@@ -65,13 +66,13 @@ QWidget* TFormEditLeague::BuildCalendarPage() {
     calendarTeams_->setObjectName(QStringLiteral("ListBoxCalendarTeams"));
     UsePictureRows(calendarTeams_);
     calendarTeams_->setSortingEnabled(true);
-    connect(calendarTeams_, &QListWidget::itemClicked, this, &TFormEditLeague::PlaceTeamClick);
+    OnItemChosen(calendarTeams_, [this] { PlaceTeamClick(); });
     fixtures_ = new QListWidget(panel);
     fixtures_->setObjectName(QStringLiteral("ListBoxFixtures"));
     fixtureRows_ = new TFixtureRowDelegate(fixtures_);
     fixtures_->setItemDelegate(fixtureRows_);
     fixtures_->setUniformItemSizes(true);
-    connect(fixtures_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(fixtures_, [this] {
         StoreGameDate();
         ShowDatePicker(fixtures_->currentRow());
     });

@@ -2,6 +2,7 @@
 // (referees are never marked) and how a player's mark average is taken.
 #include "FrmEditLeague.h"
 
+#include "ItemChoice.h"
 #include "LangMgr.h"
 
 #include <QCheckBox>
@@ -54,7 +55,7 @@ QWidget* TFormEditLeague::BuildMarksPage() {
     markKinds_ = new QListWidget(panel);
     markKinds_->setObjectName(QStringLiteral("ListBoxMarkType"));
     markKinds_->addItems({text(matchText), text(playerText), text(refereesText)});
-    connect(markKinds_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(markKinds_, [this] {
         const int kind = markKinds_->currentRow() + 1;
         if (kind == markType_)
             return;

@@ -7,6 +7,7 @@
 #include "DialogPictures.h"
 #include "EditorFileDialogs.h"
 #include "FrmTeamList.h"
+#include "ItemChoice.h"
 #include "LeagueDataPlayersXML.h"
 #include "LeagueNames.h"
 #include "MessageForm.h"
@@ -55,7 +56,7 @@ QWidget* TFormEditLeague::BuildPlayersPage() {
     players_->setObjectName(QStringLiteral("ListBoxPlayers"));
     UsePictureRows(players_);
     players_->setSortingEnabled(true);
-    connect(players_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(players_, [this] {
         ShowPlayer(players_->currentRow());
         playerAdd_->setEnabled(false);
         playerModify_->setEnabled(false);
@@ -69,7 +70,7 @@ QWidget* TFormEditLeague::BuildPlayersPage() {
     positions_ = new QListWidget(panel);
     positions_->setObjectName(QStringLiteral("ListBoxPositions"));
     UsePictureRows(positions_);
-    connect(positions_, &QListWidget::itemClicked, this, [this] {
+    OnItemChosen(positions_, [this] {
         MarkModified();
         UpdatePlayerButtons(false);
     });

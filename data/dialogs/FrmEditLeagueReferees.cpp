@@ -3,6 +3,7 @@
 #include "FrmEditLeague.h"
 
 #include "DataLibrary.h"
+#include "ItemChoice.h"
 #include "LeagueNames.h"
 #include "PictureRows.h"
 
@@ -32,7 +33,7 @@ QWidget* TFormEditLeague::BuildRefereesPage() {
     referees_ = new QListWidget(panel);
     referees_->setObjectName(QStringLiteral("ListBoxReferees"));
     referees_->setSortingEnabled(true);
-    connect(referees_, &QListWidget::itemClicked, this, &TFormEditLeague::RefereeClick);
+    OnItemChosen(referees_, [this] { RefereeClick(); });
     refereeName_ = new QLineEdit(panel);
     refereeName_->setObjectName(QStringLiteral("EditRefereeName"));
     connect(refereeName_, &QLineEdit::textChanged, this, &TFormEditLeague::UpdateRefereeButtons);

@@ -4,6 +4,7 @@
 #include "FrmEditLeague.h"
 
 #include "DialogPictures.h"
+#include "ItemChoice.h"
 #include "PictureRows.h"
 
 #include <QCheckBox>
@@ -30,8 +31,7 @@ QWidget* TFormEditLeague::BuildTeamPage() {
     panel->setObjectName(QStringLiteral("PanelTeam"));
     teamList_ = new QListWidget(panel);
     teamList_->setObjectName(QStringLiteral("ListBoxTeams"));
-    connect(teamList_, &QListWidget::itemClicked, this,
-            [this] { TeamListClick(teamList_->currentRow()); });
+    OnItemChosen(teamList_, [this] { TeamListClick(teamList_->currentRow()); });
     favourite_ = new QCheckBox(text(favouriteText), panel);
     favourite_->setObjectName(QStringLiteral("CheckBoxFavorite"));
     connect(favourite_, &QCheckBox::toggled, this, [this](bool checked) {

@@ -4,6 +4,7 @@
 #include "CountryField.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
+#include "ItemChoice.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
 #include "StateTree.h"
@@ -232,7 +233,10 @@ void TFormWizardCreateLeague::BuildForm() {
     teamDelete_ = makeButton("ButtonTeamNameDelete", 17198);
     connect(teamName_, &QComboBox::currentTextChanged, this,
             &TFormWizardCreateLeague::UpdateTeamButtons);
-    connect(teamList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    OnItemChosen(teamList_, [this] {
+        const QListWidgetItem* item = teamList_->currentItem();
+        if (!item)
+            return;
         teamName_->setCurrentText(item->text());
         teamAdd_->setEnabled(false);
         teamModify_->setEnabled(false);

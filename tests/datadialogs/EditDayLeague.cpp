@@ -51,6 +51,25 @@ QString WriteLeague(const QString& folder, int teams,
     return league.GetLeagueFileName();
 }
 
+QString LyonPlayer(int number) {
+    return QStringLiteral("Player %1").arg(QChar('A' + number - 1));
+}
+
+void PlayFirstMatchday(data::TLeagueData& league) {
+    league.SetFixtures(1, 1, 2, 1);
+    league.SetFixtures(1, 2, 0, 0);
+    for (std::int16_t n = 1; n <= 14; ++n)
+        league.SetPlayerName(1, n, static_cast<std::uint8_t>(n == 1 ? 1 : 2 + n % 3),
+                             LyonPlayer(n).toStdString());
+    league.SetPlayerName(2, 1, 1, "Casillas");
+    league.SetPlayerName(2, 2, 4, "Raul");
+    league.SetMarkPlayer(1, 10);
+    league.SetMarkPlayer(2, 21);
+    league.SetDefaultMarkPlayer(12);
+    league.SetRefereeName(1, "Merk");
+    league.SetRefereeName(2, "Collina");
+}
+
 void UseLongTexts(data::TLeagueData& league) {
     // In the file's code page, Windows-1252.
     const char* const names[] = {"Real Racing Club de", "Deportivo Alav\xe9s", "Rayo Vallecano de",

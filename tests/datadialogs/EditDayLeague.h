@@ -20,6 +20,14 @@ namespace datadialogstest {
 // `shape` changes the league before it is saved. Answers the file's path.
 QString WriteLeague(const QString& folder, int teams,
                     const std::function<void(data::TLeagueData&)>& shape = {});
+// "Player A" to "Player N": Lyon's players of the numbers 1 to 14 in the
+// league PlayFirstMatchday shapes.
+QString LyonPlayer(int number);
+// Matchday 1 played: Lyon 2-1 Malaga, Bayern 0-0 Ajax. Lyon has fourteen
+// players, the first a goalkeeper; Malaga has Casillas and Raul; player marks
+// run from 0 to 10 in 21 steps, the default being step 12 (6.00); the
+// referees are Merk and Collina.
+void PlayFirstMatchday(data::TLeagueData& league);
 // Gives the first four teams names of a real Spanish season as long as a
 // league file keeps them, and dates every game in September, a month of long
 // names in most languages.

@@ -32,19 +32,6 @@ namespace {
 
 class EditLeagueTest : public ExportFixture {
 protected:
-    // Runs the league editor through the export on the league "Land - Liga
-    // 2003/2004", with the export's option bits, while the action drives it;
-    // the export's result, plus 100 when no editor showed.
-    std::uint16_t EditLeague(const std::function<void(QWidget*)>& action,
-                             const char* league = "Liga", std::uint16_t options = 0) {
-        ModalDriver driver(action);
-        std::uint16_t result = 77;
-        host()
-            .fn<void (*)(std::uint16_t, std::uint16_t, const char*, const char*, std::uint16_t,
-                         std::uint16_t*)>("DlgEditLeague")(2003, 2004, "Land", league, options,
-                                                           &result);
-        return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
-    }
     // The data folder's list of league files, as the program builds it.
     void DetectFiles() {
         QWidget progress;

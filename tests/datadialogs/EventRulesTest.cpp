@@ -11,32 +11,17 @@ using namespace datadialogstest;
 
 namespace {
 
-// Four teams; matchday 1 played: Lyon 2-1 Malaga, Bayern 0-0 Ajax. Lyon has
-// fourteen players, Malaga two; player marks run from 0 to 10 in 21 steps,
-// the default being step 12 (6.00); two referees.
+// The league of PlayFirstMatchday, Merk refereeing Lyon - Malaga.
 class EventRulesTest : public ExportFixture {
 protected:
     void SetUp() override {
         ExportFixture::SetUp();
         file_ = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
-            league.SetFixtures(1, 1, 2, 1);
-            league.SetFixtures(1, 2, 0, 0);
-            for (int n = 1; n <= 14; ++n)
-                league.SetPlayerName(1, static_cast<std::int16_t>(n),
-                                     static_cast<std::uint8_t>(n == 1 ? 1 : 2 + n % 3),
-                                     "Player " + std::string(1, static_cast<char>('A' + n - 1)));
-            league.SetPlayerName(2, 1, 1, "Casillas");
-            league.SetPlayerName(2, 2, 4, "Raul");
-            league.SetMarkPlayer(1, 10);
-            league.SetMarkPlayer(2, 21);
-            league.SetDefaultMarkPlayer(12);
-            league.SetRefereeName(1, "Merk");
-            league.SetRefereeName(2, "Collina");
+            PlayFirstMatchday(league);
             league.SetRefereeMatch(1, 1, 1);
         });
         league_ = Open(file_);
     }
-    static QString Player(int n) { return QStringLiteral("Player %1").arg(QChar('A' + n - 1)); }
     static bool Enabled(QWidget* editor, const char* name) {
         return control<QWidget>(editor, name)->isEnabled();
     }
@@ -50,15 +35,15 @@ TEST_F(EventRulesTest, PassesFollowTheGoalsOfTheSide) {
     std::pair<int, int> firstSave;
     EditDay(league_, 1, [&](QWidget* editor) {
         ShowPage(editor, QStringLiteral("Passes"));
-        EXPECT_TRUE(Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", Player(3)));
-        EXPECT_TRUE(Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", Player(3)));
-        thirdRefused = !Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", Player(4));
+        EXPECT_TRUE(Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", LyonPlayer(3)));
+        EXPECT_TRUE(Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", LyonPlayer(3)));
+        thirdRefused = !Drag(editor, "ListBoxPassesPlayers", "ListBoxPassesPasses", LyonPlayer(4));
         click(editor, "ButtonOK");
         data::TLeagueData saved;
         EXPECT_TRUE(saved.OpenFile(file_, true));
         firstSave = {saved.GetPasseName(1, 1, 1, 1), saved.GetPasseName(1, 1, 1, 2)};
         // A pass dropped back on the players is one pass less.
-        EXPECT_TRUE(Drag(editor, "ListBoxPassesPasses", "ListBoxPassesPlayers", Player(3)));
+        EXPECT_TRUE(Drag(editor, "ListBoxPassesPasses", "ListBoxPassesPlayers", LyonPlayer(3)));
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
     });
@@ -78,7 +63,8 @@ TEST_F(EventRulesTest, ALineUpHoldsTheEditorUntilCompleteAndMarksFollowPlayingTi
     EditDay(league_, 1, [&](QWidget* editor) {
         ShowPage(editor, QStringLiteral("Full players"));
         for (int n = 1; n <= 11; ++n) {
-            EXPECT_TRUE(Drag(editor, "ListBoxTitularPlayers", "ListBoxTitularSelected", Player(n)));
+            EXPECT_TRUE(
+                Drag(editor, "ListBoxTitularPlayers", "ListBoxTitularSelected", LyonPlayer(n)));
             if (n != 5)
                 continue;
             lockedWhileIncomplete = !Enabled(editor, "ButtonGameNext") &&
@@ -93,8 +79,8 @@ TEST_F(EventRulesTest, ALineUpHoldsTheEditorUntilCompleteAndMarksFollowPlayingTi
         // Player L comes in for Player A at 60': too late for a mark, and A
         // loses his.
         ShowPage(editor, QStringLiteral("Substitutes"));
-        Choose(editor, "ListBoxSubstituteTitular", Player(1));
-        Choose(editor, "ListBoxSubstituteSelected", Player(12));
+        Choose(editor, "ListBoxSubstituteTitular", LyonPlayer(1));
+        Choose(editor, "ListBoxSubstituteSelected", LyonPlayer(12));
         Choose(editor, "ListBoxSubstituteMinute", QStringLiteral("60"));
         ShowPage(editor, QStringLiteral("Marks"));
         total = control<QLabel>(editor, "LabelMarkPlayerCount")->text();
@@ -130,11 +116,11 @@ TEST_F(EventRulesTest, MissedPenaltiesStopAtTheLimitAndCloseUpWhenOneGoes) {
     EditDay(league_, 1, [&](QWidget* editor) {
         ShowPage(editor, QStringLiteral("Missed penalties"));
         for (int n = 1; n <= 4; ++n) {
-            Choose(editor, "ListBoxMissedPenaltiesName", Player(n));
+            Choose(editor, "ListBoxMissedPenaltiesName", LyonPlayer(n));
             Choose(editor, "ListBoxMissedPenaltiesMinute", QString::number(10 * n));
             click(editor, "ButtonMissedPenaltiesAdd");
         }
-        Choose(editor, "ListBoxMissedPenaltiesName", Player(5));
+        Choose(editor, "ListBoxMissedPenaltiesName", LyonPlayer(5));
         Choose(editor, "ListBoxMissedPenaltiesMinute", QStringLiteral("55"));
         fifthAllowed = Enabled(editor, "ButtonMissedPenaltiesAdd");
         auto* entries = control<QComboBox>(editor, "ComboBoxMissedPenaltiesGoal");
@@ -219,7 +205,7 @@ TEST_F(EventRulesTest, PlayerCommandsShowOnEventPagesAndTheirChangesWaitForSave)
         }
         saveAfterAdding = Enabled(editor, "ButtonOK");
         click(editor, "ButtonOK");
-        Choose(editor, "ListBoxScorerName", Player(1));
+        Choose(editor, "ListBoxScorerName", LyonPlayer(1));
         {
             ModalDriver transfer([](QWidget* dialog) {
                 auto* teams = control<QComboBox>(dialog, "ComboBoxTeamPlayersTeams");
@@ -257,22 +243,23 @@ TEST_F(EventRulesTest, AbsentPlayersAreThoseWhoDidNotPlayAndNoneClearsEveryMark)
     EditDay(league_, 1, [&](QWidget* editor) {
         ShowPage(editor, QStringLiteral("Full players"));
         for (int n = 1; n <= 11; ++n)
-            EXPECT_TRUE(Drag(editor, "ListBoxTitularPlayers", "ListBoxTitularSelected", Player(n)));
+            EXPECT_TRUE(
+                Drag(editor, "ListBoxTitularPlayers", "ListBoxTitularSelected", LyonPlayer(n)));
         ShowPage(editor, QStringLiteral("Players who didn't played"));
         auto* list = control<QListWidget>(editor, "ListBoxPlayerNoPlayPlayers");
         for (int row = 0; row < list->count(); ++row)
             candidates << list->item(row)->text();
         EXPECT_TRUE(
-            Drag(editor, "ListBoxPlayerNoPlayPlayers", "ListBoxPlayerNoPlayNone", Player(12)));
+            Drag(editor, "ListBoxPlayerNoPlayPlayers", "ListBoxPlayerNoPlayNone", LyonPlayer(12)));
         EXPECT_TRUE(
-            Drag(editor, "ListBoxPlayerNoPlayPlayers", "ListBoxPlayerNoPlayNone", Player(13)));
+            Drag(editor, "ListBoxPlayerNoPlayPlayers", "ListBoxPlayerNoPlayNone", LyonPlayer(13)));
         ShowPage(editor, QStringLiteral("Marks"));
         control<QMenu>(editor, "MarkPopup")->actions().at(0)->trigger();
         total = control<QLabel>(editor, "LabelMarkPlayerCount")->text();
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
     });
-    EXPECT_EQ(candidates, (QStringList{Player(12), Player(13), Player(14)}));
+    EXPECT_EQ(candidates, (QStringList{LyonPlayer(12), LyonPlayer(13), LyonPlayer(14)}));
     EXPECT_EQ(total, QStringLiteral("Total: None"));
     data::TLeagueData saved;
     ASSERT_TRUE(saved.OpenFile(file_, true));
@@ -300,9 +287,9 @@ TEST_F(EventRulesTest, ThePositionOrderIsKeptForTheNextEditor) {
         secondNextTime = control<QListWidget>(editor, "ListBoxTitularPlayers")->item(1)->text();
         click(editor, "ButtonCancel");
     });
-    EXPECT_EQ(secondBefore, Player(2));
-    EXPECT_EQ(secondAfter, Player(3)) << "the goalkeeper, then the first defender";
-    EXPECT_EQ(secondNextTime, Player(3));
+    EXPECT_EQ(secondBefore, LyonPlayer(2));
+    EXPECT_EQ(secondAfter, LyonPlayer(3)) << "the goalkeeper, then the first defender";
+    EXPECT_EQ(secondNextTime, LyonPlayer(3));
 }
 
 } // namespace

@@ -53,6 +53,30 @@ protected:
                 newGamesPostponed, options, &result);
         return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
     }
+    // Runs the league editor through the export on the league "Land - Liga
+    // 2003/2004", with the export's option bits, while the action drives it;
+    // the export's result, plus 100 when no editor showed.
+    std::uint16_t EditLeague(const std::function<void(QWidget*)>& action,
+                             const char* league = "Liga", std::uint16_t options = 0) {
+        ModalDriver driver(action);
+        std::uint16_t result = 77;
+        host()
+            .fn<void (*)(std::uint16_t, std::uint16_t, const char*, const char*, std::uint16_t,
+                         std::uint16_t*)>("DlgEditLeague")(2003, 2004, "Land", league, options,
+                                                           &result);
+        return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
+    }
+    // Runs the creation wizard through the export from the template league of
+    // those years, country and name while the action drives it; the export's
+    // result, plus 100 when no wizard showed.
+    std::uint16_t Wizard(std::uint16_t first, std::uint16_t second, const char* country,
+                         const char* league, const std::function<void(QWidget*)>& action) {
+        ModalDriver driver(action);
+        std::uint16_t result = 77;
+        host().fn<void (*)(std::uint16_t, std::uint16_t, const char*, const char*, std::uint16_t*)>(
+            "DlgWizardCreate")(first, second, country, league, &result);
+        return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
+    }
 
     testsupport::TempFolder folder_;
     std::vector<std::uint32_t> opened_;

@@ -73,14 +73,6 @@ protected:
         QWidget progress;
         host().fn<void (*)(void*)>("DetectFiles")(&progress);
     }
-    std::uint16_t Wizard(std::uint16_t first, std::uint16_t second, const char* country,
-                         const char* league, const std::function<void(QWidget*)>& action) {
-        ModalDriver driver(action);
-        std::uint16_t result = 77;
-        host().fn<void (*)(std::uint16_t, std::uint16_t, const char*, const char*, std::uint16_t*)>(
-            "DlgWizardCreate")(first, second, country, league, &result);
-        return driver.acted() ? result : static_cast<std::uint16_t>(100 + result);
-    }
     static bool Enabled(QWidget* wizard, const char* button) {
         return control<QAbstractButton>(wizard, button)->isEnabled();
     }
