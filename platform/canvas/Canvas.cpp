@@ -48,11 +48,19 @@ int TCanvas::PixelsPerInchY() const {
 }
 
 int TCanvas::DeviceWidth() const {
-    return painter_.device() ? painter_.device()->width() : 0;
+    return static_cast<int>(DeviceArea().width());
 }
 
 int TCanvas::DeviceHeight() const {
-    return painter_.device() ? painter_.device()->height() : 0;
+    return static_cast<int>(DeviceArea().height());
+}
+
+QRectF TCanvas::DeviceArea() const {
+    const QPaintDevice* device = painter_.device();
+    if (!device)
+        return {};
+    return painter_.worldTransform().inverted().mapRect(
+        QRectF(0, 0, device->width(), device->height()));
 }
 
 void TCanvas::SetFont(const QFont& font) {

@@ -42,7 +42,8 @@ public:
     TCanvas& operator=(const TCanvas&) = delete;
 
     QPainter& Painter() { return painter_; }
-    // Pixels per inch of the device, and its size in pixels.
+    // Pixels per inch of the device, and its size in the canvas's pixels:
+    // larger than the device's under a scale that makes the drawing smaller.
     int PixelsPerInchX() const;
     int PixelsPerInchY() const;
     int DeviceWidth() const;
@@ -116,6 +117,8 @@ public:
     };
 
 private:
+    // The device's rectangle in the canvas's coordinates.
+    QRectF DeviceArea() const;
     // The top-left corner of the text's cell for a reference point.
     QPoint CellOrigin(int x, int y, const QString& text) const;
     void ApplyPen();

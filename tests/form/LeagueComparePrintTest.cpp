@@ -4,9 +4,9 @@
 #include "windows/form/FormLeagueCompare.h"
 #include "windows/framework/PagePicture.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <memory>
 
@@ -15,15 +15,10 @@ namespace {
 
 constexpr int flagsFolder = 6;
 
-// The box around the strongly coloured pixels of a page: the flag's, the
-// rest of the page being black text on white and pale shading.
-QRect ColouredBox(const QImage& page) {
-    QRect box;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (page.pixelColor(x, y).hsvSaturation() > 150)
-                box |= QRect(x, y, 1, 1);
-    return box;
+// The strongly coloured pixels of a page are the flag's, the rest of the
+// page being black text on white and pale shading.
+bool Coloured(QRgb pixel) {
+    return QColor(pixel).hsvSaturation() > 150;
 }
 
 class LeagueComparePrintTest : public TableWindowTest {
@@ -50,13 +45,7 @@ protected:
     QImage PrintedAtScreenResolution(TFenetreMDI& window, int resolution) {
         const QString pdf = out_.filePath(QStringLiteral("compare.pdf"));
         PrintToPdf(window, pdf, resolution);
-        QProcess render;
-        render.start(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QString::number(window.logicalDpiX()),
-                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                      out_.filePath(QStringLiteral("compare"))});
-        EXPECT_TRUE(render.waitForFinished(30000));
-        return QImage(out_.filePath(QStringLiteral("compare.png")));
+        return RenderPdf(pdf, window.logicalDpiX());
     }
 
     testsupport::TempFolder flagFolder_;
@@ -92,10 +81,10 @@ TEST_F(LeagueComparePrintTest, ThePrintedFlagKeepsItsScreenSize) {
     ASSERT_EQ(window.Summaries().size(), 2u);
     ASSERT_FALSE(window.Summaries().back().flag.isNull()) << "France has a flag";
 
-    const QRect screen = ColouredBox(DrawPagePicture(window));
+    const QRect screen = BoxOf(DrawPagePicture(window), Coloured);
     ASSERT_GT(screen.width(), 8);
     for (const int resolution : {300, 1200}) {
-        const QRect printed = ColouredBox(PrintedAtScreenResolution(window, resolution));
+        const QRect printed = BoxOf(PrintedAtScreenResolution(window, resolution), Coloured);
         // Text heights on paper differ a little from the screen's scaled.
         EXPECT_NEAR(printed.width(), screen.width(), screen.width() / 5) << resolution;
         EXPECT_NEAR(printed.height(), screen.height(), screen.height() / 5) << resolution;

@@ -75,6 +75,16 @@ TEST_F(CanvasTest, AlignmentFlagsPlaceTheTextAroundItsReferencePoint) {
     EXPECT_GT(box.right(), 90);
 }
 
+// A print made smaller to fit the paper draws under a scale: the device then
+// holds more of the canvas's pixels, which page bottoms and footer lines use.
+TEST_F(CanvasTest, TheDeviceSizeIsCountedInTheCanvasPixels) {
+    QPainter painter(&image_);
+    TCanvas canvas(painter);
+    EXPECT_EQ(QSize(canvas.DeviceWidth(), canvas.DeviceHeight()), QSize(200, 200));
+    painter.scale(0.5, 0.25);
+    EXPECT_EQ(QSize(canvas.DeviceWidth(), canvas.DeviceHeight()), QSize(400, 800));
+}
+
 TEST_F(CanvasTest, TheUpdatePositionFlagWritesOnFromThePenPosition) {
     QPainter painter(&image_);
     TCanvas canvas(painter);

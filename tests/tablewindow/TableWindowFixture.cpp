@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
+#include "windows/framework/PagePrint.h"
 
 #include <CodePage.h>
 
@@ -73,15 +74,26 @@ QString TableWindowTest::PageText(TFenetreMDI& window) {
 void TableWindowTest::PrintToPdf(TFenetreMDI& window, const QString& file, int resolution) {
     QPdfWriter printer(file);
     printer.setResolution(resolution);
-    QPainter painter(&printer);
-    platform::TCanvas canvas(painter);
-    window.Printing = true;
-    window.SetPrintScale(double(printer.logicalDpiX()) / window.logicalDpiX());
-    window.SetPrinter(&printer);
-    window.PrintCanvas(canvas);
-    window.SetPrinter(nullptr);
-    window.Printing = false;
-    window.SetPrintScale(1.0);
+    EXPECT_TRUE(PrintPage(window, printer));
+}
+
+QImage TableWindowTest::RenderPdf(const QString& file, int resolution) {
+    const QString rendered = out_.filePath(QStringLiteral("rendered"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(resolution), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), file, rendered});
+    EXPECT_TRUE(render.waitForFinished(30000));
+    return QImage(rendered + QStringLiteral(".png"));
+}
+
+QRect TableWindowTest::BoxOf(const QImage& picture, const std::function<bool(QRgb)>& picked) {
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picked(picture.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 TGestLeague& TableWindowTest::Catalogue() {

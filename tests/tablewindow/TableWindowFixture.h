@@ -7,8 +7,10 @@
 #include "TempFolder.h"
 #include "windows/framework/FormMDITmpl.h"
 
+#include <QImage>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -33,6 +35,10 @@ protected:
     // The page printed to a PDF file of the resolution, as the print command
     // prints it.
     static void PrintToPdf(TFenetreMDI& window, const QString& file, int resolution);
+    // The first sheet of a PDF file rendered back at the resolution.
+    QImage RenderPdf(const QString& file, int resolution);
+    // The box around the pixels of a picture that the test picks.
+    static QRect BoxOf(const QImage& picture, const std::function<bool(QRgb)>& picked);
     // The league catalogue the windows made afterwards find, filled by hand
     // (no data-type library is scanned).
     TGestLeague& Catalogue();

@@ -12,6 +12,7 @@
 #include "menus/HMIPopupMenu.h"
 #include "shell/AboutBox.h"
 #include "shell/Application.h"
+#include "shell/factory/WindowCascade.h"
 #include "shell/factory/WindowOpener.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/output/PrinterSetupDialog.h"
@@ -227,7 +228,7 @@ void TCommandDispatcher::RunCommand(QObject* sender, const std::vector<std::int3
         windows.tileSubWindows();
         break;
     case 501:
-        windows.cascadeSubWindows();
+        CascadeSubWindows(windows);
         break;
     case 502:
         ArrangeMinimizedWindows();

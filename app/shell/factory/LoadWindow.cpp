@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStyle>
 
 #include <exception>
 #include <optional>
@@ -122,8 +121,7 @@ void CLoadWindow::PlaceNewWindow(QMdiSubWindow& frame, TFormMDITmpl& window) con
     std::optional<QPoint> previous;
     if (frames.size() > 1)
         previous = frames[frames.size() - 2]->pos();
-    const int step = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
-    frame.move(CascadePosition(previous, step, frame.size(), workspace));
+    frame.move(CascadePosition(previous, CascadeStep(frame), frame.size(), workspace));
 }
 
 void CLoadWindow::EnableSaveButtons(const TWindowServices& services, bool text, bool html,

@@ -13,6 +13,7 @@
 #include "utilities/Printers.h"
 #include "windows/framework/FenetreMDI.h"
 #include "windows/framework/PagePicture.h"
+#include "windows/framework/PagePrint.h"
 
 #include "AtomicFile.h"
 #include "Canvas.h"
@@ -169,10 +170,7 @@ void CSaveWindow::PrintActiveWindow() {
     bool printed = false;
     {
         MinimisedWhileOutput minimised(*window);
-        window->Printing = true;
         printed = pdfFile.isEmpty() ? Print(*window, Printer()) : PrintToPdf(*window, pdfFile);
-        window->Printing = false;
-        window->SetPrintScale(1.0);
         window->update();
     }
     if (pdfFile.isEmpty())
@@ -185,17 +183,10 @@ void CSaveWindow::PrintActiveWindow() {
 }
 
 bool CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
-    QPainter canvas;
-    if (!canvas.begin(&printer)) {
-        TraceMessage("The print job could not start");
-        return false;
-    }
-    // Fonts and margins follow the printer's resolution.
-    window.SetPrintScale(static_cast<double>(printer.logicalDpiX()) / window.logicalDpiX());
-    window.SetPrinter(&printer);
-    DrawWindow(window, canvas);
-    window.SetPrinter(nullptr);
-    return canvas.end();
+    if (PrintPage(window, printer))
+        return true;
+    TraceMessage("The print job failed");
+    return false;
 }
 
 QString CSaveWindow::AskPdfFileName(const TFenetreMDI& window) const {

@@ -230,6 +230,9 @@ public:
     // Set by the print output around a print: the printer's scale and pages.
     void SetPrintScale(double scale) { printScale_ = scale; }
     void SetPrinter(QPagedPaintDevice* printer) { printer_ = printer; }
+    // How far right the last printed page reached, its right margin and the
+    // title and copyright lines included: what a print fits to the paper.
+    int PrintedWidth() const;
 
     // ---- Drawing helpers.
     void TextOutAngle(TCanvas& canvas, int x, int y, int tenthsOfDegree, bool bold, bool italic,
@@ -339,6 +342,7 @@ private:
     int contentHeight_ = 0;
     int lineHeight_ = 0;
     int pageBottom_ = 0;
+    int printedWidth_ = 0;
     // The font and resolution the line heights and space width were last
     // measured for: choosing the same font again measures nothing.
     QFont measuredFont_;

@@ -9,6 +9,8 @@
 
 #include <QPagedPaintDevice>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int titleOption = 1;
@@ -68,6 +70,8 @@ void TFenetreMDI::Relayout() {
 }
 
 void TFenetreMDI::ExtendContent(int right, int bottom) {
+    if (Printing)
+        printedWidth_ = std::max(printedWidth_, right + Margin());
     if (!LayoutPendingFlag || !PaintingOnScreenFlag)
         return;
     if (right != 0)
@@ -119,6 +123,10 @@ void TFenetreMDI::DrawCopyright(TCanvas& canvas, int, int& y) {
     y += lineHeight_;
 }
 
+int TFenetreMDI::PrintedWidth() const {
+    return std::max(printedWidth_, TitleLineWidth);
+}
+
 int TFenetreMDI::Scaled(int pixels) const {
     return static_cast<int>(pixels * PrintScale());
 }
@@ -133,6 +141,10 @@ void TFenetreMDI::BeginPage(TCanvas& canvas, int& x, int& y) {
     if (LayoutPendingFlag && PaintingOnScreenFlag) {
         contentWidth_ = 0;
         contentHeight_ = 0;
+    }
+    if (Printing) {
+        printedWidth_ = 0;
+        TitleLineWidth = 0;
     }
     int measureX = -1;
     int measureY = -1;
