@@ -259,7 +259,7 @@ TEST(ProgramStart, EndsAfterOneErrorBoxWithoutTheWebLibrary) {
     platform::setProgramFolder(testsupport::programDir());
     EXPECT_EQ(errorBoxes.Count(), 1);
     ASSERT_EQ(errorBoxes.Texts().size(), 1);
-    EXPECT_TRUE(errorBoxes.Texts().front().contains(QStringLiteral("brezolweb.dll")))
+    EXPECT_TRUE(errorBoxes.Texts().front().contains(QStringLiteral("brezolweb.so")))
         << errorBoxes.Texts().front().toStdString();
     EXPECT_EQ(mainWindow(), nullptr);
 }
