@@ -8,6 +8,8 @@
 #include "ProgramFolder.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -107,7 +109,12 @@ TConverter::TExportOutcome TConverter::WriteExport(const std::vector<platform::F
             CopyFileTime(timeFrom, first);
         return Exported(first);
     }
-    exportCause_ = Text(unwrittenText, {QDir::toNativeSeparators(first), error});
+    // Of a set, the file refused as read-only is named, else the first.
+    const auto refused = std::find_if(files.begin(), files.end(), [](const auto& file) {
+        return platform::isWriteProtected(file.path);
+    });
+    const QString& named = refused != files.end() ? refused->path : first;
+    exportCause_ = Text(unwrittenText, {QDir::toNativeSeparators(named), error});
     return TExportOutcome::Failed;
 }
 

@@ -185,7 +185,8 @@ TEST_F(Export, ReportsWhatItCouldNotWrite) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     const QString blocked = folder_.write(QStringLiteral("file"), "x") + QStringLiteral("/out");
     convert_->ExportFile(blocked.toStdString(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList{exportError});
+    EXPECT_EQ(answers_.log, QStringList{exportError + "\nThe file " + blocked +
+                                        "/small.lge could not be written: Not a directory"});
 }
 
 } // namespace

@@ -57,7 +57,10 @@ TEST_F(Export, ReportsWhatItCouldNotDo) {
     convert_->ExportFile(blocked.toStdString(), DataFolderText(), league.toStdString());
     convert_->ExportFile(Target().toStdString(), DataFolderText(),
                          (DataFolder() + QStringLiteral("/missing.chp")).toStdString());
-    EXPECT_EQ(answers_.log, QStringList({exportError, exportError}));
+    // The file that could not be written is named with the cause.
+    EXPECT_EQ(answers_.log, QStringList({exportError + "\nThe file " + blocked +
+                                             "/small.l98 could not be written: Not a directory",
+                                         exportError}));
     EXPECT_FALSE(QFileInfo::exists(Target() + QStringLiteral("/missing.l98")));
 }
 

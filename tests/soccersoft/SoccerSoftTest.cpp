@@ -320,7 +320,8 @@ TEST_F(SoccerSoft, TheThreeRecordsAreReplacedTogether) {
     // The statistics record cannot be replaced: neither can the two others.
     QFile::setPermissions(base + QStringLiteral("sta"), QFile::ReadOwner);
     Export(league);
-    EXPECT_EQ(answers_.log, QStringList{exportError});
+    EXPECT_EQ(answers_.log, QStringList{exportError + "\nThe file " + base +
+                                        "sta could not be written: Permission denied"});
     EXPECT_EQ(Exported(Out(), QStringLiteral("Testland 2019-2020 (Test)")), old);
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
