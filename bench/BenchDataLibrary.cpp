@@ -2,7 +2,7 @@
 
 #include "BenchLeague.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "Library.h"
 #include "ProgramFolder.h"
 
@@ -17,7 +17,7 @@ using StartFunction = void (*)(void*, const char*, const char*, const char*, con
                                std::uint16_t);
 
 std::string ansi(const QString& text) {
-    return platform::toAnsi(text);
+    return platform::toFileName(text);
 }
 
 struct LoadedExports {

@@ -8,7 +8,7 @@
 #include "TestPaths.h"
 
 #include "TestApplication.h"
-#include <CodePage.h>
+#include <FileName.h>
 #include <ProgramFolder.h>
 
 namespace bench {
@@ -25,7 +25,7 @@ OpenSeason::OpenSeason(const QString& fixture, bool fullEvents, int lastMatchday
     platform::setProgramFolder(programDir);
     data_ = std::make_unique<TDataInterface>();
     SetDataInterface(data_.get());
-    const std::string folder = platform::toAnsi(folder_.path()) + "/";
+    const std::string folder = platform::toFileName(folder_.path()) + "/";
     data_->StartDataLibrary(nullptr, "Brezolant", folder, "", "", "", "", folder, folder, folder, 0,
                             "");
     const QString path = testsupport::fixturePath(QStringLiteral("seasons/") + fixture);
@@ -47,7 +47,7 @@ OpenSeason::OpenSeason(const QString& fixture, bool fullEvents, int lastMatchday
         error_ = "the season was not converted: " + error.toStdString();
         return;
     }
-    league_ = std::make_unique<TLeagueDataExpanded>(platform::toAnsi(file));
+    league_ = std::make_unique<TLeagueDataExpanded>(platform::toFileName(file));
 }
 
 TLeagueDataExpanded* OpenSeason::league(benchmark::State& state) {

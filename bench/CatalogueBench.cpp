@@ -6,7 +6,7 @@
 #include "binding/GestLeague.h"
 #include "binding/PrmSoftware.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "Library.h"
 #include "ProgramFolder.h"
 
@@ -65,7 +65,7 @@ void BM_BuildLeagueCatalogue(benchmark::State& state) {
 void BM_ScanDataFolder(benchmark::State& state) {
     std::string fileName;
     catalogue().GetCurrentLibraryFileName(fileName);
-    const platform::Library library(platform::fromAnsi(fileName));
+    const platform::Library library(platform::fromFileName(fileName));
     const auto detectFiles = library.function<DetectFilesFunction>("DetectFiles");
     const auto getFileNumber = library.function<GetFileNumberFunction>("GetFileNumber");
     if (!detectFiles || !getFileNumber) {

@@ -7,7 +7,7 @@
 #include "windows/league/LeagueHistory.h"
 
 #include <benchmark/benchmark.h>
-#include <CodePage.h>
+#include <FileName.h>
 
 #include <QTemporaryDir>
 
@@ -32,7 +32,7 @@ struct TenSeasons {
             QString error;
             if (!ConvertSeason(*season, "Spain", {2, 10, 9, 7}, file, writer, error))
                 break;
-            files.push_back(platform::toAnsi(file));
+            files.push_back(platform::toFileName(file));
             if (n <= 9)
                 earlier.push_back({files.back(), 2005 + n, 2006 + n});
         }

@@ -1,7 +1,6 @@
 // The exports of BrezolBlazon.so.
 #include "BitmapFileName.h"
 #include "BlazonDataList.h"
-#include "CodePage.h"
 #include "ExportBuffer.h"
 
 #include <cstdint>
@@ -47,7 +46,7 @@ BREZOL_EXPORT void SetFileName(const char* leagueFileName, uint16_t, const char*
         exportbuffer::writeNumber(ok, 0);
         if (!blazonFiles().started())
             return;
-        const uint32_t opened = blazonFiles().open(exportbuffer::textOf(leagueFileName));
+        const uint32_t opened = blazonFiles().open(exportbuffer::nameOf(leagueFileName));
         if (opened == 0)
             return;
         if (handle)
@@ -59,7 +58,7 @@ BREZOL_EXPORT void SetFileName(const char* leagueFileName, uint16_t, const char*
 BREZOL_EXPORT void GetFileName(uint32_t handle, char** buffer) {
     exportbuffer::guarded([&] {
         const TBlazonProc* file = openFile(handle);
-        exportbuffer::copyText(buffer, platform::toAnsi(file ? file->fileName() : QString()));
+        exportbuffer::copyName(buffer, file ? file->fileName() : QString());
     });
 }
 
@@ -116,7 +115,7 @@ BREZOL_EXPORT void GetBlazon(uint32_t handle, uint16_t slot, uint16_t* ok, char*
         const auto blazon = file ? file->GetBlazon(slot) : std::nullopt;
         if (!blazon)
             return;
-        exportbuffer::copyText(buffer, platform::toAnsi(blazon->fileName));
+        exportbuffer::copyName(buffer, blazon->fileName);
         exportbuffer::writeNumber(flag, blazon->transparent ? 1 : 0);
         exportbuffer::writeNumber(ok, 1);
     });
@@ -128,7 +127,7 @@ BREZOL_EXPORT void SetBlazon(uint32_t handle, uint16_t slot, const char* picture
         TBlazonProc* file = openFile(handle);
         if (!file || slot < 1 || slot > file->slotCount())
             return;
-        if (const auto bitmap = bitmapFileName(exportbuffer::textOf(pictureFile)))
+        if (const auto bitmap = bitmapFileName(exportbuffer::nameOf(pictureFile)))
             file->SetBlazon(slot, *bitmap, flag);
     });
 }
@@ -145,10 +144,10 @@ BREZOL_EXPORT void GetBitmapFileName(char** fileName, uint16_t* ok) {
         exportbuffer::writeNumber(ok, 0);
         if (!fileName || !*fileName || !blazonFiles().started() || !blazonFiles().anyOpen())
             return;
-        const auto bitmap = bitmapFileName(exportbuffer::textOf(*fileName));
+        const auto bitmap = bitmapFileName(exportbuffer::nameOf(*fileName));
         if (!bitmap)
             return;
-        exportbuffer::copyText(fileName, platform::toAnsi(*bitmap));
+        exportbuffer::copyName(fileName, *bitmap);
         exportbuffer::writeNumber(ok, 1);
     });
 }

@@ -1,6 +1,6 @@
 #include "DialogLibrary.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "FormEditLeague.h"
 #include "FormHintDay.h"
 #include "FormHintStatisticWindow.h"
@@ -65,9 +65,9 @@ void TDialogLibrary::SelectDataFolder(std::string& folder) {
         folder.clear();
         return;
     }
-    TFormSelectFolder form(hostWindow_, *langMgr_, platform::fromAnsi(folder));
-    folder =
-        form.exec() == QDialog::Accepted ? platform::toAnsi(form.chosenFolder()) : std::string();
+    TFormSelectFolder form(hostWindow_, *langMgr_, platform::fromFileName(folder));
+    folder = form.exec() == QDialog::Accepted ? platform::toFileName(form.chosenFolder())
+                                              : std::string();
 }
 
 void TDialogLibrary::StatisticWindow(uint16_t& dontShowAgain) {
@@ -81,7 +81,8 @@ void TDialogLibrary::StatisticWindow(uint16_t& dontShowAgain) {
 void TDialogLibrary::HintDay(const std::string& tipsFileName, uint16_t& showAtStart) {
     if (!langMgr_)
         return;
-    TFormHintDay form(hostWindow_, *langMgr_, platform::fromAnsi(tipsFileName), showAtStart == 1);
+    TFormHintDay form(hostWindow_, *langMgr_, platform::fromFileName(tipsFileName),
+                      showAtStart == 1);
     if (form.runModal() == QDialog::Accepted)
         showAtStart = form.showChecked() ? 1 : 0;
 }
@@ -140,7 +141,7 @@ void TDialogLibrary::MessageBoxRichEdit(const std::string& text, const std::stri
     if (!text.empty()) {
         paragraphs << langMgr_->LibraryTextToWide(text);
     } else {
-        paragraphs = readRichEditFile(*langMgr_, platform::fromAnsi(fileName));
+        paragraphs = readRichEditFile(*langMgr_, platform::fromFileName(fileName));
     }
     TFormMessageRichEdit form(hostWindow_, *langMgr_, paragraphs);
     yes = form.runModal() == QDialog::Accepted ? 1 : 0;

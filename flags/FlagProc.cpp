@@ -47,7 +47,7 @@ TFlagProc::TFlagProc(const QString& settingsKey, const QString& creator1, const 
                      const QString& defaultFolder)
     : settings_(platform::IniFile::settingsKeyFile(settingsKey)), creator1_(creator1),
       creator2_(creator2) {
-    folder_ = withSlash(settings_.readString(folderSection, folderValue, defaultFolder));
+    folder_ = withSlash(settings_.readFileName(folderSection, folderValue, defaultFolder));
     MigrateLegacyFlags();
     Rebuild();
 }
@@ -66,7 +66,7 @@ void TFlagProc::Rebuild() {
 
 void TFlagProc::ReadRegistryCatalogue() {
     for (const QString& country : settings_.keys(catalogueSection))
-        AddEntry(country, settings_.readString(catalogueSection, country));
+        AddEntry(country, settings_.readFileName(catalogueSection, country));
 }
 
 void TFlagProc::ScanFolder() {
@@ -82,7 +82,7 @@ void TFlagProc::WriteRegistryCatalogue() {
     settings_.beginUpdate();
     settings_.eraseSection(catalogueSection);
     for (const auto& entry : catalogue_.entries())
-        settings_.writeString(catalogueSection, entry.country, entry.fileName);
+        settings_.writeFileName(catalogueSection, entry.country, entry.fileName);
     settings_.endUpdate();
 }
 
@@ -139,7 +139,7 @@ void TFlagProc::SetFlag(const QString& country, const QString& file) {
         name = importFlagFile(country, file);
     if (name.isEmpty())
         return;
-    settings_.writeString(catalogueSection, country, name);
+    settings_.writeFileName(catalogueSection, country, name);
     if (QFileInfo(folder_ + name).isFile())
         catalogue_.replace(country, name);
 }

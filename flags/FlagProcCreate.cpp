@@ -45,7 +45,7 @@ void TFlagProc::MigrateLegacyFlags() {
         return;
     settings_.beginUpdate();
     for (int i = 1; i <= count; ++i) {
-        const QString picture = settings_.readString(catalogueSection, legacyPicture.arg(i));
+        const QString picture = settings_.readFileName(catalogueSection, legacyPicture.arg(i));
         if (!picture.isEmpty()) {
             const QString country = settings_.readString(catalogueSection, legacyCountry.arg(i));
             const bool transparent =
@@ -53,7 +53,7 @@ void TFlagProc::MigrateLegacyFlags() {
             const QString file =
                 WriteFlagFile(country, picture, creator1_, std::nullopt, transparent);
             if (!file.isEmpty())
-                settings_.writeString(catalogueSection, country, file);
+                settings_.writeFileName(catalogueSection, country, file);
         }
         settings_.deleteKey(catalogueSection, legacyTransparent.arg(i));
         settings_.deleteKey(catalogueSection, legacyCountry.arg(i));

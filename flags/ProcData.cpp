@@ -20,6 +20,10 @@ void answer(char** buffer, const QString& value) {
     exportbuffer::copyText(buffer, platform::toAnsi(value));
 }
 
+void answerName(char** buffer, const QString& name) {
+    exportbuffer::copyName(buffer, name);
+}
+
 } // namespace
 
 BREZOL_EXPORT void GetInterfaceNumber(uint16_t* number) {
@@ -43,11 +47,11 @@ BREZOL_EXPORT void Stop() {
 }
 
 BREZOL_EXPORT void SetFolder(const char* folder) {
-    exportbuffer::guarded([&] { library().SetFolder(exportbuffer::textOf(folder)); });
+    exportbuffer::guarded([&] { library().SetFolder(exportbuffer::nameOf(folder)); });
 }
 
 BREZOL_EXPORT void SetHelpFileName(const char* fileName) {
-    exportbuffer::guarded([&] { library().SetHelpFileName(exportbuffer::textOf(fileName)); });
+    exportbuffer::guarded([&] { library().SetHelpFileName(exportbuffer::nameOf(fileName)); });
 }
 
 BREZOL_EXPORT void SetLanguage(const char* fileName) {
@@ -55,13 +59,13 @@ BREZOL_EXPORT void SetLanguage(const char* fileName) {
 }
 
 BREZOL_EXPORT void SetCountryDict(const char* fileName) {
-    exportbuffer::guarded([&] { library().SetCountryDict(exportbuffer::textOf(fileName)); });
+    exportbuffer::guarded([&] { library().SetCountryDict(exportbuffer::nameOf(fileName)); });
 }
 
 BREZOL_EXPORT void SetCountriesFileName(const char* fileName) {
     exportbuffer::guarded([&] {
         if (auto* flags = library().catalogue())
-            flags->ReadCountryList(exportbuffer::textOf(fileName));
+            flags->ReadCountryList(exportbuffer::nameOf(fileName));
     });
 }
 
@@ -75,7 +79,7 @@ BREZOL_EXPORT void SearchFlags() {
 BREZOL_EXPORT void GetFlagFolderName(char** buffer) {
     exportbuffer::guarded([&] {
         const auto* flags = library().catalogue();
-        answer(buffer, flags ? flags->GetFolder() : QString());
+        answerName(buffer, flags ? flags->GetFolder() : QString());
     });
 }
 
@@ -104,7 +108,7 @@ BREZOL_EXPORT void GetCountryName(uint16_t index, char** buffer) {
 BREZOL_EXPORT void GetFileName(uint16_t index, char** buffer) {
     exportbuffer::guarded([&] {
         const auto* flags = library().catalogue();
-        answer(buffer, flags ? flags->GetFileName(index) : QString());
+        answerName(buffer, flags ? flags->GetFileName(index) : QString());
     });
 }
 
@@ -136,7 +140,7 @@ BREZOL_EXPORT void GetAnimation(const char* country, uint16_t frame, char* buffe
         exportbuffer::writeNumber(ok, written.ok ? 1 : 0);
         if (!written.ok)
             return;
-        exportbuffer::copyText(buffer, platform::toAnsi(written.fileName));
+        exportbuffer::copyName(buffer, written.fileName);
         exportbuffer::writeNumber(transparent, written.transparent ? 1 : 0);
     });
 }
@@ -144,21 +148,21 @@ BREZOL_EXPORT void GetAnimation(const char* country, uint16_t frame, char* buffe
 BREZOL_EXPORT void CreateFlag(const char* country, const char* picture, uint16_t option) {
     exportbuffer::guarded([&] {
         if (auto* flags = library().catalogue())
-            flags->CreateFlag(exportbuffer::textOf(country), exportbuffer::textOf(picture), option);
+            flags->CreateFlag(exportbuffer::textOf(country), exportbuffer::nameOf(picture), option);
     });
 }
 
 BREZOL_EXPORT void LoadFlag(const char* name) {
     exportbuffer::guarded([&] {
         if (auto* flags = library().catalogue())
-            flags->LoadFlag(exportbuffer::textOf(name));
+            flags->LoadFlag(exportbuffer::nameOf(name));
     });
 }
 
 BREZOL_EXPORT void SetFlag(const char* country, const char* file) {
     exportbuffer::guarded([&] {
         if (auto* flags = library().catalogue())
-            flags->SetFlag(exportbuffer::textOf(country), exportbuffer::textOf(file));
+            flags->SetFlag(exportbuffer::textOf(country), exportbuffer::nameOf(file));
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "CodePage.h"
 #include "ExportBuffer.h"
+#include "FileName.h"
 #include "LangMgr.h"
 
 #include <QComboBox>
@@ -173,8 +174,8 @@ void TFormCfgDlg::ShowPluginParameter() {
     Buffer buffer{};
     char* text = buffer.data();
     get(std::uint16_t(number), &text);
-    EditPluginData->setText(
-        platform::fromAnsi(std::string(buffer.data(), strnlen(buffer.data(), buffer.size() - 1))));
+    EditPluginData->setText(platform::fromFileName(
+        std::string(buffer.data(), strnlen(buffer.data(), buffer.size() - 1))));
     ButtonPluginFolder->setVisible(number == dataFolderParameter);
 }
 
@@ -183,7 +184,7 @@ void TFormCfgDlg::StorePluginParameter() {
     if (!set)
         return;
     Buffer buffer{};
-    exportbuffer::copyText(buffer.data(), platform::toAnsi(EditPluginData->text()));
+    exportbuffer::copyName(buffer.data(), EditPluginData->text());
     set(std::uint16_t(SelectedParameterNumber()), buffer.data());
 }
 

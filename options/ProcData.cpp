@@ -41,14 +41,14 @@ BREZOL_EXPORT void SetLanguage(const char* languageLibraryFileName) {
 }
 
 BREZOL_EXPORT void SetHelpFileName(const char* fileName) {
-    exportbuffer::guarded([&] { library().SetHelpFileName(exportbuffer::textOf(fileName)); });
+    exportbuffer::guarded([&] { library().SetHelpFileName(exportbuffer::nameOf(fileName)); });
 }
 
 BREZOL_EXPORT void SetLeagueFileName(const char* dictionaryFileName,
                                      const char* leagueListFileName) {
     exportbuffer::guarded([&] {
-        library().SetLeagueFileName(exportbuffer::textOf(dictionaryFileName),
-                                    exportbuffer::textOf(leagueListFileName));
+        library().SetLeagueFileName(exportbuffer::nameOf(dictionaryFileName),
+                                    exportbuffer::nameOf(leagueListFileName));
     });
 }
 

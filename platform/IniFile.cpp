@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CodePage.h"
+#include "FileName.h"
 #include "IniEscape.h"
 #include "RegularFile.h"
 
@@ -238,6 +239,13 @@ QByteArray IniFile::readBytes(const QString& section, const QString& key,
     return line ? line->value : defaultValue;
 }
 
+QString IniFile::readFileName(const QString& section, const QString& key,
+                              const QString& defaultValue) const {
+    refresh();
+    const Line* line = findLine(section, key);
+    return line ? fromUtf8OrAnsi(iniescape::decode(line->value).toStdString()) : defaultValue;
+}
+
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
     int value = defaultValue;
     return parseInteger(readString(section, key), &value) ? value : defaultValue;
@@ -292,6 +300,12 @@ void IniFile::removeSection(const QString& section) {
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     return change(
         [section, key, v = toBytes(value)](IniFile& file) { file.setValue(section, key, v); });
+}
+
+bool IniFile::writeFileName(const QString& section, const QString& key, const QString& value) {
+    return change([section, key, v = QByteArray::fromStdString(toFileName(value))](IniFile& file) {
+        file.setValue(section, key, v);
+    });
 }
 
 bool IniFile::writeBytes(const QString& section, const QString& key, const QByteArray& value) {

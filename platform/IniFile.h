@@ -60,6 +60,10 @@ public:
     // encoding than Windows-1252 (a language's own name).
     QByteArray readBytes(const QString& section, const QString& key,
                          const QByteArray& defaultValue = {}) const;
+    // A file or folder name, in any script: written as the file system's
+    // bytes, read from those or from the Windows-1252 an earlier version wrote.
+    QString readFileName(const QString& section, const QString& key,
+                         const QString& defaultValue = {}) const;
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     // Any number but 0 is on.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
@@ -68,6 +72,7 @@ public:
     // could not be saved; the file then keeps its former content.
     bool writeString(const QString& section, const QString& key, const QString& value);
     bool writeBytes(const QString& section, const QString& key, const QByteArray& value);
+    bool writeFileName(const QString& section, const QString& key, const QString& value);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
     bool deleteKey(const QString& section, const QString& key);

@@ -25,7 +25,7 @@ void withFolder(char** folder, std::uint16_t* code, std::uint16_t failure, Opera
             library->downloader().beginOperation();
             QString value = path(bufferText(folder));
             const std::uint16_t result = operation(*library, value);
-            setText(folder, value);
+            setPath(folder, value);
             if (code)
                 *code = result;
         }
@@ -85,7 +85,7 @@ BREZOL_EXPORT void CheckDevelopmentVersion(std::uint16_t* major, std::uint16_t* 
 BREZOL_EXPORT void CheckFlagCountry(const char* country, char** folder, std::uint16_t* ok) {
     withFolder(folder, ok, notDone, [&](TWebLibrary& library, QString& value) {
         std::uint16_t result = 0;
-        TServerPictures(library).checkFlagCountry(path(text(country)), value, result);
+        TServerPictures(library).checkFlagCountry(wide(text(country)), value, result);
         return result;
     });
 }
@@ -95,15 +95,15 @@ BREZOL_EXPORT void CheckBlazonsLeague(std::uint16_t firstYear, std::uint16_t sec
                                       char** targetFile, std::uint16_t* ok) {
     withFolder(targetFile, ok, notDone, [&](TWebLibrary& library, QString& value) {
         std::uint16_t result = 0;
-        TServerPictures(library).checkBlazonsLeague(firstYear, secondYear, path(text(country)),
-                                                    path(text(leagueName)), value, result);
+        TServerPictures(library).checkBlazonsLeague(firstYear, secondYear, wide(text(country)),
+                                                    wide(text(leagueName)), value, result);
         return result;
     });
 }
 
 BREZOL_EXPORT void LoadLeagueFile(const char* serverName, char** folder, std::uint16_t* ok) {
     withFolder(folder, ok, notDone, [&](TWebLibrary& library, QString& value) {
-        return TLeagueDownloads(library).loadLeagueFile(path(text(serverName)), value);
+        return TLeagueDownloads(library).loadLeagueFile(wide(text(serverName)), value);
     });
 }
 
@@ -134,7 +134,7 @@ BREZOL_EXPORT void GetLeagueSubscribeFromName(const char* idName, char** folder,
 
 BREZOL_EXPORT void GetFile(const char* serverPath, char** folder, std::uint16_t* code) {
     withFolder(folder, code, notStarted, [&](TWebLibrary& library, QString& value) {
-        return TLeagueDownloads(library).getFile(path(text(serverPath)), value);
+        return TLeagueDownloads(library).getFile(wide(text(serverPath)), value);
     });
 }
 
@@ -148,7 +148,7 @@ BREZOL_EXPORT void ExtractFile(const char* archiveFileName, const char* folder,
         TWebLibrary* library = webmodule::library();
         if (library && library->extractor().unzip(path(text(folder)), path(text(archiveFileName)),
                                                   TZipExtractor::Kind::any, name)) {
-            exportbuffer::copyText(extractedName, platform::toAnsi(name));
+            exportbuffer::copyName(extractedName, name);
             result = TDownloader::done;
         }
         if (code)

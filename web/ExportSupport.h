@@ -2,13 +2,14 @@
 
 #include "CodePage.h"
 #include "ExportBuffer.h"
+#include "FileName.h"
 
 #include <cstring>
 #include <QString>
 #include <string>
 
 // What every export of the web library shares: no exception leaves an
-// export, and 8-bit texts in and out of the caller's buffers.
+// export, 8-bit texts and file names in and out of the caller's buffers.
 namespace webexports {
 
 template <typename Body> void guarded(Body body) noexcept {
@@ -29,12 +30,22 @@ inline std::string bufferText(char** buffer) {
     return std::string(*buffer, strnlen(*buffer, exportbuffer::callerBufferSize));
 }
 
-inline QString path(const std::string& value) {
+// A caller's 8-bit text (a country, a server's name for a file).
+inline QString wide(const std::string& value) {
     return platform::fromAnsi(value);
 }
 
 inline void setText(char** buffer, const QString& value) {
     exportbuffer::copyText(buffer, platform::toAnsi(value));
+}
+
+// A file or folder name, as the file system's bytes.
+inline QString path(const std::string& value) {
+    return platform::fromFileName(value);
+}
+
+inline void setPath(char** buffer, const QString& value) {
+    exportbuffer::copyName(buffer, value);
 }
 
 // Copies the text and its terminating zero when both fit the caller's buffer

@@ -43,7 +43,7 @@ BREZOL_EXPORT void GetVersion(std::uint16_t* major, std::uint16_t* minor, std::u
 
 BREZOL_EXPORT void Start(const char* settingsKey, const char* /*name*/, const char* userText,
                          const char* agentSuffix) {
-    guarded([&] { webmodule::start(path(text(settingsKey)), text(userText), text(agentSuffix)); });
+    guarded([&] { webmodule::start(wide(text(settingsKey)), text(userText), text(agentSuffix)); });
 }
 
 BREZOL_EXPORT void Stop() {

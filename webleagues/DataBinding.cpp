@@ -3,6 +3,7 @@
 #include "CallerText.h"
 #include "CodePage.h"
 #include "ExportCall.h"
+#include "FileName.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr const char* scanExports[] = {"GetFileNumber", "GetFileName", "SetDataF
 } // namespace
 
 TDataBinding::TDataBinding(const std::string& libraryName) {
-    library_.load(platform::fromAnsi(libraryName));
+    library_.load(platform::fromFileName(libraryName));
 }
 
 bool TDataBinding::HasAll(std::span<const char* const> names) const {
@@ -63,8 +64,8 @@ std::optional<TDataBinding::LeagueFile> TDataBinding::GetFileName(int index) con
              league.buffer(), folder.buffer(), fileName.buffer(), &readOnly);
     file.country = country.answer();
     file.league = league.answer();
-    file.folder = platform::fromAnsi(folder.answer());
-    file.fileName = platform::fromAnsi(fileName.answer());
+    file.folder = platform::fromFileName(folder.answer());
+    file.fileName = platform::fromFileName(fileName.answer());
     return file;
 }
 
@@ -76,7 +77,7 @@ void TDataBinding::ReadLeague(const QString& fileName, std::string& authorName,
     auto free = library_.function<FreeFileFunction>("FreeFile");
     if (!open || !web || !day || !free)
         return;
-    const CallerText<> name(platform::toAnsi(fileName));
+    const CallerText<> name(platform::toFileName(fileName));
     std::uint32_t handle = 0;
     std::uint16_t ok = 0;
     open(name.text(), &handle, &ok);
@@ -95,7 +96,7 @@ QString TDataBinding::GetDataFolder() const {
         return {};
     CallerText<> folder;
     function(dataFolderKind, folder.pointer());
-    return platform::fromAnsi(folder.answer());
+    return platform::fromFileName(folder.answer());
 }
 
 bool TDataBinding::CanReadFiles() const {
@@ -103,7 +104,7 @@ bool TDataBinding::CanReadFiles() const {
 }
 
 std::optional<TDataBinding::LeagueFacts> TDataBinding::ReadLeagueFile(const QString& path) const {
-    const std::string name = platform::toAnsi(path);
+    const std::string name = platform::toFileName(path);
     if (!CanReadFiles() || name.size() >= exportcall::textSize)
         return std::nullopt;
     const CallerText<> file(name);

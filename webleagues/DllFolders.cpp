@@ -1,7 +1,7 @@
 #include "DllFolders.h"
 
-#include "CodePage.h"
 #include "ExportCall.h"
+#include "FileName.h"
 #include "MarkedTempFolder.h"
 #include "ProcessTempFolder.h"
 #include "ProgramFolder.h"
@@ -77,7 +77,7 @@ void RemoveAbandonedFolders() {
 QString GetDownloadFolder() {
     const auto fits = [](const QString& folder) {
         return !folder.isEmpty() &&
-               platform::toAnsi(folder).size() + fileNameRoom < exportcall::textSize;
+               platform::toFileName(folder).size() + fileNameRoom < exportcall::textSize;
     };
     if (const QString folder = GetTemporaryFolder(); fits(folder))
         return folder;

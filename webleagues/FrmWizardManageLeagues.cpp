@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "DataBinding.h"
 #include "DllFolders.h"
+#include "FileName.h"
 #include "HelpPage.h"
 #include "IniFile.h"
 #include "LangMgr.h"
@@ -143,13 +144,13 @@ TFormWizardManageLeagues::TFormWizardManageLeagues(QWidget* owner, const TLangMg
 
     const platform::IniFile stored = settings();
     const auto remembered = [&](const QString& key) {
-        const QString folder = stored.readString(section, key);
+        const QString folder = stored.readFileName(section, key);
         return UsableFolder(folder) ? folder : QString();
     };
     addFolder_->setText(remembered(folderAddKey));
     archiveFolder_->setText(remembered(folderArchiveKey));
     archiveFile_->setText(
-        stored.readString(section, fileArchiveKey, DefaultArchiveName(QDate::currentDate())));
+        stored.readFileName(section, fileArchiveKey, DefaultArchiveName(QDate::currentDate())));
 
     constexpr int logLevelPictures[] = {278, 279, 277, 285};
     for (std::size_t i = 0; i < logPictures_.size(); ++i)
@@ -164,9 +165,9 @@ TFormWizardManageLeagues::~TFormWizardManageLeagues() {
     connectionPoll_.stop();
     platform::IniFile stored = settings();
     stored.beginUpdate();
-    stored.writeString(section, folderAddKey, addFolder_->text());
-    stored.writeString(section, folderArchiveKey, archiveFolder_->text());
-    stored.writeString(section, fileArchiveKey, archiveFile_->text());
+    stored.writeFileName(section, folderAddKey, addFolder_->text());
+    stored.writeFileName(section, folderArchiveKey, archiveFolder_->text());
+    stored.writeFileName(section, fileArchiveKey, archiveFile_->text());
     stored.endUpdate();
 }
 
@@ -345,7 +346,7 @@ void TFormWizardManageLeagues::BuildPages(const std::string& helpFile) {
     QPushButton* help = makeHelpButton(helpFile, helpContextOf(actionStep));
     disconnect(help, &QPushButton::clicked, nullptr, nullptr);
     connect(help, &QPushButton::clicked, this, [this, helpFile] {
-        OpenHelpPage(langMgr(), TLangMgr::AnsiToWide(helpFile), helpContextOf(step_));
+        OpenHelpPage(langMgr(), platform::fromFileName(helpFile), helpContextOf(step_));
     });
     buttons->addWidget(help);
     auto* progressPanel = new QWidget(bottom_);

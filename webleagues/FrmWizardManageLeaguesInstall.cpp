@@ -2,9 +2,9 @@
 // folder and of its zip archives, copied into the data folder.
 #include "FrmWizardManageLeagues.h"
 
-#include "CodePage.h"
 #include "DataBinding.h"
 #include "DllFolders.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "LeagueArchive.h"
 #include "LeagueReplacement.h"
@@ -173,8 +173,8 @@ bool TFormWizardManageLeagues::ReadFolderLeagues(const QString& folder, const QS
         if (const auto facts = data.ReadLeagueFile(path)) {
             addList_.push_back(CreateLeagueInfo(facts->firstYear, facts->secondYear, facts->country,
                                                 facts->league, QFileInfo(path).lastModified(),
-                                                facts->authorName, platform::toAnsi(path),
-                                                platform::toAnsi(name), facts->lastDay));
+                                                facts->authorName, platform::toFileName(path),
+                                                platform::toFileName(name), facts->lastDay));
             added = true;
         }
         progressBar_->setValue(progressBar_->value() + 1);
@@ -201,8 +201,8 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
                 else if (const auto facts = data.ReadLeagueFile(scratch)) {
                     addList_.push_back(CreateLeagueInfo(
                         facts->firstYear, facts->secondYear, facts->country, facts->league,
-                        entry.date, facts->authorName, platform::toAnsi(archive.path),
-                        platform::toAnsi(entry.name), facts->lastDay));
+                        entry.date, facts->authorName, platform::toFileName(archive.path),
+                        platform::toFileName(entry.name), facts->lastDay));
                     archivedLeagues_[addList_.back().get()] = {archive.path, entry};
                 }
             }
@@ -221,7 +221,7 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
 QString TFormWizardManageLeagues::InstallSource(const TRecordLeagueInfo& record) {
     const auto archived = archivedLeagues_.find(&record);
     if (archived == archivedLeagues_.end())
-        return platform::fromAnsi(record.PathName);
+        return platform::fromFileName(record.PathName);
     const QString target = QDir(workFolder_.path()).filePath(archived->second.entry.name);
     const zipentry::Archive zip = zipentry::openRegularArchive(archived->second.archive);
     return workFolder_.isValid() && zip &&
@@ -242,7 +242,7 @@ void TFormWizardManageLeagues::InstallLeagues() {
             continue;
         TRecordLeagueInfo* local =
             local_ ? FindLeagueInfoExact(*local_, record->BaseName) : nullptr;
-        const QString fileName = platform::fromAnsi(record->FileName);
+        const QString fileName = platform::fromFileName(record->FileName);
         if (!platform::isSafeFileName(fileName) || !ConfirmReplacement(local, *record))
             continue;
         const QString source = InstallSource(*record);

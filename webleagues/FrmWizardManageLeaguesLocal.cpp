@@ -1,8 +1,8 @@
 // The delete and archive branches of the league management wizard.
 #include "FrmWizardManageLeagues.h"
 
-#include "CodePage.h"
 #include "DllFolders.h"
+#include "FileName.h"
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
 #include "SafeFileName.h"
@@ -84,7 +84,7 @@ void TFormWizardManageLeagues::DeleteLeagues() {
         progressBar_->setRange(0, int(records.size()));
         ProgressToFront(true);
         for (TRecordLeagueInfo* record : records) {
-            if (QFile::remove(platform::fromAnsi(record->PathName))) {
+            if (QFile::remove(platform::fromFileName(record->PathName))) {
                 ++deleted;
                 std::erase_if(*local_, [record](const auto& kept) { return kept.get() == record; });
             } else {
@@ -126,10 +126,9 @@ void TFormWizardManageLeagues::ArchiveLeagues() {
     if (zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE, &error)) {
         bool added = true;
         for (const TRecordLeagueInfo* record : checkedRecords(treeArchive_)) {
-            const QByteArray source = QFile::encodeName(platform::fromAnsi(record->PathName));
-            zip_source_t* file = zip_source_file(zip, source.constData(), 0, -1);
+            zip_source_t* file = zip_source_file(zip, record->PathName.c_str(), 0, -1);
             if (!file || zip_file_add(zip, record->FileName.c_str(), file,
-                                      ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
+                                      ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
                 if (file)
                     zip_source_free(file);
                 added = false;

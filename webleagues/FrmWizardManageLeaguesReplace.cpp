@@ -4,7 +4,7 @@
 // the replaced files are kept.
 #include "FrmWizardManageLeagues.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "LeagueReplacement.h"
 #include "MessageForm.h"
@@ -33,8 +33,8 @@ bool TFormWizardManageLeagues::ConfirmReplacement(const TRecordLeagueInfo* local
         break;
     case leaguereplacement::Kind::other:
         question = format(replaceOtherText,
-                          {platform::fromAnsi(local->FileName), DescribeLeagueTranslated(*local),
-                           DescribeLeagueTranslated(incoming)});
+                          {platform::fromFileName(local->FileName),
+                           DescribeLeagueTranslated(*local), DescribeLeagueTranslated(incoming)});
         break;
     }
     QApplication::restoreOverrideCursor();
@@ -51,8 +51,8 @@ void TFormWizardManageLeagues::RecordInstalled(TRecordLeagueInfo* local,
         return;
     auto record =
         CreateLeagueInfo(incoming.YearBegin, incoming.YearEnd, incoming.Country, incoming.League,
-                         incoming.Date, incoming.AuthorName, platform::toAnsi(path),
-                         platform::toAnsi(QFileInfo(path).fileName()), -1);
+                         incoming.Date, incoming.AuthorName, platform::toFileName(path),
+                         platform::toFileName(QFileInfo(path).fileName()), -1);
     if (local) {
         // What it holds now, which may be another league than before.
         record->LastDay = lastDay;

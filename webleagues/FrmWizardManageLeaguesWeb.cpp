@@ -6,6 +6,7 @@
 #include "CodePage.h"
 #include "DataBinding.h"
 #include "DllFolders.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "LeagueFetch.h"
 #include "LeaguesLibrary.h"
@@ -166,7 +167,7 @@ void TFormWizardManageLeagues::DownloadLeagues() {
     // file name the server gave, known once it is fetched.
     const auto localOf = [this](const QString& fileName) {
         return local_ ? FindLeagueInfoExact(
-                            *local_, platform::toAnsi(QFileInfo(fileName).completeBaseName()))
+                            *local_, platform::toFileName(QFileInfo(fileName).completeBaseName()))
                       : nullptr;
     };
     const int count = int(checked.size());

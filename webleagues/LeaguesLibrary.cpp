@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "DllFolders.h"
+#include "FileName.h"
 #include "FrmAutoDownload.h"
 #include "FrmConfig.h"
 #include "FrmWizardConfig.h"
@@ -98,7 +99,7 @@ bool TLeaguesLibrary::StartAutoDownload(QString& reportFile) {
 bool TLeaguesLibrary::ShowDialogConfig() {
     if (!langMgr_)
         return false;
-    TFormConfig form(hostWindow_, *langMgr_, platform::toAnsi(helpFileName_));
+    TFormConfig form(hostWindow_, *langMgr_, platform::toFileName(helpFileName_));
     form.runModal();
     return true;
 }
@@ -106,14 +107,14 @@ bool TLeaguesLibrary::ShowDialogConfig() {
 bool TLeaguesLibrary::DlgWizardConfig() {
     if (!langMgr_)
         return false;
-    TFormWizardConfig form(hostWindow_, *langMgr_, platform::toAnsi(helpFileName_));
+    TFormWizardConfig form(hostWindow_, *langMgr_, platform::toFileName(helpFileName_));
     return form.runModal() == QDialog::Accepted;
 }
 
 bool TLeaguesLibrary::ManageLeagues(int startStep) {
     if (!langMgr_)
         return false;
-    TFormWizardManageLeagues form(hostWindow_, *langMgr_, platform::toAnsi(helpFileName_));
+    TFormWizardManageLeagues form(hostWindow_, *langMgr_, platform::toFileName(helpFileName_));
     form.SetStartStep(startStep);
     form.runModal();
     return form.leaguesChanged();

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 using exportbuffer::guarded;
+using exportbuffer::nameOf;
 using exportbuffer::textOf;
 
 namespace {
@@ -35,11 +36,11 @@ BREZOL_EXPORT void SetLanguage(const char* fileName) {
 }
 
 BREZOL_EXPORT void SetCountryDict(const char* fileName) {
-    guarded([&] { leaguesLibrary().SetCountryDict(textOf(fileName)); });
+    guarded([&] { leaguesLibrary().SetCountryDict(nameOf(fileName)); });
 }
 
 BREZOL_EXPORT void SetHelpFileName(const char* fileName) {
-    guarded([&] { leaguesLibrary().SetHelpFileName(textOf(fileName)); });
+    guarded([&] { leaguesLibrary().SetHelpFileName(nameOf(fileName)); });
 }
 
 BREZOL_EXPORT void SetDataLibraryName(const char* fileName) {

@@ -1,7 +1,7 @@
 #include "LocalLeagues.h"
 
-#include "CodePage.h"
 #include "DataBinding.h"
+#include "FileName.h"
 #include "LeaguesLibrary.h"
 #include "ProgressStep.h"
 
@@ -32,7 +32,7 @@ bool scan(TLeagueInfoList& list, QWidget* panel, QProgressBar* progressBar) {
             list.push_back(CreateLeagueInfo(
                 file->firstYear, file->secondYear, file->country, file->league,
                 info.exists() ? info.lastModified() : QDateTime::currentDateTime(), authorName,
-                platform::toAnsi(path), platform::toAnsi(file->fileName), lastDay));
+                platform::toFileName(path), platform::toFileName(file->fileName), lastDay));
         }
         if (progressBar)
             progressBar->setValue(i);

@@ -4,8 +4,6 @@
 #include "RefusalNames.h"
 #include "TickCount.h"
 
-#include <QFile>
-
 namespace {
 
 QString reportName(const QString& folder) {
@@ -18,20 +16,21 @@ TUpdateReport::TUpdateReport(const QString& folder) : file_(reportName(folder)) 
 
 void TUpdateReport::Add(const TRecordLeagueInfo& league, const QString& otherLeagueKept) {
     ++fetched_;
-    Write(league, otherLeagueKept.isEmpty() ? Notes{}
-                                            : Notes{{QStringLiteral("OtherLeagueKeptAs"),
-                                                     QFile::encodeName(otherLeagueKept)}});
+    Write(league, otherLeagueKept.isEmpty()
+                      ? Notes{}
+                      : Notes{{QStringLiteral("OtherLeagueKeptAs"), otherLeagueKept, true}});
 }
 
 void TUpdateReport::AddInvalid(const TRecordLeagueInfo& league) {
-    Write(league, {{QStringLiteral("Invalid"), "1"}});
+    Write(league, {{QStringLiteral("Invalid"), QStringLiteral("1"), false}});
 }
 
 void TUpdateReport::AddRefused(const TRecordLeagueInfo& league,
                                const leaguereplacement::Installation& installation) {
     Write(league,
-          {{QStringLiteral("NotUpdated"), leaguereplacement::RefusalName(installation.refusal)},
-           {QStringLiteral("File"), QFile::encodeName(installation.file)}});
+          {{QStringLiteral("NotUpdated"),
+            QString::fromLatin1(leaguereplacement::RefusalName(installation.refusal)), false},
+           {QStringLiteral("File"), installation.file, true}});
 }
 
 void TUpdateReport::Write(const TRecordLeagueInfo& league, const Notes& notes) {
@@ -49,7 +48,10 @@ void TUpdateReport::Write(const TRecordLeagueInfo& league, const Notes& notes) {
     file_.writeBytes(section, QStringLiteral("League"), QByteArray::fromStdString(league.League));
     for (const auto& [key, value] : numbers)
         file_.writeInteger(section, QString::fromLatin1(key), value);
-    for (const auto& [key, value] : notes)
-        file_.writeBytes(section, key, value);
+    for (const Note& note : notes)
+        if (note.isFileName)
+            file_.writeFileName(section, note.key, note.value);
+        else
+            file_.writeString(section, note.key, note.value);
     file_.endUpdate();
 }

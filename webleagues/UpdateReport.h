@@ -32,7 +32,13 @@ public:
     int fetched() const { return fetched_; }
 
 private:
-    using Notes = std::vector<std::pair<QString, QByteArray>>;
+    // A value of a league's section: a text, or a file name kept whole.
+    struct Note {
+        QString key;
+        QString value;
+        bool isFileName;
+    };
+    using Notes = std::vector<Note>;
     void Write(const TRecordLeagueInfo& league, const Notes& notes);
 
     platform::IniFile file_;

@@ -1,8 +1,8 @@
 #include "WebBinding.h"
 
 #include "CallerText.h"
-#include "CodePage.h"
 #include "ExportCall.h"
+#include "FileName.h"
 #include "LeaguesLibrary.h"
 
 namespace {
@@ -42,13 +42,13 @@ TWebBinding::TWebBinding() {
 }
 
 std::uint16_t TWebBinding::GetLeaguesList(QString& folder) const {
-    const std::string text = platform::toAnsi(folder);
+    const std::string text = platform::toFileName(folder);
     if (!getLeaguesList_ || !fits(text))
         return notRun;
     CallerText<> buffer(text);
     std::uint16_t code = notRun;
     getLeaguesList_(buffer.pointer(), &code);
-    folder = platform::fromAnsi(buffer.answer());
+    folder = platform::fromFileName(buffer.answer());
     return noteCancel(code);
 }
 
@@ -74,14 +74,14 @@ std::uint16_t TWebBinding::GetLeagueFromName(const std::string& idName, QString&
 
 std::uint16_t TWebBinding::GetLeague(NameFolderFunction function, const std::string& idName,
                                      QString& folder) const {
-    const std::string text = platform::toAnsi(folder);
+    const std::string text = platform::toFileName(folder);
     if (!function || !fits(text) || !fits(idName))
         return notRun;
     const CallerText<> name(idName);
     CallerText<> buffer(text);
     std::uint16_t code = notRun;
     function(name.text(), buffer.pointer(), &code);
-    folder = platform::fromAnsi(buffer.answer());
+    folder = platform::fromFileName(buffer.answer());
     return noteCancel(code);
 }
 

@@ -1,6 +1,7 @@
 #include "BaseDLL.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "shell/Application.h"
 #include "shell/InternalTable.h"
 #include "shell/TextFormat.h"
@@ -25,8 +26,13 @@ std::string internalText(std::uint16_t id) {
     return CApplication().InternalString(id);
 }
 
-void showErrorBox(const std::string& message) {
-    const QString text = platform::fromAnsi(message);
+// A message of the internal table filled with wide arguments: the library's
+// name as the file system holds it, whatever its script, and numbers.
+QString internalMessage(std::uint16_t id, std::initializer_list<QString> arguments) {
+    return formatWideText(platform::fromAnsi(internalText(id)), arguments);
+}
+
+void showErrorBox(const QString& text) {
     // Without a GUI (a test host, a command-line tool) the text goes to the log.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         qWarning("%s", qPrintable(text));
@@ -40,12 +46,12 @@ void showErrorBox(const std::string& message) {
 
 std::string TBaseDLL::FileName() const {
     const QString path = library_.path();
-    return platform::toAnsi(name_.find('/') == std::string::npos ? QFileInfo(path).fileName()
-                                                                 : path);
+    return platform::toFileName(name_.find('/') == std::string::npos ? QFileInfo(path).fileName()
+                                                                     : path);
 }
 
 void TBaseDLL::Reject(std::uint16_t module, std::uint16_t failure, const std::string& data,
-                      const std::string& message) {
+                      const QString& message) {
     valid_ = false;
     // The record comes before the box, so it is written even if the box never returns.
     if (const CTrace* trace = globalTrace())
@@ -56,12 +62,12 @@ void TBaseDLL::Reject(std::uint16_t module, std::uint16_t failure, const std::st
 }
 
 bool TBaseDLL::LoadLibraryChecked(std::uint16_t module) {
-    if (library_.load(platform::fromAnsi(name_))) {
+    if (library_.load(platform::fromFileName(name_))) {
         module_ = module;
         return true;
     }
     Reject(module, FailedLoad, name_,
-           formatText(internalText(InternalText::LibraryNotLoaded), {FileName()}));
+           internalMessage(InternalText::LibraryNotLoaded, {platform::fromFileName(FileName())}));
     return false;
 }
 
@@ -80,8 +86,9 @@ bool TBaseDLL::CheckInterfaceNumber(std::uint16_t expected) {
     appendWord(data, expected);
     appendWord(data, found);
     Reject(module_, WrongInterface, data,
-           formatText(internalText(InternalText::LibraryWrongInterface),
-                      {FileName(), std::to_string(found), std::to_string(expected)}));
+           internalMessage(InternalText::LibraryWrongInterface,
+                           {platform::fromFileName(FileName()), QString::number(found),
+                            QString::number(expected)}));
     return false;
 }
 
@@ -105,9 +112,10 @@ bool TBaseDLL::CheckMinimumVersion(std::uint16_t major, std::uint16_t minor) {
     for (const std::uint16_t word : {major, minor, foundMajor, foundMinor})
         appendWord(data, word);
     Reject(module_, TooOld, data,
-           formatText(internalText(InternalText::LibraryTooOld),
-                      {FileName(), std::to_string(foundMajor), std::to_string(foundMinor),
-                       std::to_string(major), std::to_string(minor)}));
+           internalMessage(InternalText::LibraryTooOld,
+                           {platform::fromFileName(FileName()), QString::number(foundMajor),
+                            QString::number(foundMinor), QString::number(major),
+                            QString::number(minor)}));
     return false;
 }
 

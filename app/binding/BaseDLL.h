@@ -52,7 +52,7 @@ private:
     // the name the program asks for it by ("brezolres.dll").
     std::string FileName() const;
     void Reject(std::uint16_t module, std::uint16_t failure, const std::string& data,
-                const std::string& message);
+                const QString& message);
 
     platform::Library library_;
     std::string name_;

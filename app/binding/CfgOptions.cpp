@@ -5,6 +5,7 @@
 #include "utilities/TextUtilities.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "IniFile.h"
 #include "ProcessTempFolder.h"
 #include "TickCount.h"
@@ -132,7 +133,7 @@ void TCfgOptions::WriteLeagueListIni() {
     }
     const exportcall::TextBuffer dictionary = exportcall::toBuffer(
         sources_.countryDictionary ? sources_.countryDictionary() : std::string());
-    const exportcall::TextBuffer list = exportcall::toBuffer(platform::toAnsi(leagueListFile_));
+    const exportcall::TextBuffer list = exportcall::toBuffer(platform::toFileName(leagueListFile_));
     setLeagueFileName(dictionary.data(), list.data());
 }
 

@@ -2,7 +2,7 @@
 
 #include "BlazonFileBound.h"
 #include "CallerText.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "RegularFile.h"
 
 namespace {
@@ -29,7 +29,7 @@ void TGestBlazons::FreeFile(Handle handle) const {
 void TGestBlazons::ReportRefusal(const std::string& leagueFile) const {
     if (!refused_)
         return;
-    const QString blazonFile = picture::blazonFileNameOf(platform::fromAnsi(leagueFile));
+    const QString blazonFile = picture::blazonFileNameOf(platform::fromFileName(leagueFile));
     const std::optional<qint64> size = platform::regularFileSize(blazonFile);
     if (size && *size > picture::blazonFileLimit && named_.insert(blazonFile).second)
         refused_(blazonFile);

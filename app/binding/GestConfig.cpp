@@ -6,6 +6,7 @@
 #include "StartupMessage.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "Library.h"
 #include "LibraryResolver.h"
 #include "ProgramFolder.h"
@@ -69,7 +70,7 @@ void TGestConfig::ScanConfigModules(QObject* splash) {
         if (!module.load(file.fileName()) || !module.symbol("GetLibraryName") ||
             !module.symbol("ShowDialogConfig"))
             continue;
-        modules_.push_back({libraryName(module), platform::toAnsi(file.fileName())});
+        modules_.push_back({libraryName(module), platform::toFileName(file.fileName())});
     }
     BuildMenuItems();
 }
@@ -104,7 +105,7 @@ void TGestConfig::ForEachModule(
     for (int n = 1; n <= GetModuleCount(); ++n) {
         // A module that no longer loads is skipped for this call.
         platform::Library module;
-        if (module.load(platform::fromAnsi(modules_[std::size_t(n - 1)].fileName)))
+        if (module.load(platform::fromFileName(modules_[std::size_t(n - 1)].fileName)))
             visit(ItemBase + n, module);
     }
 }
@@ -139,7 +140,7 @@ void TGestConfig::MenuItemClick(QAction* sender) {
     if (n < 1 || n > GetModuleCount())
         return;
     platform::Library module;
-    if (!module.load(platform::fromAnsi(modules_[std::size_t(n - 1)].fileName)))
+    if (!module.load(platform::fromFileName(modules_[std::size_t(n - 1)].fileName)))
         return;
     callText(module, "SetLanguage", LanguageFile());
     callText(module, "SetCountryDict", text(sources_.countryDictionary));

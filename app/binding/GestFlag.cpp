@@ -1,7 +1,7 @@
 #include "GestFlag.h"
 
 #include "CallerText.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "PrmSoftware.h"
 #include "ShippedFiles.h"
 #include "Web.h"
@@ -45,7 +45,8 @@ TGestFlag::TGestFlag() {
                           bindExport(library(), getNumberAnimation_, "GetNumberAnimation"),
                           bindExport(library(), getAnimation_, "GetAnimation"),
                           bindExport(library(), setFlag_, "SetFlag")};
-    bool complete = std::all_of(std::begin(bound), std::end(bound), [](bool found) { return found; });
+    bool complete =
+        std::all_of(std::begin(bound), std::end(bound), [](bool found) { return found; });
     for (const char* name : uncalledExports)
         complete = complete && library().symbol(name);
     if (!complete)
@@ -61,7 +62,7 @@ void TGestFlag::Start(QWidget* window, const std::string& settingsKey,
         const TPrmSoftware* settings = globalSettings();
         const QString folder = settings ? settings->GetFolder(flagsFolder) : QString();
         ProvideShippedFlags(folder);
-        setFolder(CallerText(platform::toAnsi(folder)).text());
+        setFolder(CallerText(platform::toFileName(folder)).text());
     }
     const auto start = Export<void (*)(void*, const char*, const char*, const char*)>("Start");
     if (!start)
@@ -120,7 +121,7 @@ bool TGestFlag::GetAnimation(const std::string& country, Word frame, bool& trans
     getAnimation_(CallerText(country).text(), frame, file.buffer(), &transparentAnswer, &status);
     if (status != 1)
         return false;
-    const QString path = platform::fromAnsi(file.answer());
+    const QString path = platform::fromFileName(file.answer());
     bitmap = QImage(path);
     QFile::remove(path);
     transparent = transparentAnswer == 1;

@@ -1,8 +1,8 @@
 #include "GestLeague.h"
 
-#include "CodePage.h"
 #include "DataInterface.h"
 #include "ExportCall.h"
+#include "FileName.h"
 #include "GestLibrairies.h"
 #include "LibraryResolver.h"
 #include "ModuleResourceReader.h"
@@ -53,10 +53,6 @@ bool isDataTypeLibrary(const platform::Library& library) {
     return number == dataTypeInterface;
 }
 
-std::string ansi(const QString& text) {
-    return platform::toAnsi(text);
-}
-
 } // namespace
 
 TGestLeague::TGestLeague(TPrmSoftware& settings, const TGestLibrairies* libraries,
@@ -79,7 +75,7 @@ void TGestLeague::ScanDataTypeLibraries(const TGestLibrairies* libraries, QObjec
         const QFileInfo file(path);
         if (!file.isFile() || file.isHidden())
             continue;
-        if (libraries && libraries->IsListed(ansi(file.fileName())))
+        if (libraries && libraries->IsListed(platform::toFileName(file.fileName())))
             continue;
         platform::Library library;
         if (library.load(file.fileName()) && isDataTypeLibrary(library))
@@ -91,7 +87,7 @@ void TGestLeague::ScanDataTypeLibraries(const TGestLibrairies* libraries, QObjec
     }
     for (const QString& fileName : found) {
         platform::Library library(fileName);
-        DataType type{nameData(library, nameDataKind), ansi(fileName), {}};
+        DataType type{nameData(library, nameDataKind), platform::toFileName(fileName), {}};
         type.menuPicture.loadFromData(readModuleResource(library, menuPictureResource));
         dataTypes_.push_back(std::move(type));
     }
@@ -110,7 +106,7 @@ void TGestLeague::SetLanguage(std::uint16_t languageId, const QString& countryDi
 
 void TGestLeague::Initialize(void* mainWindow) {
     mainWindow_ = mainWindow;
-    const std::string wanted = ansi(settings_.GetFileName(sportFile));
+    const std::string wanted = platform::toFileName(settings_.GetFileName(sportFile));
     int chosen = 1;
     for (std::size_t i = 0; i < dataTypes_.size(); ++i)
         if (dataTypes_[i].fileName == wanted) {
@@ -124,7 +120,7 @@ void TGestLeague::ChangeDataType(int index) {
     if (index < 1 || index > static_cast<int>(dataTypes_.size()))
         return;
     settings_.SetFileName(sportFile,
-                          QString::fromStdString(dataTypes_[std::size_t(index - 1)].fileName));
+                          platform::fromFileName(dataTypes_[std::size_t(index - 1)].fileName));
     settings_.SaveSettings();
     // The selection starts the library through the data interface, whose
     // rebinding stops it again: a second start here would stay unmatched
@@ -140,7 +136,7 @@ void TGestLeague::SelectDataTypeLibrary(int index) {
     module_.unload();
     UnbindExports();
     const std::string& fileName = dataTypes_[std::size_t(index - 1)].fileName;
-    if (!module_.load(platform::fromAnsi(fileName)))
+    if (!module_.load(platform::fromFileName(fileName)))
         return;
     valid_ = true;
     loadedName_ = fileName;
@@ -152,12 +148,13 @@ void TGestLeague::SelectDataTypeLibrary(int index) {
     TDataInterface& data = GetDataInterface();
     data.BindDataLibrary(fileName);
     data.StartDataLibrary(host_.applicationWindow, host_.applicationName,
-                          ansi(settings_.GetFolder(dataFolder)), host_.userName, host_.userEMail,
-                          host_.userId, host_.webBase, ansi(settings_.GetFolder(xmlFolder)),
-                          ansi(settings_.GetFolder(dtdFolder)),
-                          ansi(settings_.GetFolder(stylesheetFolder)),
+                          platform::toFileName(settings_.GetFolder(dataFolder)), host_.userName,
+                          host_.userEMail, host_.userId, host_.webBase,
+                          platform::toFileName(settings_.GetFolder(xmlFolder)),
+                          platform::toFileName(settings_.GetFolder(dtdFolder)),
+                          platform::toFileName(settings_.GetFolder(stylesheetFolder)),
                           static_cast<std::uint16_t>(settings_.GetOptionBitSet()),
-                          ansi(settings_.GetFileName(entityFile)));
+                          platform::toFileName(settings_.GetFileName(entityFile)));
     data.SetWeb(0, std::string(), host_.webContactEMail);
     if (informLanguage_)
         informLanguage_();

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "DicCountry.h"
 #include "ExportCall.h"
+#include "FileName.h"
 #include "PrmSoftware.h"
 #include "StartupMessage.h"
 
@@ -232,7 +233,7 @@ std::string TGestLeague::GetEntryPath(int index) const {
         return std::string();
     if (QFileInfo(QString::fromStdString(record->fileName)).isAbsolute())
         return record->fileName;
-    return platform::toAnsi(settings_.GetFolder(dataFolder)) + record->fileName;
+    return platform::toFileName(settings_.GetFolder(dataFolder)) + record->fileName;
 }
 
 bool TGestLeague::IsEntryReadOnly(int index) const {

@@ -1,6 +1,6 @@
 #include "GestLibrairies.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "Library.h"
 #include "LibraryResolver.h"
 #include "ProgramFolder.h"
@@ -107,7 +107,7 @@ void TGestLibrairies::ScanLibraries(QObject* stepWindow) {
         const QFileInfo file(path);
         if (!file.isFile() || file.isHidden())
             continue;
-        const std::string fileName = platform::toAnsi(file.fileName());
+        const std::string fileName = platform::toFileName(file.fileName());
         platform::Library library;
         if (!library.load(file.fileName()))
             continue;

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "DataInterface.h"
+#include "FileName.h"
 #include "GestLibrairies.h"
 #include "ModuleResourceReader.h"
 #include "shell/Application.h"
@@ -68,7 +69,7 @@ bool loadTemplateBitmap(const platform::Library& library, const std::string& nam
     char* file = buffer.data();
     getTemplate(name.c_str(), &file);
     const std::string fileName = file ? cut(file) : std::string();
-    return !fileName.empty() && bitmap.load(platform::fromAnsi(fileName));
+    return !fileName.empty() && bitmap.load(platform::fromFileName(fileName));
 }
 
 QImage languageFlag(const platform::Library& library) {
@@ -115,7 +116,7 @@ void TLanguage::EnumerateLanguages(const TGestLibrairies& libraries) {
             kind != TGestLibrairies::LanguageKind)
             continue;
         platform::Library library;
-        if (!library.load(platform::fromAnsi(file))) {
+        if (!library.load(platform::fromFileName(file))) {
             trace(1, 8, 1, file);
             continue;
         }
@@ -170,7 +171,7 @@ void TLanguage::SelectLanguage(int position) {
     const Record& record = records_[static_cast<std::size_t>(position - 1)];
     library_.unload();
     trace(3, 3, 2, record.file);
-    if (!library_.load(platform::fromAnsi(record.file))) {
+    if (!library_.load(platform::fromFileName(record.file))) {
         trace(1, 8, 1, record.file);
         texts_.LoadLanguageLibrary(std::string());
         return;

@@ -2,7 +2,7 @@
 
 #include "LeagueData.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 
 #include <QFile>
 
@@ -31,7 +31,7 @@ TTeamBlazon TLeagueBlazonFile::Blazon(std::uint16_t team) const {
     std::string bitmapFile;
     if (!opened_ || !blazons_.GetBlazon(handle_, team, blazon.transparent, bitmapFile))
         return {};
-    const QString path = platform::fromAnsi(bitmapFile);
+    const QString path = platform::fromFileName(bitmapFile);
     blazon.picture = QImage(path);
     QFile::remove(path);
     return blazon;

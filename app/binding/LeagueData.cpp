@@ -1,6 +1,6 @@
 #include "LeagueData.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "PrmSoftware.h"
 #include "ProgramFolder.h"
 
@@ -18,7 +18,7 @@ constexpr std::uint16_t wizardParamFile = 1;
 
 std::string settingsFile(int n) {
     const TPrmSoftware* settings = globalSettings();
-    return settings ? platform::toAnsi(settings->GetFileName(n)) : std::string();
+    return settings ? platform::toFileName(settings->GetFileName(n)) : std::string();
 }
 
 TDataInterface& data() {
@@ -265,7 +265,7 @@ bool TLeagueData::DlgWizardCreate(std::int16_t firstYear, std::int16_t secondYea
                                   const std::string& country, const std::string& leagueName) {
     // The user's own up/down file, else the one shipped with the program.
     data().SetParamFileName(wizardParamFile,
-                            platform::toAnsi(platform::userOrShippedFile(
-                                platform::fromAnsi(settingsFile(leaguesUpDownFile)))));
+                            platform::toFileName(platform::userOrShippedFile(
+                                platform::fromFileName(settingsFile(leaguesUpDownFile)))));
     return data().DlgWizardCreate(firstYear, secondYear, country, leagueName);
 }

@@ -93,8 +93,8 @@ QString GetPictureFileName(int picture) {
     if (index < 0 || index >= int(pictures.size()))
         return {};
     const PictureName& entry = pictures[std::size_t(index)];
-    return openStore().readString(picturesSection, QString::fromLatin1(entry.key),
-                                  folder(picturesFolder) + QString::fromLatin1(entry.tail));
+    return openStore().readFileName(picturesSection, QString::fromLatin1(entry.key),
+                                    folder(picturesFolder) + QString::fromLatin1(entry.tail));
 }
 
 void GetAnimationFile(int animation, QString& baseName, std::uint8_t& frameCount) {
@@ -105,6 +105,6 @@ void GetAnimationFile(int animation, QString& baseName, std::uint8_t& frameCount
     const platform::IniFile store = openStore();
     frameCount = static_cast<std::uint8_t>(store.readInteger(
         animationsSection, QString::fromLatin1(entry.countKey), entry.defaultCount));
-    baseName = store.readString(animationsSection, QString::fromLatin1(entry.nameKey),
-                                folder(animationsFolder) + QString::fromLatin1(entry.tail));
+    baseName = store.readFileName(animationsSection, QString::fromLatin1(entry.nameKey),
+                                  folder(animationsFolder) + QString::fromLatin1(entry.tail));
 }

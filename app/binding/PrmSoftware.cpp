@@ -1,6 +1,6 @@
 #include "PrmSoftware.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "Trace.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool IsCommandLineParameter(const QStringList& arguments, const QString& text) {
 void TraceFolder(int kind, const QString& folder) {
     if (const CTrace* trace = globalTrace())
         trace->AddTraceString(0, folderModule, folderRecord, folderKind,
-                              static_cast<std::uint16_t>(kind), platform::toAnsi(folder));
+                              static_cast<std::uint16_t>(kind), platform::toFileName(folder));
 }
 
 TPrmSoftware* globalSettings() {

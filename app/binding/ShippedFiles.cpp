@@ -6,6 +6,7 @@
 #include "RegularFile.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +78,7 @@ void ProvideShippedXmlFiles(const TPrmSoftwareBase& settings) {
 
 void CompareSampleLeagues(TPrmSoftwareBase& settings, const TGestLeague& catalogue) {
     for (int entry = 1; entry <= catalogue.GetLeagueCount(); ++entry) {
-        if (!isSampleLeague(platform::fromAnsi(catalogue.GetEntryPath(entry))))
+        if (!isSampleLeague(platform::fromFileName(catalogue.GetEntryPath(entry))))
             continue;
         QString country;
         std::string league;

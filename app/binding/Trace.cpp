@@ -1,6 +1,6 @@
 #include "Trace.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "ProgramFolder.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ CTrace::CTrace(const std::string& traceName) {
         return;
     addTrace_ = addTrace;
     valid_ = true;
-    const std::string logName = platform::toAnsi(platform::programFolder() + '/') + traceName;
+    const std::string logName = platform::toFileName(platform::programFolder() + '/') + traceName;
     assignFile(logName.c_str());
 }
 

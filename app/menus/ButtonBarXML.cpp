@@ -79,7 +79,7 @@ void TButtonBarXML::ReadButton(XmlNode* node) {
     std::int32_t glyphCount = 0;
     for (const XmlNode* image : ChildElements(node, "image"))
         for (const XmlNode* resource : ChildElements(image, "resource")) {
-            const std::string file = GetAttribute(resource, "filename");
+            const std::string file = GetFileNameAttribute(resource, "filename");
             if (!file.empty()) {
                 glyphFile = ResolvePath(file);
                 glyphCount = GetAttributeInt(resource, "number");
@@ -98,7 +98,8 @@ void TButtonBarXML::ReadButton(XmlNode* node) {
             if (!value.empty())
                 toolbar_.LoadStripResource(ToInteger(value), columns, rows);
             else
-                toolbar_.LoadStripFile(ResolvePath(GetAttribute(strip, "filename")), columns, rows);
+                toolbar_.LoadStripFile(ResolvePath(GetFileNameAttribute(strip, "filename")),
+                                       columns, rows);
         }
 
     QMenu* dropdown = nullptr;

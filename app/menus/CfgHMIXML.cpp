@@ -1,6 +1,7 @@
 #include "CfgHMIXML.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "ProgramFolder.h"
 #include "RegularFile.h"
 
@@ -33,10 +34,10 @@ TCfgHMIXML::~TCfgHMIXML() {
 }
 
 void TCfgHMIXML::Open(const std::string& fileName) {
-    const QString name = platform::userOrShippedFile(platform::fromAnsi(fileName));
-    fileName_ = platform::toAnsi(name);
+    const QString name = platform::userOrShippedFile(platform::fromFileName(fileName));
+    fileName_ = platform::toFileName(name);
     const qsizetype slash = name.lastIndexOf('/');
-    baseFolder_ = slash < 0 ? std::string() : platform::toAnsi(name.left(slash + 1));
+    baseFolder_ = slash < 0 ? std::string() : platform::toFileName(name.left(slash + 1));
     LoadFile(fileName_, std::string());
 }
 
@@ -45,7 +46,7 @@ void TCfgHMIXML::LoadFile(const std::string& fileName, const std::string& xpath)
         xmlFreeDoc(document_);
     // A definition that is a device or a FIFO is no document.
     const std::optional<QByteArray> bytes =
-        platform::readRegularFile(platform::fromAnsi(fileName), definitionLimit);
+        platform::readRegularFile(platform::fromFileName(fileName), definitionLimit);
     document_ = bytes ? xmlReadMemory(bytes->constData(), int(bytes->size()), fileName.c_str(),
                                       nullptr, parseOptions)
                       : nullptr;
@@ -89,6 +90,15 @@ std::string TCfgHMIXML::GetAttribute(const XmlNode* node, const char* name) {
         xmlFree(value);
     }
     return text;
+}
+
+std::string TCfgHMIXML::GetFileNameAttribute(const XmlNode* node, const char* name) {
+    std::string bytes;
+    if (xmlChar* value = xmlGetProp(node, xml(name))) {
+        bytes = reinterpret_cast<const char*>(value);
+        xmlFree(value);
+    }
+    return bytes;
 }
 
 std::int32_t TCfgHMIXML::GetAttributeInt(const XmlNode* node, const char* name) {

@@ -33,6 +33,8 @@ public:
     std::string ResolvePath(const std::string& name) const;
 
     static std::string GetAttribute(const XmlNode* node, const char* name);
+    // A file name attribute, as the file system's bytes (the file's UTF-8).
+    static std::string GetFileNameAttribute(const XmlNode* node, const char* name);
     // 0 for an empty or missing attribute.
     static std::int32_t GetAttributeInt(const XmlNode* node, const char* name);
     static std::int32_t ToInteger(const std::string& text);

@@ -1,6 +1,7 @@
 #include "HMIButtonBar.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 
 #include <QAction>
@@ -134,7 +135,7 @@ void THMIButtonBar::LoadStripFile(const std::string& fileName, std::int32_t colu
     if (fileName == stripFileName_)
         return;
     ClearStrip();
-    QImage strip(platform::fromAnsi(fileName));
+    QImage strip(platform::fromFileName(fileName));
     if (strip.isNull())
         return;
     strip_ = strip;
@@ -227,7 +228,7 @@ void THMIButtonBar::LoadButtonGlyph(std::int32_t id, const std::string& fileName
         return;
     record->glyphFile = fileName;
     record->stripColumns = glyphCount;
-    const QImage glyph(platform::fromAnsi(fileName));
+    const QImage glyph(platform::fromFileName(fileName));
     if (!glyph.isNull() && glyphCount > 0 && glyphCount < maximumGlyphCells)
         ShowGlyph(*record, glyph, glyphCount);
     SetTranslatedHint(*record);

@@ -1,6 +1,6 @@
 #include "MainMenuXML.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "PictureFileLimit.h"
 #include "RegularFile.h"
 
@@ -71,7 +71,7 @@ void TMainMenuXML::LoadIcon(std::int32_t id, const XmlNode* node) {
         if (definitions.empty())
             continue;
         const std::string resource = GetAttribute(definitions.front(), "resourceid");
-        const std::string file = GetAttribute(definitions.front(), "filename");
+        const std::string file = GetFileNameAttribute(definitions.front(), "filename");
         try {
             if (!resource.empty() && bitmaps_)
                 menu_.SetItemBitmap(id, bitmaps_(ToInteger(resource)));
@@ -80,7 +80,7 @@ void TMainMenuXML::LoadIcon(std::int32_t id, const XmlNode* node) {
         if (file.empty())
             continue;
         const std::optional<QByteArray> picture = platform::readRegularFile(
-            platform::fromAnsi(ResolvePath(file)), picture::pictureFileLimit);
+            platform::fromFileName(ResolvePath(file)), picture::pictureFileLimit);
         menu_.SetItemBitmap(id, picture ? QImage::fromData(*picture) : QImage());
     }
 }

@@ -7,6 +7,7 @@
 #include "utilities/PictureFit.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "Library.h"
 #include "LibraryResolver.h"
 #include "ModuleResourceReader.h"
@@ -98,7 +99,7 @@ void TGestImport::ScanImportPlugins(std::uint16_t dataType, QObject* stepWindow)
         const QFileInfo file(path);
         if (!file.isFile() || file.isHidden())
             continue;
-        if (libraries_ && libraries_->IsListed(platform::toAnsi(file.fileName())))
+        if (libraries_ && libraries_->IsListed(platform::toFileName(file.fileName())))
             continue;
         platform::Library library;
         if (library.load(file.fileName()) && accepts(library, dataType, data_))
@@ -122,7 +123,7 @@ void TGestImport::ScanImportPlugins(std::uint16_t dataType, QObject* stepWindow)
         plugin.name = text(name);
         plugin.extension = text(extension);
         plugin.credit = text(credit);
-        plugin.fileName = platform::toAnsi(fileName);
+        plugin.fileName = platform::toFileName(fileName);
         std::uint16_t major = 0, minor = 0, release = 0;
         getVersion(&major, &minor, &release);
         StartPlugin(library.symbol("Start"));

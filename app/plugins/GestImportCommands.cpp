@@ -4,6 +4,7 @@
 #include "menus/HMIMainMenu.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "Library.h"
 #include "ProgramFolder.h"
 
@@ -57,14 +58,14 @@ std::string TGestImport::ChooseImportFile(const Plugin& plugin, const std::strin
         name + QStringLiteral(" (*.") + extension + QStringLiteral(") | *.") + extension +
         QLatin1Char('|') +
         (host_.language ? host_.language->GetString(allFilesFilterText) : QString());
-    QFileDialog dialog(host_.window, QString(), platform::fromAnsi(folder));
+    QFileDialog dialog(host_.window, QString(), platform::fromFileName(folder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(nameFilters(filter));
     dialog.setDefaultSuffix(extension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::string();
-    return platform::toAnsi(dialog.selectedFiles().constFirst());
+    return platform::toFileName(dialog.selectedFiles().constFirst());
 }
 
 void TGestImport::ImportWithPlugin(QAction* menuItem) {
@@ -75,10 +76,10 @@ void TGestImport::ImportWithPlugin(QAction* menuItem) {
     mainMenu_->ResetItemAge(id);
     const Plugin* plugin = at(id - FirstItemBase);
     platform::Library library;
-    if (!plugin || !library.load(platform::fromAnsi(plugin->fileName)))
+    if (!plugin || !library.load(platform::fromFileName(plugin->fileName)))
         return;
     callText(library, "SetRegistryKey", host_.registryKey);
-    std::string folder = platform::toAnsi(platform::programFolder());
+    std::string folder = platform::toFileName(platform::programFolder());
     if (auto getParameter = library.function<void (*)(std::uint16_t, char**)>("GetParameter")) {
         std::array<char, 256> buffer{};
         char* pointer = buffer.data();
@@ -88,7 +89,7 @@ void TGestImport::ImportWithPlugin(QAction* menuItem) {
     // No export writes into the program folder, the plug-in's folder when the
     // foreign program is not installed here: they write into the data folder,
     // and the import opens there.
-    if (folder.empty() || platform::isProgramFolder(platform::fromAnsi(folder)))
+    if (folder.empty() || platform::isProgramFolder(platform::fromFileName(folder)))
         folder = host_.dataFolder;
     const std::string file = ChooseImportFile(*plugin, folder);
     if (file.empty())
@@ -118,7 +119,7 @@ void TGestImport::ExportWithPlugin(QAction* menuItem) {
     mainMenu_->ResetItemAge(id);
     const Plugin* plugin = at(id - (FirstItemBase + GetPluginCount()));
     platform::Library library;
-    if (!plugin || !library.load(platform::fromAnsi(plugin->fileName)))
+    if (!plugin || !library.load(platform::fromFileName(plugin->fileName)))
         return;
     callText(library, "SetRegistryKey", host_.registryKey);
     StartPlugin(library.symbol("Start"));

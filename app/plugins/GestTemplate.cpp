@@ -6,6 +6,7 @@
 #include "XmlCommand.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 
 #include <QImage>
 #include <QToolButton>
@@ -38,7 +39,7 @@ public:
     explicit Session(const Plugin& plugin) {
         if (plugin.kept) {
             library_ = plugin.kept.get();
-        } else if (own_.load(platform::fromAnsi(plugin.fileName))) {
+        } else if (own_.load(platform::fromFileName(plugin.fileName))) {
             library_ = &own_;
         }
     }
@@ -71,7 +72,7 @@ void TGestTemplate::LoadPlugins(const TGestLibrairies& libraries) {
 
 void TGestTemplate::QueryPlugin(Plugin& plugin) {
     auto library = std::make_unique<platform::Library>();
-    if (!library->load(platform::fromAnsi(plugin.fileName)))
+    if (!library->load(platform::fromFileName(plugin.fileName)))
         return;
     auto getData = library->function<XmlCommandExchange>("GetData");
     if (!getData || !library->symbol("SetData"))
@@ -141,7 +142,7 @@ void TGestTemplate::ReadToolbarAnswer(Plugin& plugin, const std::string& answer)
             commandId, 0, [this](QToolButton* sender) { ToolbarButtonClick(sender); }, nullptr, 0,
             0);
         if (!fileName.isEmpty() && !QImage(fileName).isNull())
-            buttonBar_->LoadButtonGlyph(commandId, platform::toAnsi(fileName),
+            buttonBar_->LoadButtonGlyph(commandId, platform::toFileName(fileName),
                                         imageCount(images, hasImages));
         if (!hint.isEmpty())
             buttonBar_->SetHint(commandId, hint);

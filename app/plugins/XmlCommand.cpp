@@ -1,6 +1,6 @@
 #include "XmlCommand.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
@@ -94,8 +94,9 @@ std::string Exchange(XmlCommandExchange exchange, const std::string& command) {
 }
 
 TXmlAnswer::TXmlAnswer(const std::string& answer) {
-    // 8-bit text of the system code page; the parser reads UTF-8.
-    const QByteArray text = platform::fromAnsi(answer).toUtf8();
+    // 8-bit text of the system code page, or UTF-8 where it names a file of
+    // a folder outside that page; the parser reads UTF-8.
+    const QByteArray text = platform::fromUtf8OrAnsi(answer).toUtf8();
     document_ = xmlReadMemory(text.constData(), static_cast<int>(text.size()), nullptr, "UTF-8",
                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 }

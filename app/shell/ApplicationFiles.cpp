@@ -2,7 +2,7 @@
 
 #include "binding/Language.h"
 #include "binding/PrmSoftwareBase.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "LibraryResolver.h"
 #include "ProgramFolder.h"
 
@@ -21,14 +21,14 @@ constexpr const char* englishDictionary = "brezolen.country.dic";
 
 // "brezolen." for "brezolen.so".
 QString stem(const TLanguage& language) {
-    return platform::derivedBaseName(platform::fromAnsi(language.GetLibraryFileName()));
+    return platform::derivedBaseName(platform::fromFileName(language.GetLibraryFileName()));
 }
 
 } // namespace
 
 std::string CApplication::TipsFileName(const TPrmSoftwareBase& settings,
                                        const TLanguage& language) {
-    return platform::toAnsi(settings.GetFolder(tipsFolder) + stem(language) + "txt");
+    return platform::toFileName(settings.GetFolder(tipsFolder) + stem(language) + "txt");
 }
 
 std::string CApplication::HelpFileName(const TPrmSoftwareBase& settings,
@@ -37,7 +37,7 @@ std::string CApplication::HelpFileName(const TPrmSoftwareBase& settings,
     QString file = folder + stem(language) + "html";
     if (!QFileInfo::exists(file))
         file = folder + englishHelp;
-    return platform::toAnsi(file);
+    return platform::toFileName(file);
 }
 
 std::string CApplication::CountryDictionaryFileName(const TPrmSoftwareBase& settings,
@@ -45,5 +45,5 @@ std::string CApplication::CountryDictionaryFileName(const TPrmSoftwareBase& sett
     QString file = settings.GetFolder(dictionaryFolder) + stem(language) + "country.dic";
     if (language.GetLibraryFileName() != frenchLibrary && !QFileInfo::exists(file))
         file = QDir(platform::programFolder()).filePath(englishDictionary);
-    return platform::toAnsi(file);
+    return platform::toFileName(file);
 }

@@ -9,7 +9,7 @@
 #include "menus/HMIMainMenu.h"
 #include "plugins/GestTemplate.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "Library.h"
 #include "ModuleResourceReader.h"
 
@@ -24,7 +24,7 @@ constexpr const char* flagResource = "FLAGCHECKLANGUAGE";
 
 QImage flagOf(const std::string& libraryFile) {
     QImage flag;
-    const platform::Library library(platform::fromAnsi(libraryFile));
+    const platform::Library library(platform::fromFileName(libraryFile));
     flag.loadFromData(readModuleResource(library, flagResource));
     return flag;
 }
@@ -95,7 +95,7 @@ void TLanguageSwitch::ChangeLanguage(int position, bool updateMenus) {
     }
     current_ = position;
     language_.SelectLanguage(RecordAt(position));
-    qtTranslations_.Select(platform::fromAnsi(language_.GetLibraryFileName()));
+    qtTranslations_.Select(platform::fromFileName(language_.GetLibraryFileName()));
     settings_.SetLanguage(language_.GetLanguageNameBytes(RecordAt(position)));
     if (hooks_.informDataLibrary)
         hooks_.informDataLibrary();

@@ -4,6 +4,7 @@
 #include "binding/PrmSoftwareBase.h"
 #include "binding/Trace.h"
 #include "CodePage.h"
+#include "FileName.h"
 #include "ProgramFolder.h"
 #include "windows/table/LeagueDataExpanded.h"
 
@@ -41,7 +42,7 @@ TStartLeagueChoice ChooseStartLeague(TGestLeague& catalogue, const TPrmSoftwareB
             file = QFileInfo(folder, argument);
         const QString inFolder = QFileInfo(folder, file.fileName()).canonicalFilePath();
         if (file.exists() && file.canonicalFilePath() == inFolder &&
-            catalogue.SelectByFileName(platform::toAnsi(file.fileName()))) {
+            catalogue.SelectByFileName(platform::toFileName(file.fileName()))) {
             choice.fromCommandLine = true;
             return choice;
         }
@@ -63,7 +64,7 @@ void OpenCurrentLeague(const TGestLeague& catalogue, const TPrmSoftwareBase& set
     std::string fileName;
     catalogue.GetCurrentFileName(fileName);
     open.league = std::make_unique<TLeagueDataExpanded>(
-        platform::toAnsi(settings.GetFolder(dataFolder)) + fileName, &settings);
+        platform::toFileName(settings.GetFolder(dataFolder)) + fileName, &settings);
     if (open.league->GetNumberDays() != 0 && open.league->GetNumberTeams() != 0) {
         open.calendarDays = open.league->GetCalendarDays();
         open.lastDay = open.knownLastDay = open.league->GetLastDay();
@@ -80,6 +81,6 @@ void OpenCurrentLeague(const TGestLeague& catalogue, const TPrmSoftwareBase& set
 }
 
 void TraceStartFolders(const TPrmSoftwareBase& settings) {
-    trace(3, 2, 2, platform::toAnsi(platform::programFolder()));
-    trace(3, 2, 1, platform::toAnsi(settings.GetFolder(dataFolder)));
+    trace(3, 2, 2, platform::toFileName(platform::programFolder()));
+    trace(3, 2, 1, platform::toFileName(settings.GetFolder(dataFolder)));
 }

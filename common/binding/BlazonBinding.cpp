@@ -1,7 +1,7 @@
 #include "BlazonBinding.h"
 
 #include "CallerText.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "LibraryProbe.h"
 #include "TransparentColour.h"
 
@@ -84,7 +84,7 @@ bool TBlazonBinding::GetBlazonBitmap(Handle handle, std::uint16_t team, bool& tr
     std::string file;
     if (!GetBlazon(handle, team, transparent, file))
         return false;
-    const QString path = platform::fromAnsi(file);
+    const QString path = platform::fromFileName(file);
     const QImage source(path);
     QFile::remove(path);
     // The transparent corner needs no further step: every pixel of the key

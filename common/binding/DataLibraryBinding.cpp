@@ -1,7 +1,7 @@
 #include "DataLibraryBinding.h"
 
-#include "CodePage.h"
 #include "ExportCall.h"
+#include "FileName.h"
 #include "LibraryProbe.h"
 
 using namespace exportcall;
@@ -19,7 +19,7 @@ bool TDataLibraryBinding::Bind(const std::string& fileName) {
     libraryName_ = fileName;
     // Each binding is judged on its own: a bad library before does not
     // spoil a good one now.
-    valid_ = !fileName.empty() && library_.load(platform::fromAnsi(fileName));
+    valid_ = !fileName.empty() && library_.load(platform::fromFileName(fileName));
     if (!valid_)
         return false;
     if (GetInterfaceNumber() != requiredInterface || !ReachesMinimumVersion()) {

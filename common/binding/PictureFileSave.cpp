@@ -3,7 +3,7 @@
 #include "GestPict.h"
 
 #include "AtomicFile.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "ProcessTempFolder.h"
 
 #include <QFile>
@@ -14,8 +14,8 @@ bool SavePictureFile(const TGestPict& pictures, const QString& source, std::uint
                      const QString& destination, const std::string& options) {
     // The library chooses the format by the extension, which the temporary keeps.
     const QString converted = platform::processTempFileName(QFileInfo(destination).suffix());
-    const bool converts =
-        pictures.Save(platform::toAnsi(source), frameCount, platform::toAnsi(converted), options);
+    const bool converts = pictures.Save(platform::toFileName(source), frameCount,
+                                        platform::toFileName(converted), options);
     QFile picture(converted);
     const bool saved = converts && picture.open(QIODevice::ReadOnly) &&
                        platform::saveFileAtomically(destination, picture.readAll());

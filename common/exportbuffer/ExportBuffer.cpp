@@ -1,6 +1,7 @@
 #include "ExportBuffer.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,17 @@ void copyText(char** buffer, std::string_view text) {
         copyText(*buffer, text);
 }
 
+bool copyName(char* buffer, const QString& name) {
+    const std::string bytes = platform::toFileName(name);
+    const bool fits = bytes.size() < callerBufferSize;
+    copyText(buffer, fits ? bytes : std::string());
+    return fits;
+}
+
+bool copyName(char** buffer, const QString& name) {
+    return buffer && copyName(*buffer, name);
+}
+
 void writeNumber(uint16_t* target, uint16_t value) {
     if (target)
         *target = value;
@@ -34,6 +46,10 @@ void LibraryVersion::answerVersion(uint16_t* majorOut, uint16_t* minorOut,
 
 QString textOf(const char* value) {
     return value ? platform::fromAnsi(value) : QString();
+}
+
+QString nameOf(const char* value) {
+    return value ? platform::fromFileName(value) : QString();
 }
 
 } // namespace exportbuffer

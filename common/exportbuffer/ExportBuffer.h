@@ -17,6 +17,12 @@ void copyText(char* buffer, std::string_view text);
 // The same through the address of the caller's pointer.
 void copyText(char** buffer, std::string_view text);
 
+// Copies a file or folder name, as the file system's bytes, whole: a name
+// that does not fit is never cut (it would lead elsewhere, or end inside a
+// character); the buffer then gets an empty text and false is answered.
+bool copyName(char* buffer, const QString& name);
+bool copyName(char** buffer, const QString& name);
+
 // Writes a 16-bit answer through the caller's address; nothing for null.
 void writeNumber(uint16_t* target, uint16_t value);
 // The interface number and version answers of a library.
@@ -27,6 +33,8 @@ struct LibraryVersion {
 };
 // A caller's 8-bit (Windows-1252) text; empty for null.
 QString textOf(const char* value);
+// A caller's file or folder name (the file system's bytes); empty for null.
+QString nameOf(const char* value);
 
 // Runs the body of an export: no exception crosses the library boundary.
 // Inlined, so that the body of a small export is compiled as one function.

@@ -1,5 +1,6 @@
 #include "DlgForm.h"
 
+#include "FileName.h"
 #include "HelpPage.h"
 #include "LangMgr.h"
 #include "TitleFit.h"
@@ -68,7 +69,7 @@ QPushButton* TDlgForm::makeHelpButton(const std::string& helpFile, int32_t conte
     QPushButton* button = makeButton("ButtonHelp", helpButtonText);
     button->setVisible(!helpFile.empty());
     connect(button, &QPushButton::clicked, this, [this, helpFile, context] {
-        OpenHelpPage(langMgr_, TLangMgr::AnsiToWide(helpFile), context);
+        OpenHelpPage(langMgr_, platform::fromFileName(helpFile), context);
     });
     return button;
 }

@@ -1,6 +1,7 @@
 #include "LangMgr.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 
 #include <array>
 #include <charconv>
@@ -42,7 +43,7 @@ void TLangMgr::LoadLanguageLibrary(const std::string& fileName) {
     charset_ = defaultCharset;
     unicode_ = false;
     clearFunctions();
-    if (fileName.empty() || !module_.load(platform::fromAnsi(fileName)))
+    if (fileName.empty() || !module_.load(platform::fromFileName(fileName)))
         return;
     loadString_ = module_.function<LoadStringFunction>("LoadStringLanguage");
     isFeminine_ = module_.function<IsFeminineFunction>("IsFeminine");

@@ -1,5 +1,6 @@
 #include "MessageForm.h"
 
+#include "FileName.h"
 #include "HelpPage.h"
 
 #include "LangMgr.h"
@@ -214,7 +215,7 @@ int ShowMessageFormPos(const MessageTexts& texts, const QString& text, int dialo
                        uint16_t buttons, int32_t helpContext, int left, int top,
                        const std::string& helpFile) {
     std::unique_ptr<TMessageForm> form(BuildMessageForm(texts, text, dialogType, buttons));
-    form->setHelp(helpContext, TLangMgr::AnsiToWide(helpFile), texts);
+    form->setHelp(helpContext, platform::fromFileName(helpFile), texts);
     QPoint position = form->pos();
     if (left >= 0)
         position.setX(left);

@@ -304,7 +304,7 @@ void TPrmSoftwareBase::LoadCharts() {
                             ReadInteger(chartSection, lineStyleKeys[index - 1], lineStyleDefault),
                             1, lineStyleMaximum, lineStyleDefault);
     }
-    chartFile_ = ReadString(chartSection, chartFileKey, ProgramFolder() + defaultChartFile);
+    chartFile_ = ReadFileName(chartSection, chartFileKey, ProgramFolder() + defaultChartFile);
     if (!QFileInfo::exists(chartFile_))
         chartFile_.clear();
 }
@@ -314,5 +314,5 @@ void TPrmSoftwareBase::SaveCharts() {
         WriteInteger(chartSection, chartNumberKeys[index - 1], GetChartNumber(index));
     for (int index = 1; index <= ChartCount; ++index)
         WriteInteger(chartSection, lineStyleKeys[index - 1], GetLineStyle(index));
-    WriteString(chartSection, chartFileKey, chartFile_);
+    WriteFileName(chartSection, chartFileKey, chartFile_);
 }

@@ -50,6 +50,11 @@ QString TPrmSoftwareBase::ReadString(const QString& section, const QString& key,
     return key_ ? key_->readString(section, key, defaultValue) : defaultValue;
 }
 
+QString TPrmSoftwareBase::ReadFileName(const QString& section, const QString& key,
+                                       const QString& defaultValue) const {
+    return key_ ? key_->readFileName(section, key, defaultValue) : defaultValue;
+}
+
 int TPrmSoftwareBase::ReadInteger(const QString& section, const QString& key,
                                   int defaultValue) const {
     return key_ ? key_->readInteger(section, key, defaultValue) : defaultValue;
@@ -64,6 +69,12 @@ void TPrmSoftwareBase::WriteString(const QString& section, const QString& key,
                                    const QString& value) {
     if (key_)
         key_->writeString(section, key, value);
+}
+
+void TPrmSoftwareBase::WriteFileName(const QString& section, const QString& key,
+                                     const QString& value) {
+    if (key_)
+        key_->writeFileName(section, key, value);
 }
 
 void TPrmSoftwareBase::WriteInteger(const QString& section, const QString& key, int value) {
@@ -93,7 +104,7 @@ bool TPrmSoftwareBase::SaveSettings() {
     if (!refusedFile_.isEmpty())
         return false;
     OpenKey();
-    WriteString(QStringLiteral("Divers"), QStringLiteral("Sport"), files_[2]);
+    WriteFileName(QStringLiteral("Divers"), QStringLiteral("Sport"), files_[2]);
     SaveStatDays();
     SaveNumbers({1, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 16, 4, 5, 6, 7, 8, 9, 10, 11});
     SaveCharts();

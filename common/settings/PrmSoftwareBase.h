@@ -166,9 +166,13 @@ protected:
     // and writes do nothing.
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
+    // File and folder names, kept whole whatever their script.
+    QString ReadFileName(const QString& section, const QString& key,
+                         const QString& defaultValue) const;
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
     void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteFileName(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
 

@@ -118,8 +118,8 @@ void TPrmSoftwareBase::LoadFolders() {
         const QString defaultFolder = setting.origin == Origin::Documents
                                           ? DefaultDataFolder(subFolder)
                                           : withSlash(ProgramFolder() + subFolder);
-        SetFolder(setting.n, ReadString(QString::fromUtf8(setting.section),
-                                        QString::fromUtf8(setting.key), defaultFolder));
+        SetFolder(setting.n, ReadFileName(QString::fromUtf8(setting.section),
+                                          QString::fromUtf8(setting.key), defaultFolder));
     }
     for (const DerivedFile& file : derivedFiles)
         SetFileName(file.n, GetFolder(file.folder) + QString::fromUtf8(file.name));
@@ -128,7 +128,7 @@ void TPrmSoftwareBase::LoadFolders() {
 void TPrmSoftwareBase::SaveFolders() {
     for (const int n : savedFolders) {
         const FolderSetting* setting = folderSetting(n);
-        WriteString(QString::fromUtf8(setting->section), QString::fromUtf8(setting->key),
-                    GetFolder(n));
+        WriteFileName(QString::fromUtf8(setting->section), QString::fromUtf8(setting->key),
+                      GetFolder(n));
     }
 }

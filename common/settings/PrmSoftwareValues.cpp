@@ -173,7 +173,7 @@ void TPrmSoftwareBase::SetShowTeamBlazons(int index, bool on) {
 }
 
 void TPrmSoftwareBase::LoadValues() {
-    files_[2] = ReadString(various, QStringLiteral("Sport"), QString());
+    files_[2] = ReadFileName(various, QStringLiteral("Sport"), QString());
     for (int index = 1; index <= StatisticCount; ++index)
         SetDefaultStatistic(
             index, ReadInteger(QStringLiteral("DefaultStatistic"), statisticKeys[index - 1], 1));

@@ -5,6 +5,7 @@
 #include "CodePage.h"
 #include "DataLibrary.h"
 #include "EditorFileDialogs.h"
+#include "FileName.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -35,9 +36,9 @@ QString TFormEditDay::DefaultXmlName(int game) {
     std::uint16_t first = 0;
     std::uint16_t second = 0;
     work()->GetYear(first, second);
-    std::string name = TDataLibrary::instance().xmlFolder() + std::to_string(first + 1) +
-                       std::to_string(first) + "_" + work()->GetCountryName() + "_" +
-                       work()->GetLeagueName() + "_" + std::to_string(matchday_);
+    std::string name = std::to_string(first + 1) + std::to_string(first) + "_" +
+                       work()->GetCountryName() + "_" + work()->GetLeagueName() + "_" +
+                       std::to_string(matchday_);
     if (game > 0) {
         std::int16_t home = 0;
         std::int16_t away = 0;
@@ -45,7 +46,8 @@ QString TFormEditDay::DefaultXmlName(int game) {
                                  static_cast<std::int16_t>(game), home, away);
         name += "_" + work()->GetTeamName(home) + "_" + work()->GetTeamName(away);
     }
-    return platform::fromAnsi(name + ".xml");
+    return platform::fromFileName(TDataLibrary::instance().xmlFolder()) +
+           platform::fromAnsi(name + ".xml");
 }
 
 void TFormEditDay::SaveXml(bool oneGame) {

@@ -6,6 +6,7 @@
 #include "DialogPictures.h"
 #include "EditorFileDialogs.h"
 #include "EditorLayout.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "LeagueDataXML.h"
 #include "LeagueNames.h"
@@ -51,7 +52,7 @@ constexpr std::array<TPageNode, TFormEditLeague::PageCount> pageNodes{{{17100, -
 TFormEditLeague::TFormEditLeague(QWidget* owner)
     : TDlgForm(owner, *TDataLibrary::instance().langMgr(), "FormEditLeague") {
     const TDataLibrary& library = TDataLibrary::instance();
-    countryDictionary_.LoadFromFile(platform::fromAnsi(library.countryDictFileName()),
+    countryDictionary_.LoadFromFile(platform::fromFileName(library.countryDictFileName()),
                                     langMgr().IsUnicode());
     jobIcons_ = dialogpictures::JobPictures();
     BuildForm();
@@ -234,12 +235,12 @@ void TFormEditLeague::SaveLeagueXml() {
     std::uint16_t first = 0;
     std::uint16_t second = 0;
     work()->GetYear(first, second);
-    const std::string proposed = TDataLibrary::instance().xmlFolder() + std::to_string(second) +
-                                 std::to_string(first) + "_" + work()->GetCountryName() + "_" +
-                                 work()->GetLeagueName() + ".xml";
+    const QString proposed =
+        platform::fromFileName(TDataLibrary::instance().xmlFolder()) +
+        platform::fromAnsi(std::to_string(second) + std::to_string(first) + "_" +
+                           work()->GetCountryName() + "_" + work()->GetLeagueName() + ".xml");
     closeAllowed_ = false;
-    const QString file =
-        editorfiledialogs::AskSaveXml(this, langMgr(), platform::fromAnsi(proposed));
+    const QString file = editorfiledialogs::AskSaveXml(this, langMgr(), proposed);
     if (!file.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool written = work()->WriteLeagueXML(1, 0, 0, file);

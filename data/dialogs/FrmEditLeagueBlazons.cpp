@@ -4,9 +4,9 @@
 #include "FrmEditLeague.h"
 
 #include "AtomicFile.h"
-#include "CodePage.h"
 #include "DataLibrary.h"
 #include "EditorFileDialogs.h"
+#include "FileName.h"
 #include "GestBlazons.h"
 #include "GestPict.h"
 #include "LangMgr.h"
@@ -84,7 +84,7 @@ void TFormEditLeague::LoadBlazons() {
         std::string file;
         if (!blazons.GetBlazon(handle, static_cast<std::uint16_t>(team), transparent, file))
             continue;
-        const QString path = platform::fromAnsi(file);
+        const QString path = platform::fromFileName(file);
         teamBlazons_[static_cast<std::size_t>(team - 1)].load(path);
         blazonTransparent_[static_cast<std::size_t>(team - 1)] = transparent;
         QFile::remove(path);
@@ -135,16 +135,16 @@ void TFormEditLeague::BlazonOpenClick() {
         return;
     }
     const TGestBlazons blazons;
-    std::string file = platform::toAnsi(chosen);
+    std::string file = platform::toFileName(chosen);
     // Read no further than any blazon needs, whatever the file became meanwhile.
     const std::optional<QByteArray> bytes =
         blazons.GetBitmapFileName(file)
-            ? platform::readRegularFile(platform::fromAnsi(file), picture::pictureFileLimit)
+            ? platform::readRegularFile(platform::fromFileName(file), picture::pictureFileLimit)
             : std::nullopt;
     QImage picture;
     const bool read = bytes && picture.loadFromData(*bytes);
-    if (platform::fromAnsi(file) != chosen)
-        QFile::remove(platform::fromAnsi(file));
+    if (platform::fromFileName(file) != chosen)
+        QFile::remove(platform::fromFileName(file));
     if (!read) {
         ShowMessageForm(langMgr(),
                         text(notBlazonPictureText)
@@ -229,7 +229,7 @@ void TFormEditLeague::StoreBlazons() {
     const bool any = std::any_of(teamBlazons_.begin(), teamBlazons_.end(),
                                  [](const QImage& picture) { return !picture.isNull(); });
     if (!any) {
-        QFile::remove(platform::fromAnsi(blazons.GetFileName(handle)));
+        QFile::remove(platform::fromFileName(blazons.GetFileName(handle)));
     } else {
         for (std::size_t team = 0; team < teamBlazons_.size(); ++team) {
             const auto number = static_cast<std::uint16_t>(team + 1);
@@ -239,12 +239,12 @@ void TFormEditLeague::StoreBlazons() {
             }
             const QString file = platform::processTempFileName(QStringLiteral("bmp"));
             teamBlazons_[team].save(file, "BMP");
-            blazons.SetBlazon(handle, number, platform::toAnsi(file), blazonTransparent_[team]);
+            blazons.SetBlazon(handle, number, platform::toFileName(file), blazonTransparent_[team]);
             QFile::remove(file);
         }
         if (!blazons.SaveFile(handle))
             editorfiledialogs::ShowNotWritten(langMgr(),
-                                              platform::fromAnsi(blazons.GetFileName(handle)));
+                                              platform::fromFileName(blazons.GetFileName(handle)));
     }
     blazonsChanged_ = false;
 }

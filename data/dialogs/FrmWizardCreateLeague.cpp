@@ -4,6 +4,7 @@
 #include "CountryField.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
+#include "FileName.h"
 #include "ItemChoice.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
@@ -68,7 +69,8 @@ int upperLimit(int entry) {
 TFormWizardCreateLeague::TFormWizardCreateLeague(QWidget* owner)
     : TDlgForm(owner, *TDataLibrary::instance().langMgr(), "FormWizardCreateLeague") {
     countryDictionary_.LoadFromFile(
-        platform::fromAnsi(TDataLibrary::instance().countryDictFileName()), langMgr().IsUnicode());
+        platform::fromFileName(TDataLibrary::instance().countryDictFileName()),
+        langMgr().IsUnicode());
     jobIcons_ = dialogpictures::JobPictures();
     BuildForm();
     ShowStep();

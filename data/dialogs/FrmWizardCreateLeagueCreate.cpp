@@ -6,6 +6,7 @@
 #include "CodePage.h"
 #include "DataLibrary.h"
 #include "EditorFileDialogs.h"
+#include "FileName.h"
 #include "GestBlazons.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
@@ -148,7 +149,7 @@ void TFormWizardCreateLeague::CopyBlazons(data::TLeagueData& league) {
     TGestBlazons::Handle from = 0;
     TGestBlazons::Handle to = 0;
     if (!blazons.IsValid() || !blazons.SetLeagueFile(*template_, from) ||
-        !QFile::exists(platform::fromAnsi(blazons.GetFileName(from))) ||
+        !QFile::exists(platform::fromFileName(blazons.GetFileName(from))) ||
         !blazons.SetLeagueFile(league, to))
         return;
     for (int team = 1; team <= league.GetNumberTeams(); ++team) {
@@ -160,10 +161,11 @@ void TFormWizardCreateLeague::CopyBlazons(data::TLeagueData& league) {
                 !blazons.GetBlazon(from, static_cast<std::uint16_t>(old), transparent, file))
                 continue;
             blazons.SetBlazon(to, static_cast<std::uint16_t>(team), file, transparent);
-            QFile::remove(platform::fromAnsi(file));
+            QFile::remove(platform::fromFileName(file));
             break;
         }
     }
     if (!blazons.SaveFile(to))
-        editorfiledialogs::ShowNotWritten(langMgr(), platform::fromAnsi(blazons.GetFileName(to)));
+        editorfiledialogs::ShowNotWritten(langMgr(),
+                                          platform::fromFileName(blazons.GetFileName(to)));
 }

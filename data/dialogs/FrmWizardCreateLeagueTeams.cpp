@@ -5,6 +5,7 @@
 #include "CodePage.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
+#include "FileName.h"
 #include "LeagueDataUpDown.h"
 #include "LeagueNames.h"
 #include "PictureRows.h"
@@ -48,7 +49,7 @@ std::vector<QString> TFormWizardCreateLeague::OtherLeagueFiles(bool upDownOnly) 
     const std::string league = platform::toAnsi(leagueName_->currentText());
     std::string upDownFile;
     TDataLibrary::instance().GetParamFileName(paramUpDownFile, upDownFile);
-    data::TLeagueDataUpDown upDown(platform::fromAnsi(upDownFile));
+    data::TLeagueDataUpDown upDown(platform::fromFileName(upDownFile));
     const bool named = upDownOnly && upDown.Load(country, league);
     for (int n = 1; n <= list->GetFileNumber(); ++n) {
         const TLeagueList::Entry* entry = list->GetFileEntry(n);

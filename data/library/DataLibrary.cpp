@@ -3,7 +3,7 @@
 #include "DataSettings.h"
 #include "LeagueXmlWriter.h"
 
-#include <CodePage.h>
+#include <FileName.h>
 #include <ProgramFolder.h>
 #include <QDir>
 #include <QFileInfo>
@@ -28,17 +28,17 @@ std::string withSeparator(const std::string& folder) {
 
 // A folder that cannot be made falls back on the user's home folder.
 std::string existingFolder(const std::string& folder) {
-    const QString path = platform::fromAnsi(folder);
+    const QString path = platform::fromFileName(folder);
     QDir().mkpath(path);
     if (QFileInfo(path).isDir())
         return folder;
-    return withSeparator(platform::toAnsi(QDir::homePath()));
+    return withSeparator(platform::toFileName(QDir::homePath()));
 }
 
 } // namespace
 
 TDataLibrary::TDataLibrary()
-    : programFolder_(withSeparator(platform::toAnsi(platform::programFolder()))),
+    : programFolder_(withSeparator(platform::toFileName(platform::programFolder()))),
       paramFile1_(programFolder_ + LeaguesUpDownFile) {
     existing_ = this;
 }
@@ -96,9 +96,9 @@ void TDataLibrary::publishWriterSettings() {
     data::DataSettings& settings = data::DataSettings::current();
     settings.setXmlOptions(options_);
     settings.setWebBase(webBaseAddress_);
-    settings.setDtdFolder(platform::fromAnsi(dtdFolder_));
-    settings.setStylesheetFolder(platform::fromAnsi(styleSheetFolder_));
-    settings.setEntityFileName(platform::fromAnsi(webEntityFileName_));
+    settings.setDtdFolder(platform::fromFileName(dtdFolder_));
+    settings.setStylesheetFolder(platform::fromFileName(styleSheetFolder_));
+    settings.setEntityFileName(platform::fromFileName(webEntityFileName_));
 }
 
 void TDataLibrary::Stop() {
@@ -114,7 +114,7 @@ void TDataLibrary::SetFolderName(std::uint16_t kind, const std::string& folder) 
         return;
     if (kind == DataFolderKind) {
         dataFolder_ = existingFolder(folder);
-        data::DataSettings::current().setDataFolder(platform::fromAnsi(dataFolder_));
+        data::DataSettings::current().setDataFolder(platform::fromFileName(dataFolder_));
     } else if (kind == ProgramFolderKind) {
         programFolder_ = existingFolder(folder);
     }

@@ -3,9 +3,9 @@
 #include "DataLibrary.h"
 #include "ExportBuffer.h"
 
-#include <CodePage.h>
 #include <cstdint>
 #include <cstring>
+#include <FileName.h>
 #include <QString>
 #include <string>
 
@@ -47,7 +47,7 @@ inline std::string text(const char* value) {
 }
 
 inline QString path(const char* value) {
-    return platform::fromAnsi(text(value));
+    return platform::fromFileName(text(value));
 }
 
 template <typename T, typename V> void put(T* target, V value) {

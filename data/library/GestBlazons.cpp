@@ -3,13 +3,13 @@
 #include "CallerText.h"
 #include "LeagueDataTemplate.h"
 
-#include <CodePage.h>
+#include <FileName.h>
 
 bool TGestBlazons::SetLeagueFile(data::TLeagueDataTemplate& league, Handle& handle) const {
     std::uint16_t first = 0;
     std::uint16_t second = 0;
     league.GetYear(first, second);
-    return SetFileName(platform::toAnsi(league.GetLeagueFileName()),
+    return SetFileName(platform::toFileName(league.GetLeagueFileName()),
                        static_cast<std::uint16_t>(league.GetNumberTeams()), league.GetCountryName(),
                        league.GetLeagueName(), first, second, handle);
 }

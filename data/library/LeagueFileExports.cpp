@@ -34,7 +34,7 @@ BREZOL_EXPORT void GetFileName(std::uint16_t index, std::uint16_t* firstYear,
         std::string dataFolder;
         library().GetFolderName(1, dataFolder);
         exportbuffer::copyText(folder, dataFolder);
-        exportbuffer::copyText(fileName, platform::toAnsi(entry->fileName));
+        exportbuffer::copyName(fileName, entry->fileName);
         put(readOnly, entry->readOnly ? 1 : 0);
     });
 }
@@ -64,7 +64,7 @@ BREZOL_EXPORT void CreateDataFile(const char* country, const char* leagueName,
         if (!leagues->CreateLeague(text(country), text(leagueName), firstYear, secondYear, teams,
                                    days, name, created))
             return;
-        exportbuffer::copyText(fileName, platform::toAnsi(name));
+        exportbuffer::copyName(fileName, name);
         put(handle, created);
     });
 }
@@ -117,7 +117,7 @@ BREZOL_EXPORT void GetWeb(std::uint32_t handle, char* name, char* eMail) {
 BREZOL_EXPORT void GetLeagueFileName(std::uint32_t handle, char** buffer) {
     guarded([&] {
         if (League* open = league(handle))
-            exportbuffer::copyText(buffer, platform::toAnsi(open->GetLeagueFileName()));
+            exportbuffer::copyName(buffer, open->GetLeagueFileName());
     });
 }
 

@@ -16,7 +16,7 @@ BREZOL_EXPORT void CreateFromXML(const char* xmlFileName, char* fileName, std::u
         data::TLeagueDataList::Handle imported = 0;
         if (!data::CreateFromXML(*leagues, *state.langMgr(), path(xmlFileName), created, imported))
             return;
-        exportbuffer::copyText(fileName, platform::toAnsi(created));
+        exportbuffer::copyName(fileName, created);
         put(handle, imported);
     });
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOCDATA;
 // Replacement text of a one-character entity: one UTF-8 character.
 constexpr int MaximumEntityBytes = 4;
+// The program's DTDs take a few kilobytes.
+constexpr qint64 DtdSizeLimit = 1024 * 1024;
 
 // Collects the first error libxml2 reports while it lives, instead of
 // printing it; the handler of the thread is given back afterwards.
@@ -124,9 +126,17 @@ std::optional<XmlDocument::Error> XmlDocument::checkSubset(const char* root,
 }
 
 std::optional<XmlDocument::Error> XmlDocument::validate(const QString& dtdName) const {
-    const QByteArray path = QFile::encodeName(QDir(platform::programFolder()).filePath(dtdName));
+    // Read here and parsed from memory: the parser takes a path for a URI,
+    // and loses one that holds a blank or a character outside ASCII.
+    const std::optional<QByteArray> bytes =
+        platform::readRegularFile(QDir(platform::programFolder()).filePath(dtdName), DtdSizeLimit);
     ErrorCapture errors;
-    xmlDtd* dtd = xmlParseDTD(nullptr, reinterpret_cast<const xmlChar*>(path.constData()));
+    xmlParserInputBuffer* input =
+        bytes ? xmlParserInputBufferCreateMem(bytes->constData(), static_cast<int>(bytes->size()),
+                                              XML_CHAR_ENCODING_NONE)
+              : nullptr;
+    // The parser frees the input in any case.
+    xmlDtd* dtd = input ? xmlIOParseDTD(nullptr, input, XML_CHAR_ENCODING_NONE) : nullptr;
     if (!dtd)
         return Error{0, "the DTD " + dtdName.toStdString() + " cannot be read"};
     xmlValidCtxt* context = xmlNewValidCtxt();

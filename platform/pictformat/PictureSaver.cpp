@@ -1,7 +1,7 @@
 #include "PictureSaver.h"
 
 #include "AtomicFile.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "GifWriter.h"
 #include "PictureFile.h"
 #include "PictureFormat.h"
@@ -61,13 +61,13 @@ QByteArray encode(const TPictureFormat& format, const QList<QImage>& frames,
 bool savePicture(std::string_view source, int count, std::string_view destination,
                  std::string_view options) {
     const TSaveOptions parsed = TSaveOptions::parse(options);
-    const QString target = platform::fromAnsi(destination);
+    const QString target = platform::fromFileName(destination);
     const TPictureFormat* format = formatForSave(parsed.formatIndex, target);
     if (!format || count < 1)
         return false;
     // Formats without frames need only the first.
     const bool allFrames = std::strcmp(format->writerName, "gif") == 0;
-    QString sourceName = platform::fromAnsi(source);
+    QString sourceName = platform::fromFileName(source);
     if (!allFrames && count > 1)
         sourceName.replace(QLatin1String("%d"), QStringLiteral("1"));
     const QList<QImage> frames = loadFrames(sourceName, allFrames ? count : 1);

@@ -1,9 +1,6 @@
 #include "TraceLog.h"
 
-#include "CodePage.h"
-
 #include <cstdio>
-#include <QFile>
 
 namespace {
 const char logExtension[] = ".log";
@@ -11,10 +8,7 @@ const char logExtension[] = ".log";
 
 void TraceLog::assign(const std::string& baseName) {
     const std::lock_guard lock(mutex_);
-    // The name comes as a Windows-1252 text; the file system wants its own encoding.
-    fileName_ = baseName.empty()
-                    ? std::string()
-                    : QFile::encodeName(platform::fromAnsi(baseName + logExtension)).toStdString();
+    fileName_ = baseName.empty() ? std::string() : baseName + logExtension;
 }
 
 std::string TraceLog::fileName() const {

@@ -4,6 +4,7 @@
 #include "PluginDescription.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -254,7 +255,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                 putInt(out, value);
         }
     const QString path = folder + ExportFileName(*country, league, firstYear);
-    return WriteExport({{path, out}}, true, platform::fromAnsi(data().GetLeagueFileName(l)));
+    return WriteExport({{path, out}}, true, platform::fromFileName(data().GetLeagueFileName(l)));
 }
 
 } // namespace footistik

@@ -2,7 +2,7 @@
 #include "PluginParameters.h"
 
 #include "AtomicFile.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "ProgramFolder.h"
@@ -44,7 +44,7 @@ QString filled(QString text, const QString& marker, const QStringList& values) {
 
 QString TConverter::ExportFolder(const std::string& targetFolder, const QString& subFolder) const {
     constexpr int folderParameter = 1;
-    const QString chosen = platform::fromAnsi(
+    const QString chosen = platform::fromFileName(
         TPluginParameters(description_, settingsKey_).GetParameter(folderParameter));
     const QString foreignDefault =
         description_.defaultParameter ? description_.defaultParameter(folderParameter) : QString();
@@ -53,7 +53,7 @@ QString TConverter::ExportFolder(const std::string& targetFolder, const QString&
             return WithFinalSlash(foreign);
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     for (const std::string& offered : {targetFolder, texts_.dataFolder}) {
-        const QString candidate = platform::fromAnsi(offered);
+        const QString candidate = platform::fromFileName(offered);
         if (!candidate.isEmpty() && !platform::isProgramFolder(candidate)) {
             folder = candidate;
             break;
@@ -174,7 +174,8 @@ QString WithFinalSlash(QString folder) {
 }
 
 std::string CompletedFolder(const std::string& folder) {
-    std::string completed = folder.empty() ? platform::toAnsi(platform::programFolder()) : folder;
+    std::string completed =
+        folder.empty() ? platform::toFileName(platform::programFolder()) : folder;
     if (completed.empty() || completed.back() != '/')
         completed += '/';
     return completed;

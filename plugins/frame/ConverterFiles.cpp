@@ -4,6 +4,7 @@
 #include "PluginDescription.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "RefusalTexts.h"
@@ -26,10 +27,10 @@ constexpr int notForeignText = 63521;
 void TConverter::ImportFolder(const std::string& sourceFolder, const std::string& dataFolder,
                               const std::string& fileName) {
     const std::string data = CompletedFolder(dataFolder);
-    QDir folder(platform::fromAnsi(CompletedFolder(sourceFolder)));
+    QDir folder(platform::fromFileName(CompletedFolder(sourceFolder)));
     QString pattern = QStringLiteral("*.") + QString::fromLatin1(description_.extension);
     if (!fileName.empty()) {
-        const QFileInfo chosen(platform::fromAnsi(fileName));
+        const QFileInfo chosen(platform::fromFileName(fileName));
         folder.setPath(chosen.absolutePath());
         pattern = chosen.fileName();
     }
@@ -40,7 +41,7 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
     const QFileInfoList files =
         folder.entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     // A chosen device or FIFO is no file to list: it is named as what it is.
-    const QString chosenPath = platform::fromAnsi(fileName);
+    const QString chosenPath = platform::fromFileName(fileName);
     if (files.isEmpty() && !fileName.empty())
         ShowImportError(Text(QFileInfo::exists(chosenPath) ? notRegularFileText : fileNotFoundText,
                              {chosenPath}));
@@ -100,7 +101,7 @@ bool TConverter::RefuseDamaged(const QString& path) {
 
 bool TConverter::RefuseUnwritten(const std::string& leagueFileName) {
     constexpr int unwrittenText = 63523;
-    return Refuse(Text(unwrittenText, {platform::fromAnsi(leagueFileName)}));
+    return Refuse(Text(unwrittenText, {platform::fromFileName(leagueFileName)}));
 }
 
 bool TConverter::Cancel() {
@@ -111,7 +112,7 @@ bool TConverter::Cancel() {
 void TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResults) {
     fileGames_ = fileGames;
     fileResults_ = fileResults;
-    countedLeague_ = platform::fromAnsi(data_.GetLeagueFileName(league));
+    countedLeague_ = platform::fromFileName(data_.GetLeagueFileName(league));
 }
 
 // Counted as the league is read back: results after a matchday whose
@@ -122,7 +123,7 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
     if (countedLeague_.isEmpty())
         return {};
     TOpenedLeague league(data_);
-    data_.SetDataFile(platform::toAnsi(countedLeague_), league.handle);
+    data_.SetDataFile(platform::toFileName(countedLeague_), league.handle);
     int games = 0, results = 0;
     for (std::int16_t day = 1; day <= data_.GetNumberDays(league.handle); ++day)
         for (std::int16_t game = 1; game <= data_.GetNumberGames(league.handle); ++game) {

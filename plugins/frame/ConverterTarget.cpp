@@ -4,6 +4,7 @@
 #include "Converter.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "ReplacedLeagues.h"
@@ -34,11 +35,11 @@ QString folded(const QString& name) {
 // The league file a target name stands for: an existing one of the data
 // folder, else the name as it is.
 std::string leagueFileOf(const std::string& target) {
-    const QFileInfo wanted(platform::fromAnsi(target) + QStringLiteral(".chp"));
+    const QFileInfo wanted(platform::fromFileName(target) + QStringLiteral(".chp"));
     const QString key = folded(wanted.fileName());
     for (const QFileInfo& file : QDir(wanted.absolutePath()).entryInfoList(QDir::Files))
         if (folded(file.fileName()) == key)
-            return platform::toAnsi(file.absoluteFilePath());
+            return platform::toFileName(file.absoluteFilePath());
     return target;
 }
 
@@ -47,13 +48,13 @@ std::string leagueFileOf(const std::string& target) {
 // scan of leagues passes over it, and the next start sweeps it away should a
 // crash leave it before it takes the other's place.
 std::string buildingName(const std::string& dataFolder) {
-    const QString folder = platform::fromAnsi(CompletedFolder(dataFolder));
+    const QString folder = platform::fromFileName(CompletedFolder(dataFolder));
     QString name;
     // The data library writes the names it is given in lower case.
     do
         name = folder + QString::fromLatin1(platform::newTemporaryName()).toLower();
     while (QFileInfo::exists(name + QStringLiteral(".chp")));
-    return platform::toAnsi(name);
+    return platform::toFileName(name);
 }
 
 QString describe(const leaguereplacement::TLeagueIdentity& league) {
@@ -80,12 +81,12 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
                                   const TIsIncoming& isIncoming, TTargetLeague& target) {
     const QString name = QFileInfo(foreignFileName).fileName();
     const QString stem = name.contains(u'.') ? name.section(u'.', 0, -2) : name;
-    target.name = CompletedFolder(dataFolder) + platform::toAnsi(stem);
+    target.name = CompletedFolder(dataFolder) + platform::toFileName(stem);
     LeagueHandle& handle = target.league.handle;
     data_.SetDataFile(leagueFileOf(target.name), handle);
     if (!handle)
         return true;
-    const QFileInfo existing(platform::fromAnsi(data_.GetLeagueFileName(handle)));
+    const QFileInfo existing(platform::fromFileName(data_.GetLeagueFileName(handle)));
     leaguereplacement::TLeagueIdentity held{data_.GetCountryName(handle),
                                             data_.GetLeagueName(handle)};
     data_.GetYear(handle, held.firstYear, held.secondYear);
@@ -110,10 +111,10 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
 
 bool TConverter::SaveTargetLeague(TTargetLeague& target) {
     LeagueHandle& handle = target.league.handle;
-    const QString written = platform::fromAnsi(data_.GetLeagueFileName(handle));
+    const QString written = platform::fromFileName(data_.GetLeagueFileName(handle));
     if (!data_.SaveFile(handle))
         return RefuseUnwritten(
-            platform::toAnsi(target.replaced.isEmpty() ? written : target.replaced));
+            platform::toFileName(target.replaced.isEmpty() ? written : target.replaced));
     if (target.replaced.isEmpty())
         return true;
     // The new league, complete under its building name, takes the other's.
@@ -124,7 +125,7 @@ bool TConverter::SaveTargetLeague(TTargetLeague& target) {
         written, replaced.absolutePath(), replaced.fileName(), QDateTime());
     QFile::remove(written);
     if (installation.refusal != leaguereplacement::Refusal::none)
-        return RefuseUnwritten(platform::toAnsi(target.replaced));
+        return RefuseUnwritten(platform::toFileName(target.replaced));
     if (countedLeague_ == written)
         countedLeague_ = target.replaced;
     replacedKept_ = installation.kept;

@@ -3,6 +3,7 @@
 #include "Converter.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
 
@@ -34,17 +35,17 @@ void TPluginParameters::SetParameter(int n, const std::string& value) const {
         return;
     platform::IniFile settings(
         platform::IniFile::settingsKeyFile(platform::fromAnsi(settingsKey_)));
-    settings.writeString(section, ValueName(n), WithFinalSlash(platform::fromAnsi(value)));
+    settings.writeFileName(section, ValueName(n), WithFinalSlash(platform::fromFileName(value)));
 }
 
 std::string TPluginParameters::GetParameter(int n) const {
     const QString fallback =
         description_.defaultParameter ? description_.defaultParameter(n) : QString();
     if (settingsKey_.empty())
-        return platform::toAnsi(fallback);
+        return platform::toFileName(fallback);
     const platform::IniFile settings(
         platform::IniFile::settingsKeyFile(platform::fromAnsi(settingsKey_)));
-    return platform::toAnsi(settings.readString(section, ValueName(n), fallback));
+    return platform::toFileName(settings.readFileName(section, ValueName(n), fallback));
 }
 
 QString TPluginParameters::DefaultFolder(const QString& folder) {

@@ -6,6 +6,7 @@
 #include "PluginParameters.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "SafeFileName.h"
 
 #include <QFile>
@@ -215,7 +216,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
             if (ended ? planned : !planned && game > 1)
                 return RefuseExport(
                     Text(inOrderText, {platform::fromAnsi(description().name),
-                                       platform::fromAnsi(data().GetLeagueFileName(l))}));
+                                       platform::fromFileName(data().GetLeagueFileName(l))}));
             if (!planned) {
                 ended = true;
                 continue;
@@ -227,7 +228,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                     (played ? twoDigits(homeGoals) + twoDigits(awayGoals) : noScore) + "\r\n";
         }
     const QString path = folder + name;
-    return WriteExport({{path, text}}, true, platform::fromAnsi(data().GetLeagueFileName(l)));
+    return WriteExport({{path, text}}, true, platform::fromFileName(data().GetLeagueFileName(l)));
 }
 
 } // namespace goleador

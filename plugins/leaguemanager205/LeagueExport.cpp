@@ -7,6 +7,7 @@
 
 #include "AtomicFile.h"
 #include "CodePage.h"
+#include "FileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,10 +219,10 @@ QByteArray teamFile(plugin::TDataInterface& data, plugin::LeagueHandle league, i
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,
                                                       const std::string& /*leagueFileName*/,
                                                       plugin::LeagueHandle league) {
-    const QString folder = platform::fromAnsi(plugin::CompletedFolder(targetFolder));
+    const QString folder = platform::fromFileName(plugin::CompletedFolder(targetFolder));
     // A folder that cannot be made fails the write, which names the cause.
     QDir().mkpath(folder);
-    const QString leaguePath = platform::fromAnsi(data().GetLeagueFileName(league));
+    const QString leaguePath = platform::fromFileName(data().GetLeagueFileName(league));
     const int teams = data().GetNumberTeams(league);
     TExportRecord record(folder);
     const QString base = baseName(record, leaguePath, teams);

@@ -6,6 +6,7 @@
 #include "PluginDescription.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "IniFile.h"
 #include "ProcessTempFolder.h"
 
@@ -26,10 +27,10 @@ constexpr int shortNameLength = 5;
 // then the foreign extension, in the target folder.
 QString exportFileName(const std::string& targetFolder, const std::string& leagueFileName,
                        const char* extension) {
-    QString name = QFileInfo(platform::fromAnsi(leagueFileName)).fileName();
+    QString name = QFileInfo(platform::fromFileName(leagueFileName)).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
     name = dot < 0 ? name + u'.' : name.left(dot + 1);
-    return platform::fromAnsi(targetFolder) + name + QString::fromLatin1(extension);
+    return platform::fromFileName(targetFolder) + name + QString::fromLatin1(extension);
 }
 
 // Writes the league's facts into a file that starts empty.
@@ -140,7 +141,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
     if (!file.endUpdate() || !written.open(QIODevice::ReadOnly))
         return TExportOutcome::Failed;
     return WriteExport({{target, written.readAll()}}, true,
-                       platform::fromAnsi(data().GetLeagueFileName(league)));
+                       platform::fromFileName(data().GetLeagueFileName(league)));
 }
 
 } // namespace ligamanager98

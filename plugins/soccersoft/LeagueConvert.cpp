@@ -5,6 +5,7 @@
 #include "Records.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "SafeFileName.h"
 
 #include <QFile>
@@ -392,13 +393,13 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
     // written over.
     if (QFileInfo::exists(path("chp"))) {
         plugin::TOpenedLeague ours(data());
-        data().SetDataFile(platform::toAnsi(path("chp")), ours.handle);
+        data().SetDataFile(platform::toFileName(path("chp")), ours.handle);
         if (ours.handle)
             return TExportOutcome::Failed;
     }
     // The three records are replaced together.
     return WriteExport({{path("chp"), l}, {path("dat"), c}, {path("sta"), s}}, true,
-                       platform::fromAnsi(data().GetLeagueFileName(h)));
+                       platform::fromFileName(data().GetLeagueFileName(h)));
 }
 
 } // namespace soccersoft

@@ -5,6 +5,7 @@
 #include "ProcData.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 
 #include <algorithm>
 #include <map>
@@ -220,7 +221,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                                      textexport::TFormLeagueName::SettingsFolder() +
                                          QStringLiteral("/brezolss.ini"),
                                      true, plugin::TProcData::ApplicationWindow());
-    form.LoadFolder(platform::fromAnsi(plugin::CompletedFolder(targetFolder)));
+    form.LoadFolder(platform::fromFileName(plugin::CompletedFolder(targetFolder)));
     form.FillTeams(teams, favourite >= 1 ? teams.value(favourite - 1) : QString());
     const int team = form.exec() == QDialog::Accepted ? int(teams.indexOf(form.teamName())) + 1 : 0;
     if (team == 0)

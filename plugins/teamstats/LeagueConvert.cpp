@@ -5,6 +5,7 @@
 #include "ProcData.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 
 #include <QByteArray>
 
@@ -52,7 +53,7 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                                      false, plugin::TProcData::ApplicationWindow());
     form.SetFileName(MakeFileName(platform::fromAnsi(data().GetCountryName(l)),
                                   platform::fromAnsi(data().GetLeagueName(l)), firstYear));
-    form.LoadFolder(platform::fromAnsi(plugin::CompletedFolder(targetFolder)));
+    form.LoadFolder(platform::fromFileName(plugin::CompletedFolder(targetFolder)));
     if (form.exec() != QDialog::Accepted)
         return TExportOutcome::Cancelled;
 

@@ -1,6 +1,5 @@
 #include "FormLeagueName.h"
 
-#include "CodePage.h"
 #include "Converter.h"
 #include "FitToTexts.h"
 #include "ForeignProgramHeader.h"
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 namespace textexport {
 
@@ -35,21 +33,6 @@ const QString dataKey = QStringLiteral("Data");
 constexpr int clientWidth = 242;
 constexpr int rowHeight = 24;
 constexpr int headerWidth = 181;
-
-// The folder as the settings file keeps it: in the ANSI code page, as
-// always, when the page holds it, otherwise in UTF-8, which a text of that
-// page is not but by rare chance (an accented letter alone is no UTF-8), so
-// that a folder of any name reads back whole.
-QByteArray storedFolder(const QString& folder) {
-    const std::string ansi = platform::toAnsi(folder);
-    return platform::fromAnsi(ansi) == folder ? QByteArray::fromStdString(ansi) : folder.toUtf8();
-}
-
-QString readFolder(const QByteArray& stored) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8.decode(stored);
-    return utf8.hasError() ? platform::fromAnsi(stored.toStdString()) : decoded;
-}
 
 template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& rect) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -108,7 +91,7 @@ void TFormLeagueName::showEvent(QShowEvent* event) {
 void TFormLeagueName::LoadFolder(const QString& defaultFolder) {
     const platform::IniFile settings(settingsFile_);
     // A folder that is gone would fail the export: the default stands for it.
-    const QString stored = readFolder(settings.readBytes(folderSection, dataKey));
+    const QString stored = settings.readFileName(folderSection, dataKey);
     folder_ = plugin::WithFinalSlash(QFileInfo(stored).isDir() ? stored : defaultFolder);
     UpdateFileName();
 }
@@ -152,7 +135,7 @@ void TFormLeagueName::ButtonChangeFolderClick() {
 
 void TFormLeagueName::ButtonOKClick() {
     platform::IniFile settings(settingsFile_);
-    settings.writeBytes(folderSection, dataKey, storedFolder(folder_));
+    settings.writeFileName(folderSection, dataKey, folder_);
     teamName_ = comboBoxTeamName_ ? comboBoxTeamName_->currentText() : QString();
     fileName_ = editFileName_->text();
     accept();

@@ -146,8 +146,10 @@ TEST(TPrmSoftware, StoredValuesOutsideTheirRulesGiveTheDefaults) {
         {"Graphiques", "Nom fichier fond spectateurs", home.home() + "/deleted.bmp"},
         {"Couleurs", "Courbe 1", "255"},
     };
+    // As the program keeps a folder: the temporary folders' names may hold
+    // what Windows-1252 lacks; the numbers read the same either way.
     for (const auto& s : stored)
-        ASSERT_TRUE(file.writeString(s.section, s.key, s.value));
+        ASSERT_TRUE(file.writeFileName(s.section, s.key, s.value));
 
     TPrmSoftware settings = makeSettings();
     EXPECT_EQ(settings.GetNumber(1), 20);

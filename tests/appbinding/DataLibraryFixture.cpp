@@ -1,6 +1,6 @@
 #include "DataLibraryFixture.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "ProgramFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -28,7 +28,7 @@ void DataLibraryTest::SetUp() {
     data_ = std::make_unique<TDataInterface>();
     ASSERT_TRUE(data_->IsValid());
     SetDataInterface(data_.get());
-    const std::string dataFolder = platform::toAnsi(folder_.path()) + "/";
+    const std::string dataFolder = platform::toFileName(folder_.path()) + "/";
     data_->StartDataLibrary(nullptr, "Brezolant", dataFolder, "", "", "", "", dataFolder,
                             dataFolder, dataFolder, 0, "");
     // The same loaded instance, for the exports the program never calls.
@@ -43,7 +43,7 @@ void DataLibraryTest::TearDown() {
 
 std::string DataLibraryTest::WriteSampleLeague() {
     std::array<char, 256> fileName{};
-    const std::string wished = platform::toAnsi(folder_.path()) + "/sample.chp";
+    const std::string wished = platform::toFileName(folder_.path()) + "/sample.chp";
     wished.copy(fileName.data(), wished.size());
     Handle league = 0;
     exportOf<void (*)(const char*, const char*, std::uint16_t, std::uint16_t, std::int16_t,

@@ -5,6 +5,7 @@
 #include "shell/Application.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "ProgramFolder.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -85,7 +86,7 @@ TEST_F(LanguageFiles, EachLanguageReadsItsOwnDictionaryBothWays) {
         SCOPED_TRACE(c.library);
         select(c.library);
         const QString file =
-            platform::fromAnsi(CApplication::CountryDictionaryFileName(*settings_, language_));
+            platform::fromFileName(CApplication::CountryDictionaryFileName(*settings_, language_));
         EXPECT_EQ(file, inProgramFolder(QFileInfo(c.library).completeBaseName() + ".country.dic"));
         TDicCountry dictionary;
         dictionary.LoadFromFile(file, language_.IsUnicode());
@@ -116,7 +117,7 @@ TEST_F(LanguageFiles, EveryDictionaryHoldsTheStarterFlagsAndSampleLeagueCountrie
         select(c.library);
         TDicCountry dictionary;
         dictionary.LoadFromFile(
-            platform::fromAnsi(CApplication::CountryDictionaryFileName(*settings_, language_)),
+            platform::fromFileName(CApplication::CountryDictionaryFileName(*settings_, language_)),
             language_.IsUnicode());
         for (const QString& country : countries) {
             QString translation;
@@ -132,32 +133,32 @@ TEST_F(LanguageFiles, EveryDictionaryHoldsTheStarterFlagsAndSampleLeagueCountrie
 TEST_F(LanguageFiles, FileNamesFollowTheLanguageLibrary) {
     select("brezolde.so");
     EXPECT_EQ(CApplication::TipsFileName(*settings_, language_),
-              platform::toAnsi(inProgramFolder("brezolde.txt")));
+              platform::toFileName(inProgramFolder("brezolde.txt")));
     // The German help page the program comes with; in a help folder
     // without it, the English one.
     EXPECT_EQ(CApplication::HelpFileName(*settings_, language_),
-              platform::toAnsi(inProgramFolder("brezolde.html")));
+              platform::toFileName(inProgramFolder("brezolde.html")));
     const testsupport::TempFolder help;
     help.write("brezolen.html", "<html></html>");
     settings_->SetFolder(helpFolder, help.path());
     EXPECT_EQ(CApplication::HelpFileName(*settings_, language_),
-              platform::toAnsi(help.filePath("brezolen.html")));
+              platform::toFileName(help.filePath("brezolen.html")));
 
     // A dictionary folder without dictionaries: the English one of the
     // program folder, except for French.
     const testsupport::TempFolder dictionaries;
     settings_->SetFolder(dictionaryFolder, dictionaries.path());
     EXPECT_EQ(CApplication::CountryDictionaryFileName(*settings_, language_),
-              platform::toAnsi(inProgramFolder("brezolen.country.dic")));
+              platform::toFileName(inProgramFolder("brezolen.country.dic")));
     select("brezolfr.so");
     EXPECT_EQ(CApplication::CountryDictionaryFileName(*settings_, language_),
-              platform::toAnsi(dictionaries.filePath("brezolfr.country.dic")));
+              platform::toFileName(dictionaries.filePath("brezolfr.country.dic")));
     select("brezolgr.so");
     EXPECT_EQ(CApplication::CountryDictionaryFileName(*settings_, language_),
-              platform::toAnsi(inProgramFolder("brezolen.country.dic")));
+              platform::toFileName(inProgramFolder("brezolen.country.dic")));
     dictionaries.write("brezolgr.country.dic", "Allemagne\r\n\r\n");
     EXPECT_EQ(CApplication::CountryDictionaryFileName(*settings_, language_),
-              platform::toAnsi(dictionaries.filePath("brezolgr.country.dic")));
+              platform::toFileName(dictionaries.filePath("brezolgr.country.dic")));
 }
 
 TEST_F(LanguageFiles, EachLanguageHasItsFlagDescriptionAndPictures) {
@@ -215,7 +216,7 @@ TEST_F(LanguageFiles, TheHelpPageNamesTheMenuThatPrintsCopiesAndSaves) {
         SCOPED_TRACE(c.library);
         select(c.library);
         const QString page = QString::fromUtf8(testsupport::readFile(
-            platform::fromAnsi(CApplication::HelpFileName(*settings_, language_))));
+            platform::fromFileName(CApplication::HelpFileName(*settings_, language_))));
         ASSERT_FALSE(page.isEmpty());
         const QString window = language_.GetString(windowMenuCaption).remove(u'&');
         const QString file = language_.GetString(fileMenuCaption).remove(u'&');

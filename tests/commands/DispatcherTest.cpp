@@ -11,7 +11,7 @@
 #include "shell/StartLeague.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "ModalDriver.h"
 #include "ModalTimeLimit.h"
@@ -138,13 +138,13 @@ protected:
         data_ = std::make_unique<TDataInterface>();
         ASSERT_TRUE(data_->IsValid());
         SetDataInterface(data_.get());
-        const std::string folder = platform::toAnsi(environment_->home()) + "/";
+        const std::string folder = platform::toFileName(environment_->home()) + "/";
         data_->StartDataLibrary(nullptr, "Brezolant", folder, "", "", "", "", folder, folder,
                                 folder, 0, "");
         const QString file = environment_->home() + QStringLiteral("/es-2025-26.chp");
         ASSERT_TRUE(QFile::copy(
             testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp"), file));
-        openLeague().league = std::make_unique<TLeagueDataExpanded>(platform::toAnsi(file));
+        openLeague().league = std::make_unique<TLeagueDataExpanded>(platform::toFileName(file));
         lastDay_ = league().GetLastDay();
         ASSERT_GT(lastDay_, 1);
     }

@@ -10,8 +10,8 @@
 #include "shell/StartLeague.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include "CodePage.h"
 #include "FileDialogAnswer.h"
+#include "FileName.h"
 #include "IniFile.h"
 #include "LangMgr.h"
 #include "Library.h"
@@ -52,7 +52,7 @@ protected:
         data_ = std::make_unique<TDataInterface>();
         ASSERT_TRUE(data_->IsValid());
         SetDataInterface(data_.get());
-        const std::string folder = platform::toAnsi(dataFolder_.path()) + "/";
+        const std::string folder = platform::toFileName(dataFolder_.path()) + "/";
         data_->StartDataLibrary(nullptr, "Brezolant", folder, "", "", "", "", folder, folder,
                                 folder, 0, "");
         ASSERT_TRUE(exports_.load(QStringLiteral("BrezolData.so")));
@@ -114,7 +114,7 @@ protected:
     void WriteLeague(const char* name, const char* country, const char* league, int year,
                      const std::array<const char*, 4>& teams, int played) {
         std::array<char, 256> fileName{};
-        const std::string wished = platform::toAnsi(dataFolder_.path()) + "/" + name;
+        const std::string wished = platform::toFileName(dataFolder_.path()) + "/" + name;
         wished.copy(fileName.data(), wished.size());
         Handle handle = 0;
         call<void (*)(const char*, const char*, std::uint16_t, std::uint16_t, std::int16_t,
@@ -278,7 +278,7 @@ TEST_F(LeagueSwitch, AnEmptyCatalogueShowsNoLeagueAndDisablesTheLeagueCommands) 
 // Each season item holds country items of its own, also for a league that
 // names no country.
 TEST_F(LeagueSwitch, ALeagueWithoutCountryStaysUnderItsOwnSeason) {
-    const std::string folder = platform::toAnsi(dataFolder_.path()) + "/";
+    const std::string folder = platform::toFileName(dataFolder_.path()) + "/";
     catalogue_->AddCatalogueEntry(2003, 2004, "", "Cup", false, folder, "cup.chp", "", "");
     catalogue_->TranslateCatalogue();
     menus_->BuildLeagueMenu();
@@ -326,7 +326,7 @@ TEST_F(LeagueSwitch, ACountryItemCarriesTheFlagOfItsCountry) {
     testsupport::TempFolder flagsFolder;
     TGestFlag flags;
     StartFlags(flags, flagsFolder);
-    const std::string folder = platform::toAnsi(dataFolder_.path()) + "/";
+    const std::string folder = platform::toFileName(dataFolder_.path()) + "/";
     for (const char* country : {"Espagne", "Atlantide"})
         catalogue_->AddCatalogueEntry(2005, 2006, country, "Primera", false, folder, "x.chp", "",
                                       "");
@@ -505,7 +505,7 @@ TEST_F(LeagueSwitch, ImportingALeagueDocumentCreatesItsFileAndShowsItInTheEditor
     const auto leagueName = [&](const QString& file) {
         std::string name;
         LeagueHandle league = 0;
-        if (data_->SetDataFile(platform::toAnsi(dataFolder_.filePath(file)), league)) {
+        if (data_->SetDataFile(platform::toFileName(dataFolder_.filePath(file)), league)) {
             data_->GetLeagueName(league, name);
             data_->FreeFile(league);
         }

@@ -202,7 +202,7 @@ TEST_F(ConsWindowTest, ARefereePictureThatIsNotARegularFileIsNotRead) {
     ASSERT_TRUE(key.writeString("Divers", "x", "1")) << "the picture names come from the key";
     const auto loaded = [&](const QString& path) {
         for (const char* name : {"Arbitre", "Sifflet"})
-            EXPECT_TRUE(key.writeString("Images", name, path));
+            EXPECT_TRUE(key.writeFileName("Images", name, path));
         const TCons* window = Window(1, 1);
         return window && !window->RefereePicture.isNull();
     };

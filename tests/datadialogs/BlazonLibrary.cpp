@@ -1,6 +1,6 @@
 #include "BlazonLibrary.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "TestPaths.h"
 
 namespace datadialogstest {
@@ -22,17 +22,17 @@ std::uint32_t BlazonLibrary::Open(const QString& leagueFile, int teams, const ch
     std::uint16_t ok = 0;
     library_.function<void (*)(const char*, std::uint16_t, const char*, const char*, std::uint16_t,
                                std::uint16_t, std::uint32_t*, std::uint16_t*)>("SetFileName")(
-        platform::toAnsi(leagueFile).c_str(), static_cast<std::uint16_t>(teams), country, league,
-        static_cast<std::uint16_t>(firstYear), static_cast<std::uint16_t>(firstYear + 1), &handle,
-        &ok);
+        platform::toFileName(leagueFile).c_str(), static_cast<std::uint16_t>(teams), country,
+        league, static_cast<std::uint16_t>(firstYear), static_cast<std::uint16_t>(firstYear + 1),
+        &handle, &ok);
     library_.function<void (*)(std::uint32_t, std::uint16_t*)>("LoadFile")(handle, &ok);
     return handle;
 }
 
 void BlazonLibrary::SetBlazon(std::uint32_t handle, int slot, const QString& picture) {
     library_.function<void (*)(std::uint32_t, std::uint16_t, const char*, std::uint16_t)>(
-        "SetBlazon")(handle, static_cast<std::uint16_t>(slot), platform::toAnsi(picture).c_str(),
-                     0);
+        "SetBlazon")(handle, static_cast<std::uint16_t>(slot),
+                     platform::toFileName(picture).c_str(), 0);
 }
 
 bool BlazonLibrary::Save(std::uint32_t handle) {

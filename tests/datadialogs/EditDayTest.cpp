@@ -1,5 +1,7 @@
 #include "ClippedTexts.h"
+
 #include "ExportFixture.h"
+#include "FileName.h"
 #include "FileSizeLimit.h"
 #include "TestPaths.h"
 
@@ -395,7 +397,7 @@ TEST_F(EditDayTest, BeforeStartTheEditorAnswersZeroWithoutShowing) {
     const std::uint32_t league = Open(file);
     host().stop();
     EXPECT_EQ(EditDay(league, 1, [](QWidget* dialog) { closeDialog(dialog, false); }), 100);
-    host().start(platform::toAnsi(folder_.path()));
+    host().start(platform::toFileName(folder_.path()));
     opened_.clear();
 }
 

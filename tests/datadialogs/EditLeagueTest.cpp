@@ -1,8 +1,10 @@
 #include "BlazonLibrary.h"
+
 #include "ClippedTexts.h"
 #include "EditorDriving.h"
 #include "ExportFixture.h"
 #include "FileDialogAnswer.h"
+#include "FileName.h"
 #include "FileSizeLimit.h"
 #include "GifFixture.h"
 #include "ModalTimeLimit.h"
@@ -40,9 +42,9 @@ protected:
     // Starts the library again with the test's folder for XML documents,
     // the DTDs of `dtdFolder` and the program's style sheets.
     void StartXmlFolders(const QString& dtdFolder) {
-        const std::string programFolder = platform::toAnsi(testsupport::programDir());
-        const std::string dtds = platform::toAnsi(dtdFolder);
-        const std::string xmlFolder = platform::toAnsi(folder_.path());
+        const std::string programFolder = platform::toFileName(testsupport::programDir());
+        const std::string dtds = platform::toFileName(dtdFolder);
+        const std::string xmlFolder = platform::toFileName(folder_.path());
         host()
             .fn<void (*)(void*, const char*, const char*, const char*, const char*, const char*,
                          const char*, const char*, const char*, const char*, std::uint16_t)>(
@@ -112,7 +114,7 @@ TEST_F(EditLeagueTest, ALeagueNotOpenIsFoundInTheDataFolderAndAnUnknownOneShowsN
     EXPECT_EQ(EditLeague([](QWidget* editor) { click(editor, "ButtonCancel"); }, "Liga 2"), 100);
     // The file opened for the dialog was released: opening it now is a
     // first opening, whose release frees it.
-    const std::uint32_t league = host().open(platform::toAnsi(file));
+    const std::uint32_t league = host().open(platform::toFileName(file));
     ASSERT_NE(league, 0u);
     host().free(league);
 }
@@ -364,7 +366,7 @@ TEST_F(EditLeagueTest, TheCountryFieldRefusesWhatALeagueFileCannotKeep) {
     out.write("Land\r\nThe Republic of Land overseas\r\n");
     out.close();
     const auto setDictionary = [](const QString& file) {
-        host().fn<void (*)(const char*)>("SetCountryDict")(platform::toAnsi(file).c_str());
+        host().fn<void (*)(const char*)>("SetCountryDict")(platform::toFileName(file).c_str());
     };
     setDictionary(dictionary);
     const QString file = WriteLeague(folder_.path(), 4);

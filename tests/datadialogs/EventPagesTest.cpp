@@ -1,6 +1,10 @@
 #include "EditorDriving.h"
+
+#include "CodePage.h"
 #include "ExportFixture.h"
+#include "FileName.h"
 #include "TestPaths.h"
+#include "XmlValidity.h"
 
 #include <algorithm>
 #include <QAbstractButton>
@@ -10,7 +14,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -289,12 +292,12 @@ TEST_F(SmallLeagueTest, AddedTimeMinutesAndASecondYellowAreStoredAsTheyAreMeant)
 }
 
 TEST_F(SmallLeagueTest, TheXmlOfAGameAndOfTheMatchdayValidateAgainstTheDtd) {
-    const std::string programFolder = platform::toAnsi(testsupport::programDir());
+    const std::string programFolder = platform::toFileName(testsupport::programDir());
     using StartFunction =
         void (*)(void*, const char*, const char*, const char*, const char*, const char*,
                  const char*, const char*, const char*, const char*, std::uint16_t);
     // The default names lie in the XML folder given to Start.
-    const std::string xmlFolder = platform::toAnsi(folder_.path());
+    const std::string xmlFolder = platform::toFileName(folder_.path());
     host().fn<StartFunction>("Start")(nullptr, "", "", "", "", "", "", xmlFolder.c_str(),
                                       programFolder.c_str(), programFolder.c_str(), 0);
     const std::uint32_t league = Open(League());
@@ -317,11 +320,7 @@ TEST_F(SmallLeagueTest, TheXmlOfAGameAndOfTheMatchdayValidateAgainstTheDtd) {
         0, 0, 0, 1);
     host().stop();
     for (const QString& file : {gameFile, dayFile}) {
-        QProcess lint;
-        lint.start(QStringLiteral("xmllint"), {"--valid", "--noout", "--nonet", file});
-        lint.waitForFinished(60000);
-        EXPECT_EQ(lint.exitCode(), 0)
-            << file.toStdString() << lint.readAllStandardError().toStdString();
+        EXPECT_TRUE(testsupport::isValidXml(file)) << file.toStdString();
         EXPECT_TRUE(testsupport::readFile(file).contains("<!DOCTYPE")) << file.toStdString();
     }
     EXPECT_TRUE(testsupport::readFile(gameFile).contains("Lyon"));

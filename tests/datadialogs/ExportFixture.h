@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../datalibrary/DataLibraryHost.h"
-#include "CodePage.h"
 #include "EditDayLeague.h"
+#include "FileName.h"
 #include "ModalDriver.h"
 #include "TempFolder.h"
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         // The editor keeps its settings in the configuration folder.
         qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
-        host().start(platform::toAnsi(folder_.path()));
+        host().start(platform::toFileName(folder_.path()));
         host().fn<void (*)(const char*)>("SetLanguage")("brezolen.dll");
     }
     void TearDown() override {
@@ -31,7 +31,7 @@ protected:
 
     static DataLibraryHost& host() { return DataLibraryHost::instance(); }
     std::uint32_t Open(const QString& file) {
-        const std::uint32_t league = host().open(platform::toAnsi(file));
+        const std::uint32_t league = host().open(platform::toFileName(file));
         EXPECT_NE(league, 0u) << file.toStdString();
         opened_.push_back(league);
         return league;

@@ -1,5 +1,7 @@
 #include "ExportFixture.h"
 
+#include "FileName.h"
+
 #include "BlazonLibrary.h"
 #include "ClippedTexts.h"
 #include "DataSettings.h"
@@ -67,7 +69,7 @@ protected:
         out.write(xml);
         out.close();
         host().fn<void (*)(std::uint16_t, const char*)>("SetParamFileName")(
-            1, platform::toAnsi(file).c_str());
+            1, platform::toFileName(file).c_str());
     }
     void DetectFiles() {
         QWidget progress;

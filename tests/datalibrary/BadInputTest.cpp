@@ -206,7 +206,8 @@ TEST_F(BadInputTest, LongTextsAreCutToTheFieldAndToTheCallersBuffer) {
     GuardedBuffer fileName;
     host.fn<void (*)(H, char**)>("GetLeagueFileName")(league, fileName.reference());
     EXPECT_TRUE(fileName.intact());
-    EXPECT_EQ(fileName.text().size(), 255u);
+    // A file name is never cut: a cut one names another file.
+    EXPECT_EQ(fileName.text(), "");
     GuardedBuffer dataFolder;
     host.fn<void (*)(std::uint16_t, char**)>("GetFolderName")(1, dataFolder.reference());
     EXPECT_TRUE(dataFolder.intact());

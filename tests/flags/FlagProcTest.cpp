@@ -361,7 +361,7 @@ TEST_F(FlagProcTest, OlderSettingsFormIsConvertedIntoFlagFiles) {
     picture(QStringLiteral("legacy.bmp"), 5, 5);
     auto ini = settings();
     ini.writeInteger("Drapeaux", "Nombre", 2);
-    ini.writeString("Drapeaux", "Bitmap1", root.filePath("legacy.bmp"));
+    ini.writeFileName("Drapeaux", "Bitmap1", root.filePath("legacy.bmp"));
     ini.writeString("Drapeaux", "Pays1", "Belgique");
     ini.writeInteger("Drapeaux", "Transparent1", 1);
     ini.writeString("Drapeaux", "Pays2", "Nowhere");

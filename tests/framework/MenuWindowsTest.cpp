@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/HMIButtonBar.h"
@@ -63,7 +63,7 @@ std::vector<WindowItem> definitionWindowItems() {
     THMIMainMenu menu(&owner, owner.menuBar(), texts, folder.filePath("key.ini"));
     menu.BeginBuild();
     {
-        TMainMenuXML reader(menu, platform::toAnsi(testsupport::programDir() + "/mainmenu.xml"),
+        TMainMenuXML reader(menu, platform::toFileName(testsupport::programDir() + "/mainmenu.xml"),
                             nullptr, nullptr);
     }
     menu.EndBuild();
@@ -72,8 +72,8 @@ std::vector<WindowItem> definitionWindowItems() {
     QToolBar* toolbar = owner.addToolBar("tools");
     THMIButtonBar bar(toolbar, texts, [](std::int32_t) { return QImage(); });
     TButtonBarXML reader(bar, &owner, texts,
-                         platform::toAnsi(testsupport::programDir() + "/buttonbar.xml"), nullptr,
-                         nullptr);
+                         platform::toFileName(testsupport::programDir() + "/buttonbar.xml"),
+                         nullptr, nullptr);
     for (const QToolButton* button : toolbar->findChildren<QToolButton*>())
         if (const THMIButtonBar::Button* record = bar.FindButton(bar.ButtonId(button));
             record && record->actionType == windowAction)

@@ -1,6 +1,6 @@
 #include "SampleWindows.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "TestPaths.h"
 #include "WindowDump.h"
 #include "windows/framework/FormMDITmpl.h"
@@ -55,7 +55,7 @@ void SampleWindows::TearDown() {
 
 void SampleWindows::OpenLeague(const char* name) {
     league_ = std::make_unique<TLeagueDataExpanded>(
-        platform::toAnsi(folder_.filePath(QLatin1String(name))), environment_->settings.get());
+        platform::toFileName(folder_.filePath(QLatin1String(name))), environment_->settings.get());
     ASSERT_NE(league_->GetLeagueHandle(), 0u) << name;
 }
 

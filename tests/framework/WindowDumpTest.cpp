@@ -58,7 +58,7 @@ TEST_F(WindowDump, WithAConfigurationHoldingTheStyleSheetsItWritesAllFourOutputs
     out_.write("css/3-1.css", ".clsTeam {}\n");
     platform::IniFile settings(
         platform::IniFile::settingsKeyFile(platform::fromAnsi(application_.RegistryKey(false))));
-    ASSERT_TRUE(settings.writeString("Folder", "CSS", css));
+    ASSERT_TRUE(settings.writeFileName("Folder", "CSS", css));
 
     const QString pages = out_.path() + "/pages";
     ASSERT_EQ(Run({League(), "3", "--page", "1", "--config", environment_->home() + "/config",

@@ -1,7 +1,7 @@
 #include "WithdrawalLeague.h"
 
 #include "binding/LeagueData.h"
-#include "CodePage.h"
+#include "FileName.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -30,7 +30,7 @@ std::vector<WithdrawalLeague::Values> WithdrawalLeague::Stored(const std::string
 }
 
 QByteArray WithdrawalLeague::Bytes(const std::string& file) {
-    QFile read(platform::fromAnsi(file));
+    QFile read(platform::fromFileName(file));
     return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
 

@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/HMIButtonBar.h"
@@ -65,7 +65,7 @@ protected:
     std::string write(const char* height) {
         QByteArray text = definition;
         text.replace("HEIGHT", height);
-        return platform::toAnsi(folder_.write("buttonbar.xml", text));
+        return platform::toFileName(folder_.write("buttonbar.xml", text));
     }
     definition::ResourceBitmaps bitmaps() {
         return [this](std::int32_t number) {

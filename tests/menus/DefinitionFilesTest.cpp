@@ -1,5 +1,5 @@
 #include "binding/Resource.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "LangMgr.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/HMIButtonBar.h"
@@ -124,8 +124,8 @@ TEST_F(DefinitionFiles, MainMenuLoadsEveryItemWithItsAction) {
     menu.BeginBuild();
     {
         // A name whose folder does not exist: the copy beside the program is read.
-        TMainMenuXML reader(menu, platform::toAnsi(folder_.filePath("none/mainmenu.xml")), nullptr,
-                            nullptr);
+        TMainMenuXML reader(menu, platform::toFileName(folder_.filePath("none/mainmenu.xml")),
+                            nullptr, nullptr);
     }
     menu.EndBuild();
 
@@ -162,8 +162,8 @@ TEST_F(DefinitionFiles, ToolbarLoadsEveryButtonAndPopupItemWithPictures) {
         resource.LoadBitmap(number, bitmap);
         return bitmap;
     });
-    TButtonBarXML reader(bar, &window_, texts_, platform::toAnsi(definitionPath("buttonbar.xml")),
-                         nullptr, nullptr);
+    TButtonBarXML reader(bar, &window_, texts_,
+                         platform::toFileName(definitionPath("buttonbar.xml")), nullptr, nullptr);
 
     for (const auto& [id, element] : buttons) {
         const THMIButtonBar::Button* button = bar.FindButton(id);
@@ -229,12 +229,12 @@ TEST_F(DefinitionFiles, EveryMenuPathOfTheTipsLeadsToAnItem) {
                                  "brezolgr", "brezolgren"}) {
         TLangMgr texts;
         texts.LoadLanguageLibrary(
-            platform::toAnsi(definitionPath(language) + QStringLiteral(".so")));
+            platform::toFileName(definitionPath(language) + QStringLiteral(".so")));
         QMainWindow window;
         THMIMainMenu menu(&window, window.menuBar(), texts, folder_.filePath("key.ini"));
         menu.BeginBuild();
         {
-            TMainMenuXML reader(menu, platform::toAnsi(definitionPath("mainmenu.xml")), nullptr,
+            TMainMenuXML reader(menu, platform::toFileName(definitionPath("mainmenu.xml")), nullptr,
                                 nullptr);
         }
         menu.EndBuild();

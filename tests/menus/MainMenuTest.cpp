@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include "FileName.h"
 #include "FilesPastTheirLimit.h"
 #include "IniFile.h"
 #include "LangMgr.h"
@@ -49,7 +49,7 @@ TEST_F(MainMenuTest, DefinitionBuildsTheTreeAndSkipsAnItemItCannotRead) {
     THMIMainMenu menu(&window_, window_.menuBar(), texts_, settingsFile());
     menu.BeginBuild();
     {
-        TMainMenuXML reader(menu, platform::toAnsi(folder_.write("mainmenu.xml", definition)),
+        TMainMenuXML reader(menu, platform::toFileName(folder_.write("mainmenu.xml", definition)),
                             nullptr, nullptr);
     }
     menu.EndBuild();
@@ -101,7 +101,8 @@ TEST_F(MainMenuTest, ADefinitionOrPictureThatIsNotARegularFileIsRefusedUnread) {
             {
                 TMainMenuXML reader(
                     menu,
-                    platform::toAnsi(picture ? folder_.write("mainmenu.xml", withPicture) : path),
+                    platform::toFileName(picture ? folder_.write("mainmenu.xml", withPicture)
+                                                 : path),
                     nullptr, nullptr);
             }
             menu.EndBuild();
@@ -123,7 +124,7 @@ TEST_F(MainMenuTest, ADefinitionOrPictureLargerThanAnyOfItsKindIsRefusedUnread) 
         QMainWindow window;
         THMIMainMenu menu(&window, window.menuBar(), texts_, settingsFile());
         menu.BeginBuild();
-        { TMainMenuXML reader(menu, platform::toAnsi(definitionFile), nullptr, nullptr); }
+        { TMainMenuXML reader(menu, platform::toFileName(definitionFile), nullptr, nullptr); }
         menu.EndBuild();
         const THMIMainMenu::Item* item = menu.FindItem(110);
         return std::pair{window.menuBar()->actions().size(),

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "menus/HMIPopupMenu.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -271,7 +271,7 @@ TEST_F(PlayerPopupTest, TheCardsChartModeShowsEveryTeamsMatchdays) {
 TEST_F(PlayerPopupTest, TheCardsChartHeaderNumbersKeepApartOverAFullSeason) {
     using Window = TClassementCartonsParEquipe;
     league_ = std::make_unique<TLeagueDataExpanded>(
-        platform::toAnsi(testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp")),
+        platform::toFileName(testsupport::programDir() + QStringLiteral("/sample/es-2025-26.chp")),
         environment_->settings.get());
     ASSERT_EQ(league_->GetLastDay(), 38);
     std::unique_ptr<TFormMDITmpl> made(

@@ -4,6 +4,7 @@
 #include "TestApplication.h"
 #include "TestPaths.h"
 #include "WindowDump.h"
+#include "XmlValidity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
-#include <libxml/valid.h>
 
 #include <sstream>
 
@@ -64,14 +64,9 @@ protected:
                 << named->SystemID;
             const QString shipped =
                 testsupport::programDir() + '/' + QString::fromStdString(root) + ".dtd";
-            xmlDtdPtr definition = xmlParseDTD(nullptr, BAD_CAST shipped.toUtf8().constData());
-            ASSERT_NE(definition, nullptr) << shipped.toStdString();
-            xmlValidCtxtPtr context = xmlNewValidCtxt();
-            EXPECT_EQ(xmlValidateDtd(context, document, definition), 1)
-                << file.filePath().toStdString();
-            xmlFreeValidCtxt(context);
-            xmlFreeDtd(definition);
             xmlFreeDoc(document);
+            EXPECT_TRUE(testsupport::isValidXml(file.filePath(), shipped))
+                << file.filePath().toStdString();
         }
     }
 

@@ -5,7 +5,7 @@
 #include "ModalAnswerer.h"
 #include "ModalTimeLimit.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 #include "Library.h"
 #include "ProgramFolder.h"
 #include "TempFolder.h"
@@ -155,7 +155,7 @@ TEST_F(SeasonUnderWay, ComesBackThroughEveryPluginThatWritesAndReads) {
                              lines.value(1).section(QStringLiteral(": "), 1);
         answers.log.clear();
         plugin.function<ConvertFunction>("SaveAsBrezolant")(
-            Folder("back").c_str(), Folder("back").c_str(), platform::toAnsi(file).c_str());
+            Folder("back").c_str(), Folder("back").c_str(), platform::toFileName(file).c_str());
         plugin.function<void (*)()>("Stop")();
 
         // A plain success, after the league-name dialog where there is one.

@@ -107,7 +107,8 @@ protected:
         return "Start " + library + "|/data|user|mail|id";
     }
     QStringList expectedScanLog() const {
-        return {QString::fromStdString(startLine()), QStringLiteral("Stop")};
+        // The log holds the bytes the probe received, read back as Latin-1.
+        return {QString::fromLatin1(startLine()), QStringLiteral("Stop")};
     }
 
     GuiApplication application_;
@@ -196,14 +197,16 @@ TEST_F(ImportHost, AnImportAndAnExportRunThroughTheirCalls) {
     EXPECT_EQ(imports_, 1);
     menu_->FindItem(1004)->menuItem->trigger();
 
-    const QString start = QString::fromStdString(startLine());
+    const QString start = QString::fromLatin1(startLine());
     const QString key = QStringLiteral("SetRegistryKey Software/Test");
     const QString language =
         QStringLiteral("SetLanguage ") + QString::fromStdString(language_->GetLibraryFileName());
     QStringList expected = expectedScanLog();
     expected << key << QStringLiteral("GetParameter 1");
     expected << key << QStringLiteral("GetParameter 1") << start << language
-             << QStringLiteral("SaveAsBrezolant /data|/data|") + foreign << QStringLiteral("Stop");
+             << QStringLiteral("SaveAsBrezolant /data|/data|") +
+                    QString::fromLatin1(foreign.toUtf8())
+             << QStringLiteral("Stop");
     expected << key << start << language << QStringLiteral("SetLastDay 7")
              << QStringLiteral("SaveFromBrezolant /data|/data|/data/league.chp")
              << QStringLiteral("Stop");

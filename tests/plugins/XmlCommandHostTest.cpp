@@ -42,7 +42,7 @@ QString button(std::initializer_list<std::pair<const char*, QString>> attributes
 void writeAnswers(const QString& base, const QStringList& lines) {
     QFile file(base + QStringLiteral(".answers"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(lines.join(QLatin1Char('\n')).toLatin1());
+    file.write(lines.join(QLatin1Char('\n')).toUtf8());
 }
 
 std::string command(const char* name,

@@ -8,6 +8,7 @@
 #include "SeasonReader.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "ModalTimeLimit.h"
 #include "NonRegularFiles.h"
 #include "ProgramFolder.h"
@@ -189,7 +190,7 @@ void ConvertTest::ExpectNonRegularFilesRefused(const QString& name) {
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), ImportError(NotRegular(path)));
         // Chosen in the host's open dialog, it is named as what it is too.
         answers_.log.clear();
-        convert_->ImportFolder(std::string(), DataFolderText(), platform::toAnsi(path));
+        convert_->ImportFolder(std::string(), DataFolderText(), platform::toFileName(path));
         EXPECT_EQ(answers_.log, QStringList{ImportError(NotRegular(path))});
         EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << path.toStdString();
         return imported;
@@ -231,7 +232,7 @@ void ConvertTest::ExpectAnotherLeagueReplacedOnlyOnYes(const QString& foreign, c
     const auto import = [&](bool yes) {
         answers_.log.clear();
         answers_.answerYes = yes;
-        convert_->ImportFolder(std::string(), DataFolderText(), platform::toAnsi(foreign));
+        convert_->ImportFolder(std::string(), DataFolderText(), platform::toFileName(foreign));
         answers_.answerYes = false;
     };
 
@@ -336,7 +337,7 @@ std::map<int, QStringList> ConvertTest::ImportEachCut(const QString& chosen, con
         SCOPED_TRACE(QStringLiteral("%1 cut to %2 %").arg(cut).arg(percent).toStdString());
         write(whole.left(whole.size() * percent / 100));
         answers_.log.clear();
-        convert_->ImportFolder(std::string(), DataFolderText(), platform::toAnsi(chosen));
+        convert_->ImportFolder(std::string(), DataFolderText(), platform::toFileName(chosen));
         boxes[percent] = answers_.log;
         EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files), before);
         if (!held.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "StandInOpener.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
+#include "XmlValidity.h"
 
 #include "binding/GestLeague.h"
 #include "binding/PrmSoftware.h"
@@ -702,16 +703,10 @@ TEST(NewUser, RankingsSavedAsXmlAreValidWhereTheyAreWritten) {
     for (const auto& [name, root] :
          {std::pair{"teams.xml", "table"}, std::pair{"players.xml", "tableplayer"}}) {
         const QString document = saved + name;
-        xmlParserCtxtPtr parser = xmlNewParserCtxt();
-        xmlDocPtr read = xmlCtxtReadFile(parser, document.toUtf8().constData(), nullptr,
-                                         XML_PARSE_DTDVALID | XML_PARSE_NONET);
-        EXPECT_NE(read, nullptr) << name;
-        EXPECT_EQ(parser->valid, 1) << name;
+        EXPECT_TRUE(testsupport::isValidXml(document)) << name;
         EXPECT_TRUE(testsupport::readFile(document).contains(
             QStringLiteral("<!DOCTYPE %1 SYSTEM \"%1.dtd\"").arg(root).toUtf8()))
             << name;
-        xmlFreeDoc(read);
-        xmlFreeParserCtxt(parser);
         const QString styleSheet = saved + root + QStringLiteral(".xsl");
         xmlDocPtr sheet = xmlReadFile(styleSheet.toUtf8().constData(), nullptr, XML_PARSE_NONET);
         EXPECT_NE(sheet, nullptr) << styleSheet.toStdString();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -31,7 +32,7 @@ public:
     void PrepareRun(const QString& language) const;
 
 private:
-    QTemporaryDir home_;
+    testsupport::TempFolder home_;
     QByteArray oldHome_, oldConfig_, oldRuntime_;
 };
 

@@ -73,7 +73,7 @@ TEST_F(SoccerStats, WritesTheGoldenTeamFileOfTheChosenTeam) {
         testsupport::readFile(out + QStringLiteral("/Alpha.txt")),
         testsupport::readFile(testsupport::fixturePath(QStringLiteral("soccerstats/Alpha.txt"))));
     EXPECT_EQ(platform::IniFile(folder_.filePath(QStringLiteral("config/Brezolant/brezolss.ini")))
-                  .readString(QStringLiteral("Folder"), QStringLiteral("Data")),
+                  .readFileName(QStringLiteral("Folder"), QStringLiteral("Data")),
               out + u'/');
 
     // A team name is no folder: Bravo/B is written as Bravo_B.

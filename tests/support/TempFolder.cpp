@@ -1,14 +1,31 @@
 #include "TempFolder.h"
 
+#include "ScriptNames.h"
+
+#include <atomic>
 #include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 
 namespace testsupport {
 
-TempFolder::TempFolder() {
+namespace {
+
+// Each folder is named in another script in turn, so that every fixture path
+// crosses the program's boundaries with characters Windows-1252 lacks.
+QString nextFolderTemplate() {
+    static std::atomic<qsizetype> next{0};
+    const QStringList names = scriptNames();
+    return QDir::tempPath() + QLatin1Char('/') + names[next++ % names.size()] +
+           QStringLiteral("-XXXXXX");
+}
+
+} // namespace
+
+TempFolder::TempFolder() : dir_(nextFolderTemplate()) {
     EXPECT_TRUE(dir_.isValid());
 }
 

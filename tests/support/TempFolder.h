@@ -6,7 +6,8 @@
 
 namespace testsupport {
 
-// A private folder for one test, removed with the object.
+// A private folder for one test, removed with the object; its name holds
+// characters of another script each time (ScriptNames.h).
 class TempFolder {
 public:
     TempFolder();

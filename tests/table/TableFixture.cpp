@@ -3,7 +3,7 @@
 #include "SeasonConverter.h"
 #include "SeasonReader.h"
 
-#include <CodePage.h>
+#include <FileName.h>
 #include <ProgramFolder.h>
 #include <QCoreApplication>
 #include <TestPaths.h>
@@ -60,7 +60,7 @@ void TableTest::SetUp() {
     data_ = std::make_unique<TDataInterface>();
     ASSERT_TRUE(data_->IsValid());
     SetDataInterface(data_.get());
-    const std::string dataFolder = platform::toAnsi(folder_.path()) + "/";
+    const std::string dataFolder = platform::toFileName(folder_.path()) + "/";
     data_->StartDataLibrary(nullptr, "Brezolant", dataFolder, "", "", "", "", dataFolder,
                             dataFolder, dataFolder, 0, "");
     writer_ = std::make_unique<TLeagueFileWriter>(testsupport::programDir() +
@@ -80,7 +80,7 @@ QString TableTest::NewFileName() {
 }
 
 std::unique_ptr<TLeagueDataExpanded> TableTest::OpenFile(const QString& fileName) {
-    return std::make_unique<TLeagueDataExpanded>(platform::toAnsi(fileName));
+    return std::make_unique<TLeagueDataExpanded>(platform::toFileName(fileName));
 }
 
 std::unique_ptr<TLeagueDataExpanded> TableTest::Open(const SmallLeague& league) {

@@ -9,15 +9,13 @@
 #include "TestApplication.h"
 #include "TestPaths.h"
 #include "windows/table/MDIClass.h"
+#include "XmlValidity.h"
 
 #include <CodePage.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <libxml/parser.h>
-#include <libxml/valid.h>
 
 #include <memory>
 
@@ -193,17 +191,7 @@ TEST_F(LeagueTableWindowTest, XmlValidatesWithAHostileTeamNameAndHtmlRanksFitThe
     const QString xml = out_.filePath(QStringLiteral("table.xml"));
     window.SaveAsXML(xml, 0);
     // The document names its DTD, copied into the DTD folder: validate against ours.
-    xmlDocPtr document =
-        xmlReadFile(xml.toUtf8().constData(), nullptr, XML_PARSE_NOENT | XML_PARSE_NONET);
-    ASSERT_NE(document, nullptr);
-    xmlDtdPtr dtd = xmlParseDTD(
-        nullptr, BAD_CAST(testsupport::programDir() + "/soccer.dtd").toUtf8().constData());
-    ASSERT_NE(dtd, nullptr);
-    xmlValidCtxtPtr context = xmlNewValidCtxt();
-    EXPECT_EQ(xmlValidateDtd(context, document, dtd), 1);
-    xmlFreeValidCtxt(context);
-    xmlFreeDtd(dtd);
-    xmlFreeDoc(document);
+    EXPECT_TRUE(testsupport::isValidXml(xml, testsupport::programDir() + "/soccer.dtd"));
     QFile file(xml);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

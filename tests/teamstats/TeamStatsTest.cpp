@@ -50,9 +50,9 @@ TEST_F(TeamStats, WritesTheGoldenFileIntoTheRememberedFolder) {
     EXPECT_EQ(
         testsupport::readFile(out + QStringLiteral("/testes19.txt")),
         testsupport::readFile(testsupport::fixturePath(QStringLiteral("teamstats/small.txt"))));
-    EXPECT_EQ(
-        platform::IniFile(Settings()).readString(QStringLiteral("Folder"), QStringLiteral("Data")),
-        out + u'/');
+    EXPECT_EQ(platform::IniFile(Settings())
+                  .readFileName(QStringLiteral("Folder"), QStringLiteral("Data")),
+              out + u'/');
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ZipFixture.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "WindowMessage.h"
 
 #include <algorithm>
@@ -216,7 +217,8 @@ TEST_F(WebLibraryTest, ExtractFileRefusesAnArchiveThatIsNotARegularFile) {
         char* pointer = name;
         std::uint16_t code = 7;
         extract(path.toStdString().c_str(), target.path().toStdString().c_str(), &pointer, &code);
-        EXPECT_TRUE(logged((path + " is not a regular file").toStdString(), 1))
+        // The log is 8-bit text: a name's letters outside Windows-1252 read '?' there.
+        EXPECT_TRUE(logged(platform::toAnsi(path + " is not a regular file"), 1))
             << path.toStdString();
         return code == 0;
     };
@@ -229,14 +231,15 @@ TEST_F(WebLibraryTest, ExtractFileReadsNamesByTheirFlagAndRefusesUnsafeOnes) {
     const struct {
         QByteArray stored;
         bool marked;
-        const char* extracted; // in Windows-1252, as the export answers it
+        const char* extracted; // as the file system's bytes, as the export answers it
     } cases[] = {
-        {"\xC3\xA9t\xC3\xA9.chp", true, "\xE9t\xE9.chp"},
-        {"\xE9t\xE9.chp", false, "\xE9t\xE9.chp"},
+        {"\xC3\xA9t\xC3\xA9.chp", true, "\xC3\xA9t\xC3\xA9.chp"},
+        {"\xE9t\xE9.chp", false, "\xC3\xA9t\xC3\xA9.chp"},
+        // Unmarked, the two bytes are two Windows-1252 letters.
         {"\xC3\xA9"
          "8bit.chp",
          false,
-         "\xC3\xA9"
+         "\xC3\x83\xC2\xA9"
          "8bit.chp"},
         {"del\x7f.chp", false, nullptr},
         {".hidden.chp", false, nullptr},
@@ -263,7 +266,7 @@ TEST_F(WebLibraryTest, ExtractFileReadsNamesByTheirFlagAndRefusesUnsafeOnes) {
         }
         EXPECT_EQ(code, 0);
         EXPECT_STREQ(name, c.extracted);
-        EXPECT_EQ(testsupport::readFile(folder.filePath(platform::fromAnsi(c.extracted))), "x");
+        EXPECT_EQ(testsupport::readFile(folder.filePath(platform::fromFileName(c.extracted))), "x");
     }
 }
 

@@ -181,7 +181,7 @@ TEST_F(AutoDownloadTest, ALeagueThatCannotBeReplacedKeepsNoCopyAndIsReported) {
             EXPECT_EQ(report.sections(), QStringList{"1"});
             EXPECT_EQ(report.readString("1", "League"), "Liga");
             EXPECT_EQ(report.readString("1", "NotUpdated"), c.reason);
-            EXPECT_EQ(report.readString("1", "File"), league);
+            EXPECT_EQ(report.readFileName("1", "File"), league);
         }
     }
     EXPECT_EQ(leagueRequests().size(), 4);
@@ -211,7 +211,7 @@ TEST_F(AutoDownloadTest, ANonRegularFileUnderAFollowedLeaguesNameIsRefusedAndNam
         const platform::IniFile report(QString::fromStdString(answer.report));
         EXPECT_EQ(report.sections(), QStringList{"1"});
         EXPECT_EQ(report.readString("1", "NotUpdated"), "NotRegular");
-        EXPECT_EQ(report.readString("1", "File"), here);
+        EXPECT_EQ(report.readFileName("1", "File"), here);
         EXPECT_EQ(
             QDir(data.folder())
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -244,7 +244,7 @@ TEST_F(AutoDownloadTest, AFileHereHoldingAnotherLeagueIsReportedWithItsCopy) {
     const platform::IniFile report(QString::fromStdString(answer.report));
     EXPECT_EQ(report.sections(), QStringList{"1"});
     EXPECT_EQ(report.readString("1", "League"), "Liga");
-    EXPECT_EQ(report.readString("1", "OtherLeagueKeptAs"), kept);
+    EXPECT_EQ(report.readFileName("1", "OtherLeagueKeptAs"), kept);
     EXPECT_EQ(report.readString("1", "NotUpdated"), "");
 }
 

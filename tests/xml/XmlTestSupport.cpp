@@ -6,6 +6,7 @@
 #include <LeagueXmlWriter.h>
 #include <LibraryResolver.h>
 #include <ProgramFolder.h>
+#include <QFileInfo>
 #include <QProcess>
 
 XmlTest::XmlTest() {
@@ -106,8 +107,11 @@ QByteArray XmlTest::writeLeague(data::TLeagueData& league, std::uint16_t kind, i
 }
 
 bool XmlTest::xmllintValid(const QString& path, QString* output) {
+    // Named from its own folder: xmllint loses a DTD beside a document whose
+    // path holds a blank or a character outside ASCII.
     QProcess process;
-    process.start("xmllint", {"--valid", "--noout", "--nonet", path});
+    process.setWorkingDirectory(QFileInfo(path).absolutePath());
+    process.start("xmllint", {"--valid", "--noout", "--nonet", QFileInfo(path).fileName()});
     process.waitForFinished(60000);
     if (output)
         *output = QString::fromUtf8(process.readAllStandardError());

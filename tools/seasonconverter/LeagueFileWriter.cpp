@@ -1,6 +1,6 @@
 #include "LeagueFileWriter.h"
 
-#include <CodePage.h>
+#include <FileName.h>
 #include <QFileInfo>
 
 namespace {
@@ -91,7 +91,7 @@ bool TLeagueFileWriter::Create(const std::string& country, const std::string& le
         error_ = QStringLiteral("%1 exists already").arg(fileName);
         return false;
     }
-    const std::string wanted = platform::toAnsi(fileName);
+    const std::string wanted = platform::toFileName(fileName);
     if (wanted.size() >= BufferSize) {
         error_ = QStringLiteral("file name too long");
         return false;
@@ -102,7 +102,7 @@ bool TLeagueFileWriter::Create(const std::string& country, const std::string& le
     createDataFile_(country.c_str(), leagueName.c_str(), std::uint16_t(firstYear),
                     std::uint16_t(secondYear), std::int16_t(teams), std::int16_t(matchdays), buffer,
                     &league);
-    if (league == 0 || platform::fromAnsi(buffer) != fileName) {
+    if (league == 0 || platform::fromFileName(buffer) != fileName) {
         if (league)
             freeFile_(league);
         error_ = QStringLiteral("the data library did not create %1").arg(fileName);

@@ -7,6 +7,7 @@
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
 #include "CodePage.h"
+#include "FileName.h"
 #include "menus/HMIPopupMenu.h"
 #include "ProgramFolder.h"
 #include "shell/Application.h"
@@ -212,7 +213,7 @@ std::unique_ptr<TGestLeague> BuildCatalogue(TPrmSoftware& settings,
     catalogue->SetHostTexts(host);
     catalogue->SetLanguage(
         language.GetIdLanguage(),
-        platform::fromAnsi(CApplication::CountryDictionaryFileName(settings, language)),
+        platform::fromFileName(CApplication::CountryDictionaryFileName(settings, language)),
         language.IsUnicode());
     catalogue->Initialize(nullptr);
     catalogue->BuildLeagueCatalogue(nullptr);
@@ -315,7 +316,8 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
     SetDataInterface(&data);
     std::unique_ptr<TGestLeague> catalogue;
     if (options.data.isEmpty()) {
-        const std::string folder = platform::toAnsi(QFileInfo(options.league).absolutePath()) + "/";
+        const std::string folder =
+            platform::toFileName(QFileInfo(options.league).absolutePath()) + "/";
         data.StartDataLibrary(nullptr, application.ApplicationName(), folder, "", "", "", "",
                               folder, folder, folder, 0, "");
     } else {
@@ -324,7 +326,7 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
     }
     int result = Made;
     {
-        TLeagueDataExpanded league(platform::toAnsi(options.league), &settings);
+        TLeagueDataExpanded league(platform::toFileName(options.league), &settings);
         if (league.GetLeagueHandle() == 0) {
             errors << "windowdump: the league file does not open\n";
             result = Failed;

@@ -23,6 +23,7 @@
 #include "windows/table/LeagueDataExpanded.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "HelpPage.h"
 #include "IconArrangement.h"
 
@@ -461,13 +462,14 @@ void TCommandDispatcher::RefreshCatalogue() {
 
 void TCommandDispatcher::ChangeDataFolder() {
     TPrmSoftware& settings = services_.settings;
-    std::string folder = platform::toAnsi(settings.GetFolder(dataFolder));
+    std::string folder = platform::toFileName(settings.GetFolder(dataFolder));
     const TGestDlg dialogs(&services_.mainWindow, true, services_.language.GetLibraryFileName());
     if (!dialogs.SelectDataFolder(folder))
         return;
-    settings.SetFolder(dataFolder, platform::fromAnsi(folder));
+    settings.SetFolder(dataFolder, platform::fromFileName(folder));
     settings.SaveSettings();
-    GetDataInterface().SetFolderName(dataFolder, platform::toAnsi(settings.GetFolder(dataFolder)));
+    GetDataInterface().SetFolderName(dataFolder,
+                                     platform::toFileName(settings.GetFolder(dataFolder)));
     RefreshCatalogue();
 }
 
@@ -497,7 +499,8 @@ void TCommandDispatcher::ShowHelp(std::int32_t context) {
 
 void TCommandDispatcher::ShowTipOfTheDay() {
     TGestDlg dialogs(&services_.mainWindow, true, services_.language.GetLibraryFileName());
-    dialogs.HintDay(services_.tipsFile ? platform::toAnsi(services_.tipsFile()) : std::string());
+    dialogs.HintDay(services_.tipsFile ? platform::toFileName(services_.tipsFile())
+                                       : std::string());
 }
 
 void TCommandDispatcher::ShowAbout() {

@@ -15,6 +15,7 @@
 #include "windows/table/LeagueDataExpanded.h"
 
 #include "CodePage.h"
+#include "FileName.h"
 #include "MessageForm.h"
 
 #include <QFileDialog>
@@ -137,7 +138,8 @@ bool TCommandDispatcher::ImportLeague(std::uint16_t options) {
     TDataInterface& data = GetDataInterface();
     std::string leagueFile;
     LeagueHandle league = 0;
-    if (!data.CreateFromXML(platform::toAnsi(dialog.selectedFiles().front()), leagueFile, league))
+    if (!data.CreateFromXML(platform::toFileName(dialog.selectedFiles().front()), leagueFile,
+                            league))
         return false;
     LeagueKey key;
     data.GetYear(league, key.firstYear, key.secondYear);

@@ -21,6 +21,7 @@
 
 #include "CodePage.h"
 #include "DicCountry.h"
+#include "FileName.h"
 #include "MessageForm.h"
 #include "WindowMessage.h"
 
@@ -318,7 +319,7 @@ QStringList TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
     if (context_.flags) {
         QString countries;
         catalogue->GetCountryListFileName(countries);
-        context_.flags->SetCountriesFileName(platform::toAnsi(countries));
+        context_.flags->SetCountriesFileName(platform::toFileName(countries));
     }
     return choice.unreadable;
 }

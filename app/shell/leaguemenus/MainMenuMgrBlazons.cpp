@@ -10,7 +10,7 @@
 #include "shell/StartLeague.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 
 #include <vector>
 
@@ -24,7 +24,7 @@ constexpr int dataFolder = 1;
 std::string currentLeagueFile(const TGestLeague& catalogue, const TPrmSoftware& settings) {
     std::string fileName;
     catalogue.GetCurrentFileName(fileName);
-    return platform::toAnsi(settings.GetFolder(dataFolder)) + fileName;
+    return platform::toFileName(settings.GetFolder(dataFolder)) + fileName;
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "binding/Resource.h"
 #include "binding/StartupMessage.h"
 #include "binding/Trace.h"
-#include "CodePage.h"
 #include "ConnectionPoll.h"
+#include "FileName.h"
 #include "FrameFit.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/GestLanguage.h"
@@ -256,7 +256,7 @@ void TFenetrePrincipale::showEvent(QShowEvent* event) {
 }
 
 void TFenetrePrincipale::ShowPendingUpdateReport() {
-    if (!updateReportFile_.empty() && QFile::exists(platform::fromAnsi(updateReportFile_)) &&
+    if (!updateReportFile_.empty() && QFile::exists(platform::fromFileName(updateReportFile_)) &&
         catalogue_ && catalogue_->GetLeagueCount() > 0)
         ShowUpdateReport(updateReportFile_);
 }

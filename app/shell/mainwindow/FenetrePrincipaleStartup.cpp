@@ -14,7 +14,7 @@
 #include "binding/ShippedFiles.h"
 #include "binding/Trace.h"
 #include "binding/Web.h"
-#include "CodePage.h"
+#include "FileName.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/GestLanguage.h"
 #include "menus/GestMenuDataType.h"
@@ -155,7 +155,7 @@ void TFenetrePrincipale::RunStartup() {
     web.countryDictionary = countryDictionaryOf(settings, language);
     web.helpFile = helpFileOf(settings, language);
     web.settingsKey = application.RegistryKey(false);
-    web.dataFolder = platform::toAnsi(settings.GetFolder(1));
+    web.dataFolder = platform::toFileName(settings.GetFolder(1));
     web.webLibrary = objects_.web->GetLibraryHandle().nativeHandle();
     leagueWeb_ = std::make_unique<TLgueWeb>(this, web);
     if (leagueWeb_->IsLoaded())
@@ -268,7 +268,7 @@ void TFenetrePrincipale::ShowTipOfTheDay() {
         return;
     const TLanguage& language = *objects_.language;
     const std::string tips = CApplication::TipsFileName(settings, language);
-    if (QFile::exists(platform::fromAnsi(tips))) {
+    if (QFile::exists(platform::fromFileName(tips))) {
         TGestDlg(this, true, language.GetLibraryFileName()).HintDay(tips);
     } else if (const CTrace* trace = globalTrace()) {
         trace->AddTraceString(0, missingTipsTrace, 1, 2, 1, tips);
@@ -279,7 +279,7 @@ void TFenetrePrincipale::CreatePluginHosts() {
     TGestImport::Host host;
     host.window = this;
     host.registryKey = objects_.application->RegistryKey(false);
-    host.dataFolder = platform::toAnsi(objects_.settings->GetFolder(1));
+    host.dataFolder = platform::toFileName(objects_.settings->GetFolder(1));
     host.language = objects_.language.get();
     host.openLeague = [] {
         std::pair<std::string, int> facts{std::string(), 0};
@@ -328,7 +328,7 @@ void TFenetrePrincipale::InformLanguage() {
     const std::string dictionary = CApplication::CountryDictionaryFileName(settings, language);
     language.InformDataLibrary(dictionary, CApplication::HelpFileName(settings, language));
     if (catalogue_)
-        catalogue_->SetLanguage(language.GetIdLanguage(), platform::fromAnsi(dictionary),
+        catalogue_->SetLanguage(language.GetIdLanguage(), platform::fromFileName(dictionary),
                                 language.IsUnicode());
 }
 
@@ -383,7 +383,7 @@ void TFenetrePrincipale::RetranslatePopupMenus() {
 void TFenetrePrincipale::CreateToolbar() {
     buttonBarReader_ = std::make_unique<TButtonBarXML>(
         *buttonBar_, this, objects_.language->Texts(),
-        platform::toAnsi(objects_.settings->GetFileName(buttonBarFile)),
+        platform::toFileName(objects_.settings->GetFileName(buttonBarFile)),
         [this](QToolButton* button) { ButtonClick(button); },
         [this](QAction* item) { PopupClick(item); });
     templates_->BuildToolbar(*buttonBar_);
@@ -413,11 +413,11 @@ void TFenetrePrincipale::CreateMenuManager() {
         .lastDaysPopup = matchdayCountPopup_.get(),
         .helpFile =
             [&settings, &language] {
-                return platform::fromAnsi(CApplication::HelpFileName(settings, language));
+                return platform::fromFileName(CApplication::HelpFileName(settings, language));
             },
         .tipsFile =
             [&settings, &language] {
-                return platform::fromAnsi(CApplication::TipsFileName(settings, language));
+                return platform::fromFileName(CApplication::TipsFileName(settings, language));
             },
         .leagueOpened = [this] { NotifyLeagueChanged(); },
         .retranslatePopupMenus = [this] { RetranslatePopupMenus(); },
@@ -446,7 +446,7 @@ void TFenetrePrincipale::CreateMenuManager() {
 void TFenetrePrincipale::LoadMainMenu() {
     mainMenu_->BeginBuild();
     mainMenuReader_ = std::make_unique<TMainMenuXML>(
-        *mainMenu_, platform::toAnsi(objects_.settings->GetFileName(mainMenuFile)),
+        *mainMenu_, platform::toFileName(objects_.settings->GetFileName(mainMenuFile)),
         [this](QAction* item) { MenuClick(item); }, resourceBitmaps(*objects_.resource));
     configModules_->SetMainMenuMgr(menuManager_.get());
     configModules_->SetMainMenu(mainMenu_.get());

@@ -11,7 +11,7 @@
 #include "shell/ProgramObjects.h"
 #include "TickCount.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 
 #include <QFile>
 
@@ -85,5 +85,5 @@ void TFenetrePrincipale::ShowUpdateReport(const std::string& fileName) {
     parameters.text = fileName;
     // The report stays on disk until a window has shown it.
     if (windowFactory_ && windowFactory_->OpenWindow(updateReportWindow, true, parameters))
-        QFile::remove(platform::fromAnsi(fileName));
+        QFile::remove(platform::fromFileName(fileName));
 }

@@ -18,6 +18,7 @@
 #include "AtomicFile.h"
 #include "Canvas.h"
 #include "CodePage.h"
+#include "FileName.h"
 #include "ProcessTempFolder.h"
 #include "RefusalTexts.h"
 #include "TickCount.h"
@@ -363,7 +364,7 @@ bool CSaveWindow::AskConsent(const std::string& firstText, const std::string& se
         terms.write(secondText.data(), static_cast<qint64>(secondText.size()));
         terms.close();
         TGestDlg dialogs(mainWindow_, true, language_.GetLibraryFileName());
-        accepted = dialogs.MessageBoxRichEdit(std::string(), platform::toAnsi(fileName));
+        accepted = dialogs.MessageBoxRichEdit(std::string(), platform::toFileName(fileName));
     } catch (...) {
         accepted = false;
     }

@@ -13,7 +13,6 @@
 #include <Canvas.h>
 
 #include <QCollator>
-#include <QFile>
 
 #include <algorithm>
 
@@ -22,11 +21,6 @@ constexpr std::uint32_t helpTopic = 2070;
 constexpr int titleText = 3006;
 constexpr int invalidLeagueText = 63550;
 constexpr int otherLeagueKeptText = 63570;
-
-QString readPath(const platform::IniFile& report, const QString& section, const QString& key) {
-    return QFile::decodeName(report.readBytes(section, key));
-}
-
 } // namespace
 
 TFormLeaguesUpdated::TFormLeaguesUpdated(const TWindowServices& services)
@@ -63,8 +57,8 @@ void TFormLeaguesUpdated::SetUpdateLeaguesFileName(const QString& fileName) {
         league.invalid = report.readInteger(section, QStringLiteral("Invalid"), 0) == 1;
         league.notUpdated = leaguereplacement::RefusalOfName(
             report.readString(section, QStringLiteral("NotUpdated")));
-        league.file = readPath(report, section, QStringLiteral("File"));
-        league.otherLeagueKept = readPath(report, section, QStringLiteral("OtherLeagueKeptAs"));
+        league.file = report.readFileName(section, QStringLiteral("File"));
+        league.otherLeagueKept = report.readFileName(section, QStringLiteral("OtherLeagueKeptAs"));
         leagues_.push_back(std::move(league));
     }
     Sort();

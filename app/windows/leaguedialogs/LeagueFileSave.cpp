@@ -4,7 +4,7 @@
 #include "shell/MessBox.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include "CodePage.h"
+#include "FileName.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ bool SaveLeagueFile(const TLanguage& language, TLeagueDataExpanded& league) {
         return true;
     std::string fileName;
     league.GetDataFileName(fileName);
-    ShowMessageForm(
-        language,
-        language.GetString(notSavedText).replace(QLatin1String("%s"), platform::fromAnsi(fileName)),
-        mtError, MessageButton::OK, 0);
+    ShowMessageForm(language,
+                    language.GetString(notSavedText)
+                        .replace(QLatin1String("%s"), platform::fromFileName(fileName)),
+                    mtError, MessageButton::OK, 0);
     return false;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// File and folder names cross every library boundary, and are kept in our own
+// files, as the file system's own bytes (UTF-8), whatever their script: a name
+// never goes through a code page, which would turn what the page lacks into
+// '?' and lose the file. Texts inside files keep the code page their format
+// fixes (CodePage.h).
+QString fromFileName(std::string_view bytes);
+std::string toFileName(const QString& name);
+
+// A name kept in a file of ours (the settings, the plug-ins' folders) or
+// handed over in a peer's 8-bit text: new values are the file system's bytes;
+// bytes that are no UTF-8 are Windows-1252, as earlier versions and 8-bit
+// peers wrote them.
+QString fromUtf8OrAnsi(std::string_view bytes);
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#include "FileName.h"
+#include "CodePage.h"
+#include "ExportBuffer.h"
+#include "IniFile.h"
+#include "ScriptNames.h"
+#include "TempFolder.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <QFile>
+
+TEST(FileName, NamesOfEveryScriptCrossAsTheFileSystemsBytesAndLeadToTheirFile) {
+    const testsupport::TempFolder folder;
+    for (const QString& name : testsupport::scriptNames()) {
+        const QString path = folder.filePath(name + QStringLiteral(".chp"));
+        const std::string bytes = platform::toFileName(path);
+        EXPECT_EQ(QByteArray::fromStdString(bytes), path.toUtf8()) << bytes;
+        EXPECT_EQ(platform::fromFileName(bytes), path);
+        // The bytes open the file that the name made.
+        folder.write(name + QStringLiteral(".chp"), "league");
+        QFile byBytes(QString::fromStdString(bytes));
+        EXPECT_TRUE(byBytes.open(QIODevice::ReadOnly)) << bytes;
+        EXPECT_EQ(byBytes.readAll(), "league");
+    }
+}
+
+TEST(FileName, AFolderKeptInAnIniFileReadsBackWholeAndAnEarlierVersionsReadsToo) {
+    const testsupport::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    for (const QString& name : testsupport::scriptNames()) {
+        platform::IniFile ini(path);
+        const QString stored = QStringLiteral("/home/") + name + QStringLiteral("/Brezolant/");
+        ASSERT_TRUE(ini.writeFileName(QStringLiteral("Folder"), QStringLiteral("Data"), stored));
+        EXPECT_EQ(
+            platform::IniFile(path).readFileName(QStringLiteral("Folder"), QStringLiteral("Data")),
+            stored);
+    }
+    // What an earlier version wrote: the Windows-1252 bytes of the name.
+    const QString western = QStringLiteral("/home/") + testsupport::westernName();
+    folder.write(QStringLiteral("earlier.ini"),
+                 QByteArray("[Folder]\nData=") +
+                     QByteArray::fromStdString(platform::toAnsi(western)) + "\n");
+    EXPECT_EQ(platform::IniFile(folder.filePath(QStringLiteral("earlier.ini")))
+                  .readFileName(QStringLiteral("Folder"), QStringLiteral("Data")),
+              western);
+}
+
+TEST(FileName, ANameTooLongForTheCallersBufferIsRefusedWholeNeverCut) {
+    std::array<char, exportbuffer::callerBufferSize> buffer{};
+    // 127 Greek letters take 254 bytes: they fit with the terminating zero.
+    const QString fits = QString(127, QChar(0x03A9));
+    ASSERT_TRUE(exportbuffer::copyName(buffer.data(), fits));
+    EXPECT_EQ(exportbuffer::nameOf(buffer.data()), fits);
+    // One more takes 256 bytes: no room for the zero, and a cut would end
+    // inside a letter.
+    buffer.fill('x');
+    EXPECT_FALSE(exportbuffer::copyName(buffer.data(), fits + QChar(0x03A9)));
+    EXPECT_STREQ(buffer.data(), "");
+}
