@@ -9,7 +9,12 @@
 #include "FormSelectDateIntervalGames.h"
 #include "FormSelectFolder.h"
 #include "FormSelectTable.h"
+#include "MessageForm.h"
 #include "RichEditFile.h"
+
+namespace {
+constexpr int folderTooLongText = 63890;
+} // namespace
 
 TDialogLibrary& TDialogLibrary::instance() {
     static TDialogLibrary library;
@@ -68,6 +73,19 @@ void TDialogLibrary::SelectDataFolder(std::string& folder) {
     TFormSelectFolder form(hostWindow_, *langMgr_, platform::fromFileName(folder));
     folder = form.exec() == QDialog::Accepted ? platform::toFileName(form.chosenFolder())
                                               : std::string();
+    // The league files' names, with the folder of replaced leagues, must still
+    // fit the libraries' 256-byte buffers whole after the folder's own bytes.
+    constexpr std::size_t leagueNameRoom = 32;
+    constexpr std::size_t nameBufferSize = 256;
+    if (folder.size() + leagueNameRoom >= nameBufferSize) {
+        ShowMessageForm(
+            *langMgr_,
+            langMgr_->GetString(folderTooLongText)
+                .replace(QLatin1String("%s"), platform::fromFileName(folder))
+                .replace(QLatin1String("%d"), QString::number(nameBufferSize - 1 - leagueNameRoom)),
+            mtError, MessageButton::OK, 0);
+        folder.clear();
+    }
 }
 
 void TDialogLibrary::StatisticWindow(uint16_t& dontShowAgain) {

@@ -4,9 +4,11 @@
 #include "RichEditFile.h"
 #include "TempFolder.h"
 
+#include <optional>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -40,6 +42,34 @@ TEST_F(OtherDialogsTest, DataFolderAnswersTheFolderWithASlash) {
         });
         library().SelectDataFolder(chosen);
         EXPECT_EQ(QString::fromStdString(chosen), c.expected);
+    }
+}
+
+// A folder whose path leaves no room in the libraries' 256-byte buffers for a
+// league's file name is refused, never cut, and the box names it whole.
+TEST_F(OtherDialogsTest, AFolderTooLongForTheLeagueFilesIsRefusedNamingIt) {
+    const testsupport::TempFolder folder;
+    for (const auto& [letters, taken] : {std::pair{60, true}, std::pair{110, false}}) {
+        const QString chosen = folder.filePath(QString(letters, QChar(0x03A9)));
+        ASSERT_TRUE(QDir().mkpath(chosen));
+        std::string answer = chosen.toStdString();
+        QString told;
+        std::optional<ModalDriver> box;
+        ModalDriver driver([&](QWidget* d) {
+            closeDialog(d, true);
+            box.emplace([&](QWidget* message) {
+                told = message->findChild<QLabel*>(QStringLiteral("Message"))->text();
+                closeDialog(message, true);
+            });
+        });
+        library().SelectDataFolder(answer);
+        if (taken) {
+            EXPECT_EQ(QString::fromStdString(answer), chosen + "/");
+            EXPECT_TRUE(told.isEmpty());
+        } else {
+            EXPECT_EQ(answer, "");
+            EXPECT_TRUE(told.contains(chosen)) << told.toStdString();
+        }
     }
 }
 
