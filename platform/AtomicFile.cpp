@@ -101,7 +101,6 @@ bool replaceTarget(int folder, const QByteArray& target, const QByteArray& bytes
         errno = EACCES;
         return false;
     }
-    removeStaleTemporaries(folder);
     const mode_t permissions = permissionsFor(folder, target);
     QByteArray temporary;
     Descriptor file(openTemporary(folder, route, temporary));
@@ -148,9 +147,10 @@ struct PreparedFile {
     std::unique_ptr<Descriptor> file;
 };
 
-// Writes a file's temporary; false with errno set. The temporary stays
-// open, and so locked, until the set is saved.
-bool prepare(int folder, const FileToSave& file, PreparedFile& prepared) {
+// Writes a file's temporary, of the name chosen for it; false with errno
+// set. The temporary stays open, and so locked, until the set is saved.
+bool prepare(int folder, const FileToSave& file, const QByteArray& temporary,
+             PreparedFile& prepared) {
     prepared.target = QFile::encodeName(QFileInfo(file.path).fileName());
     struct stat status {};
     if (::fstatat(folder, prepared.target.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -164,20 +164,23 @@ bool prepare(int folder, const FileToSave& file, PreparedFile& prepared) {
         return false;
     }
     const mode_t permissions = permissionsFor(folder, prepared.target);
-    prepared.file = std::make_unique<Descriptor>(createNamedTemporary(folder, prepared.temporary));
+    prepared.file = std::make_unique<Descriptor>(createTemporaryNamed(folder, temporary));
+    if (prepared.file->get() >= 0)
+        prepared.temporary = temporary;
     return prepared.file->get() >= 0 &&
            fillTemporary(prepared.file->get(), file.bytes, permissions);
 }
 
-// Writes the record of the prepared set under its final name, complete and
-// synced, kept open and so locked in `record`; false with errno set.
+// Writes the record of the prepared set under its temporary's name chosen for
+// it, then under its final name, complete and synced, kept open and so locked
+// in `record`; false with errno set.
 bool writeSetRecord(int folder, const std::vector<PreparedFile>& prepared,
-                    std::unique_ptr<Descriptor>& record, QByteArray& name) {
+                    const QByteArray& temporary, std::unique_ptr<Descriptor>& record,
+                    QByteArray& name) {
     QByteArray names;
     for (const PreparedFile& file : prepared)
         names += file.temporary + '\0' + file.target + '\0';
-    QByteArray temporary;
-    record = std::make_unique<Descriptor>(createNamedTemporary(folder, temporary));
+    record = std::make_unique<Descriptor>(createTemporaryNamed(folder, temporary));
     if (record->get() < 0)
         return false;
     name = setRecordName(temporary);
@@ -197,19 +200,24 @@ bool syncFolder(int folder) {
 }
 
 bool saveSet(int folder, const QString& folderPath, const std::vector<FileToSave>& files) {
-    removeStaleTemporaries(folder);
-    // Should the save be cut off, the note stays, and the next start finishes
-    // the set or clears its temporaries.
-    PendingSetNote note(folderPath);
+    // Every name the set makes is chosen first, so that its note lists them:
+    // should the save be cut off, the note stays, and the next start
+    // finishes the set or clears its temporaries, and touches nothing else.
+    std::vector<QByteArray> temporaries;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        temporaries.push_back(freeTemporaryName(folder, temporaries));
+    const QByteArray recordTemporary = freeTemporaryName(folder, temporaries);
+    PendingSetNote note(folderPath, recordTemporary, temporaries);
     std::vector<PreparedFile> prepared(files.size());
     std::unique_ptr<Descriptor> record;
     QByteArray recordName;
     bool ready = true;
     for (std::size_t i = 0; i < files.size() && ready; ++i)
-        ready = prepare(folder, files[i], prepared[i]);
+        ready = prepare(folder, files[i], temporaries[i], prepared[i]);
     // The names of the complete temporaries and of the record reach the disk
     // before any old file is replaced.
-    ready = ready && writeSetRecord(folder, prepared, record, recordName) && syncFolder(folder);
+    ready = ready && writeSetRecord(folder, prepared, recordTemporary, record, recordName) &&
+            syncFolder(folder);
     if (!ready) {
         const int failure = errno;
         for (const PreparedFile& file : prepared)
@@ -221,8 +229,8 @@ bool saveSet(int folder, const QString& folderPath, const std::vector<FileToSave
         errno = failure;
         return false;
     }
-    // A replacement that fails keeps the record: the next save or import in
-    // the folder, or the next start, finishes the set.
+    // A replacement that fails keeps the record and the note: the next start
+    // or import finishes the set.
     for (const PreparedFile& file : prepared)
         if (::renameat(folder, file.temporary.constData(), folder, file.target.constData()) != 0)
             return false;

@@ -14,7 +14,8 @@ namespace platform {
 // answers false with the reason in error and in errno (ENOSPC for a full
 // disk). Where the file system allows it the temporary has no name until it
 // is complete, so a crash leaves nothing behind; elsewhere it has a short
-// name, and a save removes the temporaries that crashes left in its folder.
+// name, and the sweep of the data folder removes the temporaries that crashes
+// left there (no other folder is swept: see SaveTemporary.h).
 bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Whether saveFileAtomically refuses to replace `path` as read-only.
@@ -39,10 +40,11 @@ struct FileToSave {
 // all old or all new, never mixed: every file is written to its own named
 // temporary first, and only when all of them are complete do they replace
 // the old files, one right after the other. A record of the set, written
-// before the first replacement, lets the next save in the folder finish a
-// set that a crash cut off. A failure before the replacements leaves every
-// old file whole and no temporary behind; read-only files are refused as by
-// saveFileAtomically.
+// before the first replacement, and a note of the set's folder and names,
+// written before its first file, let the next start finish a set that a
+// crash cut off, touching no other file. A failure before the replacements
+// leaves every old file whole and no temporary behind; read-only files are
+// refused as by saveFileAtomically.
 bool saveFilesAtomically(const std::vector<FileToSave>& files, QString* error = nullptr);
 
 } // namespace platform

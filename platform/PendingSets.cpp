@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
@@ -79,10 +80,36 @@ int openNotesFolderForWriting() {
     return notes;
 }
 
-// A note names its folder by its absolute path, as it was written: anything
-// else, a relative path above all, would lead the start to other folders.
-bool isNotedFolder(const QByteArray& note) {
-    return note.size() <= largestNote && note.startsWith('/') && !note.contains('\0');
+// A set as its note tells it: the folder by its absolute path, as it was
+// written (anything else, a relative path above all, would lead the start to
+// other folders), then the temporary names of its record and its files.
+struct NotedSet {
+    QByteArray folder;
+    QByteArray recordTemporary;
+    std::vector<QByteArray> temporaries;
+};
+
+// The set a note tells; nothing for a note of any other form.
+std::optional<NotedSet> notedSet(const QByteArray& note) {
+    const QList<QByteArray> parts = note.split('\0');
+    if (note.size() > largestNote || parts.size() < 2 || !parts[0].startsWith('/'))
+        return std::nullopt;
+    NotedSet set{parts[0], parts[1], {}};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (!isTemporaryName(parts[i].constData()))
+            return std::nullopt;
+        if (i > 1)
+            set.temporaries.push_back(parts[i]);
+    }
+    return set;
+}
+
+void finishSet(const NotedSet& set) {
+    const int folder = ::open(set.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    finishAbandonedSet(folder, set.recordTemporary, set.temporaries);
+    ::close(folder);
 }
 
 // Removes a note unless its name no longer leads to the file that was read.
@@ -101,9 +128,8 @@ void finishNotes(int notes) {
         const int note = openAbandoned(notes, name.constData());
         if (note < 0)
             continue;
-        const QByteArray folder = readAtMost(note, largestNote + 1);
-        if (isNotedFolder(folder))
-            removeStaleTemporaries(QFile::decodeName(folder));
+        if (const std::optional<NotedSet> set = notedSet(readAtMost(note, largestNote + 1)))
+            finishSet(*set);
         removeNote(notes, name, note);
         ::close(note);
     }
@@ -111,13 +137,17 @@ void finishNotes(int notes) {
 
 } // namespace
 
-PendingSetNote::PendingSetNote(const QString& folder) {
+PendingSetNote::PendingSetNote(const QString& folder, const QByteArray& recordTemporary,
+                               const std::vector<QByteArray>& temporaries) {
     notes_ = openNotesFolderForWriting();
     if (notes_ < 0)
         return;
+    QByteArray note = QFile::encodeName(QDir(folder).absolutePath()) + '\0' + recordTemporary;
+    for (const QByteArray& temporary : temporaries)
+        note += '\0' + temporary;
     note_ = createNamedTemporary(notes_, name_);
-    if (note_ >= 0 && writeAll(note_, QFile::encodeName(QDir(folder).absolutePath())) &&
-        ::fsync(note_) == 0 && (::fsync(notes_) == 0 || errno == EINVAL))
+    if (note_ >= 0 && writeAll(note_, note) && ::fsync(note_) == 0 &&
+        (::fsync(notes_) == 0 || errno == EINVAL))
         return;
     done();
 }

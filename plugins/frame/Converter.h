@@ -1,11 +1,13 @@
 #pragma once
 
 #include "AtomicFile.h"
+#include "BuildingName.h"
 #include "DataInterface.h"
 #include "LeagueIdentity.h"
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <QByteArray>
 #include <QDateTime>
@@ -108,6 +110,9 @@ protected:
     // A file that ends before what its own counts announce.
     bool RefuseDamaged(const QString& path);
     bool RefuseUnwritten(const std::string& leagueFileName);
+    // A league that could not be created: named by its own file, the one it
+    // replaces or the one it was to have, never by its building name.
+    bool RefuseUncreated(const TTargetLeague& target);
     // The user cancelled: no box; answers false.
     bool Cancel();
     // The games and results the foreign file holds, which `league` becomes:
@@ -125,8 +130,8 @@ protected:
     // which is then left alone. Another league of that name is replaced only
     // when the user says so: `target.replaced` names its file and no league is
     // opened, so that the caller creates one under `target.name`, then a
-    // building name that nothing takes for a league; false when the user says
-    // no.
+    // building name that nothing takes for a league and no sweep removes;
+    // false when the user says no, or when no building name can be made.
     bool FindTargetLeague(const QString& foreignFileName, const QDateTime& foreignFileTime,
                           const std::string& dataFolder,
                           const leaguereplacement::TLeagueIdentity& incoming,
@@ -142,7 +147,8 @@ protected:
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues, and the box that ends the import names
     // the copy kept. False, with the cause, when the league could not be
-    // written; the replaced file is then left as it was.
+    // written (a replaced file read-only, a disk without room or full, named
+    // as such); the replaced file is then left as it was.
     bool SaveTargetLeague(TTargetLeague& target);
     // The folder an export writes into: parameter 1, the foreign program's
     // folder, when it names one other than the program folder, else its
@@ -228,6 +234,9 @@ private:
 // The league a foreign file is imported into.
 struct TTargetLeague {
     explicit TTargetLeague(TDataInterface& data) : league(data) {}
+    // The building name of a league that replaces another, held until the
+    // league built is gone; it outlives the league's handle.
+    std::unique_ptr<platform::BuildingName> building;
     TOpenedLeague league;
     // The name the league is created under: the data folder and the foreign
     // file's name less its extension, or the building name of a league that

@@ -7,9 +7,9 @@
 #include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
+#include "PendingSets.h"
 #include "RefusalTexts.h"
 #include "RegularFile.h"
-#include "SaveTemporary.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +35,9 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
         pattern = chosen.fileName();
     }
     // A set of files that a crash cut off in the middle of its export is
-    // finished before any of it is read.
-    platform::removeStaleTemporaries(folder.path());
+    // finished before any of it is read, through its note: the folder read
+    // is the user's, and nothing else of it is touched.
+    platform::finishPendingSets();
     // Name filters ignore letter case; hidden files and folders are left out.
     const QFileInfoList files =
         folder.entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);

@@ -7,8 +7,8 @@
 #include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
+#include "RefusalNames.h"
 #include "ReplacedLeagues.h"
-#include "SaveTemporary.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -41,20 +41,6 @@ std::string leagueFileOf(const std::string& target) {
         if (folded(file.fileName()) == key)
             return platform::toFileName(file.absoluteFilePath());
     return target;
-}
-
-// The name a league that replaces another is built under, in the data
-// folder: a temporary's, which the data library completes with ".chp". The
-// scan of leagues passes over it, and the next start sweeps it away should a
-// crash leave it before it takes the other's place.
-std::string buildingName(const std::string& dataFolder) {
-    const QString folder = platform::fromFileName(CompletedFolder(dataFolder));
-    QString name;
-    // The data library writes the names it is given in lower case.
-    do
-        name = folder + QString::fromLatin1(platform::newTemporaryName()).toLower();
-    while (QFileInfo::exists(name + QStringLiteral(".chp")));
-    return platform::toFileName(name);
 }
 
 QString describe(const leaguereplacement::TLeagueIdentity& league) {
@@ -105,8 +91,20 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
     data_.FreeFile(handle);
     handle = 0;
     target.replaced = existing.absoluteFilePath();
-    target.name = buildingName(dataFolder);
+    // Built in the data folder under a temporary's name held meanwhile: the
+    // scan of leagues passes over it, no sweep takes it while the import
+    // lives, and the next sweep takes it should a crash leave it.
+    target.building =
+        std::make_unique<platform::BuildingName>(platform::fromFileName(CompletedFolder(dataFolder)));
+    if (target.building->path().isEmpty())
+        return RefuseUnwritten(platform::toFileName(target.replaced));
+    target.name = platform::toFileName(target.building->path());
     return true;
+}
+
+bool TConverter::RefuseUncreated(const TTargetLeague& target) {
+    return target.replaced.isEmpty() ? RefuseUnwritten(target.name + ".chp")
+                                     : RefuseUnwritten(platform::toFileName(target.replaced));
 }
 
 bool TConverter::SaveTargetLeague(TTargetLeague& target) {
@@ -123,9 +121,14 @@ bool TConverter::SaveTargetLeague(TTargetLeague& target) {
     const QFileInfo replaced(target.replaced);
     const leaguereplacement::Installation installation = leaguereplacement::InstallFile(
         written, replaced.absolutePath(), replaced.fileName(), QDateTime());
-    QFile::remove(written);
-    if (installation.refusal != leaguereplacement::Refusal::none)
+    target.building.reset();
+    // A cause the install tells is named with its file; any other failure
+    // names the league's own file.
+    if (installation.refusal == leaguereplacement::Refusal::failed)
         return RefuseUnwritten(platform::toFileName(target.replaced));
+    if (installation.refusal != leaguereplacement::Refusal::none)
+        return Refuse(Text(leaguereplacement::RefusalText(installation.refusal),
+                           QStringList{installation.file}));
     if (countedLeague_ == written)
         countedLeague_ = target.replaced;
     replacedKept_ = installation.kept;

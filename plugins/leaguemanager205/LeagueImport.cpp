@@ -326,7 +326,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                               std::uint8_t(file.teamCount()), std::uint8_t(file.dayCount()),
                               target.league.handle, target.name);
     if (!target.league.handle)
-        return RefuseUnwritten(target.name + ".chp");
+        return RefuseUncreated(target);
     const plugin::LeagueHandle l = target.league.handle;
 
     const std::array<std::pair<std::uint8_t, std::uint8_t>, 6> points = {

@@ -192,7 +192,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                               std::uint8_t(file->teams), std::uint8_t(file->rounds.size()), league,
                               created);
         if (!league)
-            return RefuseUnwritten(target.name + ".chp");
+            return RefuseUncreated(target);
     }
 
     LeagueWriter writer(*file, data(), league);

@@ -101,8 +101,13 @@ TEST_F(DataFolderScanTest, ListsExactlyTheLeagueFilesThatOpen) {
     folder.write("f-foreign.chp", "Not a league at all\n");
     folder.write("valid-but-text.txt", valid);
     folder.write(".hidden.chp", valid);
-    // A save a crash cut short left this.
+    // A save a crash cut short left this; the user's files of like names are
+    // no temporaries.
     testsupport::backdate(folder.write(".brzAb12Cd", valid.left(40)));
+    const QStringList usersFiles = {".brzbackup.txt", ".brzscores.csv", ".brzphotos.jpeg",
+                                    ".brzleague.chp"};
+    for (const QString& name : usersFiles)
+        folder.write(name, valid);
     QDir(folder.path()).mkdir("folder.chp");
 
     ProgressWindow window;
@@ -112,6 +117,8 @@ TEST_F(DataFolderScanTest, ListsExactlyTheLeagueFilesThatOpen) {
                                                                         {4, 6}, {5, 6}, {6, 6}};
     EXPECT_EQ(window.received, expected);
     EXPECT_FALSE(QFile::exists(folder.filePath(".brzAb12Cd")));
+    for (const QString& name : usersFiles)
+        EXPECT_EQ(testsupport::readFile(folder.filePath(name)), valid) << name.toStdString();
     ASSERT_EQ(fileNumber(), 3);
     const struct {
         std::uint16_t year;

@@ -3,6 +3,7 @@
 
 #include "Library.h"
 #include "ModalTimeLimit.h"
+#include "SaveTemporary.h"
 #include "TestPaths.h"
 
 #include <QDateTime>
@@ -263,6 +264,63 @@ TEST_F(Import, AReplacementCutByACrashLeavesNoSecondLeague) {
     EXPECT_GE(naming, 3);
     EXPECT_EQ(testsupport::readFile(kept), heldBytes);
     EXPECT_EQ(HeldFacts(data(), held).value(0), QStringLiteral("Italia|Serie A|2001/2002"));
+}
+
+// Another program on the same data folder sweeps it all along, at its start
+// or its saves: each replacement still takes the other league's place.
+TEST_F(Import, AReplacementOutlastsAnotherProgramSweepingTheDataFolder) {
+    WriteTeams(2);
+    const QString foreign = WriteForeign(QStringLiteral("serie.lge"), League(2, played));
+    const QByteArray held = testsupport::readFile(WriteSmallLeague(QStringLiteral("serie")));
+    const pid_t sweeper = ::fork();
+    ASSERT_GE(sweeper, 0);
+    if (sweeper == 0) {
+        for (;;)
+            platform::removeStaleTemporaries(DataFolder());
+    }
+    const ModalTimeLimit limit(120);
+    QStringList failures;
+    for (int round = 0; round < 40; ++round) {
+        folder_.write(QStringLiteral("data/serie.chp"), held);
+        answers_.log.clear();
+        answers_.answerYes = true;
+        convert_->ImportFolder(std::string(), DataFolderText(), Foreign().toStdString());
+        answers_.answerYes = false;
+        if (!answers_.log.value(answers_.log.size() - 1).startsWith(created))
+            failures << answers_.log.value(answers_.log.size() - 1);
+    }
+    ::kill(sweeper, SIGKILL);
+    ::waitpid(sweeper, nullptr, 0);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    EXPECT_EQ(HeldFacts(data(), Imported()).value(0), QStringLiteral("Italia|Serie A|2001/2002"));
+    EXPECT_EQ(FileNames(DataFolder()), QStringList{QStringLiteral("serie.chp")});
+}
+
+TEST_F(Import, AReplacementRefusedByTheLeagueItWouldReplaceNamesTheCause) {
+    WriteTeams(2);
+    const QString held = WriteSmallLeague(QStringLiteral("serie"));
+    ASSERT_TRUE(QFile::setPermissions(held, QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray heldBytes = testsupport::readFile(held);
+    answers_.answerYes = true;
+    ImportLeague(League(2, played));
+    answers_.answerYes = false;
+    EXPECT_EQ(
+        answers_.log.value(answers_.log.size() - 1),
+        ImportError(
+            QStringLiteral("Not updated: the file %1 on this computer is read-only.").arg(held)));
+    EXPECT_EQ(testsupport::readFile(held), heldBytes);
+    EXPECT_EQ(FileNames(DataFolder()), QStringList{QStringLiteral("serie.chp")});
+}
+
+TEST_F(Import, AReplacementNoLeagueCanHoldIsNamedByTheLeagueFileItWouldReplace) {
+    WriteTeams(2);
+    const QString held = WriteSmallLeague(QStringLiteral("serie"));
+    // More matchdays than a league file holds.
+    QByteArray days = "45\r\n0\r\n";
+    for (int day = 1; day <= 45; ++day)
+        days += "\"07 Sep 01\"\r\n0\r\n0\r\n";
+    ExpectAnUncreatedReplacementNamedByItsLeagueFile(
+        WriteForeign(QStringLiteral("serie.lge"), League(2, days)), held);
 }
 
 TEST_F(Import, RejectsValuesALeagueCannotHold) {

@@ -94,6 +94,13 @@ TEST_F(RoundTrip, ACutLeagueOrTeamFileIsRefusedAndChangesNoLeague) {
 TEST_F(RoundTrip, AnExportCutBetweenItsReplacementsIsFinishedBeforeTheImportReadsIt) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     const QString out = folder_.filePath(QStringLiteral("out"));
+    // The user's own files in the folder chosen, of names like the program's
+    // temporaries: the exports into it and the import from it leave them.
+    const QStringList usersFiles = {".brzbackup", ".brzbackup.txt", ".brzscores.csv",
+                                    ".brzphotos.jpeg"};
+    ASSERT_TRUE(QDir().mkpath(out));
+    for (const QString& name : usersFiles)
+        folder_.write(QStringLiteral("out/") + name, "the user's");
     convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
     {
         plugin::TOpenedLeague opened(data());
@@ -124,8 +131,11 @@ TEST_F(RoundTrip, AnExportCutBetweenItsReplacementsIsFinishedBeforeTheImportRead
     for (std::uint8_t team = 1; team <= 4; ++team)
         EXPECT_EQ(data().GetTeamName(imported.handle, team), "Renamed " + std::to_string(team));
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
-              QStringList({".brezolant-exports", "small.lge", "small1.tea", "small2.tea",
-                           "small3.tea", "small4.tea"}));
+              QStringList({".brezolant-exports", ".brzbackup", ".brzbackup.txt", ".brzphotos.jpeg",
+                           ".brzscores.csv", "small.lge", "small1.tea", "small2.tea", "small3.tea",
+                           "small4.tea"}));
+    for (const QString& name : usersFiles)
+        EXPECT_EQ(testsupport::readFile(out + u'/' + name), "the user's");
 }
 
 } // namespace

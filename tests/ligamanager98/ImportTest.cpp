@@ -164,6 +164,16 @@ TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
         QStringLiteral("2015/2016 - Spain - Primera"), QStringLiteral("Spain|Primera|2015/2016"));
 }
 
+TEST_F(Import, AReplacementNoLeagueCanHoldIsNamedByTheLeagueFileItWouldReplace) {
+    const QString held = WriteSmallLeague(QStringLiteral("cup"));
+    // More teams than a league file holds.
+    const QString foreign = WriteForeign(
+        QStringLiteral("cup.l98"), ForeignFile("Title=x\nName=Spain Primera 2015/2016\nTeams=24\n"
+                                               "Rounds=1\n",
+                                               24, Round(1, 24)));
+    ExpectAnUncreatedReplacementNamedByItsLeagueFile(foreign, held);
+}
+
 TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {
     const QByteArray rounds =
         "[Round1]\nD1=05.09.1999\nD2=5.9.99\nTA1=1\nTB1=2\nGA1=2\nGB1=1\n"

@@ -136,7 +136,36 @@ TEST(AtomicFile, AKilledSaveLeavesNothingBehind) {
     EXPECT_EQ(allEntries(folder.path()), QStringList{"league.chp"});
 }
 
-TEST(AtomicFile, TheNextSaveRemovesWhatAKilledNamedSaveLeft) {
+// Files of a user's folder whose names look like the program's temporaries.
+const QStringList usersLookalikes = {".brzbackup",      ".brzbackup.txt", ".brzscores.csv",
+                                     ".brzphotos.jpeg", ".brzAbc123.chp", ".brzAbc123.set"};
+
+TEST(AtomicFile, SavesInAFolderTakeNoneOfItsOtherFiles) {
+    // A folder the user chose for an export: the saves there leave every
+    // other file, a temporary a killed save left there included.
+    testsupport::TempFolder folder;
+    const QString path = folder.write("league.chp", "old");
+    EXPECT_EXIT(killedSave(&platform::saveFileThroughNamedTemporary, path),
+                testing::KilledBySignal(SIGXFSZ), "");
+    for (const QString& name : usersLookalikes)
+        folder.write(name, "user's");
+    QStringList expected = allEntries(folder.path());
+    ASSERT_EQ(expected.size(), usersLookalikes.size() + 2);
+
+    ASSERT_TRUE(platform::saveFileAtomically(folder.filePath("other.chp"), "x"));
+    ASSERT_TRUE(platform::saveFileThroughNamedTemporary(path, "new"));
+    ASSERT_TRUE(platform::saveFilesAtomically(
+        {{folder.filePath("a.tea"), "a"}, {folder.filePath("b.tea"), "b"}}));
+    expected << "other.chp"
+             << "a.tea"
+             << "b.tea";
+    expected.sort();
+    EXPECT_EQ(allEntries(folder.path()), expected);
+    for (const QString& name : usersLookalikes)
+        EXPECT_EQ(testsupport::readFile(folder.filePath(name)), "user's") << name.toStdString();
+}
+
+TEST(SaveTemporary, TheSweepTakesOnlyTheStaleFilesOfTheProgramsOwnNames) {
     testsupport::TempFolder folder;
     const QString path = folder.write("league.chp", "old");
     EXPECT_EXIT(killedSave(&platform::saveFileThroughNamedTemporary, path),
@@ -146,20 +175,26 @@ TEST(AtomicFile, TheNextSaveRemovesWhatAKilledNamedSaveLeft) {
     ASSERT_EQ(left.size(), 1);
     EXPECT_LE(left.first().size(), 10);
 
-    // Files of other patterns, and a temporary a live save still holds, stay;
-    // the one the killed save left goes at once, however young, and so does
-    // a file built under a temporary's name with an extension.
-    const QStringList others = {".brzABC12",   ".brzABC1234",   ".league.chp.AB12CD", "brzABC123",
-                                ".brzABC123.", ".brzABC12.chp", ".brzABC123.chp.bak", "ABC123.chp"};
+    // A user's files of like names (other extensions, other lengths, a league
+    // of a temporary's name without the temporary its builder holds), and a
+    // temporary a live save holds, stay; the temporary the killed save left
+    // goes at once, however young, and so does a league built under a
+    // temporary's name with that temporary, once nobody holds it.
+    const QStringList others = {".brzbackup.txt", ".brzscores.csv",     ".brzphotos.jpeg",
+                                ".brzAbc123.chp", ".brzAbc123.txt",     ".brzABC12",
+                                ".brzABC1234",    "brzABC123",          ".brzABC123.",
+                                ".brzABC12.chp",  ".brzABC123.chp.bak", ".league.chp.AB12CD",
+                                "ABC123.chp"};
     for (const QString& name : others)
         folder.write(name, "user's");
-    folder.write(".brzAbc123.chp", "a league built");
+    folder.write(".brzdead01", "");
+    folder.write(".brzdead01.chp", "a league a killed import built");
     QFile live(folder.write(".brzLive01", "being written"));
     ASSERT_TRUE(live.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(live.handle(), LOCK_EX), 0);
 
-    ASSERT_TRUE(platform::saveFileAtomically(folder.filePath("other.chp"), "x"));
-    QStringList expected = others + QStringList{".brzLive01", "league.chp", "other.chp"};
+    platform::removeStaleTemporaries(folder.path());
+    QStringList expected = others + QStringList{".brzLive01", "league.chp"};
     expected.sort();
     EXPECT_EQ(allEntries(folder.path()), expected);
     EXPECT_EQ(testsupport::readFile(path), "old");
@@ -284,8 +319,12 @@ TEST(AtomicFileSet, ASaveKilledWhileWritingKeepsTheOldSetAndTheNextStartClearsIt
     testsupport::TempFolder folder;
     const QList<QByteArray> old = {"old lge", "old 1", "old 2"};
     ASSERT_TRUE(platform::saveFilesAtomically(setOf(folder.path(), old)));
+    // The user's own files beside the set, of names like the temporaries'.
+    for (const QString& name : usersLookalikes)
+        folder.write(name, "user's");
+    const QStringList before = allEntries(folder.path());
     // The third file is beyond the size a write may reach (the note of the
-    // set, a folder's name, is not): the save dies there.
+    // set, a folder's name and a few others, is not): the save dies there.
     const auto killed = [&] {
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -296,11 +335,11 @@ TEST(AtomicFileSet, ASaveKilledWhileWritingKeepsTheOldSetAndTheNextStartClearsIt
     };
     EXPECT_EXIT(killed(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(contentsOf(folder.path()), old);
-    EXPECT_GT(allEntries(folder.path()).size(), setNames.size());
+    EXPECT_GT(allEntries(folder.path()).size(), before.size());
 
     platform::finishPendingSets();
     EXPECT_EQ(contentsOf(folder.path()), old);
-    EXPECT_EQ(allEntries(folder.path()), setNames);
+    EXPECT_EQ(allEntries(folder.path()), before);
     EXPECT_TRUE(configuration.notes().isEmpty());
 }
 
@@ -325,8 +364,10 @@ TEST(AtomicFileSet, KilledAtAnyMomentTheSetIsAllOldOrAllNew) {
         ::usleep(useconds_t(random.bounded(1000, 200000)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        // What a crash cut off is finished by the next save in the folder.
-        platform::removeStaleTemporaries(folder.path());
+        // What a crash cut off is finished by the next start, through the
+        // note of the set, and nothing of it is left.
+        platform::finishPendingSets();
+        ASSERT_EQ(allEntries(folder.path()), setNames) << "round " << round;
         const QList<QByteArray> after = contentsOf(folder.path());
         ASSERT_EQ(after.size(), setNames.size());
         for (const QByteArray& content : after)
@@ -356,16 +397,26 @@ TEST(AtomicFileSet, ASetCutBetweenItsReplacementsIsFinishedAtTheNextStart) {
 
 namespace {
 
-// A stale temporary in a folder, and whether it is still there.
+// A stale temporary of a set in a folder, beside a user's file of a like
+// name, and whether it is still there.
 class StaleTemporary {
 public:
-    StaleTemporary() : path_(folder_.write(".brzStale1", "left by a crash")) {}
+    StaleTemporary()
+        : path_(folder_.write(".brzStale1", "left by a crash")),
+          users_(folder_.write(".brzbackup", "user's")) {}
     QString folder() const { return folder_.path(); }
+    // A note of the set, in the folder `noted`.
+    QByteArray note(const QByteArray& noted) const {
+        return noted + QByteArray("\0.brzRecrd1\0.brzStale1", 22);
+    }
+    QByteArray note() const { return note(QFile::encodeName(folder())); }
     bool left() const { return QFile::exists(path_); }
+    bool usersLeft() const { return testsupport::readFile(users_) == "user's"; }
 
 private:
     testsupport::TempFolder folder_;
     QString path_;
+    QString users_;
 };
 
 } // namespace
@@ -382,15 +433,15 @@ TEST(PendingSets, TheStartReadsAndRemovesOnlyItsOwnNotes) {
     };
     // Notes: one of a folder, one of a relative folder (the working folder
     // here), and one too long to be a folder's name.
-    ASSERT_TRUE(write(".brzNoted1", QFile::encodeName(noted.folder())));
-    ASSERT_TRUE(write(".brzDotted", "."));
-    ASSERT_TRUE(write(".brzLong01", otherFolder + '/' + QByteArray(1 << 16, 'x')));
+    ASSERT_TRUE(write(".brzNoted1", noted.note()));
+    ASSERT_TRUE(write(".brzDotted", other.note(".")));
+    ASSERT_TRUE(write(".brzLong01", other.note(otherFolder + '/' + QByteArray(1 << 16, 'x'))));
     // Not notes, naming the other folder all the same: other names, a link
     // and a FIFO of a note's name.
-    ASSERT_TRUE(write("README.txt", otherFolder));
-    ASSERT_TRUE(write("notes.bak", otherFolder));
+    ASSERT_TRUE(write("README.txt", other.note()));
+    ASSERT_TRUE(write("notes.bak", other.note()));
     const testsupport::TempFolder elsewhere;
-    const QString linked = elsewhere.write("note", otherFolder);
+    const QString linked = elsewhere.write("note", other.note());
     ASSERT_TRUE(QFile::link(linked, notes + "/.brzLinked"));
     const testsupport::WatchedFifo fifo(notes + "/.brzAFifo1");
 
@@ -399,16 +450,17 @@ TEST(PendingSets, TheStartReadsAndRemovesOnlyItsOwnNotes) {
     platform::finishPendingSets();
     QDir::setCurrent(working);
     EXPECT_FALSE(noted.left());
+    EXPECT_TRUE(noted.usersLeft());
     EXPECT_TRUE(other.left());
     EXPECT_EQ(configuration.notes(),
               (QStringList{".brzAFifo1", ".brzLinked", "README.txt", "notes.bak"}));
-    EXPECT_EQ(testsupport::readFile(linked), otherFolder);
+    EXPECT_EQ(testsupport::readFile(linked), other.note());
     EXPECT_FALSE(fifo.waitedOn());
 }
 
-// The start reads a note, then finishes its folder: here the notes folder
-// itself, where a stale set puts a live saver's note under the name of the
-// note read meanwhile. That note was not read, and stays.
+// The start reads a note, then finishes its set: here in the notes folder
+// itself, where the set's record puts a live saver's note under the name of
+// the note read meanwhile. That note was not read, and stays.
 TEST(PendingSets, ANoteReplacedWhileTheStartFinishesItsFolderStays) {
     const PrivateConfiguration configuration;
     const QString notes = configuration.notesFolder();
@@ -417,7 +469,8 @@ TEST(PendingSets, ANoteReplacedWhileTheStartFinishesItsFolderStays) {
     const auto move = [&](const QString& name, const QByteArray& bytes) {
         return QFile::rename(outside.write(name, bytes), notes + u'/' + name);
     };
-    ASSERT_TRUE(move(".brzNoted1", QFile::encodeName(notes)));
+    ASSERT_TRUE(
+        move(".brzNoted1", QFile::encodeName(notes) + QByteArray("\0.brzRecrd1\0.brzLive01", 22)));
     ASSERT_TRUE(move(".brzLive01", "a live saver's note"));
     QFile live(notes + "/.brzLive01");
     ASSERT_TRUE(live.open(QIODevice::ReadOnly));
@@ -437,7 +490,7 @@ TEST(PendingSets, WithALinkInThePlaceOfTheNotesFolderACutSetIsStillFinished) {
     const PrivateConfiguration configuration;
     const StaleTemporary other;
     const testsupport::TempFolder linked;
-    linked.write(".brzNoted1", QFile::encodeName(other.folder()));
+    linked.write(".brzNoted1", other.note());
     linked.write("photo.jpg", "the user's");
     const QStringList before = allEntries(linked.path());
     const QString settings = QFileInfo(configuration.notesFolder()).path();

@@ -260,6 +260,19 @@ void ConvertTest::ExpectAnotherLeagueReplacedOnlyOnYes(const QString& foreign, c
     EXPECT_EQ(HeldFacts(data(), held).value(0), title);
 }
 
+void ConvertTest::ExpectAnUncreatedReplacementNamedByItsLeagueFile(const QString& foreign,
+                                                                   const QString& held) {
+    const ModalTimeLimit limit(30);
+    const std::map<QString, QByteArray> before = folderContents(DataFolder());
+    answers_.log.clear();
+    answers_.answerYes = true;
+    convert_->ImportFolder(std::string(), DataFolderText(), platform::toFileName(foreign));
+    answers_.answerYes = false;
+    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+              ImportError(QStringLiteral("The league file %1 could not be written.").arg(held)));
+    EXPECT_TRUE(folderContents(DataFolder()) == before) << "files changed or left behind";
+}
+
 QString ExportedBox(const QString& file) {
     const QFileInfo written(file);
     return QStringLiteral("League successfully exported\nFile: %1\nFolder: %2")

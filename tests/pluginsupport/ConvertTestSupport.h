@@ -81,6 +81,13 @@ protected:
                                               const QString& heldLeague,
                                               const QString& incomingLeague, const QString& title);
 
+    // Imports `foreign`, a file of another league than `held` that no league
+    // file can hold, answering Yes to the question of replacing `held`: the
+    // box that ends it must name `held`, the league's own file, and leave
+    // the data folder as it was.
+    void ExpectAnUncreatedReplacementNamedByItsLeagueFile(const QString& foreign,
+                                                          const QString& held);
+
     plugin::TDataInterface& data() { return convert_->data(); }
 
     testsupport::TempFolder folder_;
