@@ -22,9 +22,6 @@ constexpr int calendarErrorText = 63605;
 constexpr int playsTwiceText = 63606;
 constexpr int playsNoGameText = 63607;
 
-// The goals a league file holds are signed bytes.
-constexpr int goalLimit = 127;
-
 // The largest file the format holds: its options, 255 team names and short
 // names, and 255 rounds of 255 games with their dates, teams, goals and
 // notes; a text line holds a key and up to 255 characters.
@@ -35,32 +32,6 @@ constexpr qint64 largestFile = (64 + 2 * byteLimit) * textLine +
 
 int toByte(int value) {
     return std::clamp(value, 0, byteLimit);
-}
-
-bool paired(const TGameRow& game) {
-    return game.home != 0 && game.away != 0;
-}
-
-// Both goals, or both -1 when either is missing or out of range.
-std::pair<int, int> score(const TGameRow& game) {
-    const auto valid = [](int goals) { return goals >= 0 && goals <= goalLimit; };
-    if (!valid(game.homeGoals) || !valid(game.awayGoals))
-        return {noScore, noScore};
-    return {game.homeGoals, game.awayGoals};
-}
-
-// The games and results the file holds, in every round, taken or not, and
-// whatever their goals: what of them the league lacks was left out.
-std::pair<int, int> heldGamesAndResults(const TLm98File& file) {
-    int games = 0, results = 0;
-    for (const TRound& round : file.rounds)
-        for (const TGameRow& game : round.games)
-            if (paired(game)) {
-                ++games;
-                if (game.homeGoals >= 0 && game.awayGoals >= 0)
-                    ++results;
-            }
-    return {games, results};
 }
 
 // Writes a file that passed its checks into a new or an older league.
@@ -103,20 +74,12 @@ public:
 
     // The results up to the last round played that the calendar reaches.
     void WriteResults() {
-        int lastTaken = 0;
-        for (std::size_t r = 0; r < file_.rounds.size(); ++r)
-            if (file_.rounds[r].taken)
-                lastTaken = int(r) + 1;
-        int lastPlayed = 0;
-        for (int r = 1; r <= lastTaken; ++r)
-            for (const TGameRow& game : Round(r).games)
-                if (paired(game) && score(game).first != noScore)
-                    lastPlayed = r;
+        const int lastPlayed = LastPlayedRound(file_);
         for (int r = 1; r <= lastPlayed; ++r) {
-            const std::vector<TGameRow>& games = Round(r).games;
+            const std::vector<TGameRow>& games = file_.rounds[std::size_t(r - 1)].games;
             for (std::size_t g = 0; g < games.size(); ++g)
-                if (paired(games[g])) {
-                    const auto [home, away] = score(games[g]);
+                if (games[g].paired()) {
+                    const auto [home, away] = games[g].score();
                     data_.SetFixtures(league_, std::int16_t(r), std::int16_t(g + 1),
                                       std::int8_t(home), std::int8_t(away));
                 }
@@ -124,7 +87,6 @@ public:
     }
 
 private:
-    const TRound& Round(int r) const { return file_.rounds[std::size_t(r - 1)]; }
     void SetZone(int zone, int count) {
         data_.SetNumberTeamsQualification(league_, std::int16_t(zone),
                                           std::int16_t(std::clamp(count, 0, file_.teams)));
@@ -134,7 +96,7 @@ private:
         const TDottedDate roundDate = ParseDottedDate(round.secondDate, firstYear_);
         for (std::size_t g = 0; g < round.games.size(); ++g) {
             const TGameRow& game = round.games[g];
-            if (!paired(game) && game.note != keys::calledOff)
+            if (!game.paired() && game.note != keys::calledOff)
                 continue;
             // The export notes the date of a game played on another day.
             const TDottedDate date =
@@ -199,7 +161,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     writer.WriteSettings();
     writer.WriteCalendar();
     writer.WriteResults();
-    const auto [games, results] = heldGamesAndResults(*file);
+    const auto [games, results] = HeldGamesAndResults(*file);
     CountSkipped(league, games, results);
     return SaveTargetLeague(target);
 }

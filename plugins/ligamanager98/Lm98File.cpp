@@ -17,7 +17,40 @@ bool isDate(const QString& text) {
     return date.day > 0 && date.month > 0 && date.year > 0;
 }
 
+// The dates and game rows of round r.
+TRound readRound(const platform::IniFile& ini, int r, int matches) {
+    const QString section = keys::round(r);
+    TRound round{isDate(ini.readString(section, keys::firstDate)),
+                 ini.readString(section, keys::secondDate),
+                 {}};
+    const auto has = [&ini, &section](const QString& key) { return ini.hasKey(section, key); };
+    // Goals other than -1, or a text that is no number (read as noScore - 1).
+    const auto written = [&ini, &section, &has](const QString& key) {
+        return has(key) && ini.readInteger(section, key, noScore - 1) != noScore;
+    };
+    for (int game = 1; game <= matches; ++game) {
+        const QString home = keys::homeTeam(game), away = keys::awayTeam(game);
+        const QString homeGoals = keys::homeGoals(game), awayGoals = keys::awayGoals(game);
+        TGameRow row{ini.readInteger(section, home, 0), ini.readInteger(section, away, 0),
+                     ini.readInteger(section, homeGoals, noScore),
+                     ini.readInteger(section, awayGoals, noScore),
+                     ini.readString(section, keys::note(game))};
+        row.unplanned = row.home == 0 && row.away == 0 && has(home) && has(away);
+        row.goalKeys = has(homeGoals) && has(awayGoals);
+        row.goalsWritten = written(homeGoals) || written(awayGoals);
+        round.games.push_back(std::move(row));
+    }
+    return round;
+}
+
 } // namespace
+
+std::pair<int, int> TGameRow::score() const {
+    const auto valid = [](int goals) { return goals >= 0 && goals <= goalLimit; };
+    if (!valid(homeGoals) || !valid(awayGoals))
+        return {noScore, noScore};
+    return {homeGoals, awayGoals};
+}
 
 std::optional<TLm98File> ReadLm98File(const QString& path) {
     const platform::IniFile ini(path);
@@ -46,28 +79,51 @@ std::optional<TLm98File> ReadLm98File(const QString& path) {
                    option(keys::pointsForLose, 0)};
     for (int team = 1; team <= file.teams; ++team)
         file.teamNames.push_back(ini.readString(keys::teams, QString::number(team)));
-    for (int r = 1; r <= rounds; ++r) {
-        const QString section = keys::round(r);
-        TRound round{isDate(ini.readString(section, keys::firstDate)),
-                     ini.readString(section, keys::secondDate),
-                     {}};
-        for (int game = 1; game <= file.matches; ++game) {
-            TGameRow row{ini.readInteger(section, keys::homeTeam(game), 0),
-                         ini.readInteger(section, keys::awayTeam(game), 0),
-                         ini.readInteger(section, keys::homeGoals(game), noScore),
-                         ini.readInteger(section, keys::awayGoals(game), noScore),
-                         ini.readString(section, keys::note(game))};
-            row.unplanned = row.home == 0 && row.away == 0 &&
-                            ini.hasKey(section, keys::homeTeam(game)) &&
-                            ini.hasKey(section, keys::awayTeam(game));
-            round.games.push_back(std::move(row));
-        }
-        file.rounds.push_back(std::move(round));
-    }
+    for (int r = 1; r <= rounds; ++r)
+        file.rounds.push_back(readRound(ini, r, file.matches));
+    // Rounds past a damaged count of rounds, read to be named as left out.
+    for (int r = rounds + 1; r <= byteLimit; ++r)
+        if (ini.hasSection(keys::round(r)))
+            file.uncountedRounds.push_back(readRound(ini, r, file.matches));
     return file;
 }
 
+int LastPlayedRound(const TLm98File& file) {
+    int lastTaken = 0;
+    for (std::size_t r = 0; r < file.rounds.size(); ++r)
+        if (file.rounds[r].taken)
+            lastTaken = int(r) + 1;
+    int lastPlayed = 0;
+    for (int r = 1; r <= lastTaken; ++r)
+        for (const TGameRow& game : file.rounds[std::size_t(r - 1)].games)
+            if (game.paired() && game.score().first != noScore)
+                lastPlayed = r;
+    return lastPlayed;
+}
+
+std::pair<int, int> HeldGamesAndResults(const TLm98File& file) {
+    int games = 0, results = 0;
+    const auto count = [&games, &results](const TRound& round, bool played) {
+        for (const TGameRow& game : round.games) {
+            games += game.paired() ? 1 : 0;
+            results += game.goalsWritten || (played && game.paired() && !game.goalKeys) ? 1 : 0;
+        }
+    };
+    const int lastPlayed = LastPlayedRound(file);
+    for (std::size_t r = 0; r < file.rounds.size(); ++r)
+        count(file.rounds[r], int(r) < lastPlayed);
+    for (const TRound& round : file.uncountedRounds)
+        count(round, false);
+    return {games, results};
+}
+
 std::optional<TCalendarFault> FindCalendarFault(const TLm98File& file) {
+    const auto inLeague = [&file](int team) { return team >= 1 && team <= file.teams; };
+    const auto unplanned = [](const TGameRow& game) { return game.unplanned; };
+    const auto gameOrUnplanned = [&inLeague](const TGameRow& game) {
+        return game.unplanned || (inLeague(game.home) && inLeague(game.away));
+    };
+    const int lastPlayed = LastPlayedRound(file);
     for (std::size_t r = 0; r < file.rounds.size(); ++r) {
         const TRound& round = file.rounds[r];
         if (!round.taken)
@@ -75,10 +131,12 @@ std::optional<TCalendarFault> FindCalendarFault(const TLm98File& file) {
         std::vector<int> counts(std::size_t(file.teams) + 1, 0);
         for (const TGameRow& game : round.games)
             for (const int team : {game.home, game.away})
-                if (team >= 1 && team <= file.teams)
+                if (inLeague(team))
                     ++counts[std::size_t(team)];
-        const bool inPart = std::any_of(round.games.begin(), round.games.end(),
-                                        [](const TGameRow& game) { return game.unplanned; });
+        const auto& games = round.games;
+        const bool inPart = int(r) >= lastPlayed &&
+                            std::any_of(games.begin(), games.end(), unplanned) &&
+                            std::all_of(games.begin(), games.end(), gameOrUnplanned);
         if (std::any_of(counts.begin() + 1, counts.end(),
                         [inPart](int n) { return n > 1 || (n == 0 && !inPart); }))
             return TCalendarFault{int(r) + 1, counts};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ligamanager98 {
@@ -12,17 +13,28 @@ namespace ligamanager98 {
 inline constexpr int byteLimit = 255;
 // The goals of a game without a score.
 inline constexpr int noScore = -1;
+// The goals a league file holds are signed bytes.
+inline constexpr int goalLimit = 127;
 
 // A game row of a round as the file holds it.
 struct TGameRow {
     int home = 0; // team numbers, 0 when missing
     int away = 0;
-    int homeGoals = noScore;
+    int homeGoals = noScore; // noScore when missing or not a number
     int awayGoals = noScore;
     QString note;
     // Written with both teams 0: a game not planned yet, as the export
     // writes it. A missing team key is no such game but a cut file.
     bool unplanned = false;
+    // Both goal keys are there, as the export writes them for every game.
+    bool goalKeys = false;
+    // A goal key holds something else than -1: a score, half of one, or a
+    // text that is no number.
+    bool goalsWritten = false;
+
+    bool paired() const { return home != 0 && away != 0; }
+    // Both goals, or both noScore when either is missing or out of range.
+    std::pair<int, int> score() const;
 };
 
 struct TRound {
@@ -47,16 +59,30 @@ struct TLm98File {
     std::array<int, 3> points{}; // win, draw, loss
     std::vector<QString> teamNames;
     std::vector<TRound> rounds;
+    // Rounds past the file's count of rounds, which no league takes.
+    std::vector<TRound> uncountedRounds;
 };
 
 // The file's content; nothing for a file that holds no league: no title, or
 // numbers of teams, games or rounds a league file cannot hold.
 std::optional<TLm98File> ReadLm98File(const QString& path);
 
+// The last round, up to the last taken one, holding a game with a score: 0
+// when none is played.
+int LastPlayedRound(const TLm98File& file);
+
+// The games (both teams) and results the file holds in all its rounds,
+// taken or not, counted or not; what of them a league lacks was left out.
+// A result is a game row with goals written other than -1, whatever its
+// teams and however damaged, and in the played rounds a game without both
+// goal keys.
+std::pair<int, int> HeldGamesAndResults(const TLm98File& file);
+
 // The first taken round where a team does not play exactly once, with the
-// number of games of each team (index: team number). A round that holds a
-// game not planned yet may leave teams without a game: it is planned in
-// part, or not at all.
+// number of games of each team (index: team number). A round after the last
+// played one may be planned in part, or not at all, where a team plays at
+// most once: each of its rows a game or a game not planned yet. Not before:
+// a league shows no result from its first round not planned whole on.
 struct TCalendarFault {
     int round = 0;
     std::vector<int> counts;

@@ -49,6 +49,16 @@ QByteArray Round(int round, int teams, const QByteArray& more = {}) {
 
 const QByteArray named = "Title=LigaManager '98 Free 2.2a\nName=Testland Cup 2019/2020\n";
 
+// The hand-written export of a small league (4 teams, 6 matchdays, the first
+// two played but for game 2 of matchday 2), with the text `before`, which it
+// holds once, changed into `after`.
+QByteArray SmallChanged(const QByteArray& before, const QByteArray& after) {
+    QByteArray text =
+        testsupport::readFile(testsupport::fixturePath(QStringLiteral("ligamanager98/small.l98")));
+    EXPECT_TRUE(before.isEmpty() || text.count(before) == 1) << before.toStdString();
+    return before.isEmpty() ? text : text.replace(before, after);
+}
+
 TEST_F(Import, RejectsFilesThatHoldNoLeague) {
     struct Case {
         const char* name;
@@ -154,6 +164,44 @@ TEST_F(Import, TakesAMatchdayPlannedInPartButNotOneCutShort) {
     }
 }
 
+TEST_F(Import, RefusesAMatchdayPlannedInPartBeforeAResultOrWithAHalfGame) {
+    struct Case {
+        const char* name;
+        QByteArray before, after;
+        int day;
+        std::vector<int> idle;
+    };
+    const Case cases[] = {
+        // The teams of a played game zeroed, its goals kept: a league would
+        // show no result from matchday 1 on.
+        {"zeroed", "TA1=1\nTB1=2\nGA1=2", "TA1=0\nTB1=0\nGA1=2", 1, {1, 2}},
+        // A game not planned yet, as the export writes it, before a
+        // matchday played.
+        {"early", "TA2=3\nTB2=4\nGA2=0\nGB2=0", "TA2=0\nTB2=0\nGA2=-1\nGB2=-1", 1, {3, 4}},
+        // After the played matchdays, beside a game not planned yet, a game
+        // with one team.
+        {"oneteam",
+         "TA1=1\nTB1=4\nGA1=-1\nGB1=-1\nTA2=2\nTB2=3",
+         "TA1=0\nTB1=4\nGA1=-1\nGB1=-1\nTA2=0\nTB2=0",
+         3,
+         {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers_.log.clear();
+        const QString name = QString::fromLatin1(c.name);
+        ImportText(name, SmallChanged(c.before, c.after));
+        QString cause = QStringLiteral("The calendar of the file %1 cannot be built:\n"
+                                       "An error occurred while building the calendar: Day %2")
+                            .arg(folder_.filePath(name + QStringLiteral(".l98")))
+                            .arg(c.day);
+        for (const int team : c.idle)
+            cause += QStringLiteral("\nThe team %1 plays no game.").arg(team);
+        EXPECT_EQ(answers_.log, QStringList{ImportError(cause)});
+        EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+    }
+}
+
 TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
     const QString held = WriteSmallLeague(QStringLiteral("cup"));
     const QString foreign = WriteForeign(
@@ -177,7 +225,8 @@ TEST_F(Import, AReplacementNoLeagueCanHoldIsNamedByTheLeagueFileItWouldReplace) 
 TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {
     const QByteArray rounds =
         "[Round1]\nD1=05.09.1999\nD2=5.9.99\nTA1=1\nTB1=2\nGA1=2\nGB1=1\n"
-        // No D2: 1 January; a goal count alone is no score.
+        // No D2: 1 January; a goal count alone is no score, but half of one
+        // left out.
         "[Round2]\nD1=12.09.1999\nTA1=2\nTB1=1\nGA1=2\n"
         // No D1: the fallback date is a date.
         "[Round3]\nTA1=1\nTB1=2\nGA1=0\nGB1=0\n"
@@ -192,7 +241,7 @@ TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {
                            2, rounds));
     // The game of the skipped matchday is named as left out.
     EXPECT_EQ(answers_.log.last(),
-              CreatedWithSkipped(folder_.filePath(QStringLiteral("dates.l98")), 1, 0));
+              CreatedWithSkipped(folder_.filePath(QStringLiteral("dates.l98")), 1, 1));
     const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("dates")));
     const QStringList expected = {
         QStringLiteral("1.1 1-2 5.9.1999 2:1"),     QStringLiteral("2.1 2-1 1.1.2000 -1:-1"),
@@ -212,8 +261,6 @@ TEST_F(Import, ReadsDatesScoresAndCalledOffGames) {
 
 TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     const ModalTimeLimit limit(30);
-    const QByteArray small =
-        testsupport::readFile(testsupport::fixturePath(QStringLiteral("ligamanager98/small.l98")));
     struct Case {
         const char* name;
         QByteArray before, after;
@@ -225,16 +272,21 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         {"skipped", "[Round2]\nD1=17.08.2019", "[Round2]\nD1=0.0.0", 2, 1},
         // Goals a league cannot hold leave the game without its result.
         {"goals", "GA1=2\nGB1=1", "GA1=200\nGB1=1", 0, 1},
+        // A played game's goals line cut (its line end flipped), or its key
+        // damaged: the game stays, not played, and its result is named.
+        {"cutline", "GA1=2\nGB1=1", "GA1=2\vGB1=1", 0, 1},
+        {"goalkey", "GA2=0\nGB2=0", "GA=0\nGB2=0", 0, 1},
+        // A score with one side missing.
+        {"half", "GA1=1\nGB1=3", "GA1=1\nGB1=-1", 0, 1},
+        // Goals of a game not planned yet, after the played matchdays.
+        {"unplanned", "TA1=1\nTB1=4\nGA1=-1", "TA1=0\nTB1=0\nGA1=2", 0, 1},
+        // Matchdays 5 and 6 past the count of matchdays, with their games.
+        {"rounds", "Rounds=6", "Rounds=4", 4, 0},
     };
     for (const Case& c : cases) {
         answers_.log.clear();
-        QByteArray text = small;
-        if (!c.before.isEmpty()) {
-            ASSERT_EQ(text.count(c.before), 1) << c.name;
-            text.replace(c.before, c.after);
-        }
         const QString name = QString::fromLatin1(c.name);
-        ImportText(name, text);
+        ImportText(name, SmallChanged(c.before, c.after));
         EXPECT_EQ(answers_.log,
                   QStringList({QStringLiteral("dialog Testland Test League 2019/2020|2019/2020|"
                                               "Testland|Test League"),

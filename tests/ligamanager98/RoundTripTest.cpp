@@ -1,13 +1,88 @@
 #include "ConvertTestSupport.h"
 
+#include "TestPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <random>
 
 namespace plugintest {
 namespace {
 
 const QString created = QStringLiteral("League successfully created");
+
+// Games with two teams in a league's facts, and among them those with a score.
+struct GameCount {
+    int games = 0;
+    int results = 0;
+};
+GameCount CountGames(const QStringList& facts) {
+    static const QRegularExpression game(QStringLiteral("^\\d+\\.\\d+ [1-9]\\d*-[1-9]\\d* "));
+    static const QRegularExpression result(QStringLiteral(" \\d+:\\d+$"));
+    GameCount count;
+    for (const QString& fact : facts)
+        if (game.match(fact).hasMatch()) {
+            ++count.games;
+            count.results += result.match(fact).hasMatch() ? 1 : 0;
+        }
+    return count;
+}
+
+// The games and results the box that ends an import names as left out.
+GameCount LeftOut(const QString& box) {
+    const auto number = [&box](const char* what) {
+        const QRegularExpression line(QString::fromLatin1(what) +
+                                      QStringLiteral(" of the file .* left out: (\\d+)\\."));
+        return line.match(box).captured(1).toInt();
+    };
+    return {number("Games"), number("Results")};
+}
+
+// One bit of one byte of a file.
+struct Flip {
+    qsizetype position = 0;
+    int bit = 0;
+};
+
+// Bits at positions spread over the whole file (by the golden ratio, which
+// falls in step with no length of its sections), then at positions drawn
+// with a fixed seed among the bytes of its game lines (teams and goals, with
+// their line ends).
+std::vector<Flip> FlipsOf(const QByteArray& text) {
+    constexpr int spread = 48;
+    constexpr int drawn = 64;
+    constexpr double golden = 0.6180339887498949;
+    std::vector<Flip> flips;
+    for (int i = 0; i < spread; ++i)
+        flips.push_back({qsizetype(std::fmod(i * golden, 1.0) * double(text.size())), i % 8});
+    std::vector<qsizetype> gameBytes;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = text.indexOf('\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        const QByteArray key = text.mid(start, 2);
+        if (key == "TA" || key == "TB" || key == "GA" || key == "GB")
+            for (qsizetype at = start; at < next; ++at)
+                gameBytes.push_back(at);
+        start = next;
+    }
+    std::mt19937 draw(1998);
+    for (int i = 0; i < drawn; ++i) {
+        const std::uint32_t n = draw();
+        flips.push_back({gameBytes[n % gameBytes.size()], int(n >> 29)});
+    }
+    return flips;
+}
+
+// How the imports of a file ended.
+struct Outcomes {
+    int refused = 0;
+    int warned = 0;
+    int whole = 0;
+};
 
 class RoundTrip : public ConvertTest {
 protected:
@@ -20,6 +95,68 @@ protected:
     void ImportInto(const QString& folder, const QString& foreign) {
         QDir().mkpath(folder);
         convert_->ImportFolder(std::string(), folder.toStdString(), foreign.toStdString());
+    }
+    // The real season as a season under way: matchdays 1-3 played, 4-19
+    // planned without results, 20-38 not planned.
+    QString WriteSeasonUnderWay() {
+        const QString file = WriteRealSeason(QStringLiteral("underway"));
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(file.toStdString(), league.handle);
+        for (std::int16_t day = 4; day <= 38; ++day)
+            for (std::int16_t game = 1; game <= 10; ++game) {
+                data().SetFixtures(league.handle, day, game, -1, -1);
+                if (day > 19) {
+                    data().SetCalendarMatch(league.handle, day, game, 0, 0);
+                    data().SetMatchDay(league.handle, day, game, 0, 0, 0);
+                }
+            }
+        EXPECT_TRUE(data().SaveFile(league.handle));
+        return file;
+    }
+    // Imports the file `foreign` once for each bit flipped, each time into an
+    // empty folder: every import refuses the file, leaving no league, or makes
+    // a league that lacks no game or result of `original` but those its box
+    // names as left out.
+    Outcomes ImportEachFlip(const QString& foreign, const GameCount& original) {
+        const QByteArray whole = testsupport::readFile(foreign);
+        const QString other = folder_.filePath(QStringLiteral("other"));
+        Outcomes outcomes;
+        for (const Flip& flip : FlipsOf(whole)) {
+            QByteArray bytes = whole;
+            bytes[flip.position] = char(bytes[flip.position] ^ (1 << flip.bit));
+            const qsizetype line = whole.left(flip.position).lastIndexOf('\n') + 1;
+            SCOPED_TRACE(
+                QStringLiteral("bit %1 of byte %2, line \"%3\"")
+                    .arg(flip.bit)
+                    .arg(flip.position)
+                    .arg(QString::fromLatin1(whole.mid(line, whole.indexOf('\n', line) - line)))
+                    .toStdString());
+            QFile file(foreign);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                        file.write(bytes) == bytes.size());
+            file.close();
+            answers_.log.clear();
+            ImportInto(other, foreign);
+            const QString box = answers_.log.value(answers_.log.size() - 1);
+            const QStringList leagues = QDir(other).entryList(QDir::Files);
+            if (box.startsWith(ImportError({}))) {
+                ++outcomes.refused;
+                EXPECT_TRUE(leagues.isEmpty()) << leagues.join(u' ').toStdString();
+                continue;
+            }
+            if (!box.startsWith(created) || leagues.size() != 1) {
+                ADD_FAILURE() << box.toStdString() << "\n" << leagues.join(u' ').toStdString();
+                continue;
+            }
+            const QString league = other + u'/' + leagues.front();
+            const GameCount held = CountGames(HeldFacts(data(), league));
+            const GameCount named = LeftOut(box);
+            (box == created ? outcomes.whole : outcomes.warned) += 1;
+            EXPECT_GE(held.games + named.games, original.games) << box.toStdString();
+            EXPECT_GE(held.results + named.results, original.results) << box.toStdString();
+            QFile::remove(league);
+        }
+        return outcomes;
     }
     // The exported file of the small league changed after the export (team
     // 1 renamed "Alpha New") and made newer than the league.
@@ -86,6 +223,35 @@ TEST_F(RoundTrip, ACutFileIsRefusedForItsCalendarAndChangesNoLeague) {
                 << percent << "\n"
                 << boxes.value(0).toStdString();
         }
+}
+
+TEST_F(RoundTrip, NoFlippedBitLosesAGameOrAResultUnsaid) {
+    // The games of the season text and their scores; under way, 10 games a
+    // matchday: 19 matchdays planned, 3 played.
+    const QString text = QString::fromUtf8(
+        testsupport::readFile(testsupport::fixturePath(QStringLiteral("seasons/es-2015-16.txt"))));
+    const GameCount inText{
+        int(text.count(QRegularExpression(QStringLiteral(" v .*\\S")))),
+        int(text.count(QRegularExpression(QStringLiteral(" v .*\\S  +\\d+-\\d+"))))};
+    ASSERT_EQ(inText.games, 380);
+    struct Season {
+        QString league;
+        GameCount original;
+    };
+    const Season seasons[] = {{WriteRealSeason(QStringLiteral("full")), inText},
+                              {WriteSeasonUnderWay(), {19 * 10, 3 * 10}}};
+    for (const Season& season : seasons) {
+        SCOPED_TRACE(season.league.toStdString());
+        const GameCount original = CountGames(HeldFacts(data(), season.league));
+        ASSERT_EQ(original.games, season.original.games);
+        ASSERT_EQ(original.results, season.original.results);
+        const Outcomes outcomes = ImportEachFlip(ExportLeague(season.league), original);
+        // Some damage is refused, some named where the rest comes in; some
+        // flips hurt no game or result and bring the season back.
+        EXPECT_GT(outcomes.refused, 0);
+        EXPECT_GT(outcomes.warned, 0);
+        EXPECT_GT(outcomes.whole, 0);
+    }
 }
 
 TEST_F(RoundTrip, UpdatesOnlyALeagueOlderThanTheFile) {
