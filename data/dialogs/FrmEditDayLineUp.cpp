@@ -247,7 +247,7 @@ QWidget* TFormEditDay::BuildSubstitutesPage() {
         ShowSubstitutionOfTitular(pitch_->currentRow());
     });
     OnItemChosen(bench_, [this] { NoteSelectedPlayer(bench_); });
-    OnItemChosen(substituteMinute_, [this] { RecordSubstitution(); });
+    OnItemActivated(substituteMinute_, [this] { RecordSubstitution(); });
     substituteDelete_ = makeButton("ButtonSubstituteDelete", substituteDeleteText);
     substituteDeleteAll_ = makeButton("ButtonSubstituteDeleteAll", substituteDeleteAllText);
     connect(substituteDelete_, &QPushButton::clicked, this, &TFormEditDay::DeleteSubstitution);

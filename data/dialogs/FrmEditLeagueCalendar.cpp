@@ -1,6 +1,7 @@
 // The calendar page of the league editor: the fixtures of each matchday,
-// built by clicking teams (the first of a pair plays at home), their dates,
-// and the copy of a first-half matchday, reversed, into the second half.
+// built by clicking teams or pressing Enter or Space on one (the first of a
+// pair plays at home), their dates, and the copy of a first-half matchday,
+// reversed, into the second half.
 #include "FrmEditLeague.h"
 
 #include "DialogPictures.h"
@@ -66,7 +67,7 @@ QWidget* TFormEditLeague::BuildCalendarPage() {
     calendarTeams_->setObjectName(QStringLiteral("ListBoxCalendarTeams"));
     UsePictureRows(calendarTeams_);
     calendarTeams_->setSortingEnabled(true);
-    OnItemChosen(calendarTeams_, [this] { PlaceTeamClick(); });
+    OnItemActivated(calendarTeams_, [this] { PlaceTeamClick(); });
     fixtures_ = new QListWidget(panel);
     fixtures_->setObjectName(QStringLiteral("ListBoxFixtures"));
     fixtureRows_ = new TFixtureRowDelegate(fixtures_);

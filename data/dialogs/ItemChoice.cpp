@@ -1,33 +1,44 @@
 #include "ItemChoice.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 
 namespace {
 
-// The list hands its key presses to its own handling from inside this filter,
-// so that a current row changed meanwhile is known to come from a key. A click
-// is told by the list's own signal; the current row a click moves to is left
-// to it, so that the click counts once.
+// Enter or Space alone; Enter of the keypad counts as Enter.
+bool IsClickKey(const QKeyEvent& key) {
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+                     key.key() == Qt::Key_Space);
+}
+
+// A click is told by the list's own signal; the current row a click moves to
+// is left to it, so that the click counts once. The keys pass through the
+// filter: for a choosing list, the list handles them from inside it, so that a
+// current row changed meanwhile is known to come from a key; for an acting
+// list, Enter and Space stop there as a click.
 class TItemChoice : public QObject {
 public:
-    TItemChoice(QListWidget* list, std::function<void()> chosen)
-        : QObject(list), list_(list), chosen_(std::move(chosen)) {
+    TItemChoice(QListWidget* list, std::function<void()> run, bool acts)
+        : QObject(list), list_(list), run_(std::move(run)), acts_(acts) {
         list->installEventFilter(this);
-        connect(list, &QListWidget::currentRowChanged, this, [this] {
-            if (!keyPressed_)
-                return;
-            // What the choice itself then sets in the list is the code's.
-            keyPressed_ = false;
-            chosen_();
-        });
-        connect(list, &QListWidget::itemClicked, this, [this] { chosen_(); });
+        if (!acts)
+            connect(list, &QListWidget::currentRowChanged, this, [this] {
+                if (!keyPressed_)
+                    return;
+                // What the choice itself then sets in the list is the code's.
+                keyPressed_ = false;
+                run_();
+            });
+        connect(list, &QListWidget::itemClicked, this, [this] { run_(); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != list_ || event->type() != QEvent::KeyPress)
             return false;
+        if (acts_)
+            return ClickByKey(*static_cast<QKeyEvent*>(event));
         keyPressed_ = true;
         // Called as the delivery would; a key the list leaves unaccepted still
         // goes on to its parents.
@@ -37,13 +48,28 @@ protected:
     }
 
 private:
+    // Whether the key ended here. A key held down acts once, as a click does.
+    bool ClickByKey(QKeyEvent& key) {
+        if (!IsClickKey(key))
+            return false;
+        if (!key.isAutoRepeat() && list_->currentItem())
+            run_();
+        key.accept();
+        return true;
+    }
+
     QListWidget* list_;
-    std::function<void()> chosen_;
+    std::function<void()> run_;
+    bool acts_;
     bool keyPressed_ = false;
 };
 
 } // namespace
 
 void OnItemChosen(QListWidget* list, std::function<void()> chosen) {
-    new TItemChoice(list, std::move(chosen));
+    new TItemChoice(list, std::move(chosen), false);
+}
+
+void OnItemActivated(QListWidget* list, std::function<void()> act) {
+    new TItemChoice(list, std::move(act), true);
 }

@@ -15,12 +15,19 @@ using namespace datadialogstest;
 
 namespace {
 
-// A choice made in a list of the editors with the keys alone, then saved
-// through the dialog's own buttons, is read back from the file.
+// The keys in each list of the editors, read back from the file the dialog
+// saved through its own buttons.
 enum class Dialog { Matchday, League, Wizard };
+
+// What a click in the list does: it chooses (a player, a minute: what a later
+// button uses, or the record the page shows), and a key that moves the current
+// row chooses too; or it acts (places a team, records an event), and then the
+// keys that move only select, Enter or Space acting as the click.
+enum class Kind { Chooses, Acts };
 
 struct KeyCase {
     const char* name;
+    Kind kind;
     Dialog dialog;
     // The page, and the choices of the other lists made by clicks.
     std::function<void(QWidget*)> before;
@@ -29,11 +36,20 @@ struct KeyCase {
     // What the page's own buttons then do with the choice.
     std::function<void(QWidget*)> after;
     std::function<std::string(data::TLeagueData&)> stored;
+    // What the file then holds: for a list that acts, after the moves and one
+    // act on the row they reached.
     std::string expected;
 };
 
-void PrintTo(const KeyCase& row, std::ostream* out) {
-    *out << row.name;
+// A list that acts is driven twice, once acting with Enter and once with
+// Space.
+struct KeyRun {
+    const KeyCase* row;
+    Qt::Key act;
+};
+
+void PrintTo(const KeyRun& run, std::ostream* out) {
+    *out << run.row->name;
 }
 
 std::string PlayerName(data::TLeagueData& league, int team, int player) {
@@ -71,6 +87,7 @@ void RenameChosenPlayer(QWidget* editor) {
 // A player of Lyon chosen on a page of the matchday editor, renamed.
 KeyCase Renamed(const char* page, const char* list, std::vector<Qt::Key> keys, int player) {
     return {list,
+            Kind::Chooses,
             Dialog::Matchday,
             Page(page),
             list,
@@ -138,6 +155,7 @@ std::string TeamNames(data::TLeagueData& league) {
 const std::vector<KeyCase>& Cases() {
     static const std::vector<KeyCase> cases{
         {"SubstitutionMinute",
+         Kind::Acts,
          Dialog::Matchday,
          Page("Substitutes"),
          "ListBoxSubstituteMinute",
@@ -152,6 +170,7 @@ const std::vector<KeyCase>& Cases() {
          },
          "12/1/62"},
         {"ScorerName",
+         Kind::Chooses,
          Dialog::Matchday,
          [](QWidget* editor) {
              ShowPage(editor, QStringLiteral("Scorers"));
@@ -164,6 +183,7 @@ const std::vector<KeyCase>& Cases() {
          Scorer,
          "14/23/1"},
         {"ScorerMinute",
+         Kind::Chooses,
          Dialog::Matchday,
          [](QWidget* editor) {
              ShowPage(editor, QStringLiteral("Scorers"));
@@ -176,6 +196,7 @@ const std::vector<KeyCase>& Cases() {
          Scorer,
          "3/7/1"},
         {"ScorerKind",
+         Kind::Chooses,
          Dialog::Matchday,
          [](QWidget* editor) {
              ShowPage(editor, QStringLiteral("Scorers"));
@@ -188,6 +209,7 @@ const std::vector<KeyCase>& Cases() {
          Scorer,
          "3/23/2"},
         {"MissedPenaltyName",
+         Kind::Chooses,
          Dialog::Matchday,
          [](QWidget* editor) {
              ShowPage(editor, QStringLiteral("Missed penalties"));
@@ -199,6 +221,7 @@ const std::vector<KeyCase>& Cases() {
          [](data::TLeagueData& league) { return MissedPenalty(league, 1); },
          "1/10"},
         {"MissedPenaltyMinute",
+         Kind::Chooses,
          Dialog::Matchday,
          [](QWidget* editor) {
              ShowPage(editor, QStringLiteral("Missed penalties"));
@@ -210,6 +233,7 @@ const std::vector<KeyCase>& Cases() {
          [](data::TLeagueData& league) { return MissedPenalty(league, 1); },
          "2/100"},
         {"SideOfAGame",
+         Kind::Chooses,
          Dialog::Matchday,
          Page("Missed penalties"),
          "ListBoxMissedPenaltiesTeam",
@@ -231,6 +255,7 @@ const std::vector<KeyCase>& Cases() {
         Renamed("Substitutes", "ListBoxSubstituteSelected", {Qt::Key_End}, 14),
         Renamed("Substitutes", "ListBoxSubstituteTitular", {Qt::Key_Down}, 2),
         {"MarkOfAPlayer",
+         Kind::Chooses,
          Dialog::Matchday,
          [](QWidget* editor) {
              ShowPage(editor, QStringLiteral("Marks"));
@@ -245,6 +270,7 @@ const std::vector<KeyCase>& Cases() {
          },
          "12/20"},
         {"MarkedPlayer",
+         Kind::Chooses,
          Dialog::Matchday,
          Page("Marks"),
          "ListBoxMarkPlayerPlayers",
@@ -256,6 +282,7 @@ const std::vector<KeyCase>& Cases() {
          },
          "12/20"},
         {"Team",
+         Kind::Chooses,
          Dialog::League,
          Page("Teams"),
          "ListBoxTeams",
@@ -268,6 +295,7 @@ const std::vector<KeyCase>& Cases() {
          },
          "Lyon,Olympique"},
         {"Player",
+         Kind::Chooses,
          Dialog::League,
          Page("Players"),
          "ListBoxPlayers",
@@ -284,6 +312,7 @@ const std::vector<KeyCase>& Cases() {
          },
          "Zidane/4"},
         {"Position",
+         Kind::Chooses,
          Dialog::League,
          [](QWidget* editor) {
              ShowPage(editor, QStringLiteral("Players"));
@@ -300,6 +329,7 @@ const std::vector<KeyCase>& Cases() {
          },
          "Player C/4"},
         {"KindOfMarks",
+         Kind::Chooses,
          Dialog::League,
          Page("Marks"),
          "ListBoxMarkType",
@@ -310,6 +340,7 @@ const std::vector<KeyCase>& Cases() {
          },
          "11/0"},
         {"Referee",
+         Kind::Chooses,
          Dialog::League,
          Page("Referees"),
          "ListBoxReferees",
@@ -320,13 +351,14 @@ const std::vector<KeyCase>& Cases() {
          },
          "REFEREEDELETED,Collina"},
         {"CalendarTeam",
+         Kind::Acts,
          Dialog::League,
          [](QWidget* editor) {
              ShowPage(editor, QStringLiteral("Schedule"));
              ShowMatchday(editor, 6);
          },
          "ListBoxCalendarTeams",
-         {Qt::Key_M, Qt::Key_Down},
+         {Qt::Key_B, Qt::Key_Down},
          {},
          [](data::TLeagueData& league) {
              std::int16_t home = 0;
@@ -334,8 +366,9 @@ const std::vector<KeyCase>& Cases() {
              league.GetCalendarMatch(6, 1, home, away);
              return Joined({home, away});
          },
-         "2/4"},
+         "1/0"},
         {"FixtureDate",
+         Kind::Chooses,
          Dialog::League,
          Page("Schedule"),
          "ListBoxFixtures",
@@ -354,6 +387,7 @@ const std::vector<KeyCase>& Cases() {
          },
          "3/20/10/2003"},
         {"TeamOfANewLeague",
+         Kind::Chooses,
          Dialog::Wizard,
          FourTeamsOfANewLeague,
          "ListBoxTeamName",
@@ -365,7 +399,20 @@ const std::vector<KeyCase>& Cases() {
     return cases;
 }
 
-class ListKeysTest : public ExportFixture, public ::testing::WithParamInterface<KeyCase> {
+// Each list once, and a list that acts once for each key that acts.
+std::vector<KeyRun> Runs() {
+    std::vector<KeyRun> runs;
+    for (const KeyCase& row : Cases()) {
+        if (row.kind == Kind::Chooses)
+            runs.push_back({&row, Qt::Key_unknown});
+        else
+            for (const Qt::Key act : {Qt::Key_Return, Qt::Key_Space})
+                runs.push_back({&row, act});
+    }
+    return runs;
+}
+
+class ListKeysTest : public ExportFixture, public ::testing::WithParamInterface<KeyRun> {
 protected:
     void SetUp() override {
         ExportFixture::SetUp();
@@ -388,9 +435,10 @@ protected:
         });
         league_ = Open(file_);
     }
+    const KeyCase& Row() const { return *GetParam().row; }
     // The file the dialog saved: the league's, or the one the wizard created.
     QString SavedFile() const {
-        if (GetParam().dialog != Dialog::Wizard)
+        if (Row().dialog != Dialog::Wizard)
             return file_;
         for (const QString& name : QDir(folder_.path()).entryList({QStringLiteral("*.chp")})) {
             if (folder_.filePath(name) != file_)
@@ -398,13 +446,27 @@ protected:
         }
         return {};
     }
+    // What that file holds now, of what the row looks at.
+    std::string Stored() const {
+        data::TLeagueData saved;
+        EXPECT_TRUE(saved.OpenFile(SavedFile(), true));
+        return Row().stored(saved);
+    }
 
     QString file_;
     std::uint32_t league_ = 0;
 };
 
-TEST_P(ListKeysTest, AChoiceMadeWithTheKeysIsSaved) {
-    const KeyCase& row = GetParam();
+TEST_P(ListKeysTest, TheKeysDoWhatAClickInTheListDoes) {
+    const KeyCase& row = Row();
+    const bool acts = row.kind == Kind::Acts;
+    // The league as written, before any dialog.
+    const std::string untouched = acts ? Stored() : std::string();
+    if (acts)
+        ASSERT_NE(untouched, row.expected);
+    bool savableAfterMoves = true;
+    std::string acted;
+    bool shownAfterAct = false;
     const ModalTimeLimit limit(20);
     std::optional<ModalDriver> editorOfNewLeague;
     const auto drive = [&](QWidget* dialog) {
@@ -413,6 +475,18 @@ TEST_P(ListKeysTest, AChoiceMadeWithTheKeysIsSaved) {
         ASSERT_NE(list, nullptr);
         for (const Qt::Key key : row.keys)
             QTest::keyClick(list, key);
+        if (acts) {
+            // The moves leave nothing to save. The key that acts neither
+            // closes nor saves the dialog: its own button saves, and Escape
+            // in the list still closes it.
+            savableAfterMoves = control<QAbstractButton>(dialog, "ButtonOK")->isEnabled();
+            QTest::keyClick(list, GetParam().act);
+            shownAfterAct = dialog->isVisible();
+            acted = Stored();
+            click(dialog, "ButtonOK");
+            QTest::keyClick(list, Qt::Key_Escape);
+            return;
+        }
         if (row.after)
             row.after(dialog);
         if (row.dialog == Dialog::Wizard) {
@@ -436,14 +510,21 @@ TEST_P(ListKeysTest, AChoiceMadeWithTheKeysIsSaved) {
         break;
     }
     EXPECT_FALSE(limit.struck());
-    data::TLeagueData saved;
-    ASSERT_TRUE(saved.OpenFile(SavedFile(), true));
-    EXPECT_EQ(row.stored(saved), row.expected);
+    if (acts) {
+        EXPECT_FALSE(savableAfterMoves);
+        EXPECT_TRUE(shownAfterAct);
+        EXPECT_EQ(acted, untouched);
+    }
+    EXPECT_EQ(Stored(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EditorLists, ListKeysTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) {
-                             return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(EditorLists, ListKeysTest, ::testing::ValuesIn(Runs()),
+                         [](const ::testing::TestParamInfo<KeyRun>& info) {
+                             const Qt::Key act = info.param.act;
+                             return std::string(info.param.row->name) +
+                                    (act == Qt::Key_Return  ? "Enter"
+                                     : act == Qt::Key_Space ? "Space"
+                                                            : "");
                          });
 
 } // namespace
