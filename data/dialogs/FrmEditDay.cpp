@@ -247,8 +247,10 @@ void TFormEditDay::TreeViewPageClick() {
     const int page = CurrentPage() + 1;
     panelTitle_->setText(node->text(0));
     imageLogoPage_->setToolTip(node->text(0));
-    if (storeOnPageChange_)
+    if (storeOnPageChange_) {
+        AddChosenEvents();
         StoreAllPages();
+    }
     imageLogoPage_->setPixmap(dialogpictures::ResourceBitmap(pagePicture(page)));
     pages_->setCurrentIndex(page - 1);
     selectedPlayerName_.clear();
@@ -364,6 +366,7 @@ void TFormEditDay::MoveGame(bool forward) {
     if (!work())
         return;
     menuClicksAccepted_ = false;
+    AddChosenEvents();
     StoreAllPages();
     const int page = CurrentPage();
     if (followGameOnAllPages_)
@@ -380,6 +383,7 @@ void TFormEditDay::MoveGame(bool forward) {
 void TFormEditDay::ButtonOKClick() {
     if (!work())
         return;
+    AddChosenEvents();
     StoreAllPages();
     if (!workLeague_.Save())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DlgForm.h"
+#include "EventChoice.h"
 #include "MinuteList.h"
 #include "PlayerLists.h"
 #include "ScoreBitmaps.h"
@@ -132,6 +133,9 @@ private:
     TDragList* MakeDragList(QWidget* parent, const char* name);
     void FillPageHead(int page);
     void TeamListClick(int page, int row);
+    static bool IsChoiceToAdd(const TEventChoice& choice, const QPushButton* add);
+    void EventChosen(const TEventChoice& choice, const QPushButton* add);
+    void AddChosenEvents();
     int PageTeam(int page);
     std::pair<int, int> SideGoals(int page);
     std::int16_t PlayerIndexByName(const QString& name, int team);
@@ -258,6 +262,10 @@ private:
     int selectedCard_ = -1;
     int selectedMissedPenalty_ = 0;
     int markPlayerIndex_ = 0;
+    // The choice lists of the scorers, cards and missed-penalties pages.
+    TEventChoice scorerChoice_;
+    TEventChoice cardChoice_;
+    TEventChoice missedPenaltyChoice_;
     std::string selectedPlayerName_;
     TMinuteList minutes_;
 

@@ -1,5 +1,6 @@
 // The cards page of the matchday editor: yellow, second yellow and red
-// cards of one side, written into the working copy at once by its buttons.
+// cards of one side, written into the working copy at once by its buttons,
+// or when the user leaves a card chosen and not added.
 #include "FrmEditDay.h"
 
 #include "ItemChoice.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -65,7 +67,10 @@ QWidget* TFormEditDay::BuildCardsPage() {
     cardPlayers_ = new QListWidget(page.panel);
     cardPlayers_->setObjectName(QStringLiteral("ListBoxCardPlayers"));
     UsePictureRows(cardPlayers_);
-    OnItemChosen(cardPlayers_, [this] { NoteSelectedPlayer(cardPlayers_); });
+    OnItemChosen(cardPlayers_, [this] {
+        NoteSelectedPlayer(cardPlayers_);
+        EventChosen(cardChoice_, cardAdd_);
+    });
     cardMinute_ = new QListWidget(page.panel);
     cardMinute_->setObjectName(QStringLiteral("ListBoxCardMinute"));
     UsePictureRows(cardMinute_);
@@ -86,6 +91,9 @@ QWidget* TFormEditDay::BuildCardsPage() {
     cardType_->setFixedHeight(3 * TPictureRowDelegate::RowHeight + 4);
     connect(cardType_, &QListWidget::itemDoubleClicked, this, &TFormEditDay::AddCard);
     cardAdd_ = makeButton("ButtonCardSave", addText);
+    cardChoice_ = TEventChoice({cardPlayers_, cardMinute_, cardType_});
+    for (QListWidget* list : {cardMinute_, cardType_})
+        OnItemChosen(list, [this] { EventChosen(cardChoice_, cardAdd_); });
     cardDelete_ = makeButton("ButtonCardDelete", deleteText);
     cardDeleteAll_ = makeButton("ButtonCardDeleteAll", deleteAllText);
     connect(cardAdd_, &QPushButton::clicked, this, &TFormEditDay::AddCard);
@@ -164,6 +172,7 @@ int TFormEditDay::CardCount() {
 }
 
 void TFormEditDay::FillCardsPage(int item) {
+    const auto shown = qScopeGuard([this] { cardChoice_.NoteShown(); });
     FillPageHead(CardsPage);
     const int team = PageTeam(CardsPage);
     playerLists_->FillTeamPlayers(cardPlayers_, *work(), team);
@@ -206,7 +215,7 @@ void TFormEditDay::FillCardsPage(int item) {
 }
 
 void TFormEditDay::AddCard() {
-    if (!cardPlayers_->currentItem() || !cardMinute_->currentItem() || !cardType_->currentItem())
+    if (!cardChoice_.Complete())
         return;
     const int player = PlayerIndexByName(cardPlayers_->currentItem()->text(), PageTeam(CardsPage));
     const auto minute = minutes_.MinuteOfSelectedItem(cardMinute_, true);

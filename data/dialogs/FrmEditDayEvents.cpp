@@ -1,6 +1,7 @@
 // What every event page of the matchday editor shares: the header with the
 // two teams, the team list that chooses the side, the players of the side and
-// the player last chosen.
+// the player last chosen; the events chosen and not yet added, added when the
+// user leaves them.
 #include "FrmEditDay.h"
 
 #include "CodePage.h"
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,6 +75,11 @@ void TFormEditDay::TeamListClick(int page, int row) {
     if (row < 0)
         return;
     switch (page) {
+    case ScorersPage:
+    case CardsPage:
+    case MissedPenaltiesPage:
+        AddChosenEvents();
+        break;
     case PassesPage:
         StorePassesPage();
         break;
@@ -93,6 +100,30 @@ void TFormEditDay::TeamListClick(int page, int row) {
     }
     pageSide_[static_cast<std::size_t>(page - 1)] = row + 1;
     FillPage(page, true);
+}
+
+// A goal, card or missed penalty chosen in full, other than the one its page
+// shows, and that the page's button can add.
+bool TFormEditDay::IsChoiceToAdd(const TEventChoice& choice, const QPushButton* add) {
+    return add->isEnabled() && choice.Complete() && choice.Changed();
+}
+
+// Such a choice is a change of the game, which the dialog's Save writes.
+void TFormEditDay::EventChosen(const TEventChoice& choice, const QPushButton* add) {
+    if (IsChoiceToAdd(choice, add))
+        buttonOK_->setEnabled(true);
+}
+
+// A choice to add is added as its page's button adds it, so that saving or
+// showing another side, page or game keeps it; one that lacks a part is left
+// out.
+void TFormEditDay::AddChosenEvents() {
+    if (IsChoiceToAdd(scorerChoice_, scorerSave_))
+        SaveScorer();
+    if (IsChoiceToAdd(cardChoice_, cardAdd_))
+        AddCard();
+    if (IsChoiceToAdd(missedPenaltyChoice_, missedAdd_))
+        AddMissedPenalty();
 }
 
 std::int16_t TFormEditDay::PlayerIndexByName(const QString& name, int team) {

@@ -113,6 +113,7 @@ void TFormEditDay::GameMenuClick(int game) {
     if (!menuClicksAccepted_)
         return;
     menuClicksAccepted_ = false;
+    AddChosenEvents();
     StoreAllPages();
     if (followGameOnAllPages_)
         pageGame_.fill(game);

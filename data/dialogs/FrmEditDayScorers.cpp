@@ -1,5 +1,6 @@
 // The scorers page and the missed-penalties page of the matchday editor:
-// both write into the working copy at once, by their buttons.
+// both write into the working copy at once, by their buttons, or when the
+// user leaves a choice the button would add.
 #include "FrmEditDay.h"
 
 #include "ItemChoice.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -51,15 +53,20 @@ QWidget* TFormEditDay::BuildScorersPage() {
     scorerSave_ = makeButton("ButtonScorerSave", scorerSaveText);
     scorerDelete_ = makeButton("ButtonScorerDelete", scorerDeleteText);
     scorerDeleteAll_ = makeButton("ButtonScorerDeleteAll", scorerDeleteAllText);
+    scorerChoice_ = TEventChoice({scorerName_, scorerMinute_, scorerType_});
     OnItemChosen(scorerName_, [this] {
         NoteSelectedPlayer(scorerName_);
         UpdateScorerSaveButton();
+        EventChosen(scorerChoice_, scorerSave_);
     });
     OnItemChosen(scorerMinute_, [this] {
         UpdateScorerSaveButton();
         buttonOK_->setEnabled(true);
     });
-    OnItemChosen(scorerType_, [this] { UpdateScorerSaveButton(); });
+    OnItemChosen(scorerType_, [this] {
+        UpdateScorerSaveButton();
+        EventChosen(scorerChoice_, scorerSave_);
+    });
     connect(scorerType_, &QListWidget::itemDoubleClicked, this, &TFormEditDay::ScorerTypeDblClick);
     connect(scorerSave_, &QPushButton::clicked, this, &TFormEditDay::SaveScorer);
     connect(scorerDelete_, &QPushButton::clicked, this, [this] {
@@ -140,6 +147,7 @@ void TFormEditDay::FillScorersPage(int goal) {
         for (QPushButton* button : {scorerSave_, scorerDelete_, scorerDeleteAll_})
             button->setEnabled(false);
         ClearSelectedPlayer();
+        scorerChoice_.NoteShown();
         return;
     }
     PaintScore();
@@ -183,6 +191,7 @@ void TFormEditDay::ShowSelectedGoal() {
     }
     for (QPushButton* button : {scorerSave_, scorerDelete_, scorerDeleteAll_})
         button->setEnabled(found);
+    scorerChoice_.NoteShown();
 }
 
 void TFormEditDay::UpdateScorerSaveButton() {
@@ -201,6 +210,7 @@ void TFormEditDay::SaveScorer() {
               minutes_.MinuteOfSelectedItem(scorerMinute_, false), kind);
     scorerDelete_->setEnabled(true);
     scorerDeleteAll_->setEnabled(true);
+    scorerChoice_.NoteShown();
 }
 
 void TFormEditDay::ScorerTypeDblClick() {
@@ -230,11 +240,16 @@ QWidget* TFormEditDay::BuildMissedPenaltiesPage() {
     missedMinute_ = makeList(page.panel, "ListBoxMissedPenaltiesMinute");
     missedAdd_ = makeButton("ButtonMissedPenaltiesAdd", missedAddText);
     missedDelete_ = makeButton("ButtonMissedPenaltiesDelete", missedDeleteText);
+    missedPenaltyChoice_ = TEventChoice({missedName_, missedMinute_});
     OnItemChosen(missedName_, [this] {
         UpdateMissedPenaltyAddButton();
         NoteSelectedPlayer(missedName_);
+        EventChosen(missedPenaltyChoice_, missedAdd_);
     });
-    OnItemChosen(missedMinute_, [this] { UpdateMissedPenaltyAddButton(); });
+    OnItemChosen(missedMinute_, [this] {
+        UpdateMissedPenaltyAddButton();
+        EventChosen(missedPenaltyChoice_, missedAdd_);
+    });
     connect(missedAdd_, &QPushButton::clicked, this, &TFormEditDay::AddMissedPenalty);
     connect(missedDelete_, &QPushButton::clicked, this, &TFormEditDay::DeleteMissedPenalty);
     page.grid->addWidget(missedIndex_, 0, 0);
@@ -258,6 +273,7 @@ int TFormEditDay::MissedPenaltyCount() {
 }
 
 void TFormEditDay::FillMissedPenaltiesPage(int item) {
+    const auto shown = qScopeGuard([this] { missedPenaltyChoice_.NoteShown(); });
     FillPageHead(MissedPenaltiesPage);
     const int team = PageTeam(MissedPenaltiesPage);
     playerLists_->FillTeamPlayers(missedName_, *work(), team);
