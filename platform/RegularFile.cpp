@@ -41,6 +41,11 @@ QString replacedMessage(const QString& path) {
     return QStringLiteral("%1 was replaced while it was being opened").arg(path);
 }
 
+// Why a path that names no file to locate was refused, by its errno.
+ReadRefusal unlocatedRefusal(int error) {
+    return error == ELOOP ? ReadRefusal::TooManyLinks : ReadRefusal::Unopened;
+}
+
 std::function<void()>& betweenLocateAndOpen() {
     static std::function<void()> step;
     return step;
@@ -101,7 +106,8 @@ int openLocated(int located, const struct stat& status, const QString& path, Rea
 int openRegular(const QString& path, qint64& size, ReadFailure* failure) {
     const int located = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
     if (located < 0) {
-        fail(failure, ReadRefusal::Unopened, unopenedMessage(path, errno));
+        const int error = errno;
+        fail(failure, unlocatedRefusal(error), unopenedMessage(path, error));
         return -1;
     }
     struct stat status {};
@@ -213,9 +219,15 @@ bool isRegularFile(const QString& path) {
     return regularFileSize(path).has_value();
 }
 
-std::optional<qint64> regularFileSize(const QString& path) {
+std::optional<qint64> regularFileSize(const QString& path, ReadRefusal* refusal) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    const bool found = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    const ReadRefusal why = !found                     ? unlocatedRefusal(errno)
+                            : !S_ISREG(status.st_mode) ? ReadRefusal::NotRegular
+                                                       : ReadRefusal::None;
+    if (refusal)
+        *refusal = why;
+    if (why != ReadRefusal::None)
         return std::nullopt;
     return status.st_size;
 }

@@ -25,10 +25,11 @@ namespace platform {
 // Why a file was not read.
 enum class ReadRefusal {
     None,
-    Unopened,   // missing, not open to us, or replaced while it was opened
-    NotRegular, // links resolved, a device, FIFO, socket or folder
-    TooLarge,   // more bytes than the reader's limit, stated or counted as they are read
-    Failed,     // reading stopped on an error
+    Unopened,     // missing, not open to us, or replaced while it was opened
+    NotRegular,   // links resolved, a device, FIFO, socket or folder
+    TooManyLinks, // links in a cycle, or more in a row than the system follows
+    TooLarge,     // more bytes than the reader's limit, stated or counted as they are read
+    Failed,       // reading stopped on an error
 };
 
 struct ReadFailure {
@@ -67,8 +68,10 @@ std::optional<QByteArray> readOpenRegularFile(QFile& file, qint64 limit = noRead
 // Whether `path` resolves to a regular file: its status alone, for readers
 // that hand the path to a library, and for boxes shown before reading.
 bool isRegularFile(const QString& path);
-// The size `path` states when it resolves to a regular file; nothing otherwise.
-std::optional<qint64> regularFileSize(const QString& path);
+// The size `path` states when it resolves to a regular file; nothing
+// otherwise, with the reason in `refusal` (Unopened, NotRegular or
+// TooManyLinks).
+std::optional<qint64> regularFileSize(const QString& path, ReadRefusal* refusal = nullptr);
 
 // Runs `step` after each file is located and before it is opened, so that a
 // test can change the file in between; an empty step runs nothing.

@@ -21,8 +21,9 @@ class QWidget;
 class TLangMgr;
 
 namespace platform {
+enum class ReadRefusal;
 struct ReadFailure;
-}
+} // namespace platform
 
 namespace plugin {
 
@@ -158,17 +159,19 @@ protected:
     // libraries are loaded from and is often not writable. It ends with "/".
     QString ExportFolder(const std::string& targetFolder, const QString& subFolder = {}) const;
     // A foreign file read whole when it is a regular file no larger than its
-    // format can hold (`largest` bytes); one that is not regular or is larger
-    // is refused, naming it as the cause of the import's end. Nothing when it
-    // cannot be read or is refused; a file that cannot be opened is left
-    // without a cause.
+    // format can hold (`largest` bytes); one that is not regular, whose links
+    // go round in a cycle or run longer than the system follows, or that is
+    // larger is refused, naming it as the cause of the import's end. Nothing
+    // when it cannot be read or is refused; a file that cannot be opened is
+    // left without a cause.
     std::optional<QByteArray> ReadForeignFile(const QString& path, qint64 largest);
     // Opens a foreign file for a reader that takes it record by record; false
-    // when it is refused as not regular, or as missing when it cannot be
-    // opened.
+    // when it is refused as ReadForeignFile refuses, or as missing when it
+    // cannot be opened.
     bool OpenForeignFile(QFile& file, const QString& path);
     // The size test alone, for a reader that reads the file through a gate of
-    // its own, which refuses what is not a regular file.
+    // its own, which refuses what is not a regular file; a file not there is
+    // refused as missing, the others as ReadForeignFile refuses them.
     bool FitsItsFormat(const QString& path, qint64 largest);
     // Whether the running Import has named its cause.
     bool Refused() const { return !importCause_.isEmpty(); }
@@ -187,8 +190,7 @@ private:
     // The box that ends an export; an exported one names the file and its
     // folder.
     void ShowExportOutcome(TExportOutcome outcome) const;
-    bool RefuseTooLarge(const QString& path);
-    bool RefuseNotRegular(const QString& path);
+    QString RefusalCause(const QString& path, platform::ReadRefusal refusal) const;
     bool RefuseUnread(const QString& path, const platform::ReadFailure& failure);
     void ShowImportError(const QString& cause) const;
     // The lines naming what the import left out of the counted league.

@@ -20,6 +20,7 @@ namespace plugin {
 namespace {
 
 constexpr int fileNotFoundText = 63652;
+constexpr int tooManyLinksText = 63654;
 constexpr int notForeignText = 63521;
 
 } // namespace
@@ -41,11 +42,17 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
     // Name filters ignore letter case; hidden files and folders are left out.
     const QFileInfoList files =
         folder.entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    // A chosen device or FIFO is no file to list: it is named as what it is.
+    // A chosen device or FIFO, or a link that leads to no file, is no file to
+    // list: it is named as what it is (whatever else the listing leaves out
+    // as not regular).
     const QString chosenPath = platform::fromFileName(fileName);
-    if (files.isEmpty() && !fileName.empty())
-        ShowImportError(Text(QFileInfo::exists(chosenPath) ? notRegularFileText : fileNotFoundText,
-                             {chosenPath}));
+    if (files.isEmpty() && !fileName.empty()) {
+        platform::ReadRefusal refusal = platform::ReadRefusal::None;
+        platform::regularFileSize(chosenPath, &refusal);
+        ShowImportError(RefusalCause(chosenPath, refusal == platform::ReadRefusal::None
+                                                     ? platform::ReadRefusal::NotRegular
+                                                     : refusal));
+    }
     for (const QFileInfo& file : files)
         ImportFile(file.absoluteFilePath(), file.lastModified(), data);
 }
@@ -92,7 +99,7 @@ bool TConverter::Refuse(const QString& cause) {
 }
 
 bool TConverter::RefuseMissing(const QString& path) {
-    return Refuse(Text(fileNotFoundText, {path}));
+    return Refuse(RefusalCause(path, platform::ReadRefusal::Unopened));
 }
 
 bool TConverter::RefuseDamaged(const QString& path) {
@@ -146,32 +153,43 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
     return lines;
 }
 
-// A foreign file too large: its path and the foreign program's name in the
-// places of the text's two "%s".
-bool TConverter::RefuseTooLarge(const QString& path) {
+// The cause naming a file the platform's gate refused, by the refusal: one
+// too large with the foreign program's name, one that cannot be opened as
+// missing; empty for a file read, or whose reading failed.
+QString TConverter::RefusalCause(const QString& path, platform::ReadRefusal refusal) const {
     constexpr int tooLargeText = 63653;
-    return Refuse(Text(tooLargeText, {path, platform::fromAnsi(description_.name)}));
-}
-
-bool TConverter::RefuseNotRegular(const QString& path) {
-    return Refuse(Text(notRegularFileText, {path}));
+    switch (refusal) {
+    case platform::ReadRefusal::Unopened:
+        return Text(fileNotFoundText, {path});
+    case platform::ReadRefusal::NotRegular:
+        return Text(notRegularFileText, {path});
+    case platform::ReadRefusal::TooManyLinks:
+        return Text(tooManyLinksText, {path});
+    case platform::ReadRefusal::TooLarge:
+        return Text(tooLargeText, {path, platform::fromAnsi(description_.name)});
+    case platform::ReadRefusal::None:
+    case platform::ReadRefusal::Failed:
+        break;
+    }
+    return {};
 }
 
 bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {
-    const std::optional<qint64> size = platform::regularFileSize(path);
+    platform::ReadRefusal refusal = platform::ReadRefusal::None;
+    const std::optional<qint64> size = platform::regularFileSize(path, &refusal);
     if (!size)
-        return QFileInfo::exists(path) ? RefuseNotRegular(path) : RefuseMissing(path);
-    return *size <= largest || RefuseTooLarge(path);
+        return Refuse(RefusalCause(path, refusal));
+    return *size <= largest || Refuse(RefusalCause(path, platform::ReadRefusal::TooLarge));
 }
 
-// The cause of a file the platform's gate did not read: one that is not
-// regular is named as what it is, unopened.
+// The cause of a file the platform's gate refused before reading it, but for
+// one that could not be opened: one that is not regular, or whose links lead
+// nowhere, is named as what it is, unopened.
 bool TConverter::RefuseUnread(const QString& path, const platform::ReadFailure& failure) {
-    if (failure.refusal == platform::ReadRefusal::NotRegular)
-        return RefuseNotRegular(path);
-    if (failure.refusal == platform::ReadRefusal::TooLarge)
-        return RefuseTooLarge(path);
-    return false;
+    if (failure.refusal == platform::ReadRefusal::Unopened ||
+        failure.refusal == platform::ReadRefusal::Failed)
+        return false;
+    return Refuse(RefusalCause(path, failure.refusal));
 }
 
 std::optional<QByteArray> TConverter::ReadForeignFile(const QString& path, qint64 largest) {

@@ -197,6 +197,10 @@ TEST_F(Footistik, RefusesADeviceOrAFifoUnread) {
     ExpectNonRegularFilesRefused(QStringLiteral("ligue.ftk"));
 }
 
+TEST_F(Footistik, RefusesLinksLeadingNowhereNamingThem) {
+    ExpectLinksLeadingNowhereRefused(QStringLiteral("ligue.ftk"));
+}
+
 TEST_F(Footistik, ExportsThePlayedMatchdaysAndReadsThemBack) {
     const QString league = WriteFrenchLeague();
     convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());

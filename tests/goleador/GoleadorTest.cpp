@@ -98,6 +98,10 @@ TEST_F(Goleador, RefusesADeviceOrAFifoUnread) {
     ExpectNonRegularFilesRefused(QStringLiteral("ligue.dat"));
 }
 
+TEST_F(Goleador, RefusesLinksLeadingNowhereNamingThem) {
+    ExpectLinksLeadingNowhereRefused(QStringLiteral("ligue.dat"));
+}
+
 TEST_F(Goleador, ReadsNineteenAndEighteenTeams) {
     for (const int teams : {18, 19}) {
         answers_.log.clear();

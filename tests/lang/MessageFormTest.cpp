@@ -5,14 +5,19 @@
 #include "ModalTimeLimit.h"
 #include "QtPrinters.h"
 #include "StandInOpener.h"
+#include "TempFolder.h"
 #include "TestPaths.h"
+#include "VirtualDisplay.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -273,6 +278,37 @@ TEST_F(MessageFormTest, HelpWithoutABrowserSaysSo) {
         EXPECT_EQ(opener.urls(),
                   c.onPath ? QList{QUrl("file:///nowhere/brezolen.html#1013")} : QList<QUrl>());
     }
+}
+
+// On a display, as on a desktop whose session names a browser (here a
+// program that writes down its calls), the test above reaches no browser:
+// every test program drops what names one before it starts.
+TEST_F(MessageFormTest, HelpOnADesktopReachesNoBrowserItsSessionNames) {
+    const testsupport::VirtualDisplay display;
+    if (display.name().isEmpty())
+        GTEST_SKIP() << "no X display can be started here";
+    const testsupport::TempFolder folder;
+    const QString called = folder.filePath("called");
+    const QString browser = folder.write("browser", "#!/bin/sh\nprintf '%s\\n' \"$*\" >>'" +
+                                                        QFile::encodeName(called) + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(browser, QFile::ReadOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", display.name());
+    environment.insert("BROWSER", browser);
+    environment.insert("DEFAULT_BROWSER", browser);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QFileInfo("/proc/self/exe").canonicalFilePath(),
+                {"--gtest_filter=MessageFormTest.HelpWithoutABrowserSaysSo"});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        ADD_FAILURE() << "the test still ran after a minute";
+    }
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    EXPECT_FALSE(QFile::exists(called)) << testsupport::readFile(called).toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ConvertTestSupport.h"
+#include "KilledChild.h"
 #include "KilledReplacement.h"
 
 #include "Library.h"
@@ -197,7 +198,8 @@ TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
 }
 
 // The import of `foreign`, answered Yes, in a child process killed before
-// its n-th naming of a file; false when it ran to its end.
+// its n-th naming of a file; false when it ran to its end, or hung and was
+// killed, which fails the test.
 bool ImportKilledAt(plugin::TConverter& convert, const QString& foreign,
                     const std::string& dataFolder, ModalAnswerer& answers, int naming) {
     const pid_t child = ::fork();
@@ -207,9 +209,12 @@ bool ImportKilledAt(plugin::TConverter& convert, const QString& foreign,
         convert.ImportFolder(std::string(), dataFolder, foreign.toStdString());
         std::_Exit(0);
     }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
-           WTERMSIG(status) == SIGKILL;
+    if (child < 0)
+        return false;
+    const std::optional<int> status = testsupport::waitForChild(child);
+    EXPECT_TRUE(status) << "the import still ran after " << testsupport::childTimeLimit.count()
+                        << " s";
+    return status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL;
 }
 
 // The names of the files of a folder, hidden ones included.

@@ -1,4 +1,5 @@
 #include "RegularFile.h"
+#include "LinksLeadingNowhere.h"
 #include "NonRegularFiles.h"
 #include "ProcFolder.h"
 #include "ReadWatch.h"
@@ -61,6 +62,9 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
         const QString plain = folder.write("plain.ini", "0123456789");
         const QString empty = folder.write("empty.ini", {});
         ASSERT_TRUE(QFile::link(plain, folder.filePath("link.ini")));
+        const QString longest = testsupport::linkChain(folder.path(), "longest.ini",
+                                                       testsupport::mostLinksFollowed, plain);
+        const auto nowhere = testsupport::linksLeadingNowhere(folder.path(), "nowhere.ini");
         const BoundSocket socket(folder.filePath("socket.ini"));
         const testsupport::NonRegularFiles nonRegular(folder.path(), "outside.ini");
 
@@ -74,6 +78,7 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
             {plain, platform::noReadLimit, ReadRefusal::None, "0123456789"},
             {empty, 0, ReadRefusal::None, ""},
             {folder.filePath("link.ini"), 10, ReadRefusal::None, "0123456789"},
+            {longest, 10, ReadRefusal::None, "0123456789"},
             // One byte past the limit is enough.
             {plain, 9, ReadRefusal::TooLarge, {}},
             {folder.filePath("missing.ini"), 10, ReadRefusal::Unopened, {}},
@@ -81,6 +86,8 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
             {folder.filePath("socket.ini"), 10, ReadRefusal::NotRegular, {}},
             {nonRegular.cases()[0].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
             {nonRegular.cases()[1].path, platform::noReadLimit, ReadRefusal::NotRegular, {}},
+            {nowhere[0].path, 10, ReadRefusal::TooManyLinks, {}},
+            {nowhere[1].path, 10, ReadRefusal::TooManyLinks, {}},
         };
         for (const auto& [path, limit, refusal, bytes] : cases) {
             SCOPED_TRACE(path.toStdString());
@@ -97,6 +104,9 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
             EXPECT_EQ(opened, refusal == ReadRefusal::None || refusal == ReadRefusal::TooLarge);
             EXPECT_EQ(file.readAll(), opened ? testsupport::readFile(path) : QByteArray());
             EXPECT_EQ(platform::isRegularFile(path), opened);
+            ReadRefusal status = ReadRefusal::Failed;
+            EXPECT_EQ(platform::regularFileSize(path, &status).has_value(), opened);
+            EXPECT_EQ(status, refusal == ReadRefusal::TooLarge ? ReadRefusal::None : refusal);
 
             // Read whole from its start, whatever was read of it before.
             QFile again;

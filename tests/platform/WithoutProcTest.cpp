@@ -1,9 +1,9 @@
+#include "OwnMountNamespace.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <QDir>
-#include <QProcess>
 
 namespace {
 
@@ -21,19 +21,17 @@ constexpr bool sanitized = false;
 // folder, as in a chroot or a container without /proc; its exit code, or
 // nothing when no such namespace can be made here.
 std::optional<int> runWithoutProc(const QStringList& command, QByteArray* output = nullptr) {
-    QProcess run;
-    run.start(QStringLiteral("unshare"),
-              QStringList{"-m", "--propagation", "private", "sh", "-c",
-                          "mount -t tmpfs none /proc && test ! -e /proc/self || exit 77; "
-                          "exec \"$@\"",
-                          "sh"} +
-                  command);
-    if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit ||
-        run.exitCode() == 77)
+    const std::optional<testsupport::FinishedRun> run = testsupport::runInOwnMountNamespace(
+        QStringList{"sh", "-c",
+                    "mount -t tmpfs none /proc && test ! -e /proc/self || exit 77; "
+                    "exec \"$@\"",
+                    "sh"} +
+        command);
+    if (!run || run->exitStatus != QProcess::NormalExit || run->exitCode == 77)
         return std::nullopt;
     if (output)
-        *output = run.readAllStandardOutput();
-    return run.exitCode();
+        *output = run->output;
+    return run->exitCode;
 }
 
 // Without /proc the program finds its folder and loads its libraries from

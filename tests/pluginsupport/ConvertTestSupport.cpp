@@ -9,6 +9,7 @@
 
 #include "CodePage.h"
 #include "FileName.h"
+#include "LinksLeadingNowhere.h"
 #include "ModalTimeLimit.h"
 #include "NonRegularFiles.h"
 #include "ProgramFolder.h"
@@ -57,6 +58,12 @@ QString NotAFileOf(const QString& file, const QString& program) {
 
 QString EndsEarly(const QString& file) {
     return QStringLiteral("The file %1 ends before the data it announces: it is damaged.")
+        .arg(file);
+}
+
+QString TooManyLinks(const QString& file) {
+    return QStringLiteral("The file %1 cannot be opened: its symbolic links form a loop or a chain "
+                          "too long to follow.")
         .arg(file);
 }
 
@@ -179,23 +186,31 @@ QString ConvertTest::WriteFullSeason(const QString& name) {
     return file;
 }
 
+bool ConvertTest::ExpectRefused(const QString& path, const QString& cause) {
+    answers_.log.clear();
+    const bool imported =
+        convert_->ImportFile(path, QDateTime::currentDateTime(), DataFolderText());
+    // A converter that asks for the league's name first asks it here too.
+    EXPECT_EQ(answers_.log.filter(QStringLiteral("dialog ")).size() + 1, answers_.log.size());
+    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), ImportError(cause));
+    // Chosen in the host's open dialog, it is named as what it is too.
+    answers_.log.clear();
+    convert_->ImportFolder(std::string(), DataFolderText(), platform::toFileName(path));
+    EXPECT_EQ(answers_.log, QStringList{ImportError(cause)});
+    EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << path.toStdString();
+    return imported;
+}
+
 void ConvertTest::ExpectNonRegularFilesRefused(const QString& name) {
     const QByteArray fileName = name.toUtf8();
-    const auto import = [&](const QString& path) {
-        answers_.log.clear();
-        const bool imported =
-            convert_->ImportFile(path, QDateTime::currentDateTime(), DataFolderText());
-        // A converter that asks for the league's name first asks it here too.
-        EXPECT_EQ(answers_.log.filter(QStringLiteral("dialog ")).size() + 1, answers_.log.size());
-        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), ImportError(NotRegular(path)));
-        // Chosen in the host's open dialog, it is named as what it is too.
-        answers_.log.clear();
-        convert_->ImportFolder(std::string(), DataFolderText(), platform::toFileName(path));
-        EXPECT_EQ(answers_.log, QStringList{ImportError(NotRegular(path))});
-        EXPECT_TRUE(QDir(DataFolder()).isEmpty()) << path.toStdString();
-        return imported;
-    };
+    const auto import = [&](const QString& path) { return ExpectRefused(path, NotRegular(path)); };
     testsupport::expectEachRefusesNonRegularFiles({{fileName.constData(), import}});
+}
+
+void ConvertTest::ExpectLinksLeadingNowhereRefused(const QString& name) {
+    const testsupport::TempFolder outside;
+    for (const auto& [kind, path] : testsupport::linksLeadingNowhere(outside.path(), name))
+        EXPECT_FALSE(ExpectRefused(path, TooManyLinks(path))) << kind;
 }
 
 namespace {

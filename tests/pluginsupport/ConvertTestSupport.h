@@ -68,6 +68,9 @@ protected:
     // converter's dialog, if it asks first), unread and without waiting, the
     // data folder left empty.
     void ExpectNonRegularFilesRefused(const QString& name);
+    // The same for a cycle of links and a chain of more links than the
+    // system follows (see LinksLeadingNowhere), each named as such.
+    void ExpectLinksLeadingNowhereRefused(const QString& name);
 
     // Imports `foreign`, a file of another league than `held`, the data
     // folder's league of its base name (made older than the file), answering
@@ -97,6 +100,12 @@ protected:
     ModalAnswerer answers_;
 
 private:
+    // Imports `path` given to the converter, then chosen in the host: each
+    // must end with the one box naming `cause` (after the converter's
+    // dialog, if it asks first), the data folder left empty. Whether the
+    // converter took the file.
+    bool ExpectRefused(const QString& path, const QString& cause);
+
     QByteArray oldConfig_;
 };
 
@@ -116,6 +125,8 @@ QString NotAFileOf(const QString& file, const QString& program);
 QString EndsEarly(const QString& file);
 // The cause given for a file that is a device, a FIFO, a socket or a folder.
 QString NotRegular(const QString& file);
+// The cause given for a file named through a cycle of links or too many.
+QString TooManyLinks(const QString& file);
 // The box that ends an import that left games or results of `file` out.
 QString CreatedWithSkipped(const QString& file, int games, int results);
 // The cause given for a file whose league is as new as the file or newer.

@@ -463,6 +463,10 @@ TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
     EXPECT_TRUE(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+TEST_F(SoccerSoft, RefusesLinksLeadingNowhereNamingThem) {
+    ExpectLinksLeadingNowhereRefused(QStringLiteral("season.chp"));
+}
+
 TEST_F(SoccerSoft, RefusesADeviceOrAFifoUnread) {
     ExpectNonRegularFilesRefused(QStringLiteral("season.chp"));
     // A calendar or statistics record that is not a regular file, beside

@@ -1,16 +1,51 @@
 #include "KilledChild.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <poll.h>
 #include <QFile>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace testsupport {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The milliseconds left until `deadline`, none once it passed.
+int millisecondsLeft(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+} // namespace
+
+std::optional<int> waitForChild(pid_t child, std::chrono::milliseconds limit) {
+    const Clock::time_point deadline = Clock::now() + limit;
+    int status = 0;
+    for (;;) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            return status;
+        if (ended < 0 && errno != EINTR)
+            return std::nullopt;
+        if (millisecondsLeft(deadline) == 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return std::nullopt;
+}
 
 QString textOfAKilledChild(const std::function<QString()>& work) {
     int pipe[2];
     if (::pipe(pipe) != 0)
         return {};
+    const Clock::time_point deadline = Clock::now() + childTimeLimit;
     const pid_t child = ::fork();
     if (child == 0) {
         const QByteArray text = QFile::encodeName(work());
@@ -19,12 +54,16 @@ QString textOfAKilledChild(const std::function<QString()>& work) {
     }
     ::close(pipe[1]);
     char text[4096] = {};
-    const ssize_t got = child > 0 ? ::read(pipe[0], text, sizeof(text) - 1) : -1;
+    // The text comes at the end of the work, or nothing when the child dies
+    // before; a child still at work past the limit is killed below.
+    pollfd written{pipe[0], POLLIN, 0};
+    const bool readable = child > 0 && ::poll(&written, 1, millisecondsLeft(deadline)) == 1;
+    const ssize_t got = readable ? ::read(pipe[0], text, sizeof(text) - 1) : -1;
     ::close(pipe[0]);
-    int status = 0;
-    if (child > 0)
-        ::waitpid(child, &status, 0);
-    return got > 0 && WIFSIGNALED(status) ? QFile::decodeName(text) : QString();
+    const std::optional<int> status =
+        child > 0 ? waitForChild(child, std::chrono::milliseconds(millisecondsLeft(deadline)))
+                  : std::nullopt;
+    return got > 0 && status && WIFSIGNALED(*status) ? QFile::decodeName(text) : QString();
 }
 
 } // namespace testsupport

@@ -1,13 +1,10 @@
 #include "Canvas.h"
 #include "TableWindowFixture.h"
 #include "TestPaths.h"
+#include "TextRecorder.h"
 #include "windows/team/StatistiquesEquipe.h"
 
-#include <QFontMetrics>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -16,80 +13,7 @@
 namespace tabletest {
 namespace {
 
-// A page that keeps the texts drawn on it with the rows their letters take.
-class TextRecorder : public QPaintDevice {
-public:
-    struct Text {
-        QString text;
-        int top;
-        int bottom;
-    };
-
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    const std::vector<Text>& Texts() const { return engine_.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return 2000;
-        case PdmHeight:
-            return 4000;
-        case PdmWidthMM:
-            return 2000 * 254 / 960;
-        case PdmHeightMM:
-            return 4000 * 254 / 960;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 0x7fffffff;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice* device) override {
-            device_ = device;
-            return true;
-        }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState& state) override {
-            if (state.state() & DirtyTransform)
-                transform_ = state.transform();
-        }
-        // Only the texts count.
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF& point, const QTextItem& item) override {
-            const QFontMetrics metrics(item.font(), device_);
-            const int baseline = int(transform_.map(point).y());
-            texts.push_back(
-                {item.text(), baseline - metrics.ascent(), baseline + metrics.descent()});
-        }
-        Type type() const override { return User; }
-
-        std::vector<Text> texts;
-
-    private:
-        QPaintDevice* device_ = nullptr;
-        QTransform transform_;
-    };
-    mutable Engine engine_;
-};
+using testsupport::TextRecorder;
 
 using TeamCaptionTest = TableWindowTest;
 

@@ -3,9 +3,12 @@
 #include "FileSizeLimit.h"
 #include "FolderContents.h"
 #include "NonRegularFiles.h"
+#include "OwnMountNamespace.h"
 #include "TempFolder.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <optional>
 #include <QDateTime>
 #include <QDir>
@@ -23,7 +26,9 @@ const QString leagueName = QStringLiteral("fra1_2005.chp");
 const QString replacedName = QStringLiteral("Replaced leagues");
 
 // A disk of 64 KB of its own (a tmpfs), mounted on a private folder while the
-// object lives; none where the test may not mount one.
+// object lives; none where the test may not mount one. Made only in a test
+// run in a mount namespace of its own (runTestInOwnMountNamespace), so that
+// a test killed meanwhile leaves nothing mounted on the host.
 class SmallDisk {
 public:
     SmallDisk()
@@ -126,11 +131,9 @@ TEST(LeagueReplacementTest, AFileToInstallThatCannotBeReadIsToldOfTheLeagueHere)
     EXPECT_EQ(testsupport::folderContents(data.path()), before);
 }
 
-// The free space counted is enough for the league and the copy kept of the
-// one it replaces, but the copy's block leaves too little for the league: the
-// write fails on the full disk, which is told as such, and the data folder
-// stays as it was.
-TEST(LeagueReplacementTest, ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull) {
+// Run by ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull below, in a mount
+// namespace of its own.
+TEST(LeagueReplacementOnASmallDisk, DISABLED_ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull) {
     const SmallDisk disk;
     if (!disk.mounted())
         GTEST_SKIP() << "no disk can be mounted here";
@@ -148,6 +151,66 @@ TEST(LeagueReplacementTest, ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull) {
     EXPECT_EQ(installation.file, league);
     EXPECT_TRUE(installation.kept.isEmpty());
     EXPECT_EQ(testsupport::folderContents(data.path()), before);
+}
+
+// Run by AKilledTestLeavesItsDiskMountedNowhere below: killed with its disk
+// mounted, after it wrote the disk's folder on a line of its own.
+constexpr const char* diskFolderLine = "disk folder: ";
+TEST(LeagueReplacementOnASmallDisk, DISABLED_IsKilledWithItsDiskMounted) {
+    const SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk can be mounted here";
+    std::cout << diskFolderLine << qPrintable(disk.folder().path()) << std::endl;
+    ::raise(SIGKILL);
+}
+
+// The test `name` of LeagueReplacementOnASmallDisk run in a child of its own
+// mount namespace; nothing, with the reason in `skipped`, where no namespace
+// can be made or the child cannot mount a disk.
+std::optional<testsupport::FinishedRun> runOnASmallDisk(const char* name, std::string& skipped) {
+    auto run = testsupport::runTestInOwnMountNamespace(
+        QStringLiteral("LeagueReplacementOnASmallDisk.DISABLED_") + QLatin1String(name));
+    if (!run)
+        skipped = "no mount namespace can be made here";
+    else if (run->output.contains("[  SKIPPED ]"))
+        skipped = "no disk can be mounted here";
+    return skipped.empty() ? run : std::nullopt;
+}
+
+// The free space counted is enough for the league and the copy kept of the
+// one it replaces, but the copy's block leaves too little for the league: the
+// write fails on the full disk, which is told as such, and the data folder
+// stays as it was.
+TEST(LeagueReplacementTest, ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull) {
+    std::string skipped;
+    const auto run = runOnASmallDisk("ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull", skipped);
+    if (!run)
+        GTEST_SKIP() << skipped;
+    EXPECT_EQ(run->exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run->exitCode, 0) << run->output.toStdString();
+}
+
+// Killed with its disk mounted, a test leaves nothing mounted on the host.
+TEST(LeagueReplacementTest, AKilledTestLeavesItsDiskMountedNowhere) {
+    std::string skipped;
+    const auto run = runOnASmallDisk("IsKilledWithItsDiskMounted", skipped);
+    if (!run)
+        GTEST_SKIP() << skipped;
+    ASSERT_EQ(run->exitStatus, QProcess::CrashExit);
+    QString folder;
+    for (const QByteArray& line : run->output.split('\n'))
+        if (line.startsWith(diskFolderLine))
+            folder = QString::fromLocal8Bit(line.mid(qstrlen(diskFolderLine)));
+    ASSERT_TRUE(QFileInfo(folder).isDir()) << run->output.toStdString();
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    ASSERT_TRUE(mounts.open(QIODevice::ReadOnly));
+    // Each line: its ID, its parent's, the device, the root, the mount point...
+    QStringList mountPoints;
+    for (const QByteArray& line : mounts.readAll().split('\n'))
+        mountPoints << QString::fromLocal8Bit(line.split(' ').value(4));
+    EXPECT_FALSE(mountPoints.contains(folder)) << folder.toStdString();
+    // The folder the killed test could not remove.
+    QDir().rmdir(folder);
 }
 
 // A copy is kept of each file replaced, unless the newest copy kept of that

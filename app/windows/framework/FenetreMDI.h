@@ -222,6 +222,10 @@ public:
     // A screen distance in pixels of the canvas being drawn.
     int Scaled(int pixels) const;
     int Margin() const;
+    // The widest page the window shows without scrolling across: the room
+    // its frame can take in the MDI area from where it stands, less the
+    // frame's borders and a vertical scroll bar; the screen's outside an area.
+    int PageRoomWidth() const;
     void BeginPage(TCanvas& canvas, int& x, int& y);
     int DrawPageHeader(TCanvas& canvas, int& x, int& y);
     int DrawPageFooter(TCanvas& canvas, int& x, int& y);

@@ -7,7 +7,12 @@
 #include "CanvasText.h"
 #include "shell/Application.h"
 
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPagedPaintDevice>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -133,6 +138,18 @@ int TFenetreMDI::Scaled(int pixels) const {
 
 int TFenetreMDI::Margin() const {
     return Scaled(marginUnit);
+}
+
+int TFenetreMDI::PageRoomWidth() const {
+    const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    if (!frame || !frame->mdiArea()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry().width() : 1024;
+    }
+    const int borders = frame->width() - frame->contentsRect().width();
+    const int left = frame->isMaximized() ? 0 : frame->x();
+    return frame->mdiArea()->viewport()->width() - left - borders -
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void TFenetreMDI::BeginPage(TCanvas& canvas, int& x, int& y) {

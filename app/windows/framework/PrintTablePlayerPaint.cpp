@@ -4,37 +4,33 @@
 #include "FenetreMDI.h"
 #include "PrintTablePlayer.h"
 
-#include <QGuiApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QScreen>
-
 #include <algorithm>
 
 using platform::TCanvas;
 
 namespace {
 
-// Where lines wrap: the printed width within the margins, else the width of
-// the MDI area the window lives in (the screen's without one).
+// Where lines wrap: the printed width within the margins, else the page the
+// window shows less the margin on its right.
 int RightLimit(TFenetreMDI& window, TCanvas& canvas) {
     if (window.Printing)
         return canvas.DeviceWidth() - 2 * window.Margin();
-    for (QWidget* parent = window.parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* area = qobject_cast<QMdiArea*>(parent))
-            return area->viewport()->width();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().width() : 1024;
+    return window.PageRoomWidth() - window.Margin();
 }
 
+// Each piece of a line (a name, a team suffix, the value that ends the line)
+// goes on the next line unless it ends within the limit with room left for
+// the comma that may follow it, so that every line ends within the limit.
 class TPlayerLinePainter : public TPrintTablePlayer::LineWriter {
 public:
     TPlayerLinePainter(const TPrintTablePlayer& table, TFenetreMDI& window, TCanvas& canvas, int x,
                        int y)
         : table_(table), window_(window), canvas_(canvas), x0_(x), x_(x), y_(y), right_(x),
           lineHeight_(CanvasTextHeight(canvas, QStringLiteral("A"))),
-          blank_(CanvasTextWidth(canvas, QStringLiteral(" "))), limit_(RightLimit(window, canvas)) {
-    }
+          blank_(CanvasTextWidth(canvas, QStringLiteral(" "))),
+          comma_(CanvasTextWidth(canvas, QStringLiteral(","))),
+          separator_(CanvasTextWidth(canvas, QStringLiteral(", "))),
+          limit_(RightLimit(window, canvas) - comma_) {}
 
     void LineStart(const TPrintTableRecord& row, int position) override {
         x_ = x0_;
@@ -43,7 +39,7 @@ public:
             CanvasTextOut(canvas_, x_, y_, rank);
             x_ += CanvasTextWidth(canvas_, rank) + blank_;
         } else if (table_.ShowValues()) {
-            DrawValue(row);
+            x_ += DrawValue(row) + blank_;
         }
     }
     void Suffix(const TPrintTableRecord& row) override {
@@ -58,8 +54,14 @@ public:
         x_ += width;
     }
     void LineEnd(const TPrintTableRecord& row, bool last) override {
-        if (table_.ShareRanks() && table_.ShowValues())
-            DrawValue(row);
+        if (table_.ShareRanks() && table_.ShowValues()) {
+            if (x_ + ValueWidth(row) > limit_) {
+                Mark();
+                x_ = x0_;
+                NewLine();
+            }
+            x_ += DrawValue(row);
+        }
         Mark();
         if (last)
             y_ += 2 * lineHeight_;
@@ -68,13 +70,13 @@ public:
     }
     void Comma(const TPrintTableRecord& next) override {
         CanvasTextOut(canvas_, x_, y_, QStringLiteral(","));
-        if (x_ + NameWidth(next) > limit_) {
-            x_ += CanvasTextWidth(canvas_, QStringLiteral(","));
+        if (x_ + separator_ + NameWidth(next) > limit_) {
+            x_ += comma_;
             Mark();
             x_ = x0_;
             NewLine();
         } else {
-            x_ += CanvasTextWidth(canvas_, QStringLiteral(", "));
+            x_ += separator_;
         }
     }
     void Name(const TPrintTableRecord& row) override {
@@ -89,12 +91,18 @@ public:
     int Bottom() const { return y_; }
 
 private:
-    void DrawValue(const TPrintTableRecord& row) {
+    // The value in bold at x; answers its width.
+    int DrawValue(const TPrintTableRecord& row) {
         TCanvas::State kept(canvas_);
         canvas_.SetFontStyle(true, false, false, false);
         const QString value = table_.ValueText(row);
         CanvasTextOut(canvas_, x_, y_, value);
-        x_ += CanvasTextWidth(canvas_, value) + blank_;
+        return CanvasTextWidth(canvas_, value);
+    }
+    int ValueWidth(const TPrintTableRecord& row) {
+        TCanvas::State kept(canvas_);
+        canvas_.SetFontStyle(true, false, false, false);
+        return CanvasTextWidth(canvas_, table_.ValueText(row));
     }
     int NameWidth(const TPrintTableRecord& row) {
         TCanvas::State kept(canvas_);
@@ -119,7 +127,9 @@ private:
     int right_;
     int lineHeight_;
     int blank_;
-    int limit_;
+    int comma_;
+    int separator_;
+    int limit_; // where a piece ends at the latest, room kept for a comma after it
 };
 
 } // namespace
