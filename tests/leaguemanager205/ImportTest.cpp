@@ -143,6 +143,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     // Two matchdays, a game to play in the first.
     const QByteArray firstDay = "2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n";
     const Case cases[] = {
+        // One matchday in the head, two in the file: the second one's game
+        // is not read.
+        {"1" + firstDay.mid(1) + "0\r\n1\r\n2\r\n1\r\n", 1, 0},
         // Flags 0 3 in the second matchday, then its teams: its one game is
         // lost, the game before it stays.
         {firstDay + "0\r\n3\r\n2\r\n1\r\n", 1, 0},
@@ -174,7 +177,7 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         EXPECT_EQ(answers_.log,
                   QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results)}));
         const QStringList facts = HeldFacts(data(), Imported());
-        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c < &cases[2])
+        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c < &cases[3])
             << facts.join(u'\n').toStdString();
         QFile::remove(Imported());
     }
