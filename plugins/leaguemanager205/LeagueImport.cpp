@@ -1,4 +1,5 @@
 // The import of one League Manager 2.05 league file and its team files.
+#include "GameRecords.h"
 #include "LeagueConvert.h"
 #include "LeagueManagerText.h"
 
@@ -162,9 +163,15 @@ public:
         days_.resize(std::size_t(days));
         const int slotCount = teamCount_ / 2;
         bool lastSlotEmpty = false;
+        // Each slot as read, and the games and results of the records read.
+        std::vector<TSlotRead> read;
+        TSlotCount records;
+        const std::size_t firstDay = lines_.Position();
         for (std::size_t day = 0; day < days_.size(); ++day) {
+            const std::size_t dayStart = lines_.Position();
             const std::string dayDate = lines_.Line().substr(0, 255);
             for (int slot = 1; slot <= slotCount; ++slot) {
+                read.push_back({slot == 1 ? dayStart : lines_.Position(), records});
                 const long long played = lines_.Number();
                 const long long scheduled = lines_.Number();
                 Game game;
@@ -176,33 +183,33 @@ public:
                 }
                 if (!(played == 1 && scheduled == 0) && !(played == 0 && scheduled == 1)) {
                     // The games read so far stay; the slots after are lost.
-                    CountUnread(int(day) * slotCount + slot - 1 - (lastSlotEmpty ? 1 : 0));
+                    CountFile(firstDay, read, records, lastSlotEmpty);
                     return true;
                 }
                 lastSlotEmpty = false;
-                ++gameRecords_;
+                ++records.games;
                 game.home = TeamNumber();
                 game.away = TeamNumber();
                 if (played == 1 && !ReadResult(game, dayDate))
                     return false;
                 if (played == 1) {
                     lastDay_ = int(day) + 1;
-                    ++playedRecords_;
+                    ++records.results;
                 }
                 days_[day].push_back(game);
             }
         }
+        read.push_back({lines_.Position(), records});
+        CountFile(firstDay, read, records, false);
         return true;
     }
 
     int teamCount() const { return teamCount_; }
     int dayCount() const { return int(days_.size()); }
     int lastDay() const { return lastDay_; }
-    // The records of games, played or to play, and the game slots after
-    // flags that ended the reading of games; the results of the records and
-    // of those slots.
-    int gameCount() const { return gameRecords_ + unreadSlots_; }
-    int resultCount() const { return playedRecords_ + unreadResults_; }
+    // The games, played or to play, and the results that the file holds.
+    int gameCount() const { return fileCount_.games; }
+    int resultCount() const { return fileCount_.results; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
     const std::array<long long, 6>& points() const { return points_; }
@@ -211,16 +218,40 @@ public:
     bool overran() const { return lines_.Overran(); }
 
 private:
-    // The slots from `firstUnread` (0-based over all matchdays) to the end:
-    // each holds a game, and those of the matchdays that the head of the
-    // file gives as played hold its result. A slot read as without game just
-    // before the flags that stop the games is counted with them: its flag is
-    // where the reading lost its place, as a game's damaged flag reads.
-    void CountUnread(int firstUnread) {
+    // The matchday blocks of the file, `allSlots` game slots in all (0: as
+    // many whole matchdays as run to the end).
+    TMatchdayBlocks Blocks(int allSlots) const {
+        return {lines_.Lines(), teamCount_, teamCount_ / 2, allSlots};
+    }
+
+    // The games and results of the file, once the reading of its games
+    // ended at the last slot of `read` (at its flags when they stopped the
+    // reading, or past the last slot), having read `records`. A sound file
+    // is counted whole, with any matchdays after those its head announces,
+    // also when a damaged line end joined two lines of its head and its
+    // games start a line earlier. In a damaged one, the records after the
+    // damage are found again. When none are found, each slot from a stop
+    // on holds a game, and those of the matchdays that the head of the file
+    // gives as played its result; a slot read as without game just before
+    // the stop is counted with them, as its flags are where the reading may
+    // have lost its place.
+    void CountFile(std::size_t firstDay, const std::vector<TSlotRead>& read, TSlotCount records,
+                   bool lastSlotEmpty) {
+        if (const std::optional<TSlotCount> whole = CountSoundMatchdays(Blocks(0), firstDay)) {
+            fileCount_ = *whole;
+            return;
+        }
         const int slotCount = teamCount_ / 2;
         const int allSlots = int(days_.size()) * slotCount;
-        unreadSlots_ = allSlots - firstUnread;
-        unreadResults_ = std::max(0, std::min(headLastDay_ * slotCount, allSlots) - firstUnread);
+        if (const std::optional<TSlotCount> found = CountAroundDamage(Blocks(allSlots), read)) {
+            fileCount_ = *found;
+            return;
+        }
+        fileCount_ = records;
+        const int firstUnread = int(read.size()) - 1 - (lastSlotEmpty ? 1 : 0);
+        fileCount_.games += allSlots - firstUnread;
+        fileCount_.results +=
+            std::max(0, std::min(headLastDay_ * slotCount, allSlots) - firstUnread);
     }
 
     // A team number: one of the league's teams.
@@ -269,10 +300,7 @@ private:
     int lastDay_ = 0;
     // The last played matchday as the head of the file gives it.
     int headLastDay_ = 0;
-    int gameRecords_ = 0;
-    int playedRecords_ = 0;
-    int unreadSlots_ = 0;
-    int unreadResults_ = 0;
+    TSlotCount fileCount_;
     bool valid_ = true;
     QStringList teamFiles_;
     std::vector<Team> teams_;

@@ -24,6 +24,9 @@ class TTextReader {
 public:
     explicit TTextReader(const QByteArray& bytes);
     bool AtEnd() const { return next_ >= lines_.size(); }
+    // The lines, CR LF taken off, and the index of the next one to read.
+    const std::vector<QByteArray>& Lines() const { return lines_; }
+    std::size_t Position() const { return next_; }
     // Whether a line was asked for beyond the end: the file ended before what
     // its counts announce.
     bool Overran() const { return overran_; }

@@ -142,10 +142,18 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         QByteArray body;
         int games, results;
     };
+    // Two matchdays, a game to play in the first.
+    const QByteArray firstDay = "2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n";
     const Case cases[] = {
-        // Two matchdays, flags 2 0 in the second: its one game is lost, the
-        // games before it stay.
-        {"2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n2\r\n0\r\n", 1, 0},
+        // One matchday in the head, two in the file: the second one's game
+        // is not read.
+        {"1" + firstDay.mid(1) + "0\r\n1\r\n2\r\n1\r\n", 1, 0},
+        // Flags 0 3 in the second matchday, then its teams: its one game is
+        // lost, the game before it stays.
+        {firstDay + "0\r\n3\r\n2\r\n1\r\n", 1, 0},
+        // Flags 2 0 that end the file take the two lines of a slot without
+        // game: nothing is lost.
+        {firstDay + "2\r\n0\r\n", 0, 0},
         // Three matchdays, flags 1 1 in the first: all three are lost.
         {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 3, 0},
         // A game played by team 0.
@@ -158,6 +166,12 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         {"3\r\n3\r\n\"07 Sep 01\"\r\n1" + playedGame + "\"14 Sep 01\"\r\n0" + playedGame +
              "\"21 Sep 01\"\r\n1" + playedGame,
          2, 2},
+        // A season under way: matchday 1 played, matchday 2 not planned with
+        // its flags damaged to 0 2, matchday 3 planned. Only the game of
+        // matchday 3 is lost.
+        {"3\r\n1\r\n\"07 Sep 01\"\r\n1" + playedGame +
+             "\"\"\r\n0\r\n2\r\n\"\"\r\n0\r\n1\r\n2\r\n1\r\n",
+         1, 0},
     };
     for (const Case& c : cases) {
         answers_.log.clear();
@@ -165,7 +179,7 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         EXPECT_EQ(answers_.log,
                   QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results)}));
         const QStringList facts = HeldFacts(data(), Imported());
-        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c == &cases[0])
+        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c < &cases[3])
             << facts.join(u'\n').toStdString();
         QFile::remove(Imported());
     }

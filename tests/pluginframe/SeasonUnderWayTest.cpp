@@ -1,6 +1,7 @@
 // The real plug-ins that write and read a foreign format bring a season
 // under way back as it is: matchdays played, matchdays planned without
 // results, and matchdays not planned yet.
+#include "SeasonUnderWay.h"
 #include "DataInterface.h"
 #include "ModalAnswerer.h"
 #include "ModalTimeLimit.h"
@@ -29,11 +30,6 @@ using ConvertFunction = void (*)(const char*, const char*, const char*);
 
 const QString created = QStringLiteral("League successfully created");
 const QString exported = QStringLiteral("League successfully exported\nFile: ");
-
-// Of the sample season 2026/27: matchdays 1-3 get results, 4-19 keep their
-// games without one, 20-38 are not planned.
-constexpr int lastPlayed = 3;
-constexpr int lastPlanned = 19;
 
 // Every game slot's teams and score, and the league's sizes and last
 // played matchday; the dates are left out, as two of the formats hold none.
@@ -88,27 +84,10 @@ protected:
     std::string Folder(const char* sub) const {
         return folder_.filePath(QString::fromLatin1(sub)).toStdString() + "/";
     }
-    // The sample season under way, as this test plays and plans it.
+    // The sample season under way, as the converter tests play and plan it.
     QString WriteLeague() {
         const QString file = folder_.filePath(QStringLiteral("data/liga.chp"));
-        EXPECT_TRUE(QFile::copy(
-            testsupport::programDir() + QStringLiteral("/sample/es-2026-27.chp"), file));
-        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        plugin::LeagueHandle league = 0;
-        data_->SetDataFile(file.toStdString(), league);
-        EXPECT_NE(league, 0u);
-        for (std::int16_t day = 1; day <= data_->GetNumberDays(league); ++day)
-            for (std::int16_t game = 1; game <= data_->GetNumberGames(league); ++game) {
-                if (day <= lastPlayed)
-                    data_->SetFixtures(league, day, game, std::int8_t(game % 4),
-                                       std::int8_t((day + game) % 3));
-                if (day > lastPlanned) {
-                    data_->SetCalendarMatch(league, day, game, 0, 0);
-                    data_->SetMatchDay(league, day, game, 0, 0, 0);
-                }
-            }
-        EXPECT_TRUE(data_->SaveFile(league));
-        data_->FreeFile(league);
+        EXPECT_TRUE(plugintest::WriteSeasonUnderWay(*data_, file));
         return file;
     }
 
