@@ -297,6 +297,11 @@ TEST_F(MessageFormTest, HelpOnADesktopReachesNoBrowserItsSessionNames) {
     environment.insert("DISPLAY", display.name());
     environment.insert("BROWSER", browser);
     environment.insert("DEFAULT_BROWSER", browser);
+    // On a real display libxkbcommon-x11 hands strndup a length past the end
+    // of a reply that holds its zero before: sound, but refused by the
+    // sanitizers' strict string checks of the sanitizer build.
+    if (const QString sanitizer = environment.value("ASAN_OPTIONS"); !sanitizer.isEmpty())
+        environment.insert("ASAN_OPTIONS", sanitizer + ":strict_string_checks=0");
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
