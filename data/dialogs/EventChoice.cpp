@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <QListWidget>
 
-TEventChoice::TEventChoice(std::initializer_list<QListWidget*> lists)
-    : lists_(lists), shown_(Rows()) {}
+TEventChoice::TEventChoice(QListWidget* player, QListWidget* minute, QListWidget* kind)
+    : player_(player), minute_(minute), lists_{player, minute} {
+    if (kind)
+        lists_.push_back(kind);
+    shown_ = Rows();
+}
 
 std::vector<int> TEventChoice::Rows() const {
     std::vector<int> rows;
@@ -15,10 +19,19 @@ std::vector<int> TEventChoice::Rows() const {
 
 void TEventChoice::NoteShown() {
     shown_ = Rows();
+    playerPicked_ = false;
+    minutePicked_ = false;
 }
 
-bool TEventChoice::Changed() const {
-    return Rows() != shown_;
+void TEventChoice::NotePicked(const QListWidget* list) {
+    if (list == player_)
+        playerPicked_ = true;
+    else if (list == minute_)
+        minutePicked_ = true;
+}
+
+bool TEventChoice::ChosenInFull() const {
+    return playerPicked_ && minutePicked_ && Complete() && Rows() != shown_;
 }
 
 bool TEventChoice::Complete() const {

@@ -1,28 +1,38 @@
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 class QListWidget;
 
-// The choice lists of an event page of the matchday editor (player, minute,
-// kind) and the rows they held when the page last showed or added an event:
-// rows the user chose since then are a choice the page has not added yet.
+// The choice lists of an event page of the matchday editor (player, minute
+// and, on some pages, kind), the rows they held when the page last showed or
+// added an event, and whether the user has picked the player and the minute
+// since then. A page shows an event by filling its lists with it, so rows
+// left over from it are no choice: only a player and a minute both picked
+// make a choice the page has not added yet.
 class TEventChoice {
 public:
     TEventChoice() = default;
-    explicit TEventChoice(std::initializer_list<QListWidget*> lists);
+    TEventChoice(QListWidget* player, QListWidget* minute, QListWidget* kind = nullptr);
 
-    // The rows the lists hold now are those shown or added.
+    // The rows the lists hold now are those shown or added; nothing is picked.
     void NoteShown();
-    // Some list holds another row than was shown or added.
-    bool Changed() const;
+    // The user picked an item of that list.
+    void NotePicked(const QListWidget* list);
+    // The player and the minute were picked since the page showed or added an
+    // event, every list has an item chosen and some list holds another row
+    // than was shown or added.
+    bool ChosenInFull() const;
     // Every list has an item chosen.
     bool Complete() const;
 
 private:
     std::vector<int> Rows() const;
 
+    QListWidget* player_ = nullptr;
+    QListWidget* minute_ = nullptr;
     std::vector<QListWidget*> lists_;
     std::vector<int> shown_;
+    bool playerPicked_ = false;
+    bool minutePicked_ = false;
 };

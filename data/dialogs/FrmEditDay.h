@@ -134,7 +134,7 @@ private:
     void FillPageHead(int page);
     void TeamListClick(int page, int row);
     static bool IsChoiceToAdd(const TEventChoice& choice, const QPushButton* add);
-    void EventChosen(const TEventChoice& choice, const QPushButton* add);
+    void EventChosen(TEventChoice& choice, const QListWidget* list, const QPushButton* add);
     void AddChosenEvents();
     int PageTeam(int page);
     std::pair<int, int> SideGoals(int page);

@@ -69,7 +69,7 @@ QWidget* TFormEditDay::BuildCardsPage() {
     UsePictureRows(cardPlayers_);
     OnItemChosen(cardPlayers_, [this] {
         NoteSelectedPlayer(cardPlayers_);
-        EventChosen(cardChoice_, cardAdd_);
+        EventChosen(cardChoice_, cardPlayers_, cardAdd_);
     });
     cardMinute_ = new QListWidget(page.panel);
     cardMinute_->setObjectName(QStringLiteral("ListBoxCardMinute"));
@@ -91,9 +91,9 @@ QWidget* TFormEditDay::BuildCardsPage() {
     cardType_->setFixedHeight(3 * TPictureRowDelegate::RowHeight + 4);
     connect(cardType_, &QListWidget::itemDoubleClicked, this, &TFormEditDay::AddCard);
     cardAdd_ = makeButton("ButtonCardSave", addText);
-    cardChoice_ = TEventChoice({cardPlayers_, cardMinute_, cardType_});
+    cardChoice_ = TEventChoice(cardPlayers_, cardMinute_, cardType_);
     for (QListWidget* list : {cardMinute_, cardType_})
-        OnItemChosen(list, [this] { EventChosen(cardChoice_, cardAdd_); });
+        OnItemChosen(list, [this, list] { EventChosen(cardChoice_, list, cardAdd_); });
     cardDelete_ = makeButton("ButtonCardDelete", deleteText);
     cardDeleteAll_ = makeButton("ButtonCardDeleteAll", deleteAllText);
     connect(cardAdd_, &QPushButton::clicked, this, &TFormEditDay::AddCard);

@@ -102,21 +102,24 @@ void TFormEditDay::TeamListClick(int page, int row) {
     FillPage(page, true);
 }
 
-// A goal, card or missed penalty chosen in full, other than the one its page
-// shows, and that the page's button can add.
+// A goal, card or missed penalty whose player and minute the user picked,
+// other than the one its page shows, and that the page's button can add.
 bool TFormEditDay::IsChoiceToAdd(const TEventChoice& choice, const QPushButton* add) {
-    return add->isEnabled() && choice.Complete() && choice.Changed();
+    return add->isEnabled() && choice.ChosenInFull();
 }
 
 // Such a choice is a change of the game, which the dialog's Save writes.
-void TFormEditDay::EventChosen(const TEventChoice& choice, const QPushButton* add) {
+void TFormEditDay::EventChosen(TEventChoice& choice, const QListWidget* list,
+                               const QPushButton* add) {
+    choice.NotePicked(list);
     if (IsChoiceToAdd(choice, add))
         buttonOK_->setEnabled(true);
 }
 
 // A choice to add is added as its page's button adds it, so that saving or
-// showing another side, page or game keeps it; one that lacks a part is left
-// out.
+// showing another side, page or game keeps it. One that lacks a part, or that
+// only holds a click on a player of the event shown (the way to the player
+// commands of the popup), is left out.
 void TFormEditDay::AddChosenEvents() {
     if (IsChoiceToAdd(scorerChoice_, scorerSave_))
         SaveScorer();

@@ -53,19 +53,20 @@ QWidget* TFormEditDay::BuildScorersPage() {
     scorerSave_ = makeButton("ButtonScorerSave", scorerSaveText);
     scorerDelete_ = makeButton("ButtonScorerDelete", scorerDeleteText);
     scorerDeleteAll_ = makeButton("ButtonScorerDeleteAll", scorerDeleteAllText);
-    scorerChoice_ = TEventChoice({scorerName_, scorerMinute_, scorerType_});
+    scorerChoice_ = TEventChoice(scorerName_, scorerMinute_, scorerType_);
     OnItemChosen(scorerName_, [this] {
         NoteSelectedPlayer(scorerName_);
         UpdateScorerSaveButton();
-        EventChosen(scorerChoice_, scorerSave_);
+        EventChosen(scorerChoice_, scorerName_, scorerSave_);
     });
     OnItemChosen(scorerMinute_, [this] {
         UpdateScorerSaveButton();
+        EventChosen(scorerChoice_, scorerMinute_, scorerSave_);
         buttonOK_->setEnabled(true);
     });
     OnItemChosen(scorerType_, [this] {
         UpdateScorerSaveButton();
-        EventChosen(scorerChoice_, scorerSave_);
+        EventChosen(scorerChoice_, scorerType_, scorerSave_);
     });
     connect(scorerType_, &QListWidget::itemDoubleClicked, this, &TFormEditDay::ScorerTypeDblClick);
     connect(scorerSave_, &QPushButton::clicked, this, &TFormEditDay::SaveScorer);
@@ -240,15 +241,15 @@ QWidget* TFormEditDay::BuildMissedPenaltiesPage() {
     missedMinute_ = makeList(page.panel, "ListBoxMissedPenaltiesMinute");
     missedAdd_ = makeButton("ButtonMissedPenaltiesAdd", missedAddText);
     missedDelete_ = makeButton("ButtonMissedPenaltiesDelete", missedDeleteText);
-    missedPenaltyChoice_ = TEventChoice({missedName_, missedMinute_});
+    missedPenaltyChoice_ = TEventChoice(missedName_, missedMinute_);
     OnItemChosen(missedName_, [this] {
         UpdateMissedPenaltyAddButton();
         NoteSelectedPlayer(missedName_);
-        EventChosen(missedPenaltyChoice_, missedAdd_);
+        EventChosen(missedPenaltyChoice_, missedName_, missedAdd_);
     });
     OnItemChosen(missedMinute_, [this] {
         UpdateMissedPenaltyAddButton();
-        EventChosen(missedPenaltyChoice_, missedAdd_);
+        EventChosen(missedPenaltyChoice_, missedMinute_, missedAdd_);
     });
     connect(missedAdd_, &QPushButton::clicked, this, &TFormEditDay::AddMissedPenalty);
     connect(missedDelete_, &QPushButton::clicked, this, &TFormEditDay::DeleteMissedPenalty);

@@ -13,27 +13,23 @@ enum class Kind { Goal, Card, MissedPenalty };
 // How the user leaves a choice on its page.
 enum class Exit { DialogSave, NextGame, OtherPage, OtherSide };
 
-// The page of each kind and its team list.
-const char* PageName(Kind kind) {
-    switch (kind) {
-    case Kind::Goal:
-        return "Scorers";
-    case Kind::Card:
-        return "Cards";
-    default:
-        return "Missed penalties";
-    }
-}
+// The page of each kind and the controls of it that the tests use.
+struct PageControls {
+    const char* page;
+    const char* teams;
+    const char* players;
+    const char* minutes;
+    const char* add;
+};
 
-const char* TeamList(Kind kind) {
-    switch (kind) {
-    case Kind::Goal:
-        return "ListBoxScorerTeam";
-    case Kind::Card:
-        return "ListBoxCardTeam";
-    default:
-        return "ListBoxMissedPenaltiesTeam";
-    }
+const PageControls& Controls(Kind kind) {
+    static const PageControls pages[] = {
+        {"Scorers", "ListBoxScorerTeam", "ListBoxScorerName", "ListBoxScorerMinute",
+         "ButtonScorerSave"},
+        {"Cards", "ListBoxCardTeam", "ListBoxCardPlayers", "ListBoxCardMinute", "ButtonCardSave"},
+        {"Missed penalties", "ListBoxMissedPenaltiesTeam", "ListBoxMissedPenaltiesName",
+         "ListBoxMissedPenaltiesMinute", "ButtonMissedPenaltiesAdd"}};
+    return pages[static_cast<int>(kind)];
 }
 
 // Chooses Lyon's event of that kind on its page as a user does, all but the
@@ -41,7 +37,7 @@ const char* TeamList(Kind kind) {
 // alone: a goal of Player C at 30' ("Other"), a yellow card of Player D at
 // 60', a penalty missed by Player E at 75'.
 void ChooseEvent(QWidget* editor, Kind kind, bool withMinute) {
-    ShowPage(editor, QLatin1String(PageName(kind)));
+    ShowPage(editor, QLatin1String(Controls(kind).page));
     switch (kind) {
     case Kind::Goal:
         Choose(editor, "ListBoxScorerName", LyonPlayer(3));
@@ -131,7 +127,7 @@ TEST_P(ChosenEventsTest, ACompleteChoiceIsAddedWhenTheUserLeavesIt) {
             ShowPage(editor, QStringLiteral("Passes"));
             break;
         case Exit::OtherSide:
-            ChooseRow(editor, TeamList(kind), 1);
+            ChooseRow(editor, Controls(kind).teams, 1);
             break;
         }
         click(editor, "ButtonOK");
@@ -179,7 +175,7 @@ TEST_F(ChosenEventsFixture, AChoiceWithoutMinuteIsNotAdded) {
         click(editor, "ButtonGameNext");
         click(editor, "ButtonGamePrevious");
         ChooseEvent(editor, Kind::MissedPenalty, false);
-        ChooseRow(editor, TeamList(Kind::MissedPenalty), 1);
+        ChooseRow(editor, Controls(Kind::MissedPenalty).teams, 1);
         Choose(editor, "ListBoxMissedPenaltiesName", QStringLiteral("Raul"));
         click(editor, "ButtonOK");
         saveHeldBack = !Enabled(editor, "ButtonOK");
@@ -193,8 +189,64 @@ TEST_F(ChosenEventsFixture, AChoiceWithoutMinuteIsNotAdded) {
     EXPECT_EQ(SavedEvent(saved, Kind::Goal, 1), ChosenEvent(Kind::Goal));
     for (const Kind kind : {Kind::Goal, Kind::Card, Kind::MissedPenalty})
         EXPECT_EQ(SavedEvent(saved, kind, kind == Kind::Goal ? 2 : 1), (Event{0, 0, 0}))
-            << PageName(kind);
+            << Controls(kind).page;
     EXPECT_EQ(saved.GetMissedPenaltyName(1, 1, 2, 1), 0) << "Malaga's side";
 }
+
+// What the user picks on a page that shows the event he added by its button:
+// another player, another minute, or both.
+enum class Pick { Player, Minute, PlayerAndMinute };
+
+class PickOverShownEventTest : public ChosenEventsFixture,
+                               public ::testing::WithParamInterface<std::tuple<Kind, Pick>> {};
+
+// A page shows the event its button added; a click on a player of it (the
+// way to the player commands of the popup) or on a minute alone changes and
+// adds nothing when the user goes to the next game and saves. A player and a
+// minute both picked are a choice, which the page's button would have made:
+// the goal shown gets them, the card or missed penalty is added beside the
+// one shown, of the kind left chosen.
+TEST_P(PickOverShownEventTest, OnlyAPlayerAndMinuteBothPickedAreAdded) {
+    const auto [kind, pick] = GetParam();
+    const int other = kind == Kind::Goal ? 4 : 3;
+    QStringList questions;
+    EditDay(league_, 1, [&, kind = kind, pick = pick](QWidget* editor) {
+        MessageAnswer answers("Button1");
+        ChooseEvent(editor, kind, true);
+        click(editor, Controls(kind).add);
+        if (pick != Pick::Minute)
+            Choose(editor, Controls(kind).players, LyonPlayer(other));
+        if (pick != Pick::Player)
+            Choose(editor, Controls(kind).minutes, QStringLiteral("80"));
+        click(editor, "ButtonGameNext");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+        questions = answers.messages;
+    });
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('\n')).toStdString();
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    Event first = ChosenEvent(kind);
+    Event second{0, 0, 0};
+    if (pick == Pick::PlayerAndMinute) {
+        const Event chosen{other, 80, first[2]};
+        (kind == Kind::Goal ? first : second) = chosen;
+    }
+    EXPECT_EQ(SavedEvent(saved, kind, 1), first);
+    EXPECT_EQ(SavedEvent(saved, kind, 2), second);
+}
+
+std::string PickCaseName(const ::testing::TestParamInfo<std::tuple<Kind, Pick>>& info) {
+    const char* const kinds[] = {"Goal", "Card", "MissedPenalty"};
+    const char* const picks[] = {"Player", "Minute", "PlayerAndMinute"};
+    const auto [kind, pick] = info.param;
+    return std::string(kinds[static_cast<int>(kind)]) + "_" + picks[static_cast<int>(pick)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndPicks, PickOverShownEventTest,
+    ::testing::Combine(::testing::Values(Kind::Goal, Kind::Card, Kind::MissedPenalty),
+                       ::testing::Values(Pick::Player, Pick::Minute, Pick::PlayerAndMinute)),
+    PickCaseName);
 
 } // namespace
