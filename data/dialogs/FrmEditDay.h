@@ -133,9 +133,17 @@ private:
     TDragList* MakeDragList(QWidget* parent, const char* name);
     void FillPageHead(int page);
     void TeamListClick(int page, int row);
+    // An event page's choice, the button that adds it and what that button does.
+    struct TChoicePage {
+        TEventChoice* choice;
+        const QPushButton* add;
+        void (TFormEditDay::*record)();
+    };
+    std::array<TChoicePage, 3> ChoicePages();
     static bool IsChoiceToAdd(const TEventChoice& choice, const QPushButton* add);
     void EventChosen(TEventChoice& choice, const QListWidget* list, const QPushButton* add);
     void AddChosenEvents();
+    void OfferChosenEvents();
     int PageTeam(int page);
     std::pair<int, int> SideGoals(int page);
     std::int16_t PlayerIndexByName(const QString& name, int team);

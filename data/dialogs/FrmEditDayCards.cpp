@@ -61,6 +61,7 @@ QWidget* TFormEditDay::BuildCardsPage() {
     cardIndex_ = new QComboBox(page.panel);
     cardIndex_->setObjectName(QStringLiteral("ComboBoxCardIndex"));
     connect(cardIndex_, &QComboBox::activated, this, [this](int item) {
+        AddChosenEvents();
         selectedCard_ = item;
         FillCardsPage(item);
     });

@@ -7,9 +7,12 @@
 #include "CodePage.h"
 #include "DialogPictures.h"
 #include "ItemChoice.h"
+#include "LangMgr.h"
 #include "LeagueNames.h"
+#include "MessageForm.h"
 #include "PictureRows.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +22,7 @@
 namespace {
 
 constexpr int headerFontSize = 12;
+constexpr int addChosenText = 63760;
 
 } // namespace
 
@@ -116,17 +120,38 @@ void TFormEditDay::EventChosen(TEventChoice& choice, const QListWidget* list,
         buttonOK_->setEnabled(true);
 }
 
+std::array<TFormEditDay::TChoicePage, 3> TFormEditDay::ChoicePages() {
+    return {{{&scorerChoice_, scorerSave_, &TFormEditDay::SaveScorer},
+             {&cardChoice_, cardAdd_, &TFormEditDay::AddCard},
+             {&missedPenaltyChoice_, missedAdd_, &TFormEditDay::AddMissedPenalty}}};
+}
+
 // A choice to add is added as its page's button adds it, so that saving or
-// showing another side, page or game keeps it. One that lacks a part, or that
-// only holds a click on a player of the event shown (the way to the player
-// commands of the popup), is left out.
+// showing another side, page, game or event keeps it. One that lacks a part,
+// or that only holds a click on a player of the event shown (the way to the
+// player commands of the popup), is left out.
 void TFormEditDay::AddChosenEvents() {
-    if (IsChoiceToAdd(scorerChoice_, scorerSave_))
-        SaveScorer();
-    if (IsChoiceToAdd(cardChoice_, cardAdd_))
-        AddCard();
-    if (IsChoiceToAdd(missedPenaltyChoice_, missedAdd_))
-        AddMissedPenalty();
+    for (const TChoicePage& page : ChoicePages()) {
+        if (IsChoiceToAdd(*page.choice, page.add))
+            (this->*page.record)();
+    }
+}
+
+// The player commands of the popup are reached by a click on a player, so a
+// choice that holds one may be that click and no more, and their dialog fills
+// the page again: the user says whether the choice is added first or left out.
+void TFormEditDay::OfferChosenEvents() {
+    const auto pages = ChoicePages();
+    if (std::none_of(pages.begin(), pages.end(),
+                     [](const TChoicePage& page) { return IsChoiceToAdd(*page.choice, page.add); }))
+        return;
+    if (ShowMessageForm(langMgr(), text(addChosenText), mtConfirmation,
+                        MessageButton::Yes | MessageButton::No, 0) == ModalResult::Yes) {
+        AddChosenEvents();
+        return;
+    }
+    for (const TChoicePage& page : pages)
+        page.choice->NoteShown();
 }
 
 std::int16_t TFormEditDay::PlayerIndexByName(const QString& name, int team) {

@@ -128,6 +128,7 @@ void TFormEditDay::GameMenuClick(int game) {
 void TFormEditDay::PlayerDialogClick(bool edit) {
     const int page = CurrentPage() + 1;
     const auto team = static_cast<std::int16_t>(PageTeam(page));
+    OfferChosenEvents();
     StoreAllPages();
     TFormPlayerMgt dialog(this);
     dialog.SetLeague(work(), team);
@@ -143,6 +144,7 @@ void TFormEditDay::PlayerDialogClick(bool edit) {
 
 void TFormEditDay::TransferClick() {
     const int page = CurrentPage() + 1;
+    OfferChosenEvents();
     StoreAllPages();
     TFormPlayerMove dialog(this);
     dialog.SetLeague(work(), static_cast<std::int16_t>(PageTeam(page)));
@@ -182,6 +184,8 @@ void TFormEditDay::SetAllMarksClick(int item) {
 }
 
 void TFormEditDay::SortByJobClick(bool byJob) {
+    // The event pages are filled again in the new order.
+    AddChosenEvents();
     playerLists_->SetSortByJob(byJob);
     switch (CurrentPage() + 1) {
     case ScorersPage:

@@ -42,7 +42,11 @@ QWidget* TFormEditDay::BuildScorersPage() {
     scoreBox_->setObjectName(QStringLiteral("PaintBoxPageScorerFixtures"));
     scorerGoal_ = new QComboBox(page.panel);
     scorerGoal_->setObjectName(QStringLiteral("ComboBoxScorerGoal"));
-    connect(scorerGoal_, &QComboBox::activated, this, &TFormEditDay::ShowSelectedGoal);
+    // The goal list has moved on already: a choice goes to the goal shown.
+    connect(scorerGoal_, &QComboBox::activated, this, [this] {
+        AddChosenEvents();
+        ShowSelectedGoal();
+    });
     scorerName_ = makeList(page.panel, "ListBoxScorerName");
     scorerMinute_ = makeList(page.panel, "ListBoxScorerMinute");
     scorerType_ = makeList(page.panel, "ListBoxScorerType");
@@ -201,12 +205,12 @@ void TFormEditDay::UpdateScorerSaveButton() {
 }
 
 void TFormEditDay::SaveScorer() {
-    if (!scorerName_->currentItem() || scorerGoal_->currentIndex() < 0)
+    if (!scorerName_->currentItem() || selectedGoal_ < 0)
         return;
     buttonOK_->setEnabled(true);
     const int kindRow = scorerType_->currentRow();
     const int kind = kindRow == scorerType_->count() - 1 ? otherGoal : kindRow + 1;
-    SetScorer(scorerGoal_->currentIndex() + 1,
+    SetScorer(selectedGoal_ + 1,
               PlayerIndexByName(scorerName_->currentItem()->text(), PageTeam(ScorersPage)),
               minutes_.MinuteOfSelectedItem(scorerMinute_, false), kind);
     scorerDelete_->setEnabled(true);
@@ -234,6 +238,7 @@ QWidget* TFormEditDay::BuildMissedPenaltiesPage() {
     missedIndex_ = new QComboBox(page.panel);
     missedIndex_->setObjectName(QStringLiteral("ComboBoxMissedPenaltiesGoal"));
     connect(missedIndex_, &QComboBox::activated, this, [this](int item) {
+        AddChosenEvents();
         selectedMissedPenalty_ = item;
         FillMissedPenaltiesPage(item);
     });

@@ -2,6 +2,8 @@
 #include "ExportFixture.h"
 
 #include <array>
+#include <QLineEdit>
+#include <QMenu>
 #include <string>
 #include <tuple>
 
@@ -20,15 +22,18 @@ struct PageControls {
     const char* players;
     const char* minutes;
     const char* add;
+    const char* events;
 };
 
 const PageControls& Controls(Kind kind) {
     static const PageControls pages[] = {
         {"Scorers", "ListBoxScorerTeam", "ListBoxScorerName", "ListBoxScorerMinute",
-         "ButtonScorerSave"},
-        {"Cards", "ListBoxCardTeam", "ListBoxCardPlayers", "ListBoxCardMinute", "ButtonCardSave"},
+         "ButtonScorerSave", "ComboBoxScorerGoal"},
+        {"Cards", "ListBoxCardTeam", "ListBoxCardPlayers", "ListBoxCardMinute", "ButtonCardSave",
+         "ComboBoxCardIndex"},
         {"Missed penalties", "ListBoxMissedPenaltiesTeam", "ListBoxMissedPenaltiesName",
-         "ListBoxMissedPenaltiesMinute", "ButtonMissedPenaltiesAdd"}};
+         "ListBoxMissedPenaltiesMinute", "ButtonMissedPenaltiesAdd",
+         "ComboBoxMissedPenaltiesGoal"}};
     return pages[static_cast<int>(kind)];
 }
 
@@ -196,21 +201,45 @@ TEST_F(ChosenEventsFixture, AChoiceWithoutMinuteIsNotAdded) {
 // What the user picks on a page that shows the event he added by its button:
 // another player, another minute, or both.
 enum class Pick { Player, Minute, PlayerAndMinute };
+// How he then leaves the page as it is: the next game, the page's list of
+// events (the second goal, the card or missed penalty shown), the players
+// sorted by position. Each fills the page again.
+enum class Leave { NextGame, EventList, Resort };
+
+void LeavePage(QWidget* editor, Kind kind, Leave leave) {
+    switch (leave) {
+    case Leave::NextGame:
+        click(editor, "ButtonGameNext");
+        break;
+    case Leave::EventList: {
+        auto* events = control<QComboBox>(editor, Controls(kind).events);
+        const int item = kind == Kind::Goal ? 1 : 0;
+        events->setCurrentIndex(item);
+        emit events->activated(item);
+        break;
+    }
+    case Leave::Resort:
+        // The position order is the popup's last command.
+        control<QMenu>(editor, "GamePopup")->actions().last()->trigger();
+        break;
+    }
+}
 
 class PickOverShownEventTest : public ChosenEventsFixture,
-                               public ::testing::WithParamInterface<std::tuple<Kind, Pick>> {};
+                               public ::testing::WithParamInterface<std::tuple<Kind, Pick, Leave>> {
+};
 
 // A page shows the event its button added; a click on a player of it (the
 // way to the player commands of the popup) or on a minute alone changes and
-// adds nothing when the user goes to the next game and saves. A player and a
-// minute both picked are a choice, which the page's button would have made:
-// the goal shown gets them, the card or missed penalty is added beside the
-// one shown, of the kind left chosen.
+// adds nothing when the user leaves the page and saves. A player and a minute
+// both picked are a choice, which the page's button would have made: the goal
+// shown gets them, the card or missed penalty is added beside the one shown,
+// of the kind left chosen.
 TEST_P(PickOverShownEventTest, OnlyAPlayerAndMinuteBothPickedAreAdded) {
-    const auto [kind, pick] = GetParam();
+    const auto [kind, pick, leave] = GetParam();
     const int other = kind == Kind::Goal ? 4 : 3;
     QStringList questions;
-    EditDay(league_, 1, [&, kind = kind, pick = pick](QWidget* editor) {
+    EditDay(league_, 1, [&, kind = kind, pick = pick, leave = leave](QWidget* editor) {
         MessageAnswer answers("Button1");
         ChooseEvent(editor, kind, true);
         click(editor, Controls(kind).add);
@@ -218,7 +247,7 @@ TEST_P(PickOverShownEventTest, OnlyAPlayerAndMinuteBothPickedAreAdded) {
             Choose(editor, Controls(kind).players, LyonPlayer(other));
         if (pick != Pick::Player)
             Choose(editor, Controls(kind).minutes, QStringLiteral("80"));
-        click(editor, "ButtonGameNext");
+        LeavePage(editor, kind, leave);
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
         questions = answers.messages;
@@ -236,17 +265,94 @@ TEST_P(PickOverShownEventTest, OnlyAPlayerAndMinuteBothPickedAreAdded) {
     EXPECT_EQ(SavedEvent(saved, kind, 2), second);
 }
 
-std::string PickCaseName(const ::testing::TestParamInfo<std::tuple<Kind, Pick>>& info) {
+std::string PickCaseName(const ::testing::TestParamInfo<std::tuple<Kind, Pick, Leave>>& info) {
     const char* const kinds[] = {"Goal", "Card", "MissedPenalty"};
     const char* const picks[] = {"Player", "Minute", "PlayerAndMinute"};
-    const auto [kind, pick] = info.param;
-    return std::string(kinds[static_cast<int>(kind)]) + "_" + picks[static_cast<int>(pick)];
+    const char* const leaves[] = {"NextGame", "EventList", "Resort"};
+    const auto [kind, pick, leave] = info.param;
+    return std::string(kinds[static_cast<int>(kind)]) + "_" + picks[static_cast<int>(pick)] + "_" +
+           leaves[static_cast<int>(leave)];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KindsAndPicks, PickOverShownEventTest,
     ::testing::Combine(::testing::Values(Kind::Goal, Kind::Card, Kind::MissedPenalty),
-                       ::testing::Values(Pick::Player, Pick::Minute, Pick::PlayerAndMinute)),
+                       ::testing::Values(Pick::Player, Pick::Minute, Pick::PlayerAndMinute),
+                       ::testing::Values(Leave::NextGame)),
     PickCaseName);
+
+// The page filled again from its own list of events, or in the other order,
+// keeps a choice made in full as the next game does.
+INSTANTIATE_TEST_SUITE_P(KindsRefilled, PickOverShownEventTest,
+                         ::testing::Combine(::testing::Values(Kind::Goal, Kind::Card,
+                                                              Kind::MissedPenalty),
+                                            ::testing::Values(Pick::PlayerAndMinute),
+                                            ::testing::Values(Leave::EventList, Leave::Resort)),
+                         PickCaseName);
+
+// A choice on the cards page showing card 1 when the user opens "Edit a
+// player" from the popup, and the answer he gives if asked.
+struct PopupCase {
+    const char* name;
+    bool withMinute;
+    const char* answer;
+    bool asked;
+    bool added;
+};
+
+void PrintTo(const PopupCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PlayerCommandTest : public ChosenEventsFixture,
+                          public ::testing::WithParamInterface<PopupCase> {};
+
+// The click on a player that leads to the command is no choice and asks
+// nothing. A player and a minute picked may still be that click after a
+// minute: the user is asked whether they are added before the command, and
+// a "No" leaves them out for good. The command edits the clicked player.
+TEST_P(PlayerCommandTest, AChoiceInFullIsAddedOnlyWhenTheUserSaysSo) {
+    const PopupCase& row = GetParam();
+    QStringList questions;
+    QString edited;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        MessageAnswer answer(row.answer);
+        ChooseEvent(editor, Kind::Card, true);
+        click(editor, "ButtonCardSave");
+        Choose(editor, "ListBoxCardPlayers", LyonPlayer(3));
+        if (row.withMinute)
+            Choose(editor, "ListBoxCardMinute", QStringLiteral("80"));
+        {
+            ModalDriver edit(
+                [&](QWidget* dialog) {
+                    edited = control<QLineEdit>(dialog, "EditName")->text();
+                    closeDialog(dialog, false);
+                },
+                QStringLiteral("FormPlayerMgt"));
+            for (QAction* item : control<QMenu>(editor, "GamePopup")->actions()) {
+                if (item->text() == QLatin1String("Edit a player"))
+                    item->trigger();
+            }
+        }
+        click(editor, "ButtonGameNext");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+        questions = answer.messages;
+    });
+    EXPECT_EQ(questions.size(), row.asked ? 1 : 0)
+        << questions.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(edited, LyonPlayer(3));
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    EXPECT_EQ(SavedEvent(saved, Kind::Card, 1), ChosenEvent(Kind::Card));
+    EXPECT_EQ(SavedEvent(saved, Kind::Card, 2), row.added ? (Event{3, 80, 1}) : (Event{0, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PlayerCommandTest,
+    ::testing::Values(PopupCase{"PlayerClickAlone", false, "Button1", false, false},
+                      PopupCase{"AddedOnYes", true, "Button1", true, true},
+                      PopupCase{"LeftOutOnNo", true, "Button2", true, false}),
+    [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
 
 } // namespace
