@@ -107,6 +107,6 @@ TEST(RefusedAtStart, AHomeWhoseNameIsNoUtf8IsNamedAndNothingIsMadeInItsPlace) {
                           "personnel dont le nom est en UTF-8."});
     EXPECT_FALSE(QFileInfo::exists(parent + QString::fromUtf8("/\uFFFDt\uFFFD")));
     EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              (QStringList{"config", "program", "runtime", QString::fromUtf8("\uFFFDt\uFFFD")}))
-        << "only the home itself, as Qt lists it";
+              (QStringList{"config", "program", "runtime"}))
+        << "nothing beside the home (which Qt does not list)";
 }
