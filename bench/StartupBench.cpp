@@ -49,8 +49,8 @@ public:
         for (const QString& file : samples.entryList({QStringLiteral("*.chp")}, QDir::Files))
             QFile::copy(samples.filePath(file),
                         home.filePath(QStringLiteral("Documents/Brezolant/")) + file);
-        platform::IniFile settings(
-            platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+        platform::IniFile settings =
+            platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
         settings.writeString(QStringLiteral("Divers"), QStringLiteral("Langue"),
                              QStringLiteral("English"));
         settings.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Set"), 1);

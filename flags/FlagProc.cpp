@@ -45,7 +45,7 @@ std::optional<QImage> decodeStrip(const TFlagFileData& data) {
 
 TFlagProc::TFlagProc(const QString& settingsKey, const QString& creator1, const QString& creator2,
                      const QString& defaultFolder)
-    : settings_(platform::IniFile::settingsKeyFile(settingsKey)), creator1_(creator1),
+    : settings_(platform::IniFile::settingsKey(settingsKey)), creator1_(creator1),
       creator2_(creator2) {
     folder_ = withSlash(settings_.readFileName(folderSection, folderValue, defaultFolder));
     MigrateLegacyFlags();

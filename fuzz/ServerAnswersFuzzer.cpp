@@ -47,7 +47,7 @@ void serve(const QByteArray& path, const QByteArray& body) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::initialize(argc, argv);
-    platform::IniFile settings(platform::IniFile::settingsKeyFile(settingsKey));
+    platform::IniFile settings = platform::IniFile::settingsKey(settingsKey);
     const QString web = QStringLiteral("WEB");
     settings.writeString(web, QStringLiteral("URL"), server().baseUrl());
     settings.writeString(web, QStringLiteral("NbAttempts"), QStringLiteral("1"));
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QList<QByteArray> answers = fuzz::parts(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QList<QByteArray> answers =
+        fuzz::parts(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     for (qsizetype i = 0; i < qsizetype(std::size(answerPaths)); ++i)
         serve(answerPaths[i], i < answers.size() ? answers[i] : QByteArray());
     const QString folder = fuzz::emptyFolder(QStringLiteral("answers")) + QLatin1Char('/');

@@ -3,7 +3,6 @@
 #include "CodePage.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace platform {
 
@@ -16,9 +15,34 @@ std::string toFileName(const QString& name) {
 }
 
 QString fromUtf8OrAnsi(std::string_view bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString name = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? fromAnsi(bytes) : name;
+    return isUtf8(bytes) ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                         : fromAnsi(bytes);
+}
+
+QString shownFileName(std::string_view bytes) {
+    QString shown;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string_view sequence = bytes.substr(at, length);
+        if (sequence.size() == length && isUtf8(sequence)) {
+            shown += QString::fromUtf8(sequence.data(), static_cast<qsizetype>(length));
+            at += length;
+        } else {
+            // Only bytes from 0x80 up fail to read: two digits each.
+            shown += QStringLiteral("\\x") + QString::number(lead, 16).toUpper();
+            ++at;
+        }
+    }
+    return shown;
+}
+
+bool isUtf8(std::string_view bytes) {
+    // What is no UTF-8, a sequence cut at the end too, decodes as U+FFFD and
+    // does not read back.
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromUtf8(view).toUtf8() == view;
 }
 
 } // namespace platform

@@ -20,4 +20,12 @@ std::string toFileName(const QString& name);
 // peers wrote them.
 QString fromUtf8OrAnsi(std::string_view bytes);
 
+// Whether the bytes read as UTF-8, with no sequence broken or cut.
+bool isUtf8(std::string_view bytes);
+
+// A name as a message shows it: what reads as UTF-8 as it reads, every other
+// byte as "\xHH", so that a name of another system's encoding is named, not
+// turned into U+FFFD.
+QString shownFileName(std::string_view bytes);
+
 } // namespace platform

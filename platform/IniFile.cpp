@@ -20,15 +20,8 @@ namespace {
 QString fold(const QString& name) {
     return name.toCaseFolded();
 }
-QString fromBytes(const QByteArray& text) {
-    return fromAnsi(text.toStdString());
-}
-// Names are matched as they read, whatever encoding they were stored in.
-QString foldStored(const QByteArray& name) {
-    return fold(fromBytes(iniescape::decode(name)));
-}
-QByteArray toBytes(const QString& text) {
-    return QByteArray::fromStdString(toAnsi(text));
+std::string_view view(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 // A whole decimal number of 32 bits, blanks around it allowed.
@@ -43,8 +36,12 @@ bool parseInteger(const QString& text, int* value) {
 
 } // namespace
 
-IniFile::IniFile(const QString& path) : path_(path) {
+IniFile::IniFile(const QString& path, Encoding encoding) : path_(path), encoding_(encoding) {
     load();
+}
+
+IniFile IniFile::settingsKey(const QString& keyPath) {
+    return IniFile(settingsKeyFile(keyPath), Encoding::Utf8);
 }
 
 QString IniFile::settingsKeyFile(const QString& keyPath) {
@@ -158,6 +155,27 @@ QByteArray IniFile::serialize() const {
     return bytes;
 }
 
+QString IniFile::decodeText(const QByteArray& bytes) const {
+    return encoding_ == Encoding::Utf8 ? fromUtf8OrAnsi(view(bytes)) : fromAnsi(view(bytes));
+}
+
+QByteArray IniFile::encodeText(const QString& text) const {
+    return encoding_ == Encoding::Utf8 ? text.toUtf8() : QByteArray::fromStdString(toAnsi(text));
+}
+
+// Names are matched as they read, whatever encoding they were stored in.
+QString IniFile::foldStored(const QByteArray& name) const {
+    return fold(decodeText(iniescape::decode(name)));
+}
+
+// A name an earlier version stored in Windows-1252, as a UTF-8 file holds it
+// (the escapes are ASCII and stay as they are).
+QByteArray IniFile::inFileEncoding(const QByteArray& stored) const {
+    if (encoding_ == Encoding::Ansi || isUtf8(view(stored)))
+        return stored;
+    return fromAnsi(view(stored)).toUtf8();
+}
+
 const IniFile::Section* IniFile::findSection(const QString& section) const {
     const QString folded = fold(section);
     for (std::size_t index = 1; index < sections_.size(); ++index) {
@@ -187,7 +205,7 @@ QStringList IniFile::sections() const {
     refresh();
     QStringList names;
     for (std::size_t index = 1; index < sections_.size(); ++index)
-        names << fromBytes(iniescape::decode(sections_[index].name));
+        names << decodeText(iniescape::decode(sections_[index].name));
     return names;
 }
 
@@ -197,7 +215,7 @@ QStringList IniFile::keys(const QString& section) const {
     if (const Section* found = findSection(section)) {
         for (const Line& line : found->lines) {
             if (!line.key.isEmpty())
-                names << fromBytes(iniescape::decode(line.key));
+                names << decodeText(iniescape::decode(line.key));
         }
     }
     return names;
@@ -229,7 +247,7 @@ QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
     refresh();
     const Line* line = findLine(section, key);
-    return line ? fromBytes(iniescape::decode(line->value)) : defaultValue;
+    return line ? decodeText(iniescape::decode(line->value)) : defaultValue;
 }
 
 QByteArray IniFile::readBytes(const QString& section, const QString& key,
@@ -246,6 +264,12 @@ QString IniFile::readFileName(const QString& section, const QString& key,
     return line ? fromUtf8OrAnsi(iniescape::decode(line->value).toStdString()) : defaultValue;
 }
 
+QByteArray IniFile::readFileNameBytes(const QString& section, const QString& key) const {
+    refresh();
+    const Line* line = findLine(section, key);
+    return line ? iniescape::decode(line->value) : QByteArray();
+}
+
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
     int value = defaultValue;
     return parseInteger(readString(section, key), &value) ? value : defaultValue;
@@ -259,12 +283,14 @@ void IniFile::setValue(const QString& section, const QString& key, const QByteAr
     const QByteArray stored = iniescape::encodeValue(value);
     Section* found = findSection(section);
     if (!found) {
-        sections_.push_back({iniescape::encodeSection(toBytes(section)), fold(section), {}});
+        sections_.push_back({iniescape::encodeSection(encodeText(section)), fold(section), {}});
         found = &sections_.back();
     }
+    found->name = inFileEncoding(found->name);
     const QString folded = fold(key);
     for (Line& line : found->lines) {
         if (!line.key.isEmpty() && line.foldedKey == folded) {
+            line.key = inFileEncoding(line.key);
             line.value = stored;
             line.text = line.key + '=' + stored;
             return;
@@ -274,7 +300,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QByteAr
     auto position = found->lines.end();
     while (position != found->lines.begin() && std::prev(position)->text.trimmed().isEmpty())
         --position;
-    const QByteArray storedKey = iniescape::encodeKey(toBytes(key));
+    const QByteArray storedKey = iniescape::encodeKey(encodeText(key));
     found->lines.insert(position, Line{storedKey + '=' + stored, storedKey, folded, stored});
 }
 
@@ -299,7 +325,7 @@ void IniFile::removeSection(const QString& section) {
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     return change(
-        [section, key, v = toBytes(value)](IniFile& file) { file.setValue(section, key, v); });
+        [section, key, v = encodeText(value)](IniFile& file) { file.setValue(section, key, v); });
 }
 
 bool IniFile::writeFileName(const QString& section, const QString& key, const QString& value) {
@@ -309,9 +335,7 @@ bool IniFile::writeFileName(const QString& section, const QString& key, const QS
 }
 
 bool IniFile::writeBytes(const QString& section, const QString& key, const QByteArray& value) {
-    return change([s = toBytes(section), k = toBytes(key), value](IniFile& file) {
-        file.setValue(s, k, value);
-    });
+    return change([section, key, value](IniFile& file) { file.setValue(section, key, value); });
 }
 
 bool IniFile::writeInteger(const QString& section, const QString& key, int value) {
@@ -336,7 +360,7 @@ bool IniFile::copySection(const IniFile& source, const QString& section) {
     if (!found)
         return true;
     return change([copy = *found](IniFile& file) {
-        file.removeSection(fromBytes(iniescape::decode(copy.name)));
+        file.removeSection(file.decodeText(iniescape::decode(copy.name)));
         file.sections_.push_back(copy);
     });
 }

@@ -13,10 +13,13 @@
 namespace platform {
 
 // An INI file read and written by the rules of Windows profiles: section and
-// key names match without regard to letter case, the file keeps its order,
-// texts are 8-bit (Windows-1252) and a number that does not read answers the
-// default. A damaged file is read up to the damage. Names and values read
-// back exactly as they were written: what a line cannot hold is encoded (see
+// key names match without regard to letter case, the file keeps its order
+// and a number that does not read answers the default. Texts are 8-bit
+// (Windows-1252) in the INI files of other formats; the program's own files
+// (the settings keys) hold UTF-8, keys and values, and read each name and
+// value that is no UTF-8 as the Windows-1252 an earlier version wrote, so
+// that a key matches whatever encoding it was written in. A damaged file is read up to the damage.
+// Names and values read back exactly as they were written: what a line cannot hold is encoded (see
 // IniEscape.h).
 //
 // Several objects, in this process or others, may share one file: every read
@@ -26,7 +29,11 @@ namespace platform {
 // written together.
 class IniFile {
 public:
-    explicit IniFile(const QString& path);
+    enum class Encoding { Ansi, Utf8 };
+
+    explicit IniFile(const QString& path, Encoding encoding = Encoding::Ansi);
+    // The program's own file of a settings key (see settingsKeyFile), in UTF-8.
+    static IniFile settingsKey(const QString& keyPath);
 
     // The file that stands for a settings key such as "Brezolant\Settings":
     // $XDG_CONFIG_HOME (default ~/.config) + the key path as a relative path +
@@ -56,14 +63,17 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = {}) const;
-    // The value as the file holds it, byte for byte, for texts of another
-    // encoding than Windows-1252 (a language's own name).
+    // The value as the file holds it, byte for byte: a text of another
+    // encoding than the file's, or one an earlier version wrote.
     QByteArray readBytes(const QString& section, const QString& key,
                          const QByteArray& defaultValue = {}) const;
     // A file or folder name, in any script: written as the file system's
     // bytes, read from those or from the Windows-1252 an earlier version wrote.
     QString readFileName(const QString& section, const QString& key,
                          const QString& defaultValue = {}) const;
+    // The bytes a file or folder name is stored as (empty when missing):
+    // those of a name that is no UTF-8 tell it from the same name read.
+    QByteArray readFileNameBytes(const QString& section, const QString& key) const;
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     // Any number but 0 is on.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
@@ -116,6 +126,10 @@ private:
     void load() const;
     void parse(const QByteArray& bytes) const;
     QByteArray serialize() const;
+    QString decodeText(const QByteArray& bytes) const;
+    QByteArray encodeText(const QString& text) const;
+    QString foldStored(const QByteArray& name) const;
+    QByteArray inFileEncoding(const QByteArray& stored) const;
     bool change(Change change);
     bool commit();
 
@@ -127,6 +141,7 @@ private:
     void removeSection(const QString& section);
 
     QString path_;
+    Encoding encoding_;
     mutable std::vector<Section> sections_; // the first one holds lines before any header
     mutable Stamp stamp_;
     // The file's bytes as last read (none when it does not exist).

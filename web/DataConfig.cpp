@@ -23,7 +23,7 @@ constexpr int defaultTotalTimeout = 900;
 } // namespace
 
 TDataConfig::TDataConfig(const QString& settingsKey)
-    : settings_(platform::IniFile::settingsKeyFile(settingsKey)),
+    : settings_(platform::IniFile::settingsKey(settingsKey)),
       serverAddress_(settings_.readString(section, urlKey)),
       webAccess_(settings_.readInteger(section, startKey, 1) == 1),
       flagService_(settings_.readInteger(section, flagKey, 0) == 1),

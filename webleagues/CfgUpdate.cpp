@@ -1,5 +1,7 @@
 #include "CfgUpdate.h"
 
+#include "CodePage.h"
+
 namespace {
 
 const QString section = QStringLiteral("UpdateLeague");
@@ -21,7 +23,7 @@ constexpr qint64 dayLessOneMillisecond = 24LL * 3600 * 1000 - 1;
 TCfgUpdate::TCfgUpdate(const QString& settingsKey) : settingsKey_(settingsKey) {}
 
 platform::IniFile TCfgUpdate::settings() const {
-    return platform::IniFile(platform::IniFile::settingsKeyFile(settingsKey_));
+    return platform::IniFile::settingsKey(settingsKey_);
 }
 
 QString TCfgUpdate::StampText(const QDateTime& moment) {
@@ -99,7 +101,7 @@ int TCfgUpdate::GetLeagueCount() const {
 TCfgUpdate::League TCfgUpdate::GetLeague(int n) const {
     const platform::IniFile file = settings();
     const auto text = [&](const char* key) {
-        return file.readBytes(section, numbered(key, n)).toStdString();
+        return platform::toAnsi(file.readString(section, numbered(key, n)));
     };
     League league;
     league.yearBegin =
@@ -118,10 +120,10 @@ void TCfgUpdate::AddLeague(const League& league) {
     file.beginUpdate();
     file.writeInteger(section, numbered("YearBegin", n), league.yearBegin);
     file.writeInteger(section, numbered("YearEnd", n), league.yearEnd);
-    file.writeBytes(section, numbered("Country", n), QByteArray::fromStdString(league.country));
-    file.writeBytes(section, numbered("League", n), QByteArray::fromStdString(league.league));
-    file.writeBytes(section, numbered("AuthorName", n),
-                    QByteArray::fromStdString(league.authorName));
+    // The league's texts are Windows-1252; the settings hold them in UTF-8.
+    file.writeString(section, numbered("Country", n), platform::fromAnsi(league.country));
+    file.writeString(section, numbered("League", n), platform::fromAnsi(league.league));
+    file.writeString(section, numbered("AuthorName", n), platform::fromAnsi(league.authorName));
     file.endUpdate();
 }
 

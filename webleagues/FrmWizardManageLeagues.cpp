@@ -73,7 +73,7 @@ const QString folderArchiveKey = QStringLiteral("FolderArchive");
 const QString fileArchiveKey = QStringLiteral("FileArchive");
 
 platform::IniFile settings() {
-    return platform::IniFile(platform::IniFile::settingsKeyFile(leaguesLibrary().settingsKey()));
+    return platform::IniFile::settingsKey(leaguesLibrary().settingsKey());
 }
 
 } // namespace

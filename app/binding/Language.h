@@ -59,11 +59,6 @@ public:
     std::uint8_t GetCharset() const { return texts_.GetCharset(); }
     // The name of the n-th language found (1-based), decoded by its library's encoding.
     QString GetLanguageNameW(int n) const;
-    // The same name as its library answered it, 8-bit; empty outside.
-    std::string GetLanguageNameBytes(int n) const {
-        return n >= 1 && n <= GetLanguageCount() ? records_[std::size_t(n - 1)].name
-                                                 : std::string();
-    }
     // "name v.major.minor.release - notice" of the current language.
     QString GetLibraryDescription() const;
     // The menu flag of the n-th language found (1-based); null when it has none.

@@ -66,15 +66,16 @@ QString settingsKeyFile() {
 // file, a bare name of which lies in the program's configuration folder.
 platform::IniFile openStore() {
     if (MiscSettingsKeyExists())
-        return platform::IniFile(settingsKeyFile());
+        return platform::IniFile(settingsKeyFile(), platform::IniFile::Encoding::Utf8);
     const CApplication application;
     const QString name =
         platform::fromAnsi(application.InternalString(InternalText::PictureNamesFile));
     if (!QDir::isRelativePath(name) || name.contains('/'))
-        return platform::IniFile(name);
+        return platform::IniFile(name, platform::IniFile::Encoding::Utf8);
     return platform::IniFile(
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
-        platform::fromAnsi(application.ApplicationName()) + '/' + name);
+            platform::fromAnsi(application.ApplicationName()) + '/' + name,
+        platform::IniFile::Encoding::Utf8);
 }
 
 QString folder(int n) {

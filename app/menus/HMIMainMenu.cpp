@@ -33,7 +33,7 @@ bool isSeparator(const THMIMainMenu::Item& item) {
 THMIMainMenu::THMIMainMenu(QWidget* owner, QMenuBar* menuBar, const TLangMgr& texts,
                            const QString& settingsFile)
     : owner_(owner), menuBar_(menuBar ? menuBar : new QMenuBar(owner)), texts_(texts),
-      key_(settingsFile),
+      key_(settingsFile, platform::IniFile::Encoding::Utf8),
       useTimeAtStart_(static_cast<std::uint32_t>(key_.readInteger(section, elapsedTimeKey, 0))),
       tickAtStart_(platform::tickCount()) {}
 

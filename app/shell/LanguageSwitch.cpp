@@ -77,7 +77,7 @@ void TLanguageSwitch::FillLanguageMenu() {
 bool TLanguageSwitch::SelectLanguageByName(const std::string& name, bool updateMenu) {
     int position = 1;
     for (int p = 1; p <= language_.GetLanguageCount(); ++p)
-        if (language_.GetLanguageNameBytes(RecordAt(p)) == name)
+        if (language_.GetLanguageNameW(RecordAt(p)) == QString::fromStdString(name))
             position = p;
     if (updateMenu && gestLanguage_) {
         if (current_ > 0)
@@ -96,7 +96,7 @@ void TLanguageSwitch::ChangeLanguage(int position, bool updateMenus) {
     current_ = position;
     language_.SelectLanguage(RecordAt(position));
     qtTranslations_.Select(platform::fromFileName(language_.GetLibraryFileName()));
-    settings_.SetLanguage(language_.GetLanguageNameBytes(RecordAt(position)));
+    settings_.SetLanguage(language_.GetLanguageNameW(RecordAt(position)).toUtf8().toStdString());
     if (hooks_.informDataLibrary)
         hooks_.informDataLibrary();
     InformWebLibrary();

@@ -14,6 +14,9 @@ constexpr int settingsNotSavedText = 9930; // "The settings could not be saved.\
 // "The settings file %s is larger than %d MB, ... The program starts with its
 // default settings and leaves the file as it is: ..."
 constexpr int settingsFileRefusedText = 63720;
+// "The folders %s named in the settings cannot be opened: ... The settings
+// keep them as written; the program uses its own folder meanwhile."
+constexpr int unopenableFoldersText = 63685;
 
 } // namespace
 
@@ -35,5 +38,15 @@ void ReportRefusedSettingsFile(const TPrmSoftware& settings, const TLanguage& la
     ShowMessageForm(language,
                     formatWideText(language.GetString(settingsFileRefusedText),
                                    {QDir::toNativeSeparators(file), limit}),
+                    mtError, MessageButton::OK, 0);
+}
+
+void ReportUnopenableFolders(const TPrmSoftware& settings, const TLanguage& language) {
+    const QStringList folders = settings.UnopenableFolders();
+    if (folders.isEmpty())
+        return;
+    ShowMessageForm(language,
+                    formatWideText(language.GetString(unopenableFoldersText),
+                                   {folders.join(QStringLiteral(", "))}),
                     mtError, MessageButton::OK, 0);
 }

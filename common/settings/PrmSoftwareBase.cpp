@@ -24,7 +24,7 @@ QString TPrmSoftwareBase::SettingsFile() const {
 void TPrmSoftwareBase::OpenKey() {
     if (key_)
         return;
-    key_ = std::make_unique<platform::IniFile>(SettingsFile());
+    key_ = std::make_unique<platform::IniFile>(SettingsFile(), platform::IniFile::Encoding::Utf8);
     // Changes made while the key is open are written together when it closes.
     key_->beginUpdate();
     key_->create();
@@ -114,9 +114,8 @@ bool TPrmSoftwareBase::SaveSettings() {
     WriteBool(QStringLiteral("Configuration"), QStringLiteral("Bouton explorer"), explorerButton_);
     SaveNumbers({2});
     SaveFonts();
-    if (key_)
-        key_->writeBytes(QStringLiteral("Divers"), QStringLiteral("Langue"),
-                         QByteArray::fromStdString(language_));
+    WriteString(QStringLiteral("Divers"), QStringLiteral("Langue"),
+                QString::fromStdString(language_));
     WriteInteger(QStringLiteral("Configuration"), QStringLiteral("Bouton lieu classement"),
                  placeButton_);
     WriteBool(QStringLiteral("Configuration"),

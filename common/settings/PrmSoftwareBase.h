@@ -8,6 +8,7 @@
 #include <memory>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,14 @@ public:
     // Folders end with "/"; a folder that does not exist gives the program folder.
     QString GetFolder(int n) const;
     void SetFolder(int n, const QString& folder);
+    // The folder n as the settings of a key name it, by the rule GetFolder
+    // follows, read without loading the other settings.
+    static QString StoredFolder(const QString& settingsKey, int n);
+    // The folders the settings name by a name that is no UTF-8 (another
+    // system's encoding), which cannot be opened, shown with those bytes
+    // escaped. Each is kept in the settings as written until another folder
+    // is set in its place.
+    QStringList UnopenableFolders() const;
     QString GetFileName(int n) const;
     void SetFileName(int n, const QString& name);
     int GetNumber(int n) const;
@@ -75,9 +84,11 @@ public:
     // The most leagues the league catalogue lists.
     virtual int GetMaxLeagues() const;
 
-    // The language's name as its library answers it, 8-bit and byte for byte
-    // (UTF-8 for a Unicode library), so that every name reads back.
+    // The language's name in UTF-8, as the settings keep it (the settings of
+    // an earlier version hold it in Windows-1252).
     const std::string& GetLanguage() const { return language_; }
+    // The language of settings that name none.
+    static QString DefaultLanguage();
     void SetLanguage(const std::string& language) { language_ = language; }
     bool GetExplorerButton() const { return explorerButton_; }
     void SetExplorerButton(bool on) { explorerButton_ = on; }
@@ -193,6 +204,11 @@ private:
 
     static QString ProgramFolder();
     static QString DefaultDataFolder(const QString& subFolder);
+    // The folder n has when the settings name none.
+    static QString DefaultFolder(int n);
+    // The folder itself when it is one; else the program folder.
+    static QString UsableFolder(const QString& folder);
+    static QString ReadFolder(const platform::IniFile* key, int n, QByteArray* unopenable);
     platform::IniFile OpenListKey() const;
 
     void LoadFolders();
@@ -215,6 +231,7 @@ private:
     bool lastSaveFailed_ = false;
     QString refusedFile_;
     std::array<QString, FolderCount> folders_;
+    std::vector<std::pair<int, QByteArray>> unopenableFolders_;
     std::array<QString, FileCount> files_;
     bool explorerButton_ = false;
     bool animatedFlag_ = true;

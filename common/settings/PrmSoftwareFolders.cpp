@@ -1,8 +1,11 @@
 #include "PrmSoftwareBase.h"
 
+#include "FileName.h"
+#include "IniFile.h"
 #include "ProgramFolder.h"
 #include "SettingsIndex.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 
@@ -91,17 +94,61 @@ QString TPrmSoftwareBase::DefaultDataFolder(const QString& subFolder) {
     return folder;
 }
 
+QString TPrmSoftwareBase::DefaultFolder(int n) {
+    const FolderSetting* setting = folderSetting(n);
+    const QString subFolder = QString::fromUtf8(setting->subFolder);
+    return setting->origin == Origin::Documents ? DefaultDataFolder(subFolder)
+                                                : withSlash(ProgramFolder() + subFolder);
+}
+
 QString TPrmSoftwareBase::GetFolder(int n) const {
     return settingOr(folders_, n, QString());
 }
 
 void TPrmSoftwareBase::SetFolder(int n, const QString& folder) {
-    QString* stored = settingAt(folders_, n);
-    if (!stored)
-        return;
+    std::erase_if(unopenableFolders_, [n](const auto& entry) { return entry.first == n; });
+    if (QString* stored = settingAt(folders_, n))
+        *stored = UsableFolder(folder);
+}
+
+QStringList TPrmSoftwareBase::UnopenableFolders() const {
+    QStringList names;
+    for (const auto& [n, bytes] : unopenableFolders_) {
+        const QString name = platform::shownFileName(bytes.toStdString());
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+QString TPrmSoftwareBase::UsableFolder(const QString& folder) {
     const bool current = folder == QLatin1String("./") || folder == QLatin1String(".\\");
-    *stored = folder.isEmpty() || current || !QFileInfo(folder).isDir() ? ProgramFolder()
-                                                                        : withSlash(folder);
+    return folder.isEmpty() || current || !QFileInfo(folder).isDir() ? ProgramFolder()
+                                                                     : withSlash(folder);
+}
+
+QString TPrmSoftwareBase::StoredFolder(const QString& settingsKey, int n) {
+    if (!folderSetting(n))
+        return QString();
+    const platform::IniFile key = platform::IniFile::settingsKey(settingsKey);
+    return ReadFolder(&key, n, nullptr);
+}
+
+QString TPrmSoftwareBase::ReadFolder(const platform::IniFile* key, int n, QByteArray* unopenable) {
+    const FolderSetting* setting = folderSetting(n);
+    const QString section = QString::fromUtf8(setting->section);
+    const QString name = QString::fromUtf8(setting->key);
+    const QString defaultFolder = DefaultFolder(n);
+    if (!key)
+        return UsableFolder(defaultFolder);
+    const QString folder = key->readFileName(section, name, defaultFolder);
+    // Bytes that are no UTF-8 name a folder of an earlier version in
+    // Windows-1252; when there is none of that name, they are another
+    // system's encoding, which a name read here would only mangle.
+    const QByteArray stored = key->readFileNameBytes(section, name);
+    if (unopenable && !platform::isUtf8(stored.toStdString()) && !QFileInfo(folder).isDir())
+        *unopenable = stored;
+    return UsableFolder(folder);
 }
 
 QString TPrmSoftwareBase::GetFileName(int n) const {
@@ -113,20 +160,24 @@ void TPrmSoftwareBase::SetFileName(int n, const QString& name) {
 }
 
 void TPrmSoftwareBase::LoadFolders() {
+    std::vector<std::pair<int, QByteArray>> unopenable;
     for (const FolderSetting& setting : folderSettings) {
-        const QString subFolder = QString::fromUtf8(setting.subFolder);
-        const QString defaultFolder = setting.origin == Origin::Documents
-                                          ? DefaultDataFolder(subFolder)
-                                          : withSlash(ProgramFolder() + subFolder);
-        SetFolder(setting.n, ReadFileName(QString::fromUtf8(setting.section),
-                                          QString::fromUtf8(setting.key), defaultFolder));
+        QByteArray name;
+        SetFolder(setting.n, ReadFolder(key_.get(), setting.n, &name));
+        if (!name.isEmpty())
+            unopenable.emplace_back(setting.n, name);
     }
+    unopenableFolders_ = std::move(unopenable);
     for (const DerivedFile& file : derivedFiles)
         SetFileName(file.n, GetFolder(file.folder) + QString::fromUtf8(file.name));
 }
 
 void TPrmSoftwareBase::SaveFolders() {
     for (const int n : savedFolders) {
+        // A folder whose name cannot be opened stays in the settings as written.
+        if (std::ranges::any_of(unopenableFolders_,
+                                [n](const auto& entry) { return entry.first == n; }))
+            continue;
         const FolderSetting* setting = folderSetting(n);
         WriteFileName(QString::fromUtf8(setting->section), QString::fromUtf8(setting->key),
                       GetFolder(n));

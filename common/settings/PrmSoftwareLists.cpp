@@ -42,7 +42,7 @@ const LeaguePair defaultComparison[] = {
 
 // Each list operation sees the key as it is on disk at that moment.
 platform::IniFile TPrmSoftwareBase::OpenListKey() const {
-    return platform::IniFile(SettingsFile());
+    return platform::IniFile(SettingsFile(), platform::IniFile::Encoding::Utf8);
 }
 
 QString TPrmSoftwareBase::GetLastLeagueName(int dataType) const {
@@ -78,7 +78,7 @@ bool TPrmSoftwareBase::SetSaveAsParam(int kind, int number, int value) {
 }
 
 bool LeagueCompareWritten(const QString& settingsKey) {
-    return platform::IniFile(platform::IniFile::settingsKeyFile(settingsKey))
+    return platform::IniFile::settingsKey(settingsKey)
                .readInteger(compareSection, compareExists, 0) != 0;
 }
 

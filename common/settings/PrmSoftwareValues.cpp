@@ -6,9 +6,6 @@ namespace {
 
 const QString configuration = QStringLiteral("Configuration");
 const QString series = QStringLiteral("Séries");
-// "Français" in Windows-1252, as the French library names itself.
-const QByteArray defaultLanguage = QByteArrayLiteral("Fran\xE7"
-                                                     "ais");
 const QString various = QStringLiteral("Divers");
 const QString charts = QStringLiteral("Graphiques");
 const QString display = QStringLiteral("Affichage");
@@ -196,8 +193,7 @@ void TPrmSoftwareBase::LoadValues() {
     animatedFlag_ = ReadBool(configuration, QStringLiteral("Drapeau animé"), true);
     pastSeasons_ = ReadInteger(QStringLiteral("Historique"), QStringLiteral("Saisons passées"), 10);
     language_ =
-        key_ ? key_->readBytes(various, QStringLiteral("Langue"), defaultLanguage).toStdString()
-             : defaultLanguage.toStdString();
+        ReadString(various, QStringLiteral("Langue"), DefaultLanguage()).toUtf8().toStdString();
     SetPlaceButton(
         ReadInteger(configuration, QStringLiteral("Bouton lieu classement"), firstPlaceButton));
     lastDaysButtonDown_ =
@@ -226,4 +222,8 @@ void TPrmSoftwareBase::SaveStatDays() {
 void TPrmSoftwareBase::SaveBlazonSizes() {
     for (int index = 1; index <= 2; ++index)
         WriteInteger(display, blazonSizeKeys[index - 1], GetMaxBlazonSize(index));
+}
+
+QString TPrmSoftwareBase::DefaultLanguage() {
+    return QStringLiteral("Français");
 }

@@ -48,12 +48,12 @@ bool MoveFormerSettingsKey(const QString& formerKey, const QString& settingsKey)
     const QString currentFile = platform::IniFile::settingsKeyFile(settingsKey);
     if (formerKey.isEmpty() || formerFile == currentFile)
         return true;
-    const platform::IniFile former(formerFile);
+    const platform::IniFile former(formerFile, platform::IniFile::Encoding::Utf8);
     if (!former.exists())
         return true;
     if (!former.readable())
         return false;
-    platform::IniFile current(currentFile);
+    platform::IniFile current(currentFile, platform::IniFile::Encoding::Utf8);
     current.beginUpdate();
     MoveSettingsKey(former, current, QString());
     if (!current.endUpdate())

@@ -26,12 +26,16 @@ std::string withSeparator(const std::string& folder) {
     return folder.ends_with('/') ? folder : folder + '/';
 }
 
-// A folder that cannot be made falls back on the user's home folder.
+// A folder that cannot be made falls back on the user's home folder; so does
+// one whose name is no UTF-8, which would read as another name (with U+FFFD)
+// and be made under it.
 std::string existingFolder(const std::string& folder) {
-    const QString path = platform::fromFileName(folder);
-    QDir().mkpath(path);
-    if (QFileInfo(path).isDir())
-        return folder;
+    if (platform::isUtf8(folder)) {
+        const QString path = platform::fromFileName(folder);
+        QDir().mkpath(path);
+        if (QFileInfo(path).isDir())
+            return folder;
+    }
     return withSeparator(platform::toFileName(QDir::homePath()));
 }
 

@@ -33,8 +33,7 @@ QString TPluginParameters::ValueName(int n) const {
 void TPluginParameters::SetParameter(int n, const std::string& value) const {
     if (n != folderParameter || settingsKey_.empty())
         return;
-    platform::IniFile settings(
-        platform::IniFile::settingsKeyFile(platform::fromAnsi(settingsKey_)));
+    platform::IniFile settings = platform::IniFile::settingsKey(platform::fromAnsi(settingsKey_));
     settings.writeFileName(section, ValueName(n), WithFinalSlash(platform::fromFileName(value)));
 }
 
@@ -43,8 +42,8 @@ std::string TPluginParameters::GetParameter(int n) const {
         description_.defaultParameter ? description_.defaultParameter(n) : QString();
     if (settingsKey_.empty())
         return platform::toFileName(fallback);
-    const platform::IniFile settings(
-        platform::IniFile::settingsKeyFile(platform::fromAnsi(settingsKey_)));
+    const platform::IniFile settings =
+        platform::IniFile::settingsKey(platform::fromAnsi(settingsKey_));
     return platform::toFileName(settings.readFileName(section, ValueName(n), fallback));
 }
 

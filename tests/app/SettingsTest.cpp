@@ -1,14 +1,18 @@
 #include "AppTestSupport.h"
 #include "binding/PrmSoftware.h"
+#include "FileName.h"
 #include "FileSizeLimit.h"
 #include "IniFile.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +24,7 @@ TPrmSoftware makeSettings(const QStringList& arguments = {"brezol"}) {
 }
 
 platform::IniFile settingsFile() {
-    return platform::IniFile(platform::IniFile::settingsKeyFile(settingsKey));
+    return platform::IniFile::settingsKey(settingsKey);
 }
 
 } // namespace
@@ -73,8 +77,7 @@ TEST(TPrmSoftware, AnEmptyConfigurationAnswersEveryDefault) {
     for (int n = 1; n <= TPrmSoftwareBase::OptionCount; ++n)
         EXPECT_EQ(settings.GetOption(n), options[n - 1]) << "option " << n;
 
-    EXPECT_EQ(settings.GetLanguage(), "Fran\xE7"
-                                      "ais"); // Windows-1252, as the French library answers
+    EXPECT_EQ(settings.GetLanguage(), "Français");
     EXPECT_FALSE(settings.GetExplorerButton());
     EXPECT_TRUE(settings.GetAnimatedFlag());
     EXPECT_EQ(settings.GetPastSeasons(), 10);
@@ -172,6 +175,79 @@ TEST(TPrmSoftware, StoredValuesOutsideTheirRulesGiveTheDefaults) {
     EXPECT_EQ(settingsFile().readInteger("Configuration", "Plus grosses affluences", 0), 20);
 }
 
+// The settings file is UTF-8 from the first start, keys and values; one that an
+// earlier version wrote in Windows-1252, or that a UTF-8 editor saved, keeps
+// every setting and is UTF-8 once saved.
+TEST(TPrmSoftware, TheSettingsFileIsUtf8AndKeepsTheSettingsOfEarlierOnes) {
+    const QByteArray earlierFiles[] = {
+        "[Divers]\nLangue=Espa\xF1ol\n[Configuration]\n"
+        "Bouton X derni\xE8res journ\xE9"
+        "es enfonc\xE9=1\n",
+        "[Divers]\nLangue=Espa\xC3\xB1ol\n[Configuration]\n"
+        "Bouton X derni\xC3\xA8res journ\xC3\xA9"
+        "es enfonc\xC3\xA9=1\n",
+    };
+    for (const QByteArray& earlier : earlierFiles) {
+        apptest::SettingsHome home;
+        const QString file = platform::IniFile::settingsKeyFile(settingsKey);
+        {
+            TPrmSoftware first = makeSettings();
+            ASSERT_TRUE(first.SaveSettings());
+            const QByteArray text = testsupport::readFile(file);
+            EXPECT_TRUE(platform::isUtf8(text.toStdString())) << text.toStdString();
+            EXPECT_TRUE(text.contains("=1\xC3\xA8re division\n")) << text.toStdString();
+        }
+        {
+            QFile replaced(file);
+            ASSERT_TRUE(replaced.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                        replaced.write(earlier) == earlier.size());
+        }
+        TPrmSoftware settings = makeSettings();
+        EXPECT_EQ(settings.GetLanguage(), "Español") << earlier.toStdString();
+        EXPECT_TRUE(settings.GetLastDaysButtonDown()) << earlier.toStdString();
+        ASSERT_TRUE(settings.SaveSettings());
+        const QByteArray saved = testsupport::readFile(file);
+        EXPECT_TRUE(platform::isUtf8(saved.toStdString())) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("\nLangue=Espa\xC3\xB1ol\n")) << saved.toStdString();
+        EXPECT_EQ(makeSettings().GetLanguage(), "Español");
+    }
+}
+
+// A folder named in the settings by bytes that are no UTF-8 (an 8-bit
+// system's "été") cannot be opened: it is named with those bytes escaped,
+// nothing is made under the name Qt would read it as, and the setting stays
+// as written until another folder is set.
+TEST(TPrmSoftware, AFolderNamedByBytesThatAreNoUtf8IsNamedAndKept) {
+    apptest::SettingsHome home;
+    const QByteArray foreign = QFile::encodeName(home.home()) + "/\xE9t\xE9/";
+    ASSERT_EQ(::mkdir(foreign.constData(), 0700), 0);
+    // Qt cannot name it to remove it with the temporary folder.
+    const std::unique_ptr<const char, int (*)(const char*)> removed(foreign.constData(), ::rmdir);
+    const QString file = platform::IniFile::settingsKeyFile(settingsKey);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray line = "Data=" + foreign + "\n";
+    const auto writeSettings = [&] {
+        QFile written(file);
+        return written.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               written.write("[Folder]\n" + line) == line.size() + 9;
+    };
+    ASSERT_TRUE(writeSettings());
+    {
+        TPrmSoftware settings = makeSettings();
+        EXPECT_EQ(settings.GetFolder(1), home.program());
+        EXPECT_EQ(settings.UnopenableFolders(), QStringList{home.home() + "/\\xE9t\\xE9/"});
+        ASSERT_TRUE(settings.SaveSettings());
+        EXPECT_TRUE(testsupport::readFile(file).contains("\n" + line)) << "kept as written";
+        EXPECT_FALSE(QFileInfo::exists(home.home() + QString::fromUtf8("/\uFFFDt\uFFFD")));
+        EXPECT_EQ(makeSettings().UnopenableFolders().size(), 1) << "told at every start";
+
+        settings.SetFolder(1, home.documents());
+        EXPECT_TRUE(settings.UnopenableFolders().isEmpty());
+        ASSERT_TRUE(settings.SaveSettings());
+        EXPECT_EQ(settingsFile().readFileName("Folder", "Data"), home.documents());
+    }
+}
+
 TEST(TPrmSoftware, ASavedValueReachesASecondObjectAndASecondProcess) {
     apptest::SettingsHome home;
     TPrmSoftware first = makeSettings();
@@ -226,8 +302,7 @@ TEST(TPrmSoftware, AKeyThatCannotBeReadGivesTheDefaults) {
     ASSERT_TRUE(QDir().mkpath(platform::IniFile::settingsKeyFile(settingsKey)));
     TPrmSoftware settings = makeSettings();
     EXPECT_EQ(settings.GetNumber(1), 20);
-    EXPECT_EQ(settings.GetLanguage(), "Fran\xE7"
-                                      "ais"); // Windows-1252, as the French library answers
+    EXPECT_EQ(settings.GetLanguage(), "Français");
     EXPECT_EQ(settings.GetLeagueCompareCount(), 0);
     EXPECT_FALSE(settings.SaveSettings());
     EXPECT_TRUE(settings.RefusedSettingsFile().isEmpty()); // not refused for its size
@@ -249,8 +324,7 @@ TEST(TPrmSoftware, AKeyFilePastItsLimitIsNamedAndNeverWritten) {
     ASSERT_TRUE(QFile::resize(file, size));
     TPrmSoftware settings = makeSettings();
     EXPECT_EQ(settings.RefusedSettingsFile(), file);
-    EXPECT_EQ(settings.GetLanguage(), "Fran\xE7"
-                                      "ais");
+    EXPECT_EQ(settings.GetLanguage(), "Français");
     int told = 0;
     settings.SetSaveFailureHandler([&told](const QString&) { ++told; });
     settings.SetLanguage("Deutsch");

@@ -65,7 +65,7 @@ protected:
     apptest::SettingsHome home;
     testsupport::TestHttpServer server;
     testsupport::TempFolder flagsFolder;
-    platform::IniFile key{platform::IniFile::settingsKeyFile(settingsKey)};
+    platform::IniFile key = platform::IniFile::settingsKey(settingsKey);
     TPrmSoftware settings{"Brezolant\\Former", settingsKey, {"brezol"}};
     std::unique_ptr<CWeb> web;
     std::unique_ptr<TGestFlag> flagsBinding;

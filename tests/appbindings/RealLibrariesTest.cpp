@@ -98,7 +98,7 @@ TEST(PictureNames, ComeFromTheNamesFileUntilTheSettingsAreSaved) {
     EXPECT_EQ(count, 4);
 
     // Once the settings key has "Divers", it is the only store.
-    platform::IniFile key(platform::IniFile::settingsKeyFile("Brezolant\\Settings"));
+    platform::IniFile key = platform::IniFile::settingsKey("Brezolant\\Settings");
     ASSERT_TRUE(key.writeString("Divers", "x", "1"));
     EXPECT_TRUE(MiscSettingsKeyExists());
     EXPECT_TRUE(GetPictureFileName(8).endsWith("Fond/tifo.bmp"));
@@ -150,7 +150,7 @@ TEST_F(ProgramLibraries, APictureIsSavedInTheFormatOfItsName) {
 TEST_F(ProgramLibraries, WebConnectionStateAndVersionCheck) {
     apptest::SettingsHome home;
     testsupport::TestHttpServer server;
-    platform::IniFile key(platform::IniFile::settingsKeyFile("Brezolant\\Settings"));
+    platform::IniFile key = platform::IniFile::settingsKey("Brezolant\\Settings");
     ASSERT_TRUE(key.writeString("WEB", "URL", server.baseUrl()));
     server.setRoute("/files.ini", {200, "[Files]\nVersion=latest.ini\n"});
     server.setRoute("/latest.ini", {200, "[Delivery]\nMajor=1\nMinor=4\nRelease=2\n"});

@@ -26,8 +26,8 @@ protected:
     const TLanguage& language() const { return *environment_.language; }
     // The web library's server, tried again after a short pause.
     static void SetServer(const QString& address) {
-        platform::IniFile settings(platform::IniFile::settingsKeyFile(
-            QString::fromStdString(CApplication().RegistryKey(false))));
+        platform::IniFile settings = platform::IniFile::settingsKey(
+            QString::fromStdString(CApplication().RegistryKey(false)));
         settings.writeString(QStringLiteral("WEB"), QStringLiteral("URL"), address);
         settings.writeString(QStringLiteral("WEB"), QStringLiteral("SleepBetweenAttempts"),
                              QStringLiteral("10"));

@@ -197,8 +197,7 @@ TEST_F(ConsWindowTest, ScorerLinesJoinTheRunsOfOneScorer) {
 // The referee's picture the settings name is read as a picture file: a
 // device or a FIFO under its name is neither read nor waited on.
 TEST_F(ConsWindowTest, ARefereePictureThatIsNotARegularFileIsNotRead) {
-    platform::IniFile key(
-        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    platform::IniFile key = platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
     ASSERT_TRUE(key.writeString("Divers", "x", "1")) << "the picture names come from the key";
     const auto loaded = [&](const QString& path) {
         for (const char* name : {"Arbitre", "Sifflet"})

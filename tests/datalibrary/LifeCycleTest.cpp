@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -69,10 +70,15 @@ TEST_F(LifeCycleTest, DataFolderIsKeptCreatedOrReplaced) {
     EXPECT_EQ(host.fn<std::uint8_t (*)(std::uint32_t)>("SaveFile")(league), 1);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(nested) + "moved.chp"));
 
-    // Below a plain file no folder can be made: the home folder is used.
+    // Below a plain file no folder can be made: the home folder is used. So
+    // it is for a name that is no UTF-8, and nothing is made under the name
+    // with U+FFFD it would read as.
     folder.write("plain", "x");
-    setFolder(1, (folderOf(folder) + "plain/sub/").c_str());
-    EXPECT_EQ(host.folderName(1), QDir::homePath().toStdString() + "/");
+    for (const std::string unusable : {"plain/sub/", "\xE9t\xE9/"}) {
+        setFolder(1, (folderOf(folder) + unusable).c_str());
+        EXPECT_EQ(host.folderName(1), QDir::homePath().toStdString() + "/") << unusable;
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QString::fromUtf8("\uFFFDt\uFFFD"))));
     host.stop();
 }
 

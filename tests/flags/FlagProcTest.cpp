@@ -36,9 +36,7 @@ protected:
         return std::make_unique<TFlagProc>(key, QStringLiteral("Brezolant"), QStringLiteral("Ann"),
                                            flags());
     }
-    platform::IniFile settings() const {
-        return platform::IniFile(platform::IniFile::settingsKeyFile(key));
-    }
+    platform::IniFile settings() const { return platform::IniFile::settingsKey(key); }
     // A picture whose column x has the colour (x, y, 7): frames can be told apart.
     QString picture(const QString& name, int width, int height,
                     QImage::Format format = QImage::Format_RGB32) const {

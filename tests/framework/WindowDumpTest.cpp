@@ -56,8 +56,8 @@ TEST_F(WindowDump, WithAConfigurationHoldingTheStyleSheetsItWritesAllFourOutputs
     QDir().mkpath(css);
     out_.write("css/default.css", "body {}\n");
     out_.write("css/3-1.css", ".clsTeam {}\n");
-    platform::IniFile settings(
-        platform::IniFile::settingsKeyFile(platform::fromAnsi(application_.RegistryKey(false))));
+    platform::IniFile settings =
+        platform::IniFile::settingsKey(platform::fromAnsi(application_.RegistryKey(false)));
     ASSERT_TRUE(settings.writeFileName("Folder", "CSS", css));
 
     const QString pages = out_.path() + "/pages";

@@ -87,8 +87,8 @@ TEST_F(PluginExports, AnswerAsTheLigaManagerPlugin) {
 TEST_F(PluginExports, KeepTheFolderUnderItsParameterKey) {
     plugin_.function<void (*)(const char*)>("SetRegistryKey")("Brezolant/Test");
     plugin_.function<void (*)(std::uint16_t, const char*)>("SetParameter")(1, "/home/me/lm98");
-    const platform::IniFile settings(
-        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant/Test")));
+    const platform::IniFile settings =
+        platform::IniFile::settingsKey(QStringLiteral("Brezolant/Test"));
     EXPECT_EQ(
         settings.readString(QStringLiteral("Plugins"), QStringLiteral("LigaManager '98 Free - 1")),
         QStringLiteral("/home/me/lm98/"));

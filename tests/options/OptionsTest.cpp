@@ -39,7 +39,7 @@ SettingsHome::~SettingsHome() {
 }
 
 platform::IniFile SettingsHome::Key() const {
-    return platform::IniFile(platform::IniFile::settingsKeyFile(settingsKey));
+    return platform::IniFile::settingsKey(settingsKey);
 }
 
 void OptionsDialogTest::SetUp() {

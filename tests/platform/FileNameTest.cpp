@@ -8,6 +8,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <QFile>
+#include <string_view>
 
 TEST(FileName, NamesOfEveryScriptCrossAsTheFileSystemsBytesAndLeadToTheirFile) {
     const testsupport::TempFolder folder;
@@ -56,4 +57,25 @@ TEST(FileName, ANameTooLongForTheCallersBufferIsRefusedWholeNeverCut) {
     buffer.fill('x');
     EXPECT_FALSE(exportbuffer::copyName(buffer.data(), fits + QChar(0x03A9)));
     EXPECT_STREQ(buffer.data(), "");
+}
+
+// A name that is no UTF-8 (broken, cut or overlong sequences) is told from one
+// that is, and shown with only its stray bytes escaped.
+TEST(FileName, ANameThatIsNoUtf8IsToldAndShownWithItsBytesEscaped) {
+    const struct {
+        std::string_view bytes;
+        bool utf8;
+        const char* shown;
+    } cases[] = {
+        {"/home/\xCE\xB1\xCE\xB2/", true, "/home/αβ/"},
+        {"/home/\xE9t\xE9/", false, "/home/\\xE9t\\xE9/"},
+        {"\xCE\xB1\xE9\xF0\x9F\x98\x80", false, "α\\xE9😀"},
+        {"cut\xCE", false, "cut\\xCE"},
+        {"over\xC0\xAFlong", false, "over\\xC0\\xAFlong"},
+        {"", true, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::isUtf8(c.bytes), c.utf8) << c.shown;
+        EXPECT_EQ(platform::shownFileName(c.bytes), QString::fromUtf8(c.shown));
+    }
 }

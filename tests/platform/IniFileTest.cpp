@@ -52,6 +52,38 @@ TEST(IniFile, TextsAreWindows1252OnDisk) {
         << "the file keeps its line ends";
 }
 
+// The program's own files: the Windows-1252 of an earlier version, UTF-8, and
+// the mixed file of the version before once a UTF-8 editor saved some of its
+// lines all read the same; what is written is UTF-8, keys included.
+TEST(IniFile, OwnFilesAreUtf8AndStillReadWhatEarlierVersionsWrote) {
+    testsupport::TempFolder folder;
+    const struct {
+        const char* name;
+        QByteArray text;
+    } files[] = {
+        {"ansi.ini", "[S\xE9ries]\nR\xE9pertoire=Fran\xE7"
+                     "ais\nDossier=/\xE9t\xE9/\n"},
+        {"utf8.ini", "[S\xC3\xA9ries]\nR\xC3\xA9pertoire=Fran\xC3\xA7"
+                     "ais\nDossier=/\xC3\xA9t\xC3\xA9/\n"},
+        {"mixed.ini", "[S\xC3\xA9ries]\nR\xE9pertoire=Fran\xC3\xA7"
+                      "ais\nDossier=/\xC3\xA9t\xC3\xA9/\n"},
+    };
+    for (const auto& written : files) {
+        const QString path = folder.write(written.name, written.text);
+        IniFile file(path, IniFile::Encoding::Utf8);
+        EXPECT_EQ(file.readString("SÉRIES", "répertoire"), "Français") << written.name;
+        EXPECT_EQ(file.keys("Séries"), (QStringList{"Répertoire", "Dossier"})) << written.name;
+        EXPECT_EQ(file.readFileName("Séries", "Dossier"), "/été/") << written.name;
+        ASSERT_TRUE(file.writeString("Séries", "Répertoire", "Défaite"));
+        ASSERT_TRUE(file.writeString("Séries", "Clé", "Été"));
+        ASSERT_TRUE(file.writeFileName("Séries", "Dossier", "/été/"));
+        EXPECT_EQ(readFile(path), "[S\xC3\xA9ries]\nR\xC3\xA9pertoire=D\xC3\xA9"
+                                  "faite\n"
+                                  "Dossier=/\xC3\xA9t\xC3\xA9/\nCl\xC3\xA9=\xC3\x89t\xC3\xA9\n")
+            << written.name;
+    }
+}
+
 TEST(IniFile, ANumberThatDoesNotReadGivesTheDefault) {
     testsupport::TempFolder folder;
     const QString path = folder.write(

@@ -127,7 +127,7 @@ protected:
     }
     void TearDown() override { qputenv("XDG_CONFIG_HOME", oldConfig_); }
     QString Stored(const QString& name) const {
-        return platform::IniFile(platform::IniFile::settingsKeyFile(QStringLiteral("Test/Key")))
+        return platform::IniFile::settingsKey(QStringLiteral("Test/Key"))
             .readString(QStringLiteral("Plugins"), name, QStringLiteral("none"));
     }
 

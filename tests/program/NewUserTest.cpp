@@ -255,8 +255,8 @@ TEST(NewUser, TheSampleLeaguesJoinTheComparedLeaguesAtTheFirstStart) {
     ModalBoxCloser quitAnswer(ModalResult::Yes);
     const auto comparedLeagues = [] {
         QStringList pairs;
-        const platform::IniFile key(
-            platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+        const platform::IniFile key =
+            platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
         for (int n = 1; n <= 20; ++n)
             if (const QString country = key.readString(QStringLiteral("LeagueCompare"),
                                                        QStringLiteral("Country%1").arg(n));
@@ -295,8 +295,7 @@ TEST(NewUser, TheSampleLeaguesJoinTheComparedLeaguesAtTheFirstStart) {
                                               QStringLiteral("Angleterre/Premier League")}));
     EXPECT_TRUE(englishCompared);
 
-    platform::IniFile key(
-        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    platform::IniFile key = platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
     key.eraseSection(QStringLiteral("LeagueCompare"));
     key.writeInteger(QStringLiteral("LeagueCompare"), QStringLiteral("Exist"), 1);
     key.writeString(QStringLiteral("LeagueCompare"), QStringLiteral("Country1"),
@@ -437,8 +436,8 @@ TEST(NewUser, TheTipOfTheDayGreetsInTheLanguageOfTheUserAndStaysInTheHelpMenu) {
     EXPECT_EQ(titles, QStringList({title, title}));
     EXPECT_EQ(unknownTips, 0);
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
-    const platform::IniFile key(
-        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    const platform::IniFile key =
+        platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
     EXPECT_FALSE(key.readBool(QStringLiteral("Divers"),
                               QString::fromUtf8("Astuce au d\u00e9marrage"), true));
 }
@@ -484,8 +483,7 @@ TEST(NewUser, TheTipsNameNoMenuCommandTheMenusHide) {
 // The settings a first start finds: the web leagues set-up never made, the
 // followed leagues due at each start from the given server.
 void prepareFirstWebStart(const QString& server) {
-    platform::IniFile key(
-        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    platform::IniFile key = platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
     key.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Set"), 0);
     key.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Frequency"), 1);
     key.writeString(QStringLiteral("WEB"), QStringLiteral("URL"), server);
@@ -634,8 +632,8 @@ TEST(NewUser, OptionsChangedInTheDialogAreThoseOfTheProgram) {
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
     EXPECT_TRUE(optionsEnabled);
     EXPECT_EQ(dialogTitle, QStringLiteral("Settings"));
-    const platform::IniFile key(
-        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    const platform::IniFile key =
+        platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
     EXPECT_EQ(key.readInteger(QStringLiteral("Configuration"),
                               QStringLiteral("Plus grosses affluences"), 0),
               5);

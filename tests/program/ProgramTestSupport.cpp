@@ -62,8 +62,7 @@ void ProgramUser::AddSampleLeagues() const {
 }
 
 void ProgramUser::SetLanguage(const QString& name) const {
-    platform::IniFile key(
-        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    platform::IniFile key = platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
     key.writeString(QStringLiteral("Divers"), QStringLiteral("Langue"), name);
     // The first-run web set-up made, so that a run starts without its wizard.
     key.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Set"), 1);
@@ -72,8 +71,7 @@ void ProgramUser::SetLanguage(const QString& name) const {
 }
 
 void ProgramUser::SetTipAtStart(bool on) const {
-    platform::IniFile key(
-        platform::IniFile::settingsKeyFile(QStringLiteral("Brezolant\\Settings")));
+    platform::IniFile key = platform::IniFile::settingsKey(QStringLiteral("Brezolant\\Settings"));
     key.writeBool(QStringLiteral("Divers"), QString::fromUtf8("Astuce au d\u00e9marrage"), on);
 }
 

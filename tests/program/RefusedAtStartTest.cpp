@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,4 +78,35 @@ TEST(RefusedAtStart, ASettingsFileAndABlazonFilePastTheirBoundsAreEachNamedOnce)
         << blazonBoxes.value(0).toStdString();
     EXPECT_EQ(QFileInfo(settings).size(), settingsSize);
     EXPECT_EQ(readHead(settings, head.size()), QString::fromLatin1(head));
+}
+
+// A home whose name is no UTF-8 (an 8-bit system's "été") is named once, its
+// bytes outside UTF-8 escaped, and the program ends: nothing is made under the
+// name with U+FFFD that Qt reads it as, neither settings nor data folder.
+TEST(RefusedAtStart, AHomeWhoseNameIsNoUtf8IsNamedAndNothingIsMadeInItsPlace) {
+    programApplication();
+    ProgramUser user;
+    const QString parent = QDir::homePath();
+    const QByteArray home = QFile::encodeName(parent) + "/\xE9t\xE9";
+    ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+    // Qt cannot name it to remove it with the temporary folder.
+    const std::unique_ptr<const char, int (*)(const char*)> removed(home.constData(), ::rmdir);
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME"); // the configuration folder is the home's
+    qputenv("HOME", home);
+    platform::setProgramFolder(user.ProgramFolder());
+    ModalBoxCloser boxes(ModalResult::OK);
+    const int code = RunProgram({QStringLiteral("brezol")});
+    platform::setProgramFolder(testsupport::programDir());
+    qputenv("XDG_CONFIG_HOME", config);
+    EXPECT_EQ(code, EXIT_FAILURE);
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{"Votre dossier personnel " + parent +
+                          "/\\xE9t\\xE9 ne peut pas être ouvert : son nom n'est pas en UTF-8. Le "
+                          "programme s'arrête sans rien écrire ; lancez-le depuis un dossier "
+                          "personnel dont le nom est en UTF-8."});
+    EXPECT_FALSE(QFileInfo::exists(parent + QString::fromUtf8("/\uFFFDt\uFFFD")));
+    EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"config", "program", "runtime"}))
+        << "nothing beside the home (which Qt does not list)";
 }

@@ -13,9 +13,7 @@ class CfgUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override { qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); }
 
-    platform::IniFile settings() const {
-        return platform::IniFile(platform::IniFile::settingsKeyFile(key));
-    }
+    platform::IniFile settings() const { return platform::IniFile::settingsKey(key); }
     void write(const char* name, const QString& value) {
         settings().writeString(section, QString::fromLatin1(name), value);
     }

@@ -37,8 +37,7 @@ protected:
     void TearDown() override { host.stop(); }
 
     static platform::IniFile settings() {
-        return platform::IniFile(
-            platform::IniFile::settingsKeyFile(QString::fromLatin1(settingsKey)));
+        return platform::IniFile::settingsKey(QString::fromLatin1(settingsKey));
     }
     static void follow(int n, int year, const char* country, const char* league,
                        const char* author) {

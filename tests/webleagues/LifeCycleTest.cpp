@@ -22,7 +22,7 @@ protected:
             host.stop();
     }
     static void follow(const char* key, int frequency) {
-        platform::IniFile settings(platform::IniFile::settingsKeyFile(QString::fromLatin1(key)));
+        platform::IniFile settings = platform::IniFile::settingsKey(QString::fromLatin1(key));
         settings.writeInteger(QStringLiteral("UpdateLeague"), QStringLiteral("Frequency"),
                               frequency);
     }

@@ -118,6 +118,7 @@ void TFenetrePrincipale::RunStartup() {
     languageSwitch_ = std::make_unique<TLanguageSwitch>(language, settings);
     languageSwitch_->SelectLanguageByName(savedLanguage, false);
     ReportRefusedSettingsFile(settings, language);
+    ReportUnopenableFolders(settings, language);
     // "-nosplash" is remembered among the options but changes nothing.
     splash_ = std::make_unique<TThrSplash>();
     splash_->ShowSplash(this, application, language);
