@@ -10,6 +10,7 @@
 #include "FormSelectFolder.h"
 #include "FormSelectTable.h"
 #include "MessageForm.h"
+#include "PathLimits.h"
 #include "RichEditFile.h"
 
 namespace {
@@ -74,9 +75,9 @@ void TDialogLibrary::SelectDataFolder(std::string& folder) {
     folder = form.exec() == QDialog::Accepted ? platform::toFileName(form.chosenFolder())
                                               : std::string();
     // The league files' names, with the folder of replaced leagues, must still
-    // fit the libraries' 256-byte buffers whole after the folder's own bytes.
+    // fit the system's path limit whole after the folder's own bytes.
     constexpr std::size_t leagueNameRoom = 32;
-    constexpr std::size_t nameBufferSize = 256;
+    constexpr std::size_t nameBufferSize = platform::nameBufferSize;
     if (folder.size() + leagueNameRoom >= nameBufferSize) {
         ShowMessageForm(
             *langMgr_,

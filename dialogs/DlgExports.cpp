@@ -1,4 +1,5 @@
 #include "DialogLibrary.h"
+#include "PathLimits.h"
 
 #include <cstdint>
 #include <cstring>
@@ -15,8 +16,8 @@ constexpr std::uint16_t versionMajor = 1;
 constexpr std::uint16_t versionMinor = 1;
 constexpr std::uint16_t versionRelease = 0;
 
-// The size of the caller's buffer of SelectDataFolder.
-constexpr std::size_t folderBufferSize = 256;
+// The size of the caller's buffer of SelectDataFolder: a folder's name.
+constexpr std::size_t folderBufferSize = platform::nameBufferSize;
 
 TDialogLibrary& library() {
     return TDialogLibrary::instance();
@@ -87,8 +88,10 @@ DLG_EXPORT void SelectDataFolder(char** folder) {
     guarded([&] {
         std::string chosen(*folder, strnlen(*folder, folderBufferSize - 1));
         library().SelectDataFolder(chosen);
-        std::strncpy(*folder, chosen.c_str(), folderBufferSize - 1);
-        (*folder)[folderBufferSize - 1] = '\0';
+        // The choice refuses a folder too long for the buffer: it is never cut.
+        if (chosen.size() >= folderBufferSize)
+            chosen.clear();
+        std::memcpy(*folder, chosen.c_str(), chosen.size() + 1);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "ExportBuffer.h"
 #include "FileName.h"
 #include "LangMgr.h"
+#include "PathLimits.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -33,6 +34,7 @@ constexpr int DataFolder = 64301;
 } // namespace Text
 
 using Buffer = std::array<char, exportbuffer::callerBufferSize>;
+using NameBuffer = std::array<char, platform::nameBufferSize>;
 
 // Opens the address with the user's browser or mail program on a double
 // click of the control, when the address is not empty.
@@ -171,7 +173,7 @@ void TFormCfgDlg::ShowPluginParameter() {
         return;
     }
     const int number = SelectedParameterNumber();
-    Buffer buffer{};
+    NameBuffer buffer{};
     char* text = buffer.data();
     get(std::uint16_t(number), &text);
     EditPluginData->setText(platform::fromFileName(
@@ -183,7 +185,7 @@ void TFormCfgDlg::StorePluginParameter() {
     auto set = loadedPlugin_.function<void (*)(std::uint16_t, const char*)>("SetParameter");
     if (!set)
         return;
-    Buffer buffer{};
+    NameBuffer buffer{};
     exportbuffer::copyName(buffer.data(), EditPluginData->text());
     set(std::uint16_t(SelectedParameterNumber()), buffer.data());
 }
@@ -203,7 +205,7 @@ void TFormCfgDlg::ButtonPluginMoreClick() {
     auto extended = loadedPlugin_.function<void (*)(void*, const char*)>("SetExtendedParameters");
     if (!extended)
         return;
-    Buffer language{};
-    exportbuffer::copyText(language.data(), langMgr_.GetLanguageFileName());
+    NameBuffer language{};
+    exportbuffer::copyNameBytes(language.data(), langMgr_.GetLanguageFileName());
     extended(parentWidget(), language.data());
 }

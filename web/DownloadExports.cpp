@@ -23,7 +23,7 @@ void withFolder(char** folder, std::uint16_t* code, std::uint16_t failure, Opera
     guarded([&] {
         if (TWebLibrary* library = webmodule::library()) {
             library->downloader().beginOperation();
-            QString value = path(bufferText(folder));
+            QString value = path(bufferName(folder));
             const std::uint16_t result = operation(*library, value);
             setPath(folder, value);
             if (code)

@@ -23,11 +23,10 @@ inline std::string text(const char* value) {
     return value ? std::string(value) : std::string();
 }
 
-// The text in the caller's 256-byte buffer, reached through its pointer.
-inline std::string bufferText(char** buffer) {
-    if (!buffer || !*buffer)
-        return {};
-    return std::string(*buffer, strnlen(*buffer, exportbuffer::callerBufferSize));
+// The file or folder name in the caller's name buffer, reached through its
+// pointer.
+inline std::string bufferName(char** buffer) {
+    return buffer ? exportbuffer::nameBytesOf(*buffer) : std::string();
 }
 
 // A caller's 8-bit text (a country, a server's name for a file).

@@ -58,7 +58,8 @@ std::optional<TDataBinding::LeagueFile> TDataBinding::GetFileName(int index) con
     if (!function)
         return std::nullopt;
     LeagueFile file;
-    CallerText<> country, league, folder, fileName;
+    CallerText<> country, league;
+    CallerName folder, fileName;
     std::uint16_t readOnly = 0;
     function(static_cast<std::uint16_t>(index), &file.firstYear, &file.secondYear, country.buffer(),
              league.buffer(), folder.buffer(), fileName.buffer(), &readOnly);
@@ -77,7 +78,7 @@ void TDataBinding::ReadLeague(const QString& fileName, std::string& authorName,
     auto free = library_.function<FreeFileFunction>("FreeFile");
     if (!open || !web || !day || !free)
         return;
-    const CallerText<> name(platform::toFileName(fileName));
+    const CallerName name(platform::toFileName(fileName));
     std::uint32_t handle = 0;
     std::uint16_t ok = 0;
     open(name.text(), &handle, &ok);
@@ -94,7 +95,7 @@ QString TDataBinding::GetDataFolder() const {
     auto function = library_.function<FolderNameFunction>("GetFolderName");
     if (!function)
         return {};
-    CallerText<> folder;
+    CallerName folder;
     function(dataFolderKind, folder.pointer());
     return platform::fromFileName(folder.answer());
 }
@@ -105,9 +106,9 @@ bool TDataBinding::CanReadFiles() const {
 
 std::optional<TDataBinding::LeagueFacts> TDataBinding::ReadLeagueFile(const QString& path) const {
     const std::string name = platform::toFileName(path);
-    if (!CanReadFiles() || name.size() >= exportcall::textSize)
+    if (!CanReadFiles() || name.size() >= platform::nameBufferSize)
         return std::nullopt;
-    const CallerText<> file(name);
+    const CallerName file(name);
     std::uint32_t handle = 0;
     std::uint16_t ok = 0;
     library_.function<SetDataFileFunction>("SetDataFile")(file.text(), &handle, &ok);

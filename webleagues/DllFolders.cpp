@@ -1,8 +1,8 @@
 #include "DllFolders.h"
 
-#include "ExportCall.h"
 #include "FileName.h"
 #include "MarkedTempFolder.h"
+#include "PathLimits.h"
 #include "ProcessTempFolder.h"
 #include "ProgramFolder.h"
 
@@ -77,7 +77,7 @@ void RemoveAbandonedFolders() {
 QString GetDownloadFolder() {
     const auto fits = [](const QString& folder) {
         return !folder.isEmpty() &&
-               platform::toFileName(folder).size() + fileNameRoom < exportcall::textSize;
+               platform::toFileName(folder).size() + fileNameRoom < platform::nameBufferSize;
     };
     if (const QString folder = GetTemporaryFolder(); fits(folder))
         return folder;

@@ -1,6 +1,5 @@
 // The exports of BrezolLeagues.so: life cycle, setters and answers.
 #include "BrezolVersion.h"
-#include "CodePage.h"
 #include "ExportBuffer.h"
 #include "FrmWizardManageLeagues.h"
 #include "LeaguesLibrary.h"
@@ -86,7 +85,7 @@ BREZOL_EXPORT void StartAutoDownload(std::uint16_t* result, char** reportBuffer)
         const bool fetched = leaguesLibrary().StartAutoDownload(report);
         // Also without a league fetched, so that the host shows the leagues refused.
         if (!report.isEmpty())
-            exportbuffer::copyText(reportBuffer, platform::toAnsi(report));
+            exportbuffer::copyName(reportBuffer, report);
         exportbuffer::writeNumber(result, fetched);
     });
 }

@@ -20,10 +20,11 @@ std::uint16_t noteCancel(std::uint16_t code) {
     return code;
 }
 
-// A folder the caller's 256-byte buffer cannot hold whole would be cut to
-// another folder: such a download does not run.
+// A folder the caller's name buffer cannot hold whole would be cut to
+// another folder, and a name of a league longer than its text buffer to
+// another league: such a download does not run.
 bool fits(const std::string& folder) {
-    return folder.size() < exportcall::textSize;
+    return folder.size() < platform::nameBufferSize;
 }
 
 } // namespace
@@ -45,7 +46,7 @@ std::uint16_t TWebBinding::GetLeaguesList(QString& folder) const {
     const std::string text = platform::toFileName(folder);
     if (!getLeaguesList_ || !fits(text))
         return notRun;
-    CallerText<> buffer(text);
+    CallerName buffer(text);
     std::uint16_t code = notRun;
     getLeaguesList_(buffer.pointer(), &code);
     folder = platform::fromFileName(buffer.answer());
@@ -75,10 +76,10 @@ std::uint16_t TWebBinding::GetLeagueFromName(const std::string& idName, QString&
 std::uint16_t TWebBinding::GetLeague(NameFolderFunction function, const std::string& idName,
                                      QString& folder) const {
     const std::string text = platform::toFileName(folder);
-    if (!function || !fits(text) || !fits(idName))
+    if (!function || !fits(text) || idName.size() >= exportcall::textSize)
         return notRun;
     const CallerText<> name(idName);
-    CallerText<> buffer(text);
+    CallerName buffer(text);
     std::uint16_t code = notRun;
     function(name.text(), buffer.pointer(), &code);
     folder = platform::fromFileName(buffer.answer());

@@ -82,9 +82,9 @@ QString freshLeagueListName() {
     return name;
 }
 
-void callText(const platform::Library& library, const char* exportName, const std::string& text) {
+void callName(const platform::Library& library, const char* exportName, const std::string& name) {
     if (auto function = library.function<TextFunction>(exportName)) {
-        const exportcall::TextBuffer buffer = exportcall::toBuffer(text);
+        const exportcall::NameBuffer buffer = exportcall::toNameBuffer(name);
         function(buffer.data());
     }
 }
@@ -108,7 +108,7 @@ TCfgOptions::~TCfgOptions() {
 }
 
 void TCfgOptions::SetLanguage(const std::string& languageFile) const {
-    callText(library_, "SetLanguage", languageFile);
+    callName(library_, "SetLanguage", languageFile);
 }
 
 void TCfgOptions::WriteLeagueListIni() {
@@ -131,9 +131,10 @@ void TCfgOptions::WriteLeagueListIni() {
         }
         list.endUpdate();
     }
-    const exportcall::TextBuffer dictionary = exportcall::toBuffer(
+    const exportcall::NameBuffer dictionary = exportcall::toNameBuffer(
         sources_.countryDictionary ? sources_.countryDictionary() : std::string());
-    const exportcall::TextBuffer list = exportcall::toBuffer(platform::toFileName(leagueListFile_));
+    const exportcall::NameBuffer list =
+        exportcall::toNameBuffer(platform::toFileName(leagueListFile_));
     setLeagueFileName(dictionary.data(), list.data());
 }
 
@@ -142,7 +143,7 @@ bool TCfgOptions::ShowDialog() {
     if (!show)
         return false;
     WriteLeagueListIni();
-    callText(library_, "SetHelpFileName", sources_.helpFile ? sources_.helpFile() : std::string());
+    callName(library_, "SetHelpFileName", sources_.helpFile ? sources_.helpFile() : std::string());
     std::uint16_t changed = 0;
     show(&changed);
     if (sources_.applicationWindow)

@@ -50,8 +50,8 @@ bool TDataInterface::BindDataLibrary(const std::string& fileName) {
     return Bind(fileName);
 }
 
-void TDataInterface::CallText(const char* exportName, const std::string& file) const {
-    TextBuffer buffer = toBuffer(file);
+void TDataInterface::CallName(const char* exportName, const std::string& file) const {
+    NameBuffer buffer = toNameBuffer(file);
     call(PerCall(exportName), buffer.data());
 }
 
@@ -66,29 +66,29 @@ void TDataInterface::SetWeb(LeagueHandle league, const std::string& name,
 }
 
 void TDataInterface::SetHelpFileName(const std::string& file) {
-    CallText("SetHelpFileName", file);
+    CallName("SetHelpFileName", file);
 }
 void TDataInterface::SetLanguage(const std::string& file) {
-    CallText("SetLanguage", file);
+    CallName("SetLanguage", file);
 }
 void TDataInterface::SetCountryDict(const std::string& file) {
-    CallText("SetCountryDict", file);
+    CallName("SetCountryDict", file);
 }
 void TDataInterface::SetLeagueDict(const std::string& file) {
-    CallText("SetLeagueDict", file);
+    CallName("SetLeagueDict", file);
 }
 
 void TDataInterface::SetFolderName(std::uint16_t kind, const std::string& folder) {
     if (!IsValid())
         return;
-    TextBuffer buffer = toBuffer(folder);
+    NameBuffer buffer = toNameBuffer(folder);
     call(PerCall("SetFolderName"), kind, static_cast<const char*>(buffer.data()));
 }
 
 void TDataInterface::SetParamFileName(std::uint16_t kind, const std::string& file) {
     if (!IsValid())
         return;
-    TextBuffer buffer = toBuffer(file);
+    NameBuffer buffer = toNameBuffer(file);
     call(PerCall("SetParamFileName"), kind, static_cast<const char*>(buffer.data()));
 }
 

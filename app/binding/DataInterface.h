@@ -178,7 +178,7 @@ public:
     static const std::array<const char*, BoundExportCount>& BoundExportNames();
 
 private:
-    void CallText(const char* exportName, const std::string& text) const;
+    void CallName(const char* exportName, const std::string& name) const;
     void ShowHostWindow() const;
 };
 

@@ -20,7 +20,7 @@ using Game = std::int16_t;
 } // namespace
 
 bool TDataInterface::SetDataFile(const std::string& file, LeagueHandle& league) {
-    TextBuffer buffer = toBuffer(file);
+    NameBuffer buffer = toNameBuffer(file);
     std::uint16_t ok = 0;
     // The answer code is not looked at: the caller tests the handle.
     return call(Bound(slot("SetDataFile")), static_cast<const char*>(buffer.data()), &league, &ok);
@@ -32,8 +32,8 @@ void TDataInterface::FreeFile(LeagueHandle league) {
 
 bool TDataInterface::CreateFromXML(const std::string& xmlFile, std::string& leagueFile,
                                    LeagueHandle& league) {
-    TextBuffer xml = toBuffer(xmlFile);
-    TextBuffer created{};
+    NameBuffer xml = toNameBuffer(xmlFile);
+    NameBuffer created{};
     league = 0;
     call(PerCall("CreateFromXML"), static_cast<const char*>(xml.data()), created.data(), &league);
     if (league == 0)

@@ -24,9 +24,9 @@ const QString modulePattern = QStringLiteral("Brezol*.dll");
 using TextFunction = void (*)(const char*);
 using WordFunction = void (*)(std::uint16_t*);
 
-void callText(const platform::Library& module, const char* exportName, const std::string& text) {
+void callName(const platform::Library& module, const char* exportName, const std::string& name) {
     if (auto function = module.function<TextFunction>(exportName)) {
-        const exportcall::TextBuffer buffer = exportcall::toBuffer(text);
+        const exportcall::NameBuffer buffer = exportcall::toNameBuffer(name);
         function(buffer.data());
     }
 }
@@ -112,7 +112,7 @@ void TGestConfig::ForEachModule(
 
 void TGestConfig::UpdateMenuCaptions() {
     ForEachModule([this](std::int32_t item, const platform::Library& module) {
-        callText(module, "SetLanguage", LanguageFile());
+        callName(module, "SetLanguage", LanguageFile());
         if (!module.symbol("GetLibraryName"))
             return;
         const QString name = ToWide(libraryName(module));
@@ -123,7 +123,7 @@ void TGestConfig::UpdateMenuCaptions() {
 
 void TGestConfig::UpdateMenuStates() {
     ForEachModule([this](std::int32_t item, const platform::Library& module) {
-        callText(module, "SetDataLibraryName", text(sources_.dataLibraryName));
+        callName(module, "SetDataLibraryName", text(sources_.dataLibraryName));
         // Without the export the item keeps its state.
         if (auto getState = module.function<WordFunction>("GetDialogConfigState")) {
             std::uint16_t state = 0;
@@ -142,9 +142,9 @@ void TGestConfig::MenuItemClick(QAction* sender) {
     platform::Library module;
     if (!module.load(platform::fromFileName(modules_[std::size_t(n - 1)].fileName)))
         return;
-    callText(module, "SetLanguage", LanguageFile());
-    callText(module, "SetCountryDict", text(sources_.countryDictionary));
-    callText(module, "SetHelpFileName", text(sources_.helpFile));
+    callName(module, "SetLanguage", LanguageFile());
+    callName(module, "SetCountryDict", text(sources_.countryDictionary));
+    callName(module, "SetHelpFileName", text(sources_.helpFile));
     auto show = module.function<WordFunction>("ShowDialogConfig");
     if (!show)
         return;

@@ -55,9 +55,9 @@ TGestDlg::TGestDlg(QWidget* window, bool setUp, const std::string& languageFile,
     if (!setUp)
         return;
     if (const auto setLanguage = Export<void (*)(const char*)>("SetLanguage"))
-        setLanguage(CallerText(languageFile).text());
+        setLanguage(CallerName(languageFile).text());
     if (const auto setHelpFile = Export<void (*)(const char*)>("SetHelpFileName"))
-        setHelpFile(CallerText(helpFile).text());
+        setHelpFile(CallerName(helpFile).text());
 }
 
 TGestDlg::~TGestDlg() {
@@ -83,7 +83,7 @@ bool TGestDlg::SelectDataFolder(std::string& folder) const {
     const auto select = Export<void (*)(char**)>("SelectDataFolder");
     if (!select)
         return false;
-    CallerText chosen(folder);
+    CallerName chosen(folder);
     select(chosen.pointer());
     ShowApplicationWindow();
     const std::string answer = chosen.answer();
@@ -124,7 +124,7 @@ void TGestDlg::HintDay(const std::string& tipsFile) const {
     if (!show)
         return;
     Word atStart = optionWord(tipAtStartOption);
-    show(CallerText(tipsFile).text(), &atStart);
+    show(CallerName(tipsFile).text(), &atStart);
     ShowApplicationWindow();
     keepOption(tipAtStartOption, atStart);
 }

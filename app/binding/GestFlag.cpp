@@ -62,7 +62,7 @@ void TGestFlag::Start(QWidget* window, const std::string& settingsKey,
         const TPrmSoftware* settings = globalSettings();
         const QString folder = settings ? settings->GetFolder(flagsFolder) : QString();
         ProvideShippedFlags(folder);
-        setFolder(CallerText(platform::toFileName(folder)).text());
+        setFolder(CallerName(platform::toFileName(folder)).text());
     }
     const auto start = Export<void (*)(void*, const char*, const char*, const char*)>("Start");
     if (!start)
@@ -70,8 +70,8 @@ void TGestFlag::Start(QWidget* window, const std::string& settingsKey,
     start(window, CallerText(settingsKey).text(), CallerText(applicationName).text(),
           CallerText(userName).text());
     if (const auto setLanguage = Export<void (*)(const char*)>("SetLanguage"))
-        setLanguage(CallerText(languageFile).text());
-    CallerText folder;
+        setLanguage(CallerName(languageFile).text());
+    CallerName folder;
     getFlagFolderName_(folder.pointer());
     flagFolder_ = folder.answer();
     if (window)
@@ -115,7 +115,7 @@ bool TGestFlag::GetAnimation(const std::string& country, Word frame, bool& trans
                              QImage& bitmap) const {
     if (!IsValid())
         return false;
-    CallerText file;
+    CallerName file;
     Word transparentAnswer = 0;
     Word status = 0;
     getAnimation_(CallerText(country).text(), frame, file.buffer(), &transparentAnswer, &status);
@@ -130,14 +130,14 @@ bool TGestFlag::GetAnimation(const std::string& country, Word frame, bool& trans
 
 void TGestFlag::SetFlag(const std::string& country, const std::string& flagFile) const {
     if (IsValid())
-        setFlag_(CallerText(country).text(), CallerText(flagFile).text());
+        setFlag_(CallerText(country).text(), CallerName(flagFile).text());
 }
 
 void TGestFlag::SetCountriesFileName(const std::string& file) const {
     if (file.empty())
         return;
     if (const auto setFile = library().function<void (*)(const char*)>("SetCountriesFileName"))
-        setFile(CallerText(file).text());
+        setFile(CallerName(file).text());
 }
 
 TGestFlag* globalFlags() {

@@ -221,7 +221,8 @@ void TGestLeague::GetFileNameEntry(int index, std::uint16_t& firstYear, std::uin
                                    std::string& fileName, bool& readOnly) const {
     if (dataTypes_.empty() || !exports_[GetFileNameExport])
         return;
-    exportcall::TextBuffer countryText{}, leagueText{}, folderText{}, fileText{};
+    exportcall::TextBuffer countryText{}, leagueText{};
+    exportcall::NameBuffer folderText{}, fileText{};
     std::uint16_t readOnlyAnswer = 0;
     exportcall::call(exports_[GetFileNameExport], static_cast<std::uint16_t>(index), &firstYear,
                      &lastYear, countryText.data(), leagueText.data(), folderText.data(),

@@ -89,7 +89,7 @@ void TGestLeague::ReadAuthor(int index, std::string& name, std::string& eMail) c
         std::uint32_t handle = 0;
         std::uint16_t ok = 0;
         if (setDataFile)
-            setDataFile(exportcall::toBuffer(fileName).data(), &handle, &ok);
+            setDataFile(exportcall::toNameBuffer(fileName).data(), &handle, &ok);
         if (handle != 0) {
             // A library without the author export lists its leagues without authors.
             if (auto getWeb = bound<GetWebFunction>(GetWebExport))

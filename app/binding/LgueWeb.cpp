@@ -19,24 +19,25 @@ TLgueWeb::~TLgueWeb() {
     Stop();
 }
 
-void TLgueWeb::CallText(const char* exportName, const std::function<std::string()>& source) const {
+void TLgueWeb::CallName(const char* exportName, const std::function<std::string()>& source) const {
     if (auto function = library_.function<TextFunction>(exportName)) {
-        const exportcall::TextBuffer text = exportcall::toBuffer(source ? source() : std::string());
-        function(text.data());
+        const exportcall::NameBuffer name =
+            exportcall::toNameBuffer(source ? source() : std::string());
+        function(name.data());
     }
 }
 
 void TLgueWeb::SetDataLibraryName() const {
-    CallText("SetDataLibraryName", sources_.dataLibraryName);
+    CallName("SetDataLibraryName", sources_.dataLibraryName);
 }
 
 void TLgueWeb::SetLanguage() const {
-    CallText("SetCountryDict", sources_.countryDictionary);
-    CallText("SetLanguage", sources_.languageFile);
+    CallName("SetCountryDict", sources_.countryDictionary);
+    CallName("SetLanguage", sources_.languageFile);
 }
 
 void TLgueWeb::SetHelpFileName() const {
-    CallText("SetHelpFileName", sources_.helpFile);
+    CallName("SetHelpFileName", sources_.helpFile);
 }
 
 void TLgueWeb::Start() const {
@@ -58,8 +59,8 @@ void TLgueWeb::Stop() const {
 void TLgueWeb::SetLeagueFileName(void* window, const std::string& leagueList, bool automatic) {
     using SetFunction = void (*)(void*, const char*, const char*, const char*, std::uint16_t);
     if (auto set = library_.function<SetFunction>("SetLeagueFileName")) {
-        const exportcall::TextBuffer list = exportcall::toBuffer(leagueList);
-        const exportcall::TextBuffer folder = exportcall::toBuffer(sources_.dataFolder);
+        const exportcall::NameBuffer list = exportcall::toNameBuffer(leagueList);
+        const exportcall::NameBuffer folder = exportcall::toNameBuffer(sources_.dataFolder);
         const exportcall::TextBuffer empty{};
         set(window, list.data(), folder.data(), empty.data(), automatic ? 1 : 0);
     }
@@ -105,7 +106,7 @@ bool TLgueWeb::StartAutoDownload(std::string& reportFile) const {
     if (!download)
         return false;
     SetDataLibraryName();
-    exportcall::TextBuffer buffer{};
+    exportcall::NameBuffer buffer{};
     char* pointer = buffer.data();
     std::uint16_t answer = 0;
     download(&answer, &pointer);

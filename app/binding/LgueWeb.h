@@ -49,7 +49,7 @@ private:
     // SetDataLibraryName, SetCountryDict, SetLanguage, SetHelpFileName,
     // then the dialog; its answer.
     std::uint16_t RunDialog(const char* exportName) const;
-    void CallText(const char* exportName, const std::function<std::string()>& source) const;
+    void CallName(const char* exportName, const std::function<std::string()>& source) const;
 
     platform::Library library_;
     void* window_;

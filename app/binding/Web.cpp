@@ -128,7 +128,7 @@ void CWeb::ShowProgress(bool on) const {
 bool CWeb::CheckFlagCountry(const std::string& country, std::string& flagFile) const {
     if (!checkFlagCountry_)
         return false;
-    CallerText file(flagFile);
+    CallerName file(flagFile);
     Word status = 0;
     checkFlagCountry_(CallerText(country).text(), file.pointer(), &status);
     if (status != 1)
@@ -141,7 +141,7 @@ bool CWeb::CheckBlazonsLeague(Word firstYear, Word lastYear, const std::string& 
                               const std::string& league, const std::string& blazonFile) const {
     if (!checkBlazonsLeague_)
         return false;
-    CallerText file(blazonFile);
+    CallerName file(blazonFile);
     Word status = 0;
     checkBlazonsLeague_(firstYear, lastYear, CallerText(country).text(), CallerText(league).text(),
                         file.pointer(), &status);
@@ -151,7 +151,7 @@ bool CWeb::CheckBlazonsLeague(Word firstYear, Word lastYear, const std::string& 
 bool CWeb::CheckLeagues(std::string& leagueListFile, Word& status) const {
     if (!checkLeagues_)
         return false;
-    CallerText file(leagueListFile);
+    CallerName file(leagueListFile);
     Word answer = 0;
     checkLeagues_(file.pointer(), &answer);
     leagueListFile = file.answer();

@@ -6,6 +6,7 @@
 #include "CodePage.h"
 #include "FileName.h"
 #include "Library.h"
+#include "PathLimits.h"
 #include "ProgramFolder.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ void TGestImport::ImportWithPlugin(QAction* menuItem) {
     callText(library, "SetRegistryKey", host_.registryKey);
     std::string folder = platform::toFileName(platform::programFolder());
     if (auto getParameter = library.function<void (*)(std::uint16_t, char**)>("GetParameter")) {
-        std::array<char, 256> buffer{};
+        std::array<char, platform::nameBufferSize> buffer{};
         char* pointer = buffer.data();
         getParameter(1, &pointer);
         folder = std::string(buffer.data(), strnlen(buffer.data(), buffer.size() - 1));

@@ -54,7 +54,8 @@ bool TBlazonBinding::SetFileName(const std::string& leagueFile, std::uint16_t te
     const auto setFileName = reinterpret_cast<Function>(Export("SetFileName"));
     if (!setFileName)
         return false;
-    const CallerText file(leagueFile), countryText(country), leagueText(league);
+    const CallerName file(leagueFile);
+    const CallerText countryText(country), leagueText(league);
     std::uint16_t status = 0;
     setFileName(file.text(), teams, countryText.text(), leagueText.text(), firstYear, lastYear,
                 &handle, &status);
@@ -67,7 +68,7 @@ bool TBlazonBinding::GetBlazon(Handle handle, std::uint16_t team, bool& transpar
     const auto getBlazon = reinterpret_cast<Function>(Export("GetBlazon"));
     if (!getBlazon)
         return false;
-    CallerText file(bitmapFile);
+    CallerName file(bitmapFile);
     std::uint16_t status = 0;
     std::uint16_t transparentAnswer = 0;
     getBlazon(handle, team, &status, file.pointer(), &transparentAnswer);
@@ -96,7 +97,7 @@ std::string TBlazonBinding::GetFileName(Handle handle) const {
     const auto getFileName = reinterpret_cast<void (*)(Handle, char**)>(Export("GetFileName"));
     if (!getFileName)
         return {};
-    CallerText file;
+    CallerName file;
     getFileName(handle, file.pointer());
     return file.answer();
 }

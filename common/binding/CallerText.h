@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PathLimits.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -34,4 +36,13 @@ public:
 private:
     std::array<char, Size> buffer_{};
     char* pointer_ = nullptr;
+};
+
+// A file or folder name (the file system's bytes) in a caller's buffer of
+// the system's path limit: one too long for it goes as no name, never cut.
+class CallerName : public CallerText<platform::nameBufferSize> {
+public:
+    CallerName() = default;
+    explicit CallerName(const std::string& name)
+        : CallerText(name.size() < platform::nameBufferSize ? name : std::string()) {}
 };

@@ -67,13 +67,16 @@ void TDataLibraryBinding::StartDataLibrary(
     hostWindow_ = hostWindow;
     if (!valid_ || (starts_ == TStarts::Once && started_))
         return;
-    const std::array<TextBuffer, 9> texts = {
-        toBuffer(applicationName), toBuffer(dataFolder), toBuffer(authorName),
-        toBuffer(authorEMail),     toBuffer(thirdText),  toBuffer(webBase),
-        toBuffer(xmlFolder),       toBuffer(dtdFolder),  toBuffer(stylesheetFolder)};
+    const std::array<TextBuffer, 5> texts = {toBuffer(applicationName), toBuffer(authorName),
+                                             toBuffer(authorEMail), toBuffer(thirdText),
+                                             toBuffer(webBase)};
+    const std::array<NameBuffer, 4> names = {toNameBuffer(dataFolder), toNameBuffer(xmlFolder),
+                                             toNameBuffer(dtdFolder),
+                                             toNameBuffer(stylesheetFolder)};
     const auto text = [&texts](std::size_t i) { return static_cast<const char*>(texts[i].data()); };
-    started_ = call(Bound(slot("Start")), hostWindow, text(0), text(1), text(2), text(3), text(4),
-                    text(5), text(6), text(7), text(8), options);
+    const auto name = [&names](std::size_t i) { return static_cast<const char*>(names[i].data()); };
+    started_ = call(Bound(slot("Start")), hostWindow, text(0), name(0), text(1), text(2), text(3),
+                    text(4), name(1), name(2), name(3), options);
     if (!entityFile.empty())
         SetWebEntityFileName(entityFile);
 }
@@ -81,7 +84,7 @@ void TDataLibraryBinding::StartDataLibrary(
 void TDataLibraryBinding::SetWebEntityFileName(const std::string& fileName) {
     if (!valid_)
         return;
-    const TextBuffer buffer = toBuffer(fileName);
+    const NameBuffer buffer = toNameBuffer(fileName);
     call(Bound(slot("SetWebEntityFileName")), static_cast<const char*>(buffer.data()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PathLimits.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -7,12 +9,14 @@
 #include <string>
 
 // Calling a library's exports with the conventions of the data library:
-// texts in 256-byte buffers, numbers through 16-bit out-parameters.
+// texts in 256-byte buffers, file and folder names in buffers of the
+// system's path limit, numbers through 16-bit out-parameters.
 namespace exportcall {
 
 // Texts cross in 256-byte buffers: at most 255 bytes and a terminating zero.
 inline constexpr std::size_t textSize = 256;
 using TextBuffer = std::array<char, textSize>;
+using NameBuffer = std::array<char, platform::nameBufferSize>;
 
 inline TextBuffer toBuffer(const std::string& text) {
     TextBuffer buffer{};
@@ -20,8 +24,17 @@ inline TextBuffer toBuffer(const std::string& text) {
     return buffer;
 }
 
-inline std::string fromBuffer(const TextBuffer& buffer) {
-    return std::string(buffer.data(), strnlen(buffer.data(), textSize - 1));
+// A name (the file system's bytes) crosses whole: one too long for the
+// buffer goes as no name, never cut into the name of another file.
+inline NameBuffer toNameBuffer(const std::string& name) {
+    NameBuffer buffer{};
+    if (name.size() < buffer.size())
+        std::memcpy(buffer.data(), name.data(), name.size());
+    return buffer;
+}
+
+template <std::size_t Size> std::string fromBuffer(const std::array<char, Size>& buffer) {
+    return std::string(buffer.data(), strnlen(buffer.data(), Size - 1));
 }
 
 // Bytes the library keeps signed travel widened with their sign (255 as -1).

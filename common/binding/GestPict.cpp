@@ -34,7 +34,7 @@ void TGestPict::Stop() const {
 
 void TGestPict::SetLanguage(const std::string& languageFile) const {
     if (const auto setLanguage = Export<void (*)(const char*)>("SetLanguage"))
-        setLanguage(CallerText(languageFile).text());
+        setLanguage(CallerName(languageFile).text());
 }
 
 std::uint16_t TGestPict::GetFormatNumber() const {
@@ -61,7 +61,7 @@ bool TGestPict::Save(const std::string& source, std::uint16_t frameCount,
     if (!save)
         return false;
     std::uint16_t status = 0;
-    save(CallerText(source).text(), frameCount, CallerText(destination).text(),
+    save(CallerName(source).text(), frameCount, CallerName(destination).text(),
          CallerText(options).text(), &status);
     return status == 1;
 }

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "FileName.h"
+#include "PathLimits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,11 +22,22 @@ void copyText(char** buffer, std::string_view text) {
         copyText(*buffer, text);
 }
 
-bool copyName(char* buffer, const QString& name) {
-    const std::string bytes = platform::toFileName(name);
-    const bool fits = bytes.size() < callerBufferSize;
-    copyText(buffer, fits ? bytes : std::string());
+bool copyNameBytes(char* buffer, std::string_view bytes) {
+    if (!buffer)
+        return false;
+    const bool fits = bytes.size() < platform::nameBufferSize;
+    const std::size_t length = fits ? bytes.size() : 0;
+    std::memcpy(buffer, bytes.data(), length);
+    buffer[length] = '\0';
     return fits;
+}
+
+bool copyNameBytes(char** buffer, std::string_view bytes) {
+    return buffer && copyNameBytes(*buffer, bytes);
+}
+
+bool copyName(char* buffer, const QString& name) {
+    return copyNameBytes(buffer, platform::toFileName(name));
 }
 
 bool copyName(char** buffer, const QString& name) {
@@ -48,8 +60,15 @@ QString textOf(const char* value) {
     return value ? platform::fromAnsi(value) : QString();
 }
 
+std::string nameBytesOf(const char* value) {
+    if (!value)
+        return std::string();
+    const std::size_t length = strnlen(value, platform::nameBufferSize);
+    return length < platform::nameBufferSize ? std::string(value, length) : std::string();
+}
+
 QString nameOf(const char* value) {
-    return value ? platform::fromFileName(value) : QString();
+    return platform::fromFileName(nameBytesOf(value));
 }
 
 } // namespace exportbuffer

@@ -9,7 +9,9 @@
 
 namespace exportbuffer {
 
-// The caller's text buffers hold 255 characters and the terminating zero.
+// The caller's text buffers hold 255 characters and the terminating zero;
+// its buffers for file and folder names hold the longest path the system
+// takes (platform::nameBufferSize).
 constexpr std::size_t callerBufferSize = 256;
 
 // Copies the text into the buffer, cut to fit; nothing for a null buffer.
@@ -17,11 +19,14 @@ void copyText(char* buffer, std::string_view text);
 // The same through the address of the caller's pointer.
 void copyText(char** buffer, std::string_view text);
 
-// Copies a file or folder name, as the file system's bytes, whole: a name
-// that does not fit is never cut (it would lead elsewhere, or end inside a
-// character); the buffer then gets an empty text and false is answered.
+// Copies a file or folder name, as the file system's bytes, whole into the
+// caller's name buffer: a name that does not fit is never cut (it would lead
+// elsewhere, or end inside a character); the buffer then gets an empty text
+// and false is answered.
 bool copyName(char* buffer, const QString& name);
 bool copyName(char** buffer, const QString& name);
+bool copyNameBytes(char* buffer, std::string_view bytes);
+bool copyNameBytes(char** buffer, std::string_view bytes);
 
 // Writes a 16-bit answer through the caller's address; nothing for null.
 void writeNumber(uint16_t* target, uint16_t value);
@@ -33,8 +38,11 @@ struct LibraryVersion {
 };
 // A caller's 8-bit (Windows-1252) text; empty for null.
 QString textOf(const char* value);
-// A caller's file or folder name (the file system's bytes); empty for null.
+// A caller's file or folder name (the file system's bytes), read whole from
+// its name buffer; empty for null, and for a name not ended within the
+// buffer, which is never cut.
 QString nameOf(const char* value);
+std::string nameBytesOf(const char* value);
 
 // Runs the body of an export: no exception crosses the library boundary.
 // Inlined, so that the body of a small export is compiled as one function.

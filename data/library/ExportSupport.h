@@ -10,7 +10,8 @@
 #include <string>
 
 // What the exports of the data library share: no exception leaves an
-// export, 8-bit texts in and out of the caller's 256-byte buffers, and the
+// export, 8-bit texts in and out of the caller's 256-byte buffers, file and
+// folder names whole in and out of its name buffers, and the
 // league behind a handle, checked against the open-league list. The league's
 // getter or setter is a template argument of the helpers, named by
 // BREZOL_LEAGUE, so that each export calls it directly (the league class
@@ -46,8 +47,13 @@ inline std::string text(const char* value) {
                  : std::string();
 }
 
+// A caller's file or folder name, as the file system's bytes.
+inline std::string name(const char* value) {
+    return exportbuffer::nameBytesOf(value);
+}
+
 inline QString path(const char* value) {
-    return platform::fromFileName(text(value));
+    return exportbuffer::nameOf(value);
 }
 
 template <typename T, typename V> void put(T* target, V value) {

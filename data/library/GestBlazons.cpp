@@ -18,7 +18,7 @@ void TGestBlazons::SetBlazon(Handle handle, std::uint16_t team, const std::strin
                              bool transparent) const {
     using Function = void (*)(Handle, std::uint16_t, const char*, std::uint16_t);
     if (const auto setBlazon = reinterpret_cast<Function>(Export("SetBlazon")))
-        setBlazon(handle, team, CallerText(bitmapFile).text(), transparent ? 1 : 0);
+        setBlazon(handle, team, CallerName(bitmapFile).text(), transparent ? 1 : 0);
 }
 
 void TGestBlazons::RemoveBlazon(Handle handle, std::uint16_t team) const {
@@ -37,7 +37,7 @@ bool TGestBlazons::GetBitmapFileName(std::string& fileName) const {
     const auto getName = reinterpret_cast<Function>(Export("GetBitmapFileName"));
     if (!getName)
         return false;
-    CallerText name(fileName);
+    CallerName name(fileName);
     std::uint16_t answer = 0;
     getName(name.pointer(), &answer);
     if (answer != 1)

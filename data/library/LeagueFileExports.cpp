@@ -1,5 +1,7 @@
 #include "ExportSupport.h"
 
+#include <PathLimits.h>
+
 using namespace dataexports;
 
 BREZOL_EXPORT void DetectFiles(void* progressWindow) {
@@ -33,7 +35,7 @@ BREZOL_EXPORT void GetFileName(std::uint16_t index, std::uint16_t* firstYear,
         exportbuffer::copyText(leagueName, entry->league);
         std::string dataFolder;
         library().GetFolderName(1, dataFolder);
-        exportbuffer::copyText(folder, dataFolder);
+        exportbuffer::copyNameBytes(folder, dataFolder);
         exportbuffer::copyName(fileName, entry->fileName);
         put(readOnly, entry->readOnly ? 1 : 0);
     });
@@ -134,11 +136,14 @@ BREZOL_EXPORT std::uint8_t SaveFile(std::uint32_t handle) {
     return saved;
 }
 
+// A name the system cannot take whole is refused before the league takes it.
 BREZOL_EXPORT std::uint8_t SaveAsFile(std::uint32_t handle, const char* fileName) {
     std::uint8_t saved = 0;
     guarded([&] {
-        if (League* open = league(handle))
-            saved = open->SaveAsFile(path(fileName)) ? 1 : 0;
+        const std::string wanted = name(fileName);
+        League* open = league(handle);
+        if (open && !wanted.empty() && platform::fitsTheSystem(wanted))
+            saved = open->SaveAsFile(platform::fromFileName(wanted)) ? 1 : 0;
     });
     return saved;
 }

@@ -29,9 +29,9 @@ BREZOL_EXPORT void Start(void* hostWindow, const char* referenceAuthorName, cons
                          const char* styleSheetFolder, std::uint16_t options) {
     guarded([&] {
         const TDataLibrary::StartTexts texts{
-            text(referenceAuthorName), text(dataFolder),     text(userName),
+            text(referenceAuthorName), name(dataFolder),     text(userName),
             text(userEMail),           text(userIdentifier), text(webBaseAddress),
-            text(xmlFolder),           text(dtdFolder),      text(styleSheetFolder)};
+            name(xmlFolder),           name(dtdFolder),      name(styleSheetFolder)};
         library().Start(widget(hostWindow), texts, options);
     });
 }
@@ -43,24 +43,24 @@ BREZOL_EXPORT void Stop() {
 BREZOL_EXPORT void SetLanguage(const char* fileName) {
     guarded([&] {
         if (TLangMgr* langMgr = library().langMgr())
-            langMgr->LoadLanguageLibrary(text(fileName));
+            langMgr->LoadLanguageLibrary(name(fileName));
     });
 }
 
 BREZOL_EXPORT void SetHelpFileName(const char* fileName) {
-    guarded([&] { library().setHelpFileName(text(fileName)); });
+    guarded([&] { library().setHelpFileName(name(fileName)); });
 }
 
 BREZOL_EXPORT void SetCountryDict(const char* fileName) {
-    guarded([&] { library().setCountryDictFileName(text(fileName)); });
+    guarded([&] { library().setCountryDictFileName(name(fileName)); });
 }
 
 BREZOL_EXPORT void SetLeagueDict(const char* fileName) {
-    guarded([&] { library().setLeagueDictFileName(text(fileName)); });
+    guarded([&] { library().setLeagueDictFileName(name(fileName)); });
 }
 
 BREZOL_EXPORT void SetWebEntityFileName(const char* fileName) {
-    guarded([&] { library().setWebEntityFileName(text(fileName)); });
+    guarded([&] { library().setWebEntityFileName(name(fileName)); });
 }
 
 BREZOL_EXPORT void SetWndHandle(void* window) {
@@ -71,25 +71,25 @@ BREZOL_EXPORT void SetWndHandle(void* window) {
 }
 
 BREZOL_EXPORT void SetFolderName(std::uint16_t kind, const char* folder) {
-    guarded([&] { library().SetFolderName(kind, text(folder)); });
+    guarded([&] { library().SetFolderName(kind, name(folder)); });
 }
 
 BREZOL_EXPORT void GetFolderName(std::uint16_t kind, char** buffer) {
     guarded([&] {
         std::string folder;
         if (library().GetFolderName(kind, folder))
-            exportbuffer::copyText(buffer, folder);
+            exportbuffer::copyNameBytes(buffer, folder);
     });
 }
 
 BREZOL_EXPORT void SetParamFileName(std::uint16_t kind, const char* fileName) {
-    guarded([&] { library().SetParamFileName(kind, text(fileName)); });
+    guarded([&] { library().SetParamFileName(kind, name(fileName)); });
 }
 
 BREZOL_EXPORT void GetParamFileName(std::uint16_t kind, char** buffer) {
     guarded([&] {
         std::string fileName;
         if (library().GetParamFileName(kind, fileName))
-            exportbuffer::copyText(buffer, fileName);
+            exportbuffer::copyNameBytes(buffer, fileName);
     });
 }

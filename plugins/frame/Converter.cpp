@@ -5,6 +5,7 @@
 #include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
+#include "PathLimits.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -97,6 +98,11 @@ TConverter::TExportOutcome TConverter::WriteExport(const std::vector<platform::F
     if (files.empty())
         return TExportOutcome::Failed;
     const QString& first = files.front().path;
+    for (const platform::FileToSave& file : files)
+        if (!platform::fitsTheSystem(platform::toFileName(file.path))) {
+            exportCause_ = NameTooLong(file.path);
+            return TExportOutcome::Failed;
+        }
     // A folder that cannot be made fails the save below, which says why.
     if (makeFolder)
         QDir().mkpath(QFileInfo(first).absolutePath());
@@ -116,6 +122,12 @@ TConverter::TExportOutcome TConverter::WriteExport(const std::vector<platform::F
     const QString& named = refused != files.end() ? refused->path : first;
     exportCause_ = Text(unwrittenText, {QDir::toNativeSeparators(named), error});
     return TExportOutcome::Failed;
+}
+
+QString TConverter::NameTooLong(const QString& path) const {
+    constexpr int nameTooLongText = 63655;
+    return Text(nameTooLongText, {int(platform::nameBufferSize - 1), int(platform::componentLimit)},
+                {QDir::toNativeSeparators(path)});
 }
 
 QString TConverter::Text(int id) const {

@@ -101,7 +101,8 @@ protected:
     // Exported with the first; the files of a set are written together, all
     // old or all new. `makeFolder` creates their folder first; the first file
     // takes the modification time of `timeFrom`, a league file, when given. A
-    // file that cannot be written ends the export with its name and the cause.
+    // file that cannot be written ends the export with its name and the cause;
+    // a name the system cannot take ends it before anything is written.
     TExportOutcome WriteExport(const std::vector<platform::FileToSave>& files,
                                bool makeFolder = false, const QString& timeFrom = {});
     // The cause, naming its file, that ImportFile shows under its error
@@ -111,6 +112,8 @@ protected:
     // A file that ends before what its own counts announce.
     bool RefuseDamaged(const QString& path);
     bool RefuseUnwritten(const std::string& leagueFileName);
+    // The cause of a file whose name, whole, the system cannot take.
+    QString NameTooLong(const QString& path) const;
     // A league that could not be created: named by its own file, the one it
     // replaces or the one it was to have, never by its building name.
     bool RefuseUncreated(const TTargetLeague& target);

@@ -7,6 +7,7 @@
 #include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
+#include "PathLimits.h"
 #include "RefusalNames.h"
 #include "ReplacedLeagues.h"
 
@@ -68,6 +69,9 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
     const QString name = QFileInfo(foreignFileName).fileName();
     const QString stem = name.contains(u'.') ? name.section(u'.', 0, -2) : name;
     target.name = CompletedFolder(dataFolder) + platform::toFileName(stem);
+    // Refused whole before anything is made: a cut name is another file.
+    if (!platform::fitsTheSystem(target.name + ".chp"))
+        return Refuse(NameTooLong(platform::fromFileName(target.name + ".chp")));
     LeagueHandle& handle = target.league.handle;
     data_.SetDataFile(leagueFileOf(target.name), handle);
     if (!handle)
@@ -94,8 +98,8 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
     // Built in the data folder under a temporary's name held meanwhile: the
     // scan of leagues passes over it, no sweep takes it while the import
     // lives, and the next sweep takes it should a crash leave it.
-    target.building =
-        std::make_unique<platform::BuildingName>(platform::fromFileName(CompletedFolder(dataFolder)));
+    target.building = std::make_unique<platform::BuildingName>(
+        platform::fromFileName(CompletedFolder(dataFolder)));
     if (target.building->path().isEmpty())
         return RefuseUnwritten(platform::toFileName(target.replaced));
     target.name = platform::toFileName(target.building->path());

@@ -36,7 +36,7 @@ std::uint8_t byteAnswer(std::uint16_t value) {
 } // namespace
 
 bool TDataInterface::SetDataFile(const std::string& fileName, LeagueHandle& league) {
-    const TextBuffer buffer = toBuffer(fileName);
+    const NameBuffer buffer = toNameBuffer(fileName);
     LeagueHandle opened = 0;
     std::uint16_t ok = 0;
     if (!call(Bound(slot("SetDataFile")), buffer.data(), &opened, &ok))
@@ -51,7 +51,10 @@ void TDataInterface::CreateDataFile(const std::string& country, const std::strin
                                     std::string& fileName) {
     const TextBuffer countryBuffer = toBuffer(country);
     const TextBuffer leagueBuffer = toBuffer(leagueName);
-    TextBuffer name = toBuffer(fileName);
+    // Without its name the library would make one of its own.
+    if (fileName.size() >= platform::nameBufferSize)
+        return;
+    NameBuffer name = toNameBuffer(fileName);
     LeagueHandle created = 0;
     if (!call(Bound(slot("CreateDataFile")), countryBuffer.data(), leagueBuffer.data(), firstYear,
               secondYear, number(teams), number(days), name.data(), &created))
@@ -65,7 +68,7 @@ void TDataInterface::FreeFile(LeagueHandle league) {
 }
 
 std::string TDataInterface::GetLeagueFileName(LeagueHandle league) const {
-    TextBuffer buffer{};
+    NameBuffer buffer{};
     char* pointer = buffer.data();
     call(Bound(slot("GetLeagueFileName")), league, &pointer);
     return fromBuffer(buffer);

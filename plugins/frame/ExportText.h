@@ -14,4 +14,9 @@ inline std::string exportText(const char* value) {
                  : std::string();
 }
 
+// A file or folder name the host passes, read whole from its name buffer.
+inline std::string exportName(const char* value) {
+    return exportbuffer::nameBytesOf(value);
+}
+
 } // namespace plugin

@@ -9,6 +9,7 @@
 namespace {
 
 using exportbuffer::guarded;
+using plugin::exportName;
 using plugin::exportText;
 
 constexpr std::uint16_t pluginInterface = 2;
@@ -62,7 +63,7 @@ BREZOL_EXPORT void GetExternApplicationName(char** name, char** extension, char*
 }
 
 BREZOL_EXPORT void SetLanguage(const char* languageLibrary) {
-    guarded([&] { ModuleProcData().SetLanguage(exportText(languageLibrary)); });
+    guarded([&] { ModuleProcData().SetLanguage(exportName(languageLibrary)); });
 }
 
 BREZOL_EXPORT void GetTool(std::uint16_t kind, std::uint16_t* available) {
@@ -73,7 +74,7 @@ BREZOL_EXPORT void Start(void* hostWindow, const char* dataLibraryFileName, cons
                          const char* userName, const char* userEMail, const char* userText) {
     guarded([&] {
         ModuleProcData().Start(static_cast<QWidget*>(hostWindow),
-                               {exportText(dataLibraryFileName), exportText(dataFolder),
+                               {exportName(dataLibraryFileName), exportName(dataFolder),
                                 exportText(userName), exportText(userEMail), exportText(userText)});
     });
 }
@@ -85,7 +86,7 @@ BREZOL_EXPORT void Stop() {
 BREZOL_EXPORT void SaveFromBrezolant(const char* targetFolder, const char* dataFolder,
                                      const char* leagueFileName) {
     guarded([&] {
-        ModuleProcData().SaveFromBrezolant(exportText(targetFolder), exportText(dataFolder),
-                                           exportText(leagueFileName));
+        ModuleProcData().SaveFromBrezolant(exportName(targetFolder), exportName(dataFolder),
+                                           exportName(leagueFileName));
     });
 }

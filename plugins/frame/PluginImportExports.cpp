@@ -10,6 +10,7 @@
 namespace {
 
 using exportbuffer::guarded;
+using plugin::exportName;
 using plugin::exportText;
 using plugin::ModuleProcData;
 
@@ -40,22 +41,22 @@ BREZOL_EXPORT void SetRegistryKey(const char* key) {
 BREZOL_EXPORT void SaveAsBrezolant(const char* sourceFolder, const char* dataFolder,
                                    const char* fileName) {
     guarded([&] {
-        ModuleProcData().SaveAsBrezolant(exportText(sourceFolder), exportText(dataFolder),
-                                         exportText(fileName));
+        ModuleProcData().SaveAsBrezolant(exportName(sourceFolder), exportName(dataFolder),
+                                         exportName(fileName));
     });
 }
 
 BREZOL_EXPORT void SetParameter(std::uint16_t n, const char* value) {
     guarded([&] {
         if (value)
-            parameters().SetParameter(n, exportText(value));
+            parameters().SetParameter(n, exportName(value));
     });
 }
 
 BREZOL_EXPORT void GetParameter(std::uint16_t n, char** buffer) {
     guarded([&] {
         if (buffer && *buffer)
-            exportbuffer::copyText(buffer, parameters().GetParameter(n));
+            exportbuffer::copyNameBytes(buffer, parameters().GetParameter(n));
     });
 }
 

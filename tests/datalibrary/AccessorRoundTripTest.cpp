@@ -242,7 +242,7 @@ TEST_F(AccessorRoundTripTest, EveryAccessorSurvivesASaveAndAReopen) {
     S teamNamesPresent = 0;
     host.fn<void (*)(H, S, S*)>("CheckData")(league, 2, &teamNamesPresent);
     EXPECT_EQ(teamNamesPresent, 1);
-    GuardedBuffer fileName;
+    GuardedName fileName;
     host.fn<void (*)(H, char**)>("GetLeagueFileName")(league, fileName.reference());
     EXPECT_EQ(fileName.text(), folder.filePath("roundtrip.chp").toStdString());
     host.free(league);

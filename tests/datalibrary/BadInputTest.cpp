@@ -109,7 +109,7 @@ protected:
             league, 1, 1, name.data(), &position, &deleted);
         EXPECT_EQ(position, 9);
         EXPECT_EQ(deleted, 0);
-        GuardedBuffer fileName;
+        GuardedName fileName;
         host.fn<void (*)(H, char**)>("GetLeagueFileName")(league, fileName.reference());
         EXPECT_EQ(fileName.text(), "untouched");
         EXPECT_EQ(host.fn<std::uint8_t (*)(H)>("SaveFile")(league), 0);
@@ -189,7 +189,7 @@ TEST_F(BadInputTest, NullPointersAndIndicesOutOfRangeDoNoHarm) {
     host.stop();
 }
 
-TEST_F(BadInputTest, LongTextsAreCutToTheFieldAndToTheCallersBuffer) {
+TEST_F(BadInputTest, LongTextsAreCutToTheFieldAndLongNamesCrossWhole) {
     // A data folder whose path alone is longer than the caller's buffer.
     const QString deep = folder.filePath(QString(120, 'd') + "/" + QString(120, 'e'));
     QDir().mkpath(deep);
@@ -203,14 +203,16 @@ TEST_F(BadInputTest, LongTextsAreCutToTheFieldAndToTheCallersBuffer) {
     EXPECT_TRUE(name.intact());
     EXPECT_EQ(name.text(), longName.substr(0, 255));
 
-    GuardedBuffer fileName;
+    // A name crosses whole in the caller's name buffer: a cut one names
+    // another file.
+    GuardedName fileName;
     host.fn<void (*)(H, char**)>("GetLeagueFileName")(league, fileName.reference());
     EXPECT_TRUE(fileName.intact());
-    // A file name is never cut: a cut one names another file.
-    EXPECT_EQ(fileName.text(), "");
-    GuardedBuffer dataFolder;
+    EXPECT_EQ(fileName.text(), (deep + "/liga.chp").toStdString());
+    GuardedName dataFolder;
     host.fn<void (*)(std::uint16_t, char**)>("GetFolderName")(1, dataFolder.reference());
     EXPECT_TRUE(dataFolder.intact());
+    EXPECT_EQ(dataFolder.text(), (deep + "/").toStdString());
 
     // The file keeps what fits the field.
     ASSERT_EQ(host.fn<std::uint8_t (*)(H)>("SaveFile")(league), 1);

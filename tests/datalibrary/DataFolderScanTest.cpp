@@ -71,7 +71,8 @@ protected:
 
     Entry entry(std::uint16_t index) {
         Entry result;
-        GuardedBuffer country, league, folderName, fileName;
+        GuardedBuffer country, league;
+        GuardedName folderName, fileName;
         host.fn<FileNameFunction>("GetFileName")(index, &result.firstYear, &result.secondYear,
                                                  country.data(), league.data(), folderName.data(),
                                                  fileName.data(), &result.readOnly);

@@ -31,7 +31,7 @@ void DataLibraryHost::stop() {
 }
 
 std::uint32_t DataLibraryHost::create(int teams, int days, const std::string& name) {
-    GuardedBuffer fileName(name.c_str());
+    GuardedName fileName(name.c_str());
     std::uint32_t league = 0;
     fn<void (*)(const char*, const char*, std::uint16_t, std::uint16_t, std::int16_t, std::int16_t,
                 char*, std::uint32_t*)>("CreateDataFile")(
@@ -53,7 +53,7 @@ void DataLibraryHost::free(std::uint32_t league) {
 }
 
 std::string DataLibraryHost::folderName(std::uint16_t kind) {
-    GuardedBuffer buffer;
+    GuardedName buffer;
     fn<void (*)(std::uint16_t, char**)>("GetFolderName")(kind, buffer.reference());
     return buffer.text();
 }

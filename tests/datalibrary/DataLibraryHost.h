@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library.h"
+#include "PathLimits.h"
 
 #include <array>
 #include <cstdint>
@@ -38,13 +39,11 @@ private:
     platform::Library library_;
 };
 
-// A caller's 256-byte buffer with guard bytes behind it, to catch a write
-// past its end.
-class GuardedBuffer {
+// A caller's buffer with guard bytes behind it, to catch a write past its
+// end: 256 bytes for a text, the system's path limit for a name.
+template <std::size_t Size> class GuardedBufferOf {
 public:
-    static constexpr std::size_t Size = 256;
-
-    explicit GuardedBuffer(const char* initial = "untouched") {
+    explicit GuardedBufferOf(const char* initial = "untouched") {
         bytes_.fill(Guard);
         std::strcpy(bytes_.data(), initial);
     }
@@ -68,3 +67,6 @@ private:
     std::array<char, Size + 64> bytes_{};
     char* pointer_ = nullptr;
 };
+
+using GuardedBuffer = GuardedBufferOf<256>;
+using GuardedName = GuardedBufferOf<platform::nameBufferSize>;

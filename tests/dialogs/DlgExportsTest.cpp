@@ -1,12 +1,16 @@
+#include "DeepFolder.h"
 #include "Library.h"
 #include "LibraryResolver.h"
 #include "ModalDriver.h"
+#include "PathLimits.h"
+#include "TempFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <QListWidget>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,20 @@ TEST_F(DlgExportsTest, ADialogThroughTheExports) {
     ModalDriver cancel([](QWidget* d) { closeDialog(d, false); });
     get<void (*)(char**)>("SelectDataFolder")(&text);
     EXPECT_STREQ(buffer, "");
+    get<void (*)()>("Stop")();
+}
+
+TEST_F(DlgExportsTest, AFolderPastTwoHundredFiftyFiveBytesCrossesWhole) {
+    get<void (*)(void*)>("Start")(nullptr);
+    get<void (*)(const char*)>("SetLanguage")("brezolen.dll");
+    const testsupport::TempFolder folder;
+    const std::string deep = testsupport::makeDeepFolder(folder.path(), 300).toStdString();
+    std::vector<char> buffer(platform::nameBufferSize);
+    std::memcpy(buffer.data(), deep.c_str(), deep.size() + 1);
+    char* text = buffer.data();
+    ModalDriver accept([](QWidget* d) { closeDialog(d, true); });
+    get<void (*)(char**)>("SelectDataFolder")(&text);
+    EXPECT_EQ(std::string(buffer.data()), deep + "/");
     get<void (*)()>("Stop")();
 }
 

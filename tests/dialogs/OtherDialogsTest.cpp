@@ -1,3 +1,4 @@
+#include "DeepFolder.h"
 #include "DialogTest.h"
 #include "FilesPastTheirLimit.h"
 #include "NonRegularFiles.h"
@@ -49,9 +50,10 @@ TEST_F(OtherDialogsTest, DataFolderAnswersTheFolderWithASlash) {
 // league's file name is refused, never cut, and the box names it whole.
 TEST_F(OtherDialogsTest, AFolderTooLongForTheLeagueFilesIsRefusedNamingIt) {
     const testsupport::TempFolder folder;
-    for (const auto& [letters, taken] : {std::pair{60, true}, std::pair{110, false}}) {
-        const QString chosen = folder.filePath(QString(letters, QChar(0x03A9)));
-        ASSERT_TRUE(QDir().mkpath(chosen));
+    // Past 255 bytes a folder is taken; one that leaves a league's file name
+    // no room under the system's path limit is refused.
+    for (const auto& [bytes, taken] : {std::pair{300, true}, std::pair{4070, false}}) {
+        const QString chosen = testsupport::makeDeepFolder(folder.path(), bytes);
         std::string answer = chosen.toStdString();
         QString told;
         std::optional<ModalDriver> box;

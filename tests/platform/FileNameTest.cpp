@@ -2,13 +2,15 @@
 #include "CodePage.h"
 #include "ExportBuffer.h"
 #include "IniFile.h"
+#include "PathLimits.h"
 #include "ScriptNames.h"
 #include "TempFolder.h"
 
-#include <array>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <string_view>
+#include <vector>
 
 TEST(FileName, NamesOfEveryScriptCrossAsTheFileSystemsBytesAndLeadToTheirFile) {
     const testsupport::TempFolder folder;
@@ -46,17 +48,44 @@ TEST(FileName, AFolderKeptInAnIniFileReadsBackWholeAndAnEarlierVersionsReadsToo)
               western);
 }
 
-TEST(FileName, ANameTooLongForTheCallersBufferIsRefusedWholeNeverCut) {
-    std::array<char, exportbuffer::callerBufferSize> buffer{};
-    // 127 Greek letters take 254 bytes: they fit with the terminating zero.
-    const QString fits = QString(127, QChar(0x03A9));
+TEST(FileName, ANameCrossesWholeUpToTheSystemsPathLimitAndIsRefusedWholePastIt) {
+    std::vector<char> buffer(platform::nameBufferSize, 'x');
+    // 2047 Greek letters take 4094 bytes: they fit with the terminating zero.
+    const QString fits = QString(2047, QChar(0x03A9));
     ASSERT_TRUE(exportbuffer::copyName(buffer.data(), fits));
     EXPECT_EQ(exportbuffer::nameOf(buffer.data()), fits);
-    // One more takes 256 bytes: no room for the zero, and a cut would end
+    // One more takes 4096 bytes: no room for the zero, and a cut would end
     // inside a letter.
-    buffer.fill('x');
+    std::fill(buffer.begin(), buffer.end(), 'x');
     EXPECT_FALSE(exportbuffer::copyName(buffer.data(), fits + QChar(0x03A9)));
     EXPECT_STREQ(buffer.data(), "");
+    // A caller's name not ended within its buffer is no name, never a cut one.
+    std::vector<char> unended(platform::nameBufferSize + 1, 'a');
+    unended.back() = '\0';
+    EXPECT_EQ(exportbuffer::nameOf(unended.data()), QString());
+}
+
+TEST(FileName, TheSystemTakesANameUpToItsLimitsForAPathAndForOneName) {
+    const auto path = [](int bytes) {
+        std::string made;
+        while (int(made.size()) < bytes)
+            made += '/' + std::string(std::min<std::size_t>(200, bytes - made.size() - 1), 'a');
+        return made;
+    };
+    const std::string greek256 = platform::toFileName(QString(128, QChar(0x03A9)));
+    const struct {
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {"/tmp/" + std::string(255, 'a'), true},
+        {"/tmp/" + std::string(256, 'a') + "/b", false},
+        {"/tmp/" + greek256, false},
+        {"/tmp/" + greek256.substr(0, 254) + ".c", false},
+        {path(4095), true},
+        {path(4096), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::fitsTheSystem(c.name), c.taken) << c.name.size();
 }
 
 // A name that is no UTF-8 (broken, cut or overlong sequences) is told from one

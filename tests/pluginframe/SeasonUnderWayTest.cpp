@@ -5,6 +5,7 @@
 #include "DataInterface.h"
 #include "ModalAnswerer.h"
 #include "ModalTimeLimit.h"
+#include "PluginCalls.h"
 
 #include "FileName.h"
 #include "Library.h"
@@ -24,43 +25,10 @@
 
 namespace {
 
-using StartFunction = void (*)(void*, const char*, const char*, const char*, const char*,
-                               const char*);
-using ConvertFunction = void (*)(const char*, const char*, const char*);
-
-const QString created = QStringLiteral("League successfully created");
-const QString exported = QStringLiteral("League successfully exported\nFile: ");
-
-// Every game slot's teams and score, and the league's sizes and last
-// played matchday; the dates are left out, as two of the formats hold none.
-QStringList CalendarAndResults(plugin::TDataInterface& data, const QString& file) {
-    plugin::LeagueHandle league = 0;
-    data.SetDataFile(file.toStdString(), league);
-    if (!league)
-        return {QStringLiteral("no league ") + file};
-    const int days = data.GetNumberDays(league);
-    const int games = data.GetNumberGames(league);
-    QStringList facts{QStringLiteral("days %1 games %2 last %3")
-                          .arg(days)
-                          .arg(games)
-                          .arg(data.GetLastDay(league))};
-    for (int day = 1; day <= days; ++day)
-        for (int game = 1; game <= games; ++game) {
-            std::uint8_t home = 0, away = 0;
-            data.GetCalendarMatch(league, std::int16_t(day), std::int16_t(game), home, away);
-            std::int8_t homeGoals = 0, awayGoals = 0;
-            data.GetFixtures(league, std::int16_t(day), std::int16_t(game), homeGoals, awayGoals);
-            facts << QStringLiteral("%1.%2 %3-%4 %5:%6")
-                         .arg(day)
-                         .arg(game)
-                         .arg(home)
-                         .arg(away)
-                         .arg(homeGoals)
-                         .arg(awayGoals);
-        }
-    data.FreeFile(league);
-    return facts;
-}
+using plugintest::Conversion;
+using plugintest::createdBox;
+using plugintest::exportedBox;
+using plugintest::PluginStart;
 
 class SeasonUnderWay : public ::testing::Test {
 protected:
@@ -98,7 +66,7 @@ protected:
 
 TEST_F(SeasonUnderWay, ComesBackThroughEveryPluginThatWritesAndReads) {
     const QString league = WriteLeague();
-    const QStringList original = CalendarAndResults(*data_, league);
+    const QStringList original = plugintest::CalendarAndResults(*data_, league);
     // 38 matchdays of 10 games, as the season text counts them; 19 of them
     // planned, 3 played.
     ASSERT_EQ(original.size(), 1 + 380);
@@ -119,27 +87,28 @@ TEST_F(SeasonUnderWay, ComesBackThroughEveryPluginThatWritesAndReads) {
         plugin.function<void (*)(const char*)>("SetRegistryKey")("Test/Key");
         plugin.function<void (*)(std::uint16_t, const char*)>("SetParameter")(
             1, Folder("out").c_str());
-        plugin.function<StartFunction>("Start")(nullptr, "brezoldata.dll", Folder("data").c_str(),
-                                                "user", "mail", "id");
+        plugin.function<PluginStart>("Start")(nullptr, "brezoldata.dll", Folder("data").c_str(),
+                                              "user", "mail", "id");
         plugin.function<void (*)(const char*)>("SetLanguage")("brezolen.dll");
         plugintest::ModalAnswerer answers;
         const ModalTimeLimit limit(30);
-        plugin.function<ConvertFunction>("SaveFromBrezolant")(
+        plugin.function<Conversion>("SaveFromBrezolant")(
             Folder("out").c_str(), Folder("data").c_str(), league.toStdString().c_str());
         ASSERT_EQ(answers.log.size(), 1);
-        ASSERT_TRUE(answers.log.front().startsWith(exported)) << answers.log.front().toStdString();
+        ASSERT_TRUE(answers.log.front().startsWith(exportedBox))
+            << answers.log.front().toStdString();
         // "File: <name>\nFolder: <folder>"; the plug-ins take 8-bit texts.
         const QStringList lines = answers.log.front().split(u'\n');
         const QString file = lines.value(2).section(QStringLiteral(": "), 1) + u'/' +
                              lines.value(1).section(QStringLiteral(": "), 1);
         answers.log.clear();
-        plugin.function<ConvertFunction>("SaveAsBrezolant")(
+        plugin.function<Conversion>("SaveAsBrezolant")(
             Folder("back").c_str(), Folder("back").c_str(), platform::toFileName(file).c_str());
         plugin.function<void (*)()>("Stop")();
 
         // A plain success, after the league-name dialog where there is one.
         ASSERT_FALSE(answers.log.isEmpty());
-        EXPECT_EQ(answers.log.last(), created) << answers.log.join(u'\n').toStdString();
+        EXPECT_EQ(answers.log.last(), createdBox) << answers.log.join(u'\n').toStdString();
         EXPECT_EQ(answers.log.filter(QStringLiteral("dialog ")).size() + 1, answers.log.size());
         // The league is in the folder the import was given, or where the
         // data library places a league it names itself.
@@ -150,7 +119,7 @@ TEST_F(SeasonUnderWay, ComesBackThroughEveryPluginThatWritesAndReads) {
                 if (chp.absoluteFilePath() != QFileInfo(league).absoluteFilePath())
                     imported << chp.absoluteFilePath();
         ASSERT_EQ(imported.size(), 1) << imported.join(u' ').toStdString();
-        EXPECT_EQ(CalendarAndResults(*data_, imported.front()), original);
+        EXPECT_EQ(plugintest::CalendarAndResults(*data_, imported.front()), original);
         QFile::remove(imported.front());
     }
 }

@@ -29,4 +29,33 @@ bool WriteSeasonUnderWay(plugin::TDataInterface& data, const QString& file) {
     return saved;
 }
 
+QStringList CalendarAndResults(plugin::TDataInterface& data, const QString& file) {
+    plugin::LeagueHandle league = 0;
+    data.SetDataFile(file.toStdString(), league);
+    if (!league)
+        return {QStringLiteral("no league ") + file};
+    const int days = data.GetNumberDays(league);
+    const int games = data.GetNumberGames(league);
+    QStringList facts{QStringLiteral("days %1 games %2 last %3")
+                          .arg(days)
+                          .arg(games)
+                          .arg(data.GetLastDay(league))};
+    for (int day = 1; day <= days; ++day)
+        for (int game = 1; game <= games; ++game) {
+            std::uint8_t home = 0, away = 0;
+            data.GetCalendarMatch(league, std::int16_t(day), std::int16_t(game), home, away);
+            std::int8_t homeGoals = 0, awayGoals = 0;
+            data.GetFixtures(league, std::int16_t(day), std::int16_t(game), homeGoals, awayGoals);
+            facts << QStringLiteral("%1.%2 %3-%4 %5:%6")
+                         .arg(day)
+                         .arg(game)
+                         .arg(home)
+                         .arg(away)
+                         .arg(homeGoals)
+                         .arg(awayGoals);
+        }
+    data.FreeFile(league);
+    return facts;
+}
+
 } // namespace plugintest

@@ -3,6 +3,7 @@
 #include "DataInterface.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace plugintest {
 
@@ -15,5 +16,10 @@ constexpr int underWayLastPlanned = 19;
 // The sample season 2026/27 copied to `file` (a league file of the data
 // folder of `data`), played and planned as above; false when it cannot be.
 bool WriteSeasonUnderWay(plugin::TDataInterface& data, const QString& file);
+
+// Every game slot's teams and score of the league file, and the league's
+// sizes and last played matchday; the dates are left out, as two of the
+// foreign formats hold none.
+QStringList CalendarAndResults(plugin::TDataInterface& data, const QString& file);
 
 } // namespace plugintest

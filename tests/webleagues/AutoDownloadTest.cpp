@@ -22,7 +22,7 @@ namespace {
 using AutoDownloadTest = WebHostTest;
 
 TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
-    // A temporary folder whose path leaves no room in a 256-byte buffer. It
+    // A temporary folder whose path passes 255 bytes with a report's name. It
     // lives as long as the process: the web library keeps its own private
     // folder in the first temporary folder it meets.
     static const testsupport::TempFolder longTemporary;
@@ -69,7 +69,9 @@ TEST_F(AutoDownloadTest, FetchesFollowedLeaguesMissingHereOrNewerOnTheServer) {
     EXPECT_EQ(testsupport::readFile(data.leaguePath("esp1_2005")), spain);
     EXPECT_EQ(testsupport::readFile(data.leaguePath("ita1_2005")), italy);
 
-    ASSERT_LT(answer.report.size(), 256u);
+    // The report, in the private folder of the deep temporary folder, is
+    // named whole past 255 bytes.
+    ASSERT_GT(answer.report.size(), 255u);
     ASSERT_TRUE(QFile::exists(QString::fromStdString(answer.report))) << answer.report;
     const platform::IniFile report(QString::fromStdString(answer.report));
     EXPECT_EQ(report.sections(), (QStringList{"1", "2"}));

@@ -7,6 +7,7 @@
 
 #include "IniFile.h"
 #include "LibraryResolver.h"
+#include "PathLimits.h"
 #include "TempFolder.h"
 #include "TestHttpServer.h"
 #include "TestPaths.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,11 +111,14 @@ protected:
     }
     Outcome run() {
         data.detect();
-        char buffer[256] = "untouched";
-        char* pointer = buffer;
+        // The report's name comes in a name buffer.
+        std::vector<char> name(platform::nameBufferSize);
+        std::strcpy(name.data(), "untouched");
+        char* pointer = name.data();
         std::uint16_t result = 77;
         host.fn<void (*)(std::uint16_t*, char**)>("StartAutoDownload")(&result, &pointer);
-        if (*buffer != '\0' && std::string_view(buffer) != "untouched")
+        const std::string buffer(name.data());
+        if (!buffer.empty() && buffer != "untouched")
             reports_.push_back(buffer);
         return {result, buffer};
     }

@@ -1,12 +1,13 @@
 #include "LeagueFileWriter.h"
 
 #include <FileName.h>
+#include <PathLimits.h>
 #include <QFileInfo>
 
 namespace {
 
-// The exports' text buffers.
-constexpr std::size_t BufferSize = 256;
+// The export's buffer for the league's file name.
+constexpr std::size_t BufferSize = platform::nameBufferSize;
 enum Place : std::uint8_t { Home = 2, Away = 3 };
 
 } // namespace

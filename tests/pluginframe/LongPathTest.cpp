@@ -1,0 +1,174 @@
+// A real plug-in exports and imports through folders whose paths pass 255
+// bytes, named in Greek, as deep desktops reach: every name crosses whole, and
+// a name past the system's limits is refused whole, naming it, with nothing
+// written.
+#include "DataInterface.h"
+#include "DeepFolder.h"
+#include "ModalAnswerer.h"
+#include "ModalTimeLimit.h"
+#include "PluginCalls.h"
+#include "SeasonUnderWay.h"
+
+#include "FileName.h"
+#include "Library.h"
+#include "ProgramFolder.h"
+#include "TempFolder.h"
+#include "TestApplication.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using plugintest::Conversion;
+using plugintest::createdBox;
+using plugintest::exportedBox;
+using plugintest::PluginStart;
+
+// The box of a name the system cannot take.
+QString tooLong(const QString& name) {
+    return QStringLiteral("The name ") + name + QStringLiteral(" is too long for this system");
+}
+
+class LongPaths : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::ensureGuiApplication();
+        platform::setProgramFolder(testsupport::programDir());
+        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
+    }
+    void TearDown() override {
+        if (plugin_)
+            plugin_->function<void (*)()>("Stop")();
+        plugin_.reset();
+        data_.reset();
+        qputenv("XDG_CONFIG_HOME", oldConfig_);
+        platform::setProgramFolder(QString());
+    }
+    // Starts the data library and the LigaManager '98 plug-in on the data
+    // folder, its export folder `out`.
+    void Start(const QString& dataFolder, const QString& out) {
+        dataFolder_ = platform::toFileName(dataFolder) + "/";
+        out_ = platform::toFileName(out) + "/";
+        data_ = std::make_unique<plugin::TDataInterface>();
+        data_->StartDataLibrary(nullptr, "", dataFolder_, "", "", "", "", "", "", "", 0, "");
+        ASSERT_TRUE(data_->IsValid());
+        plugin_ = std::make_unique<platform::Library>(testsupport::programDir() +
+                                                      QStringLiteral("/brezollm98.so"));
+        ASSERT_TRUE(plugin_->isLoaded());
+        plugin_->function<void (*)(const char*)>("SetRegistryKey")("Test/Key");
+        plugin_->function<void (*)(std::uint16_t, const char*)>("SetParameter")(1, out_.c_str());
+        plugin_->function<PluginStart>("Start")(nullptr, "brezoldata.dll", dataFolder_.c_str(),
+                                                "user", "mail", "id");
+        plugin_->function<void (*)(const char*)>("SetLanguage")("brezolen.dll");
+    }
+    // Exports the league into `folder`, given as the plug-in's folder too.
+    void Export(const QString& league, const std::string& folder) {
+        const ModalTimeLimit limit(30);
+        plugin_->function<void (*)(std::uint16_t, const char*)>("SetParameter")(1, folder.c_str());
+        plugin_->function<Conversion>("SaveFromBrezolant")(folder.c_str(), dataFolder_.c_str(),
+                                                           platform::toFileName(league).c_str());
+    }
+    void Import(const QString& file) {
+        const ModalTimeLimit limit(30);
+        plugin_->function<Conversion>("SaveAsBrezolant")(dataFolder_.c_str(), dataFolder_.c_str(),
+                                                         platform::toFileName(file).c_str());
+    }
+    // Every file under the test's folder but the settings.
+    QStringList Files() const {
+        QStringList files;
+        QDirIterator it(folder_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.startsWith(folder_.filePath(QStringLiteral("config/"))))
+                files << file;
+        }
+        files.sort();
+        return files;
+    }
+
+    testsupport::TempFolder folder_;
+    std::unique_ptr<plugin::TDataInterface> data_;
+    std::unique_ptr<platform::Library> plugin_;
+    std::string dataFolder_, out_;
+    plugintest::ModalAnswerer answers_;
+    QByteArray oldConfig_;
+};
+
+TEST_F(LongPaths, AnExportAndAnImportPastTwoHundredFiftyFiveBytesLandWhole) {
+    const QString data = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("d")), 260);
+    const QString out = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("o")), 270);
+    Start(data, out);
+    const QString league = data + QStringLiteral("/liga.chp");
+    ASSERT_TRUE(plugintest::WriteSeasonUnderWay(*data_, league));
+
+    Export(league, out_);
+    ASSERT_EQ(answers_.log.size(), 1);
+    EXPECT_TRUE(answers_.log.front().startsWith(exportedBox)) << answers_.log.front().toStdString();
+    const QStringList written = QDir(out).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    const QString foreign = out + u'/' + written.front();
+    EXPECT_EQ(QFileInfo(foreign).completeBaseName(), QStringLiteral("liga"));
+    EXPECT_EQ(Files(), (QStringList{league, foreign}));
+
+    // A new league beside the first, named "a" and 110 Greek letters; the
+    // first is named whole in the box that leaves it as it is.
+    const QString stem = testsupport::greekName(221);
+    const QString copy = out + u'/' + stem + u'.' + QFileInfo(foreign).suffix();
+    ASSERT_TRUE(QFile::copy(foreign, copy));
+    answers_.log.clear();
+    Import(copy);
+    ASSERT_FALSE(answers_.log.isEmpty());
+    EXPECT_EQ(answers_.log.last(), createdBox) << answers_.log.join(u'\n').toStdString();
+    answers_.log.clear();
+    Import(foreign);
+    ASSERT_EQ(answers_.log.size(), 1);
+    EXPECT_TRUE(answers_.log.front().contains(
+        QStringLiteral("The league %1 is as new as the file %2").arg(league, foreign)))
+        << answers_.log.front().toStdString();
+    const QString made = data + u'/' + stem + QStringLiteral(".chp");
+    QStringList expected{league, made, foreign, copy};
+    expected.sort();
+    EXPECT_EQ(Files(), expected);
+    EXPECT_EQ(plugintest::CalendarAndResults(*data_, made),
+              plugintest::CalendarAndResults(*data_, league));
+}
+
+TEST_F(LongPaths, NamesPastTheSystemsPathLimitAreRefusedWholeWithNothingWritten) {
+    // Room for the league's file, not for a longer name beside it.
+    const QString data = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("d")), 4080);
+    const QString out = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("o")), 4090);
+    const QString near = folder_.filePath(QStringLiteral("near"));
+    ASSERT_TRUE(QDir().mkpath(near));
+    Start(data, out);
+    const QString league = data + QStringLiteral("/liga.chp");
+    ASSERT_TRUE(plugintest::WriteSeasonUnderWay(*data_, league));
+
+    Export(league, out_);
+    ASSERT_EQ(answers_.log.size(), 1);
+    EXPECT_TRUE(answers_.log.front().contains(tooLong(out + QStringLiteral("/liga.l98"))))
+        << answers_.log.front().toStdString();
+    EXPECT_EQ(Files(), QStringList{league});
+
+    Export(league, platform::toFileName(near) + "/");
+    const QString foreign = near + QStringLiteral("/liga.l98");
+    const QString longer = near + QStringLiteral("/μακρύτερο.l98");
+    ASSERT_TRUE(QFile::copy(foreign, longer));
+    answers_.log.clear();
+    Import(longer);
+    ASSERT_EQ(answers_.log.size(), 1) << answers_.log.join(u'\n').toStdString();
+    EXPECT_TRUE(answers_.log.front().contains(tooLong(data + QStringLiteral("/μακρύτερο.chp"))))
+        << answers_.log.front().toStdString();
+    QStringList expected{league, foreign, longer};
+    expected.sort();
+    EXPECT_EQ(Files(), expected);
+}
+
+} // namespace
