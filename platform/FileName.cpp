@@ -21,4 +21,9 @@ QString fromUtf8OrAnsi(std::string_view bytes) {
     return utf8.hasError() ? fromAnsi(bytes) : name;
 }
 
+QString pageFileName(const QString& pattern, int page) {
+    const qsizetype at = pattern.lastIndexOf(QLatin1String("%d"));
+    return at < 0 ? pattern : QString(pattern).replace(at, 2, QString::number(page));
+}
+
 } // namespace platform

@@ -46,11 +46,13 @@ TEST_F(OtherDialogsTest, DataFolderAnswersTheFolderWithASlash) {
 }
 
 // A folder whose path leaves no room in the libraries' 256-byte buffers for a
-// league's file name is refused, never cut, and the box names it whole.
+// league's file name is refused, never cut, and the box names it whole, as
+// typed even where it holds what a format would read.
 TEST_F(OtherDialogsTest, AFolderTooLongForTheLeagueFilesIsRefusedNamingIt) {
     const testsupport::TempFolder folder;
     for (const auto& [letters, taken] : {std::pair{60, true}, std::pair{110, false}}) {
-        const QString chosen = folder.filePath(QString(letters, QChar(0x03A9)));
+        const QString chosen =
+            folder.filePath(QString(letters, QChar(0x03A9)) + QStringLiteral(" %d %s %% %1"));
         ASSERT_TRUE(QDir().mkpath(chosen));
         std::string answer = chosen.toStdString();
         QString told;
