@@ -111,7 +111,8 @@ TEST(BuildingName, ASweepLeavesANameThatLeadsToAnotherFileOnceItHoldsTheLock) {
         });
         platform::removeStaleTemporaries(folder.path());
         EXPECT_GE(held, 0);
-        EXPECT_EQ(allEntries(folder.path()), (built ? QStringList{name, league} : QStringList{name}));
+        EXPECT_EQ(allEntries(folder.path()),
+                  (built ? QStringList{name, league} : QStringList{name}));
         if (built)
             EXPECT_EQ(testsupport::readFile(folder.filePath(league)), "the new league");
         ::close(held);
