@@ -55,7 +55,9 @@ bool read(const QString& path, Header& header, const StreamTaker& take, QString*
         return refuse(error, failure.message);
     const qint64 fileSize = file.size();
     if (fileSize > sizeLimit)
-        return refuse(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(sizeLimit));
+        return refuse(
+            error,
+            QStringLiteral("%1 is larger than %2 bytes").arg(path, QString::number(sizeLimit)));
     if (fileSize == 0)
         return true;
     // A read that fails gives fewer bytes than asked: the file reads as cut.

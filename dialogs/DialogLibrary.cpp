@@ -1,6 +1,7 @@
 #include "DialogLibrary.h"
 
 #include "FileName.h"
+#include "FormatText.h"
 #include "FormEditLeague.h"
 #include "FormHintDay.h"
 #include "FormHintStatisticWindow.h"
@@ -79,12 +80,11 @@ void TDialogLibrary::SelectDataFolder(std::string& folder) {
     constexpr std::size_t leagueNameRoom = 32;
     constexpr std::size_t nameBufferSize = platform::nameBufferSize;
     if (folder.size() + leagueNameRoom >= nameBufferSize) {
-        ShowMessageForm(
-            *langMgr_,
-            langMgr_->GetString(folderTooLongText)
-                .replace(QLatin1String("%s"), platform::fromFileName(folder))
-                .replace(QLatin1String("%d"), QString::number(nameBufferSize - 1 - leagueNameRoom)),
-            mtError, MessageButton::OK, 0);
+        ShowMessageForm(*langMgr_,
+                        FormatText(langMgr_->GetString(folderTooLongText),
+                                   {platform::fromFileName(folder),
+                                    QString::number(nameBufferSize - 1 - leagueNameRoom)}),
+                        mtError, MessageButton::OK, 0);
         folder.clear();
     }
 }

@@ -45,4 +45,9 @@ bool isUtf8(std::string_view bytes) {
     return QString::fromUtf8(view).toUtf8() == view;
 }
 
+QString pageFileName(const QString& pattern, int page) {
+    const qsizetype at = pattern.lastIndexOf(QLatin1String("%d"));
+    return at < 0 ? pattern : QString(pattern).replace(at, 2, QString::number(page));
+}
+
 } // namespace platform

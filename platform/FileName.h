@@ -28,4 +28,9 @@ bool isUtf8(std::string_view bytes);
 // turned into U+FFFD.
 QString shownFileName(std::string_view bytes);
 
+// The file of one page of a picture whose pages are named by a pattern
+// ("folder/name%d.bmp"): the pattern's last "%d" is the page number; a "%d"
+// of the folder or before it is part of the name.
+QString pageFileName(const QString& pattern, int page);
+
 } // namespace platform

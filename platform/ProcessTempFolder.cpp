@@ -11,7 +11,8 @@ QString processTempFolder() {
 }
 
 QString processTempFileName(const QString& extension) {
-    return QStringLiteral("%1/%2.%3").arg(processTempFolder()).arg(tickCount()).arg(extension);
+    return QStringLiteral("%1/%2.%3")
+        .arg(processTempFolder(), QString::number(tickCount()), extension);
 }
 
 } // namespace platform

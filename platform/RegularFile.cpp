@@ -34,7 +34,7 @@ QString unreadableMessage(const QString& path, int error) {
 }
 
 QString tooLargeMessage(const QString& path, qint64 limit) {
-    return QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limit);
+    return QStringLiteral("%1 is larger than %2 bytes").arg(path, QString::number(limit));
 }
 
 QString replacedMessage(const QString& path) {

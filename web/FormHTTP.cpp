@@ -71,11 +71,12 @@ void TFormHTTP::beginDownload(const QString& title, const QString& cancelCaption
 
 void TFormHTTP::showProgress(std::int64_t received, std::int64_t length) {
     if (length < 0) {
-        showLine(QStringLiteral("%1: %2").arg(title_).arg(received));
+        showLine(QStringLiteral("%1: %2").arg(title_, QString::number(received)));
         ProgressBar1->hide();
         return;
     }
-    showLine(QStringLiteral("%1: %2/%3").arg(title_).arg(received).arg(length));
+    showLine(QStringLiteral("%1: %2/%3")
+                 .arg(title_, QString::number(received), QString::number(length)));
     // The bar counts in kilobytes so that long files stay within its int range.
     ProgressBar1->setMaximum(static_cast<int>(length / 1024));
     ProgressBar1->setValue(static_cast<int>(received / 1024));

@@ -122,9 +122,8 @@ void TFormEditLeague::SetCaptionsAndPages() {
     work()->GetYear(first, second);
     const QString league =
         QStringLiteral("%1 - %2 - %3/%4")
-            .arg(ShownCountry(work()->GetCountryName()), ToText(work()->GetLeagueName()))
-            .arg(first)
-            .arg(second);
+            .arg(ShownCountry(work()->GetCountryName()), ToText(work()->GetLeagueName()),
+                 QString::number(first), QString::number(second));
     setWindowTitle(text(captionText).replace(QLatin1String("%s"), league));
 
     treeViewPage_->clear();

@@ -17,9 +17,7 @@ namespace {
 QList<QImage> loadFrames(const QString& source, int count) {
     QList<QImage> frames;
     for (int n = 1; n <= count; ++n) {
-        QString name = source;
-        if (count > 1)
-            name.replace(QLatin1String("%d"), QString::number(n));
+        const QString name = count > 1 ? platform::pageFileName(source, n) : source;
         const auto frame = picture::loadPictureFile(name, picture::windowPictureLimit);
         if (!frame)
             return {};
@@ -69,7 +67,7 @@ bool savePicture(std::string_view source, int count, std::string_view destinatio
     const bool allFrames = std::strcmp(format->writerName, "gif") == 0;
     QString sourceName = platform::fromFileName(source);
     if (!allFrames && count > 1)
-        sourceName.replace(QLatin1String("%d"), QStringLiteral("1"));
+        sourceName = platform::pageFileName(sourceName, 1);
     const QList<QImage> frames = loadFrames(sourceName, allFrames ? count : 1);
     if (frames.isEmpty())
         return false;

@@ -183,11 +183,10 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
     const QString folder = ExportFolder(targetFolder);
     std::uint16_t firstYear = 0, secondYear = 0;
     data().GetYear(l, firstYear, secondYear);
-    const QString name =
-        platform::safeFileName(QStringLiteral("%1 %2 (%3).dat")
-                                   .arg(platform::fromAnsi(data().GetCountryName(l)),
-                                        platform::fromAnsi(data().GetLeagueName(l)))
-                                   .arg(firstYear));
+    const QString name = platform::safeFileName(
+        QStringLiteral("%1 %2 (%3).dat")
+            .arg(platform::fromAnsi(data().GetCountryName(l)),
+                 platform::fromAnsi(data().GetLeagueName(l)), QString::number(firstYear)));
 
     const int teams = data().GetNumberTeams(l);
     QByteArray text = teamsPrefix + QByteArray::number(teams) + "\r\n";

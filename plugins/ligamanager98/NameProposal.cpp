@@ -35,9 +35,8 @@ plugin::TLeagueNameValues ProposeLeagueName(const QString& name) {
 
 QString LeagueNameText(const plugin::TLeagueNameValues& league) {
     return QStringLiteral("%1 %2 %3/%4")
-        .arg(platform::fromAnsi(league.country), platform::fromAnsi(league.league))
-        .arg(league.firstYear)
-        .arg(league.secondYear);
+        .arg(platform::fromAnsi(league.country), platform::fromAnsi(league.league),
+             QString::number(league.firstYear), QString::number(league.secondYear));
 }
 
 } // namespace ligamanager98

@@ -84,12 +84,11 @@ QString TLeagueConvert::ExportFileName(const std::string& country, const std::st
     return platform::safeFileName(
         QStringLiteral("%1 %2-%3 (%4).%5")
             .arg(platform::fromAnsi(
-                Cut(QByteArray::fromStdString(country), league::CountryLength).toStdString()))
-            .arg(firstYear)
-            .arg(secondYear)
-            .arg(platform::fromAnsi(
-                Cut(QByteArray::fromStdString(league), league::LeagueLength).toStdString()))
-            .arg(QLatin1String(extension)));
+                     Cut(QByteArray::fromStdString(country), league::CountryLength).toStdString()),
+                 QString::number(firstYear), QString::number(secondYear),
+                 platform::fromAnsi(
+                     Cut(QByteArray::fromStdString(league), league::LeagueLength).toStdString()),
+                 QLatin1String(extension)));
 }
 
 bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, const std::string&) {

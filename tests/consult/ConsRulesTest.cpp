@@ -136,9 +136,13 @@ TEST(ConsRulesTest, CardLinesNameTheMinuteUnlessThereIsNone) {
         {{"Name", 1, 0, 3, 1}, "Name"},
         {{"Name", 1, 12, 0, 1}, "Name (12\u00b0)"},
         {{"Name", 1, 90, 2, 1}, "Name (90\u00b0 (+2))"},
+        {{"N%1 %d %s %%", 1, 90, 2, 1}, "N%1 %d %s %% (90\u00b0 (+2))"},
+        {{"N%1", 1, 12, 0, 1}, "N%1 (12\u00b0)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TConsEventLines::CardLine(c.card), QString::fromUtf8(c.line));
+    EXPECT_EQ(TConsEventLines::AppendAddedMinutes(QStringLiteral("N%1 (90"), 3),
+              QStringLiteral("N%1 (90 (+3)"));
 }
 
 } // namespace

@@ -119,6 +119,21 @@ TEST_F(EditLeagueTest, ALeagueNotOpenIsFoundInTheDataFolderAndAnUnknownOneShowsN
     host().free(league);
 }
 
+// A league named as a format would read it is named as typed in the caption.
+TEST_F(EditLeagueTest, TheCaptionNamesALeagueAsTyped) {
+    WriteLeague(folder_.path(), 4,
+                [](data::TLeagueData& league) { league.SetLeagueName("Liga %1 %d %s %%"); });
+    DetectFiles();
+    QString caption;
+    EditLeague(
+        [&](QWidget* editor) {
+            caption = editor->windowTitle();
+            click(editor, "ButtonCancel");
+        },
+        "Liga %1 %d %s %%");
+    EXPECT_EQ(caption, QStringLiteral("Edit league Land - Liga %1 %d %s %% - 2003/2004"));
+}
+
 TEST_F(EditLeagueTest, GeneralTableAndMarksPagesReachTheFileAtSave) {
     const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
         league.SetFirstLeague(1);

@@ -47,13 +47,17 @@ TEST_F(OtherDialogsTest, DataFolderAnswersTheFolderWithASlash) {
 }
 
 // A folder whose path leaves no room in the libraries' 256-byte buffers for a
-// league's file name is refused, never cut, and the box names it whole.
+// league's file name is refused, never cut, and the box names it whole, as
+// typed even where it holds what a format would read.
 TEST_F(OtherDialogsTest, AFolderTooLongForTheLeagueFilesIsRefusedNamingIt) {
     const testsupport::TempFolder folder;
     // Past 255 bytes a folder is taken; one that leaves a league's file name
-    // no room under the system's path limit is refused.
+    // no room under the system's path limit is refused. Its last name holds
+    // what a format would read.
     for (const auto& [bytes, taken] : {std::pair{300, true}, std::pair{4070, false}}) {
-        const QString chosen = testsupport::makeDeepFolder(folder.path(), bytes);
+        const QString chosen = testsupport::makeDeepFolder(folder.path(), bytes) +
+                               QStringLiteral("/ %d %s %% %1");
+        ASSERT_TRUE(QDir().mkpath(chosen));
         std::string answer = chosen.toStdString();
         QString told;
         std::optional<ModalDriver> box;

@@ -190,6 +190,8 @@ TEST(FormSheetHtmlNames, TwoBarsOfOneGameNeverShareAPicture) {
               QStringLiteral("/d/Sheets/week_4_1_53"));
     EXPECT_NE(TFormSheetHtml::BarPictureName(QStringLiteral("/d/week.htm"), 4, 1, 50),
               TFormSheetHtml::BarPictureName(QStringLiteral("/d/week.htm"), 4, 2, 50));
+    EXPECT_EQ(TFormSheetHtml::BarPictureName(QStringLiteral("/d/%1 %d/w%2%%.htm"), 4, 1, 53),
+              QStringLiteral("/d/%1 %d/w%2%%_4_1_53"));
 }
 
 // week.htm and week.old.htm in one folder: each page shows its own bars,

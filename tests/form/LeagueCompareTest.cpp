@@ -63,6 +63,20 @@ TEST_F(LeagueCompareTest, SummaryOfOneLeagueWithItsExtremes) {
     EXPECT_EQ(lines.at(2 + 28), QStringLiteral("Least attended match N/A"));
 }
 
+// Teams named as a format would read them show as typed.
+TEST_F(LeagueCompareTest, TeamNamesShowAsTypedInTheExtremesAndGames) {
+    SmallLeague small = TwoMatchdays();
+    small.names = {"One %1", "Two %d %%", "Three %1 %s"};
+    small.games[0].crowd = 900; // 1-2 1-0
+    auto league = Open(small);
+    ASSERT_TRUE(league);
+    const QStringList lines = Text(Window(*league, 0));
+    ASSERT_GE(lines.size(), 31);
+    EXPECT_EQ(lines.at(2 + 15), QStringLiteral("Best attack Three %1 %s (5)"));
+    EXPECT_EQ(lines.at(2 + 18), QStringLiteral("Worst attack Two %d %%, One %1 (1)"));
+    EXPECT_EQ(lines.at(2 + 27), QStringLiteral("Most attended match One %1 1 - 0 Two %d %% (900)"));
+}
+
 TEST_F(LeagueCompareTest, NoPlayedGameShowsNotAvailableButTheGamesToPlay) {
     SmallLeague small;
     small.games = RoundRobin(std::vector<std::pair<int, int>>(12, {-1, -1}));

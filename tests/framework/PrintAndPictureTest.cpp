@@ -158,7 +158,8 @@ TEST_F(PrintAndPicture, ThePictureIsSavedInEveryFormatOfThePictureLibrary) {
 
 TEST_F(PrintAndPicture, HtmlPicturesGoBesideThePageInTheChosenFormatTransparentOnTheirCorner) {
     TExampleWindow& window = Open(1);
-    const QString folder = environment_->home() + "/my.pages";
+    // Named as a format would read it: the pictures go beside the page all the same.
+    const QString folder = environment_->home() + "/my.pages %1 %d %s %%";
     ASSERT_TRUE(QDir().mkpath(folder));
     QImage bitmap(8, 8, QImage::Format_RGB32);
     bitmap.fill(QColor(10, 200, 30));

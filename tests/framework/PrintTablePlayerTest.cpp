@@ -94,15 +94,16 @@ TEST_F(PrintTablePlayerTest, NamesComeFromTheLeague) {
 }
 
 TEST_F(PrintTablePlayerTest, TheGainOfTheLastMatchdayFollowsTheName) {
-    Add(1, "Al", 2, 2, 1);
+    // A name a format would read stays as typed.
+    Add(1, "Al %1 %d", 2, 2, 1);
     Add(2, "Bo", 2, 1);
     table_->Sort(false);
-    EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al (+2)"));
+    EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al %1 %d (+2)"));
     EXPECT_EQ(table_->NameText(*table_->Items(1)), QStringLiteral("Bo")) << "no matchday, no gain";
     table_->SetShowGain(false);
-    EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al"));
+    EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al %1 %d"));
     table_->SetShowMatchdays(true);
-    EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al (1st Team 2)"));
+    EXPECT_EQ(table_->NameText(*table_->Items(0)), QStringLiteral("Al %1 %d (1st Team 2)"));
 }
 
 TEST_F(PrintTablePlayerTest, AveragesRoundHalvesDownAndDropPlayersWithFewGames) {

@@ -1,12 +1,14 @@
 #include "ExampleWindow.h"
 #include "WindowFixture.h"
 
+#include "binding/PrmSoftware.h"
 #include "Canvas.h"
 #include "TempFolder.h"
 #include "windows/framework/PrintTable.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,51 @@ TEST_F(PrintTableTest, HtmlAndXmlRows) {
     EXPECT_TRUE(xml.contains("<table sort=\"descending\">\n<line rank=\"1\" type=\"real\">\n"
                              "<team>A &amp; B</team>\n<value>2.50</value>\n</line>\n"))
         << xml.toStdString();
+}
+
+// The cells of each row of the ranking table of an HTML export.
+std::vector<QStringList> htmlRowCells(const QByteArray& page) {
+    const QString text = QString::fromUtf8(page);
+    const qsizetype begin = text.indexOf(QLatin1String("<center>"));
+    const QString table = text.mid(begin, text.indexOf(QLatin1String("</center>")) - begin);
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    std::vector<QStringList> rows;
+    for (auto r = row.globalMatch(table); r.hasNext();) {
+        QStringList cells;
+        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
+            cells << c.next().captured(1);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// One team with a blazon: every row holds the same cells, the picture's one
+// empty where a team has none or its picture could not be saved.
+TEST_F(PrintTableTest, HtmlRowsKeepTheirColumnsWhenOneTeamHasAPicture) {
+    QImage blazon(12, 12, QImage::Format_RGB32);
+    blazon.fill(Qt::darkRed);
+    constexpr int htmlSaveKind = 1, pictureFormatParam = 2;
+    for (const auto& [format, pictureSaved] : {std::pair{1, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(format);
+        environment_->settings->SetSaveAsParam(htmlSaveKind, pictureFormatParam, format);
+        TPrintTable table(*window_);
+        table.Init(7, 1, true);
+        table.AddInteger(QStringLiteral("Alpha"), false, false, 3);
+        table.AddIntegerWithPicture(QStringLiteral("Barcelona"), true, false, 9, blazon);
+        table.AddInteger(QStringLiteral("Cee"), false, false, 1);
+        table.Sort(false);
+        table.SaveAsHTML(QStringLiteral("Title"), 22201, Path("table.htm"));
+        const std::vector<QStringList> rows = htmlRowCells(readFile(Path("table.htm")));
+        ASSERT_EQ(rows.size(), 3u);
+        const QStringList names = {"Barcelona", "Alpha", "Cee"};
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            ASSERT_EQ(rows[k].size(), 4) << rows[k].join(u'|').toStdString();
+            EXPECT_EQ(rows[k][1].contains(QLatin1String("<img ")), pictureSaved && k == 0) << k;
+            EXPECT_EQ(rows[k][2], "&nbsp;" + names[qsizetype(k)] + "&nbsp;");
+        }
+        EXPECT_EQ(rows[1][1], QLatin1String("&nbsp;"));
+    }
 }
 
 } // namespace

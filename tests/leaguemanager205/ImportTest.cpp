@@ -216,7 +216,7 @@ TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
 // killed, which fails the test.
 bool ImportKilledAt(plugin::TConverter& convert, const QString& foreign,
                     const std::string& dataFolder, ModalAnswerer& answers, int naming) {
-    const pid_t child = ::fork();
+    const pid_t child = testsupport::forkTiedChild();
     if (child == 0) {
         answers.answerYes = true;
         testsupport::dieBeforeNaming(naming);
@@ -291,12 +291,8 @@ TEST_F(Import, AReplacementOutlastsAnotherProgramSweepingTheDataFolder) {
     WriteTeams(2);
     const QString foreign = WriteForeign(QStringLiteral("serie.lge"), League(2, played));
     const QByteArray held = testsupport::readFile(WriteSmallLeague(QStringLiteral("serie")));
-    const pid_t sweeper = ::fork();
-    ASSERT_GE(sweeper, 0);
-    if (sweeper == 0) {
-        for (;;)
-            platform::removeStaleTemporaries(DataFolder());
-    }
+    testsupport::RepeatingChild sweeper([this] { platform::removeStaleTemporaries(DataFolder()); });
+    ASSERT_TRUE(sweeper.started());
     const ModalTimeLimit limit(120);
     QStringList failures;
     for (int round = 0; round < 40; ++round) {
@@ -308,8 +304,7 @@ TEST_F(Import, AReplacementOutlastsAnotherProgramSweepingTheDataFolder) {
         if (!answers_.log.value(answers_.log.size() - 1).startsWith(created))
             failures << answers_.log.value(answers_.log.size() - 1);
     }
-    ::kill(sweeper, SIGKILL);
-    ::waitpid(sweeper, nullptr, 0);
+    sweeper.stop();
     EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
     EXPECT_EQ(HeldFacts(data(), Imported()).value(0), QStringLiteral("Italia|Serie A|2001/2002"));
     EXPECT_EQ(FileNames(DataFolder()), QStringList{QStringLiteral("serie.chp")});

@@ -276,6 +276,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // damaged: the game stays, not played, and its result is named.
         {"cutline", "GA1=2\nGB1=1", "GA1=2\vGB1=1", 0, 1},
         {"goalkey", "GA2=0\nGB2=0", "GA=0\nGB2=0", 0, 1},
+        // Both goal lines of a played game gone: no goals written, yet its
+        // result is lost.
+        {"nogoals", "GA1=2\nGB1=1\n", "", 0, 1},
         // A score with one side missing.
         {"half", "GA1=1\nGB1=3", "GA1=1\nGB1=-1", 0, 1},
         // Goals of a game not planned yet, after the played matchdays.

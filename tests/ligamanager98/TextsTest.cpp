@@ -51,5 +51,10 @@ TEST(NameProposal, SplitsCountryLeagueAndSeason) {
     }
 }
 
+TEST(NameProposal, TheNameWrittenHoldsTheLeaguesWordsAsTyped) {
+    EXPECT_EQ(LeagueNameText({"It%1", "Serie %d %s %%", 2001, 2002}),
+              QStringLiteral("It%1 Serie %d %s %% 2001/2002"));
+}
+
 } // namespace
 } // namespace ligamanager98

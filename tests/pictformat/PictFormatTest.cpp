@@ -8,6 +8,7 @@
 #include <memory>
 #include <QColor>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -149,9 +150,11 @@ TEST_F(PictFormatTest, JpegQualityFromTheOptions) {
 }
 
 TEST_F(PictFormatTest, FramesAndTransparency) {
+    // The last "%d" is the frame's number; the folder's own is part of its name.
+    ASSERT_TRUE(QDir(folder_.path()).mkpath("%d %s %%"));
     for (int n = 1; n <= 3; ++n)
-        writeSource(QString("frame%1.bmp").arg(n), QColor::fromHsv(n * 100, 255, 255));
-    const QString pattern = folder_.filePath("frame%d.bmp");
+        writeSource(QString("%d %s %%/frame%1.bmp").arg(n), QColor::fromHsv(n * 100, 255, 255));
+    const QString pattern = folder_.filePath("%d %s %%/frame%d.bmp");
     // Pixels of the options' colour (a Windows colour value: 0x00BBGGRR) are transparent.
     const QString blue = QString::number(0xFF0000);
     const QByteArray options = ("[Transparent]\nSet=1\nColor=" + blue).toLatin1();

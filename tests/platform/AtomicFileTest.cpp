@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 #include "FileSizeLimit.h"
+#include "KilledChild.h"
 #include "KilledReplacement.h"
 #include "PendingSets.h"
 #include "QtPrinters.h"
@@ -209,19 +210,15 @@ TEST(AtomicFile, ATemporaryTakenForStaleBeforeItsLockIsMadeAgain) {
     // A cleanup running all the time beside the saves: each save still ends
     // with its file, whenever the cleanup looks at its temporary.
     testsupport::TempFolder folder;
-    const pid_t cleaner = ::fork();
-    ASSERT_GE(cleaner, 0);
-    if (cleaner == 0) {
-        for (;;)
-            platform::removeStaleTemporaries(folder.path());
-    }
+    testsupport::RepeatingChild cleaner(
+        [&folder] { platform::removeStaleTemporaries(folder.path()); });
+    ASSERT_TRUE(cleaner.started());
     bool allSaved = true;
     for (int n = 0; n < 300; ++n)
         allSaved = platform::saveFileThroughNamedTemporary(folder.filePath("league.chp"),
                                                            QByteArray::number(n)) &&
                    allSaved;
-    ::kill(cleaner, SIGKILL);
-    ::waitpid(cleaner, nullptr, 0);
+    cleaner.stop();
     EXPECT_TRUE(allSaved);
     EXPECT_EQ(testsupport::readFile(folder.filePath("league.chp")), "299");
 }
@@ -354,16 +351,13 @@ TEST(AtomicFileSet, KilledAtAnyMomentTheSetIsAllOldOrAllNew) {
     int changed = 0;
     for (int round = 1; round <= 40; ++round) {
         const QList<QByteArray> before = contentsOf(folder.path());
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int n = round * 1000;; ++n)
-                platform::saveFilesAtomically(setOf(folder.path(), generation(n)));
-        }
+        testsupport::RepeatingChild saver([&, n = round * 1000]() mutable {
+            platform::saveFilesAtomically(setOf(folder.path(), generation(n++)));
+        });
+        ASSERT_TRUE(saver.started());
         // A save takes some milliseconds, syncing each file and the folder.
         ::usleep(useconds_t(random.bounded(1000, 200000)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        saver.stop();
         // What a crash cut off is finished by the next start, through the
         // note of the set, and nothing of it is left.
         platform::finishPendingSets();

@@ -1,11 +1,15 @@
 #include "BuildingName.h"
 #include "AtomicFile.h"
+#include "KilledChild.h"
 #include "SaveTemporary.h"
+#include "StepBeforeLock.h"
 #include "TempFolder.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <sys/wait.h>
@@ -20,7 +24,7 @@ QStringList allEntries(const QString& folder) {
 // Sweeps the folder from another process, as a second program on the same
 // data folder does; false when the sweep did not run to its end.
 bool sweptFromAnotherProcess(const QString& folder) {
-    const pid_t child = ::fork();
+    const pid_t child = testsupport::forkTiedChild();
     if (child == 0) {
         platform::removeStaleTemporaries(folder);
         std::_Exit(0);
@@ -53,7 +57,7 @@ TEST(BuildingName, ALeagueBuiltIsTakenByNoSweepWhileItsNameIsHeld) {
 
 TEST(BuildingName, TheLeagueOfAKilledBuilderIsSweptWithItsName) {
     testsupport::TempFolder folder;
-    const pid_t child = ::fork();
+    const pid_t child = testsupport::forkTiedChild();
     if (child == 0) {
         const platform::BuildingName building(folder.path());
         platform::saveFileAtomically(building.path(), "the league");
@@ -67,6 +71,53 @@ TEST(BuildingName, TheLeagueOfAKilledBuilderIsSweptWithItsName) {
 
     platform::removeStaleTemporaries(folder.path());
     EXPECT_EQ(allEntries(folder.path()), QStringList{".brzuser01.chp"});
+}
+
+// A sweep takes the new temporary for a stale one before its creator has
+// locked it: the creator makes it again, and holds a name that leads to it.
+TEST(BuildingName, ATemporarySweptBeforeItsLockIsMadeAgain) {
+    testsupport::TempFolder folder;
+    stepBeforeNextLock(LockKind::Waiting,
+                       [&folder] { platform::removeStaleTemporaries(folder.path()); });
+    const platform::BuildingName building(folder.path());
+    ASSERT_FALSE(building.path().isEmpty());
+    const QStringList held{QFileInfo(building.path()).fileName().chopped(4)};
+    EXPECT_EQ(allEntries(folder.path()), held);
+    platform::removeStaleTemporaries(folder.path());
+    EXPECT_EQ(allEntries(folder.path()), held);
+}
+
+// Between the sweep's open of a stale temporary and its lock, another sweep
+// removes it and a new saver takes its name: the sweep leaves the new file,
+// and the league built beside it, alone.
+TEST(BuildingName, ASweepLeavesANameThatLeadsToAnotherFileOnceItHoldsTheLock) {
+    const QString name = QStringLiteral(".brzrace01");
+    const QString league = name + QStringLiteral(".chp");
+    for (const bool built : {false, true}) {
+        SCOPED_TRACE(built);
+        testsupport::TempFolder folder;
+        folder.write(name, "stale");
+        if (built)
+            folder.write(league, "the stale league");
+        const int directory =
+            ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(directory, 0);
+        int held = -1;
+        stepBeforeNextLock(LockKind::Trying, [&] {
+            ::unlinkat(directory, QFile::encodeName(name).constData(), 0);
+            held = platform::createTemporaryNamed(directory, QFile::encodeName(name));
+            if (built)
+                folder.write(league, "the new league");
+        });
+        platform::removeStaleTemporaries(folder.path());
+        EXPECT_GE(held, 0);
+        EXPECT_EQ(allEntries(folder.path()),
+                  (built ? QStringList{name, league} : QStringList{name}));
+        if (built)
+            EXPECT_EQ(testsupport::readFile(folder.filePath(league)), "the new league");
+        ::close(held);
+        ::close(directory);
+    }
 }
 
 } // namespace

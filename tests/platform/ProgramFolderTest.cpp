@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -17,7 +16,7 @@ QString probeFolder() {
 
 // The user's copy of a shipped file wins; without one the program's is used.
 TEST(ProgramFolder, AUserCopyWinsOverTheShippedFile) {
-    QTemporaryDir root;
+    const testsupport::TempFolder root;
     ASSERT_TRUE(QDir(root.path()).mkpath("program") && QDir(root.path()).mkpath("user"));
     const QString program = root.filePath("program");
     platform::setProgramFolder(program);

@@ -59,7 +59,8 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimitAndRefusesAnythingElseNamingIt)
         if (!proc)
             withoutProc.emplace();
         const testsupport::TempFolder folder;
-        const QString plain = folder.write("plain.ini", "0123456789");
+        // Named as a format would read it: every message names it as it is.
+        const QString plain = folder.write("plain %1 %d %s %%.ini", "0123456789");
         const QString empty = folder.write("empty.ini", {});
         ASSERT_TRUE(QFile::link(plain, folder.filePath("link.ini")));
         const QString longest = testsupport::linkChain(folder.path(), "longest.ini",

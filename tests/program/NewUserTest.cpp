@@ -543,7 +543,7 @@ TEST(NewUser, ALeagueNamedOnTheCommandLineIsMatchedByItsWholePath) {
     programApplication();
     ProgramUser user;
     user.PrepareRun(QStringLiteral("English"));
-    const QTemporaryDir elsewhere;
+    const testsupport::TempFolder elsewhere;
     const QString sameName = elsewhere.filePath(QStringLiteral("es-2015-16.chp"));
     ASSERT_TRUE(QFile::copy(user.DataFolder() + QStringLiteral("/es-2015-16.chp"), sameName));
     const QString broken = user.DataFolder() + QStringLiteral("/broken.chp");

@@ -245,7 +245,7 @@ TEST(ProgramStart, OpensASampleLeagueAndAnswersASecondInstance) {
 TEST(ProgramStart, EndsAfterOneErrorBoxWithoutTheWebLibrary) {
     programApplication();
     ProgramUser user;
-    QTemporaryDir folder;
+    const testsupport::TempFolder folder;
     const QDir program(testsupport::programDir());
     for (const QString& name : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (name == QLatin1String("brezolweb.so"))

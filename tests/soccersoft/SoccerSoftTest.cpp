@@ -150,6 +150,9 @@ TEST(SoccerSoftNames, CutKeepsShortTextsWholeAndDropsTheBlanksOfACut) {
     // Texts from the league never make a path.
     EXPECT_EQ(TLeagueConvert::ExportFileName("../x", "a/b", 2003, 2004, "chp"),
               QStringLiteral("_._x 2003-2004 (a_b).chp"));
+    // Nor are they read as a format.
+    EXPECT_EQ(TLeagueConvert::ExportFileName("%1 %d%%", "%2%s", 2003, 2004, "sta"),
+              QStringLiteral("%1 %d%% 2003-2004 (%2%s).sta"));
 }
 
 TEST_F(SoccerSoft, ExportWritesTheThreeRecordsAtTheirOffsets) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <poll.h>
 #include <QFile>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,6 +24,34 @@ int millisecondsLeft(Clock::time_point deadline) {
 }
 
 } // namespace
+
+pid_t forkTiedChild() {
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    // A parent gone before the request leaves the child to another: it ends.
+    if (child == 0 && (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent))
+        std::_Exit(1);
+    return child;
+}
+
+RepeatingChild::RepeatingChild(std::function<void()> work) : child_(forkTiedChild()) {
+    if (child_ == 0) {
+        for (;;)
+            work();
+    }
+}
+
+RepeatingChild::~RepeatingChild() {
+    stop();
+}
+
+void RepeatingChild::stop() {
+    if (child_ <= 0)
+        return;
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
+    child_ = -1;
+}
 
 std::optional<int> waitForChild(pid_t child, std::chrono::milliseconds limit) {
     const Clock::time_point deadline = Clock::now() + limit;
@@ -46,7 +76,7 @@ QString textOfAKilledChild(const std::function<QString()>& work) {
     if (::pipe(pipe) != 0)
         return {};
     const Clock::time_point deadline = Clock::now() + childTimeLimit;
-    const pid_t child = ::fork();
+    const pid_t child = forkTiedChild();
     if (child == 0) {
         const QByteArray text = QFile::encodeName(work());
         (void)!::write(pipe[1], text.constData(), std::size_t(text.size()));

@@ -9,6 +9,30 @@
 
 namespace testsupport {
 
+// fork() for a test: the child is killed as soon as the process that forked
+// it ends, however it ends (a test's time limit kills it), so that no child
+// of a test outlives its run. Answers as fork() does. Call it from the test's
+// own thread: the child goes with the thread that forked it.
+pid_t forkTiedChild();
+
+// A child process doing `work` over and over (another program sweeping the
+// folder the test saves into) until this ends or is stopped: it is then
+// killed and reaped; it dies with the test program too.
+class RepeatingChild {
+public:
+    explicit RepeatingChild(std::function<void()> work);
+    ~RepeatingChild();
+    RepeatingChild(const RepeatingChild&) = delete;
+    RepeatingChild& operator=(const RepeatingChild&) = delete;
+
+    // Whether the child started.
+    bool started() const { return child_ > 0; }
+    void stop();
+
+private:
+    pid_t child_;
+};
+
 // How long a test waits for a child process before it kills it as hung.
 inline constexpr std::chrono::seconds childTimeLimit{60};
 

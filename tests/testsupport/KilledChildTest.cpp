@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -14,7 +17,7 @@ using namespace std::chrono_literals;
 // A child that never ends is killed once the limit passes, and reaped: no
 // process of that number is left.
 TEST(WaitForChild, KillsAndReapsAChildStillRunningPastTheLimit) {
-    const pid_t child = ::fork();
+    const pid_t child = testsupport::forkTiedChild();
     if (child == 0) {
         for (;;)
             ::pause();
@@ -27,7 +30,7 @@ TEST(WaitForChild, KillsAndReapsAChildStillRunningPastTheLimit) {
 }
 
 TEST(WaitForChild, AnswersTheStatusOfAChildThatEnds) {
-    const pid_t exits = ::fork();
+    const pid_t exits = testsupport::forkTiedChild();
     if (exits == 0)
         std::_Exit(3);
     ASSERT_GT(exits, 0);
@@ -35,13 +38,58 @@ TEST(WaitForChild, AnswersTheStatusOfAChildThatEnds) {
     ASSERT_TRUE(exited);
     EXPECT_TRUE(WIFEXITED(*exited) && WEXITSTATUS(*exited) == 3);
 
-    const pid_t killed = ::fork();
+    const pid_t killed = testsupport::forkTiedChild();
     if (killed == 0)
         ::raise(SIGKILL);
     ASSERT_GT(killed, 0);
     const std::optional<int> signalled = testsupport::waitForChild(killed);
     ASSERT_TRUE(signalled);
     EXPECT_TRUE(WIFSIGNALED(*signalled) && WTERMSIG(*signalled) == SIGKILL);
+}
+
+// Whether the process still runs: neither gone nor a zombie left to reap.
+bool stillRunning(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    const std::size_t end = line.rfind(')');
+    const char state = end != std::string::npos && end + 2 < line.size() ? line[end + 2] : 'X';
+    return state != 'Z' && state != 'X';
+}
+
+// The child of a test killed by its time limit is killed with it.
+TEST(ForkTiedChild, TheChildDiesWithTheProcessThatForkedIt) {
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t test = testsupport::forkTiedChild();
+    if (test == 0) {
+        const pid_t child = testsupport::forkTiedChild();
+        if (child == 0) {
+            for (;;)
+                ::pause();
+        }
+        (void)!::write(channel[1], &child, sizeof child);
+        for (;;)
+            ::pause();
+    }
+    ASSERT_GT(test, 0);
+    ::close(channel[1]);
+    pid_t child = 0;
+    const bool told = ::read(channel[0], &child, sizeof child) == sizeof child;
+    ::close(channel[0]);
+    ::kill(test, SIGKILL);
+    testsupport::waitForChild(test);
+    ASSERT_TRUE(told && child > 0);
+    bool ended = false;
+    for (int n = 0; n < 500 && !ended; ++n) {
+        ended = !stillRunning(child);
+        if (!ended)
+            std::this_thread::sleep_for(10ms);
+    }
+    if (!ended)
+        ::kill(child, SIGKILL);
+    EXPECT_TRUE(ended);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ZipFixture.h"
 
+#include "KilledChild.h"
 #include "TempFolder.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ qint64 peakMemoryGrowth(const std::function<void()>& work) {
     int channel[2];
     if (::pipe(channel) != 0)
         return -1;
-    const pid_t child = ::fork();
+    const pid_t child = testsupport::forkTiedChild();
     if (child == 0) {
         ::close(channel[0]);
         rusage before{}, after{};

@@ -19,7 +19,7 @@ std::optional<TClubNames> ReadClubNames(const QString& path, QString& error) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const auto fail = [&](const QString& reason) {
-            error = QStringLiteral("%1 line %2: %3").arg(path).arg(n + 1).arg(reason);
+            error = QStringLiteral("%1 line %2: %3").arg(path, QString::number(n + 1), reason);
             return std::nullopt;
         };
         const qsizetype at = line.indexOf(QLatin1Char('='));
@@ -31,8 +31,7 @@ std::optional<TClubNames> ReadClubNames(const QString& path, QString& error) {
             return fail(QStringLiteral("a name is missing"));
         if (platform::toAnsi(leagueName).size() > std::size_t(TeamNameCapacity))
             return fail(QStringLiteral("\"%1\" is longer than the %2 characters of a league file")
-                            .arg(leagueName)
-                            .arg(TeamNameCapacity));
+                            .arg(leagueName, QString::number(TeamNameCapacity)));
         if (!names.emplace(textName, leagueName).second)
             return fail(QStringLiteral("\"%1\" is listed twice").arg(textName));
     }

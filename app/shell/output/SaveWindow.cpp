@@ -88,10 +88,6 @@ QString fileNameOf(const TFenetreMDI& window, const QString& extension) {
     return name + QLatin1Char('.') + extension;
 }
 
-QString pageFile(const QString& pattern, int page) {
-    return QString(pattern).replace(QLatin1String("%d"), QString::number(page));
-}
-
 QString formatWide(const QString& format, const QString& argument) {
     return QString::fromUtf8(
         formatText(format.toUtf8().toStdString(), {argument.toUtf8().toStdString()}));
@@ -271,9 +267,9 @@ void CSaveWindow::SavePictureToFile(TFenetreMDI& window, const QString& fileName
 
 void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileName,
                                       const TGestPict& pictures, bool ask) {
-    const QString pattern = QStringLiteral("%1/%2_%d.bmp")
-                                .arg(platform::processTempFolder())
-                                .arg(platform::tickCount());
+    const QString pattern =
+        QStringLiteral("%1/%2_%d.bmp")
+            .arg(platform::processTempFolder(), QString::number(platform::tickCount()));
     MinimisedWhileOutput minimised(window);
     int height = 0;
     int width = 0;
@@ -295,7 +291,7 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
     bool saved = false;
     try {
         if (frames == 1) {
-            bitmap.save(pageFile(pattern, 1), "BMP");
+            bitmap.save(platform::pageFileName(pattern, 1), "BMP");
         } else {
             window.StopAnimation();
             window.FirstAnimationFrame();
@@ -306,7 +302,7 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
                     QPainter canvas(&bitmap);
                     DrawWindow(window, canvas);
                 }
-                bitmap.save(pageFile(pattern, frame), "BMP");
+                bitmap.save(platform::pageFileName(pattern, frame), "BMP");
                 window.NextAnimationFrame();
             }
             window.LayoutPendingFlag = true;
@@ -318,14 +314,14 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
             options = "[Format]\nCompression=" +
                       std::to_string(settings_.GetNumber(jpegCompressionNumber));
         // One page is handed by its own name, several by the pattern.
-        const QString source = frames == 1 ? pageFile(pattern, 1) : pattern;
+        const QString source = frames == 1 ? platform::pageFileName(pattern, 1) : pattern;
         saved = SavePictureFile(pictures, source, static_cast<std::uint16_t>(frames), fileName,
                                 options);
     } catch (...) {
         // Told below as a file not written; the page files still go.
     }
     for (int frame = 1; frame <= frames; ++frame)
-        QFile::remove(pageFile(pattern, frame));
+        QFile::remove(platform::pageFileName(pattern, frame));
     QApplication::restoreOverrideCursor();
     if (!saved)
         TellNotWritten(fileName);

@@ -17,7 +17,7 @@ constexpr int ownGoalText = 10209; // "%s a.o.t."
 } // namespace
 
 QString TConsEventLines::AppendAddedMinutes(const QString& text, int added) {
-    return added == 0 ? text : QStringLiteral("%1 (+%2)").arg(text).arg(added);
+    return added == 0 ? text : QStringLiteral("%1 (+%2)").arg(text, QString::number(added));
 }
 
 QString TConsEventLines::KindText(const QString& text, int kind) const {
@@ -36,8 +36,8 @@ QString TConsEventLines::ScorerRun(const std::vector<TConsGoal>& goals, std::siz
     if (first >= goals.size() || goals[first].scorer.empty())
         return {};
     const TConsGoal& start = goals[first];
-    QString line =
-        QStringLiteral("%1 (%2%3").arg(TCons::Wide(start.scorer)).arg(start.minute).arg(Degree);
+    QString line = QStringLiteral("%1 (%2%3")
+                       .arg(TCons::Wide(start.scorer), QString::number(start.minute), Degree);
     line = KindText(AppendAddedMinutes(line, start.added), start.kind);
     used = 1;
     for (std::size_t n = first + 1; n < goals.size() && goals[n].scorer == start.scorer; ++n) {
@@ -69,8 +69,9 @@ QString TConsEventLines::CardLine(const TConsCard& card) {
     if (card.minute == 0)
         return name;
     if (card.added == 0)
-        return QStringLiteral("%1 (%2%3)").arg(name).arg(card.minute).arg(Degree);
-    return QStringLiteral("%1 (%2%3 (+%4))").arg(name).arg(card.minute).arg(Degree).arg(card.added);
+        return QStringLiteral("%1 (%2%3)").arg(name, QString::number(card.minute), Degree);
+    return QStringLiteral("%1 (%2%3 (+%4))")
+        .arg(name, QString::number(card.minute), Degree, QString::number(card.added));
 }
 
 int TConsEventLines::ScorerLineCount(const std::vector<TConsGoal>& goals) {

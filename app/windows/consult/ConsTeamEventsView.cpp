@@ -85,9 +85,8 @@ QStringList TConsTeamEventsView::Lines(int slot, bool exported) const {
             QString line = TCons::Wide(passes[n]);
             if (run > 1)
                 line = QStringLiteral("%1 (%2)%3")
-                           .arg(line)
-                           .arg(run)
-                           .arg(exported ? QStringLiteral(" ") : QString());
+                           .arg(line, QString::number(run),
+                                exported ? QStringLiteral(" ") : QString());
             lines << line;
             n = end;
         }

@@ -179,7 +179,8 @@ QString TFormLeagueCompare::TeamList(const TLeagueSummary& summary,
     for (int team : extreme.teams)
         if (team >= 1 && team <= summary.teamCount)
             names << Wide(summary.teamNames[std::size_t(team)]);
-    return QStringLiteral("%1 (%2)").arg(names.join(QStringLiteral(", "))).arg(extreme.value);
+    return QStringLiteral("%1 (%2)").arg(names.join(QStringLiteral(", ")),
+                                         QString::number(extreme.value));
 }
 
 QString TFormLeagueCompare::GameText(const TLeagueSummary& summary,
@@ -189,10 +190,8 @@ QString TFormLeagueCompare::GameText(const TLeagueSummary& summary,
                                                       : QString();
     };
     return QStringLiteral("%1 %2 - %3 %4 (%5)")
-        .arg(name(game.home))
-        .arg(game.homeGoals)
-        .arg(game.awayGoals)
-        .arg(name(game.away), Language().FormatThousands(game.crowd));
+        .arg(name(game.home), QString::number(game.homeGoals), QString::number(game.awayGoals),
+             name(game.away), Language().FormatThousands(game.crowd));
 }
 
 QString TFormLeagueCompare::RowValue(const TLeagueSummary& s, int row, bool& left) const {

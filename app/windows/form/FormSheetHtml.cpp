@@ -190,10 +190,8 @@ TFormSheetHtml::TFormSheetHtml(TFormStatForm& window, const QString& fileName)
 QString TFormSheetHtml::BarPictureName(const QString& pageFile, int entry, int bar, int value) {
     const QFileInfo page(pageFile);
     return QStringLiteral("%1/%2_%3_%4_%5")
-        .arg(page.path(), page.completeBaseName())
-        .arg(entry)
-        .arg(bar)
-        .arg(value);
+        .arg(page.path(), page.completeBaseName(), QString::number(entry), QString::number(bar),
+             QString::number(value));
 }
 
 const TStatFormTeam& TFormSheetHtml::Entry(int i) const {

@@ -248,7 +248,8 @@ QString TFenetreMDI::HTMLPictureName(const QString& baseName, int index) {
     // Only the page's extension is cut: the dots of a title ("38. Spieltag")
     // keep apart the pictures of pages whose names differ after them.
     const QFileInfo base(baseName);
-    return QStringLiteral("%1/%2_%3").arg(base.path(), base.completeBaseName()).arg(index);
+    return QStringLiteral("%1/%2_%3")
+        .arg(base.path(), base.completeBaseName(), QString::number(index));
 }
 
 QString TFenetreMDI::SaveHTMLPictureAs(const QImage& bitmap, bool transparent,

@@ -89,14 +89,19 @@ void TPrintTable::SaveAsHTML(const QString& title, std::int32_t emptyTextId,
                              : "<tr><td " + cls(RankColumn) + ">&nbsp;</td>";
         else
             html += "<tr>";
-        if (hasPictures_ && !row.picture.isNull()) {
-            const QString picture = window_.SaveHTMLPicture(
-                FitPicture(row.picture, imageSize, false), true, fileName, visible[k]);
-            if (!picture.isEmpty()) {
-                const std::string tag = TFenetreMDI::ImageTag(picture, imageSize, imageSize,
-                                                              window_.EncodeHTML(row.name));
-                html += "<td " + cls(TeamColumn) + ">" + tag + "</td>";
-            }
+        // Every row of a table with pictures has the picture's cell, empty
+        // where the row has none, so that its name and value keep their columns.
+        if (hasPictures_) {
+            const QString picture =
+                row.picture.isNull()
+                    ? QString()
+                    : window_.SaveHTMLPicture(FitPicture(row.picture, imageSize, false), true,
+                                              fileName, visible[k]);
+            html += "<td " + cls(TeamColumn) + ">" +
+                    (picture.isEmpty() ? std::string("&nbsp;")
+                                       : TFenetreMDI::ImageTag(picture, imageSize, imageSize,
+                                                               window_.EncodeHTML(row.name))) +
+                    "</td>";
         }
         html += "<td " + cls(TeamColumn) + ">&nbsp;" + window_.EncodeHTML(row.name) + "&nbsp;</td>";
         html += "<td " + cls(NumberColumn) + ">&nbsp;" + window_.EncodeHTML(ValueText(row)) +

@@ -177,7 +177,7 @@ QString TPrintTablePlayer::NameText(const TPrintTableRecord& row) const {
         text += MatchdayList(row); // the list opens with its blank
     if (showGain_ && countMode_ && lastPlayedDay_ > 0 &&
         row.dayCounts.size() == std::size_t(lastPlayedDay_) && row.dayCounts.back() != 0)
-        text = QStringLiteral("%1 (+%2)").arg(text).arg(row.dayCounts.back());
+        text = QStringLiteral("%1 (+%2)").arg(text, QString::number(row.dayCounts.back()));
     return text;
 }
 

@@ -20,9 +20,7 @@ TClassementPenaltysRates::TClassementPenaltysRates(const TWindowServices& servic
 
 QString TClassementPenaltysRates::PlayerLine(const TListedPlayer& player) const {
     return QStringLiteral("%1 (%2) (%3)")
-        .arg(player.name)
-        .arg(player.count)
-        .arg(DayList(player, QStringLiteral(", ")));
+        .arg(player.name, QString::number(player.count), DayList(player, QStringLiteral(", ")));
 }
 
 void TClassementPenaltysRates::PaintEnd(TCanvas& canvas, int& y) {

@@ -24,7 +24,7 @@ std::vector<int> TMeilleurButeurParEquipe::PaintOrder() const {
 }
 
 QString TMeilleurButeurParEquipe::PlayerLine(const TListedPlayer& player) const {
-    return QStringLiteral("%1 (%2)").arg(player.name).arg(player.count);
+    return QStringLiteral("%1 (%2)").arg(player.name, QString::number(player.count));
 }
 
 void TMeilleurButeurParEquipe::RegisterHTMLClasses() {
