@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <random>
 
 namespace plugintest {
@@ -143,7 +145,8 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         const QString box = answers_.log.value(answers_.log.size() - 1);
         const QStringList leagues = QDir(other).entryList(QDir::Files);
         what += box;
-        if (leagues.isEmpty() && !box.startsWith(created)) {
+        // Refused, or a title without a season left nothing to take.
+        if (leagues.isEmpty() && (box.startsWith(ImportError({})) || box.startsWith("dialog "))) {
             ++outcomes.refused;
             continue;
         }
