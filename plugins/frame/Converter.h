@@ -125,6 +125,13 @@ protected:
     // Import could not read and left out, which the box that ends the file
     // names in place of plain success.
     void CountSkipped(LeagueHandle league, int fileGames, int fileResults);
+    // What the foreign file held cannot be counted past a place: its
+    // reading stopped at game `game` of matchday `matchday` and the rest was
+    // not read, or matchday `matchday` of it could not be read. The box that
+    // ends the import names the place, with no count, after those of
+    // CountSkipped, which then count only what was read.
+    void CountUnread(int matchday, int game);
+    void CountUnreadMatchday(int matchday);
     const TPluginDescription& description() const { return description_; }
     const TLangMgr& langMgr() const { return langMgr_; }
     // The league a foreign file becomes: the data folder and the file's name
@@ -198,6 +205,7 @@ private:
     void ShowImportError(const QString& cause) const;
     // The lines naming what the import left out of the counted league.
     QString SkippedLines(const QString& foreignFileName);
+    QString UnreadLines(const QString& foreignFileName) const;
 
     StartTexts texts_;
     const TLangMgr& langMgr_;
@@ -217,6 +225,13 @@ private:
     int fileGames_ = 0;
     int fileResults_ = 0;
     QString countedLeague_;
+    // Where CountUnread and CountUnreadMatchday were told the file went
+    // unread (game 0: the whole matchday).
+    struct Unread {
+        int matchday;
+        int game;
+    };
+    std::vector<Unread> unread_;
 };
 
 // Holds a league the converter opened or created and releases it.

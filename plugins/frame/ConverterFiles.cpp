@@ -64,6 +64,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     importCause_.clear();
     importCancelled_ = false;
     countedLeague_.clear();
+    unread_.clear();
     replacedKept_.clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
     const QString skipped = imported ? SkippedLines(foreignFileName) : QString();
@@ -123,13 +124,21 @@ void TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResult
     countedLeague_ = platform::fromFileName(data_.GetLeagueFileName(league));
 }
 
+void TConverter::CountUnread(int matchday, int game) {
+    unread_.push_back({matchday, game});
+}
+
+void TConverter::CountUnreadMatchday(int matchday) {
+    unread_.push_back({matchday, 0});
+}
+
 // Counted as the league is read back: results after a matchday whose
 // calendar is not whole are not shown.
 QString TConverter::SkippedLines(const QString& foreignFileName) {
     constexpr int skippedGamesText = 63560;
     constexpr int skippedResultsText = 63562;
     if (countedLeague_.isEmpty())
-        return {};
+        return UnreadLines(foreignFileName);
     TOpenedLeague league(data_);
     data_.SetDataFile(platform::toFileName(countedLeague_), league.handle);
     int games = 0, results = 0;
@@ -150,6 +159,20 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
         lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});
     if (fileResults_ > results)
         lines += u'\n' + Text(skippedResultsText, {fileResults_ - results}, {foreignFileName});
+    return lines + UnreadLines(foreignFileName);
+}
+
+// The places where the file went unread, each with no count: what it held
+// there is not known.
+QString TConverter::UnreadLines(const QString& foreignFileName) const {
+    constexpr int unreadFromText = 63770;
+    constexpr int unreadMatchdayText = 63771;
+    QString lines;
+    for (const Unread& place : unread_)
+        lines +=
+            u'\n' + (place.game > 0
+                         ? Text(unreadFromText, {place.matchday, place.game}, {foreignFileName})
+                         : Text(unreadMatchdayText, {place.matchday}, {foreignFileName}));
     return lines;
 }
 

@@ -268,15 +268,34 @@ std::optional<TSlotCount> damagedRecord(const TMatchdayBlocks& blocks, std::size
 
 } // namespace
 
+std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read) {
+    if (blocks.slotsPerDay < 1 || read.empty())
+        return 0;
+    std::vector<Line> lines;
+    for (const QByteArray& line : blocks.lines)
+        lines.push_back(&line);
+    const RecordReader reader(lines, blocks.teams);
+    for (std::size_t slot = 0; slot + 1 < read.size(); ++slot) {
+        std::size_t from = read[slot].line;
+        if (slot % std::size_t(blocks.slotsPerDay) == 0 && !reader.Date(from++))
+            return slot;
+        if (!reader.Record(from, read[slot + 1].line))
+            return slot;
+    }
+    return read.size() - 1;
+}
+
 std::optional<TSlotCount> CountAroundDamage(const TMatchdayBlocks& blocks,
-                                            const std::vector<TSlotRead>& read) {
+                                            const std::vector<TSlotRead>& read,
+                                            std::size_t lastDamaged) {
     // The damaged slot is the first one whose lines, a record but for one
     // damaged line, are followed by sound records that run to the end: the
-    // slots before it were read soundly.
+    // slots before it were read soundly. One after a slot read unsoundly
+    // would leave a second damage uncounted.
     if (blocks.slotsPerDay < 1)
         return std::nullopt;
     SoundReader sound(blocks);
-    for (std::size_t slot = 0; slot < read.size(); ++slot) {
+    for (std::size_t slot = 0; slot < read.size() && slot <= lastDamaged; ++slot) {
         const std::size_t from = read[slot].line;
         const bool opensMatchday = slot % std::size_t(blocks.slotsPerDay) == 0;
         const std::size_t last = std::min(blocks.lines.size(), from + longestRecord + 2);

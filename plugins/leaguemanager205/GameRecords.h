@@ -36,14 +36,21 @@ struct TSlotRead {
     TSlotCount before;
 };
 
+// The first slot of `read` whose lines, up to where the next slot was read,
+// are not a sound record as a file writes it (with the date line of its
+// matchday when it opens one), else its last one, where the reading stopped
+// or ended: the reading had its place up to there.
+std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read);
+
 // The games and results of the matchday blocks when the reading went astray
-// at or before the last slot of `read`, at a damaged line: the records
+// at or before slot `lastDamaged` of `read`, at a damaged line: the records
 // after the damage are found again where they run whole, as a sound file
 // writes them, to the end of the file, and the slot between the last one
 // read soundly and them holds what its lines hold when they are a sound
 // record but for the damaged line. Nothing when no records are found so.
 std::optional<TSlotCount> CountAroundDamage(const TMatchdayBlocks& blocks,
-                                            const std::vector<TSlotRead>& read);
+                                            const std::vector<TSlotRead>& read,
+                                            std::size_t lastDamaged);
 
 // The games and results of the matchday blocks from line `firstDay`, after
 // the head of the file, to its end when they are sound and whole; also when

@@ -157,12 +157,10 @@ public:
         lines_.Skip(1);
         const long long days = lines_.Number();
         lastDay_ = int(std::clamp(lines_.Number(), 0LL, byteLimit));
-        headLastDay_ = lastDay_;
         if (days < 1 || days > byteLimit)
             return false;
         days_.resize(std::size_t(days));
         const int slotCount = teamCount_ / 2;
-        bool lastSlotEmpty = false;
         // Each slot as read, and the games and results of the records read.
         std::vector<TSlotRead> read;
         TSlotCount records;
@@ -178,15 +176,13 @@ public:
                 game.date = dayDate;
                 if (played == 0 && scheduled == 0) {
                     days_[day].push_back(game);
-                    lastSlotEmpty = true;
                     continue;
                 }
                 if (!(played == 1 && scheduled == 0) && !(played == 0 && scheduled == 1)) {
-                    // The games read so far stay; the slots after are lost.
-                    CountFile(firstDay, read, records, lastSlotEmpty);
+                    // What of the slots read so far stays is for CountFile.
+                    CountFile(firstDay, read, records);
                     return true;
                 }
-                lastSlotEmpty = false;
                 ++records.games;
                 game.home = TeamNumber();
                 game.away = TeamNumber();
@@ -200,16 +196,20 @@ public:
             }
         }
         read.push_back({lines_.Position(), records});
-        CountFile(firstDay, read, records, false);
+        CountFile(firstDay, read, records);
         return true;
     }
 
     int teamCount() const { return teamCount_; }
     int dayCount() const { return int(days_.size()); }
     int lastDay() const { return lastDay_; }
-    // The games, played or to play, and the results that the file holds.
+    // The games, played or to play, and the results that the file holds
+    // (before unreadFrom, when it gives a place).
     int gameCount() const { return fileCount_.games; }
     int resultCount() const { return fileCount_.results; }
+    // The matchday and game from which the file went unread, when what it
+    // holds there cannot be known.
+    std::optional<std::pair<int, int>> unreadFrom() const { return unreadFrom_; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
     const std::array<long long, 6>& points() const { return points_; }
@@ -230,28 +230,38 @@ private:
     // is counted whole, with any matchdays after those its head announces,
     // also when a damaged line end joined two lines of its head and its
     // games start a line earlier. In a damaged one, the records after the
-    // damage are found again. When none are found, each slot from a stop
-    // on holds a game, and those of the matchdays that the head of the file
-    // gives as played its result; a slot read as without game just before
-    // the stop is counted with them, as its flags are where the reading may
-    // have lost its place.
-    void CountFile(std::size_t firstDay, const std::vector<TSlotRead>& read, TSlotCount records,
-                   bool lastSlotEmpty) {
+    // damage are found again. When none are found, what the slots hold from
+    // the first one not read as a sound record is not known (a season under
+    // way leaves slots without game anywhere after its planned matchdays),
+    // nor from the slots read as without game just before it, as their
+    // flags are where the reading may have lost its place.
+    void CountFile(std::size_t firstDay, const std::vector<TSlotRead>& read, TSlotCount records) {
         if (const std::optional<TSlotCount> whole = CountSoundMatchdays(Blocks(0), firstDay)) {
             fileCount_ = *whole;
             return;
         }
         const int slotCount = teamCount_ / 2;
         const int allSlots = int(days_.size()) * slotCount;
-        if (const std::optional<TSlotCount> found = CountAroundDamage(Blocks(allSlots), read)) {
+        const std::size_t unsound = FirstUnsoundSlot(Blocks(allSlots), read);
+        if (const std::optional<TSlotCount> found =
+                CountAroundDamage(Blocks(allSlots), read, unsound)) {
             fileCount_ = *found;
             return;
         }
-        fileCount_ = records;
-        const int firstUnread = int(read.size()) - 1 - (lastSlotEmpty ? 1 : 0);
-        fileCount_.games += allSlots - firstUnread;
-        fileCount_.results +=
-            std::max(0, std::min(headLastDay_ * slotCount, allSlots) - firstUnread);
+        std::size_t firstUnread = unsound;
+        while (firstUnread > 0 &&
+               read[firstUnread - 1].before.games == read[firstUnread].before.games)
+            --firstUnread;
+        if (int(firstUnread) >= allSlots) {
+            fileCount_ = records;
+            return;
+        }
+        // What was read from there on may be lines of other values: none of
+        // it is taken.
+        fileCount_ = read[firstUnread].before;
+        unreadFrom_ = std::pair{int(firstUnread) / slotCount + 1, int(firstUnread) % slotCount + 1};
+        for (std::size_t slot = firstUnread; slot + 1 < read.size(); ++slot)
+            days_[slot / std::size_t(slotCount)][slot % std::size_t(slotCount)] = Game();
     }
 
     // A team number: one of the league's teams.
@@ -298,9 +308,8 @@ private:
     std::string title_;
     int teamCount_ = 0;
     int lastDay_ = 0;
-    // The last played matchday as the head of the file gives it.
-    int headLastDay_ = 0;
     TSlotCount fileCount_;
+    std::optional<std::pair<int, int>> unreadFrom_;
     bool valid_ = true;
     QStringList teamFiles_;
     std::vector<Team> teams_;
@@ -400,6 +409,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             }
         }
     CountSkipped(l, file.gameCount(), file.resultCount());
+    if (const std::optional<std::pair<int, int>> unread = file.unreadFrom())
+        CountUnread(unread->first, unread->second);
     return SaveTargetLeague(target);
 }
 

@@ -163,6 +163,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     writer.WriteResults();
     const auto [games, results] = HeldGamesAndResults(*file);
     CountSkipped(league, games, results);
+    for (std::size_t r = 0; r < file->rounds.size(); ++r)
+        if (file->rounds[r].unread)
+            CountUnreadMatchday(int(r) + 1);
     return SaveTargetLeague(target);
 }
 

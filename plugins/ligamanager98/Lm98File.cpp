@@ -11,22 +11,35 @@ namespace ligamanager98 {
 
 namespace {
 
+// Goals written with a sign: "-1", or a "-1" whose digit a damage changed.
+bool signedGoals(const QString& text) {
+    return text.trimmed().startsWith(u'-');
+}
+
 bool isDate(const QString& text) {
     constexpr int anySeason = 1;
     const TDottedDate date = ParseDottedDate(text, anySeason);
     return date.day > 0 && date.month > 0 && date.year > 0;
 }
 
-// The dates and game rows of round r.
-TRound readRound(const platform::IniFile& ini, int r, int matches) {
+// The dates and game rows of round r; `copies` is the number of its
+// sections in the file.
+TRound readRound(const platform::IniFile& ini, int r, int matches, qsizetype copies) {
     const QString section = keys::round(r);
-    TRound round{isDate(ini.readString(section, keys::firstDate)),
+    const bool unread = copies != 1;
+    TRound round{!unread && isDate(ini.readString(section, keys::firstDate)),
+                 unread,
                  ini.readString(section, keys::secondDate),
                  {}};
+    if (unread)
+        return round;
     const auto has = [&ini, &section](const QString& key) { return ini.hasKey(section, key); };
-    // Goals other than -1, or a text that is no number (read as noScore - 1).
-    const auto written = [&ini, &section, &has](const QString& key) {
-        return has(key) && ini.readInteger(section, key, noScore - 1) != noScore;
+    const auto score = [&ini, &section](const QString& key) {
+        const int goals = ini.readInteger(section, key, noScore);
+        return goals >= 0 && goals <= goalLimit && !signedGoals(ini.readString(section, key));
+    };
+    const auto signedNumber = [&ini, &section](const QString& key) {
+        return signedGoals(ini.readString(section, key));
     };
     for (int game = 1; game <= matches; ++game) {
         const QString home = keys::homeTeam(game), away = keys::awayTeam(game);
@@ -36,8 +49,8 @@ TRound readRound(const platform::IniFile& ini, int r, int matches) {
                      ini.readInteger(section, awayGoals, noScore),
                      ini.readString(section, keys::note(game))};
         row.unplanned = row.home == 0 && row.away == 0 && has(home) && has(away);
-        row.goalKeys = has(homeGoals) && has(awayGoals);
-        row.goalsWritten = written(homeGoals) || written(awayGoals);
+        row.scoreWritten = score(homeGoals) || score(awayGoals);
+        row.noScoreWritten = signedNumber(homeGoals) || signedNumber(awayGoals);
         round.games.push_back(std::move(row));
     }
     return round;
@@ -79,12 +92,19 @@ std::optional<TLm98File> ReadLm98File(const QString& path) {
                    option(keys::pointsForLose, 0)};
     for (int team = 1; team <= file.teams; ++team)
         file.teamNames.push_back(ini.readString(keys::teams, QString::number(team)));
+    // A damaged section name may take that of another round, or none.
+    QStringList sections = ini.sections();
+    for (QString& section : sections)
+        section = section.toCaseFolded();
+    const auto copies = [&sections](int r) {
+        return sections.count(keys::round(r).toCaseFolded());
+    };
     for (int r = 1; r <= rounds; ++r)
-        file.rounds.push_back(readRound(ini, r, file.matches));
+        file.rounds.push_back(readRound(ini, r, file.matches, copies(r)));
     // Rounds past a damaged count of rounds, read to be named as left out.
     for (int r = rounds + 1; r <= byteLimit; ++r)
         if (ini.hasSection(keys::round(r)))
-            file.uncountedRounds.push_back(readRound(ini, r, file.matches));
+            file.uncountedRounds.push_back(readRound(ini, r, file.matches, 1));
     return file;
 }
 
@@ -106,7 +126,8 @@ std::pair<int, int> HeldGamesAndResults(const TLm98File& file) {
     const auto count = [&games, &results](const TRound& round, bool played) {
         for (const TGameRow& game : round.games) {
             games += game.paired() ? 1 : 0;
-            results += game.goalsWritten || (played && game.paired() && !game.goalKeys) ? 1 : 0;
+            const bool unreadScore = played && game.paired();
+            results += !game.noScoreWritten && (game.scoreWritten || unreadScore) ? 1 : 0;
         }
     };
     const int lastPlayed = LastPlayedRound(file);

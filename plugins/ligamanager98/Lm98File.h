@@ -26,11 +26,11 @@ struct TGameRow {
     // Written with both teams 0: a game not planned yet, as the export
     // writes it. A missing team key is no such game but a cut file.
     bool unplanned = false;
-    // Both goal keys are there, as the export writes them for every game.
-    bool goalKeys = false;
-    // A goal key holds something else than -1: a score, half of one, or a
-    // text that is no number.
-    bool goalsWritten = false;
+    // A goal key holds goals a league takes.
+    bool scoreWritten = false;
+    // A goal key holds a signed number: the export writes no sign but that
+    // of the -1 of a game without a score, so this is one, damaged or not.
+    bool noScoreWritten = false;
 
     bool paired() const { return home != 0 && away != 0; }
     // Both goals, or both noScore when either is missing or out of range.
@@ -41,6 +41,9 @@ struct TRound {
     // Whether its D1 is a date; one that does not read stands for 1 January
     // of the season, which is one. Only a taken round is in the calendar.
     bool taken = false;
+    // Its section is missing or stands twice: what it held is not known, and
+    // it is neither read nor taken.
+    bool unread = false;
     QString secondDate; // D2: the date of its games
     std::vector<TGameRow> games;
 };
@@ -73,9 +76,12 @@ int LastPlayedRound(const TLm98File& file);
 
 // The games (both teams) and results the file holds in all its rounds,
 // taken or not, counted or not; what of them a league lacks was left out.
-// A result is a game row with goals written other than -1, whatever its
-// teams and however damaged, and in the played rounds a game without both
-// goal keys.
+// A result is a game row with goals a league takes on either side, whatever
+// its teams; and in the played rounds a game of two teams whose goal keys
+// are both missing or hold no number. But a side written with a sign is a
+// game without a score: the export writes -1 on both sides of such a game
+// and no sign on a score, so that a damage of the other side (a -1 whose
+// sign became a blank that leaves a 1) takes no result for it.
 std::pair<int, int> HeldGamesAndResults(const TLm98File& file);
 
 // The first taken round where a team does not play exactly once, with the

@@ -141,6 +141,8 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     struct Case {
         QByteArray body;
         int games, results;
+        // The matchday from whose first game the file went unread, if any.
+        int unreadDay = 0;
     };
     // Two matchdays, a game to play in the first.
     const QByteArray firstDay = "2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n";
@@ -154,8 +156,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // Flags 2 0 that end the file take the two lines of a slot without
         // game: nothing is lost.
         {firstDay + "2\r\n0\r\n", 0, 0},
-        // Three matchdays, flags 1 1 in the first: all three are lost.
-        {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 3, 0},
+        // Three matchdays, flags 1 1 in the first, where the file ends: what
+        // it holds from there is not known.
+        {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 0, 0, 1},
         // A game played by team 0.
         {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
@@ -176,8 +179,10 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportLeague(League(2, c.body));
-        EXPECT_EQ(answers_.log,
-                  QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results)}));
+        const QString unread = c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1) : QString();
+        EXPECT_EQ(
+            answers_.log,
+            QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread}));
         const QStringList facts = HeldFacts(data(), Imported());
         EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c < &cases[3])
             << facts.join(u'\n').toStdString();

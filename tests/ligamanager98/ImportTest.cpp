@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace plugintest {
 namespace {
@@ -279,10 +282,16 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // Both goal lines of a played game gone: no goals written, yet its
         // result is lost.
         {"nogoals", "GA1=2\nGB1=1\n", "", 0, 1},
-        // A score with one side missing.
-        {"half", "GA1=1\nGB1=3", "GA1=1\nGB1=-1", 0, 1},
+        // Half a score, as a league holding it exports it: no result.
+        {"half", "GA1=1\nGB1=3", "GA1=1\nGB1=-1", 0, 0},
         // Goals of a game not planned yet, after the played matchdays.
-        {"unplanned", "TA1=1\nTB1=4\nGA1=-1", "TA1=0\nTB1=0\nGA1=2", 0, 1},
+        {"unplanned", "TA1=1\nTB1=4\nGA1=-1\nGB1=-1", "TA1=0\nTB1=0\nGA1=2\nGB1=1", 0, 1},
+        // A damaged -1, of a game not planned yet or of one to play, is no
+        // result: its other side is -1 still.
+        {"unplannedsign", "TA1=1\nTB1=4\nGA1=-1", "TA1=0\nTB1=0\nGA1=-5", 0, 0},
+        {"signed", "GA1=-1\nGB1=-1\nTA2=2\nTB2=3", "GA1=-0\nGB1=-1\nTA2=2\nTB2=3", 0, 0},
+        {"unsigned", "GA1=-1\nGB1=-1\nTA2=2\nTB2=3", "GA1=)1\nGB1=-1\nTA2=2\nTB2=3", 0, 0},
+        {"blank", "GA1=-1\nGB1=-1\nTA2=2\nTB2=3", "GA1=\r1\nGB1=-1\nTA2=2\nTB2=3", 0, 0},
         // Matchdays 5 and 6 past the count of matchdays, with their games.
         {"rounds", "Rounds=6", "Rounds=4", 4, 0},
     };
@@ -297,6 +306,31 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
                                                   c.games, c.results)}))
             << c.name;
         EXPECT_TRUE(QFileInfo::exists(Imported(name))) << c.name;
+    }
+}
+
+// A matchday whose section name a damage changed into another one's, or
+// into none: what it held is not known, and the box names it, as it names the
+// matchday whose section now stands twice, taken from neither.
+TEST_F(Import, NamesTheMatchdaysItCouldNotRead) {
+    const ModalTimeLimit limit(30);
+    for (const auto& [name, header, matchdays] :
+         {std::tuple("renamed", "[Round6]", std::vector{4, 6}),
+          std::tuple("nameless", "[Round4}", std::vector{4})}) {
+        answers_.log.clear();
+        const QString file = folder_.filePath(QString::fromLatin1(name) + QStringLiteral(".l98"));
+        ImportText(QString::fromLatin1(name), SmallChanged("[Round4]", header));
+        QString box = created;
+        for (const int matchday : matchdays)
+            box += UnreadMatchday(file, matchday);
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), box) << name;
+        const QStringList facts = HeldFacts(data(), Imported(QString::fromLatin1(name)));
+        for (const int matchday : matchdays)
+            EXPECT_TRUE(
+                facts.filter(QRegularExpression(QStringLiteral("^%1\\.\\d+ [1-9]").arg(matchday)))
+                    .isEmpty())
+                << name << " " << matchday << "\n"
+                << facts.join(u'\n').toStdString();
     }
 }
 

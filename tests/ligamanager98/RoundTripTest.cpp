@@ -152,9 +152,13 @@ protected:
             const GameCount held = CountGames(HeldFacts(data(), league));
             const GameCount named = LeftOut(box);
             (box == created ? outcomes.whole : outcomes.warned) += 1;
+            QFile::remove(league);
+            // A matchday that could not be read is named with no count;
+            // DamagedSeasonTest checks those boxes against the league.
+            if (box.contains(QRegularExpression(QStringLiteral("\nMatchday \\d+ of the file "))))
+                continue;
             EXPECT_GE(held.games + named.games, original.games) << box.toStdString();
             EXPECT_GE(held.results + named.results, original.results) << box.toStdString();
-            QFile::remove(league);
         }
         return outcomes;
     }

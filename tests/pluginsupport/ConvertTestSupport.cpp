@@ -88,6 +88,22 @@ QString CreatedWithSkipped(const QString& file, int games, int results) {
     return box;
 }
 
+QString UnreadFrom(const QString& file, int matchday, int game) {
+    return QStringLiteral("\nThe reading of the file %1 stopped at matchday %2, game %3: the rest "
+                          "of the file was not read, and the games and results it held there "
+                          "were left out.")
+        .arg(file)
+        .arg(matchday)
+        .arg(game);
+}
+
+QString UnreadMatchday(const QString& file, int matchday) {
+    return QStringLiteral("\nMatchday %1 of the file %2 could not be read: the games and "
+                          "results it held were left out.")
+        .arg(matchday)
+        .arg(file);
+}
+
 QString NotOlder(const QString& league, const QString& file) {
     return QStringLiteral("The league %1 is as new as the file %2 or newer: it is left as it is.")
         .arg(league, file);

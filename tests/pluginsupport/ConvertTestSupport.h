@@ -129,6 +129,10 @@ QString NotRegular(const QString& file);
 QString TooManyLinks(const QString& file);
 // The box that ends an import that left games or results of `file` out.
 QString CreatedWithSkipped(const QString& file, int games, int results);
+// The line of that box naming where the reading of `file` stopped, and the
+// line naming a matchday of it that could not be read.
+QString UnreadFrom(const QString& file, int matchday, int game);
+QString UnreadMatchday(const QString& file, int matchday);
 // The cause given for a file whose league is as new as the file or newer.
 QString NotOlder(const QString& league, const QString& file);
 
