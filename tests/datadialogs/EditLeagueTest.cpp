@@ -394,7 +394,8 @@ TEST_F(EditLeagueTest, TheCountryFieldRefusesWhatALeagueFileCannotKeep) {
 // and a box names the characters, so that no "?" can reach the file.
 TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
     Open(WriteLeague(folder_.path(), 4));
-    MessageAnswer answer("Button3");
+    // Yes: a league changed after all is closed unsaved.
+    MessageAnswer answer("Button1");
     // The fields by page; the general page shows first.
     const struct {
         const char* page;
@@ -570,7 +571,8 @@ TEST_F(EditLeagueTest, AnXmlSaveTellsOfADtdItCouldNotCopy) {
     const testsupport::WatchedFifo dtd(dtds.filePath(QStringLiteral("soccer.dtd")));
     StartXmlFolders(dtds.path());
     Open(WriteLeague(folder_.path(), 4));
-    MessageAnswer answer("Button3");
+    // Yes: a league changed after all is closed unsaved.
+    MessageAnswer answer("Button1");
     // The document names its DTD and its style sheet.
     const std::uint16_t doctypeAndStylesheet = 1 | 4;
     EditLeague(
