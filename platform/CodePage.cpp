@@ -97,7 +97,52 @@ PageCharacters pageCharacters(CodePage page) {
     return characters;
 }
 
+const PageCharacters& charactersOf(CodePage page) {
+    static const PageCharacters ansi = pageCharacters(CodePage::Ansi);
+    static const PageCharacters oem = pageCharacters(CodePage::Oem);
+    return page == CodePage::Ansi ? ansi : oem;
+}
+
+// Whether the page has a byte for the character (one code point).
+bool holds(char32_t character, CodePage page) {
+    if (character < 0x80)
+        return true;
+    if (character > 0xFFFF || character == 0xFFFD)
+        return false;
+    const PageCharacters& characters = charactersOf(page);
+    const QString single(QChar(static_cast<char16_t>(character)));
+    return std::find(characters.cbegin(), characters.cend(), single) != characters.cend();
+}
+
 } // namespace
+
+QString unheldCharacters(const QString& text, CodePage page) {
+    QString unheld;
+    for (const char32_t character : text.toUcs4()) {
+        const QString shown = QString::fromUcs4(&character, 1);
+        if (!holds(character, page) && !unheld.contains(shown))
+            unheld += shown;
+    }
+    return unheld;
+}
+
+QString heldPart(const QString& text, CodePage page) {
+    QString held;
+    for (const char32_t character : text.toUcs4()) {
+        if (holds(character, page)) {
+            held += QString::fromUcs4(&character, 1);
+            continue;
+        }
+        // A letter with a mark the page lacks decomposes into the plain
+        // letter, which the page may hold, and the mark, which it does not.
+        const QString decomposed =
+            QString::fromUcs4(&character, 1).normalized(QString::NormalizationForm_D);
+        for (const char32_t part : decomposed.toUcs4())
+            if (holds(part, page))
+                held += QString::fromUcs4(&part, 1);
+    }
+    return held;
+}
 
 bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -109,9 +154,7 @@ bool isAscii(std::string_view bytes) {
 }
 
 QString fromCodePage(std::string_view bytes, CodePage page) {
-    static const PageCharacters ansi = pageCharacters(CodePage::Ansi);
-    static const PageCharacters oem = pageCharacters(CodePage::Oem);
-    const PageCharacters& characters = page == CodePage::Ansi ? ansi : oem;
+    const PageCharacters& characters = charactersOf(page);
     if (!bytes.empty() && isAscii(bytes))
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     // Empty, not null, as the conversion of an empty text always was.

@@ -14,6 +14,15 @@ enum class CodePage { Ansi, Oem };
 QString fromCodePage(std::string_view bytes, CodePage page = CodePage::Ansi);
 std::string toCodePage(const QString& text, CodePage page = CodePage::Ansi);
 
+// The characters of the text that the page cannot hold, each once, in the
+// order they first come; empty when the page holds the whole text.
+QString unheldCharacters(const QString& text, CodePage page = CodePage::Ansi);
+
+// The text without the characters the page cannot hold, a letter whose mark
+// the page lacks kept as its plain letter ("ć" as "c"): for names made from a
+// text, which may hold nothing but what the user typed.
+QString heldPart(const QString& text, CodePage page = CodePage::Ansi);
+
 // Whether every character is ASCII, which both pages hold as its own byte
 // (and UTF-8 too, for the bytes).
 bool isAscii(QStringView text);

@@ -2,6 +2,7 @@
 
 #include "DicCountry.h"
 #include "LeagueNames.h"
+#include "LeagueTextField.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -33,8 +34,11 @@ QString StoredCountry(const TDicCountry& dictionary, const QString& shown) {
     return stored.isEmpty() ? shown : stored;
 }
 
-void HoldToStoredLength(QLineEdit& edit, const TDicCountry& dictionary) {
+void HoldToStoredCountry(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr) {
     edit.setValidator(new StoredLengthValidator(dictionary, &edit));
+    HoldToLeagueCodePage(edit, langMgr, [&dictionary](const QString& shown) {
+        return StoredCountry(dictionary, shown);
+    });
 }
 
 } // namespace countryfield

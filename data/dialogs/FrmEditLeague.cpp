@@ -10,6 +10,7 @@
 #include "LangMgr.h"
 #include "LeagueDataXML.h"
 #include "LeagueNames.h"
+#include "LeagueTextField.h"
 #include "MessageForm.h"
 
 #include <QApplication>
@@ -87,6 +88,9 @@ void TFormEditLeague::BuildForm() {
     for (QWidget* page : {BuildGeneralPage(), BuildTablePage(), BuildTeamPage(), BuildPlayersPage(),
                           BuildRefereesPage(), BuildMarksPage(), BuildCalendarPage()})
         pages_->addWidget(page);
+    for (QLineEdit* edit : {leagueName_, authorName_, authorEMail_, teamName_, stadium_, city_,
+                            playerName_, refereeName_})
+        HoldToLeagueCodePage(*edit, langMgr());
 
     QPushButton* buttonSaveXml = makeButton("ButtonSaveXML", saveXmlText);
     connect(buttonSaveXml, &QPushButton::clicked, this, &TFormEditLeague::SaveLeagueXml);

@@ -40,7 +40,7 @@ QWidget* TFormEditLeague::BuildGeneralPage() {
     yearBegin_ = makeEdit(panel, "EditYearBegin");
     yearEnd_ = makeEdit(panel, "EditYearEnd");
     country_ = makeEdit(panel, "EditCountry");
-    countryfield::HoldToStoredLength(*country_, countryDictionary_);
+    countryfield::HoldToStoredCountry(*country_, countryDictionary_, langMgr());
     leagueName_ = makeEdit(panel, "EditLeague");
     teamCount_ = makeEdit(panel, "EditTeamNumber");
     dayCount_ = makeEdit(panel, "EditDayNumber");

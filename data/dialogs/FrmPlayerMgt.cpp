@@ -4,6 +4,7 @@
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "LeagueNames.h"
+#include "LeagueTextField.h"
 #include "PictureRows.h"
 #include "QuickAddRefusal.h"
 
@@ -39,6 +40,7 @@ TFormPlayerMgt::TFormPlayerMgt(QWidget* owner)
     editName_ = new QLineEdit(this);
     editName_->setObjectName(QStringLiteral("EditName"));
     editName_->setMaxLength(leaguenames::PlayerNameLength);
+    HoldToLeagueCodePage(*editName_, langMgr());
     auto* labelJob = new QLabel(text(positionText), this);
     labelJob->setObjectName(QStringLiteral("LabelJob"));
     listBoxPlayersJob_ = new QListWidget(this);

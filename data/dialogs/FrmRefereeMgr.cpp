@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "DataLibrary.h"
 #include "LeagueNames.h"
+#include "LeagueTextField.h"
 #include "QuickAddRefusal.h"
 
 #include <QFormLayout>
@@ -27,6 +28,7 @@ TFormRefereeMgr::TFormRefereeMgr(QWidget* owner)
     labelName->setObjectName(QStringLiteral("LabelName"));
     editName_ = new QLineEdit(this);
     editName_->setObjectName(QStringLiteral("EditName"));
+    HoldToLeagueCodePage(*editName_, langMgr());
     editName_->setMinimumWidth(180);
     auto* row = new QFormLayout;
     row->addRow(labelName, editName_);

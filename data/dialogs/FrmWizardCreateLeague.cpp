@@ -8,6 +8,7 @@
 #include "ItemChoice.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
+#include "LeagueTextField.h"
 #include "StateTree.h"
 
 #include <QComboBox>
@@ -166,10 +167,11 @@ void TFormWizardCreateLeague::BuildForm() {
     }
     MakeStep(SeasonStep, labelled({{17180, yearBegin_}, {17181, yearEnd_}}));
     countryName_ = MakeCombo("ComboBoxCountryName", true);
-    countryfield::HoldToStoredLength(*countryName_->lineEdit(), countryDictionary_);
+    countryfield::HoldToStoredCountry(*countryName_->lineEdit(), countryDictionary_, langMgr());
     MakeStep(CountryStep, labelled({{17182, countryName_}}));
     leagueName_ = MakeCombo("ComboBoxLeagueName", true);
     leagueName_->lineEdit()->setMaxLength(leaguenames::LeagueNameLength);
+    HoldToLeagueCodePage(*leagueName_->lineEdit(), langMgr());
     MakeStep(LeagueStep, labelled({{17183, leagueName_}}));
     teamNumber_ = MakeCombo("ComboBoxTeamNumber", false);
     for (int teams = 1; teams <= upperLimit(data::TLeagueDataTemplate::TeamsPerLeague); ++teams)
@@ -230,6 +232,7 @@ void TFormWizardCreateLeague::BuildForm() {
     teamList_->setSortingEnabled(true);
     teamName_ = MakeCombo("ComboBoxTeamName", true);
     teamName_->lineEdit()->setMaxLength(leaguenames::TeamNameLength);
+    HoldToLeagueCodePage(*teamName_->lineEdit(), langMgr());
     teamAdd_ = makeButton("ButtonTeamNameAdd", 17196);
     teamModify_ = makeButton("ButtonTeamNameModify", 17197);
     teamDelete_ = makeButton("ButtonTeamNameDelete", 17198);

@@ -78,7 +78,11 @@ QString foldFileName(const QString& name) {
 QString newLeagueFileName(const QString& givenName, const std::string& country,
                           const std::string& league, std::uint16_t firstYear,
                           const std::function<bool(const QString&)>& isTaken) {
-    const auto stem = [](const std::string& text) { return platform::fromAnsi(text).left(2); };
+    // A made name carries no "?": in a league's texts it may stand for a
+    // character an earlier version could not write.
+    const auto stem = [](const std::string& text) {
+        return platform::fromAnsi(text).remove(u'?').left(2);
+    };
     QString name = givenName.isEmpty()
                        ? platform::safeFileName(stem(country) + stem(league) +
                                                 QString::number(firstYear) + Extension)

@@ -16,9 +16,9 @@ QString withLeagueExtension(const QString& fileName);
 QString foldFileName(const QString& name);
 
 // The file name of a new league: the given name, or the first two letters of
-// country and league name and the first year; folded, in the data folder when
-// no folder is given. When isTaken answers true for it, eight random letters
-// are drawn until a free name is found.
+// country and league name (question marks left out) and the first year; folded, in the data folder
+// when no folder is given. When isTaken answers true for it, eight random letters are drawn until a
+// free name is found.
 QString newLeagueFileName(const QString& givenName, const std::string& country,
                           const std::string& league, std::uint16_t firstYear,
                           const std::function<bool(const QString&)>& isTaken);

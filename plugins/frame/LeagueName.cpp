@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "ForeignProgramHeader.h"
 #include "LangMgr.h"
+#include "LeagueTextField.h"
 #include "PluginDescription.h"
 #include "ProcData.h"
 
@@ -74,6 +75,8 @@ TFormLeagueName::TFormLeagueName(const TPluginDescription& description, const TL
     editYearEnd_ = edit(this, "EditYearEnd", QRect(228, 76, 73, 21));
     editCountry_ = edit(this, "EditCountry", QRect(148, 100, 201, 21));
     editLeague_ = edit(this, "EditLeague", QRect(148, 124, 201, 21));
+    for (QLineEdit* kept : {editCountry_, editLeague_})
+        HoldToLeagueCodePage(*kept, langMgr);
     for (QLineEdit* watched : {editYearBegin_, editYearEnd_, editCountry_, editLeague_})
         connect(watched, &QLineEdit::textChanged, this, [this] { UpdateOkButton(); });
 

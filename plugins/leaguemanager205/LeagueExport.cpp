@@ -51,7 +51,10 @@ QStringList fileNames(const QString& base, int teams) {
     return names;
 }
 
-// The base of the file names: the league file's name cut to six characters.
+// The base of the file names: the league file's name cut to six characters,
+// of those the format's 8-bit text holds, so that the team files the league
+// file lists are the files written, and without the "?" of a league named by
+// an earlier version; a name of none of them gives "league".
 // Files that an export of another league file wrote, or that no export
 // wrote, are not replaced: the base then ends with a number instead.
 QString baseName(const TExportRecord& record, const QString& leagueFileName, int teams) {
@@ -59,7 +62,9 @@ QString baseName(const TExportRecord& record, const QString& leagueFileName, int
     QString name = QFileInfo(leagueFileName).fileName();
     if (name.contains(u'.'))
         name = name.section(u'.', 0, -2);
-    name = name.left(baseLength);
+    name = platform::heldPart(name).remove(u'?').trimmed().left(baseLength);
+    if (name.isEmpty())
+        name = QStringLiteral("league");
     const auto freeFor = [&](const QString& base) {
         const QStringList names = fileNames(base, teams);
         return std::all_of(names.cbegin(), names.cend(),

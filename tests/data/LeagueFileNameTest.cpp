@@ -37,6 +37,9 @@ TEST_F(LeagueFileName, NamesFromLeagueTextsArePlainVisibleFilesOfTheDataFolder) 
         {"\t\n", "\rX", "___x2003.chp"},
         {"a/", "\\b", "a__b2003.chp"},
         {"", "", "2003.chp"},
+        {"?Italia", "Serie A?", "itse2003.chp"},
+        // The names an earlier version stored for texts in other scripts.
+        {"Gr\xE8\x63\x65", "?????? ?????", "gr 2003.chp"},
     };
     for (const auto& c : cases) {
         data::TLeagueData league;

@@ -405,6 +405,45 @@ TEST_F(EditLeagueTest, TheCountryFieldRefusesWhatALeagueFileCannotKeep) {
     EXPECT_EQ(ReadBack(file)->GetCountryName(), typed.toStdString());
 }
 
+// A name typed in a script a league file cannot hold is refused in its field,
+// and a box names the characters, so that no "?" can reach the file.
+TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
+    Open(WriteLeague(folder_.path(), 4));
+    // Yes: a league changed after all is closed unsaved.
+    MessageAnswer answer("Button1");
+    // The fields by page; the general page shows first.
+    const struct {
+        const char* page;
+        const char* edit;
+    } fields[] = {
+        {nullptr, "EditCountry"}, {nullptr, "EditLeague"},       {nullptr, "EditUserName"},
+        {nullptr, "EditEmail"},   {"Teams", "EditTeamName"},     {"Teams", "EditStadium"},
+        {"Teams", "EditCity"},    {"Players", "EditPlayerName"}, {"Referees", "EditRefereeName"}};
+    QStringList changed;
+    EditLeague([&](QWidget* editor) {
+        for (const auto& field : fields) {
+            if (field.page)
+                ShowPage(editor, QLatin1String(field.page));
+            auto* line = control<QLineEdit>(editor, field.edit);
+            const QString shown = line->text();
+            line->end(false);
+            line->insert(QStringLiteral("Σούπερ"));
+            // The box comes once the edit is refused.
+            QCoreApplication::processEvents();
+            if (line->text() != shown)
+                changed << QLatin1String(field.edit);
+        }
+        // Nothing changed, nothing to save.
+        EXPECT_FALSE(Enabled(editor, "ButtonOK"));
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(changed, QStringList());
+    const QString named = QStringLiteral(
+        "A league file cannot hold the characters Σ ο ύ π ε ρ: its texts are written in the "
+        "Western European code page (Windows-1252). Type the text in other characters.");
+    EXPECT_EQ(answer.messages, QStringList(std::size(fields), named));
+}
+
 TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {
     const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
         league.SetMatchDay(1, 1, 3, 10, 2003);
@@ -547,7 +586,8 @@ TEST_F(EditLeagueTest, AnXmlSaveTellsOfADtdItCouldNotCopy) {
     const testsupport::WatchedFifo dtd(dtds.filePath(QStringLiteral("soccer.dtd")));
     StartXmlFolders(dtds.path());
     Open(WriteLeague(folder_.path(), 4));
-    MessageAnswer answer("Button3");
+    // Yes: a league changed after all is closed unsaved.
+    MessageAnswer answer("Button1");
     // The document names its DTD and its style sheet.
     const std::uint16_t doctypeAndStylesheet = 1 | 4;
     EditLeague(

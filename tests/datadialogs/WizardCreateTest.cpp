@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -332,6 +333,58 @@ TEST_F(WizardCreateTest, CountryLeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFi
     EXPECT_EQ(league->GetLeagueName(), leagueName.toStdString());
     EXPECT_EQ(league->GetTeamName(1), listed.value(0).toStdString());
     EXPECT_EQ(league->GetTeamName(2), listed.value(1).toStdString());
+}
+
+// A country, league or team name typed in a script a league file cannot hold
+// is refused in its field, with a box naming the characters: the league made
+// holds the names typed, and no "?" in them or in its file name.
+TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFields) {
+    MessageAnswer answer("Button3");
+    QStringList typed;
+    std::optional<ModalDriver> editor;
+    const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        const auto title = [&] { return control<QLabel>(wizard, "LabelTopTitle")->text(); };
+        // The name in Greek first, refused, then in Latin letters.
+        const auto type = [&](const char* field, const char* name) {
+            auto* box = control<QComboBox>(wizard, field);
+            box->clearEditText();
+            box->lineEdit()->insert(QStringLiteral("Λίγκα"));
+            QCoreApplication::processEvents();
+            box->lineEdit()->insert(QLatin1String(name));
+            typed << box->currentText();
+        };
+        click(wizard, "ButtonNext");
+        type("ComboBoxCountryName", "Hellas");
+        click(wizard, "ButtonNext");
+        type("ComboBoxLeagueName", "Super League");
+        click(wizard, "ButtonNext");
+        control<QComboBox>(wizard, "ComboBoxTeamNumber")->setCurrentIndex(1);
+        while (title() != "Teams")
+            click(wizard, "ButtonNext");
+        for (const char* team : {"Olympiakos", "Panathinaikos"}) {
+            type("ComboBoxTeamName", team);
+            click(wizard, "ButtonTeamNameAdd");
+        }
+        while (title() != "Create league")
+            click(wizard, "ButtonNext");
+        editor.emplace([](QWidget* shown) { click(shown, "ButtonCancel"); });
+        click(wizard, "ButtonTerminate");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(typed, QStringList({"Hellas", "Super League", "Olympiakos", "Panathinaikos"}));
+    const QString named = QStringLiteral(
+        "A league file cannot hold the characters Λ ί γ κ α: its texts are written in the "
+        "Western European code page (Windows-1252). Type the text in other characters.");
+    EXPECT_EQ(answer.messages, QStringList(4, named));
+    const int year = QDate::currentDate().year();
+    const auto league = Created(static_cast<std::uint16_t>(year));
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->GetCountryName(), "Hellas");
+    EXPECT_EQ(league->GetLeagueName(), "Super League");
+    EXPECT_EQ(league->GetTeamName(1), "Olympiakos");
+    EXPECT_EQ(league->GetTeamName(2), "Panathinaikos");
+    EXPECT_EQ(QFileInfo(league->GetLeagueFileName()).fileName(),
+              QStringLiteral("hesu%1.chp").arg(year));
 }
 
 } // namespace

@@ -225,6 +225,10 @@ TEST_F(Footistik, ExportsThePlayedMatchdaysAndReadsThemBack) {
         facts.filter(QStringLiteral("2.2 2-3 ")).front().endsWith(QStringLiteral(" -1:-1")));
 }
 
+TEST_F(Footistik, BringsBackALeagueWhoseFileIsNamedInAnyScript) {
+    ExpectRoundTripsInEveryScript(WriteFrenchLeague(), QStringLiteral("ftk"));
+}
+
 TEST_F(Footistik, WithoutAFolderOfItsOwnTheExportGoesToTheDataFolder) {
     // An empty folder, and the program folder the options page stores when
     // it shows the default.

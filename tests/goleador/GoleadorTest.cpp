@@ -74,6 +74,10 @@ TEST_F(Goleador, WritesTheLeagueInto15CharacterNamesAndScores) {
               expected);
 }
 
+TEST_F(Goleador, BringsBackALeagueWhoseFileIsNamedInAnyScript) {
+    ExpectRoundTripsInEveryScript(WriteSmallLeague(QStringLiteral("small")), QStringLiteral("dat"));
+}
+
 TEST_F(Goleador, WithoutAFolderOfItsOwnTheExportGoesToTheDataFolder) {
     // No settings key, an empty folder, the program folder (which the
     // options page stores when it shows the default).

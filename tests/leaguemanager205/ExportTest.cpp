@@ -66,6 +66,34 @@ TEST_F(Export, WritesTheLeagueAndOneTeamFilePerTeam) {
               QFileInfo(league).lastModified());
 }
 
+TEST_F(Export, NamesItsFilesOfWhatTheFormatsTextHolds) {
+    // The league file's name (as the data library folds it), and the base of
+    // the files that its export writes and lists.
+    const struct {
+        QString league;
+        QString base;
+    } cases[] = {
+        {QStringLiteral("łódź liga"), QStringLiteral("ódz li")},
+        {QStringLiteral("ελλάδα"), QStringLiteral("league")},
+        {QStringLiteral("ελλάδα 2"), QStringLiteral("2")},
+        // The "?" an earlier version wrote for a league name in Greek.
+        {QStringLiteral("gr??2026"), QStringLiteral("gr2026")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.league.toStdString());
+        QDir(Target()).removeRecursively();
+        const QString league = WriteSmallLeague(c.league);
+        convert_->ExportFile(Target().toStdString(), DataFolderText(), league.toStdString());
+        EXPECT_EQ(QDir(Target()).entryList(QDir::Files),
+                  QStringList({c.base + QStringLiteral(".lge"), c.base + QStringLiteral("1.tea"),
+                               c.base + QStringLiteral("2.tea"), c.base + QStringLiteral("3.tea"),
+                               c.base + QStringLiteral("4.tea")}));
+        const QByteArray listed = testsupport::readFile(Target() + u'/' + c.base + ".lge");
+        EXPECT_TRUE(listed.contains("\r\n\"" + c.base.toLatin1() + "1.tea\"\r\n"))
+            << listed.left(80).toStdString();
+    }
+}
+
 TEST_F(Export, KeepsTheFilesOfAnotherLeagueWithTheSameBase) {
     const QString first = WriteSmallLeague(QStringLiteral("premiership"));
     convert_->ExportFile(Target().toStdString(), DataFolderText(), first.toStdString());

@@ -38,6 +38,11 @@ TEST_F(RoundTrip, BringsBackARealSeason) {
     EXPECT_EQ(imported, original);
 }
 
+TEST_F(RoundTrip, BringsBackALeagueWhoseFileIsNamedInAnyScript) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    ExpectRoundTripsInEveryScript(league, QStringLiteral("lge"));
+}
+
 TEST_F(RoundTrip, BringsBackPlayersCrowdsAndScorers) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     const QString other = ExportAndImport(league, QStringLiteral("small.lge"));

@@ -193,6 +193,11 @@ TEST_F(RoundTrip, BringsBackARealSeason) {
     EXPECT_EQ(HeldFacts(data(), other + QStringLiteral("/es2015.chp")), original);
 }
 
+TEST_F(RoundTrip, BringsBackALeagueWhoseFileIsNamedInAnyScript) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    ExpectRoundTripsInEveryScript(league, QStringLiteral("l98"));
+}
+
 TEST_F(RoundTrip, KeepsTheZonesOfALowerLeague) {
     const QString league = WriteSmallLeague(QStringLiteral("lower"), false);
     const QString other = folder_.filePath(QStringLiteral("other"));

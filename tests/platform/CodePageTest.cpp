@@ -33,3 +33,29 @@ TEST(CodePage, EveryAnsiByteReadsAsOneCharacter) {
         all += static_cast<char>(byte);
     EXPECT_EQ(platform::fromAnsi(all).size(), 255);
 }
+
+TEST(CodePage, CharactersThePageCannotHoldAreNamedAndLeftOutOfNames) {
+    const struct {
+        QString text;
+        CodePage page;
+        QString unheld;
+        QString held;
+    } cases[] = {
+        {QStringLiteral("José Müller €"), CodePage::Ansi, QString(),
+         QStringLiteral("José Müller €")},
+        {QStringLiteral("Σούπερ Λίγκα"), CodePage::Ansi, QStringLiteral("ΣούπερΛίγκα"),
+         QStringLiteral(" ")},
+        {QStringLiteral("Łukasz Żółć"), CodePage::Ansi, QStringLiteral("ŁŻłć"),
+         QStringLiteral("ukasz Zóc")},
+        {QStringLiteral("Ball ⚽ 🏆"), CodePage::Ansi, QStringLiteral("⚽🏆"),
+         QStringLiteral("Ball  ")},
+        {QStringLiteral("€ ß"), CodePage::Oem, QStringLiteral("€"), QStringLiteral(" ß")},
+        // A question mark typed is the user's own.
+        {QStringLiteral("Who?"), CodePage::Ansi, QString(), QStringLiteral("Who?")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::unheldCharacters(c.text, c.page), c.unheld) << c.text.toStdString();
+        EXPECT_EQ(platform::heldPart(c.text, c.page), c.held) << c.text.toStdString();
+        EXPECT_EQ(platform::fromCodePage(platform::toCodePage(c.held, c.page), c.page), c.held);
+    }
+}

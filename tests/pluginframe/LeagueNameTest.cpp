@@ -2,6 +2,7 @@
 #include "PluginDescription.h"
 
 #include "LangMgr.h"
+#include "ModalDriver.h"
 #include "TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,18 @@ TEST_F(LeagueNameDialog, EnablesCreateOnlyForValidYearsAndNames) {
         Edit("EditCountry")->setText(QString::fromLatin1(c.country));
         Edit("EditLeague")->setText(QString::fromLatin1(c.league));
         EXPECT_EQ(OkEnabled(), c.enabled) << c.first << "/" << c.second << " " << c.country;
+    }
+}
+
+TEST_F(LeagueNameDialog, CountryAndLeagueRefuseCharactersALeagueFileCannotHold) {
+    for (const char* name : {"EditCountry", "EditLeague"}) {
+        QLineEdit* edit = Edit(name);
+        edit->setText(QStringLiteral("Super"));
+        ModalDriver box([](QWidget* shown) { closeDialog(shown, true); });
+        edit->insert(QStringLiteral(" Λίγκα"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit->text(), QStringLiteral("Super")) << name;
+        EXPECT_TRUE(box.acted()) << name;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ModalTimeLimit.h"
 #include "NonRegularFiles.h"
 #include "ProgramFolder.h"
+#include "ScriptNames.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 
@@ -302,6 +303,51 @@ void ConvertTest::ExpectAnUncreatedReplacementNamedByItsLeagueFile(const QString
     EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
               ImportError(QStringLiteral("The league file %1 could not be written.").arg(held)));
     EXPECT_TRUE(folderContents(DataFolder()) == before) << "files changed or left behind";
+}
+
+void ConvertTest::ExpectRoundTripsInEveryScript(const QString& league, const QString& extension) {
+    constexpr int folderParameter = 1;
+    convert_->SetSettingsKey("Test/Key");
+    // The league read back under each name; the first, plain, is the control.
+    const auto roundTrip = [&](const QString& name) -> QStringList {
+        SCOPED_TRACE(name.toStdString());
+        const QString copy = DataFolder() + u'/' + name + QStringLiteral(".chp");
+        EXPECT_TRUE(QFile::copy(league, copy));
+        const QString out = folder_.filePath(QStringLiteral("out ") + name);
+        answers_.log.clear();
+        plugin::TPluginParameters(plugin::Description(), "Test/Key")
+            .SetParameter(folderParameter, out.toStdString());
+        convert_->ExportFile(out.toStdString(), DataFolderText(), copy.toStdString());
+        const QStringList written =
+            QDir(out).entryList({QStringLiteral("*.") + extension}, QDir::Files);
+        if (written.size() != 1) {
+            ADD_FAILURE() << "exported: "
+                          << QDir(out).entryList(QDir::Files).join(u' ').toStdString()
+                          << " boxes: " << answers_.log.join(u'|').toStdString();
+            return {};
+        }
+        const QString base = QFileInfo(written.front()).completeBaseName();
+        for (const QFileInfo& file : QDir(out).entryInfoList({base + QStringLiteral(".*")})) {
+            const QString renamed = out + u'/' + name + u'.' + file.suffix();
+            EXPECT_TRUE(file.filePath() == renamed || QFile::rename(file.filePath(), renamed));
+        }
+        const QString in = folder_.filePath(QStringLiteral("in ") + name);
+        EXPECT_TRUE(QDir().mkpath(in));
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), in.toStdString(),
+                               (out + u'/' + name + u'.' + extension).toStdString());
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  QStringLiteral("League successfully created"));
+        const QStringList leagues = QDir(in).entryList({QStringLiteral("*.chp")}, QDir::Files);
+        if (leagues.size() != 1)
+            return {QStringLiteral("leagues: ") + leagues.join(u' ')};
+        const QString imported = in + u'/' + leagues.front();
+        return HeldFacts(data(), imported) + EventFacts(data(), imported);
+    };
+    const QStringList control = roundTrip(QStringLiteral("plain"));
+    ASSERT_FALSE(control.isEmpty());
+    for (const QString& name : testsupport::scriptNames())
+        EXPECT_EQ(roundTrip(name), control) << name.toStdString();
 }
 
 QString ExportedBox(const QString& file) {

@@ -91,6 +91,16 @@ protected:
     void ExpectAnUncreatedReplacementNamedByItsLeagueFile(const QString& foreign,
                                                           const QString& held);
 
+    // Round trips of `league`, a league file of the data folder, under each
+    // name of the scripts table and a plain one, the control: the league
+    // copied to a league file of that name, exported into a folder of that
+    // name (given to the converter and stored as its folder under the
+    // settings key "Test/Key"), the export's file of `extension` (with the
+    // files of its base name beside it) renamed after the script, imported
+    // into an empty folder of that name. Each must end with "League
+    // successfully created" and a league of the control's facts and events.
+    void ExpectRoundTripsInEveryScript(const QString& league, const QString& extension);
+
     plugin::TDataInterface& data() { return convert_->data(); }
 
     testsupport::TempFolder folder_;

@@ -511,6 +511,10 @@ TEST_F(SoccerSoft, ACutRecordIsRefusedAsDamaged) {
     }
 }
 
+TEST_F(SoccerSoft, BringsBackALeagueWhoseFileIsNamedInAnyScript) {
+    ExpectRoundTripsInEveryScript(WriteSmallLeague(QStringLiteral("small")), QStringLiteral("chp"));
+}
+
 TEST_F(SoccerSoft, ARealSeasonGoesThereAndBack) {
     const QString season = WriteRealSeason(QStringLiteral("liga"));
     Export(season);
