@@ -31,12 +31,6 @@ constexpr std::int16_t hasPlayerMarks = 21;
 constexpr std::uint8_t noState = 255;
 constexpr std::uint8_t withdrawnNoScore = 253;
 
-QString formatNames(const QString& format, const QString& first, const QString& second = {}) {
-    return QString::fromUtf8(
-        formatText(format.toUtf8().toStdString(),
-                   {first.toUtf8().toStdString(), second.toUtf8().toStdString()}));
-}
-
 // A team that has left the league by that matchday, or that never plays,
 // gets no form sheet.
 bool offersForm(const TLeagueDataExpanded& league, std::uint8_t team, int matchday) {
@@ -80,12 +74,12 @@ void TMainMenuMgr::BuildTeamMenus() {
         const std::uint8_t team = league->GetTeamOrder(static_cast<std::uint8_t>(i));
         const QString name = teamName(*league, team);
         menu.AddTextItem(teamsItem, firstTeamItem + i, handlers_.teamClick, false,
-                         formatNames(language.GetString(teamHintText), name), name);
+                         formatWideText(language.GetString(teamHintText), {name}), name);
         menu.SetAged(firstTeamItem + i, false);
         if (!offersForm(*league, team, next))
             continue;
         menu.AddTextItem(formTeamsItem, formTeamsItem + i, handlers_.formClick, false,
-                         formatNames(language.GetString(formHintText), name), name);
+                         formatWideText(language.GetString(formHintText), {name}), name);
         menu.SetAged(formTeamsItem + i, false);
     }
 }
@@ -98,9 +92,9 @@ void TMainMenuMgr::UpdateTeamItemHints() {
     for (int i = 1; i <= teamItemCount_; ++i) {
         const QString name = teamName(*league, league->GetTeamOrder(static_cast<std::uint8_t>(i)));
         context_.mainMenu.SetHint(firstTeamItem + i,
-                                  formatNames(language.GetString(teamHintText), name));
+                                  formatWideText(language.GetString(teamHintText), {name}));
         context_.mainMenu.SetHint(formTeamsItem + i,
-                                  formatNames(language.GetString(formHintText), name));
+                                  formatWideText(language.GetString(formHintText), {name}));
     }
 }
 
@@ -143,7 +137,7 @@ void TMainMenuMgr::UpdateFormMenus() {
             const QString homeName = teamName(*league, home);
             const QString awayName = teamName(*league, away);
             menu.AddTextItem(formGamesItem, formGamesItem + game, handlers_.formGameClick, false,
-                             formatNames(gameHint, homeName, awayName),
+                             formatWideText(gameHint, {homeName, awayName}),
                              homeName + QStringLiteral(" - ") + awayName);
             menu.SetAged(formGamesItem + game, false);
         }

@@ -88,11 +88,6 @@ QString fileNameOf(const TFenetreMDI& window, const QString& extension) {
     return name + QLatin1Char('.') + extension;
 }
 
-QString formatWide(const QString& format, const QString& argument) {
-    return QString::fromUtf8(
-        formatText(format.toUtf8().toStdString(), {argument.toUtf8().toStdString()}));
-}
-
 bool isJpegName(const QString& fileName) {
     const QString upper = fileName.toUpper();
     return upper.contains(QLatin1String("JPG")) || upper.contains(QLatin1String("JPEG"));
@@ -173,7 +168,7 @@ void CSaveWindow::PrintActiveWindow() {
     if (pdfFile.isEmpty())
         return;
     if (printed)
-        ShowMessageForm(language_, formatWide(language_.GetString(pdfWrittenText), pdfFile),
+        ShowMessageForm(language_, formatWideText(language_.GetString(pdfWrittenText), {pdfFile}),
                         mtInformation, MessageButton::OK, 0);
     else
         TellNotWritten(pdfFile);
@@ -281,9 +276,9 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
         DrawWindow(window, canvas);
     }
     if (ask && QFileInfo::exists(fileName) &&
-        ShowMessageForm(language_, formatWide(language_.GetString(overwriteQuestionText), fileName),
-                        mtConfirmation, MessageButton::Yes | MessageButton::No,
-                        0) != ModalResult::Yes)
+        ShowMessageForm(
+            language_, formatWideText(language_.GetString(overwriteQuestionText), {fileName}),
+            mtConfirmation, MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
         return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -328,8 +323,8 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
 }
 
 void CSaveWindow::TellNotWritten(const QString& fileName) const {
-    ShowMessageForm(language_, formatWide(language_.GetString(notWrittenText), fileName), mtError,
-                    MessageButton::OK, 0);
+    ShowMessageForm(language_, formatWideText(language_.GetString(notWrittenText), {fileName}),
+                    mtError, MessageButton::OK, 0);
 }
 
 void CSaveWindow::TellExportFailed(const TFenetreMDI& window, const QString& fileName) const {
