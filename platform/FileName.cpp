@@ -1,8 +1,13 @@
 #include "FileName.h"
 
 #include "CodePage.h"
+#include "FolderEntries.h"
 
+#include <fcntl.h>
+#include <optional>
 #include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -36,6 +41,64 @@ QString shownFileName(std::string_view bytes) {
         }
     }
     return shown;
+}
+
+namespace {
+
+constexpr char16_t strayByte = u'\uFFFD';
+
+bool exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// The entry of `folder` that is no UTF-8 and reads as `name` once decoded.
+std::optional<QByteArray> undecodedEntry(const std::string& folder, const QString& name) {
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    std::optional<QByteArray> found;
+    for (const QByteArray& entry : entryNames(descriptor))
+        if (!isUtf8(entry.toStdString()) && QFile::decodeName(entry) == name) {
+            found = entry;
+            break;
+        }
+    ::close(descriptor);
+    return found;
+}
+
+} // namespace
+
+QString unopenableName(std::string_view bytes) {
+    if (!isUtf8(bytes))
+        return shownFileName(bytes);
+    const QString name = fromFileName(bytes);
+    if (!name.contains(strayByte) || exists(std::string(bytes)))
+        return {};
+    // Each part as the disk holds it, up to the first that leads nowhere.
+    std::string onDisk;
+    bool undecoded = false;
+    const QStringList parts = name.split(u'/');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            onDisk += '/';
+        const std::string part = toFileName(parts[i]);
+        if ((i == 0 && part.empty()) || exists(onDisk + part)) {
+            onDisk += part;
+            continue;
+        }
+        const std::optional<QByteArray> entry =
+            parts[i].contains(strayByte) ? undecodedEntry(onDisk, parts[i]) : std::nullopt;
+        if (!entry) {
+            for (qsizetype rest = i; rest < parts.size(); ++rest)
+                onDisk += (rest > i ? "/" : "") + toFileName(parts[rest]);
+            break;
+        }
+        onDisk += entry->toStdString();
+        undecoded = true;
+    }
+    return undecoded ? shownFileName(onDisk) : QString();
 }
 
 bool isUtf8(std::string_view bytes) {

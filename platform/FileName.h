@@ -28,6 +28,13 @@ bool isUtf8(std::string_view bytes);
 // turned into U+FFFD.
 QString shownFileName(std::string_view bytes);
 
+// A name that cannot be opened here for its bytes are no UTF-8, as a message
+// shows it (shownFileName): the name itself when its bytes are no UTF-8; a
+// name that leads nowhere but reads as one on the disk whose bytes are no
+// UTF-8 once each stray byte is U+FFFD (as a file dialog's listing hands it
+// over) shows as the one on the disk. Empty for any other name.
+QString unopenableName(std::string_view bytes);
+
 // The file of one page of a picture whose pages are named by a pattern
 // ("folder/name%d.bmp"): the pattern's last "%d" is the page number; a "%d"
 // of the folder or before it is part of the name.

@@ -90,6 +90,10 @@ public:
 
     // Catalogue.
     void BuildLeagueCatalogue(QObject* window);
+    // The league files of the data folder that the catalogue leaves out for
+    // their names are no UTF-8, as a message shows them, each handed over
+    // once only: those found by a build and not handed over before.
+    QStringList TakeUnopenableLeagueFiles();
     void ClearCatalogue() { catalogue_.clear(); }
     bool AddCatalogueEntry(std::uint16_t firstYear, std::uint16_t lastYear, const QString& country,
                            const std::string& league, bool readOnly, const std::string& folder,
@@ -138,6 +142,7 @@ public:
     void GetCountryListFileName(QString& name) const { name = countryListFile_; }
 
 private:
+    void NoteUnopenableLeagueFiles();
     // What the catalogue's order compares of an entry, worked out once: a
     // sort compares each entry many times.
     struct CatalogueOrderKey;
@@ -191,4 +196,6 @@ private:
     std::vector<TChampionnat> catalogue_;
     int current_ = 0;
     QString countryListFile_;
+    QStringList unopenableFiles_;
+    QStringList handedUnopenableFiles_;
 };

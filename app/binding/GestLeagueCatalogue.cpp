@@ -4,12 +4,14 @@
 #include "DicCountry.h"
 #include "ExportCall.h"
 #include "FileName.h"
+#include "FolderFileNames.h"
 #include "PrmSoftware.h"
 #include "StartupMessage.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,10 +69,28 @@ void TGestLeague::BuildLeagueCatalogue(QObject* window) {
                               folder, fileName, authorName, authorEMail);
         }
         TranslateCatalogue();
+        NoteUnopenableLeagueFiles();
         if (splash_)
             startup::sendAndYield(window, startup::ProgressMessage, 0, 0);
     }
     WriteCountryListFile();
+}
+
+void TGestLeague::NoteUnopenableLeagueFiles() {
+    const QString folder = settings_.GetFolder(dataFolder);
+    for (const QByteArray& name : platform::fileNamesEndingIn(folder, ".chp")) {
+        if (platform::isUtf8(name.toStdString()))
+            continue;
+        const QString shown = platform::shownFileName(platform::toFileName(folder) + name.toStdString());
+        if (!handedUnopenableFiles_.contains(shown) && !unopenableFiles_.contains(shown))
+            unopenableFiles_ << shown;
+    }
+    unopenableFiles_.sort();
+}
+
+QStringList TGestLeague::TakeUnopenableLeagueFiles() {
+    handedUnopenableFiles_ << unopenableFiles_;
+    return std::exchange(unopenableFiles_, {});
 }
 
 // The scan keeps the author fields of every file it read; a library

@@ -4,18 +4,16 @@
 #include "FormProgress.h"
 #include "LeagueFileSummary.h"
 
+#include "FileName.h"
+#include "FolderFileNames.h"
+
 #include <algorithm>
-#include <cctype>
-#include <dirent.h>
-#include <fcntl.h>
 #include <memory>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <SaveTemporary.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 #include <WindowMessage.h>
@@ -30,50 +28,20 @@ void letMessagesRun() {
         QCoreApplication::processEvents();
 }
 
-bool isLeagueName(std::string_view name) {
-    if (name.empty() || name.front() == '.' || name.size() <= LeagueSuffix.size())
-        return false;
-    const std::string_view suffix = name.substr(name.size() - LeagueSuffix.size());
-    return std::equal(suffix.begin(), suffix.end(), LeagueSuffix.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
-
-// An ordinary file, or a link to one.
-bool isOrdinaryFile(int folder, const dirent& entry) {
-    if (entry.d_type == DT_REG)
-        return true;
-    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
-        return false;
-    struct stat status {};
-    return ::fstatat(folder, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
-}
-
 // The league files of a folder: ordinary files named "*.chp" in any letter
-// case, hidden files left out, sorted by name with letter case ignored.
-// Listed with plain system calls, as a data folder may hold thousands.
+// case, hidden files left out, sorted by name with letter case ignored. A
+// name that is no UTF-8 is left out: decoded, it would name another file, or
+// none (the program names such files to the user).
 QStringList leagueFileNames(const QString& folder) {
-    QStringList names;
-    const int descriptor =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return names;
-    DIR* listing = ::fdopendir(descriptor);
-    if (!listing) {
-        ::close(descriptor);
-        return names;
-    }
-    while (const dirent* entry = ::readdir(listing)) {
-        if (isLeagueName(entry->d_name) && isOrdinaryFile(descriptor, *entry))
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(listing);
     std::vector<std::pair<QString, QString>> byName;
-    byName.reserve(static_cast<std::size_t>(names.size()));
-    for (QString& name : names)
+    for (const QByteArray& bytes : platform::fileNamesEndingIn(folder, LeagueSuffix)) {
+        if (!platform::isUtf8(bytes.toStdString()))
+            continue;
+        QString name = QFile::decodeName(bytes);
         byName.emplace_back(name.toLower(), std::move(name));
+    }
     std::sort(byName.begin(), byName.end());
-    names.clear();
+    QStringList names;
     for (auto& [key, name] : byName)
         names.append(std::move(name));
     return names;

@@ -73,6 +73,8 @@ void TConverter::ExportFile(const std::string& targetFolder, const std::string& 
         data_.SetDataFile(leagueFileName, league.handle);
         if (league.handle)
             outcome = Export(targetFolder, leagueFileName, league.handle);
+        else
+            exportCause_ = UnopenableCause(platform::fromFileName(leagueFileName));
     }
     ShowExportOutcome(outcome);
 }
@@ -98,6 +100,12 @@ TConverter::TExportOutcome TConverter::WriteExport(const std::vector<platform::F
     if (files.empty())
         return TExportOutcome::Failed;
     const QString& first = files.front().path;
+    // Nothing is made under a folder's name that a listing could not read.
+    for (const platform::FileToSave& file : files)
+        if (const QString unopenable = UnopenableCause(file.path); !unopenable.isEmpty()) {
+            exportCause_ = unopenable;
+            return TExportOutcome::Failed;
+        }
     for (const platform::FileToSave& file : files)
         if (!platform::fitsTheSystem(platform::toFileName(file.path))) {
             exportCause_ = NameTooLong(file.path);

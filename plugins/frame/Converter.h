@@ -201,6 +201,7 @@ private:
     // folder.
     void ShowExportOutcome(TExportOutcome outcome) const;
     QString RefusalCause(const QString& path, platform::ReadRefusal refusal) const;
+    QString UnopenableCause(const QString& path) const;
     bool RefuseUnread(const QString& path, const platform::ReadFailure& failure);
     void ShowImportError(const QString& cause) const;
     // The lines naming what the import left out of the counted league.

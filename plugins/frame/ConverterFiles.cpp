@@ -22,6 +22,7 @@ namespace {
 constexpr int fileNotFoundText = 63652;
 constexpr int tooManyLinksText = 63654;
 constexpr int notForeignText = 63521;
+constexpr int unopenableNameText = 63687;
 
 } // namespace
 
@@ -182,8 +183,10 @@ QString TConverter::UnreadLines(const QString& foreignFileName) const {
 QString TConverter::RefusalCause(const QString& path, platform::ReadRefusal refusal) const {
     constexpr int tooLargeText = 63653;
     switch (refusal) {
-    case platform::ReadRefusal::Unopened:
-        return Text(fileNotFoundText, {path});
+    case platform::ReadRefusal::Unopened: {
+        const QString unopenable = UnopenableCause(path);
+        return unopenable.isEmpty() ? Text(fileNotFoundText, {path}) : unopenable;
+    }
     case platform::ReadRefusal::NotRegular:
         return Text(notRegularFileText, {path});
     case platform::ReadRefusal::TooManyLinks:
@@ -197,6 +200,13 @@ QString TConverter::RefusalCause(const QString& path, platform::ReadRefusal refu
     return {};
 }
 
+// The cause naming a file that cannot be opened for its name, or a folder
+// of its path, is no UTF-8; empty for any other file.
+QString TConverter::UnopenableCause(const QString& path) const {
+    const QString shown = platform::unopenableName(platform::toFileName(path));
+    return shown.isEmpty() ? QString() : Text(unopenableNameText, {shown});
+}
+
 bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {
     platform::ReadRefusal refusal = platform::ReadRefusal::None;
     const std::optional<qint64> size = platform::regularFileSize(path, &refusal);
@@ -206,12 +216,16 @@ bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {
 }
 
 // The cause of a file the platform's gate refused before reading it, but for
-// one that could not be opened: one that is not regular, or whose links lead
-// nowhere, is named as what it is, unopened.
+// one that could not be opened, which its reader names: one that is not
+// regular, or whose links lead nowhere, is named as what it is, unopened; one
+// whose name is no UTF-8 is named for its name.
 bool TConverter::RefuseUnread(const QString& path, const platform::ReadFailure& failure) {
-    if (failure.refusal == platform::ReadRefusal::Unopened ||
-        failure.refusal == platform::ReadRefusal::Failed)
+    if (failure.refusal == platform::ReadRefusal::Failed)
         return false;
+    if (failure.refusal == platform::ReadRefusal::Unopened) {
+        const QString unopenable = UnopenableCause(path);
+        return unopenable.isEmpty() ? false : Refuse(unopenable);
+    }
     return Refuse(RefusalCause(path, failure.refusal));
 }
 

@@ -9,7 +9,6 @@
 #include "CodePage.h"
 #include "FileName.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -225,8 +224,6 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                                                       const std::string& /*leagueFileName*/,
                                                       plugin::LeagueHandle league) {
     const QString folder = platform::fromFileName(plugin::CompletedFolder(targetFolder));
-    // A folder that cannot be made fails the write, which names the cause.
-    QDir().mkpath(folder);
     const QString leaguePath = platform::fromFileName(data().GetLeagueFileName(league));
     const int teams = data().GetNumberTeams(league);
     TExportRecord record(folder);
@@ -242,8 +239,9 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
     for (const QString& name : names)
         record.Set(name, LeagueIdentity(leaguePath));
     files.push_back({folder + TExportRecord::FileName, record.Bytes()});
-    // The league file and its team files are replaced together.
-    return WriteExport(files, false, leaguePath);
+    // The league file and its team files are replaced together, in the
+    // folder made for them.
+    return WriteExport(files, true, leaguePath);
 }
 
 } // namespace leaguemanager205

@@ -2,6 +2,7 @@
 #include "binding/GestLeague.h"
 #include "binding/PrmSoftware.h"
 
+#include "FileName.h"
 #include "ProgramFolder.h"
 #include "TempFolder.h"
 
@@ -11,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace {
 
@@ -185,6 +188,39 @@ TEST_F(Catalogue, ALibraryWithoutTheAuthorExportsStillListsItsLeagues) {
         EXPECT_EQ(text, "");
         catalogue.GetEntryFileName(1, text);
         EXPECT_EQ(text, "l04.chp");
+    }
+    SetDataInterface(nullptr);
+}
+
+// League files of the data folder whose names are no UTF-8 are handed over
+// to be named once each in a run: a rebuild hands over only those that came
+// since.
+TEST_F(Catalogue, LeagueFilesWhoseNamesAreNoUtf8AreHandedOverOnceEach) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CATALOGUE_PROBE), home_.filePath("BrezolNoAuthor.so")));
+    settings_->SetFolder(1, home_.path());
+    const std::string folder = platform::toFileName(settings_->GetFolder(1));
+    const QString shown = settings_->GetFolder(1);
+    const auto put = [&folder](const char* name) {
+        std::FILE* file = std::fopen((folder + name).c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    };
+    put("\xE9t\xE9.chp");
+    put("\xC0.CHP");
+    put("\xE9t\xE9.txt");
+    TDataInterface data{std::string()};
+    SetDataInterface(&data);
+    {
+        TGestLeague catalogue(*settings_, nullptr);
+        catalogue.Initialize(nullptr);
+        catalogue.BuildLeagueCatalogue(nullptr);
+        EXPECT_EQ(catalogue.TakeUnopenableLeagueFiles(),
+                  (QStringList{shown + "\\xC0.CHP", shown + "\\xE9t\\xE9.chp"}));
+        catalogue.BuildLeagueCatalogue(nullptr);
+        EXPECT_EQ(catalogue.TakeUnopenableLeagueFiles(), QStringList{});
+        put("b\xE9.chp");
+        catalogue.BuildLeagueCatalogue(nullptr);
+        EXPECT_EQ(catalogue.TakeUnopenableLeagueFiles(), QStringList{shown + "b\\xE9.chp"});
     }
     SetDataInterface(nullptr);
 }

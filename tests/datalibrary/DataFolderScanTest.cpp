@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QWidget>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -194,6 +195,21 @@ TEST_F(DataFolderScanTest, ScansWithItsOwnProgressWindowWithoutACallerWindow) {
     detect(nullptr);
     EXPECT_EQ(fileNumber(), 2);
     EXPECT_EQ(entry(2).league, "Ligue 1");
+}
+
+// A league file whose name is another system's encoding ("été" in
+// Windows-1252) is left out: decoded, its name would be that of the file
+// named with U+FFFD in place of each stray byte, read twice over.
+TEST_F(DataFolderScanTest, LeavesOutAFileWhoseNameIsNoUtf8) {
+    saveLeague("x", 2001, "Spain", "Primera");
+    const std::string top = folder.path().toStdString();
+    ASSERT_EQ(std::rename((top + "/x.chp").c_str(), (top + "/\xE9t\xE9.chp").c_str()), 0);
+    saveLeague("\xEF\xBF\xBDt\xEF\xBF\xBD", 2002, "France", "Ligue 1");
+    detect(nullptr);
+    ASSERT_EQ(fileNumber(), 1);
+    const Entry found = entry(1);
+    EXPECT_EQ(found.league, "Ligue 1");
+    EXPECT_EQ(found.fileName, "\xEF\xBF\xBDt\xEF\xBF\xBD.chp");
 }
 
 } // namespace

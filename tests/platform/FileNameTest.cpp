@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 TEST(FileName, NamesOfEveryScriptCrossAsTheFileSystemsBytesAndLeadToTheirFile) {
@@ -107,4 +108,33 @@ TEST(FileName, ANameThatIsNoUtf8IsToldAndShownWithItsBytesEscaped) {
         EXPECT_EQ(platform::isUtf8(c.bytes), c.utf8) << c.shown;
         EXPECT_EQ(platform::shownFileName(c.bytes), QString::fromUtf8(c.shown));
     }
+}
+
+// A name that cannot be opened for its bytes: given as those bytes, or as a
+// file dialog hands it over (each stray byte read as U+FFFD), it is shown as
+// the disk holds it; a name that leads to a file, or to nothing so named, is
+// no such name.
+TEST(FileName, ANameThatIsNoUtf8IsShownAsTheDiskHoldsItHoweverItIsGiven) {
+    const testsupport::TempFolder folder;
+    const std::string top = platform::toFileName(folder.path());
+    const std::string onDisk = top + "/\xE9t\xE9";
+    ASSERT_EQ(::mkdir(onDisk.c_str(), 0700), 0);
+    const std::string decoded = top + "/\xEF\xBF\xBDt\xEF\xBF\xBD";
+    folder.write(QStringLiteral("\uFFFDb.chp"), "league");
+    const QString shown = folder.path() + QStringLiteral("/\\xE9t\\xE9");
+    const struct {
+        std::string name;
+        QString shown;
+    } cases[] = {
+        {onDisk + "/x.l98", shown + QStringLiteral("/x.l98")},
+        {decoded + "/x.l98", shown + QStringLiteral("/x.l98")},
+        {decoded + "/", shown + u'/'},
+        {decoded, shown},
+        {top + "/\xEF\xBF\xBD" "b.chp", {}},
+        {top + "/\xEF\xBF\xBD\xEF\xBF\xBD/x", {}},
+        {top + "/\xC3\xA9t\xC3\xA9/x", {}},
+        {top, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::unopenableName(c.name), c.shown) << c.name;
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,4 +110,36 @@ TEST(RefusedAtStart, AHomeWhoseNameIsNoUtf8IsNamedAndNothingIsMadeInItsPlace) {
     EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"config", "program", "runtime"}))
         << "nothing beside the home (which Qt does not list)";
+}
+
+// A league file of the data folder whose name is no UTF-8 is named once at
+// the start, its bytes outside UTF-8 escaped, and left out of the Leagues
+// menu: the program neither opens it nor any other file in its place.
+TEST(RefusedAtStart, ALeagueFileWhoseNameIsNoUtf8IsNamedOnceAtTheStart) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    const QDir data(user.DataFolder());
+    const QStringList leagues = data.entryList({QStringLiteral("*.chp")}, QDir::Files);
+    ASSERT_FALSE(leagues.isEmpty());
+    QFile league(data.filePath(leagues.front()));
+    ASSERT_TRUE(league.open(QIODevice::ReadOnly));
+    const QByteArray bytes = league.readAll();
+    const QByteArray foreign = QFile::encodeName(data.path()) + "/\xE9t\xE9.chp";
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+            std::fopen(foreign.constData(), "wb"), std::fclose);
+        ASSERT_TRUE(file);
+        ASSERT_EQ(std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file.get()),
+                  std::size_t(bytes.size()));
+    }
+    ModalBoxCloser boxes(ModalResult::Yes); // and to the question before quitting
+    closeOnceStarted();
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    platform::setProgramFolder(testsupport::programDir());
+    EXPECT_EQ(boxes.Texts().filter(QStringLiteral("UTF-8")),
+              QStringList{"These league files of the data folder cannot be opened, their names "
+                          "not being in UTF-8: " +
+                          data.path() + "/\\xE9t\\xE9.chp. They are left out of the Leagues menu."})
+        << boxes.Texts().join(u'|').toStdString();
 }

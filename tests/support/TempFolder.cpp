@@ -5,6 +5,7 @@
 #include <atomic>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,15 @@ QString nextFolderTemplate() {
 
 TempFolder::TempFolder() : dir_(nextFolderTemplate()) {
     EXPECT_TRUE(dir_.isValid());
+}
+
+// Qt's own removal reads names decoded and leaves those that are no UTF-8;
+// the system's bytes remove them. What this leaves (a folder without write
+// permission) the temporary folder's removal takes on.
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(path()).toStdString()),
+                                ignored);
 }
 
 QString TempFolder::write(const QString& name, const QByteArray& bytes) const {

@@ -12,6 +12,7 @@
 #include "menus/HMIPopupMenu.h"
 #include "shell/Application.h"
 #include "shell/StartLeague.h"
+#include "shell/UnopenableLeagueReport.h"
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
 #include "TransparentColour.h"
@@ -292,6 +293,8 @@ void TMainMenuMgr::RememberLastLeague() const {
 
 void TMainMenuMgr::ReloadLeagues() {
     ReloadLeaguesAtStart({});
+    if (context_.catalogue)
+        ReportUnopenableLeagueFiles(*context_.catalogue, context_.language);
 }
 
 void TMainMenuMgr::DataTypeChanged() {
@@ -334,6 +337,7 @@ void TMainMenuMgr::RefreshCatalogue() {
     BuildLeagueMenu();
     catalogue->SelectLeague(key.firstYear, key.lastYear, key.country, key.name);
     OpenSelectedLeague();
+    ReportUnopenableLeagueFiles(*catalogue, context_.language);
 }
 
 void TMainMenuMgr::Retranslate() {

@@ -39,6 +39,7 @@
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
 #include "shell/TextFormat.h"
+#include "shell/UnopenableLeagueReport.h"
 #include "TransparentColour.h"
 #include "windows/framework/FenetreMDI.h"
 #include "windows/leaguedialogs/InformationsChampionnats.h"
@@ -226,6 +227,7 @@ void TFenetrePrincipale::GreetUser() {
                         formatWideText(objects_.language->GetString(unreadableLeagueText), {file}),
                         mtWarning, MessageButton::OK, 0);
     unreadableLeagues_.clear();
+    ReportUnopenableLeagueFiles(*catalogue_, *objects_.language);
     RunWebChecks();
     ShowTipOfTheDay();
     busy_ = false;

@@ -1,7 +1,8 @@
 // A real plug-in exports and imports through folders whose paths pass 255
 // bytes, named in Greek, as deep desktops reach: every name crosses whole, and
 // a name past the system's limits is refused whole, naming it, with nothing
-// written.
+// written. A name whose bytes are no UTF-8 is refused too, named as the disk
+// holds it.
 #include "DataInterface.h"
 #include "DeepFolder.h"
 #include "ModalAnswerer.h"
@@ -22,7 +23,10 @@
 #include <QFileInfo>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -36,7 +40,7 @@ QString tooLong(const QString& name) {
     return QStringLiteral("The name ") + name + QStringLiteral(" is too long for this system");
 }
 
-class LongPaths : public ::testing::Test {
+class PluginPaths : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ensureGuiApplication();
@@ -45,23 +49,26 @@ protected:
         qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
     }
     void TearDown() override {
-        if (plugin_)
-            plugin_->function<void (*)()>("Stop")();
-        plugin_.reset();
+        StopPlugin();
         data_.reset();
         qputenv("XDG_CONFIG_HOME", oldConfig_);
         platform::setProgramFolder(QString());
     }
-    // Starts the data library and the LigaManager '98 plug-in on the data
-    // folder, its export folder `out`.
-    void Start(const QString& dataFolder, const QString& out) {
+    void StopPlugin() {
+        if (plugin_)
+            plugin_->function<void (*)()>("Stop")();
+        plugin_.reset();
+    }
+    // Starts the data library and the plug-in (LigaManager '98 unless named)
+    // on the data folder, its export folder `out`.
+    void Start(const QString& dataFolder, const QString& out,
+               const QString& library = QStringLiteral("brezollm98.so")) {
         dataFolder_ = platform::toFileName(dataFolder) + "/";
         out_ = platform::toFileName(out) + "/";
         data_ = std::make_unique<plugin::TDataInterface>();
         data_->StartDataLibrary(nullptr, "", dataFolder_, "", "", "", "", "", "", "", 0, "");
         ASSERT_TRUE(data_->IsValid());
-        plugin_ = std::make_unique<platform::Library>(testsupport::programDir() +
-                                                      QStringLiteral("/brezollm98.so"));
+        plugin_ = std::make_unique<platform::Library>(testsupport::programDir() + u'/' + library);
         ASSERT_TRUE(plugin_->isLoaded());
         plugin_->function<void (*)(const char*)>("SetRegistryKey")("Test/Key");
         plugin_->function<void (*)(std::uint16_t, const char*)>("SetParameter")(1, out_.c_str());
@@ -76,10 +83,11 @@ protected:
         plugin_->function<Conversion>("SaveFromBrezolant")(folder.c_str(), dataFolder_.c_str(),
                                                            platform::toFileName(league).c_str());
     }
-    void Import(const QString& file) {
+    void Import(const QString& file) { Import(platform::toFileName(file)); }
+    void Import(const std::string& file) {
         const ModalTimeLimit limit(30);
         plugin_->function<Conversion>("SaveAsBrezolant")(dataFolder_.c_str(), dataFolder_.c_str(),
-                                                         platform::toFileName(file).c_str());
+                                                         file.c_str());
     }
     // Every file under the test's folder but the settings.
     QStringList Files() const {
@@ -102,7 +110,7 @@ protected:
     QByteArray oldConfig_;
 };
 
-TEST_F(LongPaths, AnExportAndAnImportPastTwoHundredFiftyFiveBytesLandWhole) {
+TEST_F(PluginPaths, AnExportAndAnImportPastTwoHundredFiftyFiveBytesLandWhole) {
     const QString data = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("d")), 260);
     const QString out = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("o")), 270);
     Start(data, out);
@@ -141,7 +149,7 @@ TEST_F(LongPaths, AnExportAndAnImportPastTwoHundredFiftyFiveBytesLandWhole) {
               plugintest::CalendarAndResults(*data_, league));
 }
 
-TEST_F(LongPaths, NamesPastTheSystemsPathLimitAreRefusedWholeWithNothingWritten) {
+TEST_F(PluginPaths, NamesPastTheSystemsPathLimitAreRefusedWholeWithNothingWritten) {
     // Room for the league's file, not for a longer name beside it.
     const QString data = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("d")), 4080);
     const QString out = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("o")), 4090);
@@ -169,6 +177,56 @@ TEST_F(LongPaths, NamesPastTheSystemsPathLimitAreRefusedWholeWithNothingWritten)
     QStringList expected{league, foreign, longer};
     expected.sort();
     EXPECT_EQ(Files(), expected);
+}
+
+// A folder of another system's encoding ("été" in Windows-1252), given as its
+// bytes or as a file dialog hands it over (each stray byte read as U+FFFD):
+// an export into it and an import from it end with the box naming it as the
+// disk holds it, nothing written and no folder made under a decoded name.
+TEST_F(PluginPaths, NamesThatAreNoUtf8AreRefusedNamedAsTheDiskHoldsThem) {
+    const std::string top = platform::toFileName(folder_.path());
+    const std::string foreign = top + "/\xE9t\xE9";
+    ASSERT_EQ(::mkdir(foreign.c_str(), 0700), 0);
+    const QString data = folder_.filePath(QStringLiteral("d"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString shown = folder_.path() + QStringLiteral("/\\xE9t\\xE9/liga");
+    const QString unopenable = QStringLiteral(" cannot be opened: its name is not in UTF-8.");
+    const std::string asListed = top + "/\xEF\xBF\xBDt\xEF\xBF\xBD";
+    for (const auto& [library, suffix] :
+         {std::pair{"brezollm98.so", ".l98"}, std::pair{"BrezolLM.so", ".lge"}}) {
+        SCOPED_TRACE(library);
+        Start(data, folder_.filePath(QStringLiteral("o")), QString::fromLatin1(library));
+        const QString league = data + QStringLiteral("/liga.chp");
+        ASSERT_TRUE(plugintest::WriteSeasonUnderWay(*data_, league));
+        for (const std::string& folder : {foreign, asListed}) {
+            answers_.log.clear();
+            Export(league, folder + "/");
+            ASSERT_EQ(answers_.log.size(), 1);
+            EXPECT_TRUE(answers_.log.front().contains(shown + QString::fromLatin1(suffix) +
+                                                      unopenable))
+                << answers_.log.front().toStdString();
+        }
+        EXPECT_EQ(Files(), QStringList{league});
+        EXPECT_FALSE(QFileInfo::exists(platform::fromFileName(asListed)));
+
+        // A file of the format's name lies there: its name is what is refused.
+        const std::string file = foreign + "/liga" + suffix;
+        std::FILE* written = std::fopen(file.c_str(), "w");
+        ASSERT_NE(written, nullptr);
+        std::fclose(written);
+        for (const std::string& folder : {foreign, asListed}) {
+            answers_.log.clear();
+            Import(folder + "/liga" + suffix);
+            ASSERT_EQ(answers_.log.size(), 1) << answers_.log.join(u'\n').toStdString();
+            EXPECT_TRUE(answers_.log.front().contains(shown + QString::fromLatin1(suffix) +
+                                                      unopenable))
+                << answers_.log.front().toStdString();
+        }
+        EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liga.chp")});
+        ASSERT_EQ(std::remove(file.c_str()), 0);
+        ASSERT_TRUE(QFile::remove(league));
+        StopPlugin();
+    }
 }
 
 } // namespace

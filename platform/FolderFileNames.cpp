@@ -1,0 +1,56 @@
+#include "FolderFileNames.h"
+
+#include <algorithm>
+#include <cctype>
+#include <dirent.h>
+#include <fcntl.h>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool endsIn(std::string_view name, std::string_view suffix) {
+    if (name.empty() || name.front() == '.' || name.size() <= suffix.size())
+        return false;
+    const std::string_view end = name.substr(name.size() - suffix.size());
+    return std::equal(end.begin(), end.end(), suffix.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// An ordinary file, or a link to one.
+bool isOrdinaryFile(int folder, const dirent& entry) {
+    if (entry.d_type == DT_REG)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat status {};
+    return ::fstatat(folder, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
+std::vector<QByteArray> fileNamesEndingIn(const QString& folder, std::string_view suffix) {
+    std::vector<QByteArray> names;
+    const int descriptor =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return names;
+    DIR* listing = ::fdopendir(descriptor);
+    if (!listing) {
+        ::close(descriptor);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        if (endsIn(entry->d_name, suffix) && isOrdinaryFile(descriptor, *entry))
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+} // namespace platform
