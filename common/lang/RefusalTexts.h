@@ -6,6 +6,9 @@
 // folder: it is not read."
 inline constexpr int notRegularFileText = 63530;
 
+// "%s cannot be opened: its name is not in UTF-8."
+inline constexpr int unopenableNameText = 63687;
+
 // "The file %s is larger than %d MB, more than any file of its kind needs: it
 // is not read."
 inline constexpr int tooLargeFileText = 63580;

@@ -1,5 +1,6 @@
 #include "EditorFileDialogs.h"
 
+#include "FileName.h"
 #include "FormatText.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
@@ -27,9 +28,13 @@ QStringList dialogFilters(const QString& pairs) {
     return filters;
 }
 
-// The chosen file and the chosen filter (from 1), or an empty name.
-QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const char* name, const QString& start,
-            const QString& pairs, int* chosenPair = nullptr) {
+// The chosen file and the chosen filter (from 1), or an empty name: also
+// for a name to save under that cannot be opened for its bytes that are no
+// UTF-8 (the dialog refuses such a file to open itself), which the user is
+// told.
+QString ask(QWidget* parent, const TLangMgr& langMgr, QFileDialog::AcceptMode mode,
+            const char* name, const QString& start, const QString& pairs,
+            int* chosenPair = nullptr) {
     QFileDialog dialog(parent);
     dialog.setObjectName(QLatin1String(name));
     dialog.setAcceptMode(mode);
@@ -45,30 +50,38 @@ QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const char* name, con
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    const QString chosen = dialog.selectedFiles().front();
+    const QString unopenable = platform::unopenableName(platform::toFileName(chosen));
+    if (!unopenable.isEmpty()) {
+        ShowMessageForm(langMgr, FormatText(langMgr.GetString(unopenableNameText), {unopenable}),
+                        mtError, MessageButton::OK, 0);
+        return {};
+    }
     if (chosenPair)
         *chosenPair = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return dialog.selectedFiles().front();
+    return chosen;
 }
 
 } // namespace
 
 QString AskSaveXml(QWidget* parent, const TLangMgr& langMgr, const QString& proposed) {
-    return ask(parent, QFileDialog::AcceptSave, "SaveDialog1", proposed,
+    return ask(parent, langMgr, QFileDialog::AcceptSave, "SaveDialog1", proposed,
                langMgr.GetString(filterText));
 }
 
 QString AskOpenXml(QWidget* parent, const TLangMgr& langMgr, const QString& folder) {
-    return ask(parent, QFileDialog::AcceptOpen, "OpenDialog1", folder,
+    return ask(parent, langMgr, QFileDialog::AcceptOpen, "OpenDialog1", folder,
                langMgr.GetString(filterText));
 }
 
-QString AskOpenFile(QWidget* parent, const QString& pairs) {
-    return ask(parent, QFileDialog::AcceptOpen, "OpenPictureDialog", {}, pairs);
+QString AskOpenFile(QWidget* parent, const TLangMgr& langMgr, const QString& pairs) {
+    return ask(parent, langMgr, QFileDialog::AcceptOpen, "OpenPictureDialog", {}, pairs);
 }
 
-QString AskSaveFile(QWidget* parent, const QString& pairs, const QString& proposed,
-                    int& chosenPair) {
-    return ask(parent, QFileDialog::AcceptSave, "SavePictureDialog", proposed, pairs, &chosenPair);
+QString AskSaveFile(QWidget* parent, const TLangMgr& langMgr, const QString& pairs,
+                    const QString& proposed, int& chosenPair) {
+    return ask(parent, langMgr, QFileDialog::AcceptSave, "SavePictureDialog", proposed, pairs,
+               &chosenPair);
 }
 
 void ShowNotWritten(const TLangMgr& langMgr, const QString& file) {

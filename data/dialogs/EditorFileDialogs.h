@@ -12,6 +12,8 @@ class TLangMgr;
 // shown when a file could not be written.
 namespace editorfiledialogs {
 
+// The file dialogs answer no name that cannot be opened for its bytes that
+// are no UTF-8: the user is told, and the answer is empty.
 // The file the user chose to write, proposed under `proposed`; empty when he
 // cancelled.
 QString AskSaveXml(QWidget* parent, const TLangMgr& langMgr, const QString& proposed);
@@ -20,12 +22,12 @@ QString AskSaveXml(QWidget* parent, const TLangMgr& langMgr, const QString& prop
 QString AskOpenXml(QWidget* parent, const TLangMgr& langMgr, const QString& folder);
 // The file the user chose to read under one of the "description|pattern"
 // pairs of `pairs`; empty when he cancelled.
-QString AskOpenFile(QWidget* parent, const QString& pairs);
+QString AskOpenFile(QWidget* parent, const TLangMgr& langMgr, const QString& pairs);
 // The file the user chose to write under one of the "description|pattern"
 // pairs of `pairs`, proposed under `proposed`; `chosenPair` is the pair he
 // chose, from 1. Empty when he cancelled.
-QString AskSaveFile(QWidget* parent, const QString& pairs, const QString& proposed,
-                    int& chosenPair);
+QString AskSaveFile(QWidget* parent, const TLangMgr& langMgr, const QString& pairs,
+                    const QString& proposed, int& chosenPair);
 // Text 15061 naming the file, in an error box.
 void ShowNotWritten(const TLangMgr& langMgr, const QString& file);
 // After an XML document was saved as `file`: text 15061 when it was not

@@ -123,7 +123,8 @@ void TFormEditLeague::StoreBlazon(int item) {
 void TFormEditLeague::BlazonOpenClick() {
     if (currentTeamItem_ < 0)
         return;
-    const QString chosen = editorfiledialogs::AskOpenFile(this, text(blazonPicturesFilter));
+    const QString chosen =
+        editorfiledialogs::AskOpenFile(this, langMgr(), text(blazonPicturesFilter));
     if (chosen.isEmpty())
         return;
     const picture::PictureFileRefusal refusal = picture::pictureFileRefusal(chosen);
@@ -194,7 +195,7 @@ void TFormEditLeague::BlazonSaveAsClick() {
     for (std::uint16_t format = 1; format <= pictures.GetFormatNumber(); ++format)
         formats << langMgr().LibraryTextToWide(pictures.GetFormatName(format));
     int chosen = 0;
-    QString file = editorfiledialogs::AskSaveFile(this, formats.join(QLatin1Char('|')),
+    QString file = editorfiledialogs::AskSaveFile(this, langMgr(), formats.join(QLatin1Char('|')),
                                                   teamName_->text(), chosen);
     if (!file.isEmpty() && chosen >= 1 && chosen <= formats.size()) {
         // "JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg" gives "jpg".

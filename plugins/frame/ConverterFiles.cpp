@@ -22,7 +22,6 @@ namespace {
 constexpr int fileNotFoundText = 63652;
 constexpr int tooManyLinksText = 63654;
 constexpr int notForeignText = 63521;
-constexpr int unopenableNameText = 63687;
 
 } // namespace
 

@@ -10,6 +10,8 @@
 #include "ProcessTempFolder.h"
 #include "TestApplication.h"
 
+#include "FileName.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -18,11 +20,15 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <functional>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +180,39 @@ TEST_F(ActiveWindowOutput, TextHtmlAndXmlSavesWriteTheWindowsFiles) {
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_EQ(saved.readAll(), c.content) << c.name;
     }
+}
+
+// A file named in the save dialog in a folder whose name is no UTF-8 (which
+// the dialog lists with U+FFFD in place of each stray byte) is refused with a
+// box naming it as the disk holds it: nothing written, no folder made.
+TEST_F(ActiveWindowOutput, ASaveUnderANameThatIsNoUtf8IsRefusedNamingIt) {
+    ASSERT_EQ(::mkdir((platform::toFileName(environment_->home()) + "/\xE9t\xE9").c_str(), 0700),
+              0);
+    const QString listed = file(QStringLiteral("\uFFFDt\uFFFD"));
+    commandstest::MessageBoxes told;
+    const struct {
+        std::function<void()> save;
+        const char* name;
+    } cases[] = {{[this] { output_->SaveActiveWindowAsText(); }, "page.txt"},
+                 {[this] { output_->SavePictureAs(*page_); }, "page.png"}};
+    for (const auto& c : cases) {
+        told.texts.clear();
+        // The user types the whole name, the folder as the dialog lists it.
+        QTimer::singleShot(0, [&listed, &c] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(listed + u'/' + QLatin1String(c.name));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        c.save();
+        EXPECT_EQ(told.texts, QStringList{environment_->home() + QStringLiteral("/\\xE9t\\xE9/") +
+                                          QLatin1String(c.name) +
+                                          QStringLiteral(" cannot be opened: its name is not in "
+                                                         "UTF-8.")})
+            << told.texts.join(u'|').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(listed));
 }
 
 // The terms of publication come before the first HTML save; the answer is

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <sys/stat.h>
 
 using namespace datadialogstest;
 
@@ -834,7 +837,8 @@ TEST_F(EditLeagueTest, APictureThatIsNotARegularFileIsRefusedWhenOpenedAsABlazon
 
 // The blazon shown is written in the chosen format under the name chosen,
 // whatever its letters, its extension added when the name lacks it; a file
-// that cannot be written is told. A bitmap opened for a team without one
+// that cannot be written is told, and so is one in a folder whose name is no
+// UTF-8, named as the disk holds it. A bitmap opened for a team without one
 // becomes its blazon.
 TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
     const QImage red = RedPicture(QSize(16, 12));
@@ -842,6 +846,7 @@ TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
     const QString file = WriteLeagueWithBlazon(blazons, red);
     ASSERT_FALSE(file.isEmpty());
     const QString picture = folder_.filePath(QStringLiteral("red.bmp"));
+    ASSERT_EQ(::mkdir((platform::toFileName(folder_.path()) + "/\xE9t\xE9").c_str(), 0700), 0);
     Open(file);
 
     struct Case {
@@ -871,6 +876,8 @@ TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
             testsupport::FileSizeLimit full(16);
             saveAs(0, QStringLiteral("full.bmp"));
         }
+        // Typed as the dialog lists that folder.
+        saveAs(1, QStringLiteral("\uFFFDt\uFFFD/blue"));
         ChooseRow(editor, "ListBoxTeams", 1);
         secondTeamSavable = Enabled(editor, "ButtonBlazonSaveAs");
         {
@@ -890,8 +897,12 @@ TEST_F(EditLeagueTest, ABlazonIsSavedAsAPictureInTheChosenFormat) {
         EXPECT_EQ(saved.size(), red.size());
         EXPECT_LT(qAbs(qRed(saved.pixel(5, 5)) - 255) + qGreen(saved.pixel(5, 5)), 8);
     }
-    ASSERT_EQ(answer.messages.size(), 1);
+    ASSERT_EQ(answer.messages.size(), 2);
     EXPECT_TRUE(answer.messages[0].contains(QStringLiteral("full.bmp")));
+    EXPECT_EQ(answer.messages[1], folder_.path() + QStringLiteral("/\\xE9t\\xE9/blue cannot be "
+                                                                  "opened: its name is not in "
+                                                                  "UTF-8."));
+    EXPECT_FALSE(QFileInfo::exists(folder_.filePath(QStringLiteral("\uFFFDt\uFFFD"))));
     EXPECT_FALSE(secondTeamSavable);
     EXPECT_TRUE(openedShown);
     bool secondTeamHasOne = false;

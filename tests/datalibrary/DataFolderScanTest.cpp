@@ -2,11 +2,11 @@
 #include "TempFolder.h"
 #include "WindowMessage.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
-#include <cstdio>
 #include <utility>
 #include <vector>
 

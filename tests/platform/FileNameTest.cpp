@@ -130,7 +130,9 @@ TEST(FileName, ANameThatIsNoUtf8IsShownAsTheDiskHoldsItHoweverItIsGiven) {
         {decoded + "/x.l98", shown + QStringLiteral("/x.l98")},
         {decoded + "/", shown + u'/'},
         {decoded, shown},
-        {top + "/\xEF\xBF\xBD" "b.chp", {}},
+        {top + "/\xEF\xBF\xBD"
+               "b.chp",
+         {}},
         {top + "/\xEF\xBF\xBD\xEF\xBF\xBD/x", {}},
         {top + "/\xC3\xA9t\xC3\xA9/x", {}},
         {top, {}},

@@ -202,8 +202,8 @@ TEST_F(PluginPaths, NamesThatAreNoUtf8AreRefusedNamedAsTheDiskHoldsThem) {
             answers_.log.clear();
             Export(league, folder + "/");
             ASSERT_EQ(answers_.log.size(), 1);
-            EXPECT_TRUE(answers_.log.front().contains(shown + QString::fromLatin1(suffix) +
-                                                      unopenable))
+            EXPECT_TRUE(
+                answers_.log.front().contains(shown + QString::fromLatin1(suffix) + unopenable))
                 << answers_.log.front().toStdString();
         }
         EXPECT_EQ(Files(), QStringList{league});
@@ -218,11 +218,12 @@ TEST_F(PluginPaths, NamesThatAreNoUtf8AreRefusedNamedAsTheDiskHoldsThem) {
             answers_.log.clear();
             Import(folder + "/liga" + suffix);
             ASSERT_EQ(answers_.log.size(), 1) << answers_.log.join(u'\n').toStdString();
-            EXPECT_TRUE(answers_.log.front().contains(shown + QString::fromLatin1(suffix) +
-                                                      unopenable))
+            EXPECT_TRUE(
+                answers_.log.front().contains(shown + QString::fromLatin1(suffix) + unopenable))
                 << answers_.log.front().toStdString();
         }
-        EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liga.chp")});
+        EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("liga.chp")});
         ASSERT_EQ(std::remove(file.c_str()), 0);
         ASSERT_TRUE(QFile::remove(league));
         StopPlugin();

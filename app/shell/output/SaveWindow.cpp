@@ -184,8 +184,20 @@ bool CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
 QString CSaveWindow::AskPdfFileName(const TFenetreMDI& window) const {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);
-    return askSaveFileName(mainWindow_, folder, language_.GetString(pdfFilterText),
-                           QStringLiteral("pdf"), fileNameOf(window, QStringLiteral("pdf")));
+    return AskFileName(folder, language_.GetString(pdfFilterText), QStringLiteral("pdf"),
+                       fileNameOf(window, QStringLiteral("pdf")));
+}
+
+QString CSaveWindow::AskFileName(const QString& folder, const QString& filter,
+                                 const QString& extension, const QString& proposed) const {
+    const QString fileName = askSaveFileName(mainWindow_, folder, filter, extension, proposed);
+    const QString unopenable = platform::unopenableName(platform::toFileName(fileName));
+    if (unopenable.isEmpty())
+        return fileName;
+    ShowMessageForm(language_,
+                    formatWideText(language_.GetString(unopenableNameText), {unopenable}), mtError,
+                    MessageButton::OK, 0);
+    return {};
 }
 
 bool CSaveWindow::PrintToPdf(TFenetreMDI& window, const QString& target) {
@@ -244,8 +256,8 @@ void CSaveWindow::SavePictureAs(TFenetreMDI& window) {
         return;
     // The first format's pattern ("*.bmp") gives the dialog's extension.
     extension.remove(QLatin1String("*."));
-    const QString fileName = askSaveFileName(mainWindow_, settings_.GetFolder(pictureFolder),
-                                             filter, extension, fileNameOf(window, extension));
+    const QString fileName = AskFileName(settings_.GetFolder(pictureFolder), filter, extension,
+                                         fileNameOf(window, extension));
     if (!fileName.isEmpty())
         SavePictureToFile(window, fileName);
 }
@@ -387,9 +399,9 @@ void CSaveWindow::SaveActiveWindowAs(const OutputKind& kind) {
     if (!window || !AcceptTerms(kind))
         return;
     const QString extension = QLatin1String(kind.extension);
-    const QString fileName = askSaveFileName(mainWindow_, settings_.GetFolder(kind.folder),
-                                             language_.GetString(kind.filterText), extension,
-                                             fileNameOf(*window, extension));
+    const QString fileName =
+        AskFileName(settings_.GetFolder(kind.folder), language_.GetString(kind.filterText),
+                    extension, fileNameOf(*window, extension));
     if (fileName.isEmpty())
         return;
     switch (kind.writer) {

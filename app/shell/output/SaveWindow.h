@@ -63,6 +63,11 @@ private:
     TFenetreMDI* ActiveWindow() const;
     void SaveActiveWindowAs(const OutputKind& kind);
     bool AcceptTerms(const OutputKind& kind);
+    // The file the user names in the save dialog; none when cancelled, or
+    // when the name cannot be opened for its bytes that are no UTF-8, which
+    // the user is told.
+    QString AskFileName(const QString& folder, const QString& filter, const QString& extension,
+                        const QString& proposed) const;
     // Without a printer the page goes into a PDF file the user names.
     QString AskPdfFileName(const TFenetreMDI& window) const;
     bool PrintToPdf(TFenetreMDI& window, const QString& target);
