@@ -1,5 +1,6 @@
 #include "IniFile.h"
 #include "Library.h"
+#include "PathLimits.h"
 #include "ProgramFolder.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,7 +18,7 @@ namespace {
 using Word = void (*)(std::uint16_t*);
 using NumberAnswer = void (*)(std::uint16_t, std::uint16_t*);
 
-std::string text(const std::array<char, 256>& buffer) {
+template <std::size_t Size> std::string text(const std::array<char, Size>& buffer) {
     return std::string(buffer.data());
 }
 
@@ -92,7 +94,8 @@ TEST_F(PluginExports, KeepTheFolderUnderItsParameterKey) {
     EXPECT_EQ(
         settings.readString(QStringLiteral("Plugins"), QStringLiteral("LigaManager '98 Free - 1")),
         QStringLiteral("/home/me/lm98/"));
-    std::array<char, 256> folder{};
+    // A name is answered into a buffer of the system's path limit.
+    std::array<char, platform::nameBufferSize> folder{};
     char* pointer = folder.data();
     plugin_.function<void (*)(std::uint16_t, char**)>("GetParameter")(1, &pointer);
     EXPECT_EQ(text(folder), "/home/me/lm98/");

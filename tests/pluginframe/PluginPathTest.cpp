@@ -8,13 +8,12 @@
 #include "ModalAnswerer.h"
 #include "ModalTimeLimit.h"
 #include "PluginCalls.h"
+#include "PluginTestFolders.h"
 #include "SeasonUnderWay.h"
 
 #include "FileName.h"
 #include "Library.h"
-#include "ProgramFolder.h"
 #include "TempFolder.h"
-#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +41,9 @@ QString tooLong(const QString& name) {
 
 class PluginPaths : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testsupport::ensureGuiApplication();
-        platform::setProgramFolder(testsupport::programDir());
-        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
-    }
     void TearDown() override {
         StopPlugin();
         data_.reset();
-        qputenv("XDG_CONFIG_HOME", oldConfig_);
-        platform::setProgramFolder(QString());
     }
     void StopPlugin() {
         if (plugin_)
@@ -103,11 +94,11 @@ protected:
     }
 
     testsupport::TempFolder folder_;
+    plugintest::PluginTestFolders folders_{folder_.path()};
     std::unique_ptr<plugin::TDataInterface> data_;
     std::unique_ptr<platform::Library> plugin_;
     std::string dataFolder_, out_;
     plugintest::ModalAnswerer answers_;
-    QByteArray oldConfig_;
 };
 
 TEST_F(PluginPaths, AnExportAndAnImportPastTwoHundredFiftyFiveBytesLandWhole) {

@@ -6,12 +6,11 @@
 #include "ModalAnswerer.h"
 #include "ModalTimeLimit.h"
 #include "PluginCalls.h"
+#include "PluginTestFolders.h"
 
 #include "FileName.h"
 #include "Library.h"
-#include "ProgramFolder.h"
 #include "TempFolder.h"
-#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +32,6 @@ using plugintest::PluginStart;
 class SeasonUnderWay : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::ensureGuiApplication();
-        platform::setProgramFolder(testsupport::programDir());
-        oldConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toLocal8Bit());
         for (const char* sub : {"data", "out", "back"})
             ASSERT_TRUE(QDir().mkpath(folder_.filePath(QString::fromLatin1(sub))));
         // Bound once the program folder is set, where it finds the library.
@@ -44,11 +39,7 @@ protected:
         data_->StartDataLibrary(nullptr, "", Folder("data"), "", "", "", "", "", "", "", 0, "");
         ASSERT_TRUE(data_->IsValid());
     }
-    void TearDown() override {
-        data_.reset();
-        qputenv("XDG_CONFIG_HOME", oldConfig_);
-        platform::setProgramFolder(QString());
-    }
+    void TearDown() override { data_.reset(); }
     std::string Folder(const char* sub) const {
         return folder_.filePath(QString::fromLatin1(sub)).toStdString() + "/";
     }
@@ -60,8 +51,8 @@ protected:
     }
 
     testsupport::TempFolder folder_;
+    plugintest::PluginTestFolders folders_{folder_.path()};
     std::unique_ptr<plugin::TDataInterface> data_;
-    QByteArray oldConfig_;
 };
 
 TEST_F(SeasonUnderWay, ComesBackThroughEveryPluginThatWritesAndReads) {
