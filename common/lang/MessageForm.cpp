@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace {
 
@@ -80,7 +82,55 @@ int roleBit(uint16_t buttons, std::initializer_list<uint16_t> candidates) {
     return -1;
 }
 
+// Lays the text out in lines at most `width` wide and answers the size they take.
+QSize layOutLines(QTextLayout& layout, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height))};
+}
+
+// A text layout takes a line break as a line separator.
+QString withLineSeparators(QString text) {
+    return text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
 } // namespace
+
+TMessageText::TMessageText(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+QSize TMessageText::TextSize(const QFont& font, const QString& text, int width) {
+    QTextLayout layout(withLineSeparators(text), font);
+    return layOutLines(layout, width);
+}
+
+int TMessageText::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    return TextSize(font(), text(), width - margins.left() - margins.right()).height() +
+           margins.top() + margins.bottom();
+}
+
+void TMessageText::paintEvent(QPaintEvent* /*event*/) {
+    QTextLayout layout(withLineSeparators(text()), font());
+    const QRect area = contentsRect();
+    layOutLines(layout, area.width());
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, area.topLeft());
+}
 
 TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {}
 
@@ -141,10 +191,9 @@ TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, i
     const int buttonSpacing = mulDiv(4, averageWidth, 4);
 
     const QRect screen = QApplication::primaryScreen()->geometry();
-    const QRect textRect = metrics.boundingRect(QRect(0, 0, screen.width() / 2, 0),
-                                                Qt::TextWordWrap | Qt::TextExpandTabs, text);
-    int blockWidth = textRect.width();
-    int blockHeight = textRect.height();
+    const QSize textSize = TMessageText::TextSize(form->font(), text, screen.width() / 2);
+    int blockWidth = textSize.width();
+    int blockHeight = textSize.height();
     if (hasIcon(dialogType)) {
         blockWidth += iconSize + horzSpacing;
         blockHeight = std::max(blockHeight, iconSize);
@@ -167,12 +216,10 @@ TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, i
                              ->standardIcon(typeIcons[static_cast<std::size_t>(dialogType)])
                              .pixmap(iconSize, iconSize));
     }
-    auto* message = new QLabel(text, form);
+    auto* message = new TMessageText(text, form);
     message->setObjectName(QStringLiteral("Message"));
-    message->setWordWrap(true);
-    message->setTextFormat(Qt::PlainText);
-    message->setGeometry(blockWidth - textRect.width() + horzMargin, vertMargin, textRect.width(),
-                         textRect.height());
+    message->setGeometry(blockWidth - textSize.width() + horzMargin, vertMargin, textSize.width(),
+                         textSize.height());
 
     std::array<QPushButton*, buttonCount> created = {};
     int left = (clientWidth - groupWidth) / 2;

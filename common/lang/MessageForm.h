@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <QDialog>
+#include <QLabel>
 #include <QString>
 #include <string>
 
@@ -47,6 +48,21 @@ constexpr int All = 8;
 constexpr int NoToAll = 9;
 constexpr int YesToAll = 10;
 } // namespace ModalResult
+
+// The text of a message box. Its lines break between words and, where a word
+// is longer than a line (a path without spaces, a name shown byte by byte),
+// inside that word, so that the box keeps to its width and shows it whole.
+class TMessageText : public QLabel {
+public:
+    TMessageText(const QString& text, QWidget* parent);
+
+    // The size the text takes in lines at most `width` wide.
+    static QSize TextSize(const QFont& font, const QString& text, int width);
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // The message box of a library, captioned in the current language. Its
 // children are named "Image", "Message" and "Button1" to "Button11".

@@ -209,6 +209,26 @@ TEST_F(MessageFormTest, PlacementAndSize) {
     EXPECT_EQ(shownAt, QPoint(centred->x(), 200));
 }
 
+// A name without a space wider than half the screen (a long path, a name
+// that is no UTF-8 shown byte by byte) breaks across lines: the box keeps
+// within the screen and shows the whole text.
+TEST_F(MessageFormTest, AWordLongerThanALineBreaksWithinTheScreen) {
+    load("brezolen");
+    const int screenWidth = QApplication::primaryScreen()->geometry().width();
+    const QString path = "/home/user/Brezolant/" + QString("\\xC1").repeated(150) + ".chp";
+    for (const QString& text :
+         {path, "These files cannot be opened: " + path + ", " + path + ".\nThey are left out."}) {
+        std::unique_ptr<TMessageForm> form(
+            BuildMessageForm(manager, text, mtWarning, MessageButton::OK));
+        const auto* message = form->findChild<QLabel*>("Message");
+        EXPECT_LE(form->width(), screenWidth);
+        EXPECT_TRUE(form->rect().contains(message->geometry()));
+        EXPECT_EQ(message->text(), text);
+        const QStringList clipped = testsupport::ClippedTexts(*form);
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+    }
+}
+
 // A box whose message is shorter than its title, as the answer to the terms
 // of an export ("I agree"), shows its title whole in every language.
 TEST_F(MessageFormTest, ATitleLongerThanTheMessageShowsWhole) {

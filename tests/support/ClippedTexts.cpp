@@ -1,5 +1,7 @@
 #include "ClippedTexts.h"
 
+#include "MessageForm.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +58,9 @@ void checkLabel(const QLabel& label, QStringList& clipped) {
         if (needs > label.height())
             clipped << describe(label, label.text(), label.height(), needs);
         // Lines break between words: a word wider than the label is cut.
+        // The text of a message box breaks such a word too.
+        if (dynamic_cast<const TMessageText*>(&label))
+            return;
         for (const QString& word : label.text().split(QLatin1Char(' ')))
             if (label.fontMetrics().horizontalAdvance(word) > label.contentsRect().width())
                 clipped << describe(label, word, label.contentsRect().width(),
