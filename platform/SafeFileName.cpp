@@ -39,7 +39,9 @@ QString safeFileName(const QString& text) {
         if (isRefused(c))
             c = replacement;
     }
-    if (name.startsWith(u'.'))
+    // A leading dot hides a file; a leading colon names a resource to Qt,
+    // which a folder's path joined to it (QDir::filePath) does not prefix.
+    if (name.startsWith(u'.') || name.startsWith(u':'))
         name[0] = replacement;
     name = shortened(name);
     return name.isEmpty() ? QString(replacement) : name;

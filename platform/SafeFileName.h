@@ -6,14 +6,15 @@ namespace platform {
 
 // The one gate for file names made from outside texts: league texts, server
 // answers, archive entries. A safe name has no control characters, no folder
-// parts, no leading dot (which would hide it, or make "." and ".."), fits a
+// parts, no leading dot (which would hide it, or make "." and ".."), no
+// leading colon (which Qt reads as a resource, outside any folder), fits a
 // folder entry, and is not empty.
 
 // The longest file name, in bytes of its name on disk.
 constexpr int maximumFileNameBytes = 255;
 
 // The text made safe: control characters, "/" and "\" become "_", so does a
-// leading dot; a name too long loses the end of its stem, keeping its
+// leading dot or colon; a name too long loses the end of its stem, keeping its
 // extension; an empty one becomes "_".
 QString safeFileName(const QString& text);
 

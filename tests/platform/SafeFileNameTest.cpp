@@ -19,6 +19,8 @@ TEST(SafeFileName, MakesOutsideTextsIntoPlainVisibleNames) {
         {"..", "_."},
         {"../../etc/passwd", "_._.._etc_passwd"},
         {"a\\b/c.ecu", "a_b_c.ecu"},
+        {"::::::::::", "_:::::::::"},
+        {"a:b.chp", "a:b.chp"},
         {"", "_"},
     };
     for (const auto& [text, safe] : cases) {

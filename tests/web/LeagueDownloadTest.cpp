@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -73,6 +74,9 @@ TEST_F(WebLibraryTest, LeagueDownloadGivesTheCodeOfEachServerAnswer) {
         {"two files", route(200, zipOf({{"a.chp", "a"}, {"b.chp", "b"}})), 1004, 1},
         {"parent folder", route(200, zipOf({{"../x", "escaped"}})), 1004, 1},
         {"absolute name", route(200, zipOf({{"/abs", "escaped"}})), 1004, 1},
+        // Qt reads a name with a leading colon as a resource, whatever folder
+        // it is joined to.
+        {"resource name", route(200, zipOf({{":abs.chp", "escaped"}})), 1004, 1},
         {"library", route(200, zipOf({{"brezolen.so", "code"}})), 1004, 1},
         {"sub-folder", route(200, zipOf({{"sub/x.chp", "x"}})), 1004, 1},
     };
@@ -102,6 +106,7 @@ TEST_F(WebLibraryTest, LeagueDownloadGivesTheCodeOfEachServerAnswer) {
         }
     }
     EXPECT_FALSE(QFile::exists(QStringLiteral("/abs")));
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + QStringLiteral("/:abs.chp")));
 }
 
 TEST_F(WebLibraryTest, AttemptsAndPauseFollowTheSettings) {
