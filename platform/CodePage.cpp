@@ -144,6 +144,19 @@ QString heldPart(const QString& text, CodePage page) {
     return held;
 }
 
+bool isUndefinedInAnsi(char byte) {
+    switch (static_cast<unsigned char>(byte)) {
+    case 0x81:
+    case 0x8D:
+    case 0x8F:
+    case 0x90:
+    case 0x9D:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }

@@ -23,13 +23,22 @@ QString unheldCharacters(const QString& text, CodePage page = CodePage::Ansi);
 // text, which may hold nothing but what the user typed.
 QString heldPart(const QString& text, CodePage page = CodePage::Ansi);
 
+// Whether the byte is one of the five that Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D): no character of the page stands for it,
+// and fromAnsi reads it as U+FFFD.
+bool isUndefinedInAnsi(char byte);
+
 // Whether every character is ASCII, which both pages hold as its own byte
 // (and UTF-8 too, for the bytes).
 bool isAscii(QStringView text);
 bool isAscii(std::string_view bytes);
 
 // Shorthands for the ANSI page, used wherever 8-bit texts meet Qt.
-inline QString fromAnsi(std::string_view bytes) { return fromCodePage(bytes, CodePage::Ansi); }
-inline std::string toAnsi(const QString& text) { return toCodePage(text, CodePage::Ansi); }
+inline QString fromAnsi(std::string_view bytes) {
+    return fromCodePage(bytes, CodePage::Ansi);
+}
+inline std::string toAnsi(const QString& text) {
+    return toCodePage(text, CodePage::Ansi);
+}
 
 } // namespace platform

@@ -14,6 +14,30 @@ QString numbered(const char* key, int n) {
     return QString::fromLatin1(key) + QString::number(n);
 }
 
+// A league's text (Windows-1252) as the settings keep it, in UTF-8, and
+// back. The bytes the page leaves undefined, which a league file may hold,
+// stand as the control characters of their values (U+0081...), as browsers
+// read that page: such a league is found again, never turned into "?".
+QString settingsText(const std::string& text) {
+    QString converted;
+    for (const char byte : text)
+        converted += platform::isUndefinedInAnsi(byte)
+                         ? QChar(static_cast<unsigned char>(byte))
+                         : platform::fromAnsi(std::string_view(&byte, 1)).front();
+    return converted;
+}
+
+std::string leagueText(const QString& text) {
+    std::string converted;
+    for (const char32_t character : text.toUcs4()) {
+        const bool undefined =
+            character < 0x100 && platform::isUndefinedInAnsi(static_cast<char>(character));
+        converted += undefined ? std::string(1, static_cast<char>(character))
+                               : platform::toAnsi(QString::fromUcs4(&character, 1));
+    }
+    return converted;
+}
+
 // One millisecond short of a day, so that a run stamped at one start is due
 // again at the same time of the next day.
 constexpr qint64 dayLessOneMillisecond = 24LL * 3600 * 1000 - 1;
@@ -101,7 +125,7 @@ int TCfgUpdate::GetLeagueCount() const {
 TCfgUpdate::League TCfgUpdate::GetLeague(int n) const {
     const platform::IniFile file = settings();
     const auto text = [&](const char* key) {
-        return platform::toAnsi(file.readString(section, numbered(key, n)));
+        return leagueText(file.readString(section, numbered(key, n)));
     };
     League league;
     league.yearBegin =
@@ -120,10 +144,9 @@ void TCfgUpdate::AddLeague(const League& league) {
     file.beginUpdate();
     file.writeInteger(section, numbered("YearBegin", n), league.yearBegin);
     file.writeInteger(section, numbered("YearEnd", n), league.yearEnd);
-    // The league's texts are Windows-1252; the settings hold them in UTF-8.
-    file.writeString(section, numbered("Country", n), platform::fromAnsi(league.country));
-    file.writeString(section, numbered("League", n), platform::fromAnsi(league.league));
-    file.writeString(section, numbered("AuthorName", n), platform::fromAnsi(league.authorName));
+    file.writeString(section, numbered("Country", n), settingsText(league.country));
+    file.writeString(section, numbered("League", n), settingsText(league.league));
+    file.writeString(section, numbered("AuthorName", n), settingsText(league.authorName));
     file.endUpdate();
 }
 

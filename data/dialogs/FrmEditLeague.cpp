@@ -269,6 +269,8 @@ void TFormEditLeague::LoadLeagueXml() {
             buttonSave_->setEnabled(true);
         }
         QApplication::restoreOverrideCursor();
+        if (read)
+            reader.TellChangedTexts();
     }
     closeAllowed_ = true;
 }

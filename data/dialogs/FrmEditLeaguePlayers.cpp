@@ -357,6 +357,7 @@ void TFormEditLeague::LoadPlayersXml() {
         QApplication::restoreOverrideCursor();
         if (added)
             FillPlayerTeams();
+        reader.TellChangedTexts();
     }
     closeAllowed_ = true;
 }

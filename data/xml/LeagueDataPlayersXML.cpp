@@ -28,13 +28,18 @@ bool TLeagueDataPlayersXML::ReadPlayers() {
     players_.clear();
     if (!validated())
         return true;
+    texts_.Clear();
     for (const xmlNode* player : elements("Player")) {
         const xmlNode* last = xmlnodes::child(xmlnodes::child(player, "PersonName"), "Last");
         if (last)
-            players_.push_back(
-                {xmlnodes::text(last), positionCode(xmlnodes::attribute(player, "Position"))});
+            players_.push_back({texts_.Take({TImportedTexts::Kind::Player, 0, GetPlayerCount() + 1},
+                                            xmlnodes::unicodeText(last)),
+                                positionCode(xmlnodes::attribute(player, "Position"))});
     }
-    return true;
+    if (textsAccepted())
+        return true;
+    players_.clear();
+    return false;
 }
 
 bool TLeagueDataPlayersXML::GetPlayer(int index, std::string& name, std::uint16_t& position) const {

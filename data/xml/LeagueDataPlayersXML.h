@@ -16,7 +16,9 @@ public:
 
     // True only for a valid document; shows texts 3100 and 3101 otherwise.
     bool LoadFromFile(const QString& fileName);
-    // Empties the list and fills it from a validated document.
+    // Empties the list and fills it from a validated document; false, the
+    // list empty and the box naming them shown, when a name keeps no letter a
+    // league file can hold.
     bool ReadPlayers();
     int GetPlayerCount() const { return static_cast<int>(players_.size()); }
     // index from 1; false, the outputs untouched, outside the list.

@@ -34,8 +34,8 @@ template <typename Words> int wordCode(const std::optional<std::string>& word, c
     return 0;
 }
 
-std::string textOf(const xmlNode* parent, const char* name) {
-    return text(child(parent, name));
+QString textOf(const xmlNode* parent, const char* name) {
+    return unicodeText(child(parent, name));
 }
 
 int lastDay(const std::vector<xmlNode*>& games) {
@@ -87,10 +87,9 @@ bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeag
                                   std::function<bool(const QString&)> fileNameTaken) {
     if (!validated())
         return false;
-    std::string country;
-    std::string name;
     std::uint16_t firstYear = 0;
     std::uint16_t lastYear = 0;
+    const xmlNode* named = nullptr;
     for (const xmlNode* competition : elements("Competition")) {
         const std::string season = attribute(competition, "Season").value_or(std::string());
         if (const auto dash = season.find('-'); dash != std::string::npos) {
@@ -102,9 +101,12 @@ bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeag
                     lastYear = static_cast<std::uint16_t>(*last);
             }
         }
-        country = textOf(competition, "Country");
-        name = textOf(competition, "Name");
+        named = competition;
     }
+    texts_.Clear();
+    const std::string country =
+        texts_.Take({TImportedTexts::Kind::Country}, textOf(named, "Country"));
+    const std::string name = texts_.Take({TImportedTexts::Kind::League}, textOf(named, "Name"));
 
     auto created = std::make_unique<TLeagueData>(progressWindow);
     created->SetFileNameTaken(std::move(fileNameTaken));
@@ -118,7 +120,7 @@ bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeag
         return false;
     const bool read = readLeague(*created, progressWindow);
     created->ClearReferences();
-    if (!read)
+    if (!read || !textsAccepted())
         return false;
     fileName = created->GetLeagueFileName();
     league = std::move(created);
@@ -130,11 +132,35 @@ bool TLeagueDataXML::ReadLeague(TLeagueData& league) {
         return false;
     const int days = CountMatchdays();
     if (!countsAccepted(CountTeams() == league.GetNumberTeams(),
-                        days >= 1 && days <= league.GetNumberDays()))
+                        days >= 1 && days <= league.GetNumberDays()) ||
+        !textsFit(league))
         return false;
+    texts_.Clear();
     const bool read = readLeague(league, league.OwnerWindow());
     league.ClearReferences();
     return read;
+}
+
+// The texts are judged on a league of the same size before any is written,
+// so that a refused text leaves the league as it was.
+bool TLeagueDataXML::textsFit(TLeagueData& league) {
+    TLeagueData scratch;
+    QString name;
+    if (!scratch.CreateFile({}, {}, 0, 0, league.GetNumberTeams(), league.GetNumberDays(), name))
+        return false;
+    texts_.Clear();
+    readTexts(scratch);
+    return textsAccepted();
+}
+
+void TLeagueDataXML::readTexts(TLeagueData& league, const std::function<void()>& beforeTeam) {
+    const auto& teamElements = elements("Team");
+    for (std::int16_t team = 1; team <= league.GetNumberTeams(); ++team) {
+        if (beforeTeam)
+            beforeTeam();
+        readTeam(league, team, teamElements[static_cast<std::size_t>(team - 1)]);
+    }
+    readOfficials(league);
 }
 
 void TLeagueDataXML::readRules(TLeagueData& league, const xmlNode* competition) {
@@ -181,7 +207,8 @@ void TLeagueDataXML::readRules(TLeagueData& league, const xmlNode* competition) 
 
 void TLeagueDataXML::readTeam(TLeagueData& league, std::int16_t team, const xmlNode* element) {
     league.AddReference(attribute(element, "uID").value_or(std::string()), {1, 0, team});
-    league.SetTeamName(team, textOf(element, "Name"));
+    using Kind = TImportedTexts::Kind;
+    league.SetTeamName(team, texts_.Take({Kind::Team, team}, textOf(element, "Name")));
     if (const xmlNode* stat = child(element, "Stat"); stat && text(stat) == "Yes")
         league.SetLovedTeam(team);
 
@@ -192,13 +219,13 @@ void TLeagueDataXML::readTeam(TLeagueData& league, std::int16_t team, const xmlN
     for (const xmlNode* player : children(element, "Player")) {
         // A player without a name is skipped: an empty name would end the
         // team's list of players.
-        const std::string name = textOf(child(player, "PersonName"), "Last");
-        if (name.empty() || number >= playerLimit)
+        const QString name = textOf(child(player, "PersonName"), "Last");
+        if (name.isEmpty() || number >= playerLimit)
             continue;
         ++number;
         league.SetPlayerName(team, number,
                              static_cast<std::uint8_t>(positionCode(attribute(player, "Position"))),
-                             name);
+                             texts_.Take({Kind::Player, team, number}, name));
         league.AddReference(attribute(player, "uID").value_or(std::string()), {2, number, team});
     }
 
@@ -210,8 +237,8 @@ void TLeagueDataXML::readTeam(TLeagueData& league, std::int16_t team, const xmlN
             break;
         }
     }
-    league.SetStadiumName(team, venue ? textOf(venue, "Name") : std::string());
-    league.SetCitieName(team, venue ? textOf(venue, "City") : std::string());
+    league.SetStadiumName(team, texts_.Take({Kind::Stadium, team}, textOf(venue, "Name")));
+    league.SetCitieName(team, texts_.Take({Kind::City, team}, textOf(venue, "City")));
     if (venue)
         league.AddReference(*venueRef, {4, 0, team});
 }
@@ -226,7 +253,8 @@ void TLeagueDataXML::readOfficials(TLeagueData& league) {
         if (!uid || number >= limit)
             continue;
         ++number;
-        league.SetRefereeName(number, textOf(child(official, "PersonName"), "Last"));
+        league.SetRefereeName(number, texts_.Take({TImportedTexts::Kind::Referee, 0, number},
+                                                  textOf(child(official, "PersonName"), "Last")));
         league.AddReference(*uid, {3, 0, number});
     }
 }
@@ -244,12 +272,7 @@ bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
     for (const xmlNode* competition : elements("Competition"))
         readRules(league, competition);
 
-    const auto& teamElements = elements("Team");
-    for (std::int16_t team = 1; team <= teams; ++team) {
-        progress();
-        readTeam(league, team, teamElements[static_cast<std::size_t>(team - 1)]);
-    }
-    readOfficials(league);
+    readTexts(league, progress);
     for (std::int16_t day = days; day >= 1; --day)
         league.ClearMatchday(day);
 

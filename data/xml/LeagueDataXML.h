@@ -39,6 +39,10 @@ private:
     // True when both fit; otherwise shows what does not.
     bool countsAccepted(bool teamsFit, bool daysFit);
     bool readLeague(TLeagueData& league, QObject* progressWindow);
+    // True when every text of the document keeps a letter in the league.
+    bool textsFit(TLeagueData& league);
+    // The teams, their players and venues, and the officials.
+    void readTexts(TLeagueData& league, const std::function<void()>& beforeTeam = {});
     void readRules(TLeagueData& league, const xmlNode* competition);
     void readTeam(TLeagueData& league, std::int16_t team, const xmlNode* element);
     void readOfficials(TLeagueData& league);

@@ -25,6 +25,7 @@ bool CreateFromXML(TLeagueDataList& list, const TLangMgr& langMgr, const QString
         return false;
     handle = list.AddLeague(std::move(league));
     fileName = created;
+    reader.TellChangedTexts();
     return true;
 }
 

@@ -213,6 +213,15 @@ std::optional<std::string> attribute(const xmlNode* node, const char* wanted) {
     return text;
 }
 
+QString unicodeText(const xmlNode* node) {
+    if (!node)
+        return {};
+    xmlChar* content = xmlNodeGetContent(node);
+    const QString text = QString::fromUtf8(content ? reinterpret_cast<const char*>(content) : "");
+    xmlFree(content);
+    return text;
+}
+
 std::string text(const xmlNode* node) {
     if (!node)
         return {};

@@ -66,6 +66,9 @@ ElementIndex indexDescendants(const xmlNode* node);
 std::optional<std::string> attribute(const xmlNode* node, const char* name);
 // The element's text as 8-bit Windows-1252.
 std::string text(const xmlNode* node);
+// The element's text whole, whatever its script: a text a league keeps
+// crosses TImportedTexts on its way in.
+QString unicodeText(const xmlNode* node);
 // A decimal integer and nothing else.
 std::optional<int> number(const std::optional<std::string>& text);
 

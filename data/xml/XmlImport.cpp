@@ -14,11 +14,27 @@ constexpr int ParseErrorText = 3101;
 } // namespace
 
 XmlImport::XmlImport(const TLangMgr& langMgr, ImportMessageSink show)
-    : langMgr_(langMgr), show_(std::move(show)) {
+    : langMgr_(langMgr), show_(std::move(show)), notice_(show_) {
     if (!show_)
         show_ = [&langMgr](const QString& text) {
             ShowMessageForm(langMgr, text, mtError, MessageButton::OK, 0);
         };
+    if (!notice_)
+        notice_ = [&langMgr](const QString& text) {
+            ShowMessageForm(langMgr, text, mtWarning, MessageButton::OK, 0);
+        };
+}
+
+void XmlImport::TellChangedTexts() const {
+    if (const QString changes = texts_.Changes(langMgr_); !changes.isEmpty())
+        notice_(changes);
+}
+
+bool XmlImport::textsAccepted() const {
+    if (!texts_.Refused())
+        return true;
+    show_(texts_.Refusal(langMgr_));
+    return false;
 }
 
 XmlImport::~XmlImport() = default;

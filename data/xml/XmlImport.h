@@ -2,6 +2,8 @@
 
 #include "XmlDocument.h"
 
+#include <ImportedTexts.h>
+
 #include <functional>
 #include <memory>
 #include <QString>
@@ -23,6 +25,9 @@ public:
 
     // False when no parser could be set up.
     bool CreateDocument();
+    // After an import taken: the box naming the texts kept in part (a
+    // warning, or the caller's sink), none when every text was kept whole.
+    void TellChangedTexts() const;
 
 protected:
     XmlImport(const TLangMgr& langMgr, ImportMessageSink show);
@@ -38,11 +43,17 @@ protected:
     // Every element of that name below the root, in document order, from an
     // index made once per loaded document.
     const std::vector<xmlNode*>& elements(const char* name) const;
+    // False, with the box naming them, when a text read kept no letter a
+    // league file can hold.
+    bool textsAccepted() const;
 
     const TLangMgr& langMgr_;
     ImportMessageSink show_;
+    // The texts read that a league keeps, through the one rule of imports.
+    TImportedTexts texts_;
 
 private:
+    ImportMessageSink notice_;
     std::unique_ptr<XmlDocument> document_;
     bool validated_ = false;
     xmlnodes::ElementIndex index_;

@@ -111,12 +111,12 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     const int matchdays = n % 2 == 0 ? 2 * n - 2 : 2 * n;
     if (*days > matchdays)
         return false;
-    std::vector<std::string> names;
+    std::vector<QByteArray> names;
     for (int t = 0; t < n; ++t) {
         const std::optional<QByteArray> name = in.Text();
         if (!name)
             return RefuseDamaged(foreignFileName);
-        names.push_back(name->toStdString());
+        names.push_back(*name);
     }
     // entries[d][t]: every field is checked before the league is made.
     const std::size_t dayCount = static_cast<std::size_t>(*days);
@@ -153,11 +153,18 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         countHeld(day, fileGames, fileResults);
     }
 
+    // The code table is an INI file of Windows-1252 texts, read as any.
     const TCodeTable codes;
+    using Kind = TImportedTexts::Kind;
+    const std::string countryName =
+        importedTexts().Take({Kind::Country}, codes.CountryName(*country));
+    const std::string leagueName = importedTexts().Take({Kind::League}, codes.LeagueName(*league));
+    const std::vector<std::string> heldNames = HeldTeamNames(names);
+    if (TextsRefused())
+        return false;
     plugin::TOpenedLeague opened(data());
     std::string fileName;
-    data().CreateDataFile(platform::toAnsi(codes.CountryName(*country)),
-                          platform::toAnsi(codes.LeagueName(*league)), std::uint16_t(*firstYear),
+    data().CreateDataFile(countryName, leagueName, std::uint16_t(*firstYear),
                           std::uint16_t(*firstYear + 1), std::uint8_t(n), std::uint8_t(matchdays),
                           opened.handle, fileName);
     if (!opened.handle)
@@ -169,7 +176,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             data().SetPoints(l, result, venue, value);
     data().SetFirstLeague(l, *league == 0);
     for (int t = 1; t <= n; ++t)
-        data().SetTeamName(l, std::uint8_t(t), names[std::size_t(t - 1)]);
+        data().SetTeamName(l, std::uint8_t(t), heldNames[std::size_t(t - 1)]);
     for (std::size_t d = 0; d < entries.size(); ++d) {
         const auto day = std::int16_t(d + 1);
         countHeld(entries[d], fileGames, fileResults);

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "BuildingName.h"
 #include "DataInterface.h"
+#include "ImportedTexts.h"
 #include "LeagueIdentity.h"
 
 #include <functional>
@@ -185,6 +186,16 @@ protected:
     bool FitsItsFormat(const QString& path, qint64 largest);
     // Whether the running Import has named its cause.
     bool Refused() const { return !importCause_.isEmpty(); }
+    // The texts the running Import takes into its league, by the one rule of
+    // imports: the box that ends the file names those kept in part.
+    TImportedTexts& importedTexts() { return importedTexts_; }
+    // The team names of a foreign file (8-bit Windows-1252), team 1 first,
+    // as the league keeps them.
+    std::vector<std::string> HeldTeamNames(const std::vector<QByteArray>& names);
+    // True, with the texts named as the cause of the import's end, when one
+    // of those taken kept no letter a league can hold; taken before anything
+    // is written, so that such a file leaves nothing behind.
+    bool TextsRefused();
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;
@@ -206,6 +217,8 @@ private:
     void ShowImportError(const QString& cause) const;
     // The lines naming what the import left out of the counted league.
     QString SkippedLines(const QString& foreignFileName);
+    // The lines naming the texts the import kept in part.
+    QString ChangedTextLines() const;
     QString UnreadLines(const QString& foreignFileName) const;
 
     StartTexts texts_;
@@ -222,6 +235,7 @@ private:
     bool importCancelled_ = false;
     // The copy kept of the league file the running Import replaced.
     QString replacedKept_;
+    TImportedTexts importedTexts_;
     // What CountSkipped was told, and the league file it counts in.
     int fileGames_ = 0;
     int fileResults_ = 0;

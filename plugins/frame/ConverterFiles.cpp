@@ -66,8 +66,10 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     countedLeague_.clear();
     unread_.clear();
     replacedKept_.clear();
+    importedTexts_.Clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
-    const QString skipped = imported ? SkippedLines(foreignFileName) : QString();
+    const QString skipped =
+        imported ? SkippedLines(foreignFileName) + ChangedTextLines() : QString();
     const QString created = replacedKept_.isEmpty()
                                 ? Text(createdText)
                                 : Text(createdText) + u'\n' + Text(keptText, {replacedKept_});

@@ -98,6 +98,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     }
     if (int(names.size()) != *teams)
         return false;
+    const std::vector<std::string> heldNames = HeldTeamNames(names);
 
     const auto team = [&names](const QByteArray& field) {
         const QByteArray name = trimmedEnd(field).toLower();
@@ -135,6 +136,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     if (int(games.size()) < days * perDay &&
         (games.size() % std::size_t(perDay) != 0 || !bytes->endsWith('\n')))
         return RefuseDamaged(foreignFileName);
+    if (TextsRefused())
+        return false;
 
     const plugin::TPluginParameters parameters(description(), settingsKey());
     plugin::TLeagueNameValues values;
@@ -160,7 +163,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         for (const std::uint8_t venue : {2, 3})
             data().SetPoints(l, result, venue, std::uint8_t(std::clamp(value, 0, 255)));
     for (int t = 1; t <= *teams; ++t)
-        data().SetTeamName(l, std::uint8_t(t), names[std::size_t(t - 1)].toStdString());
+        data().SetTeamName(l, std::uint8_t(t), heldNames[std::size_t(t - 1)]);
     int results = 0;
     for (std::size_t i = 0; i < games.size(); ++i) {
         const auto day = std::int16_t(int(i) / perDay + 1);

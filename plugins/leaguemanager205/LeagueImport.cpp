@@ -95,6 +95,15 @@ plugin::TLeagueNameValues proposal(const std::string& line) {
 // A team file; every slot whose position is one of the four words is a
 // player of that slot number, an empty slot is passed over. Nothing for a
 // file that ends inside its head or inside a slot.
+// The team's texts as the league keeps them, through the one rule of imports.
+void TakeTexts(Team& team, int number, TImportedTexts& texts) {
+    using Kind = TImportedTexts::Kind;
+    team.name = texts.TakeBytes({Kind::Team, number}, team.name);
+    team.stadium = texts.TakeBytes({Kind::Stadium, number}, team.stadium);
+    for (Player& player : team.players)
+        player.name = texts.TakeBytes({Kind::Player, number, player.slot}, player.name);
+}
+
 std::optional<Team> readTeamFile(const QByteArray& bytes) {
     TTextReader lines(bytes);
     Team team;
@@ -349,11 +358,14 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         // A team file refused for its kind or size is named already.
         if (!team)
             return Refused() ? false : RefuseMissing(path);
-        const std::optional<Team> teamRead = readTeamFile(*team);
+        std::optional<Team> teamRead = readTeamFile(*team);
         if (!teamRead)
             return RefuseDamaged(path);
+        TakeTexts(*teamRead, int(file.teams().size()) + 1, importedTexts());
         file.AddTeam(*teamRead);
     }
+    if (TextsRefused())
+        return false;
 
     plugin::TTargetLeague target(data());
     if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, values, target))

@@ -7,8 +7,6 @@
 #include "NameProposal.h"
 #include "PluginDescription.h"
 
-#include "CodePage.h"
-
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -37,8 +35,9 @@ int toByte(int value) {
 // Writes a file that passed its checks into a new or an older league.
 class LeagueWriter {
 public:
-    LeagueWriter(const TLm98File& file, plugin::TDataInterface& data, plugin::LeagueHandle league)
-        : file_(file), data_(data), league_(league) {
+    LeagueWriter(const TLm98File& file, const std::vector<std::string>& teamNames,
+                 plugin::TDataInterface& data, plugin::LeagueHandle league)
+        : file_(file), teamNames_(teamNames), data_(data), league_(league) {
         std::uint16_t secondYear = 0;
         data_.GetYear(league_, firstYear_, secondYear);
     }
@@ -59,8 +58,7 @@ public:
         }
         SetZone(keys::relegationZone, file_.relegation);
         for (int team = 1; team <= file_.teams; ++team)
-            data_.SetTeamName(league_, std::uint8_t(team),
-                              platform::toAnsi(file_.teamNames[std::size_t(team - 1)]));
+            data_.SetTeamName(league_, std::uint8_t(team), teamNames_[std::size_t(team - 1)]);
         if (file_.favourite >= 1 && file_.favourite <= file_.teams)
             data_.SetLovedTeam(league_, std::uint8_t(file_.favourite));
     }
@@ -111,6 +109,7 @@ private:
     }
 
     const TLm98File& file_;
+    const std::vector<std::string>& teamNames_;
     plugin::TDataInterface& data_;
     const plugin::LeagueHandle league_;
     std::uint16_t firstYear_ = 0;
@@ -129,6 +128,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     // or updated from part of it would pass for the whole.
     if (const std::optional<TCalendarFault> fault = FindCalendarFault(*file))
         return Refuse(CalendarFaultText(foreignFileName, *fault));
+    const std::vector<std::string> teamNames = HeldTeamNames(file->teamNames);
+    if (TextsRefused())
+        return false;
     // An existing league of the file's name is updated only when it is the
     // league the file names itself: the one whose export writes that Name.
     // The proposal cannot tell, for it splits a country of two words.
@@ -157,7 +159,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             return RefuseUncreated(target);
     }
 
-    LeagueWriter writer(*file, data(), league);
+    LeagueWriter writer(*file, teamNames, data(), league);
     writer.WriteSettings();
     writer.WriteCalendar();
     writer.WriteResults();

@@ -3,6 +3,7 @@
 #include "DottedDate.h"
 #include "Lm98Keys.h"
 
+#include "IniEscape.h"
 #include "IniFile.h"
 
 #include <algorithm>
@@ -91,7 +92,8 @@ std::optional<TLm98File> ReadLm98File(const QString& path) {
     file.points = {option(keys::pointsForWin, 3), option(keys::pointsForDraw, 1),
                    option(keys::pointsForLose, 0)};
     for (int team = 1; team <= file.teams; ++team)
-        file.teamNames.push_back(ini.readString(keys::teams, QString::number(team)));
+        file.teamNames.push_back(
+            platform::iniescape::decode(ini.readBytes(keys::teams, QString::number(team))));
     // A damaged section name may take that of another round, or none.
     QStringList sections = ini.sections();
     for (QString& section : sections)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -60,7 +61,8 @@ struct TLm98File {
     int uefaCup = 0;
     int relegation = 0;
     std::array<int, 3> points{}; // win, draw, loss
-    std::vector<QString> teamNames;
+    // As the file holds them, in Windows-1252.
+    std::vector<QByteArray> teamNames;
     std::vector<TRound> rounds;
     // Rounds past the file's count of rounds, which no league takes.
     std::vector<TRound> uncountedRounds;

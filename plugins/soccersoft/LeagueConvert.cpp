@@ -202,18 +202,26 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         }
     if (games > teams / 2 && games > mostGames)
         return RefuseDamaged(base + files[1].first);
+    const auto text = [this](TImportedTexts::Kind kind, const QByteArray& bytes) {
+        return importedTexts().TakeBytes({kind}, {bytes.constData(), std::size_t(bytes.size())});
+    };
+    const std::string heldCountry = text(TImportedTexts::Kind::Country, *country);
+    const std::string heldLeague = text(TImportedTexts::Kind::League, *leagueName);
+    const std::vector<std::string> heldNames = HeldTeamNames(names);
+    if (TextsRefused())
+        return false;
 
     plugin::TOpenedLeague opened(data());
     std::string fileName;
-    data().CreateDataFile(country->toStdString(), leagueName->toStdString(),
-                          std::uint16_t(firstYear), std::uint16_t(firstYear + 1),
-                          std::uint8_t(teams), std::uint8_t(days), opened.handle, fileName);
+    data().CreateDataFile(heldCountry, heldLeague, std::uint16_t(firstYear),
+                          std::uint16_t(firstYear + 1), std::uint8_t(teams), std::uint8_t(days),
+                          opened.handle, fileName);
     if (!opened.handle)
         return RefuseUnwritten(fileName);
     const plugin::LeagueHandle h = opened.handle;
     data().SetFirstLeague(h, l[league::FirstLeague] != 0);
     for (int t = 1; t <= teams; ++t)
-        data().SetTeamName(h, std::uint8_t(t), names[std::size_t(t - 1)].toStdString());
+        data().SetTeamName(h, std::uint8_t(t), heldNames[std::size_t(t - 1)]);
     for (std::size_t i = 0; i < pointsOrder.size(); ++i)
         data().SetPoints(h, pointsOrder[i].first, pointsOrder[i].second,
                          static_cast<std::uint8_t>(l[league::Points + qsizetype(i)]));

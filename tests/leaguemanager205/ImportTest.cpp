@@ -387,5 +387,23 @@ TEST_F(Import, ACancelIsNoError) {
     EXPECT_TRUE(QDir(DataFolder()).isEmpty());
 }
 
+// The bytes Windows-1252 leaves undefined are no characters a league keeps.
+TEST_F(Import, UndefinedBytesOfTeamsAndPlayersAreLeftOutAndNamed) {
+    WriteTeams(2);
+    WriteForeign(QStringLiteral("t1.tea"),
+                 TeamFile("Lazio \x81", {Player("Ned\x9dved", "forward"), emptySlot,
+                                         Player("Runner", "forward")}));
+    ImportLeague(League(2, played));
+    EXPECT_EQ(
+        answers_.log,
+        QStringList({dialog, created + u'\n' +
+                                 ChangedTexts({QStringLiteral("Team 1: \"Lazio \\x81\" stored as "
+                                                              "\"Lazio\" (left out: \\x81)"),
+                                               QStringLiteral("Team 1, Player 1: \"Ned\\x9Dved\" "
+                                                              "stored as \"Nedved\" (left out: "
+                                                              "\\x9D)")})}));
+    EXPECT_EQ(HeldFacts(data(), Imported()).value(3), QStringLiteral("Lazio"));
+}
+
 } // namespace
 } // namespace plugintest

@@ -53,6 +53,20 @@ QString ImportError(const QString& cause) {
     return QStringLiteral("An error occurred while building the league\n") + cause;
 }
 
+QString ChangedTexts(const QStringList& lines) {
+    return QStringLiteral("These texts hold characters a league file cannot hold, as its texts "
+                          "are written in the Western European code page (Windows-1252): each "
+                          "was stored without them.\n") +
+           lines.join(u'\n');
+}
+
+QString RefusedTexts(const QStringList& lines) {
+    return QStringLiteral("The league was not imported and nothing was written: these texts hold "
+                          "no letter a league file can hold, as its texts are written in the "
+                          "Western European code page (Windows-1252).\n") +
+           lines.join(u'\n');
+}
+
 QString NotAFileOf(const QString& file, const QString& program) {
     return QStringLiteral("The file %1 is not a %2 file, or it is damaged.").arg(file, program);
 }

@@ -129,6 +129,11 @@ QString Enlarged(const QString& path, qint64 size, const QString& program);
 // The box that ends a file's import without a league: the error text, then
 // the cause.
 QString ImportError(const QString& cause);
+// The lines naming the texts a league file cannot hold: those stored in
+// part, which follow the box of a league made, and those that refuse the
+// import, its cause.
+QString ChangedTexts(const QStringList& lines);
+QString RefusedTexts(const QStringList& lines);
 // The cause given for a file that is no file of `program`, or is damaged.
 QString NotAFileOf(const QString& file, const QString& program);
 // The cause given for a file that ends before what its counts announce.

@@ -92,6 +92,18 @@ TEST_F(CfgUpdateTest, FollowedLeaguesEndAtTheFirstGap) {
     EXPECT_FALSE(cfg.FindLeague({2006, 0, "", "", ""}));
 }
 
+TEST_F(CfgUpdateTest, AFollowedLeagueHoldingBytesTheCodePageLeavesUndefinedIsFoundAgain) {
+    const TCfgUpdate::League league{2004, 2005, "Fr\x81nce", "Ligue \x8D\x8F\x90\x9D",
+                                    "Jean \xE9\x81"};
+    cfg.AddLeague(league);
+    const TCfgUpdate::League read = cfg.GetLeague(1);
+    EXPECT_EQ(read.country, league.country);
+    EXPECT_EQ(read.league, league.league);
+    EXPECT_EQ(read.authorName, league.authorName);
+    EXPECT_TRUE(cfg.FindLeague(league));
+    EXPECT_FALSE(cfg.FindLeague({2004, 2005, "Fr?nce", "Ligue ????", "Jean \xE9?"}));
+}
+
 TEST_F(CfgUpdateTest, ClearKeepsOnlySetWhenItWasOne) {
     for (const bool set : {true, false}) {
         SCOPED_TRACE(set);

@@ -1,0 +1,141 @@
+#include "ImportedTexts.h"
+
+#include "FormatText.h"
+#include "LangMgr.h"
+
+#include "CodePage.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int changedText = 63780;
+constexpr int changedLineText = 63781;
+constexpr int refusedText = 63782;
+constexpr int refusedLineText = 63783;
+constexpr int moreTextsText = 63784;
+
+constexpr int countryText = 63603;
+constexpr int leagueText = 63604;
+constexpr int teamText = 63608;
+constexpr int stadiumText = 17700;
+constexpr int cityText = 17600;
+constexpr int playerText = 17306;
+constexpr int refereeText = 15217;
+
+// A box lists this many texts and counts the others, so that it keeps
+// within the screen whatever the league holds.
+constexpr std::size_t listedTexts = 20;
+
+QString byteShown(char byte) {
+    return QStringLiteral("\\x") +
+           QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0');
+}
+
+bool holdsLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// The first texts, one a line, and how many more there are.
+template <typename Line>
+QString listed(const TLangMgr& langMgr, QString heading, std::size_t count, Line line) {
+    for (std::size_t i = 0; i < std::min(count, listedTexts); ++i)
+        heading += u'\n' + line(i);
+    if (count > listedTexts)
+        heading += u'\n' + FormatText(langMgr.GetString(moreTextsText),
+                                      {QString::number(count - listedTexts)});
+    return heading;
+}
+
+} // namespace
+
+std::string TImportedTexts::Take(const Field& field, const QString& text) {
+    const QString unheld = platform::unheldCharacters(text);
+    if (unheld.isEmpty())
+        return platform::toAnsi(text);
+    QStringList leftOut;
+    for (const char32_t character : unheld.toUcs4())
+        leftOut << QString::fromUcs4(&character, 1);
+    return keep(field, text, platform::heldPart(text), leftOut.join(u' '));
+}
+
+std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes) {
+    if (std::none_of(bytes.begin(), bytes.end(), platform::isUndefinedInAnsi))
+        return std::string(bytes);
+    std::string held;
+    QString shown;
+    QStringList leftOut;
+    for (const char byte : bytes) {
+        if (!platform::isUndefinedInAnsi(byte)) {
+            held += byte;
+            shown += platform::fromAnsi(std::string_view(&byte, 1));
+            continue;
+        }
+        shown += byteShown(byte);
+        if (!leftOut.contains(byteShown(byte)))
+            leftOut << byteShown(byte);
+    }
+    return keep(field, shown, platform::fromAnsi(held), leftOut.join(u' '));
+}
+
+std::string TImportedTexts::keep(const Field& field, const QString& shown, QString held,
+                                 const QString& leftOut) {
+    held = held.simplified();
+    changed_.push_back({field, shown, held, leftOut});
+    return platform::toAnsi(held);
+}
+
+bool TImportedTexts::Refused() const {
+    return std::any_of(changed_.begin(), changed_.end(),
+                       [](const Changed& text) { return !holdsLetter(text.stored); });
+}
+
+QString TImportedTexts::Refusal(const TLangMgr& langMgr) const {
+    std::vector<const Changed*> refused;
+    for (const Changed& text : changed_)
+        if (!holdsLetter(text.stored))
+            refused.push_back(&text);
+    return listed(langMgr, langMgr.GetString(refusedText), refused.size(), [&](std::size_t i) {
+        return FormatText(
+            langMgr.GetString(refusedLineText),
+            {fieldName(refused[i]->field, langMgr), refused[i]->text, refused[i]->leftOut});
+    });
+}
+
+QString TImportedTexts::Changes(const TLangMgr& langMgr) const {
+    if (changed_.empty())
+        return {};
+    return listed(langMgr, langMgr.GetString(changedText), changed_.size(), [&](std::size_t i) {
+        const Changed& text = changed_[i];
+        return FormatText(langMgr.GetString(changedLineText),
+                          {fieldName(text.field, langMgr), text.text, text.stored, text.leftOut});
+    });
+}
+
+// "Country", "Team 3", "Team 3, Stadium", "Team 3, Player 5", "Player 5", "Referee 2".
+QString TImportedTexts::fieldName(const Field& field, const TLangMgr& langMgr) {
+    const auto numbered = [&langMgr](int label, int number) {
+        const QString text = langMgr.GetString(label);
+        return number > 0 ? text + u' ' + QString::number(number) : text;
+    };
+    // A player read without his team (a team's players document) has none.
+    const QString team =
+        field.team > 0 ? numbered(teamText, field.team) + QStringLiteral(", ") : QString();
+    switch (field.kind) {
+    case Kind::Country:
+        return langMgr.GetString(countryText);
+    case Kind::League:
+        return langMgr.GetString(leagueText);
+    case Kind::Team:
+        return numbered(teamText, field.team);
+    case Kind::Stadium:
+        return team + langMgr.GetString(stadiumText);
+    case Kind::City:
+        return team + langMgr.GetString(cityText);
+    case Kind::Player:
+        return team + numbered(playerText, field.number);
+    case Kind::Referee:
+        return numbered(refereeText, field.number);
+    }
+    return {};
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TLangMgr;
+
+// The one rule for the texts that enter a league from outside (league and
+// players documents, foreign files): a league file keeps its texts in its
+// 8-bit code page (Windows-1252). A text the page holds is kept whole. One
+// it cannot hold is kept as its held part ("Modrić" as "Modric"), which the
+// import's box names field by field; where that part keeps no letter (a
+// name wholly in another script), the import is refused, naming the texts
+// and their characters, never stored as "?".
+class TImportedTexts {
+public:
+    enum class Kind { Country, League, Team, Stadium, City, Player, Referee };
+    // Where a text goes: team and number count from 1, 0 where the kind has
+    // none (a stadium or a city is its team's, a player has both).
+    struct Field {
+        Kind kind;
+        int team = 0;
+        int number = 0;
+    };
+
+    // The text as the league file keeps it, in Windows-1252.
+    std::string Take(const Field& field, const QString& text);
+    // An 8-bit Windows-1252 text of a foreign file: the five bytes the page
+    // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) are no characters, and
+    // are left out as the characters of Take are, named as "\x81".
+    std::string TakeBytes(const Field& field, std::string_view bytes);
+
+    // Some text kept no letter: the import is to be refused.
+    bool Refused() const;
+    // The box that refuses the import: the texts that kept no letter, each
+    // with its field and the characters left out.
+    QString Refusal(const TLangMgr& langMgr) const;
+    // The lines that name every text kept in part, with its field and what
+    // was stored; empty when every text was kept whole.
+    QString Changes(const TLangMgr& langMgr) const;
+    void Clear() { changed_.clear(); }
+
+private:
+    struct Changed {
+        Field field;
+        QString text;
+        QString stored;
+        QString leftOut;
+    };
+
+    std::string keep(const Field& field, const QString& shown, QString held,
+                     const QString& leftOut);
+    static QString fieldName(const Field& field, const TLangMgr& langMgr);
+
+    std::vector<Changed> changed_;
+};

@@ -1,0 +1,168 @@
+#include "ImportedTexts.h"
+
+#include "LangMgr.h"
+#include "LibraryResolver.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = TImportedTexts::Kind;
+
+std::string library(const char* name) {
+    return platform::resolveLibraryPath(QString::fromLatin1(name) + QStringLiteral(".dll"),
+                                        testsupport::programDir())
+        .toStdString();
+}
+
+TEST(ImportedTexts, KeepsWhatThePageHoldsAndNeverAQuestionMark) {
+    const struct {
+        QString text;
+        std::string stored;
+        bool changed;
+        bool refused;
+    } texts[] = {
+        {QStringLiteral("Ligue é € ?"), "Ligue \xe9 \x80 ?", false, false},
+        {QStringLiteral("Luka Modrić"), "Luka Modric", true, false},
+        {QStringLiteral("AEK Αθηνών"), "AEK", true, false},
+        {QStringLiteral("Ολυμπιακός"), "", true, true},
+        // Digits alone name nothing.
+        {QStringLiteral("Ολυμπιακός 1925"), "1925", true, true},
+        {QStringLiteral("⚽🏆"), "", true, true},
+    };
+    for (const auto& c : texts) {
+        TImportedTexts rule;
+        EXPECT_EQ(rule.Take({Kind::Team, 1}, c.text), c.stored) << c.text.toStdString();
+        EXPECT_EQ(rule.Refused(), c.refused) << c.text.toStdString();
+        EXPECT_EQ(rule.Changes(TLangMgr()).isEmpty(), !c.changed) << c.text.toStdString();
+    }
+    const struct {
+        std::string bytes;
+        std::string stored;
+        bool changed;
+        bool refused;
+    } bytes[] = {
+        {"Caf\xe9 \x80 ?", "Caf\xe9 \x80 ?", false, false},
+        {"Team\x81 1", "Team 1", true, false},
+        {"\x81\x8d\x8f\x90\x9d", "", true, true},
+    };
+    for (const auto& c : bytes) {
+        TImportedTexts rule;
+        EXPECT_EQ(rule.TakeBytes({Kind::Team, 1}, c.bytes), c.stored) << c.bytes;
+        EXPECT_EQ(rule.Refused(), c.refused) << c.bytes;
+        EXPECT_EQ(rule.Changes(TLangMgr()).isEmpty(), !c.changed) << c.bytes;
+    }
+}
+
+TEST(ImportedTexts, TheBoxesNameEachTextByItsField) {
+    TLangMgr english;
+    english.LoadLanguageLibrary(library("brezolen"));
+    TImportedTexts rule;
+    rule.Take({Kind::Country}, QStringLiteral("Hrvatska"));
+    rule.Take({Kind::League}, QStringLiteral("Prva HNL ⚽"));
+    rule.Take({Kind::Team, 3}, QStringLiteral("Ολυμπιακός"));
+    rule.Take({Kind::Stadium, 3}, QStringLiteral("Poljud"));
+    rule.Take({Kind::City, 3}, QStringLiteral("Łódź"));
+    rule.Take({Kind::Player, 3, 12}, QStringLiteral("Modrić"));
+    rule.Take({Kind::Player, 0, 2}, QStringLiteral("Çakır"));
+    rule.TakeBytes({Kind::Referee, 0, 4}, "\x8d\x90");
+    EXPECT_TRUE(rule.Refused());
+    EXPECT_EQ(
+        rule.Changes(english),
+        QStringLiteral("These texts hold characters a league file cannot hold, as its texts are "
+                       "written in the Western European code page (Windows-1252): each was stored "
+                       "without them.\n"
+                       "League: \"Prva HNL ⚽\" stored as \"Prva HNL\" (left out: ⚽)\n"
+                       "Team 3: \"Ολυμπιακός\" stored as \"\" (left out: Ο λ υ μ π ι α κ ό ς)\n"
+                       "Team 3, City: \"Łódź\" stored as \"ódz\" (left out: Ł ź)\n"
+                       "Team 3, Player 12: \"Modrić\" stored as \"Modric\" (left out: ć)\n"
+                       "Player 2: \"Çakır\" stored as \"Çakr\" (left out: ı)\n"
+                       "Referee 4: \"\\x8D\\x90\" stored as \"\" (left out: \\x8D \\x90)"));
+    EXPECT_EQ(
+        rule.Refusal(english),
+        QStringLiteral("The league was not imported and nothing was written: these texts hold no "
+                       "letter a league file can hold, as its texts are written in the Western "
+                       "European code page (Windows-1252).\n"
+                       "Team 3: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)\n"
+                       "Referee 4: \"\\x8D\\x90\" (characters: \\x8D \\x90)"));
+}
+
+TEST(ImportedTexts, ABoxListsTwentyTextsAndCountsTheOthers) {
+    TLangMgr english;
+    english.LoadLanguageLibrary(library("brezolen"));
+    TImportedTexts rule;
+    for (int player = 1; player <= 25; ++player)
+        rule.Take({Kind::Player, 1, player}, QStringLiteral("Modrić"));
+    const QStringList lines = rule.Changes(english).split(u'\n');
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[20], QStringLiteral("Team 1, Player 20: \"Modrić\" stored as \"Modric\" "
+                                        "(left out: ć)"));
+    EXPECT_EQ(lines[21], QStringLiteral("... and 5 more texts."));
+    rule.Clear();
+    EXPECT_TRUE(rule.Changes(english).isEmpty());
+}
+
+TEST(ImportedTexts, TheBoxesSpeakEachLanguage) {
+    const struct {
+        const char* library;
+        QString changed;
+        QString refused;
+        QString more;
+    } languages[] = {
+        {"brezolen",
+         QStringLiteral("Team 3, Player 12: \"Modrić\" stored as \"Modric\" (left out: ć)"),
+         QStringLiteral("Referee 4: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("... and 1 more texts.")},
+        {"brezolfr",
+         QStringLiteral("Équipe 3, Joueur 12 : \"Modrić\" enregistré comme \"Modric\" (omis : ć)"),
+         QStringLiteral("Arbitre 4 : \"Ολυμπιακός\" (caractères : Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("... et 1 autres textes.")},
+        {"brezolde",
+         QStringLiteral(
+             "Mannschaft 3, Spieler 12: \"Modrić\" gespeichert als \"Modric\" (weggelassen: ć)"),
+         QStringLiteral("Schiedsrichter 4: \"Ολυμπιακός\" (Zeichen: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("... und 1 weitere Texte.")},
+        {"brezolesp",
+         QStringLiteral("Equipo 3, Jugador 12: \"Modrić\" guardado como \"Modric\" (omitidos: ć)"),
+         QStringLiteral("Árbitro 4: \"Ολυμπιακός\" (caracteres: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("... y 1 textos más.")},
+        {"BrezolPort",
+         QStringLiteral("Equipa 3, Jogador 12: \"Modrić\" guardado como \"Modric\" (omitidos: ć)"),
+         QStringLiteral("Árbitro 4: \"Ολυμπιακός\" (caracteres: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("... e mais 1 textos.")},
+        {"brezolgr",
+         QStringLiteral(
+             "Ομάδα 3, Παίκτης 12: \"Modrić\" αποθηκεύτηκε ως \"Modric\" (παραλείφθηκαν: ć)"),
+         QStringLiteral("Διαιτητής 4: \"Ολυμπιακός\" (χαρακτήρες: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("... και 1 ακόμη κείμενα.")},
+        {"brezolgren",
+         QStringLiteral(
+             "Omada 3, Paiktis 12: \"Modrić\" apothikeftike os \"Modric\" (paraleifthikan: ć)"),
+         QStringLiteral("Diaititis 4: \"Ολυμπιακός\" (charaktires: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("... kai 1 akomi keimena.")},
+    };
+    TImportedTexts rule;
+    rule.Take({Kind::Player, 3, 12}, QStringLiteral("Modrić"));
+    rule.Take({Kind::Referee, 0, 4}, QStringLiteral("Ολυμπιακός"));
+    TImportedTexts many;
+    for (int player = 1; player <= 21; ++player)
+        many.Take({Kind::Player, 1, player}, QStringLiteral("Modrić"));
+    for (const auto& language : languages) {
+        TLangMgr langMgr;
+        langMgr.LoadLanguageLibrary(library(language.library));
+        const QStringList changes = rule.Changes(langMgr).split(u'\n');
+        const QStringList refusal = rule.Refusal(langMgr).split(u'\n');
+        ASSERT_EQ(changes.size(), 3) << language.library;
+        ASSERT_EQ(refusal.size(), 2) << language.library;
+        // The headings are the language's own, whole.
+        EXPECT_FALSE(changes[0].isEmpty()) << language.library;
+        EXPECT_FALSE(refusal[0].isEmpty()) << language.library;
+        EXPECT_FALSE(changes[0].contains(u'%') || refusal[0].contains(u'%')) << language.library;
+        EXPECT_EQ(changes[1], language.changed) << language.library;
+        EXPECT_EQ(refusal[1], language.refused) << language.library;
+        EXPECT_EQ(many.Changes(langMgr).split(u'\n').last(), language.more) << language.library;
+    }
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The texts of league and players documents that a league file cannot hold.
+#include "XmlTestSupport.h"
+
+#include "TestPaths.h"
+
+#include <LeagueDataList.h>
+#include <LeagueDataPlayersXML.h>
+#include <LeagueDataXML.h>
+#include <LeagueListImport.h>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString Changed =
+    "These texts hold characters a league file cannot hold, as its texts are written in the "
+    "Western European code page (Windows-1252): each was stored without them.";
+const QString Refused =
+    "The league was not imported and nothing was written: these texts hold no letter a league "
+    "file can hold, as its texts are written in the Western European code page (Windows-1252).";
+
+class ImportedTextsTest : public XmlTest {
+protected:
+    // The sample league's document with the texts of some elements replaced:
+    // each pattern's first group is kept before the new text.
+    QString document(const std::vector<std::pair<QString, QString>>& replacements,
+                     const QString& name = "texts.xml") {
+        auto league = sampleLeague();
+        QString text = QString::fromUtf8(writeLeague(*league, 1, 0, 0, name));
+        for (const auto& [pattern, replacement] : replacements) {
+            const QRegularExpression expression(pattern);
+            EXPECT_TRUE(text.contains(expression)) << pattern.toStdString();
+            text.replace(expression, "\\1" + replacement);
+        }
+        QFile file(folder_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        return file.fileName();
+    }
+    data::ImportMessageSink sink() {
+        return [this](const QString& text) { messages_ << text; };
+    }
+    QStringList leagueFiles() const {
+        return QDir(folder_.path()).entryList({"*.chp"}, QDir::Files);
+    }
+};
+
+const QString CountryText = "(<Country[^>]*>)[^<]*";
+const QString LeagueText = "(<Competition[^>]*>\\s*<Name[^>]*>)[^<]*";
+const QString StadiumText = "(<Venue[^>]*>\\s*<Name>)[^<]*";
+const QString CityText = "(<City>)Marseille";
+const QString SecondTeam = "(>)Rovers";
+const QString FirstPlayer = "(>)Barthez";
+const QString SecondPlayer = "(>)Blanc";
+const QString Referee = "(>)Collina";
+
+TEST_F(ImportedTextsTest, TheHeldPartOfEachTextIsStoredAndNamedFieldByField) {
+    const QString path = document({{LeagueText, "Ligue 1 ⚽"},
+                                   {FirstPlayer, "Modrić"},
+                                   {StadiumText, "Stadion Maksimir ★"},
+                                   {CityText, "Łódź"},
+                                   {SecondTeam, "Șahtior"},
+                                   {Referee, "Çakır"}});
+    data::TLeagueDataList list;
+    data::TLeagueDataList::Handle handle = 0;
+    QString fileName;
+    ASSERT_TRUE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
+    EXPECT_EQ(messages_,
+              QStringList(Changed + "\n"
+                                    "League: \"Ligue 1 ⚽\" stored as \"Ligue 1\" (left out: ⚽)\n"
+                                    "Team 1, Player 1: \"Modrić\" stored as \"Modric\" (left out: "
+                                    "ć)\n"
+                                    "Team 1, Stadium: \"Stadion Maksimir ★\" stored as \"Stadion "
+                                    "Maksimir\" (left out: ★)\n"
+                                    "Team 1, City: \"Łódź\" stored as \"ódz\" (left out: Ł ź)\n"
+                                    "Team 2: \"Șahtior\" stored as \"Sahtior\" (left out: Ș)\n"
+                                    "Referee 1: \"Çakır\" stored as \"Çakr\" (left out: ı)"));
+
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(fileName, true));
+    EXPECT_EQ(saved.GetLeagueName(), "Ligue 1");
+    EXPECT_EQ(saved.GetCountryName(), "Fr\xe9gie");
+    EXPECT_EQ(saved.GetTeamName(1), "Olympique d'\xc9t\xe9");
+    EXPECT_EQ(saved.GetTeamName(2), "Sahtior");
+    EXPECT_EQ(saved.GetStadiumName(1), "Stadion Maksimir");
+    EXPECT_EQ(saved.GetCitieName(1), "\xf3"
+                                     "dz");
+    EXPECT_EQ(saved.GetRefereeName(1), "\xc7"
+                                       "akr");
+    std::uint8_t position = 0;
+    std::string player;
+    saved.GetPlayerName(1, 1, position, player);
+    EXPECT_EQ(player, "Modric");
+}
+
+TEST_F(ImportedTextsTest, ALeagueWhoseTextsKeepNoLetterIsRefusedNamingThemAndNothingIsWritten) {
+    const QString path = document({{CountryText, "Ελλάδα"},
+                                   {LeagueText, "Σούπερ Λίγκα"},
+                                   {SecondTeam, "Ολυμπιακός"},
+                                   {FirstPlayer, "Modrić"}});
+    data::TLeagueDataList list;
+    data::TLeagueDataList::Handle handle = 0;
+    QString fileName = "untouched";
+    EXPECT_FALSE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(fileName, "untouched");
+    EXPECT_EQ(leagueFiles(), QStringList());
+    EXPECT_EQ(messages_,
+              QStringList(Refused + "\n"
+                                    "Country: \"Ελλάδα\" (characters: Ε λ ά δ α)\n"
+                                    "League: \"Σούπερ Λίγκα\" (characters: Σ ο ύ π ε ρ Λ ί γ κ α)\n"
+                                    "Team 2: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)"));
+}
+
+TEST_F(ImportedTextsTest, AnOpenLeagueReadsTheHeldPartsOrIsLeftAsItWas) {
+    auto league = sampleLeague();
+    data::TLeagueDataXML refused(lang_, sink());
+    ASSERT_TRUE(refused.LoadFromFile(
+        document({{FirstPlayer, "Modrić"}, {SecondTeam, "Ολυμπιακός"}}, "refused.xml")));
+    EXPECT_FALSE(refused.ReadLeague(*league));
+    EXPECT_EQ(messages_,
+              QStringList(Refused + "\nTeam 2: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)"));
+    EXPECT_EQ(league->GetTeamName(2), "Rovers");
+    std::uint8_t position = 0;
+    std::string player;
+    league->GetPlayerName(1, 1, position, player);
+    EXPECT_EQ(player, "Barthez");
+
+    messages_.clear();
+    data::TLeagueDataXML held(lang_, sink());
+    ASSERT_TRUE(held.LoadFromFile(document({{FirstPlayer, "Modrić"}}, "held.xml")));
+    ASSERT_TRUE(held.ReadLeague(*league));
+    held.TellChangedTexts();
+    league->GetPlayerName(1, 1, position, player);
+    EXPECT_EQ(player, "Modric");
+    EXPECT_EQ(
+        messages_,
+        QStringList(Changed + "\nTeam 1, Player 1: \"Modrić\" stored as \"Modric\" (left out: ć)"));
+}
+
+TEST_F(ImportedTextsTest, APlayersDocumentGivesTheHeldPartsOrNoPlayer) {
+    auto league = sampleLeague();
+    const QString path = folder_.filePath("players.xml");
+    const auto players = [&](const QString& first, const QString& second) {
+        ASSERT_TRUE(league->WritePlayersXML(1, path));
+        QString text = QString::fromUtf8(testsupport::readFile(path));
+        text.replace(">Barthez<", ">" + first + "<").replace(">Blanc<", ">" + second + "<");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    };
+
+    players("Modrić", "Blanc");
+    data::TLeagueDataPlayersXML held(lang_, sink());
+    ASSERT_TRUE(held.LoadFromFile(path));
+    ASSERT_TRUE(held.ReadPlayers());
+    held.TellChangedTexts();
+    ASSERT_EQ(held.GetPlayerCount(), 3);
+    std::string name;
+    std::uint16_t position = 0;
+    held.GetPlayer(1, name, position);
+    EXPECT_EQ(name, "Modric");
+    EXPECT_EQ(messages_,
+              QStringList(Changed + "\nPlayer 1: \"Modrić\" stored as \"Modric\" (left out: ć)"));
+
+    messages_.clear();
+    players("Modrić", "Ολυμπιακός");
+    data::TLeagueDataPlayersXML refused(lang_, sink());
+    ASSERT_TRUE(refused.LoadFromFile(path));
+    EXPECT_FALSE(refused.ReadPlayers());
+    EXPECT_EQ(refused.GetPlayerCount(), 0);
+    EXPECT_EQ(
+        messages_,
+        QStringList(Refused + "\nPlayer 2: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)"));
+}
+
+} // namespace
