@@ -23,6 +23,8 @@ public:
 
     // False when no parser could be set up.
     bool CreateDocument();
+    // Where this import shows its errors.
+    const ImportMessageSink& MessageSink() const { return show_; }
 
 protected:
     XmlImport(const TLangMgr& langMgr, ImportMessageSink show);

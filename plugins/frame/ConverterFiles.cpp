@@ -66,6 +66,8 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     countedLeague_.clear();
     unread_.clear();
     replacedKept_.clear();
+    importedFile_ = foreignFileName;
+    breachLines_.clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
     const QString skipped = imported ? SkippedLines(foreignFileName) : QString();
     const QString created = replacedKept_.isEmpty()
@@ -122,6 +124,7 @@ void TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResult
     fileGames_ = fileGames;
     fileResults_ = fileResults;
     countedLeague_ = platform::fromFileName(data_.GetLeagueFileName(league));
+    LeaveOutBreaches(league);
 }
 
 void TConverter::CountUnread(int matchday, int game) {
@@ -159,7 +162,7 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
         lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});
     if (fileResults_ > results)
         lines += u'\n' + Text(skippedResultsText, {fileResults_ - results}, {foreignFileName});
-    return lines + UnreadLines(foreignFileName);
+    return lines + UnreadLines(foreignFileName) + breachLines_.join(QString());
 }
 
 // The places where the file went unread, each with no count: what it held
