@@ -1,6 +1,7 @@
 #include "LeagueListImport.h"
 
 #include "LeagueDataXML.h"
+#include "LeagueRulesCheck.h"
 
 #include <LangMgr.h>
 
@@ -19,6 +20,8 @@ bool CreateFromXML(TLeagueDataList& list, const TLangMgr& langMgr, const QString
     if (!reader.CreateDocument() || !reader.LoadFromFile(xmlFileName) ||
         !reader.ImportLeague(list.GetWndHandle(), league, created,
                              [&list](const QString& path) { return list.IsFileNameTaken(path); }))
+        return false;
+    if (!KeepsLeagueRules(*league, langMgr, xmlFileName, reader.MessageSink()))
         return false;
     league->SetWeb(langMgr.GetAnsiString(XmlAuthorText), list.DefaultAuthorEMail());
     if (!league->SaveFile())

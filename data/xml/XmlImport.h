@@ -28,6 +28,8 @@ public:
     // After an import taken: the box naming the texts kept in part (a
     // warning, or the caller's sink), none when every text was kept whole.
     void TellChangedTexts() const;
+    // Where this import shows its errors.
+    const ImportMessageSink& MessageSink() const { return show_; }
 
 protected:
     XmlImport(const TLangMgr& langMgr, ImportMessageSink show);

@@ -124,7 +124,10 @@ protected:
     // what the league lacks of them once saved and read back (games with both
     // teams, results the league shows) are the games and results the running
     // Import could not read and left out, which the box that ends the file
-    // names in place of plain success.
+    // names in place of plain success. Called before the league is saved,
+    // it first takes out of it the games and results that break the rules
+    // every league keeps, which the box counts among those left out and
+    // names one by one.
     void CountSkipped(LeagueHandle league, int fileGames, int fileResults);
     // What the foreign file held cannot be counted past a place: its
     // reading stopped at game `game` of matchday `matchday` and the rest was
@@ -219,6 +222,11 @@ private:
     QString SkippedLines(const QString& foreignFileName);
     // The lines naming the texts the import kept in part.
     QString ChangedTextLines() const;
+    // Takes out of the league the games and results that break the rules
+    // every league keeps (ConverterRules.cpp), before it is saved, so that
+    // CountSkipped counts them among those left out; `breachLines_` names
+    // each.
+    void LeaveOutBreaches(LeagueHandle league);
     QString UnreadLines(const QString& foreignFileName) const;
 
     StartTexts texts_;
@@ -247,6 +255,10 @@ private:
         int game;
     };
     std::vector<Unread> unread_;
+    // The foreign file the running Import reads, and the lines naming what
+    // LeaveOutBreaches took out of its league.
+    QString importedFile_;
+    QStringList breachLines_;
 };
 
 // Holds a league the converter opened or created and releases it.

@@ -67,6 +67,8 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     unread_.clear();
     replacedKept_.clear();
     importedTexts_.Clear();
+    importedFile_ = foreignFileName;
+    breachLines_.clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
     const QString skipped =
         imported ? SkippedLines(foreignFileName) + ChangedTextLines() : QString();
@@ -124,6 +126,7 @@ void TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResult
     fileGames_ = fileGames;
     fileResults_ = fileResults;
     countedLeague_ = platform::fromFileName(data_.GetLeagueFileName(league));
+    LeaveOutBreaches(league);
 }
 
 void TConverter::CountUnread(int matchday, int game) {
@@ -161,7 +164,7 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
         lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});
     if (fileResults_ > results)
         lines += u'\n' + Text(skippedResultsText, {fileResults_ - results}, {foreignFileName});
-    return lines + UnreadLines(foreignFileName);
+    return lines + UnreadLines(foreignFileName) + breachLines_.join(QString());
 }
 
 // The places where the file went unread, each with no count: what it held

@@ -50,6 +50,7 @@ public:
     std::uint8_t GetNumberGames(LeagueHandle league) const; // 0, games per matchday
     std::uint8_t GetNumberDays(LeagueHandle league) const;  // 0
     std::uint8_t GetLastDay(LeagueHandle league) const;     // 0
+    void SetLastDay(LeagueHandle league, std::uint8_t day);
     // Result 1 win, 2 draw, 3 loss; venue 2 home, 3 away.
     std::uint8_t GetPoints(LeagueHandle league, std::uint8_t result, std::uint8_t venue) const;
     void SetPoints(LeagueHandle league, std::uint8_t result, std::uint8_t venue,

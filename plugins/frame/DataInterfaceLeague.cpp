@@ -109,6 +109,10 @@ std::uint8_t TDataInterface::GetLastDay(LeagueHandle league) const {
     return byteAnswer(answer(Bound(slot("GetLastDay")), league));
 }
 
+void TDataInterface::SetLastDay(LeagueHandle league, std::uint8_t day) {
+    call(Bound(slot("SetLastDay")), league, number(day));
+}
+
 std::uint8_t TDataInterface::GetPoints(LeagueHandle league, std::uint8_t result,
                                        std::uint8_t venue) const {
     return byteAnswer(answer(Bound(slot("GetPoints")), league, result, venue));

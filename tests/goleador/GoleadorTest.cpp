@@ -217,6 +217,58 @@ TEST_F(Goleador, NamesTheGamesAndResultsItCannotPlace) {
     }
 }
 
+TEST_F(Goleador, LeavesOutAndNamesAScorePastTheLeaguesLimit) {
+    const QString file = folder_.filePath(QStringLiteral("ligue.dat"));
+    // File(4, 12), matchdays 4 to 6 still to play when `planned`, with the
+    // score of game line `game` replaced.
+    const auto scored = [](int game, const QByteArray& score, bool planned) {
+        QList<QByteArray> lines = File(4, 12).split('\n');
+        for (int later = 6; planned && later < 12; ++later)
+            lines[8 + 2 * later].replace(30, 4, "9999");
+        lines[8 + 2 * game].replace(30, 4, score);
+        return lines.join('\n');
+    };
+    const QString past = QStringLiteral("\nLeft out, as a league cannot hold them:\nMatchday %1, "
+                                        "game %2 of the file %3: the score %4 is past the "
+                                        "league's limit of 20 goals a team.");
+    struct Case {
+        QByteArray text;
+        QString box;
+        // The place of the game left without a result, the matchdays played.
+        QString game;
+        int lastDay;
+    };
+    const Case cases[] = {
+        {scored(0, "8201", false), past.arg(1).arg(1).arg(file, QStringLiteral("82:1")),
+         QStringLiteral("1.1 1-2"), 6},
+        {scored(3, "0180", false), past.arg(2).arg(2).arg(file, QStringLiteral("1:80")),
+         QStringLiteral("2.2 3-4"), 6},
+        // A game still to play given a score: it neither counts as played
+        // nor makes the matchdays before it played.
+        {scored(8, "1999", true), past.arg(5).arg(1).arg(file, QStringLiteral("19:99")),
+         QStringLiteral("5.1 1-2"), 3},
+    };
+    for (const Case& c : cases) {
+        answers_.log.clear();
+        ImportText(c.text);
+        EXPECT_EQ(answers_.log.value(1), CreatedWithSkipped(file, 0, 1) + c.box);
+        const QStringList leagues = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
+        ASSERT_EQ(leagues.size(), 1);
+        const QString league = DataFolder() + u'/' + leagues.front();
+        const QStringList facts = HeldFacts(data(), league);
+        EXPECT_TRUE(facts.value(1).startsWith(
+            QStringLiteral("teams 4 games 2 days 6 last %1").arg(c.lastDay)))
+            << facts.value(1).toStdString();
+        EXPECT_EQ(facts
+                      .filter(QRegularExpression(u'^' + QRegularExpression::escape(c.game) +
+                                                 QStringLiteral(" .* -1:-1$")))
+                      .size(),
+                  1)
+            << facts.join(u'\n').toStdString();
+        QFile::remove(league);
+    }
+}
+
 TEST_F(Goleador, ACutFileIsRefusedAsDamaged) {
     ASSERT_TRUE(QDir().mkpath(Out()));
     convert_->ExportFile(std::string(), DataFolderText(),

@@ -190,6 +190,49 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     }
 }
 
+TEST_F(Import, LeavesOutAndNamesTheGamesOfATeamTwiceInAMatchdayOrAgainstItself) {
+    WriteTeams(4);
+    const auto planned = [](int home, int away) {
+        return "0\r\n1\r\n" + QByteArray::number(home) + "\r\n" + QByteArray::number(away) + "\r\n";
+    };
+    // Two matchdays planned, none played; the second one's games given.
+    const auto season = [&planned](const QByteArray& secondDay) {
+        return "2\r\n0\r\n\"07 Sep 01\"\r\n" + planned(1, 2) + planned(3, 4) + "\"14 Sep 01\"\r\n" +
+               secondDay;
+    };
+    const QString heading = QStringLiteral("\nLeft out, as a league cannot hold them:");
+    const QString line = QStringLiteral("\nMatchday 2, game %1 of the file %2: %3.");
+    struct Case {
+        QByteArray secondDay;
+        int games;
+        QString named;
+    };
+    const Case cases[] = {
+        {planned(1, 3) + planned(2, 4), 0, QString()},
+        // Team 1 of the first game flipped to 3: team 1 then plays nobody.
+        {planned(3, 3) + planned(2, 4), 1,
+         heading + line.arg(1).arg(Foreign(), QStringLiteral("Team 3 plays against itself"))},
+        // Team 2 of the second game flipped to 1: both games of team 1 go,
+        // whichever of them the file held first.
+        {planned(1, 3) + planned(1, 4), 2,
+         heading +
+             line.arg(1).arg(Foreign(), QStringLiteral("Team 1 plays twice on that matchday")) +
+             line.arg(2).arg(Foreign(), QStringLiteral("Team 1 plays twice on that matchday"))},
+    };
+    for (const Case& c : cases) {
+        answers_.log.clear();
+        ImportLeague(League(4, season(c.secondDay)));
+        EXPECT_EQ(answers_.log,
+                  QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, 0) + c.named}));
+        const QStringList facts = HeldFacts(data(), Imported());
+        EXPECT_EQ(facts.filter(QRegularExpression(QStringLiteral("^2\\.\\d 0-0 "))).size(), c.games)
+            << facts.join(u'\n').toStdString();
+        EXPECT_EQ(facts.filter(QRegularExpression(QStringLiteral("^1\\.\\d [1-4]-[1-4] "))).size(),
+                  2);
+        QFile::remove(Imported());
+    }
+}
+
 TEST_F(Import, UpdatesAnOlderCopyOfTheSameLeagueWithoutAsking) {
     WriteTeams(2);
     ImportLeague(League(2, played));

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -56,6 +58,105 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
     };
 }
 
+// The heading of the lines of a box naming the games and results left out
+// as no league holds them.
+const QString breachesHeading = QStringLiteral("\nLeft out, as a league cannot hold them:");
+constexpr std::uint16_t highestScoreLimit = 1;
+
+// A game of a league: its teams (0 for none) and goals (-1 for none, the
+// library's byte 255).
+struct Game {
+    int home = 0;
+    int away = 0;
+    int homeGoals = -1;
+    int awayGoals = -1;
+    bool paired() const { return home != 0 && away != 0; }
+    bool played() const { return homeGoals >= 0 && awayGoals >= 0; }
+};
+
+std::map<Slot, Game> GamesOf(plugin::TDataInterface& data, const QString& leagueFile) {
+    plugin::TOpenedLeague league(data);
+    data.SetDataFile(leagueFile.toStdString(), league.handle);
+    std::map<Slot, Game> games;
+    for (std::int16_t day = 1; day <= data.GetNumberDays(league.handle); ++day)
+        for (std::int16_t game = 1; game <= data.GetNumberGames(league.handle); ++game) {
+            std::uint8_t home = 0, away = 0;
+            data.GetCalendarMatch(league.handle, day, game, home, away);
+            std::int8_t homeGoals = -1, awayGoals = -1;
+            data.GetFixtures(league.handle, day, game, homeGoals, awayGoals);
+            const auto goals = [](std::int8_t value) {
+                return value == -1 ? -1 : int(std::uint8_t(value));
+            };
+            games[{day, game}] = {home, away, goals(homeGoals), goals(awayGoals)};
+        }
+    return games;
+}
+
+// What the imported league holds that no league holds: a team twice in a
+// matchday or against itself, a score past the highest; empty when nothing.
+QString Unsound(const std::map<Slot, Game>& imported, int highestScore) {
+    std::map<std::pair<int, int>, int> playing;
+    for (const auto& [slot, game] : imported) {
+        const QString place =
+            QStringLiteral("matchday %1, game %2: ").arg(slot.matchday).arg(slot.game);
+        if (!game.paired())
+            continue;
+        for (const int team : {game.home, game.away})
+            if (++playing[{slot.matchday, team}] > 1)
+                return place + QStringLiteral("team %1 plays twice").arg(team);
+        if (game.homeGoals > highestScore || game.awayGoals > highestScore)
+            return place + QStringLiteral("%1:%2").arg(game.homeGoals).arg(game.awayGoals);
+    }
+    return {};
+}
+
+// What the imported league holds that the original lacks: other teams at a
+// place, a result where the original has none; empty when nothing.
+QString Invented(const std::map<Slot, Game>& original, const std::map<Slot, Game>& imported) {
+    for (const auto& [slot, game] : imported) {
+        const QString place =
+            QStringLiteral("matchday %1, game %2: ").arg(slot.matchday).arg(slot.game);
+        const auto known = original.find(slot);
+        const Game was = known == original.end() ? Game{} : known->second;
+        if (game.paired() && (game.home != was.home || game.away != was.away))
+            return place + QStringLiteral("%1-%2 where the original holds %3-%4")
+                               .arg(game.home)
+                               .arg(game.away)
+                               .arg(was.home)
+                               .arg(was.away);
+        if (game.paired() && game.played() && !was.played())
+            return place + QStringLiteral("%1:%2 where the original holds no result")
+                               .arg(game.homeGoals)
+                               .arg(game.awayGoals);
+    }
+    return {};
+}
+
+// The games and results the box names as left out for breaking the rules,
+// at places `counted` takes, where the original holds none: the file's own,
+// made by the damage.
+HeldCount FileOwnLeftOut(const QString& box, const std::map<Slot, Game>& original,
+                         const std::function<bool(int, int)>& counted) {
+    static const QRegularExpression line(
+        QStringLiteral("\nMatchday (\\d+), game (\\d+) of the file .*: (the score|.* plays)"));
+    HeldCount own;
+    const qsizetype heading = box.indexOf(breachesHeading);
+    if (heading < 0)
+        return own;
+    for (auto it = line.globalMatch(box.mid(heading)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const Slot slot{match.captured(1).toInt(), match.captured(2).toInt()};
+        if (!counted(slot.matchday, slot.game))
+            continue;
+        const auto known = original.find(slot);
+        const Game was = known == original.end() ? Game{} : known->second;
+        if (match.captured(3) == QStringLiteral("the score"))
+            own.results += was.played() ? 0 : 1;
+        else
+            own.games += was.paired() ? 0 : 1;
+    }
+    return own;
+}
 } // namespace
 
 HeldCount HeldGames(plugin::TDataInterface& data, const QString& leagueFile,
@@ -83,9 +184,13 @@ HeldCount HeldGames(plugin::TDataInterface& data, const QString& leagueFile,
 std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes) {
     out << "refused " << outcomes.refused << " / whole " << outcomes.whole
         << " / warned with exact count " << outcomes.exact << " / warned without count "
-        << outcomes.uncounted << " / WRONG count " << outcomes.wrong.size();
+        << outcomes.uncounted << " / WRONG count " << outcomes.wrong.size()
+        << " (besides, holding a game or result the original lacks: " << outcomes.invented.size()
+        << ")";
     for (const std::string& wrong : outcomes.wrong)
         out << "\n  " << wrong;
+    for (const std::string& invented : outcomes.invented)
+        out << "\n  holding what the original lacks: " << invented;
     return out;
 }
 
@@ -107,43 +212,85 @@ QString FlippedImportTest::WriteShapedSeason(const SeasonShape& shape) {
 }
 
 FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QString& extension,
-                                               int imports, int flips, std::uint32_t seed) {
+                                               int imports, int flips, std::uint32_t seed,
+                                               const QStringList& flipped) {
     // A folder of its own: the team files of another season would give the
     // export's files other names.
     const QString base = QFileInfo(league).completeBaseName();
     const QString out = folder_.filePath(QStringLiteral("out/") + base);
+    answers_.log.clear();
     convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
-    const QString foreign = out + u'/' + base + extension;
-    const QByteArray whole = testsupport::readFile(foreign);
-    EXPECT_FALSE(whole.isEmpty()) << foreign.toStdString();
+    // The folder the export went to, as its box names it.
+    static const QRegularExpression written(QStringLiteral("\nFolder: (.*)$"));
+    const QString box = answers_.log.value(answers_.log.size() - 1);
+    const QString folder = written.match(box).captured(1);
+    EXPECT_FALSE(folder.isEmpty()) << box.toStdString();
+    const auto exported = [&folder](const QString& suffix) {
+        const QStringList files = QDir(folder).entryList({u'*' + suffix}, QDir::Files);
+        EXPECT_EQ(files.size(), 1) << (folder + u'/' + u'*' + suffix).toStdString();
+        return folder + u'/' + files.value(0);
+    };
+    const QString foreign = exported(extension);
+    // The files whose bytes are flipped, each with its bytes as exported.
+    std::vector<std::pair<QString, QByteArray>> wholes;
+    for (const QString& suffix : flipped.isEmpty() ? QStringList{extension} : flipped) {
+        const QString file = exported(suffix);
+        wholes.emplace_back(file, testsupport::readFile(file));
+        EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
+    }
+    qsizetype total = 0;
+    for (const auto& [file, whole] : wholes)
+        total += whole.size();
     const HeldCount original = HeldGames(data(), league);
+    const std::map<Slot, Game> originalGames = GamesOf(data(), league);
+    const int highestScore = data().GetUpperLimit(highestScoreLimit);
     const QString other = folder_.filePath(QStringLiteral("other"));
     const QString created = CreatedWithSkipped(foreign, 0, 0);
     FlipOutcomes outcomes;
     std::mt19937 draw(seed);
-    for (int import = 0; import < imports && !whole.isEmpty(); ++import) {
-        QByteArray bytes = whole;
+    for (int import = 0; import < imports && total > 0; ++import) {
+        std::vector<QByteArray> changed;
+        for (const auto& [file, whole] : wholes)
+            changed.push_back(whole);
         QString what;
         for (int flip = 0; flip < flips; ++flip) {
-            const auto at = qsizetype(draw() % std::uint32_t(whole.size()));
+            auto at = qsizetype(draw() % std::uint32_t(total));
             const int bit = int(draw() % 8);
-            bytes[at] = char(bytes[at] ^ (1 << bit));
+            std::size_t in = 0;
+            while (at >= wholes[in].second.size())
+                at -= wholes[in++].second.size();
+            const QByteArray& whole = wholes[in].second;
+            changed[in][at] = char(changed[in][at] ^ (1 << bit));
             const qsizetype line = whole.left(at).lastIndexOf('\n') + 1;
-            what += QStringLiteral("bit %1 of byte %2, line \"%3\"; ")
+            what += QStringLiteral("bit %1 of byte %2 of %3, line \"%4\"; ")
                         .arg(bit)
                         .arg(at)
+                        .arg(QFileInfo(wholes[in].first).fileName())
                         .arg(QString::fromLatin1(whole.mid(line, whole.indexOf('\n', line) - line))
                                  .trimmed());
         }
-        QFile file(foreign);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                    file.write(bytes) == bytes.size());
-        file.close();
+        for (std::size_t in = 0; in < wholes.size(); ++in) {
+            QFile file(wholes[in].first);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                        file.write(changed[in]) == changed[in].size());
+        }
         EXPECT_TRUE(QDir(other).removeRecursively() && QDir().mkpath(other));
         answers_.log.clear();
+        const QStringList before = QDir(DataFolder()).entryList(QDir::Files);
         convert_->ImportFolder(std::string(), other.toStdString(), foreign.toStdString());
         const QString box = answers_.log.value(answers_.log.size() - 1);
-        const QStringList leagues = QDir(other).entryList(QDir::Files);
+        // The league lands in the folder given, or, for a plug-in that
+        // creates it by the library's name, in the data folder.
+        QStringList leagues;
+        for (const QString& file : QDir(other).entryList(QDir::Files))
+            leagues << other + u'/' + file;
+        for (const QString& file : QDir(DataFolder()).entryList(QDir::Files))
+            if (!before.contains(file))
+                leagues << DataFolder() + u'/' + file;
+        const auto removed = qScopeGuard([&leagues] {
+            for (const QString& league : leagues)
+                QFile::remove(league);
+        });
         what += box;
         // Refused, or a title without a season left nothing to take.
         if (leagues.isEmpty() && (box.startsWith(ImportError({})) || box.startsWith("dialog "))) {
@@ -154,22 +301,37 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
             outcomes.wrong.push_back(what.toStdString());
             continue;
         }
-        const QString imported = other + u'/' + leagues.front();
+        const QString& imported = leagues.front();
+        const std::map<Slot, Game> importedGames = GamesOf(data(), imported);
+        const QString unsound = Unsound(importedGames, highestScore);
+        if (!unsound.isEmpty()) {
+            outcomes.wrong.push_back((what + QStringLiteral(" (") + unsound + u')').toStdString());
+            continue;
+        }
+        const QString invented = Invented(originalGames, importedGames);
+        if (!invented.isEmpty())
+            outcomes.invented.push_back(
+                (what + QStringLiteral(" (") + invented + u')').toStdString());
         const HeldCount kept = HeldGames(data(), imported);
-        const int games = original.games - kept.games;
-        const int results = original.results - kept.results;
         const auto unread = UnreadPlaces(box);
+        const auto elsewhere = [&unread](int day, int game) {
+            return !unread || !(*unread)(day, game);
+        };
+        // What the file held that the original did not, named as left out.
+        const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
+        const QString counted =
+            box.contains(breachesHeading) ? box.left(box.indexOf(breachesHeading)) : box;
         if (unread) {
             // Elsewhere than where the box says the file went unread, the
             // count is exact.
-            const auto elsewhere = [&unread](int day, int game) { return !(*unread)(day, game); };
             const HeldCount read = HeldGames(data(), league, elsewhere);
             const HeldCount readKept = HeldGames(data(), imported, elsewhere);
             const int gamesRead = read.games - readKept.games;
             const int resultsRead = read.results - readKept.results;
-            const qsizetype places = box.indexOf(QRegularExpression(UnreadLine()));
+            const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
             if (gamesRead >= 0 && resultsRead >= 0 &&
-                box.left(places) == CreatedWithSkipped(foreign, gamesRead, resultsRead))
+                counted.left(places) == CreatedWithSkipped(foreign, gamesRead + extra.games,
+                                                           resultsRead + extra.results))
                 ++outcomes.uncounted;
             else
                 outcomes.wrong.push_back(
@@ -177,7 +339,12 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
                                 .arg(gamesRead)
                                 .arg(resultsRead))
                         .toStdString());
-        } else if (games < 0 || results < 0 || box != CreatedWithSkipped(foreign, games, results))
+            continue;
+        }
+        const int games = original.games - kept.games;
+        const int results = original.results - kept.results;
+        if (games < 0 || results < 0 ||
+            counted != CreatedWithSkipped(foreign, games + extra.games, results + extra.results))
             outcomes.wrong.push_back(
                 (what + QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
                     .toStdString());
@@ -188,7 +355,7 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
 }
 
 void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imports,
-                                               const char* program) {
+                                               const char* program, const QStringList& flipped) {
     struct Season {
         QString name, league;
     };
@@ -202,7 +369,7 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
         for (const int flips : {1, 3}) {
             SCOPED_TRACE(season.name.toStdString() + ", bits flipped: " + std::to_string(flips));
             const FlipOutcomes outcomes =
-                ImportEachFlip(season.league, extension, imports, flips, 2005);
+                ImportEachFlip(season.league, extension, imports, flips, 2005, flipped);
             if (program)
                 std::cout << program << ", " << season.name.toStdString() << ", " << imports
                           << " imports of " << flips << " bits flipped: " << outcomes << std::endl;

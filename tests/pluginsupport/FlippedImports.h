@@ -33,14 +33,23 @@ inline constexpr SeasonShape seasonShapes[] = {{"full", 38, 38}, {"half", 19, 19
 // league made), whole (a plain success, the league lacking nothing of the
 // original), warned with the exact count of the games and results the
 // league lacks, or warned without a count that the file went unread from a
-// place on, or at a matchday, the league lacking nothing elsewhere. `wrong`
-// tells every other import: its flip and its box.
+// place on, or at a matchday, the league lacking nothing elsewhere. A
+// result the box names as past the league's limit, or a game it names as
+// breaking the calendar, where the original holds none, was the file's own
+// and counts among those left out. `wrong` tells every other import, and
+// every league that holds what no league holds (a team twice in a matchday
+// or against itself, a score past the league's limit): its flip and its
+// box. `invented` tells, besides, the imports whose league holds a game or
+// a result the original lacks (other teams at a place, a result where the
+// original has none) while keeping those rules, which no check of the
+// league alone can tell.
 struct FlipOutcomes {
     int refused = 0;
     int whole = 0;
     int exact = 0;
     int uncounted = 0;
     std::vector<std::string> wrong;
+    std::vector<std::string> invented;
 };
 std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes);
 
@@ -50,18 +59,33 @@ protected:
     QString WriteShapedSeason(const SeasonShape& shape);
     // Exports `league`, then imports the export's file of extension
     // `extension` `imports` times, each time into an empty folder with
-    // `flips` bits flipped, at bytes drawn with `seed` over the whole file;
-    // each box is checked against the original league less the league
-    // imported.
+    // `flips` bits flipped, at bytes drawn with `seed` over the whole file
+    // (over the files of the extensions `flipped` of the export, in that
+    // order, when given); each box is checked against the original league
+    // less the league imported.
     FlipOutcomes ImportEachFlip(const QString& league, const QString& extension, int imports,
-                                int flips, std::uint32_t seed);
+                                int flips, std::uint32_t seed, const QStringList& flipped = {});
     // The same over each shape of the real season, then the sample season
     // under way (see SeasonUnderWay), with one bit flipped and with three,
     // and a fixed seed: no import may end wrong, and of one bit flipped some
     // must lose games and some none. With `program`, the outcomes are
     // printed under its name.
     void ImportEachShapeFlipped(const QString& extension, int imports,
-                                const char* program = nullptr);
+                                const char* program = nullptr, const QStringList& flipped = {});
 };
 
 } // namespace plugintest
+
+// The sweeps of a plug-in's tests, over the export's file of `extension`
+// (and the files of the extensions after it, when given, all flipped): a
+// few imports a shape in every run, and the measure over many, too long for
+// every run, printed under `program`:
+// <plug-in>_tests --gtest_also_run_disabled_tests --gtest_filter='*Measure*'
+#define BREZOL_FLIPPED_IMPORT_TESTS(extension, program, ...)                                       \
+    using DamagedSeason = ::plugintest::FlippedImportTest;                                         \
+    TEST_F(DamagedSeason, EachBitFlipNamesWhatTheLeagueLacksOrWhereItWentUnread) {                 \
+        ImportEachShapeFlipped(QStringLiteral(extension), 30, nullptr, QStringList{__VA_ARGS__});  \
+    }                                                                                              \
+    TEST_F(DamagedSeason, DISABLED_MeasureOverManyFlips) {                                         \
+        ImportEachShapeFlipped(QStringLiteral(extension), 200, program, QStringList{__VA_ARGS__}); \
+    }

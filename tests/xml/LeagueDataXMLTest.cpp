@@ -533,3 +533,47 @@ TEST_F(LeagueImportTest, MarksSurviveAWriteUnderADecimalCommaLocale) {
     EXPECT_EQ(imported->GetMarkMatch(1, 1), 13);
     EXPECT_EQ(imported->GetMarkPlayerMatch(1, 1, 1, 1), 12);
 }
+
+TEST_F(LeagueImportTest, ALeagueBreakingTheRulesOfEveryLeagueIsRefusedNamingEachGame) {
+    const auto game = [](int day, int number, int home, int away) {
+        return QString("<MatchBoxScore uID=\"g%1_%2\" Day=\"%1\"><Date>20050814T000000+0000</Date>"
+                       "<MatchTeam Side=\"Home\" TeamRef=\"t%3\" /><MatchTeam Side=\"Away\" "
+                       "TeamRef=\"t%4\" /></MatchBoxScore>")
+            .arg(day)
+            .arg(number)
+            .arg(home)
+            .arg(away);
+    };
+    const QString calendar =
+        document("calendar.xml", Prolog + Competition + teams(4) + game(1, 1, 1, 2) +
+                                     game(1, 2, 3, 4) + game(2, 1, 1, 3) + game(2, 2, 1, 4) +
+                                     game(3, 1, 2, 2) + game(3, 2, 1, 3) + "</Soccer>");
+    auto league = sampleLeague();
+    writeLeague(*league);
+    QByteArray scored = testsupport::readFile(folder_.filePath("league.xml"));
+    ASSERT_EQ(scored.count("TeamRef=\"t1\" Score=\"2\""), 1);
+    scored.replace("TeamRef=\"t1\" Score=\"2\"", "TeamRef=\"t1\" Score=\"82\"");
+    const QString score = folder_.write("score.xml", scored);
+    const QString refused = "The file %1 was not imported: its league breaks the rules every "
+                            "league keeps:\nMatchday ";
+    const std::pair<QString, QString> cases[] = {
+        {calendar, refused.arg(calendar) + "2, game 1 of the file " + calendar +
+                       ": T1 plays twice on that matchday.\nMatchday 2, game 2 of the file " +
+                       calendar +
+                       ": T1 plays twice on that matchday.\nMatchday 3, game 1 of the file " +
+                       calendar + ": T2 plays against itself."},
+        {score, refused.arg(score) + "1, game 1 of the file " + score +
+                    ": the score 82:1 is past the league's limit of 20 goals a team."},
+    };
+    for (const auto& [path, message] : cases) {
+        messages_.clear();
+        data::TLeagueDataList list;
+        data::TLeagueDataList::Handle handle = 0;
+        QString fileName = "untouched";
+        EXPECT_FALSE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
+        EXPECT_EQ(messages_, QStringList{message});
+        EXPECT_EQ(handle, 0u);
+        EXPECT_EQ(fileName, "untouched");
+        EXPECT_TRUE(leagueFiles().isEmpty()) << leagueFiles().join(' ').toStdString();
+    }
+}

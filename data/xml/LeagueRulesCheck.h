@@ -1,0 +1,21 @@
+#pragma once
+
+#include "XmlImport.h"
+
+#include <QString>
+
+class TLangMgr;
+
+namespace data {
+
+class TLeagueData;
+
+// Whether the league read from the XML document `fileName` keeps the rules
+// every league keeps (no team twice in a matchday, none against itself, no
+// score past the league's limit); when it does not, `show` names the file
+// and each game that breaks them, and the import is to be refused before
+// anything is written.
+bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString& fileName,
+                      const ImportMessageSink& show);
+
+} // namespace data
