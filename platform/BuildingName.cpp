@@ -42,4 +42,11 @@ BuildingName::~BuildingName() {
         ::close(folder_);
 }
 
+bool isBuildingName(const QString& folder, const QByteArray& name) {
+    const QByteArray temporary = builtFileTemporary(name.constData());
+    struct stat status {};
+    return !temporary.isEmpty() &&
+           ::lstat((QFile::encodeName(folder) + '/' + temporary).constData(), &status) == 0;
+}
+
 } // namespace platform

@@ -31,4 +31,9 @@ private:
     QString path_;
 };
 
+// Whether a file of the folder is a league built under a temporary's name,
+// its temporary beside it: not in its place yet while its builder lives, or
+// left by a builder killed, for the next sweep.
+bool isBuildingName(const QString& folder, const QByteArray& name);
+
 } // namespace platform

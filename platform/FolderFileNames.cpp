@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 bool endsIn(std::string_view name, std::string_view suffix) {
-    if (name.empty() || name.front() == '.' || name.size() <= suffix.size())
+    if (name.size() < suffix.size())
         return false;
     const std::string_view end = name.substr(name.size() - suffix.size());
     return std::equal(end.begin(), end.end(), suffix.begin(), [](char a, char b) {

@@ -9,10 +9,10 @@
 namespace platform {
 
 // The ordinary files of a folder (or links to one) whose name ends in
-// `suffix` in any letter case, hidden ones left out, by their names as the
-// system gives them: bytes that need not decode. Listed with plain system
-// calls, as a folder may hold thousands; unsorted; none when the folder
-// cannot be read.
+// `suffix` in any letter case, hidden ones (named with a leading dot) too, by
+// their names as the system gives them: bytes that need not decode. Listed
+// with plain system calls, as a folder may hold thousands; unsorted; none
+// when the folder cannot be read.
 std::vector<QByteArray> fileNamesEndingIn(const QString& folder, std::string_view suffix);
 
 } // namespace platform

@@ -111,6 +111,10 @@ QByteArray builtFileName(const QByteArray& temporaryName) {
     return temporaryName + builtSuffix;
 }
 
+QByteArray builtFileTemporary(const char* name) {
+    return temporaryBefore(name, builtSuffix);
+}
+
 QByteArray newTemporaryName() {
     QByteArray name(prefix);
     for (std::size_t i = 0; i < randomLength; ++i)
@@ -186,7 +190,7 @@ void removeStaleTemporaries(int folder) {
             temporaries.push_back(name);
         else if (!temporaryBefore(name.constData(), setSuffix).isEmpty())
             records.push_back(name);
-        else if (!temporaryBefore(name.constData(), builtSuffix).isEmpty())
+        else if (!builtFileTemporary(name.constData()).isEmpty())
             built.push_back(name);
     }
     // The records first: the temporaries they list are part of a saved set.
@@ -195,7 +199,7 @@ void removeStaleTemporaries(int folder) {
                       [](const QByteArray& name) { return isTemporaryName(name.constData()); });
     // Then the leagues built, before their companions go as stale temporaries.
     for (const QByteArray& league : built)
-        removeBuiltIfStale(folder, league, temporaryBefore(league.constData(), builtSuffix));
+        removeBuiltIfStale(folder, league, builtFileTemporary(league.constData()));
     for (const QByteArray& temporary : temporaries)
         removeIfStale(folder, temporary);
 }

@@ -54,6 +54,9 @@ QByteArray setRecordName(const QByteArray& temporaryName);
 // place: the temporary's name and ".chp". Its builder makes the temporary of
 // that name first and holds it until the league is gone.
 QByteArray builtFileName(const QByteArray& temporaryName);
+// The temporary's name a name of that form is made from; empty for any other
+// name.
+QByteArray builtFileTemporary(const char* name);
 
 // Finishes a set whose saver is gone, in the open folder: when its record
 // (of `recordTemporary`) is complete, every temporary it lists, of

@@ -5,7 +5,9 @@
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "RefusalTexts.h"
+#include "SaveNameDialog.h"
 
+#include <memory>
 #include <QDir>
 #include <QFileDialog>
 
@@ -35,22 +37,25 @@ QStringList dialogFilters(const QString& pairs) {
 QString ask(QWidget* parent, const TLangMgr& langMgr, QFileDialog::AcceptMode mode,
             const char* name, const QString& start, const QString& pairs,
             int* chosenPair = nullptr) {
-    QFileDialog dialog(parent);
-    dialog.setObjectName(QLatin1String(name));
-    dialog.setAcceptMode(mode);
+    // A name to save under is the user's as typed, and one the system
+    // cannot take is refused naming it (TSaveNameDialog).
+    const std::unique_ptr<QFileDialog> dialog =
+        mode == QFileDialog::AcceptSave ? std::make_unique<TSaveNameDialog>(parent, langMgr)
+                                        : std::make_unique<QFileDialog>(parent);
+    dialog->setObjectName(QLatin1String(name));
     if (mode == QFileDialog::AcceptOpen) {
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog->setFileMode(QFileDialog::ExistingFile);
         // Without a folder the dialog opens where the user last was.
         if (!start.isEmpty())
-            dialog.setDirectory(start);
+            dialog->setDirectory(start);
     } else {
-        dialog.selectFile(start);
+        dialog->selectFile(start);
     }
     const QStringList filters = dialogFilters(pairs);
-    dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    dialog->setNameFilters(filters);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    const QString chosen = dialog.selectedFiles().front();
+    const QString chosen = dialog->selectedFiles().front();
     const QString unopenable = platform::unopenableName(platform::toFileName(chosen));
     if (!unopenable.isEmpty()) {
         ShowMessageForm(langMgr, FormatText(langMgr.GetString(unopenableNameText), {unopenable}),
@@ -58,7 +63,7 @@ QString ask(QWidget* parent, const TLangMgr& langMgr, QFileDialog::AcceptMode mo
         return {};
     }
     if (chosenPair)
-        *chosenPair = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+        *chosenPair = static_cast<int>(filters.indexOf(dialog->selectedNameFilter())) + 1;
     return chosen;
 }
 

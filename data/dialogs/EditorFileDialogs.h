@@ -13,7 +13,9 @@ class TLangMgr;
 namespace editorfiledialogs {
 
 // The file dialogs answer no name that cannot be opened for its bytes that
-// are no UTF-8: the user is told, and the answer is empty.
+// are no UTF-8: the user is told, and the answer is empty. The save dialogs
+// answer the file the user named, a name with a leading ":" too, and refuse
+// one past the system's limits naming it (TSaveNameDialog).
 // The file the user chose to write, proposed under `proposed`; empty when he
 // cancelled.
 QString AskSaveXml(QWidget* parent, const TLangMgr& langMgr, const QString& proposed);

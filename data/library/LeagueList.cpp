@@ -4,6 +4,7 @@
 #include "FormProgress.h"
 #include "LeagueFileSummary.h"
 
+#include "BuildingName.h"
 #include "FileName.h"
 #include "FolderFileNames.h"
 
@@ -29,13 +30,14 @@ void letMessagesRun() {
 }
 
 // The league files of a folder: ordinary files named "*.chp" in any letter
-// case, hidden files left out, sorted by name with letter case ignored. A
-// name that is no UTF-8 is left out: decoded, it would name another file, or
-// none (the program names such files to the user).
+// case, hidden ones too, sorted by name with letter case ignored. A league
+// being built under a temporary's name is not one yet. A name that is no
+// UTF-8 is left out: decoded, it would name another file, or none (the
+// program names such files to the user).
 QStringList leagueFileNames(const QString& folder) {
     std::vector<std::pair<QString, QString>> byName;
     for (const QByteArray& bytes : platform::fileNamesEndingIn(folder, LeagueSuffix)) {
-        if (!platform::isUtf8(bytes.toStdString()))
+        if (!platform::isUtf8(bytes.toStdString()) || platform::isBuildingName(folder, bytes))
             continue;
         QString name = QFile::decodeName(bytes);
         byName.emplace_back(name.toLower(), std::move(name));

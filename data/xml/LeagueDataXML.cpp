@@ -3,7 +3,10 @@
 #include "LeagueDataPlayersXML.h"
 #include "XmlWords.h"
 
+#include <FileName.h>
 #include <LangMgr.h>
+#include <NameTooLong.h>
+#include <PathLimits.h>
 #include <WindowMessage.h>
 
 namespace data {
@@ -118,6 +121,12 @@ bool TLeagueDataXML::ImportLeague(QObject* progressWindow, std::unique_ptr<TLeag
     if (!created->CreateFile(country, name, firstYear, lastYear, static_cast<std::int16_t>(teams),
                              static_cast<std::int16_t>(days), createdName))
         return false;
+    // Refused whole before anything is read or written: a cut name is another file.
+    if (const QString made = created->GetLeagueFileName();
+        !platform::fitsTheSystem(platform::toFileName(made))) {
+        show_(NameTooLongText(langMgr_, made));
+        return false;
+    }
     const bool read = readLeague(*created, progressWindow);
     created->ClearReferences();
     if (!read || !textsAccepted())

@@ -21,7 +21,8 @@ public:
     // Creates the league (not saved) and reads the whole document into it;
     // its file name avoids existing files and those fileNameTaken answers
     // for (the leagues open but not saved yet). False, with no league handed
-    // out, when the counts do not fit a league (texts 3102 and 3103) or the
+    // out, when the counts do not fit a league (texts 3102 and 3103), its
+    // file name is past the system's limits (63655, naming it whole) or the
     // league could not be read.
     bool ImportLeague(QObject* progressWindow, std::unique_ptr<TLeagueData>& league,
                       QString& fileName, std::function<bool(const QString&)> fileNameTaken = {});

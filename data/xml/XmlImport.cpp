@@ -1,5 +1,6 @@
 #include "XmlImport.h"
 
+#include <FileName.h>
 #include <FormatText.h>
 #include <LangMgr.h>
 #include <MessageForm.h>
@@ -51,6 +52,13 @@ bool XmlImport::load(const QString& fileName, const char* root, const QString& d
         CreateDocument();
     if (!document_->created()) {
         show_(langMgr_.GetString(NoParserText));
+        return false;
+    }
+    // A name the file dialog decoded, U+FFFD in place of each byte that is
+    // no UTF-8, leads nowhere: it is named as the disk holds it.
+    if (const QString unopenable = platform::unopenableName(platform::toFileName(fileName));
+        !unopenable.isEmpty()) {
+        show_(FormatText(langMgr_.GetString(unopenableNameText), {unopenable}));
         return false;
     }
     const auto error = document_->load(fileName, root, dtdName);

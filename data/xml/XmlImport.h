@@ -37,8 +37,9 @@ protected:
 
     // True only for a valid document. Otherwise shows text 3100 when no
     // parser could be set up, the refusal naming the file for one refused
-    // unread (past its limit, or not a regular file), 3101 with the line and
-    // the reason else.
+    // unread (past its limit, or not a regular file, or named by bytes that
+    // are no UTF-8: 63687, as the disk holds it), 3101 with the line and the
+    // reason else.
     bool load(const QString& fileName, const char* root, const QString& dtdName);
     bool validated() const { return validated_; }
     xmlNode* root() const { return document_->root(); }

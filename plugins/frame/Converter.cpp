@@ -5,6 +5,7 @@
 #include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
+#include "NameTooLong.h"
 #include "PathLimits.h"
 #include "ProgramFolder.h"
 
@@ -133,9 +134,7 @@ TConverter::TExportOutcome TConverter::WriteExport(const std::vector<platform::F
 }
 
 QString TConverter::NameTooLong(const QString& path) const {
-    constexpr int nameTooLongText = 63655;
-    return Text(nameTooLongText, {int(platform::nameBufferSize - 1), int(platform::componentLimit)},
-                {QDir::toNativeSeparators(path)});
+    return NameTooLongText(langMgr_, path);
 }
 
 QString TConverter::Text(int id) const {

@@ -39,9 +39,12 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
     // finished before any of it is read, through its note: the folder read
     // is the user's, and nothing else of it is touched.
     platform::finishPendingSets();
-    // Name filters ignore letter case; hidden files and folders are left out.
-    const QFileInfoList files =
-        folder.entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    // Name filters ignore letter case; folders are left out, and so are hidden
+    // files of a folder read whole, but not a hidden file the user chose.
+    QDir::Filters kinds = QDir::Files | QDir::NoDotAndDotDot;
+    if (!fileName.empty())
+        kinds |= QDir::Hidden;
+    const QFileInfoList files = folder.entryInfoList({pattern}, kinds, QDir::Name);
     // A chosen device or FIFO, or a link that leads to no file, is no file to
     // list: it is named as what it is (whatever else the listing leaves out
     // as not regular).

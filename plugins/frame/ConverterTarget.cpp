@@ -34,11 +34,12 @@ QString folded(const QString& name) {
 }
 
 // The league file a target name stands for: an existing one of the data
-// folder, else the name as it is.
+// folder, a hidden one too, else the name as it is.
 std::string leagueFileOf(const std::string& target) {
     const QFileInfo wanted(platform::fromFileName(target) + QStringLiteral(".chp"));
     const QString key = folded(wanted.fileName());
-    for (const QFileInfo& file : QDir(wanted.absolutePath()).entryInfoList(QDir::Files))
+    for (const QFileInfo& file :
+         QDir(wanted.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden))
         if (folded(file.fileName()) == key)
             return platform::toFileName(file.absoluteFilePath());
     return target;

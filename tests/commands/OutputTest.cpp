@@ -1,4 +1,5 @@
 #include "CommandsFixture.h"
+#include "DeepFolder.h"
 #include "KnownPage.h"
 
 #include "GestPict.h"
@@ -29,6 +30,7 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -317,4 +319,58 @@ TEST_F(ActiveWindowOutput, APictureNamedWithoutExtensionTakesTheChosenFiltersFor
     QImageReader reader(file("classement2.png"));
     reader.setDecideFormatFromContent(true);
     EXPECT_EQ(reader.format(), QByteArray("png")) << reader.errorString().toStdString();
+}
+
+// The name the user types is his own file in the folder the dialog shows, a
+// leading ":" too (Qt would read it as one of its resources, outside any
+// folder), in every save; a name past 255 bytes, in ASCII or in Greek, is
+// refused with a box naming it, nothing written, and the dialog stays up for
+// another.
+TEST_F(ActiveWindowOutput, EverySaveTakesANameAsTypedAndRefusesOnePastTheLimitsNamingIt) {
+    struct Case {
+        std::function<void()> save;
+        const char* extension;
+    };
+    std::vector<Case> cases = {{[this] { output_->SaveActiveWindowAsText(); }, "txt"},
+                               {[this] { output_->SaveActiveWindowAsHTML(); }, "htm"},
+                               {[this] { output_->SaveActiveWindowAsXML(); }, "xml"},
+                               {[this] { output_->SavePictureAs(*page_); }, "png"}};
+    if (PrintersAvailable() == 0)
+        cases.push_back({[this] { output_->PrintActiveWindow(); }, "pdf"});
+    for (const Case& c : cases) {
+        const QString extension = QLatin1Char('.') + QLatin1String(c.extension);
+        for (const QString& name :
+             {QStringLiteral(":colon") + extension, QString(252, u'n') + extension,
+              testsupport::greekName(252) + extension}) {
+            SCOPED_TRACE(name.toStdString());
+            const QString path = environment_->home() + u'/' + name;
+            const bool fits = name.toUtf8().size() <= 255;
+            commandstest::MessageBoxes told;
+            bool stayedUp = false;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                dialog->setDirectory(environment_->home());
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+                QMetaObject::invokeMethod(dialog, "accept");
+                stayedUp = dialog->isVisible();
+                if (stayedUp)
+                    dialog->reject();
+            });
+            c.save();
+            EXPECT_EQ(stayedUp, !fits);
+            EXPECT_EQ(QFileInfo(path).size() > 0, fits);
+            QStringList expected;
+            if (!fits)
+                expected << QStringLiteral("The name ") + path +
+                                QStringLiteral(" is too long for this system: a path may take at "
+                                               "most 4095 bytes, and each folder or file name in "
+                                               "it at most 255 (a letter outside ASCII takes two "
+                                               "to four). Nothing was written. Choose a shorter "
+                                               "name or a folder with a shorter path.");
+            else if (extension == QLatin1String(".pdf"))
+                expected << QStringLiteral("The page was printed into the file %1.").arg(path);
+            EXPECT_EQ(told.texts, expected) << told.texts.join(u'|').toStdString();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "BlazonLibrary.h"
 
 #include "ClippedTexts.h"
+#include "DeepFolder.h"
 #include "EditorDriving.h"
 #include "ExportFixture.h"
 #include "FileDialogAnswer.h"
@@ -579,6 +580,38 @@ TEST_F(EditLeagueTest, AFailedXmlSaveIsReported) {
         answer.messages[0].contains(folder_.filePath(QStringLiteral("20042003_Land_Liga.xml"))))
         << answer.messages[0].toStdString();
     EXPECT_TRUE(answer.messages[0].contains(QStringLiteral("could not be written")));
+    host().stop();
+}
+
+// The name typed is the user's own file in the folder the dialog shows, a
+// leading ":" too; a name past 255 bytes is refused with a box naming it,
+// nothing written.
+TEST_F(EditLeagueTest, AnXmlSaveTakesTheNameAsTypedAndRefusesOnePastTheLimits) {
+    StartXmlFolders(testsupport::programDir());
+    Open(WriteLeague(folder_.path(), 4));
+    const QString tooLong = testsupport::greekName(252) + QStringLiteral(".xml");
+    for (const QString& name : {QStringLiteral(":colon.xml"), tooLong}) {
+        MessageAnswer answer("Button3");
+        EditLeague([&](QWidget* editor) {
+            FileDialogAnswer typed(name);
+            click(editor, "ButtonSaveXML");
+            click(editor, "ButtonCancel");
+        });
+        const QString path = folder_.path() + u'/' + name;
+        if (name == tooLong) {
+            EXPECT_EQ(answer.messages,
+                      QStringList{QStringLiteral("The name ") + path +
+                                  QStringLiteral(" is too long for this system: a path may take "
+                                                 "at most 4095 bytes, and each folder or file "
+                                                 "name in it at most 255 (a letter outside ASCII "
+                                                 "takes two to four). Nothing was written. "
+                                                 "Choose a shorter name or a folder with a "
+                                                 "shorter path.")});
+        } else {
+            EXPECT_TRUE(answer.messages.isEmpty()) << answer.messages.join(u'|').toStdString();
+            EXPECT_TRUE(testsupport::readFile(path).contains("<Soccer")) << path.toStdString();
+        }
+    }
     host().stop();
 }
 

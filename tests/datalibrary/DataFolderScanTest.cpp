@@ -1,3 +1,4 @@
+#include "BuildingName.h"
 #include "DataLibraryHost.h"
 #include "TempFolder.h"
 #include "WindowMessage.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -115,23 +117,27 @@ TEST_F(DataFolderScanTest, ListsExactlyTheLeagueFilesThatOpen) {
     ProgressWindow window;
     detect(&window);
 
-    const std::vector<std::pair<std::intptr_t, std::intptr_t>> expected{{1, 6}, {2, 6}, {3, 6},
-                                                                        {4, 6}, {5, 6}, {6, 6}};
+    // Hidden files are files: the user's ".brzleague.chp" too.
+    std::vector<std::pair<std::intptr_t, std::intptr_t>> expected;
+    for (std::intptr_t file = 1; file <= 8; ++file)
+        expected.emplace_back(file, 8);
     EXPECT_EQ(window.received, expected);
     EXPECT_FALSE(QFile::exists(folder.filePath(".brzAb12Cd")));
     for (const QString& name : usersFiles)
         EXPECT_EQ(testsupport::readFile(folder.filePath(name)), valid) << name.toStdString();
-    ASSERT_EQ(fileNumber(), 3);
+    ASSERT_EQ(fileNumber(), 5);
     const struct {
         std::uint16_t year;
         const char* country;
         const char* league;
         const char* fileName;
         std::uint16_t readOnly;
-    } cases[] = {{2001, "Spain", "Primera", "a.chp", 0},
+    } cases[] = {{2001, "Spain", "Primera", ".brzleague.chp", 0},
+                 {2001, "Spain", "Primera", ".hidden.chp", 0},
+                 {2001, "Spain", "Primera", "a.chp", 0},
                  {2002, "France", "Ligue 1", "b.chp", 0},
                  {2003, "Italy", "Serie A", "c.chp", 1}};
-    for (std::uint16_t i = 0; i < 3; ++i) {
+    for (std::uint16_t i = 0; i < 5; ++i) {
         const Entry found = entry(i + 1);
         EXPECT_EQ(found.firstYear, cases[i].year);
         EXPECT_EQ(found.secondYear, cases[i].year + 1);
@@ -143,13 +149,30 @@ TEST_F(DataFolderScanTest, ListsExactlyTheLeagueFilesThatOpen) {
     }
 
     // Outside the list nothing is written but read-only 0.
-    for (std::uint16_t index : {0, 4}) {
+    for (std::uint16_t index : {0, 6}) {
         const Entry outside = entry(index);
         EXPECT_EQ(outside.country, "untouched");
         EXPECT_EQ(outside.fileName, "untouched");
         EXPECT_EQ(outside.firstYear, 0);
         EXPECT_EQ(outside.readOnly, 0);
     }
+}
+
+// A league built under a temporary's name is no league of the folder yet:
+// not while its builder holds its temporary, nor once a killed builder left
+// both, which the scan sweeps away.
+TEST_F(DataFolderScanTest, LeavesOutALeagueBeingBuilt) {
+    const QByteArray valid = saveLeague("a", 2001, "Spain", "Primera");
+    const platform::BuildingName building(folder.path());
+    ASSERT_FALSE(building.path().isEmpty());
+    folder.write(QFileInfo(building.path()).fileName(), valid);
+    folder.write(".brzkilled", {});
+    folder.write(".brzkilled.chp", valid);
+    detect(nullptr);
+    ASSERT_EQ(fileNumber(), 1);
+    EXPECT_EQ(entry(1).fileName, "a.chp");
+    EXPECT_TRUE(QFile::exists(building.path()));
+    EXPECT_FALSE(QFile::exists(folder.filePath(".brzkilled.chp")));
 }
 
 // Any letter case of the extension, links to league files, and the order of

@@ -281,6 +281,27 @@ TEST_F(RoundTrip, UpdatesOnlyALeagueOlderThanTheFile) {
     EXPECT_EQ(HeldFacts(data(), league)[3], QStringLiteral("Alpha New"));
 }
 
+// A hidden file is a file: the one the user chose is imported, and once newer
+// it updates the hidden league it made rather than making another.
+TEST_F(RoundTrip, ImportsAHiddenFileTheUserChoseAndLaterUpdatesItsLeague) {
+    const QString exported = ExportLeague(WriteSmallLeague(QStringLiteral("small")));
+    const QString foreign = QFileInfo(exported).absolutePath() + QStringLiteral("/.Small.l98");
+    ASSERT_TRUE(QFile::rename(exported, foreign));
+    const QString hidden = folder_.filePath(QStringLiteral("hidden"));
+    ImportInto(hidden, foreign);
+    EXPECT_EQ(answers_.log.last(), created);
+    const QString league = hidden + QStringLiteral("/.small.chp");
+    const QStringList made = QDir(hidden).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(made, QStringList{QFileInfo(league).fileName()});
+
+    ChangeAndMakeNewer(foreign, league);
+    answers_.log.clear();
+    ImportInto(hidden, foreign);
+    EXPECT_EQ(answers_.log, QStringList{created});
+    EXPECT_EQ(QDir(hidden).entryList(QDir::Files | QDir::Hidden), made);
+    EXPECT_EQ(HeldFacts(data(), league)[3], QStringLiteral("Alpha New"));
+}
+
 TEST_F(RoundTrip, UpdatesTheLeagueItsFileNamesWhateverWordsItsCountryHas) {
     for (const auto& [name, country] :
          {std::pair("costa", "Costa Rica"), std::pair("testland", "Testland")}) {

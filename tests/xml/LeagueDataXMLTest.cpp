@@ -1,6 +1,7 @@
 #include "XmlTestSupport.h"
 
 #include "DecimalCommaLocale.h"
+#include "DeepFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 #include "WindowMessage.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -381,6 +385,51 @@ TEST_F(LeagueImportTest, LeagueTextsCannotPlaceTheFileOutsideTheDataFolder) {
     QString fileName;
     ASSERT_TRUE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
     EXPECT_EQ(QFileInfo(fileName).absolutePath(), QDir(folder_.path()).absolutePath());
+}
+
+// The league's file would take the data folder past the system's path limit:
+// refused whole, named whole, nothing written.
+TEST_F(LeagueImportTest, AnImportWhoseLeagueFileNamePassesThePathLimitIsRefusedNamingIt) {
+    const QString path =
+        document("deep.xml", Prolog + Competition + teams(2) + boxScore(1) + "</Soccer>");
+    const QString deep = testsupport::makeDeepFolder(folder_.path(), 4090);
+    data::DataSettings::current().setDataFolder(deep);
+    data::TLeagueDataList list;
+    data::TLeagueDataList::Handle handle = 0;
+    QString fileName = "untouched";
+    EXPECT_FALSE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(fileName, "untouched");
+    const QString whole = deep + "/cl2005.chp";
+    ASSERT_EQ(whole.toUtf8().size(), 4101);
+    EXPECT_EQ(messages_,
+              QStringList{"The name " + whole +
+                          " is too long for this system: a path may take at most 4095 bytes, and "
+                          "each folder or file name in it at most 255 (a letter outside ASCII "
+                          "takes two to four). Nothing was written. Choose a shorter name or a "
+                          "folder with a shorter path."});
+    EXPECT_TRUE(
+        QDir(deep).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A file dialog lists a folder named "été" in Windows-1252 with U+FFFD in
+// place of each stray byte: the document is named as the disk holds it,
+// never read as a parse error of a file that is not there.
+TEST_F(LeagueImportTest, ADocumentInAFolderWhoseNameIsNoUtf8IsNamedAsTheDiskHoldsIt) {
+    const std::string raw = folder_.path().toStdString() + "/\xE9t\xE9";
+    ASSERT_EQ(::mkdir(raw.c_str(), 0700), 0);
+    const QString written =
+        document("moved.xml", Prolog + Competition + teams(2) + boxScore(1) + "</Soccer>");
+    ASSERT_EQ(std::rename(written.toStdString().c_str(), (raw + "/league.xml").c_str()), 0);
+    data::TLeagueDataList list;
+    data::TLeagueDataList::Handle handle = 0;
+    QString fileName;
+    EXPECT_FALSE(data::CreateFromXML(list, lang_,
+                                     folder_.path() + QStringLiteral("/\uFFFDt\uFFFD/league.xml"),
+                                     fileName, handle, sink()));
+    EXPECT_EQ(messages_, QStringList{folder_.path() + "/\\xE9t\\xE9/league.xml cannot be opened: "
+                                                      "its name is not in UTF-8."});
+    EXPECT_TRUE(leagueFiles().isEmpty());
 }
 
 TEST_F(LeagueImportTest, AnImportNeverTakesTheFileOfALeagueNotSavedYet) {

@@ -1,7 +1,7 @@
 #include "SaveFileDialog.h"
 
-#include <QFileDialog>
 #include <QRegularExpression>
+#include <SaveNameDialog.h>
 
 QStringList nameFiltersOf(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -30,15 +30,15 @@ QString filterExtension(const QString& nameFilter) {
 // A name typed without an extension takes that of the filter chosen when the
 // user accepts, or else the default one, as the system's save dialog does;
 // the overwrite question then asks about the file that will be written.
-class SaveDialog : public QFileDialog {
+class SaveDialog : public TSaveNameDialog {
 public:
-    SaveDialog(QWidget* parent, const QString& defaultExtension)
-        : QFileDialog(parent), defaultExtension_(defaultExtension) {}
+    SaveDialog(QWidget* parent, const TLangMgr& langMgr, const QString& defaultExtension)
+        : TSaveNameDialog(parent, langMgr), defaultExtension_(defaultExtension) {}
 
     void accept() override {
         const QString chosen = filterExtension(selectedNameFilter());
         setDefaultSuffix(chosen.isEmpty() ? defaultExtension_ : chosen);
-        QFileDialog::accept();
+        TSaveNameDialog::accept();
     }
 
 private:
@@ -47,11 +47,10 @@ private:
 
 } // namespace
 
-QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter,
-                        const QString& defaultExtension, const QString& proposedName) {
-    SaveDialog dialog(parent, defaultExtension);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+QString askSaveFileName(QWidget* parent, const TLangMgr& langMgr, const QString& folder,
+                        const QString& filter, const QString& defaultExtension,
+                        const QString& proposedName) {
+    SaveDialog dialog(parent, langMgr, defaultExtension);
     dialog.setDirectory(folder);
     dialog.setNameFilters(nameFiltersOf(filter));
     dialog.setDefaultSuffix(defaultExtension);

@@ -190,7 +190,8 @@ QString CSaveWindow::AskPdfFileName(const TFenetreMDI& window) const {
 
 QString CSaveWindow::AskFileName(const QString& folder, const QString& filter,
                                  const QString& extension, const QString& proposed) const {
-    const QString fileName = askSaveFileName(mainWindow_, folder, filter, extension, proposed);
+    const QString fileName =
+        askSaveFileName(mainWindow_, language_.Texts(), folder, filter, extension, proposed);
     const QString unopenable = platform::unopenableName(platform::toFileName(fileName));
     if (unopenable.isEmpty())
         return fileName;
