@@ -5,6 +5,7 @@
 #include "LangMgr.h"
 #include "MessageForm.h"
 #include "RefusalTexts.h"
+#include "UnopenableRefusal.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -51,10 +52,11 @@ QString ask(QWidget* parent, const TLangMgr& langMgr, QFileDialog::AcceptMode mo
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().front();
-    const QString unopenable = platform::unopenableName(platform::toFileName(chosen));
-    if (!unopenable.isEmpty()) {
-        ShowMessageForm(langMgr, FormatText(langMgr.GetString(unopenableNameText), {unopenable}),
-                        mtError, MessageButton::OK, 0);
+    const QString refusal =
+        UnopenableRefusal(platform::toFileName(chosen),
+                          [&langMgr](std::int32_t id) { return langMgr.GetString(id); });
+    if (!refusal.isEmpty()) {
+        ShowMessageForm(langMgr, refusal, mtError, MessageButton::OK, 0);
         return {};
     }
     if (chosenPair)
