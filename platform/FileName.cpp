@@ -70,35 +70,51 @@ std::optional<QByteArray> undecodedEntry(const std::string& folder, const QStrin
 
 } // namespace
 
-QString unopenableName(std::string_view bytes) {
+QStringList unopenableNames(std::string_view bytes) {
     if (!isUtf8(bytes))
-        return shownFileName(bytes);
+        return {shownFileName(bytes)};
     const QString name = fromFileName(bytes);
-    if (!name.contains(strayByte) || exists(std::string(bytes)))
+    if (!name.contains(strayByte))
         return {};
-    // Each part as the disk holds it, up to the first that leads nowhere.
-    std::string onDisk;
+    // Each part as the disk holds it, up to the first that leads nowhere;
+    // `given` follows the name as given.
+    std::string onDisk, given;
     bool undecoded = false;
     const QStringList parts = name.split(u'/');
+    const auto rest = [&parts](qsizetype from) {
+        std::string names;
+        for (qsizetype i = from; i < parts.size(); ++i)
+            names += '/' + toFileName(parts[i]);
+        return names;
+    };
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             onDisk += '/';
+            given += '/';
+        }
         const std::string part = toFileName(parts[i]);
+        const bool stray = parts[i].contains(strayByte);
+        if (stray && exists(given + part))
+            if (const std::optional<QByteArray> twin = undecodedEntry(given, parts[i]))
+                return {shownFileName(bytes),
+                        shownFileName(given + twin->toStdString() + rest(i + 1))};
+        given += part;
         if ((i == 0 && part.empty()) || exists(onDisk + part)) {
             onDisk += part;
             continue;
         }
         const std::optional<QByteArray> entry =
-            parts[i].contains(strayByte) ? undecodedEntry(onDisk, parts[i]) : std::nullopt;
+            stray ? undecodedEntry(onDisk, parts[i]) : std::nullopt;
         if (!entry) {
-            for (qsizetype rest = i; rest < parts.size(); ++rest)
-                onDisk += (rest > i ? "/" : "") + toFileName(parts[rest]);
+            onDisk += part + rest(i + 1);
             break;
         }
         onDisk += entry->toStdString();
         undecoded = true;
     }
-    return undecoded ? shownFileName(onDisk) : QString();
+    if (!undecoded)
+        return {};
+    return {shownFileName(onDisk)};
 }
 
 bool isUtf8(std::string_view bytes) {

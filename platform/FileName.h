@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -28,12 +29,16 @@ bool isUtf8(std::string_view bytes);
 // turned into U+FFFD.
 QString shownFileName(std::string_view bytes);
 
-// A name that cannot be opened here for its bytes are no UTF-8, as a message
-// shows it (shownFileName): the name itself when its bytes are no UTF-8; a
-// name that leads nowhere but reads as one on the disk whose bytes are no
-// UTF-8 once each stray byte is U+FFFD (as a file dialog's listing hands it
-// over) shows as the one on the disk. Empty for any other name.
-QString unopenableName(std::string_view bytes);
+// The names a refusal of a name that cannot be opened here names, as a
+// message shows them (shownFileName); none for any other name. A name whose
+// bytes are no UTF-8 is named itself. A name holding U+FFFD (as a file
+// dialog's listing hands over one whose bytes are no UTF-8) is named as the
+// one on the disk whose bytes are no UTF-8 and read as it once each stray
+// byte is U+FFFD, when it leads nowhere itself; when it leads to a file or
+// folder too, beside such a twin (made under the decoded name by an earlier
+// version), which of the two is meant cannot be told: it is named first, as
+// given, then the twin, and neither is opened.
+QStringList unopenableNames(std::string_view bytes);
 
 // The file of one page of a picture whose pages are named by a pattern
 // ("folder/name%d.bmp"): the pattern's last "%d" is the page number; a "%d"

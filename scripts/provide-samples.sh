@@ -3,7 +3,8 @@
 # leagues in the program's data folder, and the style sheets of the HTML pages
 # they do not have yet; prints the season to open first when it gave the
 # samples. The program says which folders it takes, so that what is copied
-# here is what it opens.
+# here is what it opens; where it cannot open one (a name that is no UTF-8) it
+# names it and fails, and the script stops there, making nothing.
 set -euo pipefail
 program=$1
 bin=$(dirname "$program")

@@ -11,7 +11,9 @@
 #include "binding/GestLibrairies.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "DocumentsFolder.h"
 #include "FileName.h"
+#include "RefusalTexts.h"
 #include "shell/MessBox.h"
 #include "shell/TextFormat.h"
 
@@ -33,26 +35,45 @@ constexpr FolderQuestion folderQuestions[] = {{"--data-folder", 1}, {"--css-fold
 // program ends without writing anything; ..."
 constexpr int unopenableHomeText = 63686;
 
-// A home whose name is no UTF-8 reads as a name with U+FFFD in it, another
-// folder: the settings and the data folder would be made there. The home is
-// named instead (in the settings' default language, the settings being out
-// of reach), and the program ends.
+// The home as a message shows it when its name is no UTF-8: it reads as a
+// name with U+FFFD in it, another folder, where the settings and the data
+// folder would be made. Empty for a home that can be opened.
+QString UnopenableHome() {
+    const std::string home = qgetenv("HOME").toStdString();
+    return platform::isUtf8(home) ? QString() : platform::shownFileName(home);
+}
+
+// The language of that name, else the first, before the settings select one.
+void SelectLanguageNamed(TLanguage& language, const QString& name) {
+    int position = 1;
+    for (int n = 1; n <= language.GetLanguageCount(); ++n)
+        if (language.GetLanguageNameW(n) == name)
+            position = n;
+    language.SelectLanguage(position);
+}
+
+// An unopenable home is named (in the settings' default language, the
+// settings being out of reach), and the program ends.
 bool ReportUnopenableHome() {
-    const QByteArray home = qgetenv("HOME");
-    if (platform::isUtf8(home.toStdString()))
+    const QString home = UnopenableHome();
+    if (home.isEmpty())
         return false;
     const TGestLibrairies libraries;
     TLanguage language(libraries);
-    int position = 1;
-    for (int n = 1; n <= language.GetLanguageCount(); ++n)
-        if (language.GetLanguageNameW(n) == TPrmSoftwareBase::DefaultLanguage())
-            position = n;
-    language.SelectLanguage(position);
-    ShowMessageForm(language,
-                    formatWideText(language.GetString(unopenableHomeText),
-                                   {platform::shownFileName(home.toStdString())}),
+    SelectLanguageNamed(language, TPrmSoftwareBase::DefaultLanguage());
+    ShowMessageForm(language, formatWideText(language.GetString(unopenableHomeText), {home}),
                     mtError, MessageButton::OK, 0);
     return true;
+}
+
+// A folder the question cannot be answered for, named on the standard
+// error; the answer is the failure.
+int RefuseFolderQuestion(const QString& languageName, int id, const QString& name) {
+    const TGestLibrairies libraries;
+    TLanguage language(libraries);
+    SelectLanguageNamed(language, languageName);
+    std::cerr << formatWideText(language.GetString(id), {name}).toStdString() << '\n' << std::flush;
+    return EXIT_FAILURE;
 }
 
 const FolderQuestion* findFolderQuestion(const char* argument) {
@@ -72,9 +93,15 @@ int AnswerFolderQuestion(const char* argument) {
     const FolderQuestion* question = findFolderQuestion(argument);
     if (!question)
         return EXIT_FAILURE;
+    // Nothing is made, nor answered, under the U+FFFD reading of a name.
+    if (const QString home = UnopenableHome(); !home.isEmpty())
+        return RefuseFolderQuestion(TPrmSoftwareBase::DefaultLanguage(), unopenableHomeText, home);
     const CApplication application;
-    const QString folder = TPrmSoftwareBase::StoredFolder(
-        platform::fromAnsi(application.RegistryKey(false)), question->folder);
+    const QString settingsKey = platform::fromAnsi(application.RegistryKey(false));
+    const QString folder = TPrmSoftwareBase::StoredFolder(settingsKey, question->folder);
+    if (folder.isEmpty())
+        return RefuseFolderQuestion(TPrmSoftwareBase::StoredLanguage(settingsKey),
+                                    unopenableNameText, platform::unopenableDocumentsFolder());
     std::cout << platform::toFileName(folder) << '\n' << std::flush;
     return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -2,6 +2,7 @@
 
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "DocumentsFolder.h"
 #include "IniFile.h"
 #include "MessBox.h"
 #include "TextFormat.h"
@@ -17,6 +18,9 @@ constexpr int settingsFileRefusedText = 63720;
 // "The folders %s named in the settings cannot be opened: ... The settings
 // keep them as written; the program uses its own folder meanwhile."
 constexpr int unopenableFoldersText = 63685;
+// "Your documents folder %s cannot be opened: its name is not in UTF-8. The
+// program takes %s in its place."
+constexpr int unopenableDocumentsText = 63690;
 
 } // namespace
 
@@ -42,6 +46,12 @@ void ReportRefusedSettingsFile(const TPrmSoftware& settings, const TLanguage& la
 }
 
 void ReportUnopenableFolders(const TPrmSoftware& settings, const TLanguage& language) {
+    // The home's name is UTF-8 once the program runs: it has one to take.
+    if (const QString documents = platform::unopenableDocumentsFolder(); !documents.isEmpty())
+        ShowMessageForm(language,
+                        formatWideText(language.GetString(unopenableDocumentsText),
+                                       {documents, platform::documentsFolder()}),
+                        mtError, MessageButton::OK, 0);
     const QStringList folders = settings.UnopenableFolders();
     if (folders.isEmpty())
         return;

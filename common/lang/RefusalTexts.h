@@ -8,6 +8,9 @@ inline constexpr int notRegularFileText = 63530;
 
 // "%s cannot be opened: its name is not in UTF-8."
 inline constexpr int unopenableNameText = 63687;
+// "%s cannot be opened: %s beside it, whose name is not in UTF-8, reads the
+// same, and which of the two is meant cannot be told."
+inline constexpr int twinNamesText = 63689;
 
 // "The file %s is larger than %d MB, more than any file of its kind needs: it
 // is not read."

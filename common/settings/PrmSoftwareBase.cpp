@@ -2,8 +2,9 @@
 
 #include "SettingsKeyMove.h"
 
+#include "DocumentsFolder.h"
+
 #include <BrezolVersion.h>
-#include <QStandardPaths>
 
 namespace {
 constexpr int maxLeagues = 253;
@@ -148,5 +149,5 @@ bool TPrmSoftwareBase::GetProgramVersion(int& major, int& minor, int& release, i
 QString TPrmSoftwareBase::GetSpecialFolder(int shellFolder) {
     if (shellFolder != DocumentsShellFolder)
         return {};
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return platform::documentsFolder();
 }

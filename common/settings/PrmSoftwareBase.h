@@ -66,7 +66,10 @@ public:
     QString GetFolder(int n) const;
     void SetFolder(int n, const QString& folder);
     // The folder n as the settings of a key name it, by the rule GetFolder
-    // follows, read without loading the other settings.
+    // follows, read without loading the other settings. Empty, nothing made,
+    // when that would be its default in a documents folder whose name is no
+    // UTF-8 (platform::unopenableDocumentsFolder), for which the program
+    // takes another.
     static QString StoredFolder(const QString& settingsKey, int n);
     // The folders the settings name by a name that is no UTF-8 (another
     // system's encoding), which cannot be opened, shown with those bytes
@@ -89,6 +92,9 @@ public:
     const std::string& GetLanguage() const { return language_; }
     // The language of settings that name none.
     static QString DefaultLanguage();
+    // The language the settings of a key name, read without loading the
+    // other settings.
+    static QString StoredLanguage(const QString& settingsKey);
     void SetLanguage(const std::string& language) { language_ = language; }
     bool GetExplorerButton() const { return explorerButton_; }
     void SetExplorerButton(bool on) { explorerButton_ = on; }
@@ -114,8 +120,8 @@ public:
 
     // The program's version; false when it has none.
     static bool GetProgramVersion(int& major, int& minor, int& release, int& build);
-    // The path of a shell folder (only My Documents is known); empty when the
-    // platform has none.
+    // The path of a shell folder (only My Documents is known: that of
+    // platform::documentsFolder); empty when the platform has none.
     static QString GetSpecialFolder(int shellFolder);
 
     // Colours, fonts and charts (PrmSoftwareAppearance.cpp).

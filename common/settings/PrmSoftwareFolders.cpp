@@ -1,5 +1,6 @@
 #include "PrmSoftwareBase.h"
 
+#include "DocumentsFolder.h"
 #include "FileName.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
@@ -128,9 +129,15 @@ QString TPrmSoftwareBase::UsableFolder(const QString& folder) {
 }
 
 QString TPrmSoftwareBase::StoredFolder(const QString& settingsKey, int n) {
-    if (!folderSetting(n))
+    const FolderSetting* setting = folderSetting(n);
+    if (!setting)
         return QString();
     const platform::IniFile key = platform::IniFile::settingsKey(settingsKey);
+    const bool byDefault =
+        !key.hasKey(QString::fromUtf8(setting->section), QString::fromUtf8(setting->key));
+    if (byDefault && setting->origin == Origin::Documents &&
+        !platform::unopenableDocumentsFolder().isEmpty())
+        return QString();
     return ReadFolder(&key, n, nullptr);
 }
 

@@ -7,6 +7,7 @@ namespace {
 const QString configuration = QStringLiteral("Configuration");
 const QString series = QStringLiteral("Séries");
 const QString various = QStringLiteral("Divers");
+const QString languageKey = QStringLiteral("Langue");
 const QString charts = QStringLiteral("Graphiques");
 const QString display = QStringLiteral("Affichage");
 
@@ -192,8 +193,7 @@ void TPrmSoftwareBase::LoadValues() {
     explorerButton_ = ReadBool(configuration, QStringLiteral("Bouton explorer"), false);
     animatedFlag_ = ReadBool(configuration, QStringLiteral("Drapeau animé"), true);
     pastSeasons_ = ReadInteger(QStringLiteral("Historique"), QStringLiteral("Saisons passées"), 10);
-    language_ =
-        ReadString(various, QStringLiteral("Langue"), DefaultLanguage()).toUtf8().toStdString();
+    language_ = ReadString(various, languageKey, DefaultLanguage()).toUtf8().toStdString();
     SetPlaceButton(
         ReadInteger(configuration, QStringLiteral("Bouton lieu classement"), firstPlaceButton));
     lastDaysButtonDown_ =
@@ -226,4 +226,9 @@ void TPrmSoftwareBase::SaveBlazonSizes() {
 
 QString TPrmSoftwareBase::DefaultLanguage() {
     return QStringLiteral("Français");
+}
+
+QString TPrmSoftwareBase::StoredLanguage(const QString& settingsKey) {
+    return platform::IniFile::settingsKey(settingsKey)
+        .readString(various, languageKey, DefaultLanguage());
 }

@@ -6,6 +6,7 @@
 #include "MessageForm.h"
 #include "RefusalTexts.h"
 #include "SaveNameDialog.h"
+#include "UnopenableRefusal.h"
 
 #include <memory>
 #include <QDir>
@@ -56,10 +57,11 @@ QString ask(QWidget* parent, const TLangMgr& langMgr, QFileDialog::AcceptMode mo
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog->selectedFiles().front();
-    const QString unopenable = platform::unopenableName(platform::toFileName(chosen));
-    if (!unopenable.isEmpty()) {
-        ShowMessageForm(langMgr, FormatText(langMgr.GetString(unopenableNameText), {unopenable}),
-                        mtError, MessageButton::OK, 0);
+    const QString refusal =
+        UnopenableRefusal(platform::toFileName(chosen),
+                          [&langMgr](std::int32_t id) { return langMgr.GetString(id); });
+    if (!refusal.isEmpty()) {
+        ShowMessageForm(langMgr, refusal, mtError, MessageButton::OK, 0);
         return {};
     }
     if (chosenPair)

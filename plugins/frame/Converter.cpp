@@ -2,6 +2,7 @@
 #include "PluginParameters.h"
 
 #include "AtomicFile.h"
+#include "DocumentsFolder.h"
 #include "FileName.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace plugin {
 
@@ -53,7 +53,7 @@ QString TConverter::ExportFolder(const std::string& targetFolder, const QString&
     for (const QString& foreign : {chosen, foreignDefault})
         if (!foreign.isEmpty() && !platform::isProgramFolder(foreign))
             return WithFinalSlash(foreign);
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString folder = platform::documentsFolder();
     for (const std::string& offered : {targetFolder, texts_.dataFolder}) {
         const QString candidate = platform::fromFileName(offered);
         if (!candidate.isEmpty() && !platform::isProgramFolder(candidate)) {
@@ -75,7 +75,7 @@ void TConverter::ExportFile(const std::string& targetFolder, const std::string& 
         if (league.handle)
             outcome = Export(targetFolder, leagueFileName, league.handle);
         else
-            exportCause_ = UnopenableCause(platform::fromFileName(leagueFileName));
+            exportCause_ = UnopenableCause(leagueFileName);
     }
     ShowExportOutcome(outcome);
 }
@@ -103,7 +103,8 @@ TConverter::TExportOutcome TConverter::WriteExport(const std::vector<platform::F
     const QString& first = files.front().path;
     // Nothing is made under a folder's name that a listing could not read.
     for (const platform::FileToSave& file : files)
-        if (const QString unopenable = UnopenableCause(file.path); !unopenable.isEmpty()) {
+        if (const QString unopenable = UnopenableCause(platform::toFileName(file.path));
+            !unopenable.isEmpty()) {
             exportCause_ = unopenable;
             return TExportOutcome::Failed;
         }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QFile;
@@ -215,7 +216,9 @@ private:
     // folder.
     void ShowExportOutcome(TExportOutcome outcome) const;
     QString RefusalCause(const QString& path, platform::ReadRefusal refusal) const;
-    QString UnopenableCause(const QString& path) const;
+    // The refusal naming a file or folder that cannot be opened for its name
+    // is no UTF-8, or reads as a twin's beside it; empty for any other.
+    QString UnopenableCause(std::string_view name) const;
     bool RefuseUnread(const QString& path, const platform::ReadFailure& failure);
     void ShowImportError(const QString& cause) const;
     // The lines naming what the import left out of the counted league.

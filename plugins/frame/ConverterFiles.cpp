@@ -10,6 +10,7 @@
 #include "PendingSets.h"
 #include "RefusalTexts.h"
 #include "RegularFile.h"
+#include "UnopenableRefusal.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,15 @@ constexpr int notForeignText = 63521;
 void TConverter::ImportFolder(const std::string& sourceFolder, const std::string& dataFolder,
                               const std::string& fileName) {
     const std::string data = CompletedFolder(dataFolder);
+    // Nothing is read from, nor made in, a folder whose name cannot be opened
+    // here: what the import reads or writes would be another's, or land under
+    // a decoded name.
+    const std::string source = fileName.empty() ? CompletedFolder(sourceFolder) : fileName;
+    for (const std::string& name : {data, texts_.dataFolder, source})
+        if (const QString refusal = UnopenableCause(name); !refusal.isEmpty()) {
+            ShowImportError(refusal);
+            return;
+        }
     QDir folder(platform::fromFileName(CompletedFolder(sourceFolder)));
     QString pattern = QStringLiteral("*.") + QString::fromLatin1(description_.extension);
     if (!fileName.empty()) {
@@ -191,7 +201,7 @@ QString TConverter::RefusalCause(const QString& path, platform::ReadRefusal refu
     constexpr int tooLargeText = 63653;
     switch (refusal) {
     case platform::ReadRefusal::Unopened: {
-        const QString unopenable = UnopenableCause(path);
+        const QString unopenable = UnopenableCause(platform::toFileName(path));
         return unopenable.isEmpty() ? Text(fileNotFoundText, {path}) : unopenable;
     }
     case platform::ReadRefusal::NotRegular:
@@ -207,11 +217,8 @@ QString TConverter::RefusalCause(const QString& path, platform::ReadRefusal refu
     return {};
 }
 
-// The cause naming a file that cannot be opened for its name, or a folder
-// of its path, is no UTF-8; empty for any other file.
-QString TConverter::UnopenableCause(const QString& path) const {
-    const QString shown = platform::unopenableName(platform::toFileName(path));
-    return shown.isEmpty() ? QString() : Text(unopenableNameText, {shown});
+QString TConverter::UnopenableCause(std::string_view name) const {
+    return UnopenableRefusal(name, [this](std::int32_t id) { return Text(id); });
 }
 
 bool TConverter::FitsItsFormat(const QString& path, qint64 largest) {
@@ -230,7 +237,7 @@ bool TConverter::RefuseUnread(const QString& path, const platform::ReadFailure& 
     if (failure.refusal == platform::ReadRefusal::Failed)
         return false;
     if (failure.refusal == platform::ReadRefusal::Unopened) {
-        const QString unopenable = UnopenableCause(path);
+        const QString unopenable = UnopenableCause(platform::toFileName(path));
         return unopenable.isEmpty() ? false : Refuse(unopenable);
     }
     return Refuse(RefusalCause(path, failure.refusal));

@@ -248,6 +248,35 @@ TEST(TPrmSoftware, AFolderNamedByBytesThatAreNoUtf8IsNamedAndKept) {
     }
 }
 
+// A desktop's documents folder named by bytes that are no UTF-8 (Qt reads
+// them with U+FFFD): the default folders are made in "Documents" of the home
+// in its place, nothing under the decoded name. Read alone, a folder that
+// would be such a default is none, nothing made; one the settings name is
+// read as ever.
+TEST(TPrmSoftware, ADocumentsFolderNamedByBytesThatAreNoUtf8IsNeverMadeUnderItsDecodedName) {
+    apptest::SettingsHome home;
+    ASSERT_TRUE(QDir().mkpath(home.config()));
+    {
+        QFile dirs(home.config() + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Docs\xE9\"\n");
+    }
+    const QString decoded = home.home() + QString::fromUtf8("/Docs\uFFFD");
+    EXPECT_TRUE(TPrmSoftwareBase::StoredFolder(settingsKey, 1).isEmpty());
+    EXPECT_TRUE(TPrmSoftwareBase::StoredFolder(settingsKey, 5).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(home.home() + QStringLiteral("/Documents")));
+
+    EXPECT_EQ(makeSettings().GetFolder(1), home.documents());
+    EXPECT_FALSE(QFileInfo::exists(decoded));
+    ASSERT_TRUE(QDir().mkpath(home.home() + QStringLiteral("/Ligues")));
+    ASSERT_TRUE(settingsFile().writeFileName(QStringLiteral("Folder"), QStringLiteral("Data"),
+                                             home.home() + QStringLiteral("/Ligues")));
+    EXPECT_EQ(TPrmSoftwareBase::StoredFolder(settingsKey, 1),
+              home.home() + QStringLiteral("/Ligues/"));
+    EXPECT_TRUE(TPrmSoftwareBase::StoredFolder(settingsKey, 5).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(decoded));
+}
+
 TEST(TPrmSoftware, ASavedValueReachesASecondObjectAndASecondProcess) {
     apptest::SettingsHome home;
     TPrmSoftware first = makeSettings();

@@ -138,6 +138,31 @@ TEST_F(ActiveWindowOutput, PrintingWithoutAPrinterAsksForThePdfFileAndTellsWhere
               QStringList{QStringLiteral("The page was printed into the file %1.").arg(chosen)});
 }
 
+// A desktop's documents folder named by bytes that are no UTF-8, which Qt
+// reads with U+FFFD: the PDF file is asked for in "Documents" of the home,
+// and nothing is made under the decoded name.
+TEST_F(ActiveWindowOutput, ThePdfFileIsAskedForOutsideADocumentsFolderNamedByBytesThatAreNoUtf8) {
+    if (PrintersAvailable() != 0)
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    ASSERT_TRUE(QDir().mkpath(file("config")));
+    {
+        QFile dirs(file("config/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Docs\xE9\"\n");
+    }
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            asked = dialog->directory().path();
+            dialog->reject();
+        }
+    });
+    output_->PrintActiveWindow();
+    EXPECT_EQ(asked, file("Documents"));
+    EXPECT_FALSE(QFileInfo::exists(file(QString::fromUtf8("Docs\uFFFD"))));
+    EXPECT_NE(page_->printedOn, QInternal::Printer);
+}
+
 TEST_F(ActiveWindowOutput, CopyPutsTheMeasuredPageOnTheClipboard) {
     output_->CopyActiveWindow();
     const QImage copied = QGuiApplication::clipboard()->image();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <string_view>
 #include <sys/stat.h>
@@ -113,7 +114,9 @@ TEST(FileName, ANameThatIsNoUtf8IsToldAndShownWithItsBytesEscaped) {
 // A name that cannot be opened for its bytes: given as those bytes, or as a
 // file dialog hands it over (each stray byte read as U+FFFD), it is shown as
 // the disk holds it; a name that leads to a file, or to nothing so named, is
-// no such name.
+// no such name. A decoded name that leads to a folder an earlier version made
+// under it, beside one so named on the disk, is named with it: which of the
+// two is meant cannot be told.
 TEST(FileName, ANameThatIsNoUtf8IsShownAsTheDiskHoldsItHoweverItIsGiven) {
     const testsupport::TempFolder folder;
     const std::string top = platform::toFileName(folder.path());
@@ -121,22 +124,34 @@ TEST(FileName, ANameThatIsNoUtf8IsShownAsTheDiskHoldsItHoweverItIsGiven) {
     ASSERT_EQ(::mkdir(onDisk.c_str(), 0700), 0);
     const std::string decoded = top + "/\xEF\xBF\xBDt\xEF\xBF\xBD";
     folder.write(QStringLiteral("\uFFFDb.chp"), "league");
+    const std::string twins = top + "/twins";
+    ASSERT_EQ(::mkdir(twins.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir((twins + "/\xE9t\xE9").c_str(), 0700), 0);
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("twins/\uFFFDt\uFFFD"))));
+    folder.write(QStringLiteral("twins/\uFFFDt\uFFFD/x.l98"), "league");
     const QString shown = folder.path() + QStringLiteral("/\\xE9t\\xE9");
+    const QString decodedTwin = folder.path() + QStringLiteral("/twins/\uFFFDt\uFFFD");
+    const QString twinOnDisk = folder.path() + QStringLiteral("/twins/\\xE9t\\xE9");
     const struct {
         std::string name;
-        QString shown;
+        QStringList shown;
     } cases[] = {
-        {onDisk + "/x.l98", shown + QStringLiteral("/x.l98")},
-        {decoded + "/x.l98", shown + QStringLiteral("/x.l98")},
-        {decoded + "/", shown + u'/'},
-        {decoded, shown},
+        {onDisk + "/x.l98", {shown + QStringLiteral("/x.l98")}},
+        {decoded + "/x.l98", {shown + QStringLiteral("/x.l98")}},
+        {decoded + "/", {shown + u'/'}},
+        {decoded, {shown}},
         {top + "/\xEF\xBF\xBD"
                "b.chp",
          {}},
         {top + "/\xEF\xBF\xBD\xEF\xBF\xBD/x", {}},
         {top + "/\xC3\xA9t\xC3\xA9/x", {}},
         {top, {}},
+        {twins + "/\xEF\xBF\xBDt\xEF\xBF\xBD/x.l98",
+         {decodedTwin + QStringLiteral("/x.l98"), twinOnDisk + QStringLiteral("/x.l98")}},
+        {twins + "/\xEF\xBF\xBDt\xEF\xBF\xBD/y.l98",
+         {decodedTwin + QStringLiteral("/y.l98"), twinOnDisk + QStringLiteral("/y.l98")}},
+        {twins + "/\xE9t\xE9/x.l98", {twinOnDisk + QStringLiteral("/x.l98")}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::unopenableName(c.name), c.shown) << c.name;
+        EXPECT_EQ(platform::unopenableNames(c.name), c.shown) << c.name;
 }

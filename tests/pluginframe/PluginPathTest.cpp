@@ -34,6 +34,11 @@ using plugintest::createdBox;
 using plugintest::exportedBox;
 using plugintest::PluginStart;
 
+// The box that ends an import refused for `cause`.
+QString importRefused(const QString& cause) {
+    return QStringLiteral("An error occurred while building the league\n") + cause;
+}
+
 // The box of a name the system cannot take.
 QString tooLong(const QString& name) {
     return QStringLiteral("The name ") + name + QStringLiteral(" is too long for this system");
@@ -51,10 +56,10 @@ protected:
         plugin_.reset();
     }
     // Starts the data library and the plug-in (LigaManager '98 unless named)
-    // on the data folder, its export folder `out`.
-    void Start(const QString& dataFolder, const QString& out,
+    // on the data folder, given as its bytes, its export folder `out`.
+    void Start(const std::string& dataFolder, const QString& out,
                const QString& library = QStringLiteral("brezollm98.so")) {
-        dataFolder_ = platform::toFileName(dataFolder) + "/";
+        dataFolder_ = dataFolder + "/";
         out_ = platform::toFileName(out) + "/";
         data_ = std::make_unique<plugin::TDataInterface>();
         data_->StartDataLibrary(nullptr, "", dataFolder_, "", "", "", "", "", "", "", 0, "");
@@ -104,7 +109,7 @@ protected:
 TEST_F(PluginPaths, AnExportAndAnImportPastTwoHundredFiftyFiveBytesLandWhole) {
     const QString data = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("d")), 260);
     const QString out = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("o")), 270);
-    Start(data, out);
+    Start(platform::toFileName(data), out);
     const QString league = data + QStringLiteral("/liga.chp");
     ASSERT_TRUE(plugintest::WriteSeasonUnderWay(*data_, league));
 
@@ -146,7 +151,7 @@ TEST_F(PluginPaths, NamesPastTheSystemsPathLimitAreRefusedWholeWithNothingWritte
     const QString out = testsupport::makeDeepFolder(folder_.filePath(QStringLiteral("o")), 4090);
     const QString near = folder_.filePath(QStringLiteral("near"));
     ASSERT_TRUE(QDir().mkpath(near));
-    Start(data, out);
+    Start(platform::toFileName(data), out);
     const QString league = data + QStringLiteral("/liga.chp");
     ASSERT_TRUE(plugintest::WriteSeasonUnderWay(*data_, league));
 
@@ -186,7 +191,8 @@ TEST_F(PluginPaths, NamesThatAreNoUtf8AreRefusedNamedAsTheDiskHoldsThem) {
     for (const auto& [library, suffix] :
          {std::pair{"brezollm98.so", ".l98"}, std::pair{"BrezolLM.so", ".lge"}}) {
         SCOPED_TRACE(library);
-        Start(data, folder_.filePath(QStringLiteral("o")), QString::fromLatin1(library));
+        Start(platform::toFileName(data), folder_.filePath(QStringLiteral("o")),
+              QString::fromLatin1(library));
         const QString league = data + QStringLiteral("/liga.chp");
         ASSERT_TRUE(plugintest::WriteSeasonUnderWay(*data_, league));
         for (const std::string& folder : {foreign, asListed}) {
@@ -219,6 +225,93 @@ TEST_F(PluginPaths, NamesThatAreNoUtf8AreRefusedNamedAsTheDiskHoldsThem) {
         ASSERT_TRUE(QFile::remove(league));
         StopPlugin();
     }
+}
+
+// An import into a data folder whose name is no UTF-8, given to the plug-in
+// as the host gives it (at its start and with the conversion), is refused
+// with the box naming the folder as the disk holds it: no league is made,
+// neither under a decoded name nor anywhere else.
+TEST_F(PluginPaths, ImportsIntoADataFolderWhoseNameIsNoUtf8AreRefusedNamingIt) {
+    const std::string foreign = platform::toFileName(folder_.path()) + "/\xE9t\xE9";
+    ASSERT_EQ(::mkdir(foreign.c_str(), 0700), 0);
+    const QString data = folder_.filePath(QStringLiteral("d"));
+    const QString out = folder_.filePath(QStringLiteral("o"));
+    ASSERT_TRUE(QDir().mkpath(data) && QDir().mkpath(out));
+    const QString league = data + QStringLiteral("/liga.chp");
+    // Footistik writes no file of its own: one of its name stands for it.
+    const QString footistik = folder_.write(QStringLiteral("o/liga.ftk"), "FTKV1.0 ");
+    for (const char* library : {"brezollm98.so", "BrezolLM.so", "brezolsoccersoft.so",
+                                "brezolgoleador.so", "brezolfootistik.so"}) {
+        SCOPED_TRACE(library);
+        Start(platform::toFileName(data), out, QString::fromLatin1(library));
+        if (!QFileInfo::exists(league))
+            ASSERT_TRUE(plugintest::WriteSeasonUnderWay(*data_, league));
+        const QStringList before = QDir(out).entryList(QDir::Files);
+        Export(league, out_);
+        QStringList written = QDir(out).entryList(QDir::Files);
+        for (const QString& name : before)
+            written.removeOne(name);
+        const QString file = written.isEmpty() ? footistik : out + u'/' + written.front();
+        StopPlugin();
+
+        Start(foreign, out, QString::fromLatin1(library));
+        const QStringList files = Files();
+        answers_.log.clear();
+        Import(file);
+        EXPECT_EQ(answers_.log, QStringList{importRefused(
+                                    folder_.path() + QStringLiteral("/\\xE9t\\xE9/ cannot be "
+                                                                    "opened: its name is not in "
+                                                                    "UTF-8."))});
+        EXPECT_EQ(Files(), files);
+        StopPlugin();
+    }
+    EXPECT_EQ(::rmdir(foreign.c_str()), 0) << "nothing is made in it";
+}
+
+// A folder an earlier version made under the decoded name of one whose name
+// is no UTF-8 stands beside it, each holding a file of the same name: an
+// import of the file as a file dialog hands it over, and an export into the
+// folder so named, are refused naming both, neither file read nor written.
+TEST_F(PluginPaths, ANameReadingAsATwinThatIsNoUtf8BesideItIsRefusedNamingBoth) {
+    const std::string top = platform::toFileName(folder_.path());
+    const std::string foreign = top + "/\xE9t\xE9";
+    ASSERT_EQ(::mkdir(foreign.c_str(), 0700), 0);
+    const QString decoded = folder_.filePath(QStringLiteral("\uFFFDt\uFFFD"));
+    const QString data = folder_.filePath(QStringLiteral("d"));
+    const QString out = folder_.filePath(QStringLiteral("o"));
+    ASSERT_TRUE(QDir().mkpath(decoded) && QDir().mkpath(data) && QDir().mkpath(out));
+    Start(platform::toFileName(data), out);
+    const QString league = data + QStringLiteral("/liga.chp");
+    ASSERT_TRUE(plugintest::WriteSeasonUnderWay(*data_, league));
+    Export(league, out_);
+    const QByteArray exported = testsupport::readFile(out + QStringLiteral("/liga.l98"));
+    ASSERT_FALSE(exported.isEmpty());
+    {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+            std::fopen((foreign + "/liga.l98").c_str(), "wb"), std::fclose);
+        ASSERT_TRUE(file);
+        ASSERT_EQ(std::fwrite(exported.constData(), 1, std::size_t(exported.size()), file.get()),
+                  std::size_t(exported.size()));
+    }
+    const QString twin = decoded + QStringLiteral("/liga.l98");
+    ASSERT_TRUE(QFile::copy(out + QStringLiteral("/liga.l98"), twin));
+    const QString both =
+        twin + QStringLiteral(" cannot be opened: ") + folder_.path() +
+        QStringLiteral("/\\xE9t\\xE9/liga.l98 beside it, whose name is not in UTF-8, reads the "
+                       "same, and which of the two is meant cannot be told.");
+
+    answers_.log.clear();
+    Import(twin);
+    EXPECT_EQ(answers_.log, QStringList{importRefused(both)});
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("liga.chp")});
+
+    folder_.write(QStringLiteral("\uFFFDt\uFFFD/liga.l98"), "kept");
+    answers_.log.clear();
+    Export(league, platform::toFileName(decoded) + "/");
+    EXPECT_EQ(answers_.log,
+              QStringList{QStringLiteral("An error occurred while exporting the league\n") + both});
+    EXPECT_EQ(testsupport::readFile(twin), "kept");
 }
 
 } // namespace

@@ -143,3 +143,31 @@ TEST(RefusedAtStart, ALeagueFileWhoseNameIsNoUtf8IsNamedOnceAtTheStart) {
                           data.path() + "/\\xE9t\\xE9.chp. They are left out of the Leagues menu."})
         << boxes.Texts().join(u'|').toStdString();
 }
+
+// A desktop's documents folder whose name is no UTF-8 is named at the start,
+// its bytes outside UTF-8 escaped, with "Documents" of the home that the
+// program takes in its place; nothing is made under the name with U+FFFD that
+// Qt reads it as.
+TEST(RefusedAtStart, ADocumentsFolderWhoseNameIsNoUtf8IsNamedAndAnotherTaken) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    const QString home = QDir::homePath();
+    ASSERT_EQ(::mkdir((QFile::encodeName(home) + "/Docs\xE9").constData(), 0700), 0);
+    {
+        QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Docs\xE9\"\n");
+    }
+    ModalBoxCloser boxes(ModalResult::Yes); // and to the question before quitting
+    closeOnceStarted();
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    platform::setProgramFolder(testsupport::programDir());
+    EXPECT_EQ(boxes.Texts().filter(QStringLiteral("UTF-8")),
+              QStringList{"Your documents folder " + home +
+                          "/Docs\\xE9 cannot be opened: its name is not in UTF-8. The program "
+                          "takes " +
+                          home + "/Documents in its place."})
+        << boxes.Texts().join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home + QString::fromUtf8("/Docs\uFFFD")));
+}

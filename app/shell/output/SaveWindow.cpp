@@ -18,10 +18,12 @@
 #include "AtomicFile.h"
 #include "Canvas.h"
 #include "CodePage.h"
+#include "DocumentsFolder.h"
 #include "FileName.h"
 #include "ProcessTempFolder.h"
 #include "RefusalTexts.h"
 #include "TickCount.h"
+#include "UnopenableRefusal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,7 +36,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -182,7 +183,7 @@ bool CSaveWindow::Print(TFenetreMDI& window, QPrinter& printer) {
 }
 
 QString CSaveWindow::AskPdfFileName(const TFenetreMDI& window) const {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = platform::documentsFolder();
     QDir().mkpath(folder);
     return AskFileName(folder, language_.GetString(pdfFilterText), QStringLiteral("pdf"),
                        fileNameOf(window, QStringLiteral("pdf")));
@@ -192,12 +193,12 @@ QString CSaveWindow::AskFileName(const QString& folder, const QString& filter,
                                  const QString& extension, const QString& proposed) const {
     const QString fileName =
         askSaveFileName(mainWindow_, language_.Texts(), folder, filter, extension, proposed);
-    const QString unopenable = platform::unopenableName(platform::toFileName(fileName));
-    if (unopenable.isEmpty())
+    const QString refusal =
+        UnopenableRefusal(platform::toFileName(fileName),
+                          [this](std::int32_t id) { return language_.GetString(id); });
+    if (refusal.isEmpty())
         return fileName;
-    ShowMessageForm(language_,
-                    formatWideText(language_.GetString(unopenableNameText), {unopenable}), mtError,
-                    MessageButton::OK, 0);
+    ShowMessageForm(language_, refusal, mtError, MessageButton::OK, 0);
     return {};
 }
 
