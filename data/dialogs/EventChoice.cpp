@@ -21,6 +21,7 @@ void TEventChoice::NoteShown() {
     shown_ = Rows();
     playerPicked_ = false;
     minutePicked_ = false;
+    saveBefore_.reset();
 }
 
 void TEventChoice::NotePicked(const QListWidget* list) {

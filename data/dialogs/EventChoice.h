@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 class QListWidget;
@@ -9,7 +10,9 @@ class QListWidget;
 // added an event, and whether the user has picked the player and the minute
 // since then. A page shows an event by filling its lists with it, so rows
 // left over from it are no choice: only a player and a minute both picked
-// make a choice the page has not added yet.
+// make a choice the page has not added yet. Such a choice is a change the
+// dialog's Save writes; the choice keeps what Save showed before it, so that
+// a choice left out leaves Save as it was.
 class TEventChoice {
 public:
     TEventChoice() = default;
@@ -25,6 +28,11 @@ public:
     bool ChosenInFull() const;
     // Every list has an item chosen.
     bool Complete() const;
+    // Whether the dialog's Save was enabled before this choice, one to add,
+    // enabled it; none until then, and again once the page shows or adds an
+    // event.
+    std::optional<bool> SaveBefore() const { return saveBefore_; }
+    void NoteSaveBefore(std::optional<bool> enabled) { saveBefore_ = enabled; }
 
 private:
     std::vector<int> Rows() const;
@@ -35,4 +43,5 @@ private:
     std::vector<int> shown_;
     bool playerPicked_ = false;
     bool minutePicked_ = false;
+    std::optional<bool> saveBefore_;
 };

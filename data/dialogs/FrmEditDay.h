@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <QPixmap>
 #include <QStringList>
@@ -133,15 +134,18 @@ private:
     TDragList* MakeDragList(QWidget* parent, const char* name);
     void FillPageHead(int page);
     void TeamListClick(int page, int row);
-    // An event page's choice, the button that adds it and what that button does.
+    // An event page's choice, the button that adds it, what that button does
+    // and how the page shows again the event it showed, as stored.
     struct TChoicePage {
         TEventChoice* choice;
         const QPushButton* add;
         void (TFormEditDay::*record)();
+        std::function<void()> showStored;
     };
     std::array<TChoicePage, 3> ChoicePages();
     static bool IsChoiceToAdd(const TEventChoice& choice, const QPushButton* add);
     void EventChosen(TEventChoice& choice, const QListWidget* list, const QPushButton* add);
+    void RestoreSaveBefore(TEventChoice& choice);
     void AddChosenEvents();
     void OfferChosenEvents();
     int PageTeam(int page);

@@ -98,16 +98,20 @@ QWidget* TFormEditDay::BuildCardsPage() {
     cardDelete_ = makeButton("ButtonCardDelete", deleteText);
     cardDeleteAll_ = makeButton("ButtonCardDeleteAll", deleteAllText);
     connect(cardAdd_, &QPushButton::clicked, this, &TFormEditDay::AddCard);
+    // Adding a choice appends its card: the card shown keeps its slot.
     connect(cardDelete_, &QPushButton::clicked, this, [this] {
+        const int shown = cardIndex_->currentIndex();
+        OfferChosenEvents();
         buttonOK_->setEnabled(true);
         const int slotCount = limit(data::TLeagueDataTemplate::CardsPerSide);
-        for (int slot = cardIndex_->currentIndex() + 1; slot <= slotCount; ++slot) {
+        for (int slot = shown + 1; slot <= slotCount; ++slot) {
             const TCard next = slot < slotCount ? Card(slot + 1) : TCard{};
             SetCard(slot, next);
         }
-        FillCardsPage(cardIndex_->currentIndex());
+        FillCardsPage(shown);
     });
     connect(cardDeleteAll_, &QPushButton::clicked, this, [this] {
+        OfferChosenEvents();
         buttonOK_->setEnabled(true);
         for (int slot = 1; slot <= limit(data::TLeagueDataTemplate::CardsPerSide); ++slot)
             SetCard(slot, {});
@@ -258,8 +262,11 @@ void TFormEditDay::AddCard() {
             add(red);
         break;
     }
-    // A new minute is a change to save as a new card is.
+    // A new minute is a change to save as a new card is; a card refused
+    // changes nothing, and Save is as it was before the choice.
     if (added >= 0 || retimed)
         buttonOK_->setEnabled(true);
+    else
+        RestoreSaveBefore(cardChoice_);
     FillCardsPage(added >= 0 ? added : cardIndex_->currentIndex());
 }

@@ -112,18 +112,35 @@ bool TFormEditDay::IsChoiceToAdd(const TEventChoice& choice, const QPushButton* 
     return add->isEnabled() && choice.ChosenInFull();
 }
 
-// Such a choice is a change of the game, which the dialog's Save writes.
+// Such a choice is a change of the game, which the dialog's Save writes; a
+// pick that makes it none, the rows shown picked again, gives Save back the
+// state it had before.
 void TFormEditDay::EventChosen(TEventChoice& choice, const QListWidget* list,
                                const QPushButton* add) {
     choice.NotePicked(list);
-    if (IsChoiceToAdd(choice, add))
-        buttonOK_->setEnabled(true);
+    if (!IsChoiceToAdd(choice, add)) {
+        RestoreSaveBefore(choice);
+        return;
+    }
+    if (!choice.SaveBefore())
+        choice.NoteSaveBefore(buttonOK_->isEnabled());
+    buttonOK_->setEnabled(true);
+}
+
+// Save as it was before the choice enabled it, when it did.
+void TFormEditDay::RestoreSaveBefore(TEventChoice& choice) {
+    if (const auto before = choice.SaveBefore())
+        buttonOK_->setEnabled(*before);
+    choice.NoteSaveBefore(std::nullopt);
 }
 
 std::array<TFormEditDay::TChoicePage, 3> TFormEditDay::ChoicePages() {
-    return {{{&scorerChoice_, scorerSave_, &TFormEditDay::SaveScorer},
-             {&cardChoice_, cardAdd_, &TFormEditDay::AddCard},
-             {&missedPenaltyChoice_, missedAdd_, &TFormEditDay::AddMissedPenalty}}};
+    return {{{&scorerChoice_, scorerSave_, &TFormEditDay::SaveScorer,
+              [this] { FillScorersPage(selectedGoal_); }},
+             {&cardChoice_, cardAdd_, &TFormEditDay::AddCard,
+              [this] { FillCardsPage(cardIndex_->currentIndex()); }},
+             {&missedPenaltyChoice_, missedAdd_, &TFormEditDay::AddMissedPenalty,
+              [this] { FillMissedPenaltiesPage(missedIndex_->currentIndex()); }}}};
 }
 
 // A choice to add is added as its page's button adds it, so that saving or
@@ -137,9 +154,12 @@ void TFormEditDay::AddChosenEvents() {
     }
 }
 
-// The player commands of the popup are reached by a click on a player, so a
-// choice that holds one may be that click and no more, and their dialog fills
-// the page again: the user says whether the choice is added first or left out.
+// The player commands of the popup are reached by a click on a player, and
+// the Delete buttons of the cards and missed penalties drop the page's
+// choice, so a choice that holds one may be that click and no more: the user
+// says whether the choice is added first or left out. Left out, its page
+// shows again the event as stored (or none), and Save is as it was before the
+// choice.
 void TFormEditDay::OfferChosenEvents() {
     const auto pages = ChoicePages();
     if (std::none_of(pages.begin(), pages.end(),
@@ -150,8 +170,12 @@ void TFormEditDay::OfferChosenEvents() {
         AddChosenEvents();
         return;
     }
-    for (const TChoicePage& page : pages)
-        page.choice->NoteShown();
+    for (const TChoicePage& page : pages) {
+        if (!IsChoiceToAdd(*page.choice, page.add))
+            continue;
+        RestoreSaveBefore(*page.choice);
+        page.showStored();
+    }
 }
 
 std::int16_t TFormEditDay::PlayerIndexByName(const QString& name, int team) {

@@ -128,13 +128,16 @@ void TFormEditDay::GameMenuClick(int game) {
 void TFormEditDay::PlayerDialogClick(bool edit) {
     const int page = CurrentPage() + 1;
     const auto team = static_cast<std::int16_t>(PageTeam(page));
+    // The player clicked to reach the command, which a choice left out and
+    // shown as stored no longer selects.
+    const std::string clicked = selectedPlayerName_;
     OfferChosenEvents();
     StoreAllPages();
     TFormPlayerMgt dialog(this);
     dialog.SetLeague(work(), team);
-    if (edit && !selectedPlayerName_.empty()) {
+    if (edit && !clicked.empty()) {
         for (const auto& player : leaguenames::TeamPlayers(*work(), team)) {
-            if (player.name == selectedPlayerName_)
+            if (player.name == clicked)
                 dialog.SetPlayer(player.name, player.position);
         }
     }

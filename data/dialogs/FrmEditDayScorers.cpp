@@ -63,10 +63,10 @@ QWidget* TFormEditDay::BuildScorersPage() {
         UpdateScorerSaveButton();
         EventChosen(scorerChoice_, scorerName_, scorerSave_);
     });
+    // A minute alone changes nothing stored; with a player it is a choice.
     OnItemChosen(scorerMinute_, [this] {
         UpdateScorerSaveButton();
         EventChosen(scorerChoice_, scorerMinute_, scorerSave_);
-        buttonOK_->setEnabled(true);
     });
     OnItemChosen(scorerType_, [this] {
         UpdateScorerSaveButton();
@@ -345,13 +345,16 @@ void TFormEditDay::AddMissedPenalty() {
     FillMissedPenaltiesPage(slot - 1);
 }
 
+// Adding a choice appends its missed penalty: the one shown keeps its slot.
 void TFormEditDay::DeleteMissedPenalty() {
+    const int shown = missedIndex_->currentIndex();
+    OfferChosenEvents();
     buttonOK_->setEnabled(true);
     const auto day = static_cast<std::int16_t>(matchday_);
     const auto game = static_cast<std::int16_t>(pageGame_[MissedPenaltiesPage - 1]);
     const auto side = static_cast<std::int16_t>(pageSide_[MissedPenaltiesPage - 1]);
     const int slotCount = limit(data::TLeagueDataTemplate::MissedPenaltiesPerSide);
-    for (int slot = missedIndex_->currentIndex() + 1; slot <= slotCount; ++slot) {
+    for (int slot = shown + 1; slot <= slotCount; ++slot) {
         const bool last = slot == slotCount;
         const auto next = static_cast<std::int16_t>(slot + 1);
         const auto n = static_cast<std::int16_t>(slot);
@@ -360,5 +363,5 @@ void TFormEditDay::DeleteMissedPenalty() {
         work()->SetMissedPenaltyMinute(
             day, game, side, n, last ? 0 : work()->GetMissedPenaltyMinute(day, game, side, next));
     }
-    FillMissedPenaltiesPage(missedIndex_->currentIndex());
+    FillMissedPenaltiesPage(shown);
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 
 namespace {
 
@@ -16,12 +17,15 @@ bool IsClickKey(const QKeyEvent& key) {
 // is left to it, so that the click counts once. The keys pass through the
 // filter: for a choosing list, the list handles them from inside it, so that a
 // current row changed meanwhile is known to come from a key; for an acting
-// list, Enter and Space stop there as a click.
+// list, Enter and Space stop there as a click. A right click only opens a
+// popup: the list never sees its button, so it moves no row and starts no
+// drag, while the context menu event still goes on to the list's parents.
 class TItemChoice : public QObject {
 public:
     TItemChoice(QListWidget* list, std::function<void()> run, bool acts)
         : QObject(list), list_(list), run_(std::move(run)), acts_(acts) {
         list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
         if (!acts)
             connect(list, &QListWidget::currentRowChanged, this, [this] {
                 if (!keyPressed_)
@@ -35,6 +39,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_->viewport())
+            return IsRightButton(*event);
         if (watched != list_ || event->type() != QEvent::KeyPress)
             return false;
         if (acts_)
@@ -48,6 +54,19 @@ protected:
     }
 
 private:
+    static bool IsRightButton(const QEvent& event) {
+        switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<const QMouseEvent&>(event).button() == Qt::RightButton;
+        case QEvent::MouseMove:
+            return static_cast<const QMouseEvent&>(event).buttons() == Qt::RightButton;
+        default:
+            return false;
+        }
+    }
+
     // Whether the key ended here. A key held down acts once, as a click does.
     bool ClickByKey(QKeyEvent& key) {
         if (!IsClickKey(key))

@@ -5,7 +5,8 @@
 class QListWidget;
 
 // Connects what a user's choice in an editor's list does. A row the code
-// sets, while it fills the list or shows a record, is never a choice.
+// sets, while it fills the list or shows a record, is never a choice; a right
+// click, which opens a popup, leaves the list's current row as it was.
 
 // For a list whose click only chooses (a player, a minute: what a later button
 // uses, or the details the page shows): runs once for each choice, a click on

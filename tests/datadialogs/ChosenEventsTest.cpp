@@ -1,11 +1,14 @@
 #include "EditorDriving.h"
 #include "ExportFixture.h"
+#include "RightClick.h"
 
 #include <array>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 using namespace datadialogstest;
 
@@ -109,6 +112,20 @@ protected:
     QString file_;
     std::uint32_t league_ = 0;
 };
+
+// A table of cases of the fixture, each row named.
+template <typename Case>
+class CaseTest : public ChosenEventsFixture, public ::testing::WithParamInterface<Case> {};
+
+template <typename Case>
+requires std::is_same_v<decltype(Case::name), const char*>
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << row.name;
+}
+
+template <typename Case> std::string RowName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 class ChosenEventsTest : public ChosenEventsFixture,
                          public ::testing::WithParamInterface<std::tuple<Kind, Exit>> {};
@@ -290,6 +307,23 @@ INSTANTIATE_TEST_SUITE_P(KindsRefilled, PickOverShownEventTest,
                                             ::testing::Values(Leave::EventList, Leave::Resort)),
                          PickCaseName);
 
+// Runs the popup's "Edit a player" and closes the player dialog it opens by
+// Cancel; answers the player the dialog edited.
+QString EditPlayerByPopup(QWidget* editor) {
+    QString edited;
+    ModalDriver edit(
+        [&](QWidget* dialog) {
+            edited = control<QLineEdit>(dialog, "EditName")->text();
+            closeDialog(dialog, false);
+        },
+        QStringLiteral("FormPlayerMgt"));
+    for (QAction* item : control<QMenu>(editor, "GamePopup")->actions()) {
+        if (item->text() == QLatin1String("Edit a player"))
+            item->trigger();
+    }
+    return edited;
+}
+
 // A choice on the cards page showing card 1 when the user opens "Edit a
 // player" from the popup, and the answer he gives if asked.
 struct PopupCase {
@@ -300,12 +334,7 @@ struct PopupCase {
     bool added;
 };
 
-void PrintTo(const PopupCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class PlayerCommandTest : public ChosenEventsFixture,
-                          public ::testing::WithParamInterface<PopupCase> {};
+using PlayerCommandTest = CaseTest<PopupCase>;
 
 // The click on a player that leads to the command is no choice and asks
 // nothing. A player and a minute picked may still be that click after a
@@ -322,18 +351,7 @@ TEST_P(PlayerCommandTest, AChoiceInFullIsAddedOnlyWhenTheUserSaysSo) {
         Choose(editor, "ListBoxCardPlayers", LyonPlayer(3));
         if (row.withMinute)
             Choose(editor, "ListBoxCardMinute", QStringLiteral("80"));
-        {
-            ModalDriver edit(
-                [&](QWidget* dialog) {
-                    edited = control<QLineEdit>(dialog, "EditName")->text();
-                    closeDialog(dialog, false);
-                },
-                QStringLiteral("FormPlayerMgt"));
-            for (QAction* item : control<QMenu>(editor, "GamePopup")->actions()) {
-                if (item->text() == QLatin1String("Edit a player"))
-                    item->trigger();
-            }
-        }
+        edited = EditPlayerByPopup(editor);
         click(editor, "ButtonGameNext");
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
@@ -348,11 +366,201 @@ TEST_P(PlayerCommandTest, AChoiceInFullIsAddedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(SavedEvent(saved, Kind::Card, 2), row.added ? (Event{3, 80, 1}) : (Event{0, 0, 0}));
 }
 
+INSTANTIATE_TEST_SUITE_P(Answers, PlayerCommandTest,
+                         ::testing::Values(PopupCase{"PlayerClickAlone", false, "Button1", false,
+                                                     false},
+                                           PopupCase{"AddedOnYes", true, "Button1", true, true},
+                                           PopupCase{"LeftOutOnNo", true, "Button2", true, false}),
+                         RowName<PopupCase>);
+
+QString CurrentText(QWidget* editor, const char* list) {
+    const QListWidgetItem* item = control<QListWidget>(editor, list)->currentItem();
+    return item ? item->text() : QString();
+}
+
+// A list of an event page, the row the user chose in it and the row he then
+// right-clicks. Minute rows: 46 is the row after the ten of 45 (+n), under
+// "N/S" on the cards page.
+struct RightClickCase {
+    const char* page;
+    const char* list;
+    int chosen;
+    int rightClicked;
+};
+
+// A right click opens the popup and changes no row of the player, minute and
+// kind lists, on every page whose popup has player commands.
+TEST_F(ChosenEventsFixture, ARightClickOpensThePopupAndChangesNoRow) {
+    const RightClickCase cases[] = {
+        {"Scorers", "ListBoxScorerName", 2, 4},
+        {"Scorers", "ListBoxScorerMinute", 55, 54},
+        {"Scorers", "ListBoxScorerType", 2, 0},
+        {"Cards", "ListBoxCardPlayers", 3, 1},
+        {"Cards", "ListBoxCardMinute", 56, 55},
+        {"Cards", "ListBoxCardType", 0, 2},
+        {"Missed penalties", "ListBoxMissedPenaltiesName", 4, 0},
+        {"Missed penalties", "ListBoxMissedPenaltiesMinute", 55, 54},
+        {"Passes", "ListBoxPassesPlayers", 1, 3},
+        {"Full players", "ListBoxTitularPlayers", 1, 3},
+    };
+    EditDay(league_, 1, [&](QWidget* editor) {
+        MessageAnswer leave("Button1");
+        auto* popup = control<QMenu>(editor, "GamePopup");
+        for (const RightClickCase& c : cases) {
+            ShowPage(editor, QLatin1String(c.page));
+            ChooseRow(editor, c.list, c.chosen);
+            RightClick(control<QListWidget>(editor, c.list), c.rightClicked);
+            EXPECT_TRUE(popup->isVisible()) << c.list;
+            popup->hide();
+            EXPECT_EQ(control<QListWidget>(editor, c.list)->currentRow(), c.chosen) << c.list;
+        }
+        click(editor, "ButtonCancel");
+    });
+}
+
+// The fault seen on the scorers page: the right-clicks on the way to the
+// popup make neither the goal's minute nor its player, and "Edit a player"
+// edits the player picked before.
+TEST_F(ChosenEventsFixture, TheGoalAddedBeforeAPlayerCommandIsTheOnePicked) {
+    QString edited;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        MessageAnswer answers("Button1");
+        ChooseEvent(editor, Kind::Goal, true);
+        Choose(editor, "ListBoxScorerMinute", QStringLiteral("46"));
+        for (const auto& [list, under] : {std::pair{"ListBoxScorerMinute", MinuteText(110)},
+                                          std::pair{"ListBoxScorerName", LyonPlayer(5)}}) {
+            auto* box = control<QListWidget>(editor, list);
+            RightClick(box, box->row(box->findItems(under, Qt::MatchExactly).value(0)));
+        }
+        control<QMenu>(editor, "GamePopup")->hide();
+        edited = EditPlayerByPopup(editor);
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(edited, LyonPlayer(3));
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    EXPECT_EQ(SavedEvent(saved, Kind::Goal, 1), (Event{3, 46, 255}));
+}
+
+// A choice the user leaves out at the question before a player command: the
+// page of its kind, whether its button added an event first, and whether
+// that was saved.
+struct LeftOutCase {
+    const char* name;
+    Kind kind;
+    bool added;
+    bool saved;
+};
+
+using LeftOutChoiceTest = CaseTest<LeftOutCase>;
+
+// After "No" the page shows the event as stored (or none) and no longer the
+// player and minute left out; Save is enabled only for a change not saved
+// yet. The command still edits the player clicked to reach it.
+TEST_P(LeftOutChoiceTest, ThePageShowsTheStoredEventAndSaveOnlyARealChange) {
+    const LeftOutCase& row = GetParam();
+    const PageControls& page = Controls(row.kind);
+    const Event stored = row.added ? ChosenEvent(row.kind) : Event{0, 0, 0};
+    QString edited;
+    QString shownPlayer;
+    QString shownMinute;
+    bool saveEnabled = false;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        {
+            MessageAnswer answers("Button1");
+            ChooseEvent(editor, row.kind, true);
+            if (row.added)
+                click(editor, page.add);
+            if (row.saved)
+                click(editor, "ButtonOK");
+        }
+        Choose(editor, page.players, LyonPlayer(2));
+        Choose(editor, page.minutes, QStringLiteral("80"));
+        ASSERT_TRUE(Enabled(editor, "ButtonOK"));
+        {
+            MessageAnswer no("Button2");
+            edited = EditPlayerByPopup(editor);
+            EXPECT_EQ(no.messages.size(), 1);
+        }
+        shownPlayer = CurrentText(editor, page.players);
+        shownMinute = CurrentText(editor, page.minutes);
+        saveEnabled = Enabled(editor, "ButtonOK");
+        MessageAnswer leave("Button1");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(edited, LyonPlayer(2));
+    EXPECT_EQ(shownPlayer.toStdString(),
+              row.added ? LyonPlayer(stored[0]).toStdString() : std::string());
+    EXPECT_EQ(shownMinute.toStdString(),
+              row.added ? MinuteText(stored[1]).toStdString() : std::string());
+    EXPECT_EQ(saveEnabled, row.added && !row.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftOutChoiceTest,
+                         ::testing::Values(LeftOutCase{"GoalNoneStored", Kind::Goal, false, false},
+                                           LeftOutCase{"GoalSaved", Kind::Goal, true, true},
+                                           LeftOutCase{"CardSaved", Kind::Card, true, true},
+                                           LeftOutCase{"CardNotSaved", Kind::Card, true, false},
+                                           LeftOutCase{"MissedPenaltySaved", Kind::MissedPenalty,
+                                                       true, true}),
+                         RowName<LeftOutCase>);
+
+// Delete or Delete all with a player and minute picked in full beside the
+// card or missed penalty shown (Player C at 80'): the user is asked as before
+// a player command, and what he answers is what the file holds beside the
+// deletion.
+struct DeleteCase {
+    const char* name;
+    Kind kind;
+    const char* button;
+    const char* answer;
+    Event first;
+};
+
+using DeleteWithChoiceTest = CaseTest<DeleteCase>;
+
+TEST_P(DeleteWithChoiceTest, TheUserIsAskedWhetherTheChoiceIsAddedFirst) {
+    const DeleteCase& row = GetParam();
+    const PageControls& page = Controls(row.kind);
+    QStringList questions;
+    EditDay(league_, 1, [&](QWidget* editor) {
+        {
+            MessageAnswer answer(row.answer);
+            ChooseEvent(editor, row.kind, true);
+            click(editor, page.add);
+            Choose(editor, page.players, LyonPlayer(3));
+            Choose(editor, page.minutes, QStringLiteral("80"));
+            click(editor, row.button);
+            questions = answer.messages;
+        }
+        MessageAnswer leave("Button1");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(questions.size(), 1) << questions.join(QLatin1Char('\n')).toStdString();
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(file_, true));
+    EXPECT_EQ(SavedEvent(saved, row.kind, 1), row.first);
+    EXPECT_EQ(SavedEvent(saved, row.kind, 2), (Event{0, 0, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Answers, PlayerCommandTest,
-    ::testing::Values(PopupCase{"PlayerClickAlone", false, "Button1", false, false},
-                      PopupCase{"AddedOnYes", true, "Button1", true, true},
-                      PopupCase{"LeftOutOnNo", true, "Button2", true, false}),
-    [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
+    Cases, DeleteWithChoiceTest,
+    ::testing::Values(
+        DeleteCase{"CardDeleteYes", Kind::Card, "ButtonCardDelete", "Button1", {3, 80, 1}},
+        DeleteCase{"CardDeleteNo", Kind::Card, "ButtonCardDelete", "Button2", {0, 0, 0}},
+        DeleteCase{"CardDeleteAllNo", Kind::Card, "ButtonCardDeleteAll", "Button2", {0, 0, 0}},
+        DeleteCase{"MissedPenaltyDeleteYes",
+                   Kind::MissedPenalty,
+                   "ButtonMissedPenaltiesDelete",
+                   "Button1",
+                   {3, 80, 0}},
+        DeleteCase{"MissedPenaltyDeleteNo",
+                   Kind::MissedPenalty,
+                   "ButtonMissedPenaltiesDelete",
+                   "Button2",
+                   {0, 0, 0}}),
+    RowName<DeleteCase>);
 
 } // namespace

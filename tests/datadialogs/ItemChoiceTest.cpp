@@ -1,4 +1,5 @@
 #include "ItemChoice.h"
+#include "RightClick.h"
 #include "TestApplication.h"
 
 #include <functional>
@@ -170,6 +171,27 @@ TEST_F(ItemChoiceTest, InAnActingListTheKeysMoveAndEnterOrSpaceActsOnce) {
         EXPECT_EQ(teams.chosenRows, c.actedRows) << c.what;
         EXPECT_EQ(teams.list->currentRow(), c.currentRow) << c.what;
         EXPECT_TRUE(teams.dialog.isVisible()) << c.what;
+    }
+}
+
+// A right click only opens the popup of the window around the list: in a list
+// that chooses as in one that acts, the row under the pointer is neither
+// chosen nor made current, and a left click still is.
+TEST_F(ItemChoiceTest, ARightClickMovesNoRowAndStillOpensThePopup) {
+    for (const bool acts : {false, true}) {
+        TeamsDialog teams(acts);
+        teams.dialog.setContextMenuPolicy(Qt::CustomContextMenu);
+        int popups = 0;
+        QObject::connect(&teams.dialog, &QWidget::customContextMenuRequested,
+                         [&popups] { ++popups; });
+        datadialogstest::RightClick(teams.list, 3);
+        EXPECT_EQ(teams.list->currentRow(), 1) << acts;
+        EXPECT_EQ(teams.list->selectedItems(), QList<QListWidgetItem*>{teams.list->item(1)})
+            << acts;
+        EXPECT_TRUE(teams.chosenRows.empty()) << acts;
+        EXPECT_EQ(popups, 1) << acts;
+        teams.Click(3);
+        EXPECT_EQ(teams.chosenRows, std::vector<int>{3}) << acts;
     }
 }
 
