@@ -1,14 +1,11 @@
 #include "LeagueTextField.h"
 
-#include "FormatText.h"
-#include "LangMgr.h"
-#include "MessageForm.h"
+#include "RefusedCharactersBox.h"
 
 #include "CodePage.h"
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -20,13 +17,13 @@ class LeagueCodePageValidator : public QValidator {
 public:
     LeagueCodePageValidator(QLineEdit& edit, const TLangMgr& langMgr,
                             std::function<QString(const QString&)> stored)
-        : QValidator(&edit), langMgr_(langMgr), stored_(std::move(stored)),
-          inner_(edit.validator()) {}
+        : QValidator(&edit), stored_(std::move(stored)), inner_(edit.validator()),
+          refused_(edit, langMgr, unheldCharactersText) {}
 
     State validate(QString& input, int& position) const override {
         const QString unheld = platform::unheldCharacters(stored_ ? stored_(input) : input);
         if (!unheld.isEmpty()) {
-            Tell(unheld);
+            refused_.Tell(unheld);
             return Invalid;
         }
         return inner_ ? inner_->validate(input, position) : Acceptable;
@@ -38,28 +35,9 @@ public:
     }
 
 private:
-    // After the edit is refused, not from within it; one box for the
-    // characters of one edit, however often the edit asks.
-    void Tell(const QString& unheld) const {
-        if (telling_)
-            return;
-        telling_ = true;
-        QTimer::singleShot(0, this, [this, unheld] {
-            QStringList characters;
-            for (const char32_t character : unheld.toUcs4())
-                characters << QString::fromUcs4(&character, 1);
-            ShowMessageForm(
-                langMgr_,
-                FormatText(langMgr_.GetString(unheldCharactersText), {characters.join(u' ')}),
-                mtWarning, MessageButton::OK, 0);
-            telling_ = false;
-        });
-    }
-
-    const TLangMgr& langMgr_;
     std::function<QString(const QString&)> stored_;
     QPointer<const QValidator> inner_;
-    mutable bool telling_ = false;
+    mutable TRefusedCharactersBox refused_;
 };
 
 } // namespace

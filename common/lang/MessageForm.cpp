@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -190,10 +191,20 @@ TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, i
     const int buttonHeight = mulDiv(14, averageHeight, 8);
     const int buttonSpacing = mulDiv(4, averageWidth, 4);
 
-    const QRect screen = QApplication::primaryScreen()->geometry();
-    const QSize textSize = TMessageText::TextSize(form->font(), text, screen.width() / 2);
-    int blockWidth = textSize.width();
-    int blockHeight = textSize.height();
+    const QScreen& screen = *QApplication::primaryScreen();
+    const QSize textSize =
+        TMessageText::TextSize(form->font(), text, screen.geometry().width() / 2);
+    // A text taller than the room the screen leaves it scrolls within the
+    // box, so that the box and its buttons keep within the screen.
+    const int roomForText = std::max(screen.availableGeometry().height() - WindowFrameHeight() -
+                                         buttonHeight - vertSpacing - 2 * vertMargin,
+                                     averageHeight);
+    const bool scrolls = textSize.height() > roomForText;
+    const QSize shownSize(
+        textSize.width() + (scrolls ? form->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0),
+        std::min(textSize.height(), roomForText));
+    int blockWidth = shownSize.width();
+    int blockHeight = shownSize.height();
     if (hasIcon(dialogType)) {
         blockWidth += iconSize + horzSpacing;
         blockHeight = std::max(blockHeight, iconSize);
@@ -206,7 +217,8 @@ TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, i
                                      TitleBarWidth(form->windowTitle()));
     const int clientHeight = blockHeight + buttonHeight + vertSpacing + 2 * vertMargin;
     form->setFixedSize(clientWidth, clientHeight);
-    form->move(screen.width() / 2 - clientWidth / 2, screen.height() / 2 - clientHeight / 2);
+    form->move(screen.geometry().width() / 2 - clientWidth / 2,
+               screen.geometry().height() / 2 - clientHeight / 2);
 
     if (hasIcon(dialogType)) {
         auto* image = new QLabel(form);
@@ -218,8 +230,20 @@ TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, i
     }
     auto* message = new TMessageText(text, form);
     message->setObjectName(QStringLiteral("Message"));
-    message->setGeometry(blockWidth - textSize.width() + horzMargin, vertMargin, textSize.width(),
-                         textSize.height());
+    const QRect textPlace(QPoint(blockWidth - shownSize.width() + horzMargin, vertMargin),
+                          shownSize);
+    if (scrolls) {
+        auto* area = new QScrollArea(form);
+        area->setObjectName(QStringLiteral("MessageArea"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        message->resize(textSize);
+        area->setWidget(message);
+        area->setGeometry(textPlace);
+    } else {
+        message->setGeometry(textPlace);
+    }
 
     std::array<QPushButton*, buttonCount> created = {};
     int left = (clientWidth - groupWidth) / 2;

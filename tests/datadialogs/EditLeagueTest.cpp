@@ -10,6 +10,7 @@
 #include "GifFixture.h"
 #include "ModalTimeLimit.h"
 #include "NonRegularFiles.h"
+#include "ShownBoxes.h"
 #include "TestPaths.h"
 #include "WatchedFifo.h"
 
@@ -424,6 +425,7 @@ TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
         {nullptr, "EditEmail"},   {"Teams", "EditTeamName"},     {"Teams", "EditStadium"},
         {"Teams", "EditCity"},    {"Players", "EditPlayerName"}, {"Referees", "EditRefereeName"}};
     QStringList changed;
+    QStringList refusals;
     EditLeague([&](QWidget* editor) {
         for (const auto& field : fields) {
             if (field.page)
@@ -432,8 +434,7 @@ TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
             const QString shown = line->text();
             line->end(false);
             line->insert(QStringLiteral("Σούπερ"));
-            // The box comes once the edit is refused.
-            QCoreApplication::processEvents();
+            refusals << testsupport::TakeShownBoxes();
             if (line->text() != shown)
                 changed << QLatin1String(field.edit);
         }
@@ -445,7 +446,8 @@ TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
     const QString named = QStringLiteral(
         "A league file cannot hold the characters Σ ο ύ π ε ρ: its texts are written in the "
         "Western European code page (Windows-1252). Type the text in other characters.");
-    EXPECT_EQ(answer.messages, QStringList(std::size(fields), named));
+    EXPECT_EQ(refusals, QStringList(std::size(fields), named));
+    EXPECT_EQ(answer.messages, QStringList());
 }
 
 TEST_F(EditLeagueTest, TheDatePickerLiesOverTheDateOfTheChosenFixture) {

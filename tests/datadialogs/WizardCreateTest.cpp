@@ -5,6 +5,7 @@
 #include "BlazonLibrary.h"
 #include "ClippedTexts.h"
 #include "DataSettings.h"
+#include "ShownBoxes.h"
 #include "StatePictures.h"
 #include "StateTreeDriving.h"
 #include "TestPaths.h"
@@ -339,8 +340,8 @@ TEST_F(WizardCreateTest, CountryLeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFi
 // is refused in its field, with a box naming the characters: the league made
 // holds the names typed, and no "?" in them or in its file name.
 TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFields) {
-    MessageAnswer answer("Button3");
     QStringList typed;
+    QStringList refusals;
     std::optional<ModalDriver> editor;
     const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
         const auto title = [&] { return control<QLabel>(wizard, "LabelTopTitle")->text(); };
@@ -349,7 +350,7 @@ TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFie
             auto* box = control<QComboBox>(wizard, field);
             box->clearEditText();
             box->lineEdit()->insert(QStringLiteral("Λίγκα"));
-            QCoreApplication::processEvents();
+            refusals << testsupport::TakeShownBoxes();
             box->lineEdit()->insert(QLatin1String(name));
             typed << box->currentText();
         };
@@ -375,7 +376,7 @@ TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFie
     const QString named = QStringLiteral(
         "A league file cannot hold the characters Λ ί γ κ α: its texts are written in the "
         "Western European code page (Windows-1252). Type the text in other characters.");
-    EXPECT_EQ(answer.messages, QStringList(4, named));
+    EXPECT_EQ(refusals, QStringList(4, named));
     const int year = QDate::currentDate().year();
     const auto league = Created(static_cast<std::uint16_t>(year));
     ASSERT_NE(league, nullptr);

@@ -2,15 +2,20 @@
 
 #include "LangMgr.h"
 #include "LibraryResolver.h"
-#include "ModalDriver.h"
+#include "ModalTimeLimit.h"
+#include "ShownBoxes.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -25,15 +30,10 @@ protected:
     // Types `typed` at the end of the edit, as a paste would bring it in;
     // answers the texts of the boxes shown meanwhile.
     static QStringList Type(QLineEdit& edit, const QString& typed) {
-        QStringList boxes;
-        ModalDriver driver([&boxes](QWidget* box) {
-            boxes << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
-            closeDialog(box, true);
-        });
         edit.end(false);
         edit.insert(typed);
         QCoreApplication::processEvents();
-        return boxes;
+        return testsupport::TakeShownBoxes();
     }
 
     static QString Refusal(const QString& characters) {
@@ -62,6 +62,61 @@ TEST_F(LeagueTextFieldTest, RefusesAnEditBringingInWhatTheCodePageLacksAndNamesI
         HoldToLeagueCodePage(edit, langMgr_);
         EXPECT_EQ(Type(edit, c.typed), c.boxes) << c.typed.toStdString();
         EXPECT_EQ(edit.text(), c.kept);
+    }
+}
+
+// A typist's keys come one after the other, each to the widget that has the
+// keyboard when it comes: the box a refused letter brings takes none of them
+// and is answered by none, the letters held go to the field, and every letter
+// refused is named once, in the box still showing.
+TEST_F(LeagueTextFieldTest, TheTypingAfterARefusedLetterGoesOnInTheField) {
+    const struct {
+        QString typed;
+        QString kept;
+        QString named;
+    } cases[] = {
+        {QStringLiteral("Σούπερ Λίγκα"), QStringLiteral(" "),
+         QStringLiteral("Σ ο ύ π ε ρ Λ ί γ κ α")},
+        {QStringLiteral("Super Λίγκα Cup Λίγκα"), QStringLiteral("Super  Cup "),
+         QStringLiteral("Λ ί γ κ α")},
+        {QStringLiteral("Żółć Łódź"), QStringLiteral("ó ód"), QStringLiteral("Ż ł ć Ł ź")},
+    };
+    const ModalTimeLimit limit(20);
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        HoldToLeagueCodePage(*edit, langMgr_);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+
+        QString kept;
+        QStringList boxes;
+        QEventLoop typing;
+        QTimer keys;
+        qsizetype next = 0;
+        QObject::connect(&keys, &QTimer::timeout, [&] {
+            if (next < c.typed.size()) {
+                const QChar key = c.typed.at(next++);
+                // A key typed while no window has the keyboard goes nowhere.
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                              : QApplication::activeWindow();
+                if (target)
+                    QTest::sendKeyEvent(QTest::Click, target,
+                                        key == u' ' ? Qt::Key_Space : Qt::Key_unknown, key,
+                                        Qt::NoModifier);
+                return;
+            }
+            keys.stop();
+            kept = edit->text();
+            boxes = testsupport::TakeShownBoxes();
+            typing.quit();
+        });
+        keys.start(5);
+        typing.exec();
+        EXPECT_EQ(kept, c.kept) << c.typed.toStdString();
+        EXPECT_EQ(boxes, QStringList(Refusal(c.named))) << c.typed.toStdString();
     }
 }
 

@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -227,6 +229,39 @@ TEST_F(MessageFormTest, AWordLongerThanALineBreaksWithinTheScreen) {
         const QStringList clipped = testsupport::ClippedTexts(*form);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
     }
+}
+
+// A text taller than the screen (a hundred and fifty league files named byte
+// by byte) scrolls within the box: the box keeps within the screen in height,
+// its button on it, and the whole text can be scrolled to.
+TEST_F(MessageFormTest, ATextTallerThanTheScreenScrollsWithinTheBox) {
+    load("brezolen");
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    QStringList files;
+    for (int n = 0; n < 150; ++n)
+        files << QString("/home/user/Brezolant/Liga %1 ").arg(n) + QString("\\xC1").repeated(12) +
+                     ".chp";
+    const QString text = "These league files of the data folder cannot be opened, their names "
+                         "not being in UTF-8: " +
+                         files.join(", ") + ". They are left out of the Leagues menu.";
+    std::unique_ptr<TMessageForm> form(
+        BuildMessageForm(manager, text, mtWarning, MessageButton::OK));
+    form->show();
+    EXPECT_TRUE(screen.contains(form->geometry()))
+        << form->width() << "x" << form->height() << " at " << form->y();
+    const auto* button = form->findChild<QPushButton*>("Button3");
+    EXPECT_TRUE(form->rect().contains(button->geometry()));
+    const auto* message = form->findChild<TMessageText*>("Message");
+    EXPECT_EQ(message->text(), text);
+    const auto* area = form->findChild<QScrollArea*>("MessageArea");
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(form->rect().contains(area->geometry()));
+    EXPECT_LE(area->geometry().bottom(), button->y());
+    EXPECT_EQ(message->height(), message->heightForWidth(message->width()));
+    EXPECT_EQ(area->viewport()->width(), message->width());
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), message->height() - area->viewport()->height());
+    const QStringList clipped = testsupport::ClippedTexts(*form);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
 }
 
 // A box whose message is shorter than its title, as the answer to the terms

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace testsupport {
+
+// The texts of the message boxes showing, modal or beside their window (a
+// box naming what a field refused), each closed once read.
+QStringList TakeShownBoxes();
+
+} // namespace testsupport
