@@ -175,7 +175,7 @@ bool CWeb::GetConnect() const {
 
 void CWeb::SetLanguage(const std::string& languageFile) const {
     if (const auto setLanguage = Export<void (*)(const char*)>("SetLanguage"))
-        setLanguage(CallerText(languageFile).text());
+        setLanguage(CallerName(languageFile).text());
 }
 
 bool CWeb::LoadBitmapResource(const char* name, QImage& bitmap) const {

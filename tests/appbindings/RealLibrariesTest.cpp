@@ -5,8 +5,11 @@
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
 #include "binding/Web.h"
+#include "DeepFolder.h"
+#include "FileName.h"
 #include "GestPict.h"
 #include "IniFile.h"
+#include "LibraryResolver.h"
 #include "ModalDriver.h"
 #include "ProgramFolder.h"
 #include "TempFolder.h"
@@ -175,6 +178,28 @@ TEST_F(ProgramLibraries, WebConnectionStateAndVersionCheck) {
     EXPECT_TRUE(web.LoadBitmapResource("CONNECTION", picture));
     web.Stop();
     platform::setProgramFolder(QString());
+}
+
+// The language library's name reaches the web library whole, however deep
+// its folder: the cause of a failure comes in its language.
+TEST_F(ProgramLibraries, TheWebLibraryTakesALanguageLibraryOfALongName) {
+    apptest::SettingsHome home;
+    testsupport::TestHttpServer server;
+    platform::IniFile key = platform::IniFile::settingsKey("Brezolant\\Settings");
+    ASSERT_TRUE(key.writeString("WEB", "URL", server.baseUrl()));
+    platform::setProgramFolder(testsupport::programDir());
+    const testsupport::TempFolder folder;
+    const QString language = testsupport::makeDeepFolder(folder.path(), 1000) + "/brezolen.so";
+    ASSERT_TRUE(QFile::copy(platform::resolveLibraryPath("brezolen.dll"), language));
+
+    CWeb web("Jo", "");
+    ASSERT_TRUE(web.IsValid());
+    web.SetLanguage(platform::toFileName(language));
+    std::string list;
+    std::uint16_t status = 0;
+    EXPECT_FALSE(web.CheckLeagues(list, status)) << "the server has no league list";
+    EXPECT_EQ(web.GetFailureText(), "The server " + server.baseUrl().toStdString() +
+                                        " answered with the HTTP error 404.");
 }
 
 TEST(TGestBlazons, FitsABlazonCentredAndScaledDown) {

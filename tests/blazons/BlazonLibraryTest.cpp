@@ -3,6 +3,7 @@
 #include "FilesPastTheirLimit.h"
 #include "GifFixture.h"
 #include "NonRegularFiles.h"
+#include "PathLimits.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -100,7 +101,7 @@ protected:
     };
     Blazon get(uint32_t handle, uint16_t slot) {
         Blazon blazon;
-        char text[256] = "untouched";
+        char text[platform::nameBufferSize] = "untouched";
         char* buffer = text;
         call<void (*)(uint32_t, uint16_t, uint16_t*, char**, uint16_t*)>("GetBlazon")(
             handle, slot, &blazon.ok, &buffer, &blazon.flag);
@@ -115,7 +116,7 @@ protected:
 TEST_F(BlazonLibraryTest, NewFileBesideTheLeagueSavesAsEmptySlots) {
     const auto [ok, handle] = open(folder.filePath("Liga.chp"));
     EXPECT_EQ(ok, 1);
-    char text[256] = "";
+    char text[platform::nameBufferSize] = "";
     char* buffer = text;
     call<void (*)(uint32_t, char**)>("GetFileName")(handle, &buffer);
     EXPECT_EQ(QString(text), folder.filePath("Liga.ecu"));
@@ -239,7 +240,7 @@ TEST_F(BlazonLibraryTest, FailedSaveKeepsTheOldFileAndAnswersZero) {
 
 TEST_F(BlazonLibraryTest, BitmapFileNamesKeepTheirCaseAndGifsAreConverted) {
     auto convert = [&](const QString& name) {
-        char text[256] = {};
+        char text[platform::nameBufferSize] = {};
         qstrncpy(text, name.toUtf8().constData(), sizeof text);
         char* buffer = text;
         uint16_t ok = 9;
@@ -287,7 +288,7 @@ TEST_F(BlazonLibraryTest, FilesThatAreNotRegularAreRefusedUnread) {
          }},
         {"Crest.gif",
          [&](const QString& path) {
-             char text[256] = {};
+             char text[platform::nameBufferSize] = {};
              qstrncpy(text, path.toUtf8().constData(), sizeof text);
              char* buffer = text;
              uint16_t ok = 9;

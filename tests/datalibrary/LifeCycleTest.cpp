@@ -83,14 +83,14 @@ TEST_F(LifeCycleTest, DataFolderIsKeptCreatedOrReplaced) {
 }
 
 TEST_F(LifeCycleTest, FoldersAndParameterFilesByKind) {
-    GuardedBuffer other;
+    GuardedName other;
     host.fn<KindText>("GetFolderName")(3, other.reference());
     EXPECT_EQ(other.text(), "untouched");
     const std::string programFolder = host.folderName(2);
     EXPECT_EQ(programFolder, testsupport::programDir().toStdString() + "/");
 
     const auto getParam = host.fn<KindText>("GetParamFileName");
-    GuardedBuffer param;
+    GuardedName param;
     getParam(1, param.reference());
     EXPECT_EQ(param.text(), programFolder + "leaguesupdown.xml");
     const auto setParam = host.fn<void (*)(std::uint16_t, const char*)>("SetParamFileName");
@@ -98,7 +98,7 @@ TEST_F(LifeCycleTest, FoldersAndParameterFilesByKind) {
     setParam(2, "/tmp/ignored.xml");
     getParam(1, param.reference());
     EXPECT_EQ(param.text(), "/tmp/updown.xml");
-    GuardedBuffer kind2;
+    GuardedName kind2;
     getParam(2, kind2.reference());
     EXPECT_EQ(kind2.text(), "untouched");
     setParam(1, (programFolder + "leaguesupdown.xml").c_str());

@@ -62,7 +62,7 @@ TEST_F(DlgExportsTest, ADialogThroughTheExports) {
     EXPECT_EQ(position, 3);
 
     // A cancelled folder picker empties the caller's buffer.
-    char buffer[256];
+    char buffer[platform::nameBufferSize];
     std::strcpy(buffer, "/tmp/");
     char* text = buffer;
     ModalDriver cancel([](QWidget* d) { closeDialog(d, false); });

@@ -1,5 +1,6 @@
 #include "GifFixture.h"
 #include "NonRegularFiles.h"
+#include "PathLimits.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 #include "TestPaths.h"
@@ -84,7 +85,7 @@ protected:
     // The transparency of the country's first frame; noFrame without one.
     static constexpr uint16_t noFrame = 9;
     uint16_t transparent(const char* country) {
-        char buffer[256] = "";
+        char buffer[platform::nameBufferSize] = "";
         uint16_t transparent = noFrame, ok = 0;
         library.get<void (*)(const char*, uint16_t, char*, uint16_t*, uint16_t*)>("GetAnimation")(
             country, 1, buffer, &transparent, &ok);
@@ -138,7 +139,7 @@ TEST_F(FlagLibraryTest, AnswersBeforeStart) {
     library.get<void (*)(uint16_t*, uint16_t*, uint16_t*)>("GetVersion")(&major, &minor, &release);
     EXPECT_EQ(number, 2);
     EXPECT_EQ(major * 100 + minor * 10 + release, 120);
-    char text[256] = "x";
+    char text[platform::nameBufferSize] = "x";
     char* buffer = text;
     library.get<void (*)(char**)>("GetFileExtName")(&buffer);
     EXPECT_STREQ(text, ".fgc");

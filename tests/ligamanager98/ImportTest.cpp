@@ -292,6 +292,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         {"signed", "GA1=-1\nGB1=-1\nTA2=2\nTB2=3", "GA1=-0\nGB1=-1\nTA2=2\nTB2=3", 0, 0},
         {"unsigned", "GA1=-1\nGB1=-1\nTA2=2\nTB2=3", "GA1=)1\nGB1=-1\nTA2=2\nTB2=3", 0, 0},
         {"blank", "GA1=-1\nGB1=-1\nTA2=2\nTB2=3", "GA1=\r1\nGB1=-1\nTA2=2\nTB2=3", 0, 0},
+        // The line end of a game to play flipped: its other side is gone, and
+        // the sign alone says it holds no result.
+        {"signcut", "GA2=-1\nGB2=-1\nNT2", "GA2=-1\vGB2=-1\nNT2", 0, 0},
         // Matchdays 5 and 6 past the count of matchdays, with their games.
         {"rounds", "Rounds=6", "Rounds=4", 4, 0},
     };

@@ -1,3 +1,4 @@
+#include "PathLimits.h"
 #include "WebLibraryTest.h"
 #include "ZipFixture.h"
 
@@ -44,7 +45,7 @@ protected:
     // folder of the list file that CheckLeagues answers.
     QString libraryTemporaryFolder() {
         serve(listPath, zipOf({{"leagues.ini", "[Leagues]"}}));
-        char buffer[256] = {};
+        char buffer[platform::nameBufferSize] = {};
         char* pointer = buffer;
         std::uint16_t ok = 0;
         function<void (*)(char**, std::uint16_t*)>("CheckLeagues")(&pointer, &ok);

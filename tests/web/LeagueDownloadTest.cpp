@@ -4,6 +4,7 @@
 
 #include "CodePage.h"
 #include "FileName.h"
+#include "PathLimits.h"
 #include "WindowMessage.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ TEST_F(WebLibraryTest, ExtractFileUnzipsOneFileArchive) {
         target.write(QStringLiteral("a.zip"), zipOf({{"x.chp", "x"}})).toStdString();
     const auto extract =
         function<void (*)(const char*, const char*, char**, std::uint16_t*)>("ExtractFile");
-    char name[256] = {};
+    char name[platform::nameBufferSize] = {};
     char* pointer = name;
     std::uint16_t code = 7;
     extract(archive.c_str(), target.path().toStdString().c_str(), &pointer, &code);
@@ -218,7 +219,7 @@ TEST_F(WebLibraryTest, ExtractFileRefusesAnArchiveThatIsNotARegularFile) {
         function<void (*)(const char*, const char*, char**, std::uint16_t*)>("ExtractFile");
     start();
     const auto extracted = [&](const QString& path) {
-        char name[256] = {};
+        char name[platform::nameBufferSize] = {};
         char* pointer = name;
         std::uint16_t code = 7;
         extract(path.toStdString().c_str(), target.path().toStdString().c_str(), &pointer, &code);
@@ -258,7 +259,7 @@ TEST_F(WebLibraryTest, ExtractFileReadsNamesByTheirFlagAndRefusesUnsafeOnes) {
         const QByteArray zip = c.marked ? zipOf({{c.stored, "x"}}, ZIP_FL_ENC_UTF_8)
                                         : withoutUtf8Marks(zipOf({{c.stored, "x"}}));
         const std::string archive = folder.write(QStringLiteral("a.zip"), zip).toStdString();
-        char name[256] = {};
+        char name[platform::nameBufferSize] = {};
         char* pointer = name;
         std::uint16_t code = 7;
         extract(archive.c_str(), folder.path().toStdString().c_str(), &pointer, &code);
@@ -401,7 +402,7 @@ TEST_F(WebLibraryTest, AnEntryIsStreamedWithALimitWhateverItsDeclaredSize) {
         SCOPED_TRACE(c.name);
         const testsupport::TempFolder folder;
         const std::string archive = folder.write(QStringLiteral("a.zip"), c.archive).toStdString();
-        char name[256] = {};
+        char name[platform::nameBufferSize] = {};
         char* pointer = name;
         std::uint16_t code = 0; // a caller's "done" must not survive a failure
         extract(archive.c_str(), folder.path().toStdString().c_str(), &pointer, &code);
@@ -436,7 +437,7 @@ TEST_F(WebLibraryTest, ALargeEntryIsRefusedWithoutBeingHeldInMemory) {
         const std::string into = folder.path().toStdString();
         std::uint16_t code = 0;
         const auto run = [&] {
-            char name[256] = {};
+            char name[platform::nameBufferSize] = {};
             char* pointer = name;
             extract(archive.c_str(), into.c_str(), &pointer, &code);
         };

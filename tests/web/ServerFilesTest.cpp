@@ -1,3 +1,4 @@
+#include "PathLimits.h"
 #include "WebLibraryTest.h"
 #include "ZipFixture.h"
 
@@ -114,8 +115,8 @@ TEST_F(ServerFilesTest, BlazonFileIsStoredButNeverReplaced) {
     const auto blazons = function<void (*)(std::uint16_t, std::uint16_t, const char*, const char*,
                                            char**, std::uint16_t*)>("CheckBlazonsLeague");
     const auto fetch = [&](std::uint16_t first, const QString& file) {
-        char buffer[256] = {};
-        file.toStdString().copy(buffer, 255);
+        char buffer[platform::nameBufferSize] = {};
+        file.toStdString().copy(buffer, sizeof buffer - 1);
         char* pointer = buffer;
         std::uint16_t ok = 7;
         blazons(first, first + 1, "France", "Ligue 1", &pointer, &ok);

@@ -1,6 +1,7 @@
 #include "WebLibraryTest.h"
 
 #include "LibraryResolver.h"
+#include "PathLimits.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 
@@ -59,7 +60,7 @@ void WebLibraryTest::stop() {
 }
 
 WebLibraryTest::Answer WebLibraryTest::folderCall(const char* name, const std::string& folder) {
-    char buffer[256] = {};
+    char buffer[platform::nameBufferSize] = {};
     folder.copy(buffer, sizeof buffer - 1);
     char* pointer = buffer;
     std::uint16_t code = 7777;
@@ -69,7 +70,7 @@ WebLibraryTest::Answer WebLibraryTest::folderCall(const char* name, const std::s
 
 WebLibraryTest::Answer WebLibraryTest::folderCall(const char* name, const char* argument,
                                                   const std::string& folder) {
-    char buffer[256] = {};
+    char buffer[platform::nameBufferSize] = {};
     folder.copy(buffer, sizeof buffer - 1);
     char* pointer = buffer;
     std::uint16_t code = 7777;

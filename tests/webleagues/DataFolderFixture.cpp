@@ -1,6 +1,7 @@
 #include "DataFolderFixture.h"
 
 #include "LibraryResolver.h"
+#include "PathLimits.h"
 #include "ProgramFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -36,7 +37,7 @@ QString DataFolderFixture::leaguePath(const std::string& fileName) const {
 }
 
 void DataFolderFixture::add(const League& league) {
-    char name[256] = {};
+    char name[platform::nameBufferSize] = {};
     league.fileName.copy(name, sizeof name - 1);
     Handle handle = 0;
     fn<void (*)(const char*, const char*, std::uint16_t, std::uint16_t, std::int16_t, std::int16_t,
