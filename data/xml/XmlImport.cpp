@@ -5,6 +5,7 @@
 #include <LangMgr.h>
 #include <MessageForm.h>
 #include <RefusalTexts.h>
+#include <UnopenableRefusal.h>
 
 namespace data {
 namespace {
@@ -56,9 +57,11 @@ bool XmlImport::load(const QString& fileName, const char* root, const QString& d
     }
     // A name the file dialog decoded, U+FFFD in place of each byte that is
     // no UTF-8, leads nowhere: it is named as the disk holds it.
-    if (const QString unopenable = platform::unopenableName(platform::toFileName(fileName));
-        !unopenable.isEmpty()) {
-        show_(FormatText(langMgr_.GetString(unopenableNameText), {unopenable}));
+    if (const QString refusal =
+            UnopenableRefusal(platform::toFileName(fileName),
+                              [this](std::int32_t id) { return langMgr_.GetString(id); });
+        !refusal.isEmpty()) {
+        show_(refusal);
         return false;
     }
     const auto error = document_->load(fileName, root, dtdName);

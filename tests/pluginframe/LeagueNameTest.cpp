@@ -2,7 +2,7 @@
 #include "PluginDescription.h"
 
 #include "LangMgr.h"
-#include "ModalDriver.h"
+#include "ShownBoxes.h"
 #include "TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +58,10 @@ TEST_F(LeagueNameDialog, CountryAndLeagueRefuseCharactersALeagueFileCannotHold) 
     for (const char* name : {"EditCountry", "EditLeague"}) {
         QLineEdit* edit = Edit(name);
         edit->setText(QStringLiteral("Super"));
-        ModalDriver box([](QWidget* shown) { closeDialog(shown, true); });
         edit->insert(QStringLiteral(" Λίγκα"));
-        QCoreApplication::processEvents();
         EXPECT_EQ(edit->text(), QStringLiteral("Super")) << name;
-        EXPECT_TRUE(box.acted()) << name;
+        // One box, beside the dialog (no language is loaded here: its text is empty).
+        EXPECT_EQ(testsupport::TakeShownBoxes().size(), 1) << name;
     }
 }
 

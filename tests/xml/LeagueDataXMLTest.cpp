@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -414,22 +415,40 @@ TEST_F(LeagueImportTest, AnImportWhoseLeagueFileNamePassesThePathLimitIsRefusedN
 
 // A file dialog lists a folder named "été" in Windows-1252 with U+FFFD in
 // place of each stray byte: the document is named as the disk holds it,
-// never read as a parse error of a file that is not there.
+// never read as a parse error of a file that is not there. Where a folder
+// of that decoded name stands beside it (made by an earlier version), the
+// document is refused naming both, neither of them read.
 TEST_F(LeagueImportTest, ADocumentInAFolderWhoseNameIsNoUtf8IsNamedAsTheDiskHoldsIt) {
     const std::string raw = folder_.path().toStdString() + "/\xE9t\xE9";
     ASSERT_EQ(::mkdir(raw.c_str(), 0700), 0);
     const QString written =
         document("moved.xml", Prolog + Competition + teams(2) + boxScore(1) + "</Soccer>");
-    ASSERT_EQ(std::rename(written.toStdString().c_str(), (raw + "/league.xml").c_str()), 0);
-    data::TLeagueDataList list;
-    data::TLeagueDataList::Handle handle = 0;
-    QString fileName;
-    EXPECT_FALSE(data::CreateFromXML(list, lang_,
-                                     folder_.path() + QStringLiteral("/\uFFFDt\uFFFD/league.xml"),
-                                     fileName, handle, sink()));
-    EXPECT_EQ(messages_, QStringList{folder_.path() + "/\\xE9t\\xE9/league.xml cannot be opened: "
-                                                      "its name is not in UTF-8."});
-    EXPECT_TRUE(leagueFiles().isEmpty());
+    ASSERT_EQ(::link(written.toStdString().c_str(), (raw + "/league.xml").c_str()), 0);
+    const QString decoded = folder_.path() + QStringLiteral("/\uFFFDt\uFFFD/league.xml");
+    const QString disk = folder_.path() + "/\\xE9t\\xE9/league.xml";
+    const struct {
+        bool twinBeside;
+        QString message;
+    } cases[] = {
+        {false, disk + " cannot be opened: its name is not in UTF-8."},
+        {true, decoded + " cannot be opened: " + disk +
+                   " beside it, whose name is not in UTF-8, reads the same, and which of the "
+                   "two is meant cannot be told."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twinBeside);
+        if (c.twinBeside) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(decoded).path()));
+            ASSERT_TRUE(QFile::copy(written, decoded));
+        }
+        messages_.clear();
+        data::TLeagueDataList list;
+        data::TLeagueDataList::Handle handle = 0;
+        QString fileName;
+        EXPECT_FALSE(data::CreateFromXML(list, lang_, decoded, fileName, handle, sink()));
+        EXPECT_EQ(messages_, QStringList{c.message});
+        EXPECT_TRUE(leagueFiles().isEmpty());
+    }
 }
 
 TEST_F(LeagueImportTest, AnImportNeverTakesTheFileOfALeagueNotSavedYet) {
