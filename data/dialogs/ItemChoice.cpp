@@ -23,9 +23,10 @@ bool IsClickKey(const QKeyEvent& key) {
 class TItemChoice : public QObject {
 public:
     TItemChoice(QListWidget* list, std::function<void()> run, bool acts)
-        : QObject(list), list_(list), run_(std::move(run)), acts_(acts) {
+        : QObject(list), list_(list), viewport_(list->viewport()), run_(std::move(run)),
+          acts_(acts) {
         list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
         if (!acts)
             connect(list, &QListWidget::currentRowChanged, this, [this] {
                 if (!keyPressed_)
@@ -39,7 +40,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == list_->viewport())
+        // Compared as kept: the viewport's last events come while the list
+        // is being destroyed, when it can no longer be asked for it.
+        if (watched == viewport_)
             return IsRightButton(*event);
         if (watched != list_ || event->type() != QEvent::KeyPress)
             return false;
@@ -78,6 +81,7 @@ private:
     }
 
     QListWidget* list_;
+    QObject* viewport_;
     std::function<void()> run_;
     bool acts_;
     bool keyPressed_ = false;
