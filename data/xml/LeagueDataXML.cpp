@@ -1,6 +1,7 @@
 #include "LeagueDataXML.h"
 
 #include "LeagueDataPlayersXML.h"
+#include "LeagueRulesCheck.h"
 #include "XmlWords.h"
 
 #include <FileName.h>
@@ -51,6 +52,7 @@ TLeagueDataXML::TLeagueDataXML(const TLangMgr& langMgr, ImportMessageSink show)
     : XmlImport(langMgr, std::move(show)) {}
 
 bool TLeagueDataXML::LoadFromFile(const QString& fileName) {
+    fileName_ = fileName;
     return load(fileName, "Soccer", LeagueDtd);
 }
 
@@ -142,7 +144,7 @@ bool TLeagueDataXML::ReadLeague(TLeagueData& league) {
     const int days = CountMatchdays();
     if (!countsAccepted(CountTeams() == league.GetNumberTeams(),
                         days >= 1 && days <= league.GetNumberDays()) ||
-        !textsFit(league))
+        !documentFits(league))
         return false;
     texts_.Clear();
     const bool read = readLeague(league, league.OwnerWindow());
@@ -150,16 +152,17 @@ bool TLeagueDataXML::ReadLeague(TLeagueData& league) {
     return read;
 }
 
-// The texts are judged on a league of the same size before any is written,
-// so that a refused text leaves the league as it was.
-bool TLeagueDataXML::textsFit(TLeagueData& league) {
+// The whole document is read into a league of the same size before anything
+// is written, so that a refused text or game leaves the league as it was.
+bool TLeagueDataXML::documentFits(TLeagueData& league) {
     TLeagueData scratch;
     QString name;
     if (!scratch.CreateFile({}, {}, 0, 0, league.GetNumberTeams(), league.GetNumberDays(), name))
         return false;
     texts_.Clear();
-    readTexts(scratch);
-    return textsAccepted();
+    readLeague(scratch, nullptr);
+    scratch.ClearReferences();
+    return textsAccepted() && KeepsLeagueRules(scratch, langMgr_, fileName_, show_);
 }
 
 void TLeagueDataXML::readTexts(TLeagueData& league, const std::function<void()>& beforeTeam) {

@@ -29,8 +29,11 @@ public:
     // Reads the document into an open league of its size: rules, points,
     // qualification places, teams with their players and venues, officials
     // and games replace the league's; its country, name and season stay.
-    // Refused (texts 3102 and 3103), with nothing written, when the document
-    // does not hold the league's number of teams or holds more matchdays.
+    // Refused, with nothing written, when the document does not hold the
+    // league's number of teams or holds more matchdays (texts 3102 and
+    // 3103), when one of its texts keeps no letter a league holds, or when
+    // its games break the rules every league keeps (each named, as a new
+    // league from it is refused).
     bool ReadLeague(TLeagueData& league);
     int CountTeams() const;
     int CountMatchdays() const;
@@ -40,8 +43,9 @@ private:
     // True when both fit; otherwise shows what does not.
     bool countsAccepted(bool teamsFit, bool daysFit);
     bool readLeague(TLeagueData& league, QObject* progressWindow);
-    // True when every text of the document keeps a letter in the league.
-    bool textsFit(TLeagueData& league);
+    // True when every text of the document keeps a letter in the league and
+    // its games keep the rules every league keeps.
+    bool documentFits(TLeagueData& league);
     // The teams, their players and venues, and the officials.
     void readTexts(TLeagueData& league, const std::function<void()>& beforeTeam = {});
     void readRules(TLeagueData& league, const xmlNode* competition);
@@ -58,6 +62,8 @@ private:
 
     std::map<std::string, const xmlNode*> games_;
     std::map<std::string, const xmlNode*> boxScores_;
+    // The document loaded, as the refusals name it.
+    QString fileName_;
     bool gameScaleStored_ = false;
     bool playerScaleStored_ = false;
 };

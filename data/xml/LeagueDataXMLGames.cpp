@@ -121,6 +121,10 @@ void TLeagueDataXML::readGame(TLeagueData& league, std::int16_t day, std::int16_
                        ? static_cast<std::int16_t>(*value)
                        : NoScore;
         };
+        // A score not read on both sides leaves the game to be played: no
+        // half of a result, and none of the events of a game without one.
+        if (score(homeScore) == NoScore || score(awayScore) == NoScore)
+            return;
         league.SetFixtures(day, game, score(homeScore), score(awayScore));
         TLeagueDataTemplate::Reference referee;
         const auto official = attribute(child(element, "OfficialData"), "OfficialRef");

@@ -36,6 +36,16 @@ QString teams(int count) {
         text += QString("<Team uID=\"t%1\"><Name>T%1</Name></Team>").arg(team);
     return text;
 }
+// Game `number` of matchday `day`, planned between teams t`home` and t`away`.
+QString planned(int day, int number, int home, int away) {
+    return QString("<MatchBoxScore uID=\"g%1_%2\" Day=\"%1\"><Date>20050814T000000+0000</Date>"
+                   "<MatchTeam Side=\"Home\" TeamRef=\"t%3\" /><MatchTeam Side=\"Away\" "
+                   "TeamRef=\"t%4\" /></MatchBoxScore>")
+        .arg(day)
+        .arg(number)
+        .arg(home)
+        .arg(away);
+}
 QString boxScore(int day) {
     return QString("<MatchBoxScore uID=\"g%1_1\" Day=\"%1\"><Date>20050814T000000+0000</Date>"
                    "<MatchTeam Side=\"Home\" TeamRef=\"t1\" /><MatchTeam Side=\"Away\" "
@@ -75,6 +85,14 @@ protected:
         if (reader.CreateDocument() && reader.LoadFromFile(path))
             reader.ImportLeague(nullptr, league, fileName);
         return league;
+    }
+    // The league's document with its 2:1 made 82:1.
+    QString scoredPastTheLimit(data::TLeagueData& league) {
+        writeLeague(league);
+        QByteArray scored = testsupport::readFile(folder_.filePath("league.xml"));
+        EXPECT_EQ(scored.count("TeamRef=\"t1\" Score=\"2\""), 1);
+        scored.replace("TeamRef=\"t1\" Score=\"2\"", "TeamRef=\"t1\" Score=\"82\"");
+        return folder_.write("score.xml", scored);
     }
     QString document(const QString& name, const QString& text) {
         // Our DTD beside the document, as the writer leaves it.
@@ -142,7 +160,7 @@ TEST_F(LeagueImportTest, WordsRatingsAndReferencesReadAsTheTablesSay) {
                      "<MatchData uID=\"g1_1\" Day=\"1\"><MatchInfo Period=\"FullTime\">"
                      "<Date>2005xx14</Date><Rating Type=\"Numeric\" Min=\"0\" Max=\"10\" "
                      "Number=\"31\" Default=\"3\">0.33</Rating>"
-                     "</MatchInfo><TeamData Side=\"Home\" TeamRef=\"t1\" Score=\"x\"></TeamData>"
+                     "</MatchInfo><TeamData Side=\"Home\" TeamRef=\"t1\" Score=\"0\"></TeamData>"
                      "<TeamData Side=\"Away\" TeamRef=\"t2\" Score=\"1\"></TeamData></MatchData>" +
                      boxScore(2) + "</Soccer>");
     const QString rules = document(
@@ -162,10 +180,6 @@ TEST_F(LeagueImportTest, WordsRatingsAndReferencesReadAsTheTablesSay) {
     // 0.33 x 30 / 10 = 0.99: mark 0; the scale comes with it.
     EXPECT_EQ(league->GetMarkMatch(1, 1), 0);
     EXPECT_EQ(league->GetMarkGame(2), 31);
-    std::int16_t homeGoals = 0;
-    std::int16_t awayGoals = 0;
-    league->GetFixtures(1, 1, homeGoals, awayGoals);
-    EXPECT_EQ(homeGoals, 255); // not a number: no result
     std::int16_t dayOfMonth = 0;
     std::int16_t month = 0;
     std::uint16_t year = 0;
@@ -322,7 +336,7 @@ TEST_F(LeagueImportTest, EventsOutOfRangeAreSkippedAndOwnGoalsGoToTheScorersList
             "<Goal uID=\"a\" Time=\"-5\" PlayerRef=\"p1\" Type=\"Goal\" Period=\"FirstHalf\" />"
             "<Goal uID=\"b\" Time=\"20\" PlayerRef=\"q1\" Type=\"Own\" Period=\"FirstHalf\" />"
             "<Substitution uID=\"s\" Time=\"-1\" Period=\"FirstHalf\" SubOff=\"p1\" SubOn=\"p1\" />"
-            "</TeamData><TeamData Side=\"Away\" TeamRef=\"t2\" Score=\"-3\">"
+            "</TeamData><TeamData Side=\"Away\" TeamRef=\"t2\" Score=\"0\">"
             "<Booking uID=\"c\" Time=\"10\" PlayerRef=\"nobody\" Card=\"Red\" "
             "Period=\"FirstHalf\"/>"
             "</TeamData></MatchData></Soccer>");
@@ -345,10 +359,49 @@ TEST_F(LeagueImportTest, EventsOutOfRangeAreSkippedAndOwnGoalsGoToTheScorersList
     league->GetSubstitute(1, 1, 1, 1, on, off, minute);
     EXPECT_EQ(on, 0);
     EXPECT_EQ(league->GetCardName(1, 1, 2, 1), 0);
-    std::int16_t homeGoals = 0;
-    std::int16_t awayGoals = 0;
-    league->GetFixtures(1, 1, homeGoals, awayGoals);
-    EXPECT_EQ(awayGoals, 255);
+}
+
+// A played game is kept with its events only with its whole score: one side
+// not read leaves the game to be played, without a result or events.
+TEST_F(LeagueImportTest, AGameWhoseScoreIsNotReadKeepsNeitherAResultNorItsEvents) {
+    const auto game = [](const char* home, const char* away) {
+        return QString("<MatchData uID=\"g1_1\" Day=\"1\"><MatchInfo Period=\"FullTime\">"
+                       "<Date>20050814</Date><Attendance>900</Attendance></MatchInfo>"
+                       "<TeamData Side=\"Home\" TeamRef=\"t1\" Score=\"%1\">"
+                       "<Goal uID=\"a\" Time=\"12\" PlayerRef=\"p1\" Type=\"Goal\" "
+                       "Period=\"FirstHalf\" /></TeamData>"
+                       "<TeamData Side=\"Away\" TeamRef=\"t2\" Score=\"%2\">"
+                       "<Booking uID=\"c\" Time=\"10\" PlayerRef=\"q1\" Card=\"Red\" "
+                       "Period=\"FirstHalf\"/></TeamData></MatchData>")
+            .arg(home, away);
+    };
+    const QString players = "<Team uID=\"t1\"><Name>A</Name><Player uID=\"p1\" "
+                            "Position=\"Striker\"><PersonName><Last>X</Last></PersonName>"
+                            "</Player></Team><Team uID=\"t2\"><Name>B</Name><Player "
+                            "uID=\"q1\" Position=\"Defender\"><PersonName><Last>Z</Last>"
+                            "</PersonName></Player></Team>";
+    const std::pair<const char*, const char*> scores[] = {
+        {"1", "0"}, {"x", "0"}, {"1", "-3"}, {"255", "0"}, {"1", ""}};
+    for (const auto& [home, away] : scores) {
+        SCOPED_TRACE(std::string(home) + ":" + away);
+        auto league = import(document(
+            "score.xml", Prolog + Competition + players + game(home, away) + "</Soccer>"));
+        ASSERT_TRUE(league) << messages_.join('|').toStdString();
+        const bool read = std::string(home) == "1" && std::string(away) == "0";
+        std::int16_t homeTeam = 0;
+        std::int16_t awayTeam = 0;
+        league->GetCalendarMatch(1, 1, homeTeam, awayTeam);
+        EXPECT_EQ(homeTeam, 1);
+        EXPECT_EQ(awayTeam, 2);
+        std::int16_t homeGoals = 0;
+        std::int16_t awayGoals = 0;
+        league->GetFixtures(1, 1, homeGoals, awayGoals);
+        EXPECT_EQ(homeGoals == 1 && awayGoals == 0, read);
+        EXPECT_EQ(homeGoals == 255 || homeGoals == -1, !read);
+        EXPECT_EQ(league->GetScorerName(1, 1, 1, 1), read ? 1 : 0);
+        EXPECT_EQ(league->GetCardName(1, 1, 2, 1), read ? 1 : 0);
+        EXPECT_EQ(league->GetCrowds(1, 1), read ? 900 : 0);
+    }
 }
 
 TEST_F(LeagueImportTest, CreateFromXMLSavesTheLeagueWithTheXmlAuthor) {
@@ -603,25 +656,12 @@ TEST_F(LeagueImportTest, MarksSurviveAWriteUnderADecimalCommaLocale) {
 }
 
 TEST_F(LeagueImportTest, ALeagueBreakingTheRulesOfEveryLeagueIsRefusedNamingEachGame) {
-    const auto game = [](int day, int number, int home, int away) {
-        return QString("<MatchBoxScore uID=\"g%1_%2\" Day=\"%1\"><Date>20050814T000000+0000</Date>"
-                       "<MatchTeam Side=\"Home\" TeamRef=\"t%3\" /><MatchTeam Side=\"Away\" "
-                       "TeamRef=\"t%4\" /></MatchBoxScore>")
-            .arg(day)
-            .arg(number)
-            .arg(home)
-            .arg(away);
-    };
-    const QString calendar =
-        document("calendar.xml", Prolog + Competition + teams(4) + game(1, 1, 1, 2) +
-                                     game(1, 2, 3, 4) + game(2, 1, 1, 3) + game(2, 2, 1, 4) +
-                                     game(3, 1, 2, 2) + game(3, 2, 1, 3) + "</Soccer>");
+    const QString calendar = document(
+        "calendar.xml", Prolog + Competition + teams(4) + planned(1, 1, 1, 2) + planned(1, 2, 3, 4) +
+                            planned(2, 1, 1, 3) + planned(2, 2, 1, 4) + planned(3, 1, 2, 2) +
+                            planned(3, 2, 1, 3) + "</Soccer>");
     auto league = sampleLeague();
-    writeLeague(*league);
-    QByteArray scored = testsupport::readFile(folder_.filePath("league.xml"));
-    ASSERT_EQ(scored.count("TeamRef=\"t1\" Score=\"2\""), 1);
-    scored.replace("TeamRef=\"t1\" Score=\"2\"", "TeamRef=\"t1\" Score=\"82\"");
-    const QString score = folder_.write("score.xml", scored);
+    const QString score = scoredPastTheLimit(*league);
     const QString refused = "The file %1 was not imported: its league breaks the rules every "
                             "league keeps:\nMatchday ";
     const std::pair<QString, QString> cases[] = {
@@ -643,5 +683,29 @@ TEST_F(LeagueImportTest, ALeagueBreakingTheRulesOfEveryLeagueIsRefusedNamingEach
         EXPECT_EQ(handle, 0u);
         EXPECT_EQ(fileName, "untouched");
         EXPECT_TRUE(leagueFiles().isEmpty()) << leagueFiles().join(' ').toStdString();
+    }
+}
+
+// Read into the open league, such a document is refused as a new league from
+// it is, and the league is left as it was.
+TEST_F(LeagueImportTest, AnOpenLeagueRefusesADocumentBreakingTheRulesNamingEachGame) {
+    auto league = sampleLeague();
+    const QString score = scoredPastTheLimit(*league);
+    const QString itself =
+        document("itself.xml", Prolog + Competition + teams(2) + planned(1, 1, 2, 2) + "</Soccer>");
+    const QString refused = "The file %1 was not imported: its league breaks the rules every "
+                            "league keeps:\nMatchday 1, game 1 of the file %1: ";
+    const std::pair<QString, QString> cases[] = {
+        {score, refused.arg(score) + "the score 82:1 is past the league's limit of 20 goals a team."},
+        {itself, refused.arg(itself) + "T2 plays against itself."},
+    };
+    const QByteArray before = writeLeague(*league, 1, 0, 0, "before.xml");
+    for (const auto& [path, message] : cases) {
+        messages_.clear();
+        data::TLeagueDataXML reader(lang_, sink());
+        ASSERT_TRUE(reader.LoadFromFile(path));
+        EXPECT_FALSE(reader.ReadLeague(*league));
+        EXPECT_EQ(messages_, QStringList{message});
+        EXPECT_EQ(writeLeague(*league, 1, 0, 0, "after.xml").toStdString(), before.toStdString());
     }
 }
