@@ -51,6 +51,12 @@ BREZOL_EXPORT void SetFixtures(std::uint32_t handle, std::int16_t day, std::int1
     apply<BREZOL_LEAGUE(SetFixtures)>(handle, day, game, homeGoals, awayGoals);
 }
 
+// Empties every event of a game (scorers, cards, passes, line-ups...); its
+// result and crowd stay.
+BREZOL_EXPORT void ClearGame(std::uint32_t handle, std::int16_t day, std::int16_t game) {
+    apply<BREZOL_LEAGUE(ClearGame)>(handle, day, game);
+}
+
 BREZOL_EXPORT void GetOverturnedGame(std::uint32_t handle, std::int16_t day, std::int16_t game,
                                      std::uint16_t* flag) {
     answerIfOpen<BREZOL_LEAGUE(GetOverturnedGame)>(handle, flag, day, game);

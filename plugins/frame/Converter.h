@@ -230,6 +230,13 @@ private:
     // CountSkipped counts them among those left out; `breachLines_` names
     // each.
     void LeaveOutBreaches(LeagueHandle league);
+    // Empties the events of a game whose result was left out
+    // (ConverterEvents.cpp); true when it held any, now gone. Called only
+    // for a played matchday, which it would otherwise make played.
+    bool LeaveOutEvents(LeagueHandle league, int day, int game);
+    // The line of the box that ends the import telling that `games` games
+    // lost their events with their results; none for 0.
+    void NameEventsLeftOut(int games);
     QString UnreadLines(const QString& foreignFileName) const;
 
     StartTexts texts_;

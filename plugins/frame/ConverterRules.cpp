@@ -59,6 +59,7 @@ void TConverter::LeaveOutBreaches(LeagueHandle league) {
         breachLines_ << u'\n' + line;
     const int lastDay = data_.GetLastDay(league);
     const int lastResult = lastDayWithResult(view, lastDay);
+    int withEvents = 0;
     for (const leaguerules::Breach& breach : breaches) {
         const auto day = std::int16_t(breach.day);
         const auto game = std::int16_t(breach.game);
@@ -68,9 +69,12 @@ void TConverter::LeaveOutBreaches(LeagueHandle league) {
         }
         // Past the last played matchday a game holds no result to clear,
         // and setting one would make its matchday played.
-        if (breach.day <= lastDay)
+        if (breach.day <= lastDay) {
             data_.SetFixtures(league, day, game, -1, -1);
+            withEvents += LeaveOutEvents(league, breach.day, breach.game) ? 1 : 0;
+        }
     }
+    NameEventsLeftOut(withEvents);
     // A result left out that alone made its matchday the last one played
     // takes the matchdays it made played with it.
     if (lastResult == lastDay) {

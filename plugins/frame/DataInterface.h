@@ -118,10 +118,20 @@ public:
                                 std::int16_t side, std::int16_t index, std::uint16_t& added) const;
     std::uint16_t GetFullPlayer(LeagueHandle league, std::int16_t day, std::int16_t game,
                                 std::int16_t side, std::int16_t index) const;
+    std::uint16_t GetPasseName(LeagueHandle league, std::int16_t day, std::int16_t game,
+                               std::int16_t side, std::int16_t index) const;
+    std::uint16_t GetMissedPenaltyName(LeagueHandle league, std::int16_t day, std::int16_t game,
+                                       std::int16_t side, std::int16_t index) const;
+    std::uint16_t GetPlayerNoPlay(LeagueHandle league, std::int16_t day, std::int16_t game,
+                                  std::int16_t side, std::int16_t index) const;
     // All four 0 unbound.
     void GetSubstitute(LeagueHandle league, std::int16_t day, std::int16_t game, std::int16_t side,
                        std::int16_t index, std::uint16_t& playerOn, std::uint16_t& playerOff,
                        std::uint16_t& minute, std::uint16_t& added) const;
+
+    // Empties every event of the game, its result and crowd kept, and makes
+    // its matchday played; false when the library has no such export.
+    bool ClearGame(LeagueHandle league, std::int16_t day, std::int16_t game);
 
 private:
     std::uint16_t EventValue(std::size_t slot, LeagueHandle league, std::int16_t day,

@@ -322,6 +322,24 @@ std::uint16_t TDataInterface::GetFullPlayer(LeagueHandle league, std::int16_t da
     return EventValue(slot("GetFullPlayer"), league, day, game, side, index);
 }
 
+std::uint16_t TDataInterface::GetPasseName(LeagueHandle league, std::int16_t day,
+                                           std::int16_t game, std::int16_t side,
+                                           std::int16_t index) const {
+    return EventValue(slot("GetPasseName"), league, day, game, side, index);
+}
+
+std::uint16_t TDataInterface::GetMissedPenaltyName(LeagueHandle league, std::int16_t day,
+                                                   std::int16_t game, std::int16_t side,
+                                                   std::int16_t index) const {
+    return EventValue(slot("GetMissedPenaltyName"), league, day, game, side, index);
+}
+
+std::uint16_t TDataInterface::GetPlayerNoPlay(LeagueHandle league, std::int16_t day,
+                                              std::int16_t game, std::int16_t side,
+                                              std::int16_t index) const {
+    return EventValue(slot("GetPlayerNoPlay"), league, day, game, side, index);
+}
+
 void TDataInterface::GetSubstitute(LeagueHandle league, std::int16_t day, std::int16_t game,
                                    std::int16_t side, std::int16_t index, std::uint16_t& playerOn,
                                    std::uint16_t& playerOff, std::uint16_t& minute,
@@ -329,6 +347,11 @@ void TDataInterface::GetSubstitute(LeagueHandle league, std::int16_t day, std::i
     playerOn = playerOff = minute = added = 0;
     call(Bound(slot("GetSubstitute")), league, day, game, side, index, &playerOn, &playerOff,
          &minute, &added);
+}
+
+// Looked up when called: a library without it still serves the rest.
+bool TDataInterface::ClearGame(LeagueHandle league, std::int16_t day, std::int16_t game) {
+    return call(PerCall("ClearGame"), league, day, game);
 }
 
 } // namespace plugin

@@ -111,6 +111,7 @@ const char* const Exports[] = {"GetInterfaceNumber",
                                "SetMatchDay",
                                "GetFixtures",
                                "SetFixtures",
+                               "ClearGame",
                                "GetOverturnedGame",
                                "SetOverturnedGame",
                                "GetWithdrawalGame",
@@ -162,7 +163,7 @@ TEST(DataLibraryExports, EveryExportIsFoundByName) {
     const DataLibraryHost& host = DataLibraryHost::instance();
     for (const char* name : Exports)
         EXPECT_TRUE(host.has(name)) << name;
-    EXPECT_EQ(std::size(Exports), 152u);
+    EXPECT_EQ(std::size(Exports), 153u);
 }
 
 } // namespace

@@ -38,6 +38,66 @@ TEST_F(RoundTrip, BringsBackARealSeason) {
     EXPECT_EQ(imported, original);
 }
 
+// A real season with its scorers, exported, its first game's score made 82:1:
+// the import leaves that result out and the game's scorers with them, so
+// that every scorer the league keeps is one of a game with a result, as many
+// as the season text's other games have (own goals are not in the format).
+TEST_F(RoundTrip, AResultLeftOutTakesItsScorersWithIt) {
+    const SeasonTextGame first = FullSeasonFirstGame();
+    const SeasonTextCounts season = FullSeasonTextCounts();
+    const int expectedScorers = season.goals - season.ownGoals -
+                                (first.homeGoals + first.awayGoals - first.ownGoals);
+
+    const QString league = WriteFullSeason(QStringLiteral("primera2025"));
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+    const QString lge = out + QStringLiteral("/primer.lge");
+    QList<QByteArray> lines = testsupport::readFile(lge).split('\n');
+    // The first game's score: after the title, the teams and their files,
+    // the league's counts, the first matchday's date, the game's two flags
+    // and its teams.
+    const qsizetype score = 3 + lines.value(2).trimmed().toInt() + 15;
+    ASSERT_EQ(lines.value(score).trimmed(), QByteArray::number(first.homeGoals));
+    ASSERT_EQ(lines.value(score + 1).trimmed(), QByteArray::number(first.awayGoals));
+    lines[score] = "82\r";
+    lines[score + 1] = "1\r";
+    folder_.write(QStringLiteral("out/primer.lge"), lines.join('\n'));
+
+    const QString other = folder_.filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
+    answers_.log.clear();
+    convert_->ImportFolder(std::string(), other.toStdString(), lge.toStdString());
+    EXPECT_EQ(answers_.log.last(),
+              CreatedWithSkipped(lge, 0, 1) +
+                  QStringLiteral("\nLeft out, as a league cannot hold them:\nMatchday 1, game 1 "
+                                 "of the file %1: the score 82:1 is past the league's limit of "
+                                 "20 goals a team.\nThe scorers, cards and other events of 1 of "
+                                 "these games were left out with their results.")
+                      .arg(lge));
+
+    plugin::TOpenedLeague imported(data());
+    data().SetDataFile((other + QStringLiteral("/primer.chp")).toStdString(), imported.handle);
+    ASSERT_NE(imported.handle, 0u);
+    const plugin::LeagueHandle l = imported.handle;
+    int scorers = 0;
+    QStringList withoutResult;
+    for (std::int16_t day = 1; day <= data().GetNumberDays(l); ++day)
+        for (std::int16_t game = 1; game <= data().GetNumberGames(l); ++game) {
+            std::int8_t home = -1, away = -1;
+            data().GetFixtures(l, day, game, home, away);
+            for (std::int16_t side = 1; side <= 2; ++side)
+                for (std::int16_t index = 1; index <= 40; ++index) {
+                    if (data().GetScorerName(l, day, game, side, index) == 0)
+                        continue;
+                    ++scorers;
+                    if (home < 0 || away < 0)
+                        withoutResult << QStringLiteral("%1.%2").arg(day).arg(game);
+                }
+        }
+    EXPECT_TRUE(withoutResult.isEmpty()) << withoutResult.join(u' ').toStdString();
+    EXPECT_EQ(scorers, expectedScorers);
+}
+
 TEST_F(RoundTrip, BringsBackALeagueWhoseFileIsNamedInAnyScript) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     ExpectRoundTripsInEveryScript(league, QStringLiteral("lge"));

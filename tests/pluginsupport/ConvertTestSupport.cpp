@@ -375,14 +375,36 @@ QString Enlarged(const QString& path, qint64 size, const QString& program) {
     return QStringLiteral("The file %1 is larger than a %2 file can be.").arg(path, program);
 }
 
-SeasonTextCounts FullSeasonTextCounts() {
-    const QString text = QString::fromUtf8(testsupport::readFile(
+namespace {
+
+QString fullSeasonText() {
+    return QString::fromUtf8(testsupport::readFile(
         testsupport::fixturePath(QStringLiteral("seasons/es-2025-26-full.txt"))));
+}
+
+// A game line with its score: "  Girona FC v Rayo Vallecano  1-3 (0-3)".
+QRegularExpression scoredGame() {
+    return QRegularExpression(QStringLiteral(R"(^\s+\S.* v .*\s(\d+)-(\d+)(\s|$))"),
+                              QRegularExpression::MultilineOption);
+}
+
+} // namespace
+
+SeasonTextGame FullSeasonFirstGame() {
+    const QString text = fullSeasonText();
+    const QRegularExpressionMatch first = scoredGame().match(text);
+    EXPECT_TRUE(first.hasMatch());
+    // The game's lines end with its referees.
+    const qsizetype end = text.indexOf(QStringLiteral("Refs:"), first.capturedEnd());
+    return {first.captured(1).toInt(), first.captured(2).toInt(),
+            int(text.mid(first.capturedStart(), end - first.capturedStart())
+                    .count(QStringLiteral("'(og)")))};
+}
+
+SeasonTextCounts FullSeasonTextCounts() {
+    const QString text = fullSeasonText();
     SeasonTextCounts counts;
-    // "  Girona FC v Rayo Vallecano  1-3 (0-3)"
-    const QRegularExpression game(QStringLiteral(R"(^\s+\S.* v .*\s(\d+)-(\d+)(\s|$))"),
-                                  QRegularExpression::MultilineOption);
-    for (auto match = game.globalMatch(text); match.hasNext();) {
+    for (auto match = scoredGame().globalMatch(text); match.hasNext();) {
         const QRegularExpressionMatch score = match.next();
         ++counts.games;
         counts.goals += score.captured(1).toInt() + score.captured(2).toInt();

@@ -159,6 +159,13 @@ struct SeasonTextCounts {
     int ownGoals = 0;
 };
 SeasonTextCounts FullSeasonTextCounts();
+// Its first game: the score and the own goals among its scorers.
+struct SeasonTextGame {
+    int homeGoals = 0;
+    int awayGoals = 0;
+    int ownGoals = 0;
+};
+SeasonTextGame FullSeasonFirstGame();
 
 // A league's facts, one line each, for comparing two leagues: its title,
 // sizes, settings, team names and every game's pairing, date and score.
