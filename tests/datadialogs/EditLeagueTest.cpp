@@ -722,13 +722,14 @@ TEST_F(EditLeagueTest, BlazonsAreReadChangedAndDeletingTheLastOneDeletesTheFile)
 }
 
 // A league document replaces the working copy's content but its country,
-// name and season; one of another size is refused and changes nothing.
+// name and season; one of another size, or whose games break the rules every
+// league keeps, is refused and changes nothing.
 TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
     const QString file = WriteLeague(folder_.path(), 4);
     Open(file);
     ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/soccer.dtd"),
                             folder_.filePath(QStringLiteral("soccer.dtd"))));
-    const auto document = [&](const QString& name, int teams) {
+    const auto document = [&](const QString& name, int teams, int away = 4) {
         QString text = QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<!DOCTYPE Soccer SYSTEM \"soccer.dtd\">\n"
@@ -741,14 +742,15 @@ TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
             text += QStringLiteral("<Team uID=\"t%1\"><Name>X%1</Name></Team>").arg(team);
         text += QStringLiteral(
             "<MatchBoxScore uID=\"g1_1\" Day=\"1\"><Date>20030814T000000+0000</Date>"
-            "<MatchTeam Side=\"Home\" TeamRef=\"t3\" /><MatchTeam Side=\"Away\" TeamRef=\"t4\" />"
-            "</MatchBoxScore></Soccer>");
+            "<MatchTeam Side=\"Home\" TeamRef=\"t3\" /><MatchTeam Side=\"Away\" TeamRef=\"t%1\" />"
+            "</MatchBoxScore></Soccer>").arg(away);
         QFile out(folder_.filePath(name));
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(text.toUtf8());
         return out.fileName();
     };
     const QString wrong = document(QStringLiteral("three.xml"), 3);
+    const QString itself = document(QStringLiteral("itself.xml"), 4, 3);
     const QString right = document(QStringLiteral("four.xml"), 4);
     const QByteArray before = FileBytes(file);
 
@@ -764,6 +766,7 @@ TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
         };
         auto* teams = control<QListWidget>(editor, "ListBoxTeams");
         load(wrong);
+        load(itself);
         savableAfterRefusal = Enabled(editor, "ButtonOK");
         firstTeamAfterRefusal = teams->item(0)->text();
         load(right);
@@ -772,7 +775,12 @@ TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
         click(editor, "ButtonOK");
         click(editor, "ButtonCancel");
     });
-    EXPECT_EQ(answer.messages.join(u'|').toStdString(), "Wrong number of teams");
+    EXPECT_EQ(answer.messages,
+              QStringList({QStringLiteral("Wrong number of teams"),
+                           QStringLiteral("The file %1 was not imported: its league breaks the "
+                                          "rules every league keeps:\nMatchday 1, game 1 of the "
+                                          "file %1: X3 plays against itself.")
+                               .arg(itself)}));
     EXPECT_FALSE(savableAfterRefusal);
     EXPECT_EQ(firstTeamAfterRefusal, QStringLiteral("Lyon"));
     EXPECT_TRUE(savableAfterLoad);
