@@ -1,6 +1,6 @@
 // A result an import leaves out takes its game's events with it: no scorer,
-// card or line-up of a game without a result stays in the league, where the
-// player windows would count it.
+// card, line-up or referee of a game without a result stays in the league,
+// where the player and referee windows would count it.
 #include "Converter.h"
 
 namespace plugin {
@@ -24,6 +24,8 @@ using EventGetter = std::uint16_t (TDataInterface::*)(LeagueHandle, std::int16_t
 
 bool holdsEvents(const TDataInterface& data, LeagueHandle league, std::int16_t day,
                  std::int16_t game) {
+    if (data.GetRefereeMatch(league, day, game) != 0)
+        return true;
     const std::pair<EventGetter, std::int16_t> lists[] = {
         {&TDataInterface::GetScorerName, goalEntries},
         {&TDataInterface::GetCardName, cardEntries},

@@ -93,6 +93,8 @@ public:
     void SetFixtures(LeagueHandle league, std::int16_t day, std::int16_t game,
                      std::int8_t homeGoals, std::int8_t awayGoals);
     std::int32_t GetCrowds(LeagueHandle league, std::int16_t day, std::int16_t game) const; // 0
+    std::uint16_t GetRefereeMatch(LeagueHandle league, std::int16_t day,
+                                  std::int16_t game) const; // 0
     void SetCrowds(LeagueHandle league, std::int16_t day, std::int16_t game, std::int32_t crowds);
 
     // Game events: side 1 home, 2 away; index counts from 1. Each answers 0

@@ -246,6 +246,11 @@ std::int32_t TDataInterface::GetCrowds(LeagueHandle league, std::int16_t day,
     return crowds;
 }
 
+std::uint16_t TDataInterface::GetRefereeMatch(LeagueHandle league, std::int16_t day,
+                                              std::int16_t game) const {
+    return answer(Bound(slot("GetRefereeMatch")), league, day, game);
+}
+
 void TDataInterface::SetCrowds(LeagueHandle league, std::int16_t day, std::int16_t game,
                                std::int32_t crowds) {
     call(Bound(slot("SetCrowds")), league, day, game, crowds);

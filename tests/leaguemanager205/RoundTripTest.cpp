@@ -1,6 +1,7 @@
 #include "ConvertTestSupport.h"
 #include "KilledReplacement.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,17 +39,19 @@ TEST_F(RoundTrip, BringsBackARealSeason) {
     EXPECT_EQ(imported, original);
 }
 
-// A real season with its scorers, exported, its first game's score made 82:1:
-// the import leaves that result out and the game's scorers with them, so
-// that every scorer the league keeps is one of a game with a result, as many
-// as the season text's other games have (own goals are not in the format).
-TEST_F(RoundTrip, AResultLeftOutTakesItsScorersWithIt) {
+// A real season with its events, exported, its first game's score made
+// 82:1, imported as a new league and over the older copy it came from: the
+// import leaves that result out and the game's events with it, so that every
+// scorer the league keeps is one of a game with a result, as many as the
+// season text's other games have (a new league lacks the own goals, which
+// are not in the format; the older copy keeps its own), and the game keeps
+// no card, line-up or referee of the older copy.
+TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
     const SeasonTextGame first = FullSeasonFirstGame();
     const SeasonTextCounts season = FullSeasonTextCounts();
-    const int expectedScorers = season.goals - season.ownGoals -
-                                (first.homeGoals + first.awayGoals - first.ownGoals);
+    const int firstGoals = first.homeGoals + first.awayGoals;
 
-    const QString league = WriteFullSeason(QStringLiteral("primera2025"));
+    const QString league = WriteFullSeason(QStringLiteral("primer"));
     const QString out = folder_.filePath(QStringLiteral("out"));
     convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
     const QString lge = out + QStringLiteral("/primer.lge");
@@ -62,40 +65,66 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsScorersWithIt) {
     lines[score] = "82\r";
     lines[score + 1] = "1\r";
     folder_.write(QStringLiteral("out/primer.lge"), lines.join('\n'));
+    {
+        // The older copy holds the game's card, line-ups and referee.
+        plugin::TOpenedLeague original(data());
+        data().SetDataFile(league.toStdString(), original.handle);
+        ASSERT_NE(data().GetRefereeMatch(original.handle, 1, 1), 0);
+        ASSERT_NE(data().GetCardName(original.handle, 1, 1, 1, 1), 0);
+        ASSERT_NE(data().GetFullPlayer(original.handle, 1, 1, 2, 1), 0);
+    }
+    QFile older(league);
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite) &&
+                older.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+    older.close();
 
     const QString other = folder_.filePath(QStringLiteral("other"));
     QDir().mkpath(other);
-    answers_.log.clear();
-    convert_->ImportFolder(std::string(), other.toStdString(), lge.toStdString());
-    EXPECT_EQ(answers_.log.last(),
-              CreatedWithSkipped(lge, 0, 1) +
-                  QStringLiteral("\nLeft out, as a league cannot hold them:\nMatchday 1, game 1 "
-                                 "of the file %1: the score 82:1 is past the league's limit of "
-                                 "20 goals a team.\nThe scorers, cards and other events of 1 of "
-                                 "these games were left out with their results.")
-                      .arg(lge));
+    const std::pair<QString, int> imports[] = {
+        {other, season.goals - season.ownGoals - (firstGoals - first.ownGoals)},
+        {DataFolder(), season.goals - firstGoals}};
+    for (const auto& [folder, expectedScorers] : imports) {
+        SCOPED_TRACE(folder.toStdString());
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), folder.toStdString(), lge.toStdString());
+        EXPECT_EQ(answers_.log.last(),
+                  CreatedWithSkipped(lge, 0, 1) +
+                      QStringLiteral("\nLeft out, as a league cannot hold them:\nMatchday 1, "
+                                     "game 1 of the file %1: the score 82:1 is past the "
+                                     "league's limit of 20 goals a team.\nThe scorers, cards "
+                                     "and other events of 1 of these games were left out with "
+                                     "their results.")
+                          .arg(lge));
 
-    plugin::TOpenedLeague imported(data());
-    data().SetDataFile((other + QStringLiteral("/primer.chp")).toStdString(), imported.handle);
-    ASSERT_NE(imported.handle, 0u);
-    const plugin::LeagueHandle l = imported.handle;
-    int scorers = 0;
-    QStringList withoutResult;
-    for (std::int16_t day = 1; day <= data().GetNumberDays(l); ++day)
-        for (std::int16_t game = 1; game <= data().GetNumberGames(l); ++game) {
-            std::int8_t home = -1, away = -1;
-            data().GetFixtures(l, day, game, home, away);
-            for (std::int16_t side = 1; side <= 2; ++side)
-                for (std::int16_t index = 1; index <= 40; ++index) {
-                    if (data().GetScorerName(l, day, game, side, index) == 0)
-                        continue;
-                    ++scorers;
-                    if (home < 0 || away < 0)
-                        withoutResult << QStringLiteral("%1.%2").arg(day).arg(game);
-                }
+        plugin::TOpenedLeague imported(data());
+        data().SetDataFile((folder + QStringLiteral("/primer.chp")).toStdString(),
+                           imported.handle);
+        ASSERT_NE(imported.handle, 0u);
+        const plugin::LeagueHandle l = imported.handle;
+        int scorers = 0;
+        QStringList withoutResult;
+        for (std::int16_t day = 1; day <= data().GetNumberDays(l); ++day)
+            for (std::int16_t game = 1; game <= data().GetNumberGames(l); ++game) {
+                std::int8_t home = -1, away = -1;
+                data().GetFixtures(l, day, game, home, away);
+                for (std::int16_t side = 1; side <= 2; ++side)
+                    for (std::int16_t index = 1; index <= 40; ++index) {
+                        if (data().GetScorerName(l, day, game, side, index) == 0)
+                            continue;
+                        ++scorers;
+                        if (home < 0 || away < 0)
+                            withoutResult << QStringLiteral("%1.%2").arg(day).arg(game);
+                    }
+            }
+        EXPECT_TRUE(withoutResult.isEmpty()) << withoutResult.join(u' ').toStdString();
+        EXPECT_EQ(scorers, expectedScorers);
+        EXPECT_EQ(data().GetRefereeMatch(l, 1, 1), 0);
+        for (std::int16_t side = 1; side <= 2; ++side) {
+            EXPECT_EQ(data().GetCardName(l, 1, 1, side, 1), 0) << side;
+            EXPECT_EQ(data().GetFullPlayer(l, 1, 1, side, 1), 0) << side;
         }
-    EXPECT_TRUE(withoutResult.isEmpty()) << withoutResult.join(u' ').toStdString();
-    EXPECT_EQ(scorers, expectedScorers);
+    }
 }
 
 TEST_F(RoundTrip, BringsBackALeagueWhoseFileIsNamedInAnyScript) {
