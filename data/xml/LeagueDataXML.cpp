@@ -168,8 +168,7 @@ bool TLeagueDataXML::documentFits(TLeagueData& league) {
 void TLeagueDataXML::readTexts(TLeagueData& league, const std::function<void()>& beforeTeam) {
     const auto& teamElements = elements("Team");
     for (std::int16_t team = 1; team <= league.GetNumberTeams(); ++team) {
-        if (beforeTeam)
-            beforeTeam();
+        beforeTeam();
         readTeam(league, team, teamElements[static_cast<std::size_t>(team - 1)]);
     }
     readOfficials(league);

@@ -47,7 +47,7 @@ private:
     // its games keep the rules every league keeps.
     bool documentFits(TLeagueData& league);
     // The teams, their players and venues, and the officials.
-    void readTexts(TLeagueData& league, const std::function<void()>& beforeTeam = {});
+    void readTexts(TLeagueData& league, const std::function<void()>& beforeTeam);
     void readRules(TLeagueData& league, const xmlNode* competition);
     void readTeam(TLeagueData& league, std::int16_t team, const xmlNode* element);
     void readOfficials(TLeagueData& league);
