@@ -139,7 +139,8 @@ private:
     // At most once a second, the searching row's caption followed by one,
     // two or three dots in turn.
     void AnimateSearchRow();
-    bool ReadFolderLeagues(const QString& folder, const QString& extension);
+    // Reads the league files of the folder by their listed names.
+    bool ReadFolderLeagues(const QString& folder, const QStringList& names);
     // Reads the listed league files, each inflated into the work folder only
     // while it is read.
     void ReadArchiveLeagues();

@@ -7,6 +7,7 @@
 #include "FileName.h"
 #include "LangMgr.h"
 #include "LeagueArchive.h"
+#include "LeagueFileNames.h"
 #include "LeagueReplacement.h"
 #include "LeaguesLibrary.h"
 #include "LeagueTree.h"
@@ -34,6 +35,14 @@ constexpr int someInstalledText = 57611;
 constexpr int archiveSkippedText = 57632;
 constexpr int tooLargeText = 57635;
 constexpr int unreadableText = 63552;
+
+// A name a league file keeps here: a safe one, or that of a hidden league
+// file of the folder (a leading dot before a safe name), which the data
+// folder's scan lists as it lists the folder's.
+bool isInstallName(const QString& name) {
+    return platform::isSafeFileName(name) ||
+           (name.startsWith(u'.') && platform::isSafeFileName(name.mid(1)));
+}
 
 } // namespace
 
@@ -87,7 +96,10 @@ bool TFormWizardManageLeagues::ScanAddFolder() {
     const QString extension = data.GetFileExtension();
     const QString folder = dllfolders::WithTrailingBackslash(addFolder_->text());
     addFolder_->setText(folder);
-    int count = int(QDir(folder).entryList({QLatin1Char('*') + extension}, QDir::Files).size());
+    // The folder's league files as the data folder's scan lists them, hidden
+    // ones too: counted and read from one listing.
+    const QStringList names = platform::leagueFileNames(folder, extension.toStdString());
+    int count = int(names.size());
     if (!cancelled)
         count += ListArchives(folder, extension);
     addRows_[1].label->setText(searchCaption_);
@@ -101,7 +113,7 @@ bool TFormWizardManageLeagues::ScanAddFolder() {
     progressBar_->setRange(0, count);
     progressBar_->setValue(0);
     ProgressToFront(true);
-    ReadFolderLeagues(folder, extension);
+    ReadFolderLeagues(folder, names);
     if (!cancelled)
         ReadArchiveLeagues();
     ProgressToFront(false);
@@ -162,11 +174,11 @@ void TFormWizardManageLeagues::AnimateSearchRow() {
     addRows_[1].label->setText(searchCaption_ + ' ' + QString(searchDots_, '.'));
 }
 
-bool TFormWizardManageLeagues::ReadFolderLeagues(const QString& folder, const QString& extension) {
+bool TFormWizardManageLeagues::ReadFolderLeagues(const QString& folder, const QStringList& names) {
     const TDataBinding data(leaguesLibrary().dataLibraryName());
     const QDir source(folder);
     bool added = false;
-    for (const QString& name : source.entryList({QLatin1Char('*') + extension}, QDir::Files)) {
+    for (const QString& name : names) {
         if (leaguesLibrary().cancelRequested)
             break;
         const QString path = source.filePath(name);
@@ -243,7 +255,7 @@ void TFormWizardManageLeagues::InstallLeagues() {
         TRecordLeagueInfo* local =
             local_ ? FindLeagueInfoExact(*local_, record->BaseName) : nullptr;
         const QString fileName = platform::fromFileName(record->FileName);
-        if (!platform::isSafeFileName(fileName) || !ConfirmReplacement(local, *record))
+        if (!isInstallName(fileName) || !ConfirmReplacement(local, *record))
             continue;
         const QString source = InstallSource(*record);
         if (source.isEmpty())

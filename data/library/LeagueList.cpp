@@ -4,19 +4,14 @@
 #include "FormProgress.h"
 #include "LeagueFileSummary.h"
 
-#include "BuildingName.h"
-#include "FileName.h"
-#include "FolderFileNames.h"
+#include "LeagueFileNames.h"
 
-#include <algorithm>
 #include <memory>
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <SaveTemporary.h>
 #include <string_view>
 #include <utility>
-#include <vector>
 #include <WindowMessage.h>
 
 namespace {
@@ -27,26 +22,6 @@ constexpr std::string_view LeagueSuffix = ".chp";
 void letMessagesRun() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-}
-
-// The league files of a folder: ordinary files named "*.chp" in any letter
-// case, hidden ones too, sorted by name with letter case ignored. A league
-// being built under a temporary's name is not one yet. A name that is no
-// UTF-8 is left out: decoded, it would name another file, or none (the
-// program names such files to the user).
-QStringList leagueFileNames(const QString& folder) {
-    std::vector<std::pair<QString, QString>> byName;
-    for (const QByteArray& bytes : platform::fileNamesEndingIn(folder, LeagueSuffix)) {
-        if (!platform::isUtf8(bytes.toStdString()) || platform::isBuildingName(folder, bytes))
-            continue;
-        QString name = QFile::decodeName(bytes);
-        byName.emplace_back(name.toLower(), std::move(name));
-    }
-    std::sort(byName.begin(), byName.end());
-    QStringList names;
-    for (auto& [key, name] : byName)
-        names.append(std::move(name));
-    return names;
 }
 
 QString percentText(int position, int count) {
@@ -61,7 +36,7 @@ void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindo
     // then, and the files read are those listed.
     const QString& dataFolder = data::DataSettings::current().dataFolder();
     const QString folder = dataFolder.isEmpty() ? QStringLiteral(".") : dataFolder;
-    const QStringList names = leagueFileNames(folder);
+    const QStringList names = platform::leagueFileNames(folder, LeagueSuffix);
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     platform::removeStaleTemporaries(folder);
     const int count = static_cast<int>(names.size());

@@ -11,6 +11,7 @@ public:
     TCodeTable();
 
     bool exists() const;
+    const QString& path() const { return path_; }
     // The name of a code; the "Default" code's name for an unknown one, else
     // "Inconnu".
     QString CountryName(int code) const;

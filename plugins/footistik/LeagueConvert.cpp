@@ -218,9 +218,14 @@ TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetF
                                                       plugin::LeagueHandle l) {
     const QString folder = ExportFolder(targetFolder);
     const TCodeTable codes;
-    const std::optional<int> country =
-        codes.CountryCode(platform::fromAnsi(data().GetCountryName(l)));
-    if (!country || *country > 255)
+    // A file names its country only by its code in the table: the box names
+    // a country the table lacks, as the league holds it, and the table.
+    constexpr int unknownCountryText = 63830;
+    const QString countryName = platform::fromAnsi(data().GetCountryName(l));
+    const std::optional<int> country = codes.CountryCode(countryName);
+    if (!country)
+        return RefuseExport(Text(unknownCountryText, {countryName, codes.path()}));
+    if (*country > 255)
         return TExportOutcome::Failed;
     const int league =
         codes.LeagueCode(platform::fromAnsi(data().GetLeagueName(l)), data().IsFirstLeague(l));

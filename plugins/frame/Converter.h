@@ -55,8 +55,9 @@ public:
     TConverter(const TConverter&) = delete;
     TConverter& operator=(const TConverter&) = delete;
 
-    // SaveAsBrezolant: the chosen foreign file, or every file of the source
-    // folder with the plug-in's extension, each by ImportFile.
+    // SaveAsBrezolant: the chosen foreign file, exactly as named, or every
+    // file of the source folder with the plug-in's extension, each by
+    // ImportFile.
     virtual void ImportFolder(const std::string& sourceFolder, const std::string& dataFolder,
                               const std::string& fileName);
     // One foreign file into a league by Import, ended by its message box
@@ -221,6 +222,8 @@ private:
     QString UnopenableCause(std::string_view name) const;
     bool RefuseUnread(const QString& path, const platform::ReadFailure& failure);
     void ShowImportError(const QString& cause) const;
+    // The chosen file by ImportFile, or the box naming why it is no file.
+    void ImportChosenFile(const QString& path, const std::string& dataFolder);
     // The lines naming what the import left out of the counted league.
     QString SkippedLines(const QString& foreignFileName);
     // The lines naming the texts the import kept in part.

@@ -38,36 +38,37 @@ void TConverter::ImportFolder(const std::string& sourceFolder, const std::string
             ShowImportError(refusal);
             return;
         }
-    QDir folder(platform::fromFileName(CompletedFolder(sourceFolder)));
-    QString pattern = QStringLiteral("*.") + QString::fromLatin1(description_.extension);
-    if (!fileName.empty()) {
-        const QFileInfo chosen(platform::fromFileName(fileName));
-        folder.setPath(chosen.absolutePath());
-        pattern = chosen.fileName();
-    }
     // A set of files that a crash cut off in the middle of its export is
     // finished before any of it is read, through its note: the folder read
     // is the user's, and nothing else of it is touched.
     platform::finishPendingSets();
-    // Name filters ignore letter case; folders are left out, and so are hidden
-    // files of a folder read whole, but not a hidden file the user chose.
-    QDir::Filters kinds = QDir::Files | QDir::NoDotAndDotDot;
-    if (!fileName.empty())
-        kinds |= QDir::Hidden;
-    const QFileInfoList files = folder.entryInfoList({pattern}, kinds, QDir::Name);
-    // A chosen device or FIFO, or a link that leads to no file, is no file to
-    // list: it is named as what it is (whatever else the listing leaves out
-    // as not regular).
-    const QString chosenPath = platform::fromFileName(fileName);
-    if (files.isEmpty() && !fileName.empty()) {
-        platform::ReadRefusal refusal = platform::ReadRefusal::None;
-        platform::regularFileSize(chosenPath, &refusal);
-        ShowImportError(RefusalCause(chosenPath, refusal == platform::ReadRefusal::None
-                                                     ? platform::ReadRefusal::NotRegular
-                                                     : refusal));
+    if (!fileName.empty()) {
+        ImportChosenFile(platform::fromFileName(fileName), data);
+        return;
     }
-    for (const QFileInfo& file : files)
+    // A folder read whole: its files of the extension, in any letter case,
+    // but folders and hidden files.
+    const QDir folder(platform::fromFileName(CompletedFolder(sourceFolder)));
+    const QString pattern = QStringLiteral("*.") + QString::fromLatin1(description_.extension);
+    for (const QFileInfo& file :
+         folder.entryInfoList({pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
         ImportFile(file.absoluteFilePath(), file.lastModified(), data);
+}
+
+// The file the user chose is taken exactly as named, whatever its name holds
+// (brackets, stars), and only it: hidden or not, but a file. A device or
+// FIFO, a link that leads to no file, or no file of that name, is named as
+// what it is, unread.
+void TConverter::ImportChosenFile(const QString& path, const std::string& dataFolder) {
+    platform::ReadRefusal refusal = platform::ReadRefusal::None;
+    if (!platform::regularFileSize(path, &refusal)) {
+        ShowImportError(RefusalCause(path, refusal == platform::ReadRefusal::None
+                                               ? platform::ReadRefusal::NotRegular
+                                               : refusal));
+        return;
+    }
+    const QFileInfo chosen(path);
+    ImportFile(chosen.absoluteFilePath(), chosen.lastModified(), dataFolder);
 }
 
 bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& foreignFileTime,

@@ -12,9 +12,17 @@ namespace ligamanager98 {
 
 namespace {
 
-// Goals written with a sign: "-1", or a "-1" whose digit a damage changed.
+// Goals written with a sign, "-" or "+": the export writes none on a score.
 bool signedGoals(const QString& text) {
-    return text.trimmed().startsWith(u'-');
+    const QString goals = text.trimmed();
+    return goals.startsWith(u'-') || goals.startsWith(u'+');
+}
+
+// The mark the export writes on both sides of a game without a score: -1,
+// whatever a damage put after it (a line end lost takes the next line in).
+bool noScoreMark(const QString& text) {
+    const QString goals = text.trimmed();
+    return goals.startsWith(QStringLiteral("-1")) && (goals.size() == 2 || !goals[2].isDigit());
 }
 
 bool isDate(const QString& text) {
@@ -39,8 +47,8 @@ TRound readRound(const platform::IniFile& ini, int r, int matches, qsizetype cop
         const int goals = ini.readInteger(section, key, noScore);
         return goals >= 0 && goals <= goalLimit && !signedGoals(ini.readString(section, key));
     };
-    const auto signedNumber = [&ini, &section](const QString& key) {
-        return signedGoals(ini.readString(section, key));
+    const auto written = [&ini, &section](const QString& key, bool (*form)(const QString&)) {
+        return form(ini.readString(section, key));
     };
     for (int game = 1; game <= matches; ++game) {
         const QString home = keys::homeTeam(game), away = keys::awayTeam(game);
@@ -51,7 +59,8 @@ TRound readRound(const platform::IniFile& ini, int r, int matches, qsizetype cop
                      ini.readString(section, keys::note(game))};
         row.unplanned = row.home == 0 && row.away == 0 && has(home) && has(away);
         row.scoreWritten = score(homeGoals) || score(awayGoals);
-        row.noScoreWritten = signedNumber(homeGoals) || signedNumber(awayGoals);
+        row.noScoreWritten = written(homeGoals, noScoreMark) || written(awayGoals, noScoreMark);
+        row.signedSide = written(homeGoals, signedGoals) || written(awayGoals, signedGoals);
         round.games.push_back(std::move(row));
     }
     return round;
@@ -61,7 +70,7 @@ TRound readRound(const platform::IniFile& ini, int r, int matches, qsizetype cop
 
 std::pair<int, int> TGameRow::score() const {
     const auto valid = [](int goals) { return goals >= 0 && goals <= goalLimit; };
-    if (!valid(homeGoals) || !valid(awayGoals))
+    if (signedSide || !valid(homeGoals) || !valid(awayGoals))
         return {noScore, noScore};
     return {homeGoals, awayGoals};
 }
@@ -129,7 +138,9 @@ std::pair<int, int> HeldGamesAndResults(const TLm98File& file) {
         for (const TGameRow& game : round.games) {
             games += game.paired() ? 1 : 0;
             const bool unreadScore = played && game.paired();
-            results += !game.noScoreWritten && (game.scoreWritten || unreadScore) ? 1 : 0;
+            results += !game.noScoreWritten && (game.scoreWritten || game.signedSide || unreadScore)
+                           ? 1
+                           : 0;
         }
     };
     const int lastPlayed = LastPlayedRound(file);

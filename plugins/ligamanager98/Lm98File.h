@@ -29,12 +29,17 @@ struct TGameRow {
     bool unplanned = false;
     // A goal key holds goals a league takes.
     bool scoreWritten = false;
-    // A goal key holds a signed number: the export writes no sign but that
-    // of the -1 of a game without a score, so this is one, damaged or not.
+    // A goal key holds -1, the mark the export writes on both sides of a
+    // game without a score: the row is such a game, whatever a damage made
+    // of its other side.
     bool noScoreWritten = false;
+    // A goal key holds a number written with a sign. The export writes none
+    // on a score, so such goals are no score ("1" and "-0" are no 1:0).
+    bool signedSide = false;
 
     bool paired() const { return home != 0 && away != 0; }
-    // Both goals, or both noScore when either is missing or out of range.
+    // Both goals, or both noScore when either is missing, out of range or
+    // written with a sign.
     std::pair<int, int> score() const;
 };
 
@@ -78,12 +83,14 @@ int LastPlayedRound(const TLm98File& file);
 
 // The games (both teams) and results the file holds in all its rounds,
 // taken or not, counted or not; what of them a league lacks was left out.
-// A result is a game row with goals a league takes on either side, whatever
-// its teams; and in the played rounds a game of two teams whose goal keys
-// are both missing or hold no number. But a side written with a sign is a
-// game without a score: the export writes -1 on both sides of such a game
-// and no sign on a score, so that a damage of the other side (a -1 whose
-// sign became a blank that leaves a 1) takes no result for it.
+// A result is a game row with goals a league takes on either side, or goals
+// written with a sign, whatever its teams; and in the played rounds a game of
+// two teams whose goal keys are both missing or hold no number. But a side
+// holding -1 is a game without a score: the export writes -1 on both sides of
+// such a game and no sign on a score, so that a damage of the other side (a
+// -1 whose sign became a blank that leaves a 1, or whose digit changed)
+// takes no result for it. Any other side written with a sign makes a result
+// that could not be read.
 std::pair<int, int> HeldGamesAndResults(const TLm98File& file);
 
 // The first taken round where a team does not play exactly once, with the

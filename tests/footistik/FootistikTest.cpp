@@ -239,11 +239,26 @@ TEST_F(Footistik, WithoutAFolderOfItsOwnTheExportGoesToTheDataFolder) {
               QStringList(2, ExportedBox(DataFolder() + QStringLiteral("/Chafjm.ftk"))));
 }
 
-TEST_F(Footistik, RefusesACountryTheTableDoesNotKnow) {
-    const QString league = WriteSmallLeague(QStringLiteral("small"));
-    convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
-    EXPECT_EQ(answers_.log, QStringList{exportError});
-    EXPECT_FALSE(QDir(Out()).exists() && !QDir(Out()).isEmpty());
+// A file names its country only by a code of the table: a country the
+// table lacks, near as it may be to one it holds, is named with the table.
+TEST_F(Footistik, RefusesACountryTheTableDoesNotKnowNamingItAndTheTable) {
+    const QString table = testsupport::programDir() + QStringLiteral("/footistik.ini");
+    for (const auto& [country, shown] :
+         {std::pair("Testland", "Testland"), std::pair("Gr\350ce", "Grèce"), // Windows-1252
+          std::pair("Spain", "Spain"), std::pair("Espagne ", "Espagne ")}) {
+        SCOPED_TRACE(shown);
+        answers_.log.clear();
+        const QString league =
+            WriteSmallLeague(QString::number(qHash(QByteArray(country))), true, true, country);
+        convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
+        EXPECT_EQ(
+            answers_.log,
+            QStringList{exportError + QStringLiteral("\nThe country \"%1\" is not in the "
+                                                     "table %2, where Footistik finds the "
+                                                     "code by which its files name a country.")
+                                          .arg(QString::fromUtf8(shown), table)});
+        EXPECT_FALSE(QDir(Out()).exists() && !QDir(Out()).isEmpty());
+    }
 }
 
 } // namespace

@@ -295,6 +295,12 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // The line end of a game to play flipped: its other side is gone, and
         // the sign alone says it holds no result.
         {"signcut", "GA2=-1\nGB2=-1\nNT2", "GA2=-1\vGB2=-1\nNT2", 0, 0},
+        // A played game's side written with a sign is no score (the export
+        // writes none on one), nor the mark of a game without a score: a
+        // result that could not be read.
+        {"minuszero", "GA1=2\nGB1=1", "GA1=1\nGB1=-0", 0, 1},
+        {"pluszero", "GA1=2\nGB1=1", "GA1=1\nGB1=+0", 0, 1},
+        {"plusboth", "GA1=2\nGB1=1", "GA1=+2\nGB1=+1", 0, 1},
         // Matchdays 5 and 6 past the count of matchdays, with their games.
         {"rounds", "Rounds=6", "Rounds=4", 4, 0},
     };
@@ -309,6 +315,53 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
                                                   c.games, c.results)}))
             << c.name;
         EXPECT_TRUE(QFileInfo::exists(Imported(name))) << c.name;
+    }
+}
+
+// The file the user chose is taken exactly as named, and only it: brackets
+// and stars are letters of its name, and letter case tells files apart.
+TEST_F(Import, TakesTheChosenFileExactlyAsNamedAndOnlyIt) {
+    const ModalTimeLimit limit(30);
+    struct Case {
+        const char* folder;
+        std::vector<std::pair<const char*, const char*>> files; // name, league
+        const char* chosen;
+        const char* league; // the league the import proposes, none when refused
+    };
+    const Case cases[] = {
+        {"brackets", {{"Liga [2015-16].l98", "Liga"}}, "Liga [2015-16].l98", "Liga"},
+        {"case", {{"cup.l98", "Other"}, {"Cup.l98", "Chosen"}}, "Cup.l98", "Chosen"},
+        {"missing", {{"Cup.l98", "Other"}}, "CUP.L98", nullptr},
+        {"star", {{"Liga*.l98", "Chosen"}, {"Liga 2.l98", "Other"}}, "Liga*.l98", "Chosen"},
+        {"nostar", {{"Liga 2.l98", "Other"}}, "Liga*.l98", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QDir(DataFolder()).removeRecursively();
+        QDir().mkpath(DataFolder());
+        const QString folder = folder_.filePath(QString::fromLatin1(c.folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const auto& [name, league] : c.files)
+            WriteForeign(QString::fromLatin1(c.folder) + u'/' + QString::fromLatin1(name),
+                         ForeignFile("Title=x\nName=Testland " + QByteArray(league) +
+                                         " 2019/2020\nTeams=2\nRounds=1\n",
+                                     2, Round(1, 2)));
+        const QString chosen = folder + u'/' + QString::fromLatin1(c.chosen);
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), DataFolderText(), chosen.toStdString());
+        if (!c.league) {
+            EXPECT_EQ(answers_.log,
+                      QStringList{ImportError(QStringLiteral("File %1 not found.").arg(chosen))});
+            EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+            continue;
+        }
+        const QString league = QString::fromLatin1(c.league);
+        EXPECT_EQ(
+            answers_.log,
+            QStringList(
+                {QStringLiteral("dialog Testland %1 2019/2020|2019/2020|Testland|%1").arg(league),
+                 created}));
+        EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 }
 

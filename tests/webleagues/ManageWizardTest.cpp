@@ -360,6 +360,33 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
     EXPECT_EQ(QDir(replacedFolder()).entryList(QDir::Files), QStringList{"fra1_2004.chp"});
 }
 
+// A hidden league file (a leading dot) is a league file, as the data
+// folder's scan lists it: shown and installed under its own name.
+TEST_F(ManageWizardTest, InstallsTheHiddenLeagueFilesOfAFolder) {
+    const testsupport::TempFolder install;
+    keep({"fra1_2004", 2004, "France", "Ligue 1", "Ana"});
+    keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
+    ASSERT_TRUE(QFile::rename(data.leaguePath("fra1_2004"), install.filePath(".fra1_2004.chp")));
+    ASSERT_TRUE(QFile::rename(data.leaguePath("ita1_2005"), install.filePath("ita1_2005.chp")));
+    data.detect();
+    FormDriver driver;
+    installFrom(driver, install.path())
+        .at(8,
+            [](QWidget* form) {
+                EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 2);
+                checkAll(form, "TreeViewAdd");
+                next(form);
+            })
+        .at(9, [](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelAddDiskSuccess"),
+                      "2 leagues have been successfully installed.");
+            click(form, "ButtonTerminate");
+        });
+    host.answer("DlgWizardManage");
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(dataFiles(), (QStringList{".fra1_2004.chp", "ita1_2005.chp"}));
+}
+
 // A league file of this computer is replaced by an older copy of it or by
 // another league only when the user agrees, and then kept: the archive's
 // entry keeps its own date, so that the tree shows an older copy as present.
