@@ -1,11 +1,10 @@
 #include "DocumentsFolder.h"
 
+#include "EnvironmentFolders.h"
 #include "FileName.h"
 #include "RegularFile.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QStandardPaths>
 
 #include <optional>
 #include <string>
@@ -16,16 +15,14 @@ namespace {
 
 // The desktop's documents folder as the file system names it, bytes that
 // need not be UTF-8, found as Qt finds it: the last XDG_DOCUMENTS_DIR line of
-// user-dirs.dirs, its quotes taken off, a leading "$HOME" standing for the
-// home, a final "/" dropped.
+// user-dirs.dirs in the user's configuration folder (configFolder(): Qt would
+// look under the U+FFFD reading of a name that is no UTF-8), its quotes taken
+// off, a leading "$HOME" standing for the home, a final "/" dropped.
 std::string desktopDocumentsFolder() {
     const QByteArray home = qgetenv("HOME");
-    QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = home + "/.config";
     QByteArray folder = home + "/Documents";
     const std::optional<QByteArray> dirs =
-        readRegularFile(QFile::decodeName(config + "/user-dirs.dirs"));
+        readRegularFile(configFolder() + QStringLiteral("/user-dirs.dirs"));
     if (dirs)
         for (QByteArray line : dirs->split('\n')) {
             const QByteArray key = "XDG_DOCUMENTS_DIR=";
@@ -48,8 +45,8 @@ std::string desktopDocumentsFolder() {
 } // namespace
 
 QString documentsFolder() {
-    if (isUtf8(desktopDocumentsFolder()))
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (const std::string folder = desktopDocumentsFolder(); isUtf8(folder))
+        return fromFileName(folder);
     const QByteArray home = qgetenv("HOME");
     return isUtf8(home.toStdString())
                ? fromFileName(home.toStdString()) + QStringLiteral("/Documents")

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CodePage.h"
+#include "EnvironmentFolders.h"
 #include "FileName.h"
 #include "IniEscape.h"
 #include "RegularFile.h"
@@ -45,9 +46,7 @@ IniFile IniFile::settingsKey(const QString& keyPath) {
 }
 
 QString IniFile::settingsKeyFile(const QString& keyPath) {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
+    const QString base = configFolder();
     QStringList parts;
     for (const QString& part : keyPath.split(QRegularExpression(QStringLiteral("[\\\\/]")))) {
         // A key path never leaves the configuration folder.

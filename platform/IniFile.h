@@ -36,8 +36,8 @@ public:
     static IniFile settingsKey(const QString& keyPath);
 
     // The file that stands for a settings key such as "Brezolant\Settings":
-    // $XDG_CONFIG_HOME (default ~/.config) + the key path as a relative path +
-    // ".ini". Sub-keys of the key are the file's sections.
+    // the user's configuration folder (configFolder(), $XDG_CONFIG_HOME or
+    // ~/.config) + the key path as a relative path + ".ini". Sub-keys of the key are the file's sections.
     static QString settingsKeyFile(const QString& keyPath);
 
     const QString& path() const { return path_; }

@@ -1,5 +1,6 @@
 #include "MarkedTempFolder.h"
 
+#include "EnvironmentFolders.h"
 #include "FolderEntries.h"
 #include "SaveTemporary.h"
 
@@ -55,7 +56,7 @@ void removeIfAbandoned(int base, const QByteArray& name) {
 } // namespace
 
 MarkedTempFolder::MarkedTempFolder()
-    : MarkedTempFolder(QDir::tempPath(), QCoreApplication::applicationName()) {}
+    : MarkedTempFolder(temporaryFolder(), QCoreApplication::applicationName()) {}
 
 MarkedTempFolder::MarkedTempFolder(const QString& base, const QString& name)
     : root_(QDir(base).filePath(name + QLatin1Char('-') + QLatin1String(randomPart))) {
@@ -92,7 +93,7 @@ void removeAbandonedTempFolders(const QString& base, const QString& name) {
 }
 
 void removeAbandonedTempFolders() {
-    removeAbandonedTempFolders(QDir::tempPath(), QCoreApplication::applicationName());
+    removeAbandonedTempFolders(temporaryFolder(), QCoreApplication::applicationName());
 }
 
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 // no longer runs.
 class MarkedTempFolder {
 public:
-    // Named after the application, in the system's temporary folder.
+    // Named after the application, in the temporary folder (temporaryFolder()).
     MarkedTempFolder();
     // Named `name`, in the folder `base`.
     MarkedTempFolder(const QString& base, const QString& name);
@@ -32,7 +32,7 @@ private:
 // longer runs, whole, whatever names they hold; a folder without a mark, or
 // another user's, is left alone, and so is every other name.
 void removeAbandonedTempFolders(const QString& base, const QString& name);
-// Those of the application in the system's temporary folder.
+// Those of the application in the temporary folder.
 void removeAbandonedTempFolders();
 
 } // namespace platform

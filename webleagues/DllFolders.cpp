@@ -1,5 +1,6 @@
 #include "DllFolders.h"
 
+#include "EnvironmentFolders.h"
 #include "FileName.h"
 #include "MarkedTempFolder.h"
 #include "PathLimits.h"
@@ -55,9 +56,7 @@ QString ReadEnvironmentVariable(const char* name) {
 }
 
 QString GetTemporaryBase() {
-    QString candidate = usable(ReadEnvironmentVariable("TMPDIR"));
-    if (candidate.isEmpty())
-        candidate = usable(systemTemporaryFolder);
+    QString candidate = usable(platform::temporaryFolder());
     if (candidate.isEmpty())
         candidate = platform::programFolder();
     return WithTrailingBackslash(QDir::cleanPath(QDir::current().absoluteFilePath(candidate)));

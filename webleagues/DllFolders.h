@@ -8,8 +8,9 @@ namespace dllfolders {
 
 // A private folder, created once per base and process, inside the first
 // existing folder of: $TMPDIR, /tmp, the program folder, as the platform's
-// temporary folder is found; a full path ending with "/". Empty when no
-// private folder can be made.
+// temporary folder is found (platform::temporaryFolder(): a $TMPDIR whose
+// name is no UTF-8 is passed over); a full path ending with "/". Empty when
+// no private folder can be made.
 QString GetTemporaryFolder();
 // The temporary folder when the host's 256-byte text buffers hold it with a
 // file name after it; else a private folder in /tmp, else the process's

@@ -1,6 +1,7 @@
 #include "PictureNames.h"
 
 #include "CodePage.h"
+#include "EnvironmentFolders.h"
 #include "IniFile.h"
 #include "PrmSoftware.h"
 #include "shell/Application.h"
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <QDir>
-#include <QStandardPaths>
 
 namespace {
 
@@ -73,7 +73,7 @@ platform::IniFile openStore() {
     if (!QDir::isRelativePath(name) || name.contains('/'))
         return platform::IniFile(name, platform::IniFile::Encoding::Utf8);
     return platform::IniFile(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+        platform::configFolder() + '/' +
             platform::fromAnsi(application.ApplicationName()) + '/' + name,
         platform::IniFile::Encoding::Utf8);
 }

@@ -3,6 +3,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "DocumentsFolder.h"
+#include "EnvironmentFolders.h"
 #include "IniFile.h"
 #include "MessBox.h"
 #include "TextFormat.h"
@@ -21,6 +22,9 @@ constexpr int unopenableFoldersText = 63685;
 // "Your documents folder %s cannot be opened: its name is not in UTF-8. The
 // program takes %s in its place."
 constexpr int unopenableDocumentsText = 63690;
+// "The folder %s, named by the variable %s, cannot be opened: its name is not
+// in UTF-8. The program takes %s in its place."
+constexpr int unopenableEnvironmentFolderText = 63840;
 
 } // namespace
 
@@ -46,6 +50,12 @@ void ReportRefusedSettingsFile(const TPrmSoftware& settings, const TLanguage& la
 }
 
 void ReportUnopenableFolders(const TPrmSoftware& settings, const TLanguage& language) {
+    for (const platform::UnopenableEnvironmentFolder& folder :
+         platform::unopenableEnvironmentFolders())
+        ShowMessageForm(language,
+                        formatWideText(language.GetString(unopenableEnvironmentFolderText),
+                                       {folder.folder, folder.variable, folder.taken}),
+                        mtError, MessageButton::OK, 0);
     // The home's name is UTF-8 once the program runs: it has one to take.
     if (const QString documents = platform::unopenableDocumentsFolder(); !documents.isEmpty())
         ShowMessageForm(language,

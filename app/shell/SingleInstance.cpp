@@ -1,10 +1,10 @@
 #include "SingleInstance.h"
 
-#include <QDir>
+#include "EnvironmentFolders.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -28,8 +28,7 @@ QString userName() {
 // shared temporary folder only when there is none.
 QString socketPath(const QString& programName) {
     const QString name = programName + QLatin1Char('-') + userName();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return (folder.isEmpty() ? QDir::tempPath() : folder) + QLatin1Char('/') + name;
+    return platform::runtimeFolder() + QLatin1Char('/') + name;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FrmEditDay.h"
 
 #include "CodePage.h"
+#include "EnvironmentFolders.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "DragList.h"
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -66,7 +66,7 @@ int upperLimit(int entry) {
 
 // "brezoldata.ini" of the program's configuration folder, section "EditDay".
 platform::IniFile editDaySettings() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QString folder = platform::configFolder();
     const std::string program = TDataLibrary::instance().referenceAuthorName();
     if (!program.empty())
         folder += QLatin1Char('/') + platform::fromAnsi(program);

@@ -1,6 +1,7 @@
 #include "FormLeagueName.h"
 
 #include "Converter.h"
+#include "EnvironmentFolders.h"
 #include "FitToTexts.h"
 #include "ForeignProgramHeader.h"
 #include "IniFile.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 
 namespace textexport {
 
@@ -43,8 +43,7 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
 } // namespace
 
 QString TFormLeagueName::SettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Brezolant");
+    return platform::configFolder() + QStringLiteral("/Brezolant");
 }
 
 TFormLeagueName::TFormLeagueName(const plugin::TPluginDescription& description,

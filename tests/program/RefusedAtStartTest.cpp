@@ -1,19 +1,26 @@
+#include "FolderEntries.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
 #include "ProgramTestSupport.h"
 #include "TestPaths.h"
 
 #include "MessageForm.h"
+#include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramEntry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <pwd.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -170,4 +177,93 @@ TEST(RefusedAtStart, ADocumentsFolderWhoseNameIsNoUtf8IsNamedAndAnotherTaken) {
                           home + "/Documents in its place."})
         << boxes.Texts().join(u'|').toStdString();
     EXPECT_FALSE(QFileInfo::exists(home + QString::fromUtf8("/Docs\uFFFD")));
+}
+
+namespace {
+
+// The names of a folder's entries as the disk holds them.
+std::vector<QByteArray> rawEntries(const QByteArray& folder) {
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {"(the folder cannot be read)"};
+    std::vector<QByteArray> names = platform::entryNames(descriptor);
+    ::close(descriptor);
+    return names;
+}
+
+QString userName() {
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? QString::fromUtf8(user->pw_name) : QString::number(::geteuid());
+}
+
+} // namespace
+
+// A folder the environment names for the settings, the temporary files or
+// the runtime files by bytes that are no UTF-8 ("\xFF\xFE") is named at the
+// start with its variable, its bytes escaped, and the folder taken when the
+// variable is not set is used in its place: the settings are those of
+// ~/.config (in English there, in the default French elsewhere), the
+// single-instance socket lies in "runtime-<user>" of the temporary folder.
+// Nothing is made under the name with U+FFFD that Qt reads it as, nor in the
+// folder itself.
+TEST(RefusedAtStart, AFolderTheEnvironmentNamesByBytesThatAreNoUtf8IsNamedAndItsDefaultTaken) {
+    programApplication();
+    const struct {
+        const char* variable;
+        QString taken; // "~" for the home
+    } cases[] = {
+        {"XDG_CONFIG_HOME", QStringLiteral("~/.config")},
+        {"TMPDIR", QStringLiteral("/tmp")},
+        {"XDG_RUNTIME_DIR", "~/tmp/runtime-" + userName()},
+    };
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        ProgramUser user;
+        user.PrepareRun(QStringLiteral("English"));
+        const QString home = QDir::homePath();
+        // The settings the run reads when it takes ~/.config.
+        ASSERT_TRUE(QDir(home).mkpath(QStringLiteral(".config/Brezolant")));
+        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/config/Brezolant/Settings.ini"),
+                                home + QStringLiteral("/.config/Brezolant/Settings.ini")));
+        ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("tmp")));
+        qputenv("TMPDIR", QFile::encodeName(home + QStringLiteral("/tmp")));
+        const QByteArray named = QFile::encodeName(home) + "/\xFF\xFE";
+        ASSERT_EQ(::mkdir(named.constData(), 0700), 0);
+        const std::unique_ptr<const char, int (*)(const char*)> removed(named.constData(), ::rmdir);
+        qputenv(c.variable, named);
+        const QString taken = QString(c.taken).replace(u'~', home);
+        const QString runtime = std::string_view(c.variable) == "XDG_RUNTIME_DIR"
+                                    ? taken
+                                    : home + QStringLiteral("/runtime");
+        QStringList runtimeEntries;
+        pollUntil([&] {
+            if (!mainWindow())
+                return false;
+            runtimeEntries = QDir(runtime).entryList(QDir::System | QDir::NoDotAndDotDot);
+            return true;
+        });
+        ModalBoxCloser boxes(ModalResult::Yes); // and to the question before quitting
+        closeOnceStarted();
+        EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+        platform::setProgramFolder(testsupport::programDir());
+        qputenv("TMPDIR", savedTemporary);
+
+        EXPECT_EQ(boxes.Texts().filter(QStringLiteral("UTF-8")),
+                  QStringList{"The folder " + home + "/\\xFF\\xFE, named by the variable " +
+                              c.variable +
+                              ", cannot be opened: its name is not in UTF-8. The program takes " +
+                              taken + " in its place."})
+            << boxes.Texts().join(u'|').toStdString();
+        const std::vector<QByteArray> entries = rawEntries(QFile::encodeName(home));
+        EXPECT_EQ(
+            std::count_if(entries.begin(), entries.end(),
+                          [](const QByteArray& name) { return name.contains("\xEF\xBF\xBD"); }),
+            0)
+            << "nothing under the name read with U+FFFD";
+        EXPECT_EQ(rawEntries(named), std::vector<QByteArray>{}) << "nor in the folder named";
+        EXPECT_FALSE(runtimeEntries.isEmpty())
+            << "the single-instance socket in " << runtime.toStdString();
+    }
+    qputenv("TMPDIR", savedTemporary);
 }

@@ -7,6 +7,7 @@
 #include "binding/PrmSoftware.h"
 #include "binding/Resource.h"
 #include "CodePage.h"
+#include "EnvironmentFolders.h"
 #include "FileName.h"
 #include "menus/HMIPopupMenu.h"
 #include "ProgramFolder.h"
@@ -225,9 +226,9 @@ namespace {
 // An environment variable set for the time of a dump.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const QString& value)
+    ScopedVariable(const char* name, const QByteArray& value)
         : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value.toLocal8Bit());
+        qputenv(name, value);
     }
     ~ScopedVariable() {
         if (had_)
@@ -282,13 +283,14 @@ int Run(const QStringList& arguments, const CWindowKinds& kinds, std::ostream& e
         return Failed;
     }
     // The user's own settings stay untouched unless asked for.
-    QTemporaryDir privateConfig;
+    QTemporaryDir privateConfig(platform::temporaryFolder() + QStringLiteral("/windowdump-XXXXXX"));
     const ScopedVariable config(
-        "XDG_CONFIG_HOME", options.config.isEmpty() ? privateConfig.path()
-                                                    : QFileInfo(options.config).absoluteFilePath());
+        "XDG_CONFIG_HOME",
+        QFile::encodeName(options.config.isEmpty() ? privateConfig.path()
+                                                   : QFileInfo(options.config).absoluteFilePath()));
     const ScopedVariable home("HOME", options.config.isEmpty()
-                                          ? privateConfig.path()
-                                          : QString::fromLocal8Bit(qgetenv("HOME")));
+                                          ? QFile::encodeName(privateConfig.path())
+                                          : qgetenv("HOME"));
 
     const CApplication application;
     TPrmSoftware settings(platform::fromAnsi(application.RegistryKey(true)),

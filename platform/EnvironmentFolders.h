@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+// The folders the environment names for the user's configuration files
+// (XDG_CONFIG_HOME), runtime files (XDG_RUNTIME_DIR) and temporary files
+// (TMPDIR), as every part of the program takes them. A variable naming its
+// folder by bytes that are no UTF-8 is passed over: Qt reads such a name with
+// U+FFFD in place of each stray byte, another folder, which it would make
+// beside the named one. The folder taken when the variable is not set stands
+// in for it, and nothing is ever made under the decoded name.
+
+// XDG_CONFIG_HOME when it names an absolute path, else ".config" in the home.
+QString configFolder();
+
+// TMPDIR when it names a folder, links resolved, else "/tmp".
+QString temporaryFolder();
+
+// XDG_RUNTIME_DIR as Qt takes it. When it is not set or names its folder by
+// bytes that are no UTF-8, "runtime-<user>" in the temporary folder, made
+// private to the user when missing, as Qt makes it for an unset variable;
+// the temporary folder itself where no private runtime folder can be had.
+QString runtimeFolder();
+
+// A variable of those above naming its folder by bytes that are no UTF-8:
+// the folder as a message shows it (shownFileName) and the one taken instead.
+struct UnopenableEnvironmentFolder {
+    QString variable;
+    QString folder;
+    QString taken;
+};
+
+// Those variables, in the order above; none when all are UTF-8 or unset.
+std::vector<UnopenableEnvironmentFolder> unopenableEnvironmentFolders();
+
+} // namespace platform
