@@ -529,8 +529,8 @@ TEST_F(LeagueSwitch, NamesWithAmpersandsAndTagsShowAsTyped) {
     WriteLeague("typed.chp", "T&T <b>Isle</b>", "Ligue <A> & \"B\"", 2006,
                 {"Brighton & Hove", "Hull", "Leeds", "Wigan"}, 1);
     const std::string folder = platform::toFileName(dataFolder_.path()) + "/";
-    catalogue_->AddCatalogueEntry(2006, 2007, "T&T <b>Isle</b>", "Ligue <A> & \"B\"",
-                                  false, folder, "typed.chp", "Ann <i>&</i> Bob", "");
+    catalogue_->AddCatalogueEntry(2006, 2007, "T&T <b>Isle</b>", "Ligue <A> & \"B\"", false, folder,
+                                  "typed.chp", "Ann <i>&</i> Bob", "");
     catalogue_->TranslateCatalogue();
     menus_->BuildLeagueMenu();
     QAction* league = LeagueItem("Ligue <A> & \"B\"");
@@ -559,7 +559,7 @@ TEST_F(LeagueSwitch, NamesWithAmpersandsAndTagsShowAsTyped) {
                     {clubItem(6002), club},
                     {clubItem(6102), club + QStringLiteral(" - Leeds")}};
     for (const auto& c : captions) {
-        EXPECT_EQ(testsupport::shownCaption(c.caption), c.typed);
+        EXPECT_EQ(testsupport::shownCaption(c.caption), c.typed) << c.caption.toStdString();
         EXPECT_FALSE(testsupport::takesShortcut(c.caption)) << c.caption.toStdString();
     }
 

@@ -166,8 +166,7 @@ void TMainMenuMgr::BuildLeagueMenu() {
             countryItem = firstCountryItem + i;
             menu.AddTextItem(seasonItem, countryItem, {}, false, QString(),
                              astyped::caption(country))
-                ->tag =
-                LeagueItemTag;
+                ->tag = LeagueItemTag;
             QString stored;
             catalogue->GetEntryCountry(i, false, stored);
             QString known;
