@@ -1,5 +1,6 @@
 #include "FrmAutoDownload.h"
 
+#include "AsTyped.h"
 #include "CfgUpdate.h"
 #include "DataBinding.h"
 #include "DllFolders.h"
@@ -163,7 +164,8 @@ bool TFormAutoDownload::DownloadLeagues(const TWebBinding& web, const QString& d
         progressBar_->setValue(0);
         progressBar_->setVisible(false);
         const TRecordLeagueInfo& league = *selected[i].league;
-        rows_[3].label->setText(
+        astyped::setLabel(
+            rows_[3].label,
             FormatText(text(updatingLeagueText),
                        {QString::number(i + 1), QString::number(count), DescribeLeague(league)}));
         pump();

@@ -1,5 +1,6 @@
 #include "FrmWizardManageLeagues.h"
 
+#include "AsTyped.h"
 #include "CodePage.h"
 #include "DataBinding.h"
 #include "DllFolders.h"
@@ -381,7 +382,7 @@ void TFormWizardManageLeagues::ShowLeagueHint(QTreeWidget* tree, const QTreeWidg
         hint += QStringLiteral(" (") + platform::fromAnsi(record->AuthorName) + ')';
     if (record->LastDay != -1)
         hint += QStringLiteral(" - ") + langMgr().OrdinalNumber(record->LastDay, true);
-    tree->setToolTip(hint);
+    tree->setToolTip(astyped::toolTip(hint));
 }
 
 void TFormWizardManageLeagues::SetStartStep(int step) {

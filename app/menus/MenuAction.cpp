@@ -1,5 +1,7 @@
 #include "MenuAction.h"
 
+#include "AsTyped.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -37,7 +39,7 @@ void setCaption(QAction* action, const QString& caption) {
 
 void setHint(QAction* action, const QString& hint) {
     action->setStatusTip(hint);
-    action->setToolTip(hint);
+    action->setToolTip(astyped::toolTip(hint));
 }
 
 void attach(QWidget* owner, QAction* parent, QAction* child, int index) {

@@ -1,5 +1,6 @@
 #include "FrmEditDay.h"
 
+#include "AsTyped.h"
 #include "CodePage.h"
 #include "EnvironmentFolders.h"
 #include "DataLibrary.h"
@@ -245,8 +246,8 @@ void TFormEditDay::TreeViewPageClick() {
     if (!node)
         return;
     const int page = CurrentPage() + 1;
-    panelTitle_->setText(node->text(0));
-    imageLogoPage_->setToolTip(node->text(0));
+    astyped::setLabel(panelTitle_, node->text(0));
+    imageLogoPage_->setToolTip(astyped::toolTip(node->text(0)));
     if (storeOnPageChange_) {
         AddChosenEvents();
         StoreAllPages();

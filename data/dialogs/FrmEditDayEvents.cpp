@@ -4,6 +4,7 @@
 // user leaves them.
 #include "FrmEditDay.h"
 
+#include "AsTyped.h"
 #include "CodePage.h"
 #include "DialogPictures.h"
 #include "ItemChoice.h"
@@ -65,8 +66,9 @@ void TFormEditDay::FillPageHead(int page) {
     work()->GetCalendarMatch(
         static_cast<std::int16_t>(matchday_),
         static_cast<std::int16_t>(pageGame_[static_cast<std::size_t>(page - 1)]), home, away);
-    controls.header->setText(QStringLiteral("%1 - %2").arg(leaguenames::TeamText(*work(), home),
-                                                           leaguenames::TeamText(*work(), away)));
+    astyped::setLabel(controls.header,
+                      QStringLiteral("%1 - %2").arg(leaguenames::TeamText(*work(), home),
+                                                    leaguenames::TeamText(*work(), away)));
     const QSignalBlocker quiet(controls.teams);
     controls.teams->clear();
     for (const int team : {home, away})

@@ -2,6 +2,7 @@
 // crowds, mark, added time and referee of one game.
 #include "FrmEditDay.h"
 
+#include "AsTyped.h"
 #include "CodePage.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
@@ -297,8 +298,8 @@ void TFormEditDay::FillFixturesPage() {
         {home, {labelHome_, imageHome_}}, {away, {labelAway_, imageAway_}}};
     for (const auto& [team, controls] : sides) {
         const QString name = leaguenames::TeamText(*work(), team);
-        controls.first->setText(name);
-        controls.first->setToolTip(name);
+        astyped::setLabel(controls.first, name);
+        controls.first->setToolTip(astyped::toolTip(name));
         const QPixmap blazon = dialogpictures::TeamPicture(teamBlazons_, team);
         controls.second->setPixmap(blazon);
         controls.second->setVisible(!blazon.isNull());

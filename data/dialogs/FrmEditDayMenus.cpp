@@ -3,6 +3,7 @@
 // listed player at once.
 #include "FrmEditDay.h"
 
+#include "AsTyped.h"
 #include "DragList.h"
 
 #include "FrmPlayerMgt.h"
@@ -35,8 +36,8 @@ void TFormEditDay::BuildPopupMenus() {
         std::int16_t away = 0;
         work()->GetCalendarMatch(static_cast<std::int16_t>(matchday_),
                                  static_cast<std::int16_t>(game), home, away);
-        QAction* item = gamePopup_->addAction(QStringLiteral("%1 - %2").arg(
-            leaguenames::TeamText(*work(), home), leaguenames::TeamText(*work(), away)));
+        QAction* item = gamePopup_->addAction(astyped::caption(QStringLiteral("%1 - %2").arg(
+            leaguenames::TeamText(*work(), home), leaguenames::TeamText(*work(), away))));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, game] { GameMenuClick(game); });
         gameItems_.push_back(item);

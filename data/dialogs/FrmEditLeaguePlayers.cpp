@@ -3,6 +3,7 @@
 // of a player into another team and the players document of one team.
 #include "FrmEditLeague.h"
 
+#include "AsTyped.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "EditorFileDialogs.h"
@@ -213,10 +214,10 @@ void TFormEditLeague::ShowPlayer(int row) {
     if (index < namesakeTeams_.size())
         for (int other : namesakeTeams_[index])
             teams << leaguenames::TeamText(*work(), other);
-    players_->setToolTip(
+    players_->setToolTip(astyped::toolTip(
         teams.isEmpty()
             ? QString()
-            : text(namesakeText).replace(QLatin1String("%s"), teams.join(QLatin1String(", "))));
+            : text(namesakeText).replace(QLatin1String("%s"), teams.join(QLatin1String(", ")))));
     SetTracked(tracked);
 }
 

@@ -1,5 +1,6 @@
 #include "FrmWizardCreateLeague.h"
 
+#include "AsTyped.h"
 #include "CodePage.h"
 #include "CountryField.h"
 #include "DataLibrary.h"
@@ -481,7 +482,7 @@ void TFormWizardCreateLeague::ShowStep() {
     QString description = text(firstTitleText + 1 + 2 * (step_ - 1));
     if (step_ == PlayersStep && playersTeamItem_ >= 1 && playersTeamItem_ <= teamList_->count())
         description.replace(QLatin1String("%s"), teamList_->item(playersTeamItem_ - 1)->text());
-    labelTopDescription_->setText(description);
+    astyped::setLabel(labelTopDescription_, description);
     notebook_->setCurrentIndex(step_ - 1);
     UpdateButtons();
 }

@@ -16,6 +16,7 @@
 #include "LangMgr.h"
 #include "Library.h"
 #include "ModalDriver.h"
+#include "ShownText.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
 
@@ -515,4 +516,56 @@ TEST_F(LeagueSwitch, ImportingALeagueDocumentCreatesItsFileAndShowsItInTheEditor
     for (const QString& file : files)
         names << QString::fromStdString(leagueName(file));
     EXPECT_TRUE(names.contains(QStringLiteral("Eredivisie"))) << names.join(',').toStdString();
+}
+
+// Names holding "&", "<" and quotes, as a league XML or the user gives them,
+// show as typed in the league, team and form menus and in the status bar.
+TEST_F(LeagueSwitch, NamesWithAmpersandsAndTagsShowAsTyped) {
+    const QString leagueName = QStringLiteral("Ligue <A> & \"B\"");
+    // A league file holds team names of 19 characters.
+    const QString club = QStringLiteral("Brighton & Hove");
+    const QString country = QStringLiteral("T&T <b>Isle</b>");
+    const QString author = QStringLiteral("Ann <i>&</i> Bob");
+    WriteLeague("typed.chp", "T&T <b>Isle</b>", "Ligue <A> & \"B\"", 2006,
+                {"Brighton & Hove", "Hull", "Leeds", "Wigan"}, 1);
+    const std::string folder = platform::toFileName(dataFolder_.path()) + "/";
+    catalogue_->AddCatalogueEntry(2006, 2007, "T&T <b>Isle</b>", "Ligue <A> & \"B\"", false, folder,
+                                  "typed.chp", "Ann <i>&</i> Bob", "");
+    catalogue_->TranslateCatalogue();
+    menus_->BuildLeagueMenu();
+    QAction* league = LeagueItem("Ligue <A> & \"B\"");
+    ASSERT_TRUE(league);
+    const THMIMainMenu::Item* countryItem =
+        menu_->FindItem(menu_->FindItem(menu_->ItemId(league))->parentId);
+    ASSERT_TRUE(countryItem);
+    league->trigger();
+    ASSERT_EQ(OpenLeagueName(), "Ligue <A> & \"B\"");
+
+    // The item among those from the first that shows the club first.
+    auto clubItem = [this, &club](std::int32_t first) {
+        for (std::int32_t id = first; id < first + 4; ++id)
+            if (const THMIMainMenu::Item* item = menu_->FindItem(id);
+                item && testsupport::shownCaption(item->menuItem->text()).startsWith(club))
+                return item->menuItem->text();
+        return QStringLiteral("(none)");
+    };
+    // Brighton plays Leeds on the second matchday, the next one.
+    const struct {
+        QString caption;
+        QString typed;
+    } captions[] = {{league->text(), leagueName},
+                    {countryItem->menuItem->text(), country},
+                    {clubItem(350), club},
+                    {clubItem(6002), club},
+                    {clubItem(6102), club + QStringLiteral(" - Leeds")}};
+    for (const auto& c : captions) {
+        EXPECT_EQ(testsupport::shownCaption(c.caption), c.typed) << c.caption.toStdString();
+        EXPECT_FALSE(testsupport::takesShortcut(c.caption)) << c.caption.toStdString();
+    }
+
+    auto* panel = window_.findChild<QLabel*>("PanelChampionnat");
+    EXPECT_EQ(testsupport::shownLabel(*panel).trimmed(), leagueName);
+    EXPECT_EQ(testsupport::shownToolTip(panel->toolTip()), author);
+    auto* countryPanel = window_.findChild<QLabel*>("PanelPays");
+    EXPECT_EQ(testsupport::shownLabel(*countryPanel).trimmed(), country);
 }

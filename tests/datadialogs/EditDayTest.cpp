@@ -3,6 +3,7 @@
 #include "ExportFixture.h"
 #include "FileName.h"
 #include "FileSizeLimit.h"
+#include "ShownText.h"
 #include "TestPaths.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -163,6 +166,23 @@ TEST_F(EditDayTest, PostponedClearsTheEventsOfTheGameAndPlayedThenGivesNilNil) {
     EXPECT_EQ(reread.GetScorerName(1, 1, 1, 1), 0);
     EXPECT_EQ(reread.GetCardName(1, 1, 1, 1), 0);
     EXPECT_EQ(reread.GetPlayerNumber(1), 1) << "the player stays in his team";
+}
+
+// A team name with a tag and "&" shows as typed on the results page, in
+// its tip and in the popup of the games.
+TEST_F(EditDayTest, ATeamNameShowsAsTyped) {
+    const QString typed = QStringLiteral("Ajax <b>&</b> Co");
+    const std::uint32_t league = Open(
+        PlayedLeague([&](data::TLeagueData& data) { data.SetTeamName(4, typed.toStdString()); }));
+    EditDay(league, 2, [&](QWidget* editor) {
+        const auto* home = control<QLabel>(editor, "LCDLabelFixtureHome");
+        EXPECT_EQ(testsupport::shownLabel(*home), typed);
+        EXPECT_EQ(testsupport::shownToolTip(home->toolTip()), typed);
+        const QString game = control<QMenu>(editor, "GamePopup")->actions().first()->text();
+        EXPECT_EQ(testsupport::shownCaption(game), typed + QStringLiteral(" - Lyon"));
+        EXPECT_FALSE(testsupport::takesShortcut(game));
+        click(editor, "ButtonCancel");
+    });
 }
 
 // Where the team names and score lists of the results page lie in the editor.

@@ -2,6 +2,7 @@
 #include "binding/Resource.h"
 #include "CommandsFixture.h"
 #include "MessageForm.h"
+#include "ShownText.h"
 #include "TeamPairLeague.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,30 @@ protected:
         return *dialog.findChild<QPushButton*>(QLatin1String(name));
     }
 };
+
+// The team names of the game shown read as typed, not as markup.
+TEST_F(LiveEditing, TeamNamesShowAsTyped) {
+    OpenLeague();
+    const char* typed = "Ajax <b>&</b> Co";
+    using Handle = std::uint32_t;
+    Handle league = 0;
+    std::uint16_t opened = 0;
+    exportOf<void (*)(const char*, Handle*, std::uint16_t*)>("SetDataFile")(file_.c_str(), &league,
+                                                                            &opened);
+    ASSERT_NE(league, 0u);
+    exportOf<void (*)(Handle, std::int16_t, const char*)>("SetTeamName")(league, 4, typed);
+    exportOf<std::uint8_t (*)(Handle)>("SaveFile")(league);
+    exportOf<void (*)(Handle)>("FreeFile")(league);
+    league_ = std::make_unique<TLeagueDataExpanded>(file_);
+    context_.emplace(TLeagueDialogContext{*environment_.language, *league_, file_});
+
+    TEditionDirecte dialog(nullptr, *context_);
+    dialog.SetGameFollowed(1, true); // Ajax - Lyon
+    dialog.FormShow();
+    const auto* home = dialog.findChild<QLabel*>(QStringLiteral("LabelEquipeDomicile"));
+    ASSERT_TRUE(home);
+    EXPECT_EQ(testsupport::shownLabel(*home), QString::fromUtf8(typed));
+}
 
 TEST_F(LiveEditing, SaveWritesFollowedAndWithdrawalScoresAndCountsAsSaved) {
     OpenLeague();

@@ -2,6 +2,7 @@
 
 #include "CommandsFixture.h"
 #include "DataLibraryFixture.h"
+#include "ShownText.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QLabel>
@@ -107,3 +108,30 @@ TEST_F(LeagueInformation, ALowerDivisionShowsItsRiseAndDescentOnFourRows) {
 }
 
 } // namespace
+
+// A league XML may name a league or a country with "<", "&" and quotes: the
+// labels show the names as typed.
+TEST_F(LeagueInformation, NamesShowAsTyped) {
+    const std::string file = League(true);
+    const char* leagueName = "Ligue <A> & \"B\"";
+    const char* country = "<b>T</b> & Tobago";
+    Handle league = 0;
+    std::uint16_t opened = 0;
+    exportOf<void (*)(const char*, Handle*, std::uint16_t*)>("SetDataFile")(file.c_str(), &league,
+                                                                            &opened);
+    ASSERT_NE(league, 0u);
+    exportOf<void (*)(Handle, const char*)>("SetLeagueName")(league, leagueName);
+    exportOf<void (*)(Handle, const char*)>("SetCountryName")(league, country);
+    exportOf<std::uint8_t (*)(Handle)>("SaveFile")(league);
+    exportOf<void (*)(Handle)>("FreeFile")(league);
+
+    TLeagueDataExpanded shown(file);
+    const TInformationsChampionnats dialog(nullptr, *environment_.language, shown);
+    const std::pair<const char*, const char*> labels[] = {{"LabelInfoNom", leagueName},
+                                                          {"LabelInfoPays", country}};
+    for (const auto& [name, typed] : labels) {
+        const auto* label = dialog.findChild<QLabel*>(name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(testsupport::shownLabel(*label), QString::fromUtf8(typed)) << name;
+    }
+}

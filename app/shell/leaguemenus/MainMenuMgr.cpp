@@ -20,6 +20,7 @@
 #include "windows/leaguedialogs/AutreChampionnat.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include "AsTyped.h"
 #include "CodePage.h"
 #include "DicCountry.h"
 #include "FileName.h"
@@ -163,8 +164,9 @@ void TMainMenuMgr::BuildLeagueMenu() {
         if (entryCountry != country || countryItem == 0) {
             country = entryCountry;
             countryItem = firstCountryItem + i;
-            menu.AddTextItem(seasonItem, countryItem, {}, false, QString(), country)->tag =
-                LeagueItemTag;
+            menu.AddTextItem(seasonItem, countryItem, {}, false, QString(),
+                             astyped::caption(country))
+                ->tag = LeagueItemTag;
             QString stored;
             catalogue->GetEntryCountry(i, false, stored);
             QString known;
@@ -188,7 +190,7 @@ void TMainMenuMgr::BuildLeagueMenu() {
         const std::int32_t leagueItem = firstLeagueItem + i;
         menu.AddTextItem(
                 countryItem, leagueItem, [this](QAction* item) { LeagueMenuClick(item); }, false,
-                QString(), TLanguage::AnsiToWide(caption))
+                QString(), astyped::caption(TLanguage::AnsiToWide(caption)))
             ->tag = LeagueItemTag;
         catalogue->SetEntryMenuId(i, leagueItem);
         if (!kept.set)

@@ -10,6 +10,8 @@
 #include "shell/TextFormat.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include "AsTyped.h"
+
 namespace {
 
 constexpr std::int32_t teamsItem = 302;
@@ -74,12 +76,14 @@ void TMainMenuMgr::BuildTeamMenus() {
         const std::uint8_t team = league->GetTeamOrder(static_cast<std::uint8_t>(i));
         const QString name = teamName(*league, team);
         menu.AddTextItem(teamsItem, firstTeamItem + i, handlers_.teamClick, false,
-                         formatWideText(language.GetString(teamHintText), {name}), name);
+                         formatWideText(language.GetString(teamHintText), {name}),
+                         astyped::caption(name));
         menu.SetAged(firstTeamItem + i, false);
         if (!offersForm(*league, team, next))
             continue;
         menu.AddTextItem(formTeamsItem, formTeamsItem + i, handlers_.formClick, false,
-                         formatWideText(language.GetString(formHintText), {name}), name);
+                         formatWideText(language.GetString(formHintText), {name}),
+                         astyped::caption(name));
         menu.SetAged(formTeamsItem + i, false);
     }
 }
@@ -138,7 +142,7 @@ void TMainMenuMgr::UpdateFormMenus() {
             const QString awayName = teamName(*league, away);
             menu.AddTextItem(formGamesItem, formGamesItem + game, handlers_.formGameClick, false,
                              formatWideText(gameHint, {homeName, awayName}),
-                             homeName + QStringLiteral(" - ") + awayName);
+                             astyped::caption(homeName + QStringLiteral(" - ") + awayName));
             menu.SetAged(formGamesItem + game, false);
         }
         menu.AddSeparator(formGamesItem);

@@ -13,6 +13,8 @@
 #include "windows/framework/FenetreMDI.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include "AsTyped.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMdiArea>
@@ -26,7 +28,8 @@ constexpr std::int32_t windowMenuItem = 700;
 constexpr int statisticHintOption = 17;
 
 QString windowEntry(qsizetype number, const QString& title) {
-    return QStringLiteral("&%1 %2").arg(number).arg(title);
+    // A window title reads no shortcut: all of it shows as it is.
+    return QStringLiteral("&%1 %2").arg(number).arg(astyped::caption(title));
 }
 
 } // namespace

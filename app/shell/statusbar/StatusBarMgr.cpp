@@ -10,6 +10,7 @@
 #include "TransparentColour.h"
 #include "utilities/PictureFit.h"
 
+#include "AsTyped.h"
 #include "CodePage.h"
 
 #include <QFontMetrics>
@@ -80,7 +81,7 @@ int TStatusBarMgr::BlankWidth() const {
 void TStatusBarMgr::SetPanel(QLabel* panel, const QString& text) const {
     if (!panel)
         return;
-    panel->setText(text);
+    astyped::setLabel(*panel, text);
     // The panel is as wide as its text with its frame and indent.
     panel->setFixedWidth(panel->sizeHint().width());
     panel->show();
@@ -143,7 +144,7 @@ void TStatusBarMgr::UpdateStatusBar() {
             if (!eMail.empty())
                 hint += QStringLiteral(" (") + TLanguage::AnsiToWide(eMail) + QLatin1Char(')');
         }
-        league_->setToolTip(hint);
+        league_->setToolTip(astyped::toolTip(hint));
     }
     SetPanel(lastMatchday_, blank + LastMatchdayText() + blank);
 }
@@ -159,7 +160,7 @@ void TStatusBarMgr::UpdateCountryFlag() {
         std::string notice;
         if (flag_ && context_.settings.GetAnimatedFlag() &&
             flag_->LoadCountry(platform::toAnsi(country), notice)) {
-            flagBox_->setToolTip(TLanguage::AnsiToWide(notice));
+            flagBox_->setToolTip(astyped::toolTip(TLanguage::AnsiToWide(notice)));
             flagBox_->show();
         } else {
             flagBox_->setToolTip(QString());
@@ -178,7 +179,7 @@ void TStatusBarMgr::PaintCountryName() {
         QString country;
         catalogue->GetCurrentCountry(true, country);
         countryName_->setIndent(BlankWidth());
-        countryName_->setText(country);
+        astyped::setLabel(*countryName_, country);
     }
     if (const QImage* frame = flag_->CurrentFrame()) {
         if (flagBox_) {
@@ -241,7 +242,7 @@ void TStatusBarMgr::LoadDataSymbol(int width, int height) {
     MakeColourTransparent(dataSymbol_, corner);
     std::string name;
     catalogue->GetNameData(name);
-    setHint(dataBox_, TLanguage::AnsiToWide(name));
+    setHint(dataBox_, astyped::toolTip(TLanguage::AnsiToWide(name)));
 }
 
 void TStatusBarMgr::PaintDataSymbol() {

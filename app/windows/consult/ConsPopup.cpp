@@ -3,6 +3,8 @@
 #include "binding/PrmSoftwareBase.h"
 #include "menus/HMIPopupMenu.h"
 
+#include "AsTyped.h"
+
 namespace {
 
 constexpr int optionText = 10011; // 201 "Border"; 202 to 205 follow
@@ -72,7 +74,8 @@ void TCons::AddMatchSheetItems() {
                                 QStringLiteral(" - ") +
                                 TeamName(data_.Team(data_.AwaySlot(position)));
         popup->AddTextItem(
-            AnalysisMenuItem, id, [this, id](QAction*) { PopupClick(id); }, 0, QString(), caption);
+            AnalysisMenuItem, id, [this, id](QAction*) { PopupClick(id); }, 0, QString(),
+            astyped::caption(caption));
     }
 }
 

@@ -12,6 +12,8 @@
 #include "shell/TextFormat.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include "AsTyped.h"
+
 using namespace formsheet;
 
 namespace {
@@ -79,7 +81,8 @@ void TFormStatForm::BuildCheckPopup() {
     for (int team = 1; team <= TeamCount; ++team) {
         const int item = LeagueItem + team;
         popup->AddTextItem(
-            0, item, [this, item](QAction*) { PopupClick(item); }, 0, QString(), TeamName(team));
+            0, item, [this, item](QAction*) { PopupClick(item); }, 0, QString(),
+            astyped::caption(TeamName(team)));
         popup->SetEnabled(item, !league->IsTeamExcluded(team));
     }
     popup->EndBuild();

@@ -8,6 +8,8 @@
 #include "windows/framework/ColorRef.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include "AsTyped.h"
+
 #include <cmath>
 
 namespace {
@@ -75,7 +77,7 @@ void TEvolutionsComparees::BuildPopupMenu() {
             menu.AddItem(slotMenu, TeamItem(s, 0, n), click(TeamItem(s, 0, n)), 0, 0, noneText);
         for (int t = 1; t <= n; ++t) {
             const std::int32_t id = TeamItem(s, t, n);
-            menu.AddTextItem(slotMenu, id, click(id), 0, {}, TeamName(t));
+            menu.AddTextItem(slotMenu, id, click(id), 0, {}, astyped::caption(TeamName(t)));
             if (league && (league->IsTeamExcluded(t) || league->IsTeamWithdrawnNoScore(t)))
                 menu.SetEnabled(id, false);
         }

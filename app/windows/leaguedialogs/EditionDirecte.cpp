@@ -10,6 +10,8 @@
 #include "shell/MessBox.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include "AsTyped.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -208,8 +210,8 @@ void TEditionDirecte::ShowSelectedGame() {
         league_.GetTeamName(away, name);
         awayName = TLanguage::AnsiToWide(name);
     }
-    labelEquipeDomicile_->setText(homeName);
-    labelEquipeExterieur_->setText(awayName);
+    astyped::setLabel(labelEquipeDomicile_, homeName);
+    astyped::setLabel(labelEquipeExterieur_, awayName);
     const TLiveTable::Score score = game != 0 ? ScoreOf(game) : TLiveTable::Score{};
     buttonIncrementerDomicile_->setEnabled(game != 0 && score.home != scoreLimit_);
     buttonDecrementerDomicile_->setEnabled(game != 0 && score.home != 0);

@@ -3,6 +3,8 @@
 #include "binding/Language.h"
 #include "windows/table/LeagueDataExpanded.h"
 
+#include "AsTyped.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,7 +86,8 @@ QLabel* TInformationsChampionnats::Caption(const char* name, std::int32_t text) 
 }
 
 QLabel* TInformationsChampionnats::Value(const char* name, const QString& value) {
-    auto* label = new QLabel(value, this);
+    auto* label = new QLabel(this);
+    astyped::setLabel(*label, value);
     label->setObjectName(QLatin1String(name));
     return label;
 }

@@ -1,6 +1,8 @@
 #include "menus/HMIPopupMenu.h"
 #include "StatistiquesJoueur.h"
 
+#include "AsTyped.h"
+
 #include <algorithm>
 
 namespace {
@@ -57,7 +59,7 @@ void TStatistiquesJoueur::BuildPopupMenu() {
         for (int slot = 1; slot <= season_.SlotsFound(); ++slot)
             menu.AddTextItem(
                 0, SeasonItem + slot, [this, slot](QAction*) { TeamItemClick(SeasonItem + slot); },
-                0, QString(), TeamName(season_.SlotOf(slot).team));
+                0, QString(), astyped::caption(TeamName(season_.SlotOf(slot).team)));
         menu.AddSeparator(0);
     }
     for (const PageEntry& entry : pageEntries)
