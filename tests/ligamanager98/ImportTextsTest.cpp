@@ -2,6 +2,7 @@
 #include "ConvertTestSupport.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 namespace plugintest {
 namespace {
@@ -61,6 +62,25 @@ TEST_F(Lm98Texts, UndefinedBytesOfTheNameAreLeftOutOfTheProposalAndNamed) {
                                                "\"Primera Divisin\" (left out: \\x8D)")}));
     EXPECT_EQ(HeldFacts(data(), DataFolder() + QStringLiteral("/cup.chp")).value(0),
               QStringLiteral("Espgne|Primera Divisin|2019/2020"));
+}
+
+// A name the user types in place of the proposal is his own, named nowhere;
+// one that keeps no letter needs one typed.
+TEST_F(Lm98Texts, ANameTypedInPlaceOfTheProposalIsNotNamed) {
+    answers_.beforeLeagueName = [](QWidget* form) {
+        form->findChild<QLineEdit*>(QStringLiteral("EditCountry"))
+            ->setText(QStringLiteral("Espa\u00f1a"));
+    };
+    ImportNamed("Ajax", "\x81\x8d Primera Divisi\x8dn 2019/2020");
+    ASSERT_EQ(answers_.log.size(), 2);
+    EXPECT_TRUE(answers_.log[0].endsWith(QStringLiteral("|2019/2020||Primera Divisin")))
+        << answers_.log[0].toStdString();
+    EXPECT_EQ(answers_.log[1],
+              QStringLiteral("League successfully created\n") +
+                  ChangedTexts({QStringLiteral("League: \"Primera Divisi\\x8Dn\" stored as "
+                                               "\"Primera Divisin\" (left out: \\x8D)")}));
+    EXPECT_EQ(HeldFacts(data(), DataFolder() + QStringLiteral("/cup.chp")).value(0),
+              QStringLiteral("Espa\u00f1a|Primera Divisin|2019/2020"));
 }
 
 // Two teams the league could not tell apart are refused, naming both.
