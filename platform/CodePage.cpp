@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <iconv.h>
+#include <memory>
+#include <string>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
 
 namespace platform {
 namespace {
@@ -103,6 +107,17 @@ const PageCharacters& charactersOf(CodePage page) {
     return page == CodePage::Ansi ? ansi : oem;
 }
 
+std::unique_ptr<icu::Transliterator> transliterator(const char* id) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> made(icu::Transliterator::createInstance(
+        icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+}
+
+QString fromIcu(const icu::UnicodeString& text) {
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
 // Whether the page has a byte for the character (one code point).
 bool holds(char32_t character, CodePage page) {
     if (character < 0x80)
@@ -126,20 +141,68 @@ QString unheldCharacters(const QString& text, CodePage page) {
     return unheld;
 }
 
+namespace {
+
+// The run of characters the page lacks in Latin letters: its transliteration
+// where the page holds every letter of it ("Olympiakós"), else the plain
+// letters of it ("bei jing guo an", not a run keeping some of its marks and
+// losing others), without what still has no form the page holds.
+QString latinForm(const QString& run, CodePage page) {
+    thread_local const std::unique_ptr<icu::Transliterator> toLatin = transliterator("Any-Latin");
+    thread_local const std::unique_ptr<icu::Transliterator> toAscii = transliterator("Latin-ASCII");
+    icu::UnicodeString latin(reinterpret_cast<const UChar*>(run.utf16()),
+                             static_cast<std::int32_t>(run.size()));
+    if (toLatin)
+        toLatin->transliterate(latin);
+    QString form = fromIcu(latin);
+    if (unheldCharacters(form, page).isEmpty())
+        return form;
+    if (toAscii)
+        toAscii->transliterate(latin);
+    form.clear();
+    for (const char32_t character : fromIcu(latin).toUcs4())
+        if (holds(character, page))
+            form += QString::fromUcs4(&character, 1);
+    return form;
+}
+
+} // namespace
+
 QString heldPart(const QString& text, CodePage page) {
     QString held;
-    for (const char32_t character : text.toUcs4()) {
-        if (holds(character, page)) {
-            held += QString::fromUcs4(&character, 1);
+    // Whether the Latin form last added asks for a blank before a letter or
+    // digit that follows it.
+    bool blankAfter = false;
+    const auto add = [&](const QString& part, bool separated) {
+        if (part.isEmpty())
+            return;
+        const auto wordCharacter = [](QChar c) { return c.isLetterOrNumber(); };
+        if ((separated && !held.isEmpty() && wordCharacter(held.back())) ||
+            (blankAfter && wordCharacter(part.front())))
+            held += u' ';
+        held += part;
+        blankAfter = separated;
+    };
+    const QList<uint> ucs4 = text.toUcs4();
+    const std::u32string characters(ucs4.begin(), ucs4.end());
+    for (std::size_t i = 0; i < characters.size();) {
+        if (holds(characters[i], page)) {
+            add(QString::fromUcs4(&characters[i], 1), false);
+            ++i;
             continue;
         }
-        // A letter with a mark the page lacks decomposes into the plain
-        // letter, which the page may hold, and the mark, which it does not.
-        const QString decomposed =
-            QString::fromUcs4(&character, 1).normalized(QString::NormalizationForm_D);
-        for (const char32_t part : decomposed.toUcs4())
-            if (holds(part, page))
-                held += QString::fromUcs4(&part, 1);
+        std::size_t end = i;
+        bool ideographs = false;
+        while (end < characters.size() && !holds(characters[end], page)) {
+            ideographs = ideographs || QChar::script(characters[end]) == QChar::Script_Han;
+            ++end;
+        }
+        const QString run = QString::fromUcs4(characters.data() + i, qsizetype(end - i));
+        const QString latin = latinForm(run, page);
+        // A script written without blanks between its words reads as
+        // syllables apart from its neighbours too: "FC bei jing".
+        add(latin, ideographs || latin.contains(u' '));
+        i = end;
     }
     return held;
 }

@@ -18,9 +18,11 @@ std::string toCodePage(const QString& text, CodePage page = CodePage::Ansi);
 // order they first come; empty when the page holds the whole text.
 QString unheldCharacters(const QString& text, CodePage page = CodePage::Ansi);
 
-// The text without the characters the page cannot hold, a letter whose mark
-// the page lacks kept as its plain letter ("ć" as "c"): for names made from a
-// text, which may hold nothing but what the user typed.
+// The text as far as the page can hold it: each run of characters it lacks
+// in its Latin form ("Łódź" as "Lódz", "Спартак" as "Spartak", "北京" as
+// "bei jing", a blank kept between such syllables and their neighbours), and
+// without what has no such form (an emoji): for names made from a text, which
+// may hold nothing but what the user typed.
 QString heldPart(const QString& text, CodePage page = CodePage::Ansi);
 
 // Whether the byte is one of the five that Windows-1252 leaves undefined

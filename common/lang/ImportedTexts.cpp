@@ -14,6 +14,9 @@ constexpr int changedLineText = 63781;
 constexpr int refusedText = 63782;
 constexpr int refusedLineText = 63783;
 constexpr int moreTextsText = 63784;
+constexpr int notImportedText = 63820;
+constexpr int sameNameText = 63821;
+constexpr int sameNameLineText = 63822;
 
 constexpr int countryText = 63603;
 constexpr int leagueText = 63604;
@@ -30,6 +33,21 @@ constexpr std::size_t listedTexts = 20;
 QString byteShown(char byte) {
     return QStringLiteral("\\x") +
            QString::number(static_cast<unsigned char>(byte), 16).toUpper().rightJustified(2, u'0');
+}
+
+// A character as a box shows it: the controls U+0080 to U+009F, which show
+// as nothing or a blank, by their code as a byte left undefined is ("\x85").
+QString characterShown(char32_t character) {
+    if (character >= 0x80 && character <= 0x9F)
+        return byteShown(static_cast<char>(character));
+    return QString::fromUcs4(&character, 1);
+}
+
+QString textShown(const QString& text) {
+    QString shown;
+    for (const char32_t character : text.toUcs4())
+        shown += characterShown(character);
+    return shown;
 }
 
 bool holdsLetter(const QString& text) {
@@ -51,17 +69,22 @@ QString listed(const TLangMgr& langMgr, QString heading, std::size_t count, Line
 
 std::string TImportedTexts::Take(const Field& field, const QString& text) {
     const QString unheld = platform::unheldCharacters(text);
-    if (unheld.isEmpty())
+    if (unheld.isEmpty()) {
+        noteTeam(field, text, text);
         return platform::toAnsi(text);
+    }
     QStringList leftOut;
     for (const char32_t character : unheld.toUcs4())
-        leftOut << QString::fromUcs4(&character, 1);
-    return keep(field, text, platform::heldPart(text), leftOut.join(u' '));
+        leftOut << characterShown(character);
+    return keep(field, textShown(text), platform::heldPart(text), leftOut.join(u' '));
 }
 
 std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes) {
-    if (std::none_of(bytes.begin(), bytes.end(), platform::isUndefinedInAnsi))
+    if (std::none_of(bytes.begin(), bytes.end(), platform::isUndefinedInAnsi)) {
+        if (field.kind == Kind::Team)
+            noteTeam(field, platform::fromAnsi(bytes), platform::fromAnsi(bytes));
         return std::string(bytes);
+    }
     std::string held;
     QString shown;
     QStringList leftOut;
@@ -82,11 +105,36 @@ std::string TImportedTexts::keep(const Field& field, const QString& shown, QStri
                                  const QString& leftOut) {
     held = held.simplified();
     changed_.push_back({field, shown, held, leftOut});
+    noteTeam(field, shown, held);
     return platform::toAnsi(held);
 }
 
+void TImportedTexts::noteTeam(const Field& field, const QString& shown, const QString& stored) {
+    if (field.kind != Kind::Team)
+        return;
+    for (const auto& [team, other] : teams_)
+        if (team != field.team && other.stored == stored && other.text != shown)
+            sameNames_.push_back({other, {field, shown, stored, {}}});
+    std::erase_if(teams_, [&field](const auto& named) { return named.first == field.team; });
+    teams_.emplace_back(field.team, Changed{field, shown, stored, {}});
+}
+
+void TImportedTexts::Replaced(const Field& field) {
+    std::erase_if(changed_, [&field](const Changed& text) {
+        return text.field.kind == field.kind && text.field.team == field.team &&
+               text.field.number == field.number;
+    });
+}
+
+void TImportedTexts::Clear() {
+    changed_.clear();
+    teams_.clear();
+    sameNames_.clear();
+}
+
 bool TImportedTexts::Refused() const {
-    return std::any_of(changed_.begin(), changed_.end(),
+    return !sameNames_.empty() ||
+           std::any_of(changed_.begin(), changed_.end(),
                        [](const Changed& text) { return !holdsLetter(text.stored); });
 }
 
@@ -95,11 +143,27 @@ QString TImportedTexts::Refusal(const TLangMgr& langMgr) const {
     for (const Changed& text : changed_)
         if (!holdsLetter(text.stored))
             refused.push_back(&text);
-    return listed(langMgr, langMgr.GetString(refusedText), refused.size(), [&](std::size_t i) {
-        return FormatText(
-            langMgr.GetString(refusedLineText),
-            {fieldName(refused[i]->field, langMgr), refused[i]->text, refused[i]->leftOut});
-    });
+    QStringList parts;
+    if (!refused.empty())
+        parts << listed(langMgr, langMgr.GetString(refusedText), refused.size(),
+                        [&](std::size_t i) {
+                            return FormatText(langMgr.GetString(refusedLineText),
+                                              {fieldName(refused[i]->field, langMgr),
+                                               refused[i]->text, refused[i]->leftOut});
+                        });
+    else if (!sameNames_.empty())
+        parts << langMgr.GetString(notImportedText);
+    // Two teams the league could not tell apart, as several of its windows,
+    // imports and exports find a team by its name.
+    if (!sameNames_.empty())
+        parts << listed(
+            langMgr, langMgr.GetString(sameNameText), sameNames_.size(), [&](std::size_t i) {
+                const auto& [first, second] = sameNames_[i];
+                return FormatText(langMgr.GetString(sameNameLineText),
+                                  {fieldName(first.field, langMgr), first.text,
+                                   fieldName(second.field, langMgr), second.text, first.stored});
+            });
+    return parts.join(u'\n');
 }
 
 QString TImportedTexts::Changes(const TLangMgr& langMgr) const {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TLangMgr;
@@ -13,7 +14,8 @@ class TLangMgr;
 // it cannot hold is kept as its held part ("Modrić" as "Modric"), which the
 // import's box names field by field; where that part keeps no letter (a
 // name wholly in another script), the import is refused, naming the texts
-// and their characters, never stored as "?".
+// and their characters, never stored as "?". Nor is a league whose two
+// teams' different names would be stored as one name.
 class TImportedTexts {
 public:
     enum class Kind { Country, League, Team, Stadium, City, Player, Referee };
@@ -32,15 +34,20 @@ public:
     // are left out as the characters of Take are, named as "\x81".
     std::string TakeBytes(const Field& field, std::string_view bytes);
 
-    // Some text kept no letter: the import is to be refused.
+    // Some text kept no letter, or two teams would be stored under one
+    // name: the import is to be refused.
     bool Refused() const;
     // The box that refuses the import: the texts that kept no letter, each
-    // with its field and the characters left out.
+    // with its field and the characters left out; the teams that would be
+    // stored under one name, with their texts.
     QString Refusal(const TLangMgr& langMgr) const;
     // The lines that name every text kept in part, with its field and what
     // was stored; empty when every text was kept whole.
     QString Changes(const TLangMgr& langMgr) const;
-    void Clear() { changed_.clear(); }
+    // The text taken for the field was replaced by one the user typed: it
+    // is no longer named.
+    void Replaced(const Field& field);
+    void Clear();
 
 private:
     struct Changed {
@@ -52,7 +59,14 @@ private:
 
     std::string keep(const Field& field, const QString& shown, QString held,
                      const QString& leftOut);
+    // A team's name, as read and as stored, kept to find another team that
+    // a different text would store under the same name.
+    void noteTeam(const Field& field, const QString& shown, const QString& stored);
     static QString fieldName(const Field& field, const TLangMgr& langMgr);
 
     std::vector<Changed> changed_;
+    // Each team's name by its number, as read and as stored.
+    std::vector<std::pair<int, Changed>> teams_;
+    // Two teams whose different texts would be stored as one name.
+    std::vector<std::pair<Changed, Changed>> sameNames_;
 };

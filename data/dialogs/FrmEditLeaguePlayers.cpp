@@ -334,7 +334,8 @@ void TFormEditLeague::LoadPlayersXml() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         data::TLeagueDataPlayersXML reader(langMgr());
         bool added = false;
-        if (reader.LoadFromFile(file) && reader.ReadPlayers()) {
+        const bool read = reader.LoadFromFile(file) && reader.ReadPlayers();
+        if (read) {
             for (int index = 1; index <= reader.GetPlayerCount(); ++index) {
                 std::string name;
                 std::uint16_t position = 1;
@@ -358,7 +359,9 @@ void TFormEditLeague::LoadPlayersXml() {
         QApplication::restoreOverrideCursor();
         if (added)
             FillPlayerTeams();
-        reader.TellChangedTexts();
+        // A refused document was named by its refusal alone.
+        if (read)
+            reader.TellChangedTexts();
     }
     closeAllowed_ = true;
 }

@@ -5,6 +5,7 @@
 #include "DataInterface.h"
 #include "ImportedTexts.h"
 #include "LeagueIdentity.h"
+#include "LeagueName.h"
 
 #include <functional>
 #include <initializer_list>
@@ -197,6 +198,12 @@ protected:
     // The team names of a foreign file (8-bit Windows-1252), team 1 first,
     // as the league keeps them.
     std::vector<std::string> HeldTeamNames(const std::vector<QByteArray>& names);
+    // The league-name dialog, proposing the country and league of a foreign
+    // file's name (8-bit Windows-1252) as the league would keep them, each
+    // named in the box that ends the file unless the user typed another.
+    // True with the confirmed values after OK.
+    bool AskLeagueName(const QString& title, TLeagueNameValues& values,
+                       TFormLeagueName::Layout layout = TFormLeagueName::Layout::Standard);
     // True, with the texts named as the cause of the import's end, when one
     // of those taken kept no letter a league can hold; taken before anything
     // is written, so that such a file leaves nothing behind.

@@ -12,6 +12,21 @@ std::vector<std::string> TConverter::HeldTeamNames(const std::vector<QByteArray>
     return held;
 }
 
+bool TConverter::AskLeagueName(const QString& title, TLeagueNameValues& values,
+                               TFormLeagueName::Layout layout) {
+    using Kind = TImportedTexts::Kind;
+    values.country = importedTexts_.TakeBytes({Kind::Country}, values.country);
+    values.league = importedTexts_.TakeBytes({Kind::League}, values.league);
+    const TLeagueNameValues proposed = values;
+    if (!TFormLeagueName::Execute(description(), langMgr_, title, values, layout))
+        return false;
+    if (values.country != proposed.country)
+        importedTexts_.Replaced({Kind::Country});
+    if (values.league != proposed.league)
+        importedTexts_.Replaced({Kind::League});
+    return true;
+}
+
 bool TConverter::TextsRefused() {
     return importedTexts_.Refused() && !Refuse(importedTexts_.Refusal(langMgr_));
 }

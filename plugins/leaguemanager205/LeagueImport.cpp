@@ -346,9 +346,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return false;
     const std::string& title = file.title();
     plugin::TLeagueNameValues values = proposal(title);
-    if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
-                                          platform::fromAnsi(WithoutQuotationMarks(title)), values,
-                                          plugin::TFormLeagueName::Layout::TallButtons))
+    if (!AskLeagueName(platform::fromAnsi(WithoutQuotationMarks(title)), values,
+                       plugin::TFormLeagueName::Layout::TallButtons))
         return Cancel();
     if (values.country.empty() || values.league.empty() || values.firstYear == 0 ||
         values.secondYear == 0)

@@ -1,4 +1,5 @@
 // The import of one LigaManager '98 file into a new or an older league.
+#include "CodePage.h"
 #include "DottedDate.h"
 #include "LeagueConvert.h"
 #include "LeagueName.h"
@@ -137,17 +138,19 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     plugin::TLeagueNameValues values = ProposeLeagueName(file->name);
     plugin::TTargetLeague target(data());
     const auto namedByTheFile = [&file](const plugin::TLeagueNameValues& held) {
-        return LeagueNameText(held).trimmed() == file->name;
+        return LeagueNameText(held).trimmed() == platform::fromAnsi(file->name.toStdString());
     };
     if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, values, namedByTheFile,
                           target))
         return false;
     plugin::LeagueHandle& league = target.league.handle;
     if (!league) {
-        if (!plugin::TFormLeagueName::Execute(description(), langMgr(),
-                                              file->name.isEmpty() ? foreignFileName : file->name,
-                                              values))
+        if (!AskLeagueName(file->name.isEmpty() ? foreignFileName
+                                                : platform::fromAnsi(file->name.toStdString()),
+                           values))
             return Cancel();
+        if (TextsRefused())
+            return false;
         if (values.country.empty() || values.league.empty() || values.firstYear == 0 ||
             values.secondYear == 0)
             return false;

@@ -92,7 +92,7 @@ std::optional<TLm98File> ReadLm98File(const QString& path) {
         file.matches < 1 || file.matches > byteLimit)
         return std::nullopt;
 
-    file.name = ini.readString(keys::options, keys::name);
+    file.name = platform::iniescape::decode(ini.readBytes(keys::options, keys::name));
     file.favourite = option(keys::favouriteTeam, 0);
     file.champion = option(keys::champion, 0);
     file.championsLeague = option(keys::championsLeague, 0);

@@ -57,7 +57,7 @@ struct TRound {
 // A LigaManager '98 file read whole, so that all of it is checked before
 // anything of it is written.
 struct TLm98File {
-    QString name;
+    QByteArray name; // Windows-1252, as the file holds it
     int teams = 0;
     int matches = 0;
     int favourite = 0;

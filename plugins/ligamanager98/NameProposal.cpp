@@ -12,17 +12,17 @@ constexpr qsizetype yearsLength = 9;
 
 } // namespace
 
-plugin::TLeagueNameValues ProposeLeagueName(const QString& name) {
+plugin::TLeagueNameValues ProposeLeagueName(const QByteArray& name) {
     plugin::TLeagueNameValues proposal;
-    const qsizetype space = name.indexOf(u' ');
+    const qsizetype space = name.indexOf(' ');
     if (space < 1)
         return proposal;
-    proposal.country = platform::toAnsi(name.left(space));
-    const QString rest = name.mid(space + 1);
+    proposal.country = name.left(space).toStdString();
+    const QByteArray rest = name.mid(space + 1);
     if (rest.size() <= seasonLength)
         return proposal;
-    proposal.league = platform::toAnsi(rest.left(rest.size() - seasonLength));
-    const QString years = rest.right(yearsLength);
+    proposal.league = rest.left(rest.size() - seasonLength).toStdString();
+    const QByteArray years = rest.right(yearsLength);
     bool firstOk = false, secondOk = false;
     const uint first = years.left(4).toUInt(&firstOk);
     const uint second = years.mid(5, 4).toUInt(&secondOk);

@@ -56,6 +56,33 @@ protected:
                 "Start")(nullptr, "", "", "", "", "", "", xmlFolder.c_str(), dtds.c_str(),
                          programFolder.c_str(), 0);
     }
+    // A league document of the folder, teams "X1", "X2"... (the first one
+    // `firstTeam` when given), game 1 of matchday 1 the third team against
+    // team `away`; soccer.dtd must be beside it.
+    QString WriteLeagueDocument(const QString& name, int teams, const QString& firstTeam = {},
+                                int away = 4) {
+        QString text = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE Soccer SYSTEM \"soccer.dtd\">\n"
+            "<Soccer><Competition Season=\"2010-2011\"><Name>Other</Name>"
+            "<Country xml:lang=\"EN\">Elsewhere</Country>"
+            "<QualificationsStanding Type=\"Other\"><QualificationStanding Type=\"UpperLeague\" "
+            "Value=\"2\" /></QualificationsStanding><RulesPoint><RulePoint Place=\"Home\" "
+            "Fixture=\"Win\" Type=\"Normal\" Value=\"3\" /></RulesPoint></Competition>");
+        for (int team = 1; team <= teams; ++team)
+            text += QStringLiteral("<Team uID=\"t%1\"><Name>%2</Name></Team>")
+                        .arg(QString::number(team), team == 1 && !firstTeam.isEmpty()
+                                                        ? firstTeam
+                                                        : QStringLiteral("X%1").arg(team));
+        text += QStringLiteral(
+            "<MatchBoxScore uID=\"g1_1\" Day=\"1\"><Date>20030814T000000+0000</Date>"
+            "<MatchTeam Side=\"Home\" TeamRef=\"t3\" /><MatchTeam Side=\"Away\" TeamRef=\"t%1\" />"
+            "</MatchBoxScore></Soccer>").arg(away);
+        QFile out(folder_.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        return out.fileName();
+    }
     static void Type(QWidget* editor, const char* edit, const QString& text) {
         auto* line = control<QLineEdit>(editor, edit);
         line->setText(text);
@@ -729,29 +756,9 @@ TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
     Open(file);
     ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/soccer.dtd"),
                             folder_.filePath(QStringLiteral("soccer.dtd"))));
-    const auto document = [&](const QString& name, int teams, int away = 4) {
-        QString text = QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<!DOCTYPE Soccer SYSTEM \"soccer.dtd\">\n"
-            "<Soccer><Competition Season=\"2010-2011\"><Name>Other</Name>"
-            "<Country xml:lang=\"EN\">Elsewhere</Country>"
-            "<QualificationsStanding Type=\"Other\"><QualificationStanding Type=\"UpperLeague\" "
-            "Value=\"2\" /></QualificationsStanding><RulesPoint><RulePoint Place=\"Home\" "
-            "Fixture=\"Win\" Type=\"Normal\" Value=\"3\" /></RulesPoint></Competition>");
-        for (int team = 1; team <= teams; ++team)
-            text += QStringLiteral("<Team uID=\"t%1\"><Name>X%1</Name></Team>").arg(team);
-        text += QStringLiteral(
-            "<MatchBoxScore uID=\"g1_1\" Day=\"1\"><Date>20030814T000000+0000</Date>"
-            "<MatchTeam Side=\"Home\" TeamRef=\"t3\" /><MatchTeam Side=\"Away\" TeamRef=\"t%1\" />"
-            "</MatchBoxScore></Soccer>").arg(away);
-        QFile out(folder_.filePath(name));
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text.toUtf8());
-        return out.fileName();
-    };
-    const QString wrong = document(QStringLiteral("three.xml"), 3);
-    const QString itself = document(QStringLiteral("itself.xml"), 4, 3);
-    const QString right = document(QStringLiteral("four.xml"), 4);
+    const QString wrong = WriteLeagueDocument(QStringLiteral("three.xml"), 3);
+    const QString itself = WriteLeagueDocument(QStringLiteral("itself.xml"), 4, {}, 3);
+    const QString right = WriteLeagueDocument(QStringLiteral("four.xml"), 4);
     const QByteArray before = FileBytes(file);
 
     MessageAnswer answer("Button3");
@@ -802,6 +809,72 @@ TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
     EXPECT_EQ(away, 4);
     league->GetCalendarMatch(2, 1, home, away);
     EXPECT_EQ(home, 0) << "the document's calendar replaces the league's";
+}
+
+// Both XML reads of the editor name the texts they kept in part, each read
+// in its box; a refused document is told by its refusal alone.
+TEST_F(EditLeagueTest, TheXmlReadsNameTheTextsKeptInPartAndARefusalAlone) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    for (const QString& dtd :
+         {QStringLiteral("soccer.dtd"), QStringLiteral("SoccerTeamPlayers.dtd")})
+        ASSERT_TRUE(QFile::copy(testsupport::programDir() + u'/' + dtd, folder_.filePath(dtd)));
+    const auto write = [&](const QString& name, const QString& text) {
+        QFile out(folder_.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        return out.fileName();
+    };
+    const auto players = [&](const QString& name, const QString& last) {
+        return write(name, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                          "<!DOCTYPE SoccerTeamPlayers SYSTEM "
+                                          "\"SoccerTeamPlayers.dtd\">\n"
+                                          "<SoccerTeamPlayers><Player uID=\"p1\" "
+                                          "Position=\"Goalkeeper\"><PersonName><Last>") +
+                               last +
+                               QStringLiteral("</Last></PersonName></Player>"
+                                              "</SoccerTeamPlayers>"));
+    };
+    const QString heldPlayers = players(QStringLiteral("held.xml"), QStringLiteral("Łukasz"));
+    const QString refusedPlayers = players(QStringLiteral("refused.xml"), QStringLiteral("⚽"));
+    const QString heldLeague =
+        WriteLeagueDocument(QStringLiteral("league.xml"), 4, QStringLiteral("Спартак"));
+
+    MessageAnswer answer("Button3");
+    QStringList playerNames;
+    QString firstTeam;
+    EditLeague([&](QWidget* editor) {
+        const auto load = [&](const char* button, const QString& path) {
+            FileDialogAnswer chosen(path);
+            click(editor, button);
+        };
+        ShowPage(editor, QStringLiteral("Players"));
+        load("ButtonPlayersLoadXML", heldPlayers);
+        load("ButtonPlayersLoadXML", refusedPlayers);
+        auto* list = control<QListWidget>(editor, "ListBoxPlayers");
+        for (int row = 0; row < list->count(); ++row)
+            playerNames << list->item(row)->text();
+        load("ButtonLoadXML", heldLeague);
+        firstTeam = control<QListWidget>(editor, "ListBoxTeams")->item(0)->text();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    const QString changed = QStringLiteral(
+        "These texts hold characters a league file cannot hold, as its texts are written in the "
+        "Western European code page (Windows-1252): each was stored without them.\n");
+    EXPECT_EQ(answer.messages,
+              QStringList({changed + QStringLiteral("Player 1: \"Łukasz\" stored as \"Lukasz\" "
+                                                    "(left out: Ł)"),
+                           QStringLiteral("The league was not imported and nothing was written: "
+                                          "these texts hold no letter a league file can hold, as "
+                                          "its texts are written in the Western European code "
+                                          "page (Windows-1252).\n"
+                                          "Player 1: \"⚽\" (characters: ⚽)"),
+                           changed + QStringLiteral("Team 1: \"Спартак\" stored as \"Spartak\" "
+                                                    "(left out: С п а р т к)")}));
+    EXPECT_TRUE(playerNames.contains(QStringLiteral("Lukasz")))
+        << playerNames.join(u',').toStdString();
+    EXPECT_EQ(firstTeam, QStringLiteral("Spartak"));
 }
 
 // A picture file past the picture file limit is refused when it is opened,

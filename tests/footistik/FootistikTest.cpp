@@ -4,6 +4,7 @@
 #include "PluginDescription.h"
 #include "PluginParameters.h"
 
+#include "ProgramFolder.h"
 #include "TestPaths.h"
 
 #include <QDir>
@@ -259,6 +260,28 @@ TEST_F(Footistik, RefusesACountryTheTableDoesNotKnowNamingItAndTheTable) {
                                           .arg(QString::fromUtf8(shown), table)});
         EXPECT_FALSE(QDir(Out()).exists() && !QDir(Out()).isEmpty());
     }
+}
+
+// The code table's league name keeps what a league holds, and is named.
+TEST_F(Footistik, TheLeagueNameKeepsWhatALeagueHoldsAndIsNamed) {
+    const QString programFolder = folder_.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    QByteArray table =
+        testsupport::readFile(testsupport::programDir() + QStringLiteral("/footistik.ini"));
+    ASSERT_TRUE(table.contains("0=Ligue 1"));
+    table.replace("0=Ligue 1", "0=Ligue\x81 1");
+    folder_.write(QStringLiteral("program/footistik.ini"), table);
+    platform::setProgramFolder(programFolder);
+    ImportBytes(File(4));
+    platform::setProgramFolder(testsupport::programDir());
+    EXPECT_EQ(
+        answers_.log,
+        QStringList{created + u'\n' +
+                    ChangedTexts({QStringLiteral("League: \"Ligue\uFFFD 1\" stored as \"Ligue 1\" "
+                                                 "(left out: \uFFFD)")})});
+    ASSERT_EQ(Leagues().size(), 1);
+    EXPECT_EQ(HeldFacts(data(), DataFolder() + u'/' + Leagues().front()).value(0),
+              QStringLiteral("France|Ligue 1|2003/2004"));
 }
 
 } // namespace

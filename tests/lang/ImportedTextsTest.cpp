@@ -25,11 +25,12 @@ TEST(ImportedTexts, KeepsWhatThePageHoldsAndNeverAQuestionMark) {
     } texts[] = {
         {QStringLiteral("Ligue é € ?"), "Ligue \xe9 \x80 ?", false, false},
         {QStringLiteral("Luka Modrić"), "Luka Modric", true, false},
-        {QStringLiteral("AEK Αθηνών"), "AEK", true, false},
-        {QStringLiteral("Ολυμπιακός"), "", true, true},
-        // Digits alone name nothing.
-        {QStringLiteral("Ολυμπιακός 1925"), "1925", true, true},
+        {QStringLiteral("AEK Αθηνών"), "AEK Athenon", true, false},
+        {QStringLiteral("Ολυμπιακός"), "Olympiak\xf3s", true, false},
         {QStringLiteral("⚽🏆"), "", true, true},
+        // Digits alone name nothing.
+        {QStringLiteral("1925 ⚽"), "1925", true, true},
+        {QStringLiteral("A\u0085B"), "AB", true, false},
     };
     for (const auto& c : texts) {
         TImportedTexts rule;
@@ -62,7 +63,7 @@ TEST(ImportedTexts, TheBoxesNameEachTextByItsField) {
     rule.Take({Kind::Country}, QStringLiteral("Hrvatska"));
     rule.Take({Kind::League}, QStringLiteral("Prva HNL ⚽"));
     rule.Take({Kind::Team, 3}, QStringLiteral("Ολυμπιακός"));
-    rule.Take({Kind::Stadium, 3}, QStringLiteral("Poljud"));
+    rule.Take({Kind::Stadium, 3}, QStringLiteral("Pol\u0085jud"));
     rule.Take({Kind::City, 3}, QStringLiteral("Łódź"));
     rule.Take({Kind::Player, 3, 12}, QStringLiteral("Modrić"));
     rule.Take({Kind::Player, 0, 2}, QStringLiteral("Çakır"));
@@ -74,17 +75,18 @@ TEST(ImportedTexts, TheBoxesNameEachTextByItsField) {
                        "written in the Western European code page (Windows-1252): each was stored "
                        "without them.\n"
                        "League: \"Prva HNL ⚽\" stored as \"Prva HNL\" (left out: ⚽)\n"
-                       "Team 3: \"Ολυμπιακός\" stored as \"\" (left out: Ο λ υ μ π ι α κ ό ς)\n"
-                       "Team 3, City: \"Łódź\" stored as \"ódz\" (left out: Ł ź)\n"
+                       "Team 3: \"Ολυμπιακός\" stored as \"Olympiakós\" "
+                       "(left out: Ο λ υ μ π ι α κ ό ς)\n"
+                       "Team 3, Stadium: \"Pol\\x85jud\" stored as \"Poljud\" (left out: \\x85)\n"
+                       "Team 3, City: \"Łódź\" stored as \"Lódz\" (left out: Ł ź)\n"
                        "Team 3, Player 12: \"Modrić\" stored as \"Modric\" (left out: ć)\n"
-                       "Player 2: \"Çakır\" stored as \"Çakr\" (left out: ı)\n"
+                       "Player 2: \"Çakır\" stored as \"Çakir\" (left out: ı)\n"
                        "Referee 4: \"\\x8D\\x90\" stored as \"\" (left out: \\x8D \\x90)"));
     EXPECT_EQ(
         rule.Refusal(english),
         QStringLiteral("The league was not imported and nothing was written: these texts hold no "
                        "letter a league file can hold, as its texts are written in the Western "
                        "European code page (Windows-1252).\n"
-                       "Team 3: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)\n"
                        "Referee 4: \"\\x8D\\x90\" (characters: \\x8D \\x90)"));
 }
 
@@ -112,39 +114,39 @@ TEST(ImportedTexts, TheBoxesSpeakEachLanguage) {
     } languages[] = {
         {"brezolen",
          QStringLiteral("Team 3, Player 12: \"Modrić\" stored as \"Modric\" (left out: ć)"),
-         QStringLiteral("Referee 4: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("Referee 4: \"⚽🏆\" (characters: ⚽ 🏆)"),
          QStringLiteral("... and 1 more texts.")},
         {"brezolfr",
          QStringLiteral("Équipe 3, Joueur 12 : \"Modrić\" enregistré comme \"Modric\" (omis : ć)"),
-         QStringLiteral("Arbitre 4 : \"Ολυμπιακός\" (caractères : Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("Arbitre 4 : \"⚽🏆\" (caractères : ⚽ 🏆)"),
          QStringLiteral("... et 1 autres textes.")},
         {"brezolde",
          QStringLiteral(
              "Mannschaft 3, Spieler 12: \"Modrić\" gespeichert als \"Modric\" (weggelassen: ć)"),
-         QStringLiteral("Schiedsrichter 4: \"Ολυμπιακός\" (Zeichen: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("Schiedsrichter 4: \"⚽🏆\" (Zeichen: ⚽ 🏆)"),
          QStringLiteral("... und 1 weitere Texte.")},
         {"brezolesp",
          QStringLiteral("Equipo 3, Jugador 12: \"Modrić\" guardado como \"Modric\" (omitidos: ć)"),
-         QStringLiteral("Árbitro 4: \"Ολυμπιακός\" (caracteres: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("Árbitro 4: \"⚽🏆\" (caracteres: ⚽ 🏆)"),
          QStringLiteral("... y 1 textos más.")},
         {"BrezolPort",
          QStringLiteral("Equipa 3, Jogador 12: \"Modrić\" guardado como \"Modric\" (omitidos: ć)"),
-         QStringLiteral("Árbitro 4: \"Ολυμπιακός\" (caracteres: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("Árbitro 4: \"⚽🏆\" (caracteres: ⚽ 🏆)"),
          QStringLiteral("... e mais 1 textos.")},
         {"brezolgr",
          QStringLiteral(
              "Ομάδα 3, Παίκτης 12: \"Modrić\" αποθηκεύτηκε ως \"Modric\" (παραλείφθηκαν: ć)"),
-         QStringLiteral("Διαιτητής 4: \"Ολυμπιακός\" (χαρακτήρες: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("Διαιτητής 4: \"⚽🏆\" (χαρακτήρες: ⚽ 🏆)"),
          QStringLiteral("... και 1 ακόμη κείμενα.")},
         {"brezolgren",
          QStringLiteral(
              "Omada 3, Paiktis 12: \"Modrić\" apothikeftike os \"Modric\" (paraleifthikan: ć)"),
-         QStringLiteral("Diaititis 4: \"Ολυμπιακός\" (charaktires: Ο λ υ μ π ι α κ ό ς)"),
+         QStringLiteral("Diaititis 4: \"⚽🏆\" (charaktires: ⚽ 🏆)"),
          QStringLiteral("... kai 1 akomi keimena.")},
     };
     TImportedTexts rule;
     rule.Take({Kind::Player, 3, 12}, QStringLiteral("Modrić"));
-    rule.Take({Kind::Referee, 0, 4}, QStringLiteral("Ολυμπιακός"));
+    rule.Take({Kind::Referee, 0, 4}, QStringLiteral("⚽🏆"));
     TImportedTexts many;
     for (int player = 1; player <= 21; ++player)
         many.Take({Kind::Player, 1, player}, QStringLiteral("Modrić"));
@@ -163,6 +165,40 @@ TEST(ImportedTexts, TheBoxesSpeakEachLanguage) {
         EXPECT_EQ(refusal[1], language.refused) << language.library;
         EXPECT_EQ(many.Changes(langMgr).split(u'\n').last(), language.more) << language.library;
     }
+}
+
+// Teams found by their names must keep names apart: different texts stored
+// as one name refuse the league, naming both; a name the file itself gives
+// twice is the file's own.
+TEST(ImportedTexts, TwoTeamsStoredUnderOneNameRefuseTheLeagueNamingBoth) {
+    TLangMgr english;
+    english.LoadLanguageLibrary(library("brezolen"));
+    TImportedTexts rule;
+    rule.Take({Kind::Team, 1}, QStringLiteral("FC 😀"));
+    rule.Take({Kind::Team, 2}, QStringLiteral("Ajax"));
+    rule.Take({Kind::Stadium, 2}, QStringLiteral("FC"));
+    rule.TakeBytes({Kind::Team, 3}, "FC");
+    rule.Take({Kind::Team, 4}, QStringLiteral("Ajax"));
+    EXPECT_TRUE(rule.Refused());
+    EXPECT_EQ(rule.Refusal(english),
+              QStringLiteral("The league was not imported and nothing was written.\n"
+                             "These teams' different names would be stored as one name, and the "
+                             "league could not tell the teams apart:\n"
+                             "Team 1: \"FC 😀\" and Team 3: \"FC\", both stored as \"FC\""));
+    // Texts kept whole and texts kept in part meet alike; a cleared rule
+    // forgets the teams of the last import.
+    rule.Clear();
+    rule.TakeBytes({Kind::Team, 1}, "FC\x81");
+    rule.Take({Kind::Team, 2}, QStringLiteral("FC 🎉"));
+    rule.Take({Kind::Team, 3}, QStringLiteral("⚽"));
+    const QStringList lines = rule.Refusal(english).split(u'\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], QStringLiteral("Team 3: \"⚽\" (characters: ⚽)"));
+    EXPECT_EQ(lines[3], QStringLiteral("Team 1: \"FC\\x81\" and Team 2: \"FC 🎉\", both stored as "
+                                       "\"FC\""));
+    rule.Clear();
+    rule.Take({Kind::Team, 1}, QStringLiteral("FC 🎉"));
+    EXPECT_FALSE(rule.Refused());
 }
 
 } // namespace

@@ -73,9 +73,10 @@ TEST_F(Export, NamesItsFilesOfWhatTheFormatsTextHolds) {
         QString league;
         QString base;
     } cases[] = {
-        {QStringLiteral("łódź liga"), QStringLiteral("ódz li")},
-        {QStringLiteral("ελλάδα"), QStringLiteral("league")},
-        {QStringLiteral("ελλάδα 2"), QStringLiteral("2")},
+        {QStringLiteral("łódź liga"), QStringLiteral("lódz l")},
+        {QStringLiteral("ελλάδα"), QStringLiteral("elláda")},
+        {QStringLiteral("⚽"), QStringLiteral("league")},
+        {QStringLiteral("⚽ 2"), QStringLiteral("2")},
         // The "?" an earlier version wrote for a league name in Greek.
         {QStringLiteral("gr??2026"), QStringLiteral("gr2026")},
     };

@@ -48,9 +48,10 @@ protected:
                 TeamFile("Team " + QByteArray::number(team),
                          {Player("Goalie", "GOALIE"), emptySlot, Player("Runner", "forward")}));
     }
-    QByteArray League(int teams, const QByteArray& body, const QByteArray& version = "2.05") {
+    QByteArray League(int teams, const QByteArray& body, const QByteArray& version = "2.05",
+                      const QByteArray& title = "Italia Serie A 2001/2002") {
         QByteArray text =
-            version + "\r\n\"Italia Serie A 2001/2002\"\r\n" + QByteArray::number(teams) + "\r\n";
+            version + "\r\n\"" + title + "\"\r\n" + QByteArray::number(teams) + "\r\n";
         for (int team = 1; team <= teams; ++team)
             text += "\"t" + QByteArray::number(team) + ".tea\"\r\n";
         return text + "3\r\n1\r\n0\r\n2\r\n1\r\n0\r\n4\r\n" + QByteArray::number(teams / 2) +
@@ -446,6 +447,21 @@ TEST_F(Import, UndefinedBytesOfTeamsAndPlayersAreLeftOutAndNamed) {
                                                               "stored as \"Nedved\" (left out: "
                                                               "\\x9D)")})}));
     EXPECT_EQ(HeldFacts(data(), Imported()).value(3), QStringLiteral("Lazio"));
+}
+
+// The title's country and league are proposed as the league keeps them.
+TEST_F(Import, UndefinedBytesOfTheTitleAreLeftOutOfTheProposalAndNamed) {
+    WriteTeams(2);
+    ImportLeague(League(2, played, "2.05", "Ital\x81ia Serie\x8d A 2001/2002"));
+    EXPECT_EQ(answers_.log,
+              QStringList({QStringLiteral("dialog Ital\uFFFDia Serie\uFFFD A 2001/2002|2001/2002|"
+                                          "Italia|Serie A"),
+                           created + u'\n' +
+                               ChangedTexts({QStringLiteral("Country: \"Ital\\x81ia\" stored as "
+                                                            "\"Italia\" (left out: \\x81)"),
+                                             QStringLiteral("League: \"Serie\\x8D A\" stored as "
+                                                            "\"Serie A\" (left out: \\x8D)")})}));
+    EXPECT_EQ(HeldFacts(data(), Imported()).value(0), QStringLiteral("Italia|Serie A|2001/2002"));
 }
 
 } // namespace

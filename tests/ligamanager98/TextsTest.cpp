@@ -43,7 +43,7 @@ TEST(NameProposal, SplitsCountryLeagueAndSeason) {
         {"Italia Serie A 2001/x002", {"Italia", "Serie A", 0, 0}},
     };
     for (const Case& c : cases) {
-        const plugin::TLeagueNameValues proposal = ProposeLeagueName(QString::fromLatin1(c.name));
+        const plugin::TLeagueNameValues proposal = ProposeLeagueName(QByteArray(c.name));
         EXPECT_EQ(proposal.country, c.proposal.country) << c.name;
         EXPECT_EQ(proposal.league, c.proposal.league) << c.name;
         EXPECT_EQ(proposal.firstYear, c.proposal.firstYear) << c.name;

@@ -44,9 +44,9 @@ TEST(CodePage, CharactersThePageCannotHoldAreNamedAndLeftOutOfNames) {
         {QStringLiteral("José Müller €"), CodePage::Ansi, QString(),
          QStringLiteral("José Müller €")},
         {QStringLiteral("Σούπερ Λίγκα"), CodePage::Ansi, QStringLiteral("ΣούπερΛίγκα"),
-         QStringLiteral(" ")},
+         QStringLiteral("Soúper Línka")},
         {QStringLiteral("Łukasz Żółć"), CodePage::Ansi, QStringLiteral("ŁŻłć"),
-         QStringLiteral("ukasz Zóc")},
+         QStringLiteral("Lukasz Zólc")},
         {QStringLiteral("Ball ⚽ 🏆"), CodePage::Ansi, QStringLiteral("⚽🏆"),
          QStringLiteral("Ball  ")},
         {QStringLiteral("€ ß"), CodePage::Oem, QStringLiteral("€"), QStringLiteral(" ß")},
@@ -58,4 +58,33 @@ TEST(CodePage, CharactersThePageCannotHoldAreNamedAndLeftOutOfNames) {
         EXPECT_EQ(platform::heldPart(c.text, c.page), c.held) << c.text.toStdString();
         EXPECT_EQ(platform::fromCodePage(platform::toCodePage(c.held, c.page), c.page), c.held);
     }
+}
+
+// Each run of characters the page lacks turns into Latin letters; what the
+// page holds stays as it is.
+TEST(CodePage, TheHeldPartKeepsEveryLetterInItsLatinForm) {
+    const struct {
+        QString text;
+        QString held;
+    } cases[] = {
+        {QStringLiteral("Łódź"), QStringLiteral("Lódz")},
+        {QStringLiteral("Çakır"), QStringLiteral("Çakir")},
+        {QStringLiteral("Ολυμπιακός"), QStringLiteral("Olympiakós")},
+        {QStringLiteral("Спартак Москва"), QStringLiteral("Spartak Moskva")},
+        // Tone marks the page partly holds are all dropped, not some kept.
+        {QStringLiteral("北京国安"), QStringLiteral("bei jing guo an")},
+        // Syllables written without blanks keep one against their neighbours.
+        {QStringLiteral("FC北京"), QStringLiteral("FC bei jing")},
+        {QStringLiteral("北京FC"), QStringLiteral("bei jing FC")},
+        {QStringLiteral("北京 FC"), QStringLiteral("bei jing FC")},
+        {QStringLiteral("(北京)"), QStringLiteral("(bei jing)")},
+        // Nothing of an emoji or a C1 control is kept.
+        {QStringLiteral("FC 😀"), QStringLiteral("FC ")},
+        {QStringLiteral("A\u0085B"), QStringLiteral("AB")},
+        {QStringLiteral("😀"), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::heldPart(c.text), c.held) << c.text.toStdString();
+    EXPECT_EQ(platform::heldPart(QStringLiteral("Ελλάδα €"), CodePage::Oem),
+              QStringLiteral("Elláda "));
 }

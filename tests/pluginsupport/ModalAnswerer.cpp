@@ -32,6 +32,8 @@ ModalAnswerer::ModalAnswerer() {
                        .arg(editText(form, "EditTitle"), editText(form, "EditYearBegin"),
                             editText(form, "EditYearEnd"), editText(form, "EditCountry"),
                             editText(form, "EditLeague"));
+            if (beforeLeagueName && !cancelDialog)
+                beforeLeagueName(form);
             auto* ok = form->findChild<QPushButton*>(QStringLiteral("ButtonOK"));
             if (cancelDialog || !ok->isEnabled())
                 form->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();

@@ -20,6 +20,9 @@ public:
     // Acts on the export dialog of the text exports before it is logged and
     // its OK pressed, as a user choosing a folder with its "..." button.
     std::function<void(QWidget*)> beforeExport;
+    // Acts on the league-name dialog before its OK is pressed, as a user
+    // typing in its edits; the log keeps what it proposed.
+    std::function<void(QWidget*)> beforeLeagueName;
     QStringList log;
 
 private:

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QtEndian>
+#include <tuple>
 
 namespace plugintest {
 namespace {
@@ -361,6 +362,31 @@ TEST_F(SoccerSoft, ImportMakesTheLeagueOfTheThreeRecords) {
     data().SetDataFile((DataFolder() + u'/' + Leagues().front()).toStdString(), league.handle);
     EXPECT_EQ(data().GetPenaltyPoint(league.handle, 2), -2);
     EXPECT_EQ(data().GetPenaltyPoint(league.handle, 1), 0);
+}
+
+// The country, league and team names keep what a league holds, each named.
+TEST_F(SoccerSoft, UndefinedBytesOfTheTextsAreLeftOutAndNamed) {
+    Season s = SmallSeason();
+    putText(s.league, league::Country,
+            "Fran\x81"
+            "ce");
+    putText(s.league, league::League, "Lig\x8du");
+    putText(s.league, NameEntry(league::TeamNames, 2), "Bra\x90vo");
+    for (const auto& [array, day, game] :
+         {std::tuple{calendar::AwayNames, 1, 1}, std::tuple{calendar::HomeNames, 2, 1}})
+        putText(s.calendar, GameEntry(array, day, game), "Bra\x90vo");
+    Import(s);
+    EXPECT_EQ(answers_.log,
+              QStringList{created + u'\n' +
+                          ChangedTexts({QStringLiteral("Country: \"Fran\\x81ce\" stored as "
+                                                       "\"France\" (left out: \\x81)"),
+                                        QStringLiteral("League: \"Lig\\x8Du\" stored as "
+                                                       "\"Ligu\" (left out: \\x8D)"),
+                                        QStringLiteral("Team 2: \"Bra\\x90vo\" stored as "
+                                                       "\"Bravo\" (left out: \\x90)")})});
+    const QStringList facts = ImportedFacts();
+    EXPECT_EQ(facts.value(0), QStringLiteral("France|Ligu|2003/2004"));
+    EXPECT_EQ(Games(facts).value(0), QStringLiteral("1.1 1-2 2:1"));
 }
 
 TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) {

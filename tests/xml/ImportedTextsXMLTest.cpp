@@ -56,7 +56,8 @@ const QString SecondPlayer = "(>)Blanc";
 const QString Referee = "(>)Collina";
 
 TEST_F(ImportedTextsTest, TheHeldPartOfEachTextIsStoredAndNamedFieldByField) {
-    const QString path = document({{LeagueText, "Ligue 1 ⚽"},
+    const QString path = document({{CountryText, "Ελλάδα"},
+                                   {LeagueText, "Ligue 1 ⚽"},
                                    {FirstPlayer, "Modrić"},
                                    {StadiumText, "Stadion Maksimir ★"},
                                    {CityText, "Łódź"},
@@ -68,26 +69,29 @@ TEST_F(ImportedTextsTest, TheHeldPartOfEachTextIsStoredAndNamedFieldByField) {
     ASSERT_TRUE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
     EXPECT_EQ(messages_,
               QStringList(Changed + "\n"
+                                    "Country: \"Ελλάδα\" stored as \"Elláda\" (left out: Ε λ ά "
+                                    "δ α)\n"
                                     "League: \"Ligue 1 ⚽\" stored as \"Ligue 1\" (left out: ⚽)\n"
                                     "Team 1, Player 1: \"Modrić\" stored as \"Modric\" (left out: "
                                     "ć)\n"
                                     "Team 1, Stadium: \"Stadion Maksimir ★\" stored as \"Stadion "
                                     "Maksimir\" (left out: ★)\n"
-                                    "Team 1, City: \"Łódź\" stored as \"ódz\" (left out: Ł ź)\n"
+                                    "Team 1, City: \"Łódź\" stored as \"Lódz\" (left out: Ł ź)\n"
                                     "Team 2: \"Șahtior\" stored as \"Sahtior\" (left out: Ș)\n"
-                                    "Referee 1: \"Çakır\" stored as \"Çakr\" (left out: ı)"));
+                                    "Referee 1: \"Çakır\" stored as \"Çakir\" (left out: ı)"));
 
     data::TLeagueData saved;
     ASSERT_TRUE(saved.OpenFile(fileName, true));
     EXPECT_EQ(saved.GetLeagueName(), "Ligue 1");
-    EXPECT_EQ(saved.GetCountryName(), "Fr\xe9gie");
+    EXPECT_EQ(saved.GetCountryName(), "Ell\xe1"
+                                      "da");
     EXPECT_EQ(saved.GetTeamName(1), "Olympique d'\xc9t\xe9");
     EXPECT_EQ(saved.GetTeamName(2), "Sahtior");
     EXPECT_EQ(saved.GetStadiumName(1), "Stadion Maksimir");
-    EXPECT_EQ(saved.GetCitieName(1), "\xf3"
+    EXPECT_EQ(saved.GetCitieName(1), "L\xf3"
                                      "dz");
     EXPECT_EQ(saved.GetRefereeName(1), "\xc7"
-                                       "akr");
+                                       "akir");
     std::uint8_t position = 0;
     std::string player;
     saved.GetPlayerName(1, 1, position, player);
@@ -95,10 +99,8 @@ TEST_F(ImportedTextsTest, TheHeldPartOfEachTextIsStoredAndNamedFieldByField) {
 }
 
 TEST_F(ImportedTextsTest, ALeagueWhoseTextsKeepNoLetterIsRefusedNamingThemAndNothingIsWritten) {
-    const QString path = document({{CountryText, "Ελλάδα"},
-                                   {LeagueText, "Σούπερ Λίγκα"},
-                                   {SecondTeam, "Ολυμπιακός"},
-                                   {FirstPlayer, "Modrić"}});
+    const QString path = document(
+        {{CountryText, "🇬🇷"}, {LeagueText, "★ ★"}, {SecondTeam, "😀"}, {FirstPlayer, "Modrić"}});
     data::TLeagueDataList list;
     data::TLeagueDataList::Handle handle = 0;
     QString fileName = "untouched";
@@ -106,21 +108,44 @@ TEST_F(ImportedTextsTest, ALeagueWhoseTextsKeepNoLetterIsRefusedNamingThemAndNot
     EXPECT_EQ(handle, 0u);
     EXPECT_EQ(fileName, "untouched");
     EXPECT_EQ(leagueFiles(), QStringList());
+    EXPECT_EQ(messages_, QStringList(Refused + "\n"
+                                               "Country: \"🇬🇷\" (characters: 🇬 🇷)\n"
+                                               "League: \"★ ★\" (characters: ★)\n"
+                                               "Team 2: \"😀\" (characters: 😀)"));
+}
+
+// A team whose name, kept in part, would read as another team's is no
+// league the windows could tell apart: refused, naming both, nothing written.
+TEST_F(ImportedTextsTest, TwoTeamsStoredUnderOneNameAreRefusedNamingBoth) {
+    const QString path = document({{SecondTeam, "Olympique d'Été 😀"}});
+    data::TLeagueDataList list;
+    data::TLeagueDataList::Handle handle = 0;
+    QString fileName;
+    EXPECT_FALSE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
+    EXPECT_EQ(leagueFiles(), QStringList());
     EXPECT_EQ(messages_,
-              QStringList(Refused + "\n"
-                                    "Country: \"Ελλάδα\" (characters: Ε λ ά δ α)\n"
-                                    "League: \"Σούπερ Λίγκα\" (characters: Σ ο ύ π ε ρ Λ ί γ κ α)\n"
-                                    "Team 2: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)"));
+              QStringList("The league was not imported and nothing was written.\n"
+                          "These teams' different names would be stored as one name, and the "
+                          "league could not tell the teams apart:\n"
+                          "Team 1: \"Olympique d'Été\" and Team 2: \"Olympique d'Été 😀\", both "
+                          "stored as \"Olympique d'Été\""));
+
+    messages_.clear();
+    auto league = sampleLeague();
+    data::TLeagueDataXML reader(lang_, sink());
+    ASSERT_TRUE(reader.LoadFromFile(path));
+    EXPECT_FALSE(reader.ReadLeague(*league));
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_EQ(league->GetTeamName(2), "Rovers");
 }
 
 TEST_F(ImportedTextsTest, AnOpenLeagueReadsTheHeldPartsOrIsLeftAsItWas) {
     auto league = sampleLeague();
     data::TLeagueDataXML refused(lang_, sink());
     ASSERT_TRUE(refused.LoadFromFile(
-        document({{FirstPlayer, "Modrić"}, {SecondTeam, "Ολυμπιακός"}}, "refused.xml")));
+        document({{FirstPlayer, "Modrić"}, {SecondTeam, "😀"}}, "refused.xml")));
     EXPECT_FALSE(refused.ReadLeague(*league));
-    EXPECT_EQ(messages_,
-              QStringList(Refused + "\nTeam 2: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)"));
+    EXPECT_EQ(messages_, QStringList(Refused + "\nTeam 2: \"😀\" (characters: 😀)"));
     EXPECT_EQ(league->GetTeamName(2), "Rovers");
     std::uint8_t position = 0;
     std::string player;
@@ -129,14 +154,18 @@ TEST_F(ImportedTextsTest, AnOpenLeagueReadsTheHeldPartsOrIsLeftAsItWas) {
 
     messages_.clear();
     data::TLeagueDataXML held(lang_, sink());
-    ASSERT_TRUE(held.LoadFromFile(document({{FirstPlayer, "Modrić"}}, "held.xml")));
+    ASSERT_TRUE(held.LoadFromFile(
+        document({{FirstPlayer, "Modrić"}, {SecondTeam, "Ολυμπιακός"}}, "held.xml")));
     ASSERT_TRUE(held.ReadLeague(*league));
     held.TellChangedTexts();
     league->GetPlayerName(1, 1, position, player);
     EXPECT_EQ(player, "Modric");
-    EXPECT_EQ(
-        messages_,
-        QStringList(Changed + "\nTeam 1, Player 1: \"Modrić\" stored as \"Modric\" (left out: ć)"));
+    EXPECT_EQ(league->GetTeamName(2), "Olympiak\xf3s");
+    EXPECT_EQ(messages_,
+              QStringList(Changed +
+                          "\nTeam 1, Player 1: \"Modrić\" stored as \"Modric\" (left out: ć)"
+                          "\nTeam 2: \"Ολυμπιακός\" stored as \"Olympiakós\" (left out: Ο λ υ μ "
+                          "π ι α κ ό ς)"));
 }
 
 TEST_F(ImportedTextsTest, APlayersDocumentGivesTheHeldPartsOrNoPlayer) {
@@ -165,14 +194,12 @@ TEST_F(ImportedTextsTest, APlayersDocumentGivesTheHeldPartsOrNoPlayer) {
               QStringList(Changed + "\nPlayer 1: \"Modrić\" stored as \"Modric\" (left out: ć)"));
 
     messages_.clear();
-    players("Modrić", "Ολυμπιακός");
+    players("Modrić", "⚽");
     data::TLeagueDataPlayersXML refused(lang_, sink());
     ASSERT_TRUE(refused.LoadFromFile(path));
     EXPECT_FALSE(refused.ReadPlayers());
     EXPECT_EQ(refused.GetPlayerCount(), 0);
-    EXPECT_EQ(
-        messages_,
-        QStringList(Refused + "\nPlayer 2: \"Ολυμπιακός\" (characters: Ο λ υ μ π ι α κ ό ς)"));
+    EXPECT_EQ(messages_, QStringList(Refused + "\nPlayer 2: \"⚽\" (characters: ⚽)"));
 }
 
 } // namespace
