@@ -165,6 +165,8 @@ private:
 
     QString text(int id) const;
     QString format(int id, const QStringList& values) const;
+    // Text `id` naming an archive, its entries listed one a line below it.
+    QString ListedEntries(int id, QStringList values, const QStringList& entries) const;
 
     TStepPictures pictures_;
     std::unique_ptr<TWebBinding> web_;

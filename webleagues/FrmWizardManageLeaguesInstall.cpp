@@ -12,6 +12,7 @@
 #include "LeaguesLibrary.h"
 #include "LeagueTree.h"
 #include "LeagueTreeWidget.h"
+#include "ListedItems.h"
 #include "MessageForm.h"
 #include "RefusalTexts.h"
 #include "SafeFileName.h"
@@ -35,6 +36,7 @@ constexpr int someInstalledText = 57611;
 constexpr int archiveSkippedText = 57632;
 constexpr int tooLargeText = 57635;
 constexpr int unreadableText = 63552;
+constexpr int moreText = 63795;
 
 // A name a league file keeps here: a safe one, or that of a hidden league
 // file of the folder (a leading dot before a safe name), which the data
@@ -45,6 +47,15 @@ bool isInstallName(const QString& name) {
 }
 
 } // namespace
+
+// The entries of an archive a box names one a line, below the sentence
+// naming the archive, whose texts end with the list.
+QString TFormWizardManageLeagues::ListedEntries(int id, QStringList values,
+                                                const QStringList& entries) const {
+    values << QString();
+    return ListedItems(format(id, values).trimmed(), entries, langMgr().GetString(moreText),
+                       ListedNamesShown);
+}
 
 void TFormWizardManageLeagues::ShowAddListStep() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -151,10 +162,10 @@ int TFormWizardManageLeagues::ListArchives(const QString& folder, const QString&
             if (!listing->tooLarge.isEmpty())
                 ShowMessageForm(
                     langMgr(),
-                    format(tooLargeText,
-                           {path,
-                            QString::number(leaguearchive::installLimits.entrySize / (1024 * 1024)),
-                            listing->tooLarge.join(QStringLiteral(", "))}),
+                    ListedEntries(tooLargeText,
+                                  {path, QString::number(leaguearchive::installLimits.entrySize /
+                                                         (1024 * 1024))},
+                                  listing->tooLarge),
                     mtError, MessageButton::OK, 0);
             count += int(listing->leagues.size());
             listedArchives_.push_back({path, std::move(*listing)});
@@ -223,10 +234,8 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
             QCoreApplication::processEvents();
         }
         if (!unreadable.isEmpty())
-            ShowMessageForm(
-                langMgr(),
-                format(unreadableText, {archive.path, unreadable.join(QStringLiteral(", "))}),
-                mtError, MessageButton::OK, 0);
+            ShowMessageForm(langMgr(), ListedEntries(unreadableText, {archive.path}, unreadable),
+                            mtError, MessageButton::OK, 0);
     }
 }
 

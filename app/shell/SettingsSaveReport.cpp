@@ -5,6 +5,7 @@
 #include "DocumentsFolder.h"
 #include "EnvironmentFolders.h"
 #include "IniFile.h"
+#include "ListedItems.h"
 #include "MessBox.h"
 #include "TextFormat.h"
 
@@ -16,9 +17,11 @@ constexpr int settingsNotSavedText = 9930; // "The settings could not be saved.\
 // "The settings file %s is larger than %d MB, ... The program starts with its
 // default settings and leaves the file as it is: ..."
 constexpr int settingsFileRefusedText = 63720;
-// "The folders %s named in the settings cannot be opened: ... The settings
-// keep them as written; the program uses its own folder meanwhile."
-constexpr int unopenableFoldersText = 63685;
+// "These folders named in the settings cannot be opened, their names not
+// being in UTF-8. The settings keep them as written; the program uses its
+// own folder in the meantime:"
+constexpr int unopenableFoldersText = 63863;
+constexpr int moreText = 63795;
 // "Your documents folder %s cannot be opened: its name is not in UTF-8. The
 // program takes %s in its place."
 constexpr int unopenableDocumentsText = 63690;
@@ -66,7 +69,7 @@ void ReportUnopenableFolders(const TPrmSoftware& settings, const TLanguage& lang
     if (folders.isEmpty())
         return;
     ShowMessageForm(language,
-                    formatWideText(language.GetString(unopenableFoldersText),
-                                   {folders.join(QStringLiteral(", "))}),
+                    ListedPaths(language.GetString(unopenableFoldersText), folders,
+                                language.GetString(moreText), ListedNamesShown),
                     mtError, MessageButton::OK, 0);
 }

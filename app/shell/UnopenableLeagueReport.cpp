@@ -2,14 +2,15 @@
 
 #include "binding/GestLeague.h"
 #include "binding/Language.h"
+#include "ListedItems.h"
 #include "MessBox.h"
-#include "TextFormat.h"
 
 namespace {
 
 // "These league files of the data folder cannot be opened, their names not
-// being in UTF-8: %s. They are left out of the Leagues menu."
-constexpr int unopenableLeagueFilesText = 63688;
+// being in UTF-8, and are left out of the Leagues menu:"
+constexpr int unopenableLeagueFilesText = 63862;
+constexpr int moreText = 63795;
 
 } // namespace
 
@@ -18,7 +19,7 @@ void ReportUnopenableLeagueFiles(TGestLeague& catalogue, const TLanguage& langua
     if (files.isEmpty())
         return;
     ShowMessageForm(language,
-                    formatWideText(language.GetString(unopenableLeagueFilesText),
-                                   {files.join(QStringLiteral(", "))}),
+                    ListedPaths(language.GetString(unopenableLeagueFilesText), files,
+                                language.GetString(moreText), ListedNamesShown),
                     mtWarning, MessageButton::OK, 0);
 }

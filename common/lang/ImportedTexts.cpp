@@ -2,6 +2,7 @@
 
 #include "FormatText.h"
 #include "LangMgr.h"
+#include "ListedItems.h"
 
 #include "CodePage.h"
 
@@ -56,13 +57,12 @@ bool holdsLetter(const QString& text) {
 
 // The first texts, one a line, and how many more there are.
 template <typename Line>
-QString listed(const TLangMgr& langMgr, QString heading, std::size_t count, Line line) {
-    for (std::size_t i = 0; i < std::min(count, listedTexts); ++i)
-        heading += u'\n' + line(i);
-    if (count > listedTexts)
-        heading += u'\n' + FormatText(langMgr.GetString(moreTextsText),
-                                      {QString::number(count - listedTexts)});
-    return heading;
+QString listed(const TLangMgr& langMgr, const QString& heading, std::size_t count, Line line) {
+    QStringList lines;
+    for (std::size_t i = 0; i < count; ++i)
+        lines << line(i);
+    return ListedItems(heading, lines, langMgr.GetString(moreTextsText),
+                       static_cast<qsizetype>(listedTexts));
 }
 
 } // namespace

@@ -4,26 +4,40 @@
 
 #include "CodePage.h"
 
+#include <algorithm>
 #include <QLineEdit>
 #include <QPointer>
 #include <QValidator>
 
 namespace {
 
-// "A league file cannot hold the characters %s: ..."
-constexpr int unheldCharactersText = 63670;
+// What came in with an edit from `before` to `after`, the cursor standing
+// at its end, where that is more than one character: a paste or a drop
+// rather than a key.
+QString pastedPart(const QString& before, const QString& after, int cursor) {
+    const qsizetype kept = after.size() - cursor;
+    qsizetype start = 0;
+    const qsizetype most = std::min<qsizetype>(cursor, before.size() - kept);
+    while (start < most && before.at(start) == after.at(start))
+        ++start;
+    const QString inserted = after.mid(start, cursor - start);
+    return inserted.toUcs4().size() > 1 ? inserted : QString();
+}
 
 class LeagueCodePageValidator : public QValidator {
 public:
     LeagueCodePageValidator(QLineEdit& edit, const TLangMgr& langMgr,
                             std::function<QString(const QString&)> stored)
-        : QValidator(&edit), stored_(std::move(stored)), inner_(edit.validator()),
-          refused_(edit, langMgr, unheldCharactersText) {}
+        : QValidator(&edit), edit_(edit), langMgr_(langMgr), stored_(std::move(stored)),
+          inner_(edit.validator()), accepted_(edit.text()) {
+        connect(&edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { accepted_ = text; });
+    }
 
     State validate(QString& input, int& position) const override {
         const QString unheld = platform::unheldCharacters(stored_ ? stored_(input) : input);
         if (!unheld.isEmpty()) {
-            refused_.Tell(unheld);
+            TellRefusal(edit_, langMgr_, {unheld, pastedPart(accepted_, input, position)});
             return Invalid;
         }
         return inner_ ? inner_->validate(input, position) : Acceptable;
@@ -35,9 +49,12 @@ public:
     }
 
 private:
+    QLineEdit& edit_;
+    const TLangMgr& langMgr_;
     std::function<QString(const QString&)> stored_;
     QPointer<const QValidator> inner_;
-    mutable TRefusedCharactersBox refused_;
+    // The text before the edit being judged.
+    QString accepted_;
 };
 
 } // namespace

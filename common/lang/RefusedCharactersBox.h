@@ -1,34 +1,24 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
-#include <string>
 
 class QLineEdit;
 class TLangMgr;
-class TMessageForm;
 
-// The box that names the characters a line edit refused, in the words of a
-// language text whose "%s" takes them. It shows below the edit without taking
-// the keyboard: what the user goes on typing reaches the edit, and no key
-// answers the box, which its OK button closes. Characters refused while it
-// shows join those it names, each named once; once it is closed, the next
-// refusal brings a box of its own.
-class TRefusedCharactersBox {
-public:
-    TRefusedCharactersBox(QLineEdit& edit, const TLangMgr& langMgr, int textNumber);
-    ~TRefusedCharactersBox();
-    TRefusedCharactersBox(const TRefusedCharactersBox&) = delete;
-    TRefusedCharactersBox& operator=(const TRefusedCharactersBox&) = delete;
-
-    void Tell(const QString& characters);
-
-private:
-    void Place(TMessageForm& box) const;
-
-    QLineEdit& edit_;
-    const TLangMgr& langMgr_;
-    int textNumber_;
-    QPointer<TMessageForm> box_;
-    std::u32string named_;
+// What a line edit refused: the characters the league's code page lacks
+// and, where more than one character came in at once (a paste, a drop), the
+// text refused whole.
+struct TRefusal {
+    QString characters;
+    QString pasted;
 };
+
+// Shows the box naming what `edit` refused, in the words of language text
+// 63670, below a line naming the edit's field by its label. The box stands
+// beside the field without taking the keyboard: what the user goes on typing
+// reaches the field, and Escape closes the box alone, not the dialog. A
+// window shows one such box at most: what the same field refuses while it
+// shows joins it, each character and paste named once, and a refusal of
+// another field replaces it. It goes when its OK button is clicked and when
+// the field is hidden: the page or the tab changes, the dialog closes.
+void TellRefusal(QLineEdit& edit, const TLangMgr& langMgr, const TRefusal& refusal);

@@ -2,6 +2,7 @@
 
 #include <FormatText.h>
 #include <LangMgr.h>
+#include <ListedItems.h>
 
 namespace leaguerules {
 namespace {
@@ -48,12 +49,11 @@ std::vector<Breach> FindBreaches(const LeagueView& league) {
     return breaches;
 }
 
-QStringList BreachLines(const TLangMgr& texts, const std::vector<Breach>& breaches,
-                        const LeagueView& league, const QString& file, int shown) {
+QString BreachText(const TLangMgr& texts, const QString& heading,
+                   const std::vector<Breach>& breaches, const LeagueView& league,
+                   const QString& file, int shown) {
     QStringList lines;
     for (const Breach& breach : breaches) {
-        if (lines.size() == shown)
-            break;
         const QString day = QString::number(breach.day);
         const QString game = QString::number(breach.game);
         switch (breach.kind) {
@@ -72,10 +72,7 @@ QStringList BreachLines(const TLangMgr& texts, const std::vector<Breach>& breach
             break;
         }
     }
-    if (qsizetype(breaches.size()) > lines.size())
-        lines << FormatText(texts.GetString(moreBreachesText),
-                            {QString::number(qsizetype(breaches.size()) - lines.size())});
-    return lines;
+    return ListedItems(heading, lines, texts.GetString(moreBreachesText), shown);
 }
 
 } // namespace leaguerules

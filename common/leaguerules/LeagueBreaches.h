@@ -47,9 +47,10 @@ struct Breach {
 // it alone: leaving it out takes its result too.
 std::vector<Breach> FindBreaches(const LeagueView& league);
 
-// The lines naming the breaches of the league read from `file`, one a game,
-// at most `shown` of them and a line counting the others.
-QStringList BreachLines(const TLangMgr& texts, const std::vector<Breach>& breaches,
-                        const LeagueView& league, const QString& file, int shown = 12);
+// The heading, then the lines naming the breaches of the league read from
+// `file`, one a game, at most `shown` of them, and a line counting the others.
+QString BreachText(const TLangMgr& texts, const QString& heading,
+                   const std::vector<Breach>& breaches, const LeagueView& league,
+                   const QString& file, int shown = 12);
 
 } // namespace leaguerules

@@ -92,7 +92,9 @@ QWidget* TFormEditLeague::BuildPlayersPage() {
     top->addWidget(new QLabel(text(teamsText), panel));
     top->addWidget(playerTeams_, 1);
     auto* edits = new QGridLayout;
-    edits->addWidget(new QLabel(text(surnameText), panel), 0, 0);
+    auto* nameLabel = new QLabel(text(surnameText), panel);
+    nameLabel->setBuddy(playerName_);
+    edits->addWidget(nameLabel, 0, 0);
     edits->addWidget(playerName_, 1, 0);
     edits->addWidget(new QLabel(text(positionText), panel), 2, 0);
     edits->addWidget(positions_, 3, 0);

@@ -45,7 +45,9 @@ QWidget* TFormEditLeague::BuildRefereesPage() {
     connect(refereeDelete_, &QPushButton::clicked, this, &TFormEditLeague::DeleteRefereeClick);
     auto* layout = new QGridLayout(panel);
     layout->addWidget(referees_, 0, 0, 5, 1);
-    layout->addWidget(new QLabel(text(nameText), panel), 0, 1);
+    auto* nameLabel = new QLabel(text(nameText), panel);
+    nameLabel->setBuddy(refereeName_);
+    layout->addWidget(nameLabel, 0, 1);
     layout->addWidget(refereeName_, 1, 1);
     layout->addWidget(refereeAdd_, 2, 1);
     layout->addWidget(refereeUpdate_, 3, 1);

@@ -252,7 +252,9 @@ void TFormWizardCreateLeague::BuildForm() {
     connect(teamModify_, &QPushButton::clicked, this, &TFormWizardCreateLeague::ModifyTeamClick);
     connect(teamDelete_, &QPushButton::clicked, this, &TFormWizardCreateLeague::DeleteTeamClick);
     auto* teamsLayout = new QGridLayout(teamsBox);
-    teamsLayout->addWidget(new QLabel(text(17195), teamsBox), 0, 0);
+    auto* teamLabel = new QLabel(text(17195), teamsBox);
+    teamLabel->setBuddy(teamName_);
+    teamsLayout->addWidget(teamLabel, 0, 0);
     teamsLayout->addWidget(teamName_, 1, 0);
     teamsLayout->addWidget(teamList_, 2, 0, 3, 1);
     teamsLayout->addWidget(teamAdd_, 1, 1);

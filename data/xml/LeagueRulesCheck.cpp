@@ -44,9 +44,8 @@ bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString&
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
     if (breaches.empty())
         return true;
-    QStringList lines{FormatText(texts.GetString(refusedText), {fileName})};
-    lines << leaguerules::BreachLines(texts, breaches, view, fileName);
-    show(lines.join(u'\n'));
+    show(leaguerules::BreachText(texts, FormatText(texts.GetString(refusedText), {fileName}),
+                                 breaches, view, fileName));
     return false;
 }
 

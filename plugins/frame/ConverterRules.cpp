@@ -54,9 +54,8 @@ void TConverter::LeaveOutBreaches(LeagueHandle league) {
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
     if (breaches.empty())
         return;
-    breachLines_ << u'\n' + Text(leftOutText);
-    for (const QString& line : leaguerules::BreachLines(langMgr_, breaches, view, importedFile_))
-        breachLines_ << u'\n' + line;
+    breachLines_ << u'\n' + leaguerules::BreachText(langMgr_, Text(leftOutText), breaches, view,
+                                                     importedFile_);
     const int lastDay = data_.GetLastDay(league);
     const int lastResult = lastDayWithResult(view, lastDay);
     int withEvents = 0;

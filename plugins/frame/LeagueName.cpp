@@ -102,8 +102,13 @@ void TFormLeagueName::SetCaptions(const TLangMgr& langMgr) {
     setWindowTitle(langMgr.GetString(captionText));
     label(this, "LabelTitle", QRect(12, 52, 130, 13))->setText(langMgr.GetString(titleText));
     label(this, "LabelYear", QRect(12, 80, 130, 13))->setText(langMgr.GetString(yearsText));
-    label(this, "LabelCountry", QRect(12, 104, 130, 13))->setText(langMgr.GetString(countryText));
-    label(this, "LabelLeague", QRect(12, 128, 130, 13))->setText(langMgr.GetString(leagueText));
+    // A box naming what a field refused names it by the label whose buddy it is.
+    QLabel* country = label(this, "LabelCountry", QRect(12, 104, 130, 13));
+    country->setText(langMgr.GetString(countryText));
+    country->setBuddy(editCountry_);
+    QLabel* league = label(this, "LabelLeague", QRect(12, 128, 130, 13));
+    league->setText(langMgr.GetString(leagueText));
+    league->setBuddy(editLeague_);
     buttonOK_->setText(langMgr.GetString(createText));
     buttonCancel_->setText(langMgr.GetString(cancelText));
 }

@@ -1,6 +1,7 @@
 #include "DataLibraryFixture.h"
 
 #include "FileName.h"
+#include "PathLimits.h"
 #include "ProgramFolder.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -42,9 +43,10 @@ void DataLibraryTest::TearDown() {
 }
 
 std::string DataLibraryTest::WriteSampleLeague() {
-    std::array<char, 256> fileName{};
+    std::array<char, platform::nameBufferSize> fileName{};
     const std::string wished = platform::toFileName(folder_.path()) + "/sample.chp";
-    wished.copy(fileName.data(), wished.size());
+    EXPECT_LT(wished.size(), fileName.size());
+    wished.copy(fileName.data(), fileName.size() - 1);
     Handle league = 0;
     exportOf<void (*)(const char*, const char*, std::uint16_t, std::uint16_t, std::int16_t,
                       std::int16_t, char*, Handle*)>("CreateDataFile")(

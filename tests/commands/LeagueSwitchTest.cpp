@@ -16,6 +16,7 @@
 #include "LangMgr.h"
 #include "Library.h"
 #include "ModalDriver.h"
+#include "PathLimits.h"
 #include "ShownText.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -114,8 +115,9 @@ protected:
 
     void WriteLeague(const char* name, const char* country, const char* league, int year,
                      const std::array<const char*, 4>& teams, int played) {
-        std::array<char, 256> fileName{};
+        std::array<char, platform::nameBufferSize> fileName{};
         const std::string wished = platform::toFileName(dataFolder_.path()) + "/" + name;
+        ASSERT_LT(wished.size(), fileName.size());
         wished.copy(fileName.data(), wished.size());
         Handle handle = 0;
         call<void (*)(const char*, const char*, std::uint16_t, std::uint16_t, std::int16_t,

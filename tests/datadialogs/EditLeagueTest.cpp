@@ -443,14 +443,20 @@ TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
     Open(WriteLeague(folder_.path(), 4));
     // Yes: a league changed after all is closed unsaved.
     MessageAnswer answer("Button1");
-    // The fields by page; the general page shows first.
+    // The fields by page, with their labels; the general page shows first.
     const struct {
         const char* page;
         const char* edit;
-    } fields[] = {
-        {nullptr, "EditCountry"}, {nullptr, "EditLeague"},       {nullptr, "EditUserName"},
-        {nullptr, "EditEmail"},   {"Teams", "EditTeamName"},     {"Teams", "EditStadium"},
-        {"Teams", "EditCity"},    {"Players", "EditPlayerName"}, {"Referees", "EditRefereeName"}};
+        const char* label;
+    } fields[] = {{nullptr, "EditCountry", "Country"},
+                  {nullptr, "EditLeague", "League"},
+                  {nullptr, "EditUserName", "User name"},
+                  {nullptr, "EditEmail", "Email"},
+                  {"Teams", "EditTeamName", "Team name"},
+                  {"Teams", "EditStadium", "Stadium"},
+                  {"Teams", "EditCity", "City"},
+                  {"Players", "EditPlayerName", "Surname"},
+                  {"Referees", "EditRefereeName", "Name"}};
     QStringList changed;
     QStringList refusals;
     EditLeague([&](QWidget* editor) {
@@ -470,10 +476,15 @@ TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
         click(editor, "ButtonCancel");
     });
     EXPECT_EQ(changed, QStringList());
-    const QString named = QStringLiteral(
-        "A league file cannot hold the characters Σ ο ύ π ε ρ: its texts are written in the "
-        "Western European code page (Windows-1252). Type the text in other characters.");
-    EXPECT_EQ(refusals, QStringList(std::size(fields), named));
+    QStringList named;
+    for (const auto& field : fields)
+        named << QStringLiteral("In the field \"%1\":\nThe whole text pasted, \"Σούπερ\", was "
+                                "refused: the field keeps what it held.\nA league file cannot "
+                                "hold the characters Σ ο ύ π ε ρ: its texts are written in the "
+                                "Western European code page (Windows-1252). Type the text in "
+                                "other characters.")
+                     .arg(QLatin1String(field.label));
+    EXPECT_EQ(refusals, named);
     EXPECT_EQ(answer.messages, QStringList());
 }
 

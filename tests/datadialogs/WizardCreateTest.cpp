@@ -13,6 +13,7 @@
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 #include <set>
 
 using namespace datadialogstest;
@@ -374,8 +376,10 @@ TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFie
     EXPECT_EQ(result, 1);
     EXPECT_EQ(typed, QStringList({"Hellas", "Super League", "Olympiakos", "Panathinaikos"}));
     const QString named = QStringLiteral(
-        "A league file cannot hold the characters Λ ί γ κ α: its texts are written in the "
-        "Western European code page (Windows-1252). Type the text in other characters.");
+        "In the field \"Name\":\nThe whole text pasted, \"Λίγκα\", was refused: the field keeps "
+        "what it held.\nA league file cannot hold the characters Λ ί γ κ α: its texts are "
+        "written in the Western European code page (Windows-1252). Type the text in other "
+        "characters.");
     EXPECT_EQ(refusals, QStringList(4, named));
     const int year = QDate::currentDate().year();
     const auto league = Created(static_cast<std::uint16_t>(year));
@@ -386,6 +390,124 @@ TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFie
     EXPECT_EQ(league->GetTeamName(2), "Panathinaikos");
     EXPECT_EQ(QFileInfo(league->GetLeagueFileName()).fileName(),
               QStringLiteral("hesu%1.chp").arg(year));
+}
+
+// The boxes naming what a field refused, showing beside the wizard.
+std::vector<QWidget*> RefusalBoxes(QWidget* wizard) {
+    std::vector<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != wizard && window->isVisible() && window->findChild<QLabel*>("Message"))
+            shown.push_back(window);
+    return shown;
+}
+
+// Keys typed into the widget, one a character.
+void TypeKeys(QWidget* widget, const QString& keys) {
+    for (const QChar key : keys)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, key, Qt::NoModifier);
+}
+
+QString BoxText(QWidget* box) {
+    return box->findChild<QLabel*>("Message")->text();
+}
+
+const QString unheld = QStringLiteral(
+    "A league file cannot hold the characters %1: its texts are written in the Western European "
+    "code page (Windows-1252). Type the text in other characters.");
+
+// The box names the field by its label and stands beside it, close to it
+// and leaving it in sight; it goes with the page, so that a box never names
+// the field of another page; a page's refusal brings one box.
+TEST_F(WizardCreateTest, ARefusalBoxNamesItsFieldStandsBesideItAndGoesWithItsPage) {
+    std::vector<QString> texts;
+    std::vector<int> counts;
+    QString besideField;
+    const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        click(wizard, "ButtonNext");
+        auto* country = control<QComboBox>(wizard, "ComboBoxCountryName");
+        country->clearEditText();
+        country->lineEdit()->insert(QStringLiteral("Σ"));
+        country->lineEdit()->insert(QStringLiteral("ο"));
+        const std::vector<QWidget*> boxes = RefusalBoxes(wizard);
+        counts.push_back(int(boxes.size()));
+        if (boxes.size() == 1) {
+            texts.push_back(BoxText(boxes.front()));
+            const QRect field(country->mapToGlobal(QPoint(0, 0)), country->size());
+            const QRect box(boxes.front()->pos(), boxes.front()->size());
+            if (box.intersects(field) || !box.intersects(field.adjusted(-20, -20, 20, 20)))
+                besideField = QStringLiteral("field %1,%2 %3x%4, box %5,%6 %7x%8")
+                                  .arg(field.x()).arg(field.y()).arg(field.width())
+                                  .arg(field.height()).arg(box.x()).arg(box.y())
+                                  .arg(box.width()).arg(box.height());
+        }
+        country->lineEdit()->insert(QStringLiteral("Hellas"));
+        click(wizard, "ButtonNext");
+        counts.push_back(int(RefusalBoxes(wizard).size()));
+        auto* league = control<QComboBox>(wizard, "ComboBoxLeagueName");
+        league->clearEditText();
+        league->lineEdit()->insert(QStringLiteral("Λ"));
+        const std::vector<QWidget*> boxes2 = RefusalBoxes(wizard);
+        counts.push_back(int(boxes2.size()));
+        for (QWidget* box : boxes2)
+            texts.push_back(BoxText(box));
+        league->lineEdit()->insert(QStringLiteral("Liga"));
+        click(wizard, "ButtonPrevious");
+        counts.push_back(int(RefusalBoxes(wizard).size()));
+        click(wizard, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(counts, (std::vector<int>{1, 0, 1, 0}));
+    EXPECT_EQ(texts, (std::vector<QString>{"In the field \"Name\":\n" + unheld.arg("Σ ο"),
+                                          "In the field \"Name\":\n" + unheld.arg("Λ")}));
+    EXPECT_TRUE(besideField.isEmpty()) << besideField.toStdString();
+}
+
+// Escape, pressed while the box shows, closes the box alone: the wizard and
+// what was typed stay, and the keys after it still go to the field.
+TEST_F(WizardCreateTest, EscapeClosesTheRefusalBoxAloneAndTheTypingGoesOn) {
+    bool wizardShown = false;
+    int boxesLeft = -1;
+    QString typed;
+    const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        click(wizard, "ButtonNext");
+        auto* country = control<QComboBox>(wizard, "ComboBoxCountryName");
+        country->clearEditText();
+        TypeKeys(country->lineEdit(), QStringLiteral("HeΛl"));
+        QTest::keyClick(country->lineEdit(), Qt::Key_Escape);
+        QApplication::processEvents();
+        wizardShown = wizard->isVisible();
+        boxesLeft = int(RefusalBoxes(wizard).size());
+        TypeKeys(country->lineEdit(), QStringLiteral("las"));
+        typed = country->currentText();
+        click(wizard, "ButtonCancel");
+    });
+    EXPECT_TRUE(wizardShown);
+    EXPECT_EQ(boxesLeft, 0);
+    EXPECT_EQ(typed, QStringLiteral("Hellas"));
+    EXPECT_EQ(result, 0);
+}
+
+// A paste holding a letter the league cannot hold is refused whole, and the
+// box says so, naming the paste and the letter; the field keeps its text.
+TEST_F(WizardCreateTest, ARefusedPasteIsNamedAsRefusedWhole) {
+    QStringList texts;
+    QString kept;
+    Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        click(wizard, "ButtonNext");
+        auto* country = control<QComboBox>(wizard, "ComboBoxCountryName");
+        country->setCurrentText(QStringLiteral("Land "));
+        QApplication::clipboard()->setText(QStringLiteral("Ωmega"));
+        country->lineEdit()->end(false);
+        country->lineEdit()->paste();
+        kept = country->currentText();
+        for (QWidget* box : RefusalBoxes(wizard))
+            texts << BoxText(box);
+        click(wizard, "ButtonCancel");
+    });
+    EXPECT_EQ(kept, QStringLiteral("Land "));
+    EXPECT_EQ(texts, QStringList("In the field \"Name\":\nThe whole text pasted, \"Ωmega\", was "
+                                 "refused: the field keeps what it held.\n" +
+                                 unheld.arg("Ω")));
 }
 
 } // namespace

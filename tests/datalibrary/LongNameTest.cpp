@@ -5,6 +5,7 @@
 #include "DeepFolder.h"
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
@@ -39,11 +40,13 @@ TEST_F(LongNameTest, ADataFolderOfTwoHundredSixtyBytesAndItsLeaguesCrossWhole) {
     EXPECT_EQ(created.text(), dataFolder + "liga.chp");
     ASSERT_EQ(host.fn<std::uint8_t (*)(H)>("SaveFile")(league), 1);
 
-    // Two names of 277 bytes alike in their first 255 are two files.
-    const int stem = 277 - int(dataFolder.size()) - 4 - 2;
+    // Two names of 277 bytes (more under a long temporary folder) alike in
+    // their first 255 are two files.
+    const int bytes = std::max(277, int(dataFolder.size()) + 22);
+    const int stem = bytes - int(dataFolder.size()) - 4 - 2;
     const QString first = deep + u'/' + testsupport::greekName(stem) + QStringLiteral("β.chp");
     const QString second = deep + u'/' + testsupport::greekName(stem) + QStringLiteral("γ.chp");
-    ASSERT_EQ(first.toUtf8().size(), 277);
+    ASSERT_EQ(first.toUtf8().size(), bytes);
     ASSERT_EQ(first.toUtf8().left(255), second.toUtf8().left(255));
     EXPECT_EQ(host.fn<SaveAs>("SaveAsFile")(league, first.toUtf8().constData()), 1);
     EXPECT_EQ(host.fn<SaveAs>("SaveAsFile")(league, second.toUtf8().constData()), 1);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -43,6 +44,14 @@ protected:
             .arg(characters);
     }
 
+    // The box of a paste refused whole.
+    static QString PasteRefusal(const QString& pasted, const QString& characters) {
+        return QStringLiteral("The whole text pasted, \"%1\", was refused: the field keeps what "
+                              "it held.\n")
+                   .arg(pasted) +
+               Refusal(characters);
+    }
+
     TLangMgr langMgr_;
 };
 
@@ -52,9 +61,14 @@ TEST_F(LeagueTextFieldTest, RefusesAnEditBringingInWhatTheCodePageLacksAndNamesI
         QString kept;
         QStringList boxes;
     } cases[] = {
-        {QStringLiteral(" Λίγκα"), QStringLiteral("Super"), {Refusal(QStringLiteral("Λ ί γ κ α"))}},
-        {QStringLiteral(" Żółć"), QStringLiteral("Super"), {Refusal(QStringLiteral("Ż ł ć"))}},
-        {QStringLiteral(" ⚽🏆⚽"), QStringLiteral("Super"), {Refusal(QStringLiteral("⚽ 🏆"))}},
+        {QStringLiteral(" Λίγκα"), QStringLiteral("Super"),
+         {PasteRefusal(QStringLiteral(" Λίγκα"), QStringLiteral("Λ ί γ κ α"))}},
+        {QStringLiteral(" Żółć"), QStringLiteral("Super"),
+         {PasteRefusal(QStringLiteral(" Żółć"), QStringLiteral("Ż ł ć"))}},
+        {QStringLiteral(" ⚽🏆⚽"), QStringLiteral("Super"),
+         {PasteRefusal(QStringLiteral(" ⚽🏆⚽"), QStringLiteral("⚽ 🏆"))}},
+        // One character, even outside the basic plane, is a key, not a paste.
+        {QStringLiteral("🏆"), QStringLiteral("Super"), {Refusal(QStringLiteral("🏆"))}},
         {QStringLiteral(" Ligue é € ?"), QStringLiteral("Super Ligue é € ?"), {}},
     };
     for (const auto& c : cases) {
@@ -132,9 +146,33 @@ TEST_F(LeagueTextFieldTest, JudgesTheTextAsStoredAndKeepsTheEditsOwnValidator) {
     EXPECT_EQ(Type(edit, QStringLiteral("Ελλάδα")), QStringList());
     EXPECT_EQ(edit.text(), QStringLiteral("Ελλάδα"));
     edit.clear();
-    EXPECT_EQ(Type(edit, QStringLiteral("Ελλάς")), QStringList(Refusal(QStringLiteral("Ε λ ά ς"))));
+    EXPECT_EQ(Type(edit, QStringLiteral("Ελλάς")),
+              QStringList(PasteRefusal(QStringLiteral("Ελλάς"), QStringLiteral("Ε λ ά ς"))));
     EXPECT_EQ(Type(edit, QStringLiteral("Country 9")), QStringList());
     EXPECT_EQ(edit.text(), QString());
+}
+
+// A window shows one box at most: a refusal of another field replaces the
+// box, which names the field by its label, and a refusal of the same field
+// joins it.
+TEST_F(LeagueTextFieldTest, AWindowShowsOneBoxNamingTheFieldOfTheLastRefusal) {
+    QWidget window;
+    auto* rows = new QFormLayout(&window);
+    auto* team = new QLineEdit(&window);
+    auto* city = new QLineEdit(&window);
+    rows->addRow(QStringLiteral("&Team:"), team);
+    rows->addRow(new QLabel(QStringLiteral("City"), &window), city);
+    HoldToLeagueCodePage(*team, langMgr_);
+    HoldToLeagueCodePage(*city, langMgr_);
+    window.show();
+    team->insert(QStringLiteral("Ω"));
+    city->insert(QStringLiteral("Ж"));
+    city->insert(QStringLiteral("Ω"));
+    EXPECT_EQ(testsupport::TakeShownBoxes(),
+              QStringList("In the field \"City\":\n" + Refusal(QStringLiteral("Ж Ω"))));
+    team->insert(QStringLiteral("Ψ"));
+    EXPECT_EQ(testsupport::TakeShownBoxes(),
+              QStringList("In the field \"Team\":\n" + Refusal(QStringLiteral("Ψ"))));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,16 +24,25 @@ using platform::ReadRefusal;
 
 namespace {
 
-// A socket bound to `path`, closed with the object; the name stays.
+// A socket bound to `path`, closed with the object; the name stays. It is
+// bound by its name within its folder, the current one meanwhile: a socket's
+// address holds 107 bytes, fewer than a long temporary folder's path.
 class BoundSocket {
 public:
     explicit BoundSocket(const QString& path) : socket_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
+        const QFileInfo file(path);
+        const QByteArray name = QFile::encodeName(file.fileName());
+        EXPECT_LT(name.size(), qsizetype(sizeof address.sun_path));
         std::copy_n(name.constData(), std::min<qsizetype>(name.size(), sizeof address.sun_path - 1),
                     address.sun_path);
+        const int here = ::open(".", O_RDONLY | O_DIRECTORY);
+        EXPECT_GE(here, 0);
+        EXPECT_EQ(::chdir(QFile::encodeName(file.path()).constData()), 0);
         EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::fchdir(here), 0);
+        ::close(here);
     }
     ~BoundSocket() { ::close(socket_); }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -146,9 +147,44 @@ TEST(RefusedAtStart, ALeagueFileWhoseNameIsNoUtf8IsNamedOnceAtTheStart) {
     platform::setProgramFolder(testsupport::programDir());
     EXPECT_EQ(boxes.Texts().filter(QStringLiteral("UTF-8")),
               QStringList{"These league files of the data folder cannot be opened, their names "
-                          "not being in UTF-8: " +
-                          data.path() + "/\\xE9t\\xE9.chp. They are left out of the Leagues menu."})
+                          "not being in UTF-8, and are left out of the Leagues menu:\n" +
+                          data.path() + "/\n    \\xE9t\\xE9.chp"})
         << boxes.Texts().join(u'|').toStdString();
+}
+
+// A hundred and fifty such files: the box says what it means first, names
+// the data folder once, then the files one a line, and counts those it
+// leaves unnamed.
+TEST(RefusedAtStart, ManyLeagueFilesWhoseNamesAreNoUtf8AreListedOneALineBelowTheirFolder) {
+    programApplication();
+    ProgramUser user;
+    user.PrepareRun(QStringLiteral("English"));
+    const QDir data(user.DataFolder());
+    QStringList written;
+    for (int n = 0; n < 150; ++n) {
+        const QByteArray name = "\xE9t\xE9 " + QByteArray::number(n) + ".chp";
+        const QByteArray path = QFile::encodeName(data.path()) + "/" + name;
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.constData(), "wb"),
+                                                                  std::fclose);
+        ASSERT_TRUE(file);
+        written << QStringLiteral("    \\xE9t\\xE9 %1.chp").arg(n);
+    }
+    ModalBoxCloser boxes(ModalResult::Yes);
+    closeOnceStarted();
+    EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    platform::setProgramFolder(testsupport::programDir());
+    const QStringList told = boxes.Texts().filter(QStringLiteral("UTF-8"));
+    ASSERT_EQ(told.size(), 1) << boxes.Texts().join(u'|').toStdString();
+    const QStringList lines = told.front().split(u'\n');
+    ASSERT_EQ(lines.size(), 53) << told.front().toStdString();
+    EXPECT_EQ(lines.front(), "These league files of the data folder cannot be opened, their names "
+                             "not being in UTF-8, and are left out of the Leagues menu:");
+    EXPECT_EQ(lines.at(1), data.path() + "/");
+    const QStringList named = lines.mid(2, 50);
+    EXPECT_EQ(QSet<QString>(named.begin(), named.end()).size(), 50);
+    for (const QString& line : named)
+        EXPECT_TRUE(written.contains(line)) << line.toStdString();
+    EXPECT_EQ(lines.back(), "... and 100 more.");
 }
 
 // A desktop's documents folder whose name is no UTF-8 is named at the start,

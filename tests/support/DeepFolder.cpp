@@ -11,6 +11,9 @@ namespace {
 // The longest name taken by a folder of the nest: far from the limit of one,
 // that the nest also has folders of many letters.
 constexpr int longestLevel = 200;
+// The bytes the folder under a base past the path asked for takes, its slash
+// included.
+constexpr int baseOnlyLevel = 60;
 
 } // namespace
 
@@ -22,8 +25,9 @@ QString greekName(int bytes) {
 QString makeDeepFolder(const QString& base, int bytes) {
     QString path = QDir::cleanPath(base);
     int left = bytes - int(path.toUtf8().size());
+    // A base as long already (a long temporary folder) takes one folder.
     if (left < 2)
-        throw std::invalid_argument("no room for a folder under the base");
+        left = baseOnlyLevel;
     while (left > 0) {
         // Each level takes its slash; the last one the rest, never a name of
         // a single byte left over for a next level.

@@ -687,9 +687,9 @@ TEST_F(ManageWizardTest, AnArchivedLeagueFileTooLargeIsLeftOutWithAMessage) {
         const char* message;
     } cases[] = {
         {"too large", zipOfZeros("huge.chp", tooLarge, tooLarge, localDate),
-         "big.zip holds league files larger than 64 MB, which were left out: huge.chp"},
+         "big.zip holds league files larger than 64 MB, which were left out:\nhuge.chp"},
         {"lying about its size", zipOfZeros("huge.chp", 4096, 1000, localDate),
-         "big.zip holds league files that do not match its directory, which were left out: "
+         "big.zip holds league files that do not match its directory, which were left out:\n"
          "huge.chp"},
     };
     for (const auto& c : cases) {

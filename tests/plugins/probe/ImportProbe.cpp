@@ -5,14 +5,17 @@
 // appended, with its texts, to the file named like it with ".log".
 #include "ProbeLog.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-void copy(char* buffer, const char* text) {
-    std::strncpy(buffer, text, 255);
-    buffer[255] = '\0';
+// Copies into one of the host's buffers of `size` bytes: 256 for the texts,
+// the path limit for a folder.
+void copy(char* buffer, const char* text, std::size_t size = 256) {
+    std::strncpy(buffer, text, size - 1);
+    buffer[size - 1] = '\0';
 }
 
 } // namespace
@@ -65,7 +68,7 @@ PROBE_EXPORT void GetParameter(std::uint16_t n, char** buffer) {
     const std::string path = ownPath();
     std::string folder = path.substr(0, path.rfind('/'));
     std::getline(std::ifstream(path + ".folder"), folder);
-    copy(*buffer, folder.c_str());
+    copy(*buffer, folder.c_str(), PATH_MAX);
 }
 
 PROBE_EXPORT void SetLanguage(const char* file) {
