@@ -132,6 +132,16 @@ QString Invented(const std::map<Slot, Game>& original, const std::map<Slot, Game
     return {};
 }
 
+// The results of the original that the opened league does not show.
+int LostResults(const std::map<Slot, Game>& original, const std::map<Slot, Game>& imported) {
+    int lost = 0;
+    for (const auto& [slot, game] : original) {
+        const auto held = imported.find(slot);
+        lost += game.played() && (held == imported.end() || !held->second.played());
+    }
+    return lost;
+}
+
 // The games and results the box names as left out for breaking the rules,
 // at places `counted` takes, where the original holds none: the file's own,
 // made by the damage.
@@ -187,6 +197,13 @@ std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes) {
         << outcomes.uncounted << " / WRONG count " << outcomes.wrong.size()
         << " (besides, holding a game or result the original lacks: " << outcomes.invented.size()
         << ")";
+    if (!outcomes.lost.empty()) {
+        std::vector<int> lost = outcomes.lost;
+        std::sort(lost.begin(), lost.end());
+        out << "; losing results of the original: " << lost.size() << " imports, median "
+            << lost[lost.size() / 2] << ", largest " << lost.back() << ", 100 or more "
+            << lost.end() - std::lower_bound(lost.begin(), lost.end(), 100);
+    }
     for (const std::string& wrong : outcomes.wrong)
         out << "\n  " << wrong;
     for (const std::string& invented : outcomes.invented)
@@ -303,6 +320,8 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         }
         const QString& imported = leagues.front();
         const std::map<Slot, Game> importedGames = GamesOf(data(), imported);
+        if (const int lost = LostResults(originalGames, importedGames); lost > 0)
+            outcomes.lost.push_back(lost);
         const QString unsound = Unsound(importedGames, highestScore);
         if (!unsound.isEmpty()) {
             outcomes.wrong.push_back((what + QStringLiteral(" (") + unsound + u')').toStdString());

@@ -42,7 +42,10 @@ inline constexpr SeasonShape seasonShapes[] = {{"full", 38, 38}, {"half", 19, 19
 // box. `invented` tells, besides, the imports whose league holds a game or
 // a result the original lacks (other teams at a place, a result where the
 // original has none) while keeping those rules, which no check of the
-// league alone can tell.
+// league alone can tell. `lost` holds, for each import that made a
+// league losing results, how many results of the original the league
+// lacks once opened (the data library hiding those from a matchday whose
+// calendar is not whole on).
 struct FlipOutcomes {
     int refused = 0;
     int whole = 0;
@@ -50,6 +53,7 @@ struct FlipOutcomes {
     int uncounted = 0;
     std::vector<std::string> wrong;
     std::vector<std::string> invented;
+    std::vector<int> lost;
 };
 std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes);
 
