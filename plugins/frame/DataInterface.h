@@ -82,6 +82,9 @@ public:
                           std::uint8_t& home, std::uint8_t& away) const; // 0, 0
     void SetCalendarMatch(LeagueHandle league, std::int16_t day, std::int16_t game,
                           std::uint8_t home, std::uint8_t away);
+    // The number of matchdays from the first whose calendar is whole, as
+    // the library reads a league it opens (0 unbound).
+    std::uint8_t CheckCalendar(LeagueHandle league) const;
     void GetMatchDay(LeagueHandle league, std::int16_t day, std::int16_t game,
                      std::uint16_t& dayOfMonth, std::uint16_t& month,
                      std::uint16_t& year) const; // 7 January 1973

@@ -210,6 +210,12 @@ void TDataInterface::SetCalendarMatch(LeagueHandle league, std::int16_t day, std
     call(Bound(slot("SetCalendarMatch")), league, day, game, number(home), number(away));
 }
 
+std::uint8_t TDataInterface::CheckCalendar(LeagueHandle league) const {
+    std::uint16_t faulty = 0, soundDays = 0;
+    call(Bound(slot("CheckCalendar")), league, &faulty, &soundDays);
+    return byteAnswer(soundDays);
+}
+
 void TDataInterface::GetMatchDay(LeagueHandle league, std::int16_t day, std::int16_t game,
                                  std::uint16_t& dayOfMonth, std::uint16_t& month,
                                  std::uint16_t& year) const {

@@ -143,6 +143,8 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         int games, results;
         // The matchday from whose first game the file went unread, if any.
         int unreadDay = 0;
+        // The side taken as the league's own rule proves it, if any.
+        QString taken = {};
     };
     // Two matchdays, a game to play in the first.
     const QByteArray firstDay = "2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n";
@@ -159,10 +161,10 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // Three matchdays, flags 1 1 in the first, where the file ends: what
         // it holds from there is not known.
         {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 0, 0, 1},
-        // A game played by team 0.
+        // A game played by team 0: team 1, the one team without a game.
         {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
-         1, 1},
+         0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
         // Three matchdays, all played, the played flag of the second game
         // damaged to 0: the file holds three games and their results, the
         // league keeps the first.
@@ -180,9 +182,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         answers_.log.clear();
         ImportLeague(League(2, c.body));
         const QString unread = c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1) : QString();
-        EXPECT_EQ(
-            answers_.log,
-            QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread}));
+        EXPECT_EQ(answers_.log,
+                  QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread +
+                                           c.taken}));
         const QStringList facts = HeldFacts(data(), Imported());
         EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c < &cases[3])
             << facts.join(u'\n').toStdString();
