@@ -134,7 +134,8 @@ protected:
     // out leave a played matchday incomplete, so that the league would not
     // show the results read from it on, the user is asked first: false, as
     // by Cancel, when the user says no, and the league is then not to be
-    // saved; the box counts those results apart from the ones not read.
+    // saved, and an older copy it updates is read again from its file; the
+    // box counts those results apart from the ones not read.
     [[nodiscard]] bool CountSkipped(LeagueHandle league, int fileGames, int fileResults);
     // A side of game `game` of matchday `matchday` (home or away) that read
     // as no team of the league, `asRead` as the file holds it (Windows-1252);

@@ -145,6 +145,10 @@ bool TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResult
     HoldToRules(league);
     if (HiddenResultsAccepted(league))
         return true;
+    // An older copy of the league, which the host may hold open too, is
+    // left as its file holds it.
+    if (QFileInfo::exists(countedLeague_))
+        data_.ReLoadFile(league);
     countedLeague_.clear();
     return Cancel();
 }

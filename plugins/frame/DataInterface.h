@@ -41,6 +41,8 @@ public:
     std::string GetLeagueFileName(LeagueHandle league) const;
     // True when the league file was written.
     bool SaveFile(LeagueHandle league);
+    // Reads the league's file again, leaving what was changed unsaved.
+    void ReLoadFile(LeagueHandle league);
 
     // League facts.
     std::string GetCountryName(LeagueHandle league) const;

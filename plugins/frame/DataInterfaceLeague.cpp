@@ -79,6 +79,10 @@ bool TDataInterface::SaveFile(LeagueHandle league) {
     return function && reinterpret_cast<std::uint8_t (*)(LeagueHandle)>(function)(league) != 0;
 }
 
+void TDataInterface::ReLoadFile(LeagueHandle league) {
+    call(Bound(slot("ReLoadFile")), league);
+}
+
 std::string TDataInterface::GetCountryName(LeagueHandle league) const {
     return text(Bound(slot("GetCountryName")), league);
 }

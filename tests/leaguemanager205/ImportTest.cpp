@@ -252,6 +252,40 @@ TEST_F(Import, UpdatesAnOlderCopyOfTheSameLeagueWithoutAsking) {
               QStringList{QStringLiteral("serie.chp")});
 }
 
+TEST_F(Import, ANoToHidingResultsLeavesTheOlderCopyAsItsFileHoldsItAlsoInMemory) {
+    WriteTeams(4);
+    // A game played, 2:1, with no date, crowd or events.
+    const auto game = [](int home, int away) {
+        return "1\r\n0\r\n" + QByteArray::number(home) + "\r\n" + QByteArray::number(away) +
+               "\r\n2\r\n1\r\n\"\"\r\n0\r\n" + QByteArray("0\r\n").repeated(10);
+    };
+    const auto season = [&game](int secondHome) {
+        return "2\r\n2\r\n\"07 Sep 01\"\r\n" + game(1, 2) + game(secondHome, 4) +
+               "\"14 Sep 01\"\r\n" + game(1, 3) + game(2, 4);
+    };
+    ImportLeague(League(4, season(3)));
+    QFile league(Imported());
+    ASSERT_TRUE(league.open(QIODevice::ReadWrite) &&
+                league.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                   QFileDevice::FileModificationTime));
+    league.close();
+    // Held open as the host holds it: the import updates that same league.
+    plugin::TOpenedLeague host(data());
+    data().SetDataFile(Imported().toStdString(), host.handle);
+    ASSERT_NE(host.handle, 0u);
+    const QByteArray bytes = testsupport::readFile(Imported());
+    const QStringList facts = HeldFacts(data(), Imported());
+    // Team 4 against itself on matchday 1: left out, it would hide the
+    // three other results.
+    answers_.log.clear();
+    ImportLeague(League(4, season(4)));
+    ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
+    EXPECT_TRUE(answers_.log[1].startsWith(QStringLiteral("Matchday 1 of the file ")))
+        << answers_.log[1].toStdString();
+    EXPECT_EQ(testsupport::readFile(Imported()), bytes);
+    EXPECT_EQ(HeldFacts(data(), Imported()), facts);
+}
+
 TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {
     WriteTeams(2);
     const QString held = WriteSmallLeague(QStringLiteral("serie"));

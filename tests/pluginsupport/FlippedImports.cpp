@@ -146,8 +146,11 @@ int LostResults(const std::map<Slot, Game>& original, const std::map<Slot, Game>
 
 // The results of the original at places where the imported league holds a
 // game but shows no result, its matchday coming after the last one it shows
-// (`shownDays`), but those the box names as past the league's limit.
-int HiddenResults(const std::map<Slot, Game>& original, const std::map<Slot, Game>& imported,
+// (`shownDays`), but those the box names as past the league's limit: the
+// most results read that the league may hide. A result the file's damage
+// left unread in such a matchday cannot be told apart from one read and
+// hidden.
+int MostHiddenResults(const std::map<Slot, Game>& original, const std::map<Slot, Game>& imported,
                   int shownDays, const QString& box) {
     static const QRegularExpression pastLimit(
         QStringLiteral("\nMatchday (\\d+), game (\\d+) of the file .*: the score"));
@@ -372,14 +375,24 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         for (const QString& heading : {provenHeading, breachesHeading})
             if (counted.contains(heading))
                 counted = counted.left(counted.indexOf(heading));
-        // The results read that an incomplete matchday hides, which the box
-        // counts apart.
+        // The matchdays the opened league shows.
         const int shownDays = [&] {
             plugin::TOpenedLeague opened(data());
             data().SetDataFile(imported.toStdString(), opened.handle);
             return int(data().GetLastDay(opened.handle));
         }();
-        const int hidden = HiddenResults(originalGames, importedGames, shownDays, box);
+        // The results read that an incomplete matchday hides, which the box
+        // counts apart: as many as it says, where the league may hide them.
+        static const QRegularExpression hiddenLine(
+            QStringLiteral("\nResults of the file .* that were read but that the league does not "
+                           "show, as matchday \\d+ is incomplete: (\\d+)\\."));
+        const int hidden = hiddenLine.match(box).captured(1).toInt();
+        if (hidden > MostHiddenResults(originalGames, importedGames, shownDays, box)) {
+            outcomes.wrong.push_back(
+                (what + QStringLiteral(" (more results hidden than the league may hide)"))
+                    .toStdString());
+            continue;
+        }
         if (unread) {
             // Elsewhere than where the box says the file went unread, the
             // count is exact.
