@@ -3,8 +3,10 @@
 #include "LeagueData.h"
 
 #include <FormatText.h>
+#include <HiddenResults.h>
 #include <LangMgr.h>
 #include <LeagueBreaches.h>
+#include <MessageForm.h>
 
 namespace data {
 namespace {
@@ -12,6 +14,22 @@ namespace {
 constexpr int refusedText = 63794;
 // The byte the model keeps for goals not scored yet.
 constexpr std::int16_t NoGoals = 255;
+
+// True when the league shows every result it holds; otherwise the user's
+// answer to the question naming what it would not show.
+bool HiddenResultsAccepted(TLeagueData& league, const leaguerules::LeagueView& view,
+                           const TLangMgr& texts, const QString& fileName) {
+    std::int16_t faulty = 0;
+    std::int16_t soundDays = 0;
+    league.CheckCalendar(faulty, soundDays);
+    const leaguerules::HiddenResults hidden =
+        leaguerules::FindHiddenResults(view, soundDays, league.GetLastDay());
+    if (hidden.results == 0)
+        return true;
+    return ShowMessageForm(texts, leaguerules::HiddenResultsQuestion(texts, hidden, fileName),
+                           mtConfirmation, MessageButton::Yes | MessageButton::No,
+                           0) == ModalResult::Yes;
+}
 
 } // namespace
 
@@ -42,11 +60,12 @@ bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString&
         return texts.AnsiToWide(league.GetTeamName(static_cast<std::int16_t>(team)));
     };
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
-    if (breaches.empty())
-        return true;
-    show(leaguerules::BreachText(texts, FormatText(texts.GetString(refusedText), {fileName}),
-                                 breaches, view, fileName));
-    return false;
+    if (!breaches.empty()) {
+        show(leaguerules::BreachText(texts, FormatText(texts.GetString(refusedText), {fileName}),
+                                     breaches, view, fileName));
+        return false;
+    }
+    return HiddenResultsAccepted(league, view, texts, fileName);
 }
 
 } // namespace data

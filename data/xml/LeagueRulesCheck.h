@@ -14,8 +14,12 @@ class TLeagueData;
 // every league keeps (no team twice in a matchday, none against itself, no
 // score past the league's limit); when it does not, `show` names the file
 // and each game that breaks them, and the import is to be refused before
-// anything is written.
+// anything is written. A league that keeps them but whose games left out
+// leave a played matchday incomplete, so that the results read from it on
+// would not show, is taken only when the user says so, asked naming the
+// matchday, its games left out and the exact number of results not shown.
 bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString& fileName,
                       const ImportMessageSink& show);
+
 
 } // namespace data

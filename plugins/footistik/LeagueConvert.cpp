@@ -209,7 +209,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             ++game;
         }
     }
-    CountSkipped(l, fileGames, fileResults);
+    if (!CountSkipped(l, fileGames, fileResults))
+        return false;
     return data().SaveFile(l);
 }
 

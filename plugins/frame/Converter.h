@@ -6,6 +6,7 @@
 #include "ImportedTexts.h"
 #include "LeagueIdentity.h"
 #include "LeagueName.h"
+#include "ProvenSides.h"
 
 #include <functional>
 #include <initializer_list>
@@ -130,8 +131,18 @@ protected:
     // names in place of plain success. Called before the league is saved,
     // it first takes out of it the games and results that break the rules
     // every league keeps, which the box counts among those left out and
-    // names one by one.
-    void CountSkipped(LeagueHandle league, int fileGames, int fileResults);
+    // names one by one, after taking each side told by UnreadSide that the
+    // league's own rule proves, which the box names too. Where the games left
+    // out leave a played matchday incomplete, so that the league would not
+    // show the results read from it on, the user is asked first: false, as
+    // by Cancel, when the user says no, and the league is then not to be
+    // saved, and an older copy it updates is read again from its file; the
+    // box counts those results apart from the ones not read.
+    [[nodiscard]] bool CountSkipped(LeagueHandle league, int fileGames, int fileResults);
+    // A side of game `game` of matchday `matchday` (home or away) that read
+    // as no team of the league, `asRead` as the file holds it (Windows-1252);
+    // its game is in the league with no team at that side.
+    void UnreadSide(int matchday, int game, bool home, const QByteArray& asRead);
     // What the foreign file held cannot be counted past a place: its
     // reading stopped at game `game` of matchday `matchday` and the rest was
     // not read, or matchday `matchday` of it could not be read. The box that
@@ -235,11 +246,28 @@ private:
     QString SkippedLines(const QString& foreignFileName);
     // The lines naming the texts the import kept in part.
     QString ChangedTextLines() const;
-    // Takes out of the league the games and results that break the rules
-    // every league keeps (ConverterRules.cpp), before it is saved, so that
+    // Holds the league to the rules every league keeps before it is saved
+    // (ConverterRules.cpp): takes the sides the league's own rule proves,
+    // then leaves out the games and results that break the rules, so that
     // CountSkipped counts them among those left out; `breachLines_` names
-    // each.
-    void LeaveOutBreaches(LeagueHandle league);
+    // each. A result left out that alone made its matchday the last played
+    // one takes the matchdays it made played with it.
+    void HoldToRules(LeagueHandle league);
+    // Each answers the number of games whose events went with their results.
+    int LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueView& view, int lastDay);
+    // Takes game `game` of matchday `matchday` out of the league: its teams,
+    // date and, up to the last played matchday `lastDay`, its result with its
+    // events (true when it held any).
+    bool LeaveOutGame(LeagueHandle league, int matchday, int game, int lastDay);
+    // The same for the result and events alone.
+    bool LeaveOutResult(LeagueHandle league, int matchday, int game, int lastDay);
+    // Takes into the league each side told by UnreadSide that the league's
+    // own rule proves, named in `breachLines_`; a game with a side nothing
+    // proves is left out.
+    int TakeProvenSides(LeagueHandle league, const leaguerules::LeagueView& view, int lastDay);
+    // Where the league would hide results read, as a played matchday is
+    // incomplete, asks the user: false for no (ConverterRules.cpp).
+    bool HiddenResultsAccepted(LeagueHandle league);
     // Empties the events of a game whose result was left out
     // (ConverterEvents.cpp); true when it held any, now gone. Called only
     // for a played matchday, which it would otherwise make played.
@@ -279,6 +307,11 @@ private:
     // LeaveOutBreaches took out of its league.
     QString importedFile_;
     QStringList breachLines_;
+    std::vector<leaguerules::UnreadSide> unreadSides_;
+    // The results read that the league does not show, from matchday
+    // `hiddenFrom_` on, as the user accepted.
+    int hiddenResults_ = 0;
+    int hiddenFrom_ = 0;
 };
 
 // Holds a league the converter opened or created and releases it.

@@ -83,6 +83,9 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     importedTexts_.Clear();
     importedFile_ = foreignFileName;
     breachLines_.clear();
+    unreadSides_.clear();
+    hiddenResults_ = 0;
+    hiddenFrom_ = 0;
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
     const QString skipped =
         imported ? SkippedLines(foreignFileName) + ChangedTextLines() : QString();
@@ -136,11 +139,19 @@ bool TConverter::Cancel() {
     return false;
 }
 
-void TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResults) {
+bool TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResults) {
     fileGames_ = fileGames;
     fileResults_ = fileResults;
     countedLeague_ = platform::fromFileName(data_.GetLeagueFileName(league));
-    LeaveOutBreaches(league);
+    HoldToRules(league);
+    if (HiddenResultsAccepted(league))
+        return true;
+    // An older copy of the league, which the host may hold open too, is
+    // left as its file holds it.
+    if (QFileInfo::exists(countedLeague_))
+        data_.ReLoadFile(league);
+    countedLeague_.clear();
+    return Cancel();
 }
 
 void TConverter::CountUnread(int matchday, int game) {
@@ -156,6 +167,7 @@ void TConverter::CountUnreadMatchday(int matchday) {
 QString TConverter::SkippedLines(const QString& foreignFileName) {
     constexpr int skippedGamesText = 63560;
     constexpr int skippedResultsText = 63562;
+    constexpr int hiddenResultsText = 63803;
     if (countedLeague_.isEmpty())
         return UnreadLines(foreignFileName);
     TOpenedLeague league(data_);
@@ -176,8 +188,13 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
     QString lines;
     if (fileGames_ > games)
         lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});
-    if (fileResults_ > results)
-        lines += u'\n' + Text(skippedResultsText, {fileResults_ - results}, {foreignFileName});
+    // The results of an incomplete matchday were read: the league holds
+    // them, and only does not show them.
+    if (fileResults_ > results + hiddenResults_)
+        lines += u'\n' + Text(skippedResultsText, {fileResults_ - results - hiddenResults_},
+                              {foreignFileName});
+    if (hiddenResults_ > 0)
+        lines += u'\n' + Text(hiddenResultsText, {hiddenFrom_, hiddenResults_}, {foreignFileName});
     return lines + UnreadLines(foreignFileName) + breachLines_.join(QString());
 }
 

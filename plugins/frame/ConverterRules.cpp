@@ -1,16 +1,25 @@
 // What breaks the rules every league keeps is never taken from a foreign
-// file: the league an import filled is held to them before it is saved.
+// file: the league an import filled is held to them before it is saved. A
+// side the league's own rule proves is taken, and a game left out that
+// would hide more results than its own is asked about first.
 #include "Converter.h"
 
 #include "CodePage.h"
+#include "HiddenResults.h"
 #include "LangMgr.h"
 #include "LeagueBreaches.h"
+#include "MessageForm.h"
+#include "ProvenSides.h"
+
+#include <algorithm>
 
 namespace plugin {
 
 namespace {
 
 constexpr int leftOutText = 63793;
+constexpr int provenHeadingText = 63800;
+constexpr int provenSideText = 63801;
 constexpr std::uint16_t highestScoreLimit = 1;
 
 leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
@@ -49,31 +58,33 @@ int lastDayWithResult(const leaguerules::LeagueView& view, int lastDay) {
 
 } // namespace
 
-void TConverter::LeaveOutBreaches(LeagueHandle league) {
+bool TConverter::LeaveOutGame(LeagueHandle league, int matchday, int game, int lastDay) {
+    const auto day = std::int16_t(matchday);
+    const auto slot = std::int16_t(game);
+    data_.SetCalendarMatch(league, day, slot, 0, 0);
+    data_.SetMatchDay(league, day, slot, 0, 0, 0);
+    return LeaveOutResult(league, matchday, game, lastDay);
+}
+
+bool TConverter::LeaveOutResult(LeagueHandle league, int matchday, int game, int lastDay) {
+    // Past the last played matchday a game holds no result to clear, and
+    // setting one, or clearing its events, would make its matchday played.
+    if (matchday > lastDay)
+        return false;
+    data_.SetFixtures(league, std::int16_t(matchday), std::int16_t(game), -1, -1);
+    return LeaveOutEvents(league, matchday, game);
+}
+
+void TConverter::UnreadSide(int matchday, int game, bool home, const QByteArray& asRead) {
+    unreadSides_.push_back({matchday, game, home, platform::fromAnsi(asRead.toStdString())});
+}
+
+void TConverter::HoldToRules(LeagueHandle league) {
     const leaguerules::LeagueView view = viewOf(data_, league);
-    const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
-    if (breaches.empty())
-        return;
-    breachLines_ << u'\n' + leaguerules::BreachText(langMgr_, Text(leftOutText), breaches, view,
-                                                     importedFile_);
     const int lastDay = data_.GetLastDay(league);
     const int lastResult = lastDayWithResult(view, lastDay);
-    int withEvents = 0;
-    for (const leaguerules::Breach& breach : breaches) {
-        const auto day = std::int16_t(breach.day);
-        const auto game = std::int16_t(breach.game);
-        if (breach.kind != leaguerules::BreachKind::ScoreBeyondLimit) {
-            data_.SetCalendarMatch(league, day, game, 0, 0);
-            data_.SetMatchDay(league, day, game, 0, 0, 0);
-        }
-        // Past the last played matchday a game holds no result to clear,
-        // and setting one would make its matchday played.
-        if (breach.day <= lastDay) {
-            data_.SetFixtures(league, day, game, -1, -1);
-            withEvents += LeaveOutEvents(league, breach.day, breach.game) ? 1 : 0;
-        }
-    }
-    NameEventsLeftOut(withEvents);
+    NameEventsLeftOut(TakeProvenSides(league, view, lastDay) +
+                      LeaveOutBreaches(league, view, lastDay));
     // A result left out that alone made its matchday the last one played
     // takes the matchdays it made played with it.
     if (lastResult == lastDay) {
@@ -81,6 +92,68 @@ void TConverter::LeaveOutBreaches(LeagueHandle league) {
         if (played < lastDay)
             data_.SetLastDay(league, std::uint8_t(played));
     }
+}
+
+int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueView& view,
+                                int lastDay) {
+    const std::vector<leaguerules::ProvenSide> proven = leaguerules::ProveSides(view, unreadSides_);
+    // A game with a side nothing proves is left out whole.
+    int withEvents = 0;
+    for (const leaguerules::UnreadSide& side : unreadSides_) {
+        const bool taken =
+            std::any_of(proven.begin(), proven.end(), [&side](const leaguerules::ProvenSide& p) {
+                return p.side.day == side.day && p.side.game == side.game;
+            });
+        if (!taken && LeaveOutGame(league, side.day, side.game, lastDay))
+            ++withEvents;
+    }
+    if (proven.empty())
+        return withEvents;
+    breachLines_ << u'\n' + Text(provenHeadingText);
+    for (const leaguerules::ProvenSide& taken : proven) {
+        const leaguerules::UnreadSide& side = taken.side;
+        const auto day = std::int16_t(side.day);
+        const auto game = std::int16_t(side.game);
+        std::uint8_t home = 0, away = 0;
+        data_.GetCalendarMatch(league, day, game, home, away);
+        (side.home ? home : away) = std::uint8_t(taken.team);
+        data_.SetCalendarMatch(league, day, game, home, away);
+        breachLines_ << u'\n' + Text(provenSideText, {side.day, side.game},
+                                     {importedFile_, side.asRead, view.teamName(taken.team)});
+    }
+    return withEvents;
+}
+
+bool TConverter::HiddenResultsAccepted(LeagueHandle league) {
+    const leaguerules::HiddenResults hidden = leaguerules::FindHiddenResults(
+        viewOf(data_, league), data_.CheckCalendar(league), data_.GetLastDay(league));
+    if (hidden.results == 0)
+        return true;
+    if (ShowMessageForm(
+            langMgr_, leaguerules::HiddenResultsQuestion(langMgr_, hidden, importedFile_),
+            mtConfirmation, MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+        return false;
+    hiddenResults_ = hidden.results;
+    hiddenFrom_ = hidden.fromDay;
+    return true;
+}
+
+int TConverter::LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueView& view,
+                                 int lastDay) {
+    const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
+    if (breaches.empty())
+        return 0;
+    breachLines_ << u'\n' + leaguerules::BreachText(langMgr_, Text(leftOutText), breaches, view,
+                                                     importedFile_);
+    int withEvents = 0;
+    for (const leaguerules::Breach& breach : breaches) {
+        const bool eventsLeftOut =
+            breach.kind != leaguerules::BreachKind::ScoreBeyondLimit
+                ? LeaveOutGame(league, breach.day, breach.game, lastDay)
+                : LeaveOutResult(league, breach.day, breach.game, lastDay);
+        withEvents += eventsLeftOut ? 1 : 0;
+    }
+    return withEvents;
 }
 
 } // namespace plugin

@@ -41,6 +41,8 @@ public:
     std::string GetLeagueFileName(LeagueHandle league) const;
     // True when the league file was written.
     bool SaveFile(LeagueHandle league);
+    // Reads the league's file again, leaving what was changed unsaved.
+    void ReLoadFile(LeagueHandle league);
 
     // League facts.
     std::string GetCountryName(LeagueHandle league) const;
@@ -82,6 +84,9 @@ public:
                           std::uint8_t& home, std::uint8_t& away) const; // 0, 0
     void SetCalendarMatch(LeagueHandle league, std::int16_t day, std::int16_t game,
                           std::uint8_t home, std::uint8_t away);
+    // The number of matchdays from the first whose calendar is whole, as
+    // the library reads a league it opens (0 unbound).
+    std::uint8_t CheckCalendar(LeagueHandle league) const;
     void GetMatchDay(LeagueHandle league, std::int16_t day, std::int16_t game,
                      std::uint16_t& dayOfMonth, std::uint16_t& month,
                      std::uint16_t& year) const; // 7 January 1973

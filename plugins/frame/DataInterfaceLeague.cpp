@@ -79,6 +79,10 @@ bool TDataInterface::SaveFile(LeagueHandle league) {
     return function && reinterpret_cast<std::uint8_t (*)(LeagueHandle)>(function)(league) != 0;
 }
 
+void TDataInterface::ReLoadFile(LeagueHandle league) {
+    call(Bound(slot("ReLoadFile")), league);
+}
+
 std::string TDataInterface::GetCountryName(LeagueHandle league) const {
     return text(Bound(slot("GetCountryName")), league);
 }
@@ -208,6 +212,12 @@ void TDataInterface::GetCalendarMatch(LeagueHandle league, std::int16_t day, std
 void TDataInterface::SetCalendarMatch(LeagueHandle league, std::int16_t day, std::int16_t game,
                                       std::uint8_t home, std::uint8_t away) {
     call(Bound(slot("SetCalendarMatch")), league, day, game, number(home), number(away));
+}
+
+std::uint8_t TDataInterface::CheckCalendar(LeagueHandle league) const {
+    std::uint16_t faulty = 0, soundDays = 0;
+    call(Bound(slot("CheckCalendar")), league, &faulty, &soundDays);
+    return byteAnswer(soundDays);
 }
 
 void TDataInterface::GetMatchDay(LeagueHandle league, std::int16_t day, std::int16_t game,

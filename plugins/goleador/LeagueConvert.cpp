@@ -107,9 +107,11 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                 return std::uint8_t(i + 1);
         return std::uint8_t(0);
     };
+    // A side naming no team of the list keeps its text, as the file holds it.
     struct Game {
         std::uint8_t home, away;
         int homeGoals, awayGoals;
+        QByteArray homeText, awayText;
     };
     std::vector<Game> games;
     const int days = MatchdayCount(*teams);
@@ -118,7 +120,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         const QByteArray& line = lines[i];
         if (line.size() != gameLength)
             continue;
-        Game game{team(line.mid(0, nameLength)), team(line.mid(nameLength, nameLength)), -1, -1};
+        const QByteArray homeText = trimmedEnd(line.mid(0, nameLength));
+        const QByteArray awayText = trimmedEnd(line.mid(nameLength, nameLength));
+        Game game{team(homeText), team(awayText), -1, -1, homeText, awayText};
         const QByteArray score = line.mid(2 * nameLength, 4);
         if (score != noScore) {
             bool homeOk = false, awayOk = false;
@@ -169,14 +173,20 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         const auto day = std::int16_t(int(i) / perDay + 1);
         const auto slot = std::int16_t(int(i) % perDay + 1);
         data().SetCalendarMatch(l, day, slot, games[i].home, games[i].away);
+        if (games[i].home == 0)
+            UnreadSide(day, slot, true, games[i].homeText);
+        if (games[i].away == 0)
+            UnreadSide(day, slot, false, games[i].awayText);
         if (games[i].homeGoals >= 0) {
             data().SetFixtures(l, day, slot, std::int8_t(games[i].homeGoals),
                                std::int8_t(games[i].awayGoals));
             ++results;
         }
     }
-    // A game line naming a team the list does not hold has no place.
-    CountSkipped(l, int(games.size()), results);
+    // A game line naming a team the list does not hold has no place, but
+    // where the league's own rule proves which team it is.
+    if (!CountSkipped(l, int(games.size()), results))
+        return false;
     return data().SaveFile(l);
 }
 

@@ -398,8 +398,16 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         for (std::size_t g = 0; g < file.days()[d].size(); ++g) {
             const Game& game = file.days()[d][g];
             const auto day = std::int16_t(d + 1), slot = std::int16_t(g + 1);
-            if (game.home == 0 || game.away == 0)
+            if (game.home == 0 && game.away == 0)
                 continue;
+            // A game one of whose sides is team 0 is handed over with it: the
+            // league's own rule may prove which team it is. Its events name
+            // players of a team not known, and are not taken.
+            const bool oneSide = game.home == 0 || game.away == 0;
+            if (game.home == 0)
+                UnreadSide(day, slot, true, QByteArray::number(game.home));
+            if (game.away == 0)
+                UnreadSide(day, slot, false, QByteArray::number(game.away));
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
             const TLeagueManagerDate date = ParseLeagueManagerDate(game.date, firstYear);
             data().SetMatchDay(l, day, slot, std::uint16_t(date.day), std::uint16_t(date.month),
@@ -408,6 +416,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                 continue;
             data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
                                std::int8_t(game.awayGoals));
+            if (oneSide)
+                continue;
             data().SetCrowds(l, day, slot, game.crowd);
             for (std::int16_t side = 1; side <= 2; ++side) {
                 std::int16_t k = 0;
@@ -419,7 +429,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                 }
             }
         }
-    CountSkipped(l, file.gameCount(), file.resultCount());
+    if (!CountSkipped(l, file.gameCount(), file.resultCount()))
+        return false;
     if (const std::optional<std::pair<int, int>> unread = file.unreadFrom())
         CountUnread(unread->first, unread->second);
     return SaveTargetLeague(target);

@@ -167,7 +167,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     writer.WriteCalendar();
     writer.WriteResults();
     const auto [games, results] = HeldGamesAndResults(*file);
-    CountSkipped(league, games, results);
+    if (!CountSkipped(league, games, results))
+        return false;
     for (std::size_t r = 0; r < file->rounds.size(); ++r)
         if (file->rounds[r].unread)
             CountUnreadMatchday(int(r) + 1);

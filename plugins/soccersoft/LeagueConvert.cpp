@@ -158,11 +158,14 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                 return std::uint8_t(i + 1);
         return std::uint8_t(0);
     };
+    // The names of a game are kept as the file holds them, for a side that
+    // names no team.
     struct Game {
         std::int16_t day, game;
         std::uint8_t home, away;
         bool hasNames;
         std::optional<Goals> homeGoals, awayGoals;
+        QByteArray homeName, awayName;
     };
     std::vector<Game> calendarGames;
     for (int d = 1; d <= days; ++d)
@@ -178,7 +181,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                 return false;
             calendarGames.push_back({std::int16_t(d), std::int16_t(g), team(*home), team(*away),
                                      !home->isEmpty() && !away->isEmpty(), goals(*homeGoals),
-                                     goals(*awayGoals)});
+                                     goals(*awayGoals), *home, *away});
         }
 
     // What the calendar record holds, read or not: its games (both teams
@@ -228,8 +231,13 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     for (int t = 1; t <= teams; ++t)
         if (penalties[std::size_t(t - 1)] != 0)
             data().SetPenaltyPoint(h, std::uint8_t(t), penalties[std::size_t(t - 1)]);
-    for (const Game& game : calendarGames)
+    for (const Game& game : calendarGames) {
         data().SetCalendarMatch(h, game.day, game.game, game.home, game.away);
+        if (game.hasNames && game.home == 0)
+            UnreadSide(game.day, game.game, true, game.homeName);
+        if (game.hasNames && game.away == 0)
+            UnreadSide(game.day, game.game, false, game.awayName);
+    }
     for (const Game& game : calendarGames) {
         // A score that is not goals leaves that one game alone, and so do
         // the games still to come after the last matchday played.
@@ -242,7 +250,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             data().SetFixtures(h, game.day, game.game, std::int8_t(game.homeGoals->value),
                                std::int8_t(game.awayGoals->value));
     }
-    CountSkipped(h, fileGames, fileResults);
+    if (!CountSkipped(h, fileGames, fileResults))
+        return false;
     return data().SaveFile(h) || RefuseUnwritten(data().GetLeagueFileName(h));
 }
 

@@ -154,14 +154,16 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
     struct Case {
         QByteArray bytes;
         int games, results;
+        // The results read that matchday 1, left incomplete, hides.
+        int hidden = 0;
     };
     // A matchday without one of its games is not played: the result of the
-    // other game is not shown either.
+    // other game is not shown either, which the user is asked about first.
     const Case cases[] = {
         // Both teams of a game away: it has no home team.
-        {changed(1, home, 0), 1, 2},
+        {changed(1, home, 0), 1, 1, 1},
         // The home team names another opponent than the one naming it.
-        {changed(3, opponent, 0), 1, 2},
+        {changed(3, opponent, 0), 1, 1, 1},
         // The two sides tell another score, or played and not played.
         {changed(2, goals, 3), 0, 1},
         {changed(3, played, 0), 0, 1},
@@ -171,10 +173,19 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
         {twoDays(1), 2, 2},
         {resting, 0, 0},
     };
+    answers_.answerYes = true;
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportBytes(c.bytes);
-        EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(League(), c.games, c.results)});
+        const QString box = CreatedWithSkipped(League(), c.games, c.results, c.hidden, 1);
+        if (c.hidden > 0) {
+            ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
+            EXPECT_TRUE(answers_.log.front().startsWith(
+                QStringLiteral("Matchday 1 of the file %1 would be incomplete").arg(League())));
+            EXPECT_EQ(answers_.log.back(), box);
+        } else {
+            EXPECT_EQ(answers_.log, QStringList{box});
+        }
         ASSERT_EQ(Leagues().size(), 1);
         QFile::remove(DataFolder() + u'/' + Leagues().front());
     }

@@ -1,4 +1,4 @@
-#include "ConvertTestSupport.h"
+#include "GoleadorFixture.h"
 
 #include "LeagueConvert.h"
 #include "PluginDescription.h"
@@ -16,35 +16,6 @@ namespace {
 const QString exportError = QStringLiteral("An error occurred while exporting the league");
 const QString created = QStringLiteral("League successfully created");
 const QString program = QStringLiteral("Gol\u00e9ador v5.0");
-
-class Goleador : public ConvertTest {
-protected:
-    void SetUp() override {
-        ConvertTest::SetUp();
-        convert_->SetSettingsKey("Test/Key");
-        plugin::TPluginParameters(plugin::Description(), "Test/Key")
-            .SetParameter(1, Out().toStdString());
-    }
-    QString Out() const { return folder_.filePath(QStringLiteral("out")); }
-    void ImportText(const QByteArray& text) {
-        convert_->ImportFolder(std::string(), DataFolderText(),
-                               WriteForeign(QStringLiteral("ligue.dat"), text).toStdString());
-    }
-    // Each game of a league of n teams: teams 1..n paired in order.
-    static QByteArray File(int teams, int gameLines) {
-        QByteArray text = "NB=" + QByteArray::number(teams) + "\r\nGA=3\r\nNU=1\r\nPE=0\r\n";
-        for (int t = 1; t <= teams; ++t)
-            text += ("Team " + QByteArray::number(t)).leftJustified(15, ' ') + "***\r\n";
-        for (int g = 0; g < gameLines; ++g) {
-            const int home = (2 * g) % teams + 1;
-            const int away = (2 * g + 1) % teams + 1;
-            text += ("Team " + QByteArray::number(home)).leftJustified(15, ' ') +
-                    ("team " + QByteArray::number(away)).leftJustified(15, ' ') + "0201\r\n";
-            text += "\r\n"; // lines of another length do not count
-        }
-        return text;
-    }
-};
 
 TEST(GoleadorMatchdays, ADoubleRoundRobinOfAnOddNumberRestsOneTeamEachDay) {
     EXPECT_EQ(goleador::TLeagueConvert::MatchdayCount(18), 34);
@@ -180,40 +151,51 @@ TEST_F(Goleador, TakesASeasonUnderWayWhoseLinesEndWithAMatchday) {
     }
 }
 
-TEST_F(Goleador, NamesTheGamesAndResultsItCannotPlace) {
+TEST_F(Goleador, TakesTheTeamAMatchdayProvesForANameOfNoTeamAndNamesIt) {
     const QString file = folder_.filePath(QStringLiteral("ligue.dat"));
-    // Game line `game` of File(4, 12) with one bit of column `column` flipped,
-    // its score first replaced when `score` is given.
-    const auto flipped = [](int game, int column, const QByteArray& score = {}) {
+    struct Case {
+        // Game line `game` of File(4, 12) with one bit of column `column`
+        // flipped, its score first replaced when `score` is given.
+        int line, column;
+        QByteArray score;
+        int day, game;
+        QString asRead, team;
+    };
+    const auto text = [](const Case& c, bool flipped) {
         QList<QByteArray> lines = File(4, 12).split('\n');
-        QByteArray& line = lines[8 + 2 * game];
-        if (!score.isEmpty())
-            line.replace(30, 4, score);
-        line[column] = char(line[column] ^ 0x08);
+        QByteArray& line = lines[8 + 2 * c.line];
+        if (!c.score.isEmpty())
+            line.replace(30, 4, c.score);
+        if (flipped)
+            line[c.column] = char(line[c.column] ^ 0x08);
         return lines.join('\n');
     };
-    struct Case {
-        QByteArray text;
-        int games, results;
+    // The league made of a file, which the import leaves in the data folder.
+    const auto imported = [this](const QByteArray& file) {
+        ImportText(file);
+        const QStringList leagues = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
+        EXPECT_EQ(leagues.size(), 1);
+        const QString league = DataFolder() + u'/' + leagues.value(0);
+        const QStringList facts = HeldFacts(data(), league);
+        QFile::remove(league);
+        return facts;
     };
-    // A matchday without one of its games ends the played ones: the league
-    // shows no result from it on.
+    // Each matchday of two games holds three teams of four besides the side
+    // that names none: that side is the fourth.
     const Case cases[] = {
         // "Team 1" becomes "Team 9", no team of the list, on matchday 1.
-        {flipped(0, 5), 1, 12},
-        // The away team of a game still to play, on the last matchday: the
-        // other game of that matchday loses its result.
-        {flipped(11, 20, "9999"), 1, 1},
+        {0, 5, {}, 1, 1, QStringLiteral("Team 9"), QStringLiteral("Team 1")},
+        // The away team of a game still to play, on the last matchday.
+        {11, 20, "9999", 6, 2, QStringLiteral("team <"), QStringLiteral("Team 4")},
         // A letter of the home name, "Tmam 3", on matchday 3 of 6.
-        {flipped(5, 1), 1, 8},
+        {5, 1, {}, 3, 2, QStringLiteral("Tmam 3"), QStringLiteral("Team 3")},
     };
     for (const Case& c : cases) {
+        const QStringList whole = imported(text(c, false));
         answers_.log.clear();
-        ImportText(c.text);
-        EXPECT_EQ(answers_.log.value(1), CreatedWithSkipped(file, c.games, c.results));
-        const QStringList leagues = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
-        ASSERT_EQ(leagues.size(), 1);
-        QFile::remove(DataFolder() + u'/' + leagues.front());
+        EXPECT_EQ(imported(text(c, true)), whole);
+        EXPECT_EQ(answers_.log.value(1),
+                  created + TakenSide(file, c.day, c.game, c.asRead, c.team));
     }
 }
 

@@ -144,6 +144,8 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         int games, results;
         // The matchday from whose first game the file went unread, if any.
         int unreadDay = 0;
+        // The side taken as the league's own rule proves it, if any.
+        QString taken = {};
     };
     // Two matchdays, a game to play in the first.
     const QByteArray firstDay = "2\r\n0\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n\"14 Sep 01\"\r\n";
@@ -160,10 +162,10 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // Three matchdays, flags 1 1 in the first, where the file ends: what
         // it holds from there is not known.
         {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 0, 0, 1},
-        // A game played by team 0.
+        // A game played by team 0: team 1, the one team without a game.
         {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
-         1, 1},
+         0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
         // Three matchdays, all played, the played flag of the second game
         // damaged to 0: the file holds three games and their results, the
         // league keeps the first.
@@ -181,9 +183,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         answers_.log.clear();
         ImportLeague(League(2, c.body));
         const QString unread = c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1) : QString();
-        EXPECT_EQ(
-            answers_.log,
-            QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread}));
+        EXPECT_EQ(answers_.log,
+                  QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread +
+                                           c.taken}));
         const QStringList facts = HeldFacts(data(), Imported());
         EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c < &cases[3])
             << facts.join(u'\n').toStdString();
@@ -249,6 +251,40 @@ TEST_F(Import, UpdatesAnOlderCopyOfTheSameLeagueWithoutAsking) {
     EXPECT_EQ(HeldFacts(data(), Imported()).value(3), QStringLiteral("Team One"));
     EXPECT_EQ(QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("serie.chp")});
+}
+
+TEST_F(Import, ANoToHidingResultsLeavesTheOlderCopyAsItsFileHoldsItAlsoInMemory) {
+    WriteTeams(4);
+    // A game played, 2:1, with no date, crowd or events.
+    const auto game = [](int home, int away) {
+        return "1\r\n0\r\n" + QByteArray::number(home) + "\r\n" + QByteArray::number(away) +
+               "\r\n2\r\n1\r\n\"\"\r\n0\r\n" + QByteArray("0\r\n").repeated(10);
+    };
+    const auto season = [&game](int secondHome) {
+        return "2\r\n2\r\n\"07 Sep 01\"\r\n" + game(1, 2) + game(secondHome, 4) +
+               "\"14 Sep 01\"\r\n" + game(1, 3) + game(2, 4);
+    };
+    ImportLeague(League(4, season(3)));
+    QFile league(Imported());
+    ASSERT_TRUE(league.open(QIODevice::ReadWrite) &&
+                league.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                   QFileDevice::FileModificationTime));
+    league.close();
+    // Held open as the host holds it: the import updates that same league.
+    plugin::TOpenedLeague host(data());
+    data().SetDataFile(Imported().toStdString(), host.handle);
+    ASSERT_NE(host.handle, 0u);
+    const QByteArray bytes = testsupport::readFile(Imported());
+    const QStringList facts = HeldFacts(data(), Imported());
+    // Team 4 against itself on matchday 1: left out, it would hide the
+    // three other results.
+    answers_.log.clear();
+    ImportLeague(League(4, season(4)));
+    ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
+    EXPECT_TRUE(answers_.log[1].startsWith(QStringLiteral("Matchday 1 of the file ")))
+        << answers_.log[1].toStdString();
+    EXPECT_EQ(testsupport::readFile(Imported()), bytes);
+    EXPECT_EQ(HeldFacts(data(), Imported()), facts);
 }
 
 TEST_F(Import, ReplacesAnotherLeagueOfItsNameOnlyWhenTheUserSays) {

@@ -39,7 +39,10 @@ GameCount LeftOut(const QString& box) {
                                       QStringLiteral(" of the file .* left out: (\\d+)\\."));
         return line.match(box).captured(1).toInt();
     };
-    return {number("Games"), number("Results")};
+    // Results read that an incomplete matchday hides are named apart.
+    static const QRegularExpression hidden(
+        QStringLiteral("does not show, as matchday \\d+ is incomplete: (\\d+)\\."));
+    return {number("Games"), number("Results") + hidden.match(box).captured(1).toInt()};
 }
 
 // One bit of one byte of a file.
@@ -136,6 +139,8 @@ protected:
                         file.write(bytes) == bytes.size());
             file.close();
             answers_.log.clear();
+            // Yes to the question before results read are hidden.
+            answers_.answerYes = true;
             ImportInto(other, foreign);
             const QString box = answers_.log.value(answers_.log.size() - 1);
             const QStringList leagues = QDir(other).entryList(QDir::Files);

@@ -88,7 +88,7 @@ QString NotRegular(const QString& file) {
         .arg(file);
 }
 
-QString CreatedWithSkipped(const QString& file, int games, int results) {
+QString CreatedWithSkipped(const QString& file, int games, int results, int hidden, int day) {
     QString box = QStringLiteral("League successfully created");
     if (games > 0)
         box +=
@@ -100,7 +100,23 @@ QString CreatedWithSkipped(const QString& file, int games, int results) {
             QStringLiteral("\nResults of the file %1 that could not be read and were left out: %2.")
                 .arg(file)
                 .arg(results);
+    if (hidden > 0)
+        box += QStringLiteral("\nResults of the file %1 that were read but that the league does "
+                              "not show, as matchday %2 is incomplete: %3.")
+                   .arg(file)
+                   .arg(day)
+                   .arg(hidden);
     return box;
+}
+
+QString TakenSide(const QString& file, int day, int game, const QString& asRead,
+                  const QString& team) {
+    return QStringLiteral("\nTaken as the league's own rule proves them:\nMatchday %1, game %2 of "
+                          "the file %3: \"%4\" names no team of the league; taken as %5, the "
+                          "only team without a game on that matchday.")
+        .arg(day)
+        .arg(game)
+        .arg(file, asRead, team);
 }
 
 QString UnreadFrom(const QString& file, int matchday, int game) {

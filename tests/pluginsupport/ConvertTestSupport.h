@@ -142,8 +142,16 @@ QString EndsEarly(const QString& file);
 QString NotRegular(const QString& file);
 // The cause given for a file named through a cycle of links or too many.
 QString TooManyLinks(const QString& file);
-// The box that ends an import that left games or results of `file` out.
-QString CreatedWithSkipped(const QString& file, int games, int results);
+// The box that ends an import that left games or results of `file` out,
+// and kept `hidden` results read that the league does not show as matchday
+// `day` is incomplete.
+QString CreatedWithSkipped(const QString& file, int games, int results, int hidden = 0,
+                           int day = 0);
+// The lines of that box naming a side of game `game` of matchday `day`
+// read as `asRead`, which names no team, taken as `team`, the only team
+// without a game that matchday.
+QString TakenSide(const QString& file, int day, int game, const QString& asRead,
+                  const QString& team);
 // The line of that box naming where the reading of `file` stopped, and the
 // line naming a matchday of it that could not be read.
 QString UnreadFrom(const QString& file, int matchday, int game);

@@ -59,8 +59,10 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
 }
 
 // The heading of the lines of a box naming the games and results left out
-// as no league holds them.
+// as no league holds them, and of those naming the sides taken as the
+// league's own rule proves them, which follow the counts.
 const QString breachesHeading = QStringLiteral("\nLeft out, as a league cannot hold them:");
+const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
 constexpr std::uint16_t highestScoreLimit = 1;
 
 // A game of a league: its teams (0 for none) and goals (-1 for none, the
@@ -132,6 +134,41 @@ QString Invented(const std::map<Slot, Game>& original, const std::map<Slot, Game
     return {};
 }
 
+// The results of the original that the opened league does not show.
+int LostResults(const std::map<Slot, Game>& original, const std::map<Slot, Game>& imported) {
+    int lost = 0;
+    for (const auto& [slot, game] : original) {
+        const auto held = imported.find(slot);
+        lost += game.played() && (held == imported.end() || !held->second.played());
+    }
+    return lost;
+}
+
+// The results of the original at places where the imported league holds a
+// game but shows no result, its matchday coming after the last one it shows
+// (`shownDays`), but those the box names as past the league's limit: the
+// most results read that the league may hide. A result the file's damage
+// left unread in such a matchday cannot be told apart from one read and
+// hidden.
+int MostHiddenResults(const std::map<Slot, Game>& original, const std::map<Slot, Game>& imported,
+                  int shownDays, const QString& box) {
+    static const QRegularExpression pastLimit(
+        QStringLiteral("\nMatchday (\\d+), game (\\d+) of the file .*: the score"));
+    std::vector<Slot> cleared;
+    for (auto it = pastLimit.globalMatch(box); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        cleared.push_back({match.captured(1).toInt(), match.captured(2).toInt()});
+    }
+    int hidden = 0;
+    for (const auto& [slot, game] : original) {
+        const auto held = imported.find(slot);
+        hidden += slot.matchday > shownDays && game.played() && held != imported.end() &&
+                  held->second.paired() && !held->second.played() &&
+                  std::find(cleared.begin(), cleared.end(), slot) == cleared.end();
+    }
+    return hidden;
+}
+
 // The games and results the box names as left out for breaking the rules,
 // at places `counted` takes, where the original holds none: the file's own,
 // made by the damage.
@@ -183,10 +220,19 @@ HeldCount HeldGames(plugin::TDataInterface& data, const QString& leagueFile,
 
 std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes) {
     out << "refused " << outcomes.refused << " / whole " << outcomes.whole
+        << " / whole, a side taken as the league proves it " << outcomes.taken
         << " / warned with exact count " << outcomes.exact << " / warned without count "
         << outcomes.uncounted << " / WRONG count " << outcomes.wrong.size()
         << " (besides, holding a game or result the original lacks: " << outcomes.invented.size()
         << ")";
+    if (!outcomes.lost.empty()) {
+        std::vector<int> lost = outcomes.lost;
+        std::sort(lost.begin(), lost.end());
+        out << "; losing results of the original: " << lost.size() << " imports, median "
+            << lost[lost.size() / 2] << ", largest " << lost.back() << ", 100 or more "
+            << lost.end() - std::lower_bound(lost.begin(), lost.end(), 100);
+    }
+    out << "; asked first: " << outcomes.asked;
     for (const std::string& wrong : outcomes.wrong)
         out << "\n  " << wrong;
     for (const std::string& invented : outcomes.invented)
@@ -276,9 +322,13 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         }
         EXPECT_TRUE(QDir(other).removeRecursively() && QDir().mkpath(other));
         answers_.log.clear();
+        // Yes to a question before results read are hidden: the box then
+        // counts them.
+        answers_.answerYes = true;
         const QStringList before = QDir(DataFolder()).entryList(QDir::Files);
         convert_->ImportFolder(std::string(), other.toStdString(), foreign.toStdString());
         const QString box = answers_.log.value(answers_.log.size() - 1);
+        outcomes.asked += answers_.log.filter(QStringLiteral(" would be incomplete, ")).size();
         // The league lands in the folder given, or, for a plug-in that
         // creates it by the library's name, in the data folder.
         QStringList leagues;
@@ -303,6 +353,8 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         }
         const QString& imported = leagues.front();
         const std::map<Slot, Game> importedGames = GamesOf(data(), imported);
+        if (const int lost = LostResults(originalGames, importedGames); lost > 0)
+            outcomes.lost.push_back(lost);
         const QString unsound = Unsound(importedGames, highestScore);
         if (!unsound.isEmpty()) {
             outcomes.wrong.push_back((what + QStringLiteral(" (") + unsound + u')').toStdString());
@@ -319,8 +371,28 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         };
         // What the file held that the original did not, named as left out.
         const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
-        const QString counted =
-            box.contains(breachesHeading) ? box.left(box.indexOf(breachesHeading)) : box;
+        QString counted = box;
+        for (const QString& heading : {provenHeading, breachesHeading})
+            if (counted.contains(heading))
+                counted = counted.left(counted.indexOf(heading));
+        // The matchdays the opened league shows.
+        const int shownDays = [&] {
+            plugin::TOpenedLeague opened(data());
+            data().SetDataFile(imported.toStdString(), opened.handle);
+            return int(data().GetLastDay(opened.handle));
+        }();
+        // The results read that an incomplete matchday hides, which the box
+        // counts apart: as many as it says, where the league may hide them.
+        static const QRegularExpression hiddenLine(
+            QStringLiteral("\nResults of the file .* that were read but that the league does not "
+                           "show, as matchday \\d+ is incomplete: (\\d+)\\."));
+        const int hidden = hiddenLine.match(box).captured(1).toInt();
+        if (hidden > MostHiddenResults(originalGames, importedGames, shownDays, box)) {
+            outcomes.wrong.push_back(
+                (what + QStringLiteral(" (more results hidden than the league may hide)"))
+                    .toStdString());
+            continue;
+        }
         if (unread) {
             // Elsewhere than where the box says the file went unread, the
             // count is exact.
@@ -329,9 +401,10 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
             const int gamesRead = read.games - readKept.games;
             const int resultsRead = read.results - readKept.results;
             const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
-            if (gamesRead >= 0 && resultsRead >= 0 &&
+            if (gamesRead >= 0 && resultsRead >= hidden &&
                 counted.left(places) == CreatedWithSkipped(foreign, gamesRead + extra.games,
-                                                           resultsRead + extra.results))
+                                                           resultsRead - hidden + extra.results,
+                                                           hidden, shownDays + 1))
                 ++outcomes.uncounted;
             else
                 outcomes.wrong.push_back(
@@ -343,13 +416,16 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         }
         const int games = original.games - kept.games;
         const int results = original.results - kept.results;
-        if (games < 0 || results < 0 ||
-            counted != CreatedWithSkipped(foreign, games + extra.games, results + extra.results))
+        if (games < 0 || results < hidden ||
+            counted != CreatedWithSkipped(foreign, games + extra.games,
+                                          results - hidden + extra.results, hidden, shownDays + 1))
             outcomes.wrong.push_back(
                 (what + QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
                     .toStdString());
         else
-            ++(games > 0 || results > 0 ? outcomes.exact : outcomes.whole);
+            ++(games > 0 || results > 0      ? outcomes.exact
+               : box.contains(provenHeading) ? outcomes.taken
+                                             : outcomes.whole);
     }
     return outcomes;
 }
@@ -376,7 +452,7 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
             EXPECT_TRUE(outcomes.wrong.empty()) << outcomes;
             if (flips > 1)
                 continue;
-            EXPECT_GT(outcomes.exact + outcomes.uncounted, 0) << outcomes;
+            EXPECT_GT(outcomes.exact + outcomes.uncounted + outcomes.taken, 0) << outcomes;
             EXPECT_GT(outcomes.whole, 0) << outcomes;
         }
 }

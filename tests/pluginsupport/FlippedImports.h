@@ -31,25 +31,34 @@ inline constexpr SeasonShape seasonShapes[] = {{"full", 38, 38}, {"half", 19, 19
 
 // How the imports of a file, each with bits flipped, ended: refused (no
 // league made), whole (a plain success, the league lacking nothing of the
-// original), warned with the exact count of the games and results the
-// league lacks, or warned without a count that the file went unread from a
-// place on, or at a matchday, the league lacking nothing elsewhere. A
-// result the box names as past the league's limit, or a game it names as
-// breaking the calendar, where the original holds none, was the file's own
-// and counts among those left out. `wrong` tells every other import, and
+// original; or so once a side that did not read was taken as the league's
+// own rule proves it, which the box names), warned with the exact count of
+// the games and results the league lacks, or warned without a count that the file went unread from
+// a place on, or at a matchday, the league lacking nothing elsewhere. A result the box names as
+// past the league's limit, or a game it names as breaking the calendar, where the original holds
+// none, was the file's own and counts among those left out. `wrong` tells every other import, and
 // every league that holds what no league holds (a team twice in a matchday
 // or against itself, a score past the league's limit): its flip and its
 // box. `invented` tells, besides, the imports whose league holds a game or
 // a result the original lacks (other teams at a place, a result where the
 // original has none) while keeping those rules, which no check of the
-// league alone can tell.
+// league alone can tell. `lost` holds, for each import that made a
+// league losing results, how many results of the original the league
+// lacks once opened (the data library hiding those from a matchday whose
+// calendar is not whole on).
 struct FlipOutcomes {
     int refused = 0;
     int whole = 0;
+    // Whole, a side the file's damage left unread taken as the league's own
+    // rule proves it, which the box names.
+    int taken = 0;
     int exact = 0;
     int uncounted = 0;
     std::vector<std::string> wrong;
     std::vector<std::string> invented;
+    std::vector<int> lost;
+    // The imports that asked before taking a league that hides results read.
+    int asked = 0;
 };
 std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes);
 

@@ -339,15 +339,18 @@ TEST_F(SoccerSoft, TheThreeRecordsAreReplacedTogether) {
 
 TEST_F(SoccerSoft, ImportMakesTheLeagueOfTheThreeRecords) {
     Season s = SmallSeason();
-    // Team 2 with 2 penalty points; an unknown name gives team 0; a score of
+    // Team 2 with 2 penalty points; an unknown name gives team 0, which
+    // the matchday proves is Bravo, the one team without a game; a score of
     // "x" leaves its game alone.
     qToLittleEndian<std::int16_t>(-2, s.statistics.data() + statistics::PenaltyPointsAgain + 2);
     putText(s.calendar, GameEntry(calendar::HomeNames, 2, 1), "Nobody");
     putText(s.calendar, GameEntry(calendar::HomeGoals, 1, 2), "x");
     Import(s);
-    // Both named as left out of the league.
-    EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(
-                                folder_.filePath(QStringLiteral("season.chp")), 1, 1)});
+    // Both named in the box.
+    const QString chp = folder_.filePath(QStringLiteral("season.chp"));
+    EXPECT_EQ(answers_.log,
+              QStringList{CreatedWithSkipped(chp, 0, 1) +
+                          TakenSide(chp, 2, 1, QStringLiteral("Nobody"), QStringLiteral("Bravo"))});
     const QStringList facts = ImportedFacts();
     ASSERT_GE(facts.size(), 3);
     EXPECT_EQ(facts[0], QStringLiteral("France|Ligue|2003/2004"));
@@ -357,7 +360,7 @@ TEST_F(SoccerSoft, ImportMakesTheLeagueOfTheThreeRecords) {
     EXPECT_TRUE(facts[2].endsWith(QStringLiteral("points 3 1 0 / 3 0"))) << facts[2].toStdString();
     EXPECT_EQ(Games(facts),
               (QStringList{QStringLiteral("1.1 1-2 2:1"), QStringLiteral("1.2 3-4 -1:-1"),
-                           QStringLiteral("2.1 0-3 -1:-1"), QStringLiteral("2.2 4-1 -1:-1")}));
+                           QStringLiteral("2.1 2-3 -1:-1"), QStringLiteral("2.2 4-1 -1:-1")}));
     plugin::TOpenedLeague league(data());
     data().SetDataFile((DataFolder() + u'/' + Leagues().front()).toStdString(), league.handle);
     EXPECT_EQ(data().GetPenaltyPoint(league.handle, 2), -2);
@@ -399,14 +402,18 @@ TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) 
     struct Case {
         Season season;
         QString box;
+        // Whether the user is asked first, as a played matchday would be
+        // incomplete.
+        bool asked = false;
     };
     const Case cases[] = {
-        // "Alpha" becomes "Alpia" in game 1.1: no team of the league, and
-        // matchday 1 without it is not played.
+        // "Alpha" becomes "Alpia" in game 1.1: no team of the league, but
+        // the one team without a game on matchday 1.
         {flipped(&Season::calendar, GameEntry(calendar::HomeNames, 1, 1) + 4, 0x01),
-         CreatedWithSkipped(chp, 1, 2)},
-        // One game a matchday, two days of two games held: game 2 of each.
-        {flipped(&Season::league, league::Games, 0x03), CreatedWithSkipped(chp, 2, 2)},
+         created + TakenSide(chp, 1, 1, QStringLiteral("Alpia"), QStringLiteral("Alpha"))},
+        // One game a matchday, two days of two games held: game 2 of each,
+        // the result of game 1.1 read but not shown.
+        {flipped(&Season::league, league::Games, 0x03), CreatedWithSkipped(chp, 2, 1, 1, 1), true},
         // One matchday of the two held.
         {flipped(&Season::league, league::Days, 0x03), CreatedWithSkipped(chp, 2, 0)},
         // Three matchdays, two held: the third is not planned yet.
@@ -417,9 +424,11 @@ TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) 
          ImportError(EndsEarly(folder_.filePath(QStringLiteral("season.dat"))))},
         {flipped(&Season::league, league::Teams, 0x01), ImportError(EndsEarly(chp))},
     };
+    answers_.answerYes = true;
     for (const Case& c : cases) {
         Import(c.season);
-        EXPECT_EQ(answers_.log, QStringList{c.box});
+        EXPECT_EQ(answers_.log.size(), c.asked ? 2 : 1) << answers_.log.join(u'\n').toStdString();
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), c.box);
         EXPECT_EQ(Leagues().size(), c.box.startsWith(created) ? 1 : 0);
         for (const QString& league : Leagues())
             QFile::remove(DataFolder() + u'/' + league);

@@ -1,0 +1,156 @@
+// One damaged game line of a whole season: a side the league's own rule
+// proves is taken, and a game left out that would hide the matchdays after
+// it is asked about before anything is written.
+#include "FlippedImports.h"
+#include "GoleadorFixture.h"
+
+#include <QDir>
+
+namespace plugintest {
+namespace {
+
+constexpr int teams = 20;
+constexpr int gamesADay = teams / 2;
+constexpr int headLines = 4 + teams;
+
+// The full 2025/26 season exported, its lines to damage.
+class GoleadorDamagedGame : public Goleador {
+protected:
+    void SetUp() override {
+        Goleador::SetUp();
+        convert_->ExportFile(std::string(), DataFolderText(),
+                             WriteFullSeason(QStringLiteral("primera")).toStdString());
+        const QStringList written = QDir(Out()).entryList({QStringLiteral("*.dat")});
+        ASSERT_EQ(written.size(), 1);
+        exported_ = Out() + u'/' + written.front();
+        lines_ = testsupport::readFile(exported_).split('\n');
+        ASSERT_GT(lines_.size(), headLines + 38 * gamesADay);
+        file_ = folder_.filePath(QStringLiteral("liga.dat"));
+    }
+    // The line of game `game` of matchday `day` in the export.
+    QByteArray& Line(int day, int game) {
+        return lines_[headLines + (day - 1) * gamesADay + game - 1];
+    }
+    static QByteArray Home(const QByteArray& line) { return line.left(15).trimmed(); }
+    static QByteArray Away(const QByteArray& line) { return line.mid(15, 15).trimmed(); }
+    // The results the file's game lines hold from matchday `from` on.
+    int ResultsFrom(int from) {
+        int results = 0;
+        for (int day = from; day <= 38; ++day)
+            for (int game = 1; game <= gamesADay; ++game)
+                results += Line(day, game).mid(30, 4) != "9999";
+        return results;
+    }
+    // Imports the lines as they are; the league made, when one was, is
+    // `league_`.
+    QStringList Import() {
+        answers_.log.clear();
+        const QStringList before = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
+        convert_->ImportFolder(
+            std::string(), DataFolderText(),
+            WriteForeign(QStringLiteral("liga.dat"), lines_.join('\n')).toStdString());
+        league_.clear();
+        for (const QString& name : QDir(DataFolder()).entryList({QStringLiteral("*.chp")}))
+            if (!before.contains(name))
+                league_ = DataFolder() + u'/' + name;
+        return answers_.log;
+    }
+    QString Question(int day, const QString& games, int hidden) const {
+        return QStringLiteral("Matchday %1 of the file %2 would be incomplete, as these of its "
+                              "games are left out: %3. Results read that the league would then "
+                              "not show (matchdays %1 to 38): %4. Import the league all the same?")
+            .arg(day)
+            .arg(file_, games)
+            .arg(hidden);
+    }
+
+    QString exported_;
+    QString file_;
+    QString league_;
+    QList<QByteArray> lines_;
+};
+
+TEST_F(GoleadorDamagedGame, ATeamAgainstItselfIsAskedAboutBeforeTheMatchdaysAfterItAreHidden) {
+    QByteArray& line = Line(5, 1);
+    line.replace(15, 15, line.left(15));
+    const int results = ResultsFrom(1);
+    // The game's own result is left out with it; those of matchdays 5 to 38
+    // are read but hidden by the incomplete matchday.
+    const int hidden = ResultsFrom(5) - 1;
+    ASSERT_GT(hidden, 300);
+
+    const QStringList noLog = Import();
+    ASSERT_EQ(noLog.size(), 2);
+    EXPECT_TRUE(noLog[0].startsWith(QStringLiteral("dialog "))) << noLog[0].toStdString();
+    EXPECT_EQ(noLog[1], Question(5, QStringLiteral("1"), hidden));
+    EXPECT_EQ(league_, QString()) << "No writes nothing";
+
+    answers_.answerYes = true;
+    const QStringList yesLog = Import();
+    ASSERT_EQ(yesLog.size(), 3);
+    EXPECT_EQ(yesLog[1], Question(5, QStringLiteral("1"), hidden));
+    EXPECT_EQ(yesLog[2], CreatedWithSkipped(file_, 1, 1, hidden, 5) +
+                             QStringLiteral("\nLeft out, as a league cannot hold them:\nMatchday "
+                                            "5, game 1 of the file %1: %2 plays against itself.")
+                                 .arg(file_, QString::fromLatin1(Home(line))));
+    ASSERT_FALSE(league_.isEmpty());
+    EXPECT_EQ(HeldGames(data(), league_).results, results - hidden - 1);
+}
+
+TEST_F(GoleadorDamagedGame, TakesTheOneSideTheMatchdayProvesAndNothingBeyond) {
+    const int results = ResultsFrom(1);
+    // The league of the file undamaged, which a proven side gives back whole.
+    Import();
+    ASSERT_FALSE(league_.isEmpty());
+    const QStringList whole = HeldFacts(data(), league_);
+    QFile::remove(league_);
+    const QByteArray unknown = "Nobody FC      ";
+    struct Case {
+        const char* name;
+        // The sides of games 1 and 2 of matchday 5 made unreadable.
+        bool home1, away1, home2;
+    };
+    const Case cases[] = {
+        {"away side", false, true, false},
+        {"home side", true, false, false},
+        {"both sides", true, true, false},
+        {"two games", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<QByteArray> undamaged = lines_;
+        const QByteArray first = Line(5, 1);
+        if (c.home1)
+            Line(5, 1).replace(0, 15, unknown);
+        if (c.away1)
+            Line(5, 1).replace(15, 15, unknown);
+        if (c.home2)
+            Line(5, 2).replace(0, 15, unknown);
+        const int leftOut = c.home2 ? 2 : 1;
+        const int hidden = ResultsFrom(5) - leftOut;
+        answers_.answerYes = true;
+        const QStringList log = Import();
+        lines_ = undamaged;
+        const QString league = league_;
+        ASSERT_FALSE(league.isEmpty());
+        if (c.home1 != c.away1 && !c.home2) {
+            ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+            EXPECT_EQ(log[1],
+                      CreatedWithSkipped(file_, 0, 0) +
+                          TakenSide(file_, 5, 1, QStringLiteral("Nobody FC"),
+                                    QString::fromLatin1(c.home1 ? Home(first) : Away(first))));
+            EXPECT_EQ(HeldGames(data(), league).results, results);
+            EXPECT_EQ(HeldFacts(data(), league), whole);
+        } else {
+            ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
+            EXPECT_EQ(log[1],
+                      Question(5, c.home2 ? QStringLiteral("1, 2") : QStringLiteral("1"), hidden));
+            EXPECT_EQ(log[2], CreatedWithSkipped(file_, leftOut, leftOut, hidden, 5));
+            EXPECT_EQ(HeldGames(data(), league).results, results - hidden - leftOut);
+        }
+        QFile::remove(league);
+    }
+}
+
+} // namespace
+} // namespace plugintest
