@@ -18,7 +18,6 @@ namespace {
 
 const QString section = QStringLiteral("MainMenu");
 const QString elapsedTimeKey = QStringLiteral("ElapsedTime");
-const QString separatorCaption = QStringLiteral("-");
 
 QString itemKey(std::int32_t parentId, std::int32_t id) {
     return QStringLiteral("%1-%2").arg(parentId).arg(id);
@@ -68,26 +67,31 @@ THMIMainMenu::Item* THMIMainMenu::InsertItem(std::int32_t parentId, std::int32_t
                                              const menuaction::ClickHandler& onClick, bool known,
                                              std::int32_t hintId, std::int32_t captionId,
                                              int index) {
-    const QString caption = captionId != 0 ? texts_.GetString(captionId) : separatorCaption;
+    // A definition's item without a caption is its separator line.
+    if (captionId == 0)
+        return CreateItem(parentId, id, known, hintId, captionId, index,
+                          menuaction::createSeparator(owner_));
     const QString hint = hintId != 0 ? texts_.GetString(hintId) : QString();
-    return CreateItem(parentId, id, onClick, known, hint, caption, hintId, captionId, index);
+    return CreateItem(parentId, id, known, hintId, captionId, index,
+                      menuaction::create(owner_, texts_.GetString(captionId), hint, onClick));
 }
 
 THMIMainMenu::Item* THMIMainMenu::AddTextItem(std::int32_t parentId, std::int32_t id,
                                               const menuaction::ClickHandler& onClick, bool known,
                                               const QString& hint, const QString& caption) {
-    return CreateItem(parentId, id, onClick, known, hint, caption, 0, 0, -1);
+    return InsertTextItem(parentId, id, onClick, known, hint, caption, -1);
 }
 
 THMIMainMenu::Item* THMIMainMenu::InsertTextItem(std::int32_t parentId, std::int32_t id,
                                                  const menuaction::ClickHandler& onClick,
                                                  bool known, const QString& hint,
                                                  const QString& caption, int index) {
-    return CreateItem(parentId, id, onClick, known, hint, caption, 0, 0, index);
+    return CreateItem(parentId, id, known, 0, 0, index,
+                      menuaction::create(owner_, caption, hint, onClick));
 }
 
 THMIMainMenu::Item* THMIMainMenu::AddSeparator(std::int32_t parentId) {
-    return AddTextItem(parentId, 0, nullptr, true, QString(), separatorCaption);
+    return CreateItem(parentId, 0, true, 0, 0, -1, menuaction::createSeparator(owner_));
 }
 
 THMIMainMenu::Item* THMIMainMenu::AddRecentSeparator(std::int32_t parentId) {
@@ -96,11 +100,9 @@ THMIMainMenu::Item* THMIMainMenu::AddRecentSeparator(std::int32_t parentId) {
     return item;
 }
 
-THMIMainMenu::Item* THMIMainMenu::CreateItem(std::int32_t parentId, std::int32_t id,
-                                             const menuaction::ClickHandler& onClick, bool known,
-                                             const QString& hint, const QString& caption,
-                                             std::int32_t hintId, std::int32_t captionId,
-                                             int index) {
+THMIMainMenu::Item* THMIMainMenu::CreateItem(std::int32_t parentId, std::int32_t id, bool known,
+                                             std::int32_t hintId, std::int32_t captionId, int index,
+                                             QAction* menuItem) {
     auto item = std::make_unique<Item>();
     item->parentId = parentId;
     // Items made without an id get one of their own below 0.
@@ -108,7 +110,7 @@ THMIMainMenu::Item* THMIMainMenu::CreateItem(std::int32_t parentId, std::int32_t
     item->captionId = captionId;
     item->hintId = hintId;
     std::uint32_t seen = 0;
-    if (caption != separatorCaption)
+    if (!menuItem->isSeparator())
         seen = static_cast<std::uint32_t>(key_.readInteger(section, itemKey(parentId, id), 0));
     if (seen != 0) {
         item->firstSeen = seen;
@@ -117,7 +119,7 @@ THMIMainMenu::Item* THMIMainMenu::CreateItem(std::int32_t parentId, std::int32_t
         item->firstSeen = known ? 0 : CurrentUseTime();
         item->aged = known;
     }
-    item->menuItem = menuaction::create(owner_, caption, hint, onClick);
+    item->menuItem = menuItem;
     if (parentId != 0)
         if (Item* parent = FindItem(parentId))
             menuaction::attach(owner_, parent->menuItem, item->menuItem, index);

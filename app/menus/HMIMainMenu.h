@@ -53,11 +53,13 @@ public:
 
     void BeginBuild() {}
     void EndBuild();
+    // Caption 0 makes a separator line.
     Item* AddItem(std::int32_t parentId, std::int32_t id, const menuaction::ClickHandler& onClick,
                   bool known, std::int32_t hintId, std::int32_t captionId);
     Item* InsertItem(std::int32_t parentId, std::int32_t id,
                      const menuaction::ClickHandler& onClick, bool known, std::int32_t hintId,
                      std::int32_t captionId, int index);
+    // The caption shows as given, "-" too: only AddSeparator makes a line.
     Item* AddTextItem(std::int32_t parentId, std::int32_t id,
                       const menuaction::ClickHandler& onClick, bool known, const QString& hint,
                       const QString& caption);
@@ -93,10 +95,9 @@ public:
     void ClearImage(std::int32_t id);
 
 private:
-    Item* CreateItem(std::int32_t parentId, std::int32_t id,
-                     const menuaction::ClickHandler& onClick, bool known, const QString& hint,
-                     const QString& caption, std::int32_t hintId, std::int32_t captionId,
-                     int index);
+    // Takes the menu item made for the record: an item or a separator line.
+    Item* CreateItem(std::int32_t parentId, std::int32_t id, bool known, std::int32_t hintId,
+                     std::int32_t captionId, int index, QAction* menuItem);
     void MarkBelow(std::int32_t id, bool withSeparators, bool detach);
     void RemoveAt(std::size_t index);
     std::size_t IndexOf(const Item* item) const;

@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString separatorCaption = QStringLiteral("-");
 constexpr char postponedMatchesName[] = "postponedmatches";
 
 } // namespace
@@ -46,34 +45,37 @@ THMIPopupMenu::Item* THMIPopupMenu::InsertItem(std::int32_t parentId, std::int32
                                                const menuaction::ClickHandler& onClick,
                                                std::uint8_t flag, std::int32_t hintId,
                                                std::int32_t captionId, int index) {
-    const QString caption = captionId != 0 ? texts_.GetString(captionId) : separatorCaption;
+    if (captionId == 0)
+        return CreateItem(parentId, id, flag, hintId, captionId, index,
+                          menuaction::createSeparator(owner_));
     const QString hint = hintId != 0 ? texts_.GetString(hintId) : QString();
-    return CreateItem(parentId, id, onClick, flag, hint, caption, hintId, captionId, index);
+    return CreateItem(parentId, id, flag, hintId, captionId, index,
+                      menuaction::create(owner_, texts_.GetString(captionId), hint, onClick));
 }
 
 THMIPopupMenu::Item* THMIPopupMenu::AddTextItem(std::int32_t parentId, std::int32_t id,
                                                 const menuaction::ClickHandler& onClick,
                                                 std::uint8_t flag, const QString& hint,
                                                 const QString& caption) {
-    return CreateItem(parentId, id, onClick, flag, hint, caption, 0, 0, -1);
+    return CreateItem(parentId, id, flag, 0, 0, -1,
+                      menuaction::create(owner_, caption, hint, onClick));
 }
 
 void THMIPopupMenu::AddSeparator(std::int32_t parentId) {
-    AddTextItem(parentId, 0, nullptr, 0, QString(), separatorCaption);
+    CreateItem(parentId, 0, 0, 0, 0, -1, menuaction::createSeparator(owner_));
 }
 
 THMIPopupMenu::Item* THMIPopupMenu::CreateItem(std::int32_t parentId, std::int32_t id,
-                                               const menuaction::ClickHandler& onClick,
-                                               std::uint8_t flag, const QString& hint,
-                                               const QString& caption, std::int32_t hintId,
-                                               std::int32_t captionId, int index) {
+                                               std::uint8_t flag, std::int32_t hintId,
+                                               std::int32_t captionId, int index,
+                                               QAction* menuItem) {
     auto item = std::make_unique<Item>();
     item->parentId = parentId;
     item->id = id;
     item->captionId = captionId;
     item->hintId = hintId;
     item->flag = flag;
-    item->menuItem = menuaction::create(owner_, caption, hint, onClick);
+    item->menuItem = menuItem;
     if (parentId != 0)
         if (Item* parent = FindItem(parentId))
             menuaction::attach(owner_, parent->menuItem, item->menuItem, index);
@@ -109,9 +111,9 @@ std::int32_t THMIPopupMenu::ItemId(const QAction* menuItem) const {
     return 0;
 }
 
-void THMIPopupMenu::SetCaption(std::int32_t id, const std::string& text) {
+void THMIPopupMenu::SetCaption(std::int32_t id, const QString& text) {
     if (Item* item = FindItem(id))
-        menuaction::setCaption(item->menuItem, TLangMgr::AnsiToWide(text));
+        menuaction::setCaption(item->menuItem, text);
 }
 
 void THMIPopupMenu::SetChecked(std::int32_t id, bool on) {

@@ -52,11 +52,13 @@ public:
     void BeginBuild() {}
     // Appends every top-level item, in list order, to the popup.
     void EndBuild();
+    // Caption 0 makes a separator line.
     Item* AddItem(std::int32_t parentId, std::int32_t id, const menuaction::ClickHandler& onClick,
                   std::uint8_t flag, std::int32_t hintId, std::int32_t captionId);
     Item* InsertItem(std::int32_t parentId, std::int32_t id,
                      const menuaction::ClickHandler& onClick, std::uint8_t flag,
                      std::int32_t hintId, std::int32_t captionId, int index);
+    // The caption shows as given, "-" too: only AddSeparator makes a line.
     Item* AddTextItem(std::int32_t parentId, std::int32_t id,
                       const menuaction::ClickHandler& onClick, std::uint8_t flag,
                       const QString& hint, const QString& caption);
@@ -68,7 +70,7 @@ public:
     Item* ItemAt(int index) const;
     std::int32_t ItemId(const QAction* menuItem) const;
 
-    void SetCaption(std::int32_t id, const std::string& text);
+    void SetCaption(std::int32_t id, const QString& text);
     void SetChecked(std::int32_t id, bool on);
     bool IsChecked(std::int32_t id) const;
     bool ItemChecked(std::int32_t id) const { return IsChecked(id); }
@@ -86,10 +88,9 @@ public:
     void SetItemBitmap(std::int32_t, const QImage&) {}
 
 private:
-    Item* CreateItem(std::int32_t parentId, std::int32_t id,
-                     const menuaction::ClickHandler& onClick, std::uint8_t flag,
-                     const QString& hint, const QString& caption, std::int32_t hintId,
-                     std::int32_t captionId, int index);
+    // Takes the menu item made for the record: an item or a separator line.
+    Item* CreateItem(std::int32_t parentId, std::int32_t id, std::uint8_t flag, std::int32_t hintId,
+                     std::int32_t captionId, int index, QAction* menuItem);
     bool IsSeparatorOf(const Item& item, std::int32_t parentId) const;
 
     QWidget* owner_;

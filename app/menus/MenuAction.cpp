@@ -7,16 +7,9 @@
 
 namespace menuaction {
 
-namespace {
-
-const QString separatorCaption = QStringLiteral("-");
-
-} // namespace
-
 QAction* create(QWidget* owner, const QString& caption, const QString& hint,
                 const ClickHandler& onClick) {
-    auto* action = new QAction(owner);
-    setCaption(action, caption);
+    auto* action = new QAction(caption, owner);
     if (!hint.isEmpty())
         setHint(action, hint);
     // A click runs the handler and leaves the check mark to it: the mark
@@ -30,11 +23,16 @@ QAction* create(QWidget* owner, const QString& caption, const QString& hint,
     return action;
 }
 
-// A separator shows its line only: a text beside it would be drawn too.
+QAction* createSeparator(QWidget* owner) {
+    auto* action = new QAction(owner);
+    action->setSeparator(true);
+    return action;
+}
+
+// A text beside a separator's line would be drawn too.
 void setCaption(QAction* action, const QString& caption) {
-    const bool separator = caption == separatorCaption;
-    action->setSeparator(separator);
-    action->setText(separator ? QString() : caption);
+    if (!action->isSeparator())
+        action->setText(caption);
 }
 
 void setHint(QAction* action, const QString& hint) {

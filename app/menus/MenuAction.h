@@ -14,9 +14,13 @@ namespace menuaction {
 
 using ClickHandler = std::function<void(QAction*)>;
 
-// A caption of "-" makes a separator line.
+// An item showing its caption, whatever it holds: a caption of "-" is an
+// item too (a team may be named so).
 QAction* create(QWidget* owner, const QString& caption, const QString& hint,
                 const ClickHandler& onClick);
+// A separator line, made only where a menu's definition or code asks for one.
+QAction* createSeparator(QWidget* owner);
+// A separator keeps showing its line only.
 void setCaption(QAction* action, const QString& caption);
 void setHint(QAction* action, const QString& hint);
 // Index -1 appends.

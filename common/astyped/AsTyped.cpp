@@ -10,6 +10,23 @@ QString caption(const QString& text) {
     return doubled.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+namespace {
+
+const QString modifiedMark = QStringLiteral("[*]");
+const QString doubledMark = QStringLiteral("[*][*]");
+
+} // namespace
+
+QString windowTitle(const QString& text) {
+    QString doubled = text;
+    return doubled.replace(modifiedMark, doubledMark);
+}
+
+QString shownWindowTitle(const QString& title) {
+    QString shown = title;
+    return shown.replace(doubledMark, modifiedMark);
+}
+
 // A tool tip has no plain-text mode: a text Qt would take for markup goes
 // as markup that shows it verbatim, lines and blanks kept.
 QString toolTip(const QString& text) {

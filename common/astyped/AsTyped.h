@@ -15,6 +15,13 @@ namespace astyped {
 // boxes, radio buttons, group box titles, tab titles): each "&" doubled.
 QString caption(const QString& text);
 
+// For a window title, which reads "[*]" as the place of the modified mark:
+// each "[*]" doubled, which Qt shows as one.
+QString windowTitle(const QString& text);
+// The text of a title made by windowTitle(), as its window shows it: for the
+// places that show a window's title elsewhere (a list of windows).
+QString shownWindowTitle(const QString& title);
+
 // A tool tip that shows its text as written, also one that looks like markup.
 QString toolTip(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "FrmEditLeague.h"
 
+#include "AsTyped.h"
 #include "CodePage.h"
 #include "DataKind.h"
 #include "DataLibrary.h"
@@ -128,7 +129,7 @@ void TFormEditLeague::SetCaptionsAndPages() {
         QStringLiteral("%1 - %2 - %3/%4")
             .arg(ShownCountry(work()->GetCountryName()), ToText(work()->GetLeagueName()),
                  QString::number(first), QString::number(second));
-    setWindowTitle(text(captionText).replace(QLatin1String("%s"), league));
+    setWindowTitle(text(captionText).replace(QLatin1String("%s"), astyped::windowTitle(league)));
 
     treeViewPage_->clear();
     std::vector<QTreeWidgetItem*> nodes;

@@ -78,4 +78,17 @@ TEST_F(AsTyped, LabelsAndToolTipsShowTheNameAsPlainText) {
     EXPECT_EQ(astyped::toolTip(QStringLiteral("Ann & Bob")), QStringLiteral("Ann & Bob"));
 }
 
+// A "[*]" of a name, which a window title takes for the place of the
+// modified mark, shows as typed, and the window list reads the title back.
+TEST_F(AsTyped, WindowTitlesShowTheModifiedMarkAsTyped) {
+    const QString texts[] = {QStringLiteral("Ligue [*] 1"), QStringLiteral("[*]"),
+                             QStringLiteral("[*][*][*]"),   QStringLiteral("[[*]]"),
+                             QStringLiteral("[*]*] [*"),    QStringLiteral("Ligue 1")};
+    for (const QString& text : texts) {
+        const QString title = astyped::windowTitle(text);
+        EXPECT_EQ(testsupport::shownWindowTitle(title), text) << title.toStdString();
+        EXPECT_EQ(astyped::shownWindowTitle(title), text) << title.toStdString();
+    }
+}
+
 } // namespace

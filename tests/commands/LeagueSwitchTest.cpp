@@ -571,3 +571,36 @@ TEST_F(LeagueSwitch, NamesWithAmpersandsAndTagsShowAsTyped) {
     auto* countryPanel = window_.findChild<QLabel*>("PanelPays");
     EXPECT_EQ(testsupport::shownLabel(*countryPanel).trimmed(), country);
 }
+
+// A league, country or team named "-" is an item of its menu like any
+// other, never a separator line.
+TEST_F(LeagueSwitch, NamesOfADashShowAsItems) {
+    WriteLeague("dash.chp", "-", "-", 2006, {"-", "Hull", "Leeds", "Wigan"}, 1);
+    const std::string folder = platform::toFileName(dataFolder_.path()) + "/";
+    catalogue_->AddCatalogueEntry(2006, 2007, "-", "-", false, folder, "dash.chp", "", "");
+    catalogue_->TranslateCatalogue();
+    menus_->BuildLeagueMenu();
+    QAction* league = LeagueItem("-");
+    ASSERT_TRUE(league);
+    QAction* country = menu_->FindItem(menu_->FindItem(menu_->ItemId(league))->parentId)->menuItem;
+    for (const QAction* item : {league, country}) {
+        EXPECT_FALSE(item->isSeparator());
+        EXPECT_EQ(item->text(), QStringLiteral("-"));
+    }
+    league->trigger();
+    ASSERT_EQ(OpenLeagueName(), "-");
+
+    // The captions of the four items from the first, separators left out.
+    auto captions = [this](std::int32_t first) {
+        QStringList shown;
+        for (std::int32_t id = first; id < first + 4; ++id)
+            if (const THMIMainMenu::Item* item = menu_->FindItem(id);
+                item && !item->menuItem->isSeparator())
+                shown << item->menuItem->text();
+        shown.sort();
+        return shown;
+    };
+    const QStringList teams = {"-", "Hull", "Leeds", "Wigan"};
+    EXPECT_EQ(captions(350).join('|').toStdString(), teams.join('|').toStdString()) << "Teams menu";
+    EXPECT_EQ(captions(6002).join('|').toStdString(), teams.join('|').toStdString()) << "form menu";
+}

@@ -6,6 +6,7 @@
 #include "menus/HMIButtonBar.h"
 #include "shell/factory/ComparedProgressionDefaults.h"
 #include "shell/factory/LoadWindow.h"
+#include "ShownMdiTitle.h"
 #include "TestApplication.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,23 @@ TEST_F(Factory, OpensTheKindsWindowSetUpWithItsParametersAndItsTitleSuffixes) {
     EXPECT_EQ(window->FavoriteTeam, 3);
     // Ajax withdraws later with a score: it is not flagged.
     EXPECT_FALSE(window->IsTeamWithdrawn(4));
+}
+
+// A league or team named with "[*]", which a window title takes for the
+// place of the modified mark, shows as typed in the title bar.
+TEST_F(Factory, ANameHoldingTheModifiedMarkShowsAsTypedInTheTitleBar) {
+    exportOf<void (*)(std::uint32_t, const char*)>("SetLeagueName")(league_->GetLeagueHandle(),
+                                                                    "Ligue [*] 1 [*][*]");
+    main_.resize(1600, 600);
+    TExampleWindow* window = Open({2, 2, 2});
+    ASSERT_NE(window, nullptr);
+    const QString typed =
+        QStringLiteral("Teams at home on the 1st matchday - 2004/05 - France - Ligue [*] 1 [*][*]");
+    ASSERT_EQ(window->Titre_Fenetre(), typed);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->resize(1200, 300);
+    EXPECT_EQ(testsupport::ShownMdiTitle(*frame), typed);
 }
 
 TEST_F(Factory, AKindWithoutAWindowOpensNothingAndLeavesTheCommandsAlone) {

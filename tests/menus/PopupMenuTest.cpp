@@ -75,6 +75,26 @@ TEST_F(PopupMenuTest, RadioGroupsAndClearingRebuild) {
     EXPECT_EQ(popup.PopupMenu()->actions().size(), 1);
 }
 
+// A caption of "-", given or set, is an item: the run of items below a
+// separator ends only at a separator line.
+TEST_F(PopupMenuTest, ACaptionOfADashIsAnItem) {
+    THMIPopupMenu popup(&window_, texts_);
+    popup.AddSeparator(0);
+    popup.AddTextItem(0, 1, nullptr, 0, {}, text("-"));
+    popup.AddTextItem(0, 2, nullptr, 0, {}, text("B"));
+    popup.EndBuild();
+    popup.SetCaption(2, text("-"));
+    for (std::int32_t id : {1, 2}) {
+        EXPECT_FALSE(popup.FindItem(id)->menuItem->isSeparator()) << id;
+        EXPECT_EQ(popup.FindItem(id)->menuItem->text(), text("-")) << id;
+    }
+    const QAction* separator = popup.ItemAt(0)->menuItem;
+    popup.SetVisible(1, false);
+    EXPECT_TRUE(separator->isVisible());
+    popup.SetVisible(2, false);
+    EXPECT_FALSE(separator->isVisible());
+}
+
 // A click runs the item's handler and nothing more: the mark changes only
 // when the handler sets it, as the windows' toggles and choices expect.
 TEST_F(PopupMenuTest, AClickLeavesTheMarkToTheHandler) {

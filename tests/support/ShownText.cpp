@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QTextDocument>
+#include <QWidget>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -38,6 +40,13 @@ QString shownLabel(const QLabel& label) {
     const bool markup = label.textFormat() == Qt::RichText ||
                         (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
     return markup ? asMarkup(label.text()) : label.text();
+}
+
+QString shownWindowTitle(const QString& title) {
+    QWidget window;
+    window.winId();
+    window.setWindowTitle(title);
+    return window.windowHandle()->title();
 }
 
 } // namespace testsupport

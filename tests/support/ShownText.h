@@ -17,5 +17,8 @@ bool takesShortcut(const QString& caption);
 QString shownToolTip(const QString& toolTip);
 // A label: markup when it is set to rich text or, by default, looks like it.
 QString shownLabel(const QLabel& label);
+// A window title, as Qt hands it to the window system: a lone "[*]" marks
+// the place of the modified mark and shows nothing in a window not modified.
+QString shownWindowTitle(const QString& title);
 
 } // namespace testsupport

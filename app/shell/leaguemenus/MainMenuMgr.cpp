@@ -354,6 +354,5 @@ void TMainMenuMgr::RetitleLateGamesPopup() {
     const bool feminine = language.IsFeminine(language.GetStringAnsi(matchdayWordText));
     for (int n = 0; n < lateGames_->Count(); ++n)
         if (THMIPopupMenu::Item* item = lateGames_->ItemAt(n))
-            lateGames_->SetCaption(item->id,
-                                   platform::toAnsi(language.OrdinalNumber(item->id, feminine)));
+            lateGames_->SetCaption(item->id, language.OrdinalNumber(item->id, feminine));
 }

@@ -27,9 +27,11 @@ namespace {
 constexpr std::int32_t windowMenuItem = 700;
 constexpr int statisticHintOption = 17;
 
+// The entry of a window of that title, as its title bar shows the title.
 QString windowEntry(qsizetype number, const QString& title) {
     // A window title reads no shortcut: all of it shows as it is.
-    return QStringLiteral("&%1 %2").arg(number).arg(astyped::caption(title));
+    return QStringLiteral("&%1 %2").arg(number).arg(
+        astyped::caption(astyped::shownWindowTitle(title)));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Canvas.h"
 #include "windows/leaguedialogs/PaintBox.h"
 
+#include "AsTyped.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -88,12 +90,13 @@ void TFormMDITmpl::ZonePaintInvalidate() {
 }
 
 void TFormMDITmpl::RefreshCaption() {
-    setWindowTitle(Titre_Fenetre());
+    const QString title = Titre_Fenetre();
+    setWindowTitle(astyped::windowTitle(title));
     QImage surface(1, 1, QImage::Format_RGB32);
     {
         QPainter measuring(&surface);
         TCanvas canvas(measuring);
-        MeasureTitle(canvas, windowTitle());
+        MeasureTitle(canvas, title);
     }
     UpdatePopupMenu();
     // The output commands are those of the window on top.
@@ -127,7 +130,8 @@ int TFormMDITmpl::TitleFrameWidth(const QMdiSubWindow& frame) {
     // The title is drawn in bold, a little inside the label's edges.
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
-    return frame.width() - label + QFontMetrics(font).horizontalAdvance(frame.windowTitle()) +
+    return frame.width() - label +
+           QFontMetrics(font).horizontalAdvance(astyped::shownWindowTitle(frame.windowTitle())) +
            titleLabelMargin;
 }
 
