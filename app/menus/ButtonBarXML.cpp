@@ -160,10 +160,17 @@ void TButtonBarXML::ReadPopupItem(THMIPopupMenu& popup, std::int32_t parentId, X
         definition::TraceSkipped(FileName(), node, error.what());
         return;
     }
+    const std::string text = GetAttribute(node, "text");
+    // A definition's item written "-" without a caption number is its
+    // separator line, as <separator/> is.
+    if (caption == 0 && text == "-") {
+        popup.AddSeparator(parentId);
+        return;
+    }
     THMIPopupMenu::Item* item =
         caption != 0 ? popup.AddItem(parentId, id, onPopupItem_, 0, hint, caption)
                      : popup.AddTextItem(parentId, id, onPopupItem_, 0, QString(),
-                                         platform::fromAnsi(GetAttribute(node, "text")));
+                                         platform::fromAnsi(text));
     item->group = group;
     popup.SetEnabled(id, isEnabled(GetAttribute(node, "enable")));
     item->actionType = action.type;

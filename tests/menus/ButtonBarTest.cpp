@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QMainWindow>
 #include <QPainter>
 #include <QToolBar>
@@ -51,7 +52,9 @@ const QByteArray definition = R"(<?xml version="1.0"?>
   <popupmenus>
     <popupmenu id="60">
       <item id="602" group="3" text="Two"><action id="910" refresh="1"><param>2</param><x>9</x></action></item>
+      <item id="603" text="-"/>
       <item id="604" group="3" text="Four"/>
+      <item id="605" caption="5" text="-"/>
     </popupmenu>
   </popupmenus>
 </buttonbar>
@@ -110,6 +113,14 @@ TEST_F(ButtonBarTest, GlyphCellsAreCutFromTheStripInStateOrder) {
     EXPECT_EQ(item->parameters, (std::vector<std::int32_t>{910, 2}));
     EXPECT_EQ(bar.FindPopupItem(item->menuItem), item);
     EXPECT_EQ(bar.PopupAt(2), nullptr);
+    // An item written "-" without a caption number is a separator line; one
+    // with a caption number shows its caption.
+    const QList<QAction*> actions = bar.PopupAt(1)->PopupMenu()->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_FALSE(actions[0]->isSeparator());
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_FALSE(actions[2]->isSeparator());
+    EXPECT_FALSE(actions[3]->isSeparator());
 }
 
 TEST_F(ButtonBarTest, StripIsScaledToTheButtonHeight) {
