@@ -24,6 +24,20 @@ QString fromUtf8OrAnsi(std::string_view bytes) {
                          : fromAnsi(bytes);
 }
 
+namespace {
+
+QString escapedBytes(std::string_view bytes) {
+    QString shown;
+    for (const char byte : bytes)
+        shown += QStringLiteral("\\x") +
+                 QStringLiteral("%1")
+                     .arg(uint(static_cast<unsigned char>(byte)), 2, 16, QChar(u'0'))
+                     .toUpper();
+    return shown;
+}
+
+} // namespace
+
 QString shownFileName(std::string_view bytes) {
     QString shown;
     std::size_t at = 0;
@@ -32,11 +46,15 @@ QString shownFileName(std::string_view bytes) {
         const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         const std::string_view sequence = bytes.substr(at, length);
         if (sequence.size() == length && isUtf8(sequence)) {
-            shown += QString::fromUtf8(sequence.data(), static_cast<qsizetype>(length));
+            const QString letter =
+                QString::fromUtf8(sequence.data(), static_cast<qsizetype>(length));
+            // A control character (a line break, a tab, an escape) would break
+            // or hide the text it is shown in: its bytes, as the disk holds them.
+            shown +=
+                letter.front().category() == QChar::Other_Control ? escapedBytes(sequence) : letter;
             at += length;
         } else {
-            // Only bytes from 0x80 up fail to read: two digits each.
-            shown += QStringLiteral("\\x") + QString::number(lead, 16).toUpper();
+            shown += escapedBytes(bytes.substr(at, 1));
             ++at;
         }
     }

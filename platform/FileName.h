@@ -26,7 +26,8 @@ bool isUtf8(std::string_view bytes);
 
 // A name as a message shows it: what reads as UTF-8 as it reads, every other
 // byte as "\xHH", so that a name of another system's encoding is named, not
-// turned into U+FFFD.
+// turned into U+FFFD; so are the bytes of a control character, which would
+// break or hide the line.
 QString shownFileName(std::string_view bytes);
 
 // The names a refusal of a name that cannot be opened here names, as a

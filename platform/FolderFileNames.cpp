@@ -22,19 +22,32 @@ bool endsIn(std::string_view name, std::string_view suffix) {
     });
 }
 
-// An ordinary file, or a link to one.
-bool isOrdinaryFile(int folder, const dirent& entry) {
+enum class Kind { ordinary, linkToOther, other };
+
+// An ordinary file or a link to one; a link to what is there but is none; or
+// anything else, a broken link among them.
+Kind kindOf(int folder, const dirent& entry) {
     if (entry.d_type == DT_REG)
-        return true;
+        return Kind::ordinary;
     if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
-        return false;
+        return Kind::other;
     struct stat status {};
-    return ::fstatat(folder, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+    if (::fstatat(folder, entry.d_name, &status, 0) != 0)
+        return Kind::other;
+    if (S_ISREG(status.st_mode))
+        return Kind::ordinary;
+    if (entry.d_type == DT_LNK)
+        return Kind::linkToOther;
+    return ::fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                   S_ISLNK(status.st_mode)
+               ? Kind::linkToOther
+               : Kind::other;
 }
 
 } // namespace
 
-std::vector<QByteArray> fileNamesEndingIn(const QString& folder, std::string_view suffix) {
+std::vector<QByteArray> fileNamesEndingIn(const QString& folder, std::string_view suffix,
+                                          std::vector<QByteArray>* linksToOthers) {
     std::vector<QByteArray> names;
     const int descriptor =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -46,8 +59,13 @@ std::vector<QByteArray> fileNamesEndingIn(const QString& folder, std::string_vie
         return names;
     }
     while (const dirent* entry = ::readdir(listing)) {
-        if (endsIn(entry->d_name, suffix) && isOrdinaryFile(descriptor, *entry))
+        if (!endsIn(entry->d_name, suffix))
+            continue;
+        const Kind kind = kindOf(descriptor, *entry);
+        if (kind == Kind::ordinary)
             names.emplace_back(entry->d_name);
+        else if (kind == Kind::linkToOther && linksToOthers)
+            linksToOthers->emplace_back(entry->d_name);
     }
     ::closedir(listing);
     return names;

@@ -31,6 +31,9 @@ class TWizardTop;
 namespace leaguereplacement {
 struct Installation;
 }
+namespace platform {
+struct FolderLeagueFiles;
+}
 
 // The league management wizard: install leagues from a folder or zip
 // archives, download leagues from the server, delete or archive leagues of
@@ -133,9 +136,15 @@ private:
     // Install from a folder (steps 2, 8, 9).
     void ShowAddListStep();
     bool ScanAddFolder();
-    // Lists the league files of the folder's archives from their
-    // directories; their count.
-    int ListArchives(const QString& folder, const QString& extension);
+    // Names to the user the files of the folder the scan leaves out: those
+    // whose names are no UTF-8, links to what is no file, and league files
+    // under names the data folder may not take; the league files to read.
+    QStringList NoteLeftOutFiles(const QString& folder,
+                                 const platform::FolderLeagueFiles& leagueFiles,
+                                 const platform::FolderLeagueFiles& archives);
+    // Lists the league files of the folder's archives, by their names, from
+    // their directories; their count.
+    int ListArchives(const QString& folder, const QStringList& names, const QString& extension);
     // At most once a second, the searching row's caption followed by one,
     // two or three dots in turn.
     void AnimateSearchRow();

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <zip.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int noneInstalledText = 57609;
@@ -37,6 +39,22 @@ constexpr int archiveSkippedText = 57632;
 constexpr int tooLargeText = 57635;
 constexpr int unreadableText = 63552;
 constexpr int moreText = 63795;
+// "These league files and archives cannot be opened, their names not being
+// in UTF-8, and are left out of the list:"
+constexpr int notUtf8Text = 63880;
+// "These league files cannot be installed under their names, which hold a
+// control character ...:"
+constexpr int refusedNamesText = 63881;
+
+// The paths of the folder's names as a message lists them, as the disk holds
+// them.
+QStringList shownPaths(const QString& shownFolder, const std::vector<QByteArray>& names) {
+    const QString prefix = shownFolder.endsWith(u'/') ? shownFolder : shownFolder + u'/';
+    QStringList shown;
+    for (const QByteArray& name : names)
+        shown << prefix + platform::shownFileName(name.toStdString());
+    return shown;
+}
 
 // A name a league file keeps here: a safe one, or that of a hidden league
 // file of the folder (a leading dot before a safe name), which the data
@@ -107,12 +125,15 @@ bool TFormWizardManageLeagues::ScanAddFolder() {
     const QString extension = data.GetFileExtension();
     const QString folder = dllfolders::WithTrailingBackslash(addFolder_->text());
     addFolder_->setText(folder);
-    // The folder's league files as the data folder's scan lists them, hidden
-    // ones too: counted and read from one listing.
-    const QStringList names = platform::leagueFileNames(folder, extension.toStdString());
+    // The folder's league files and archives as the data folder's scan lists
+    // league files, hidden ones too: counted and read from one listing each.
+    const platform::FolderLeagueFiles leagueFiles =
+        platform::leagueFileNames(folder, extension.toStdString());
+    const platform::FolderLeagueFiles archives = platform::leagueFileNames(folder, ".zip");
+    const QStringList names = NoteLeftOutFiles(folder, leagueFiles, archives);
     int count = int(names.size());
     if (!cancelled)
-        count += ListArchives(folder, extension);
+        count += ListArchives(folder, archives.names, extension);
     addRows_[1].label->setText(searchCaption_);
     if (cancelled) {
         step(addRows_[1]).fail();
@@ -137,11 +158,45 @@ bool TFormWizardManageLeagues::ScanAddFolder() {
     return true;
 }
 
-int TFormWizardManageLeagues::ListArchives(const QString& folder, const QString& extension) {
+QStringList
+TFormWizardManageLeagues::NoteLeftOutFiles(const QString& folder,
+                                           const platform::FolderLeagueFiles& leagueFiles,
+                                           const platform::FolderLeagueFiles& archives) {
+    const QString shownFolder = platform::shownFileName(platform::toFileName(folder));
+    const auto listed = [this](int id, const QStringList& paths) {
+        return ListedPaths(langMgr().GetString(id), paths, langMgr().GetString(moreText),
+                           ListedNamesShown);
+    };
+    std::vector<QByteArray> notUtf8 = leagueFiles.notUtf8;
+    notUtf8.insert(notUtf8.end(), archives.notUtf8.begin(), archives.notUtf8.end());
+    std::sort(notUtf8.begin(), notUtf8.end());
+    if (!notUtf8.empty())
+        ShowMessageForm(langMgr(), listed(notUtf8Text, shownPaths(shownFolder, notUtf8)), mtError,
+                        MessageButton::OK, 0);
+    const QDir source(folder);
+    for (const QString& link : leagueFiles.linksToOthers + archives.linksToOthers)
+        ShowMessageForm(langMgr(), format(notRegularFileText, {source.filePath(link)}), mtError,
+                        MessageButton::OK, 0);
+    QStringList installable;
+    std::vector<QByteArray> refused;
+    for (const QString& name : leagueFiles.names) {
+        if (isInstallName(name))
+            installable << name;
+        else
+            refused.push_back(QFile::encodeName(name));
+    }
+    if (!refused.empty())
+        ShowMessageForm(langMgr(), listed(refusedNamesText, shownPaths(shownFolder, refused)),
+                        mtError, MessageButton::OK, 0);
+    return installable;
+}
+
+int TFormWizardManageLeagues::ListArchives(const QString& folder, const QStringList& names,
+                                           const QString& extension) {
     int count = 0;
     std::uint64_t scanned = 0;
     const QDir source(folder);
-    for (const QString& name : source.entryList({QStringLiteral("*.zip")}, QDir::Files)) {
+    for (const QString& name : names) {
         if (leaguesLibrary().cancelRequested)
             break;
         const QString path = source.filePath(name);
@@ -264,7 +319,7 @@ void TFormWizardManageLeagues::InstallLeagues() {
         TRecordLeagueInfo* local =
             local_ ? FindLeagueInfoExact(*local_, record->BaseName) : nullptr;
         const QString fileName = platform::fromFileName(record->FileName);
-        if (!isInstallName(fileName) || !ConfirmReplacement(local, *record))
+        if (!ConfirmReplacement(local, *record))
             continue;
         const QString source = InstallSource(*record);
         if (source.isEmpty())

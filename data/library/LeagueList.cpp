@@ -36,7 +36,7 @@ void TLeagueList::DetectFiles(QObject* progressWindow, QWidget* applicationWindo
     // then, and the files read are those listed.
     const QString& dataFolder = data::DataSettings::current().dataFolder();
     const QString folder = dataFolder.isEmpty() ? QStringLiteral(".") : dataFolder;
-    const QStringList names = platform::leagueFileNames(folder, LeagueSuffix);
+    const QStringList names = platform::leagueFileNames(folder, LeagueSuffix).names;
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     platform::removeStaleTemporaries(folder);
     const int count = static_cast<int>(names.size());

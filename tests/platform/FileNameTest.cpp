@@ -91,7 +91,7 @@ TEST(FileName, TheSystemTakesANameUpToItsLimitsForAPathAndForOneName) {
 }
 
 // A name that is no UTF-8 (broken, cut or overlong sequences) is told from one
-// that is, and shown with only its stray bytes escaped.
+// that is, and shown with only its stray bytes and control characters escaped.
 TEST(FileName, ANameThatIsNoUtf8IsToldAndShownWithItsBytesEscaped) {
     const struct {
         std::string_view bytes;
@@ -104,6 +104,8 @@ TEST(FileName, ANameThatIsNoUtf8IsToldAndShownWithItsBytesEscaped) {
         {"cut\xCE", false, "cut\\xCE"},
         {"over\xC0\xAFlong", false, "over\\xC0\\xAFlong"},
         {"", true, ""},
+        {"line\nbreak\ttab\x7F\xC2\x85.chp", true, "line\\x0Abreak\\x09tab\\x7F\\xC2\\x85.chp"},
+        {"\x1B[31m\xE9", false, "\\x1B[31m\\xE9"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::isUtf8(c.bytes), c.utf8) << c.shown;

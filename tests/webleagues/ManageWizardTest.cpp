@@ -1,3 +1,4 @@
+#include "FileName.h"
 #include "FolderContents.h"
 #include "FormDriving.h"
 #include "ModalDriver.h"
@@ -5,6 +6,7 @@
 #include "WatchedFifo.h"
 #include "WebHostFixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDirIterator>
@@ -360,12 +362,16 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
     EXPECT_EQ(QDir(replacedFolder()).entryList(QDir::Files), QStringList{"fra1_2004.chp"});
 }
 
-// A hidden league file (a leading dot) is a league file, as the data
-// folder's scan lists it: shown and installed under its own name.
-TEST_F(ManageWizardTest, InstallsTheHiddenLeagueFilesOfAFolder) {
+// A hidden league file or archive (a leading dot) is a league file or an
+// archive, as the data folder's scan lists league files: shown and installed
+// under its own name.
+TEST_F(ManageWizardTest, InstallsTheHiddenLeagueFilesAndArchivesOfAFolder) {
     const testsupport::TempFolder install;
     keep({"fra1_2004", 2004, "France", "Ligue 1", "Ana"});
     keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
+    install.write(
+        ".leagues.zip",
+        zipOf({{"esp1_2006.chp", leagueFile({"esp1_2006", 2006, "Espana", "Liga", "Ana"})}}));
     ASSERT_TRUE(QFile::rename(data.leaguePath("fra1_2004"), install.filePath(".fra1_2004.chp")));
     ASSERT_TRUE(QFile::rename(data.leaguePath("ita1_2005"), install.filePath("ita1_2005.chp")));
     data.detect();
@@ -373,18 +379,81 @@ TEST_F(ManageWizardTest, InstallsTheHiddenLeagueFilesOfAFolder) {
     installFrom(driver, install.path())
         .at(8,
             [](QWidget* form) {
-                EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 2);
+                EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 3);
                 checkAll(form, "TreeViewAdd");
                 next(form);
             })
         .at(9, [](QWidget* form) {
             EXPECT_EQ(label(form, "LabelAddDiskSuccess"),
-                      "2 leagues have been successfully installed.");
+                      "3 leagues have been successfully installed.");
             click(form, "ButtonTerminate");
         });
     host.answer("DlgWizardManage");
     EXPECT_TRUE(driver.done());
-    EXPECT_EQ(dataFiles(), (QStringList{".fra1_2004.chp", "ita1_2005.chp"}));
+    EXPECT_EQ(dataFiles(), (QStringList{".fra1_2004.chp", "esp1_2006.chp", "ita1_2005.chp"}));
+}
+
+// The files of the folder the wizard cannot take are named before the tree
+// shows, never left out in silence: those whose names are no UTF-8 (league
+// files and archives alike, as the disk holds them), then the league files
+// under a name the data folder may not take. The tree and the count of the
+// leagues installed hold the others only.
+TEST_F(ManageWizardTest, NamesTheFilesOfAFolderItLeavesOut) {
+    const testsupport::TempFolder install;
+    install.write("ita1_2005.chp", leagueFile({"ita1_2005", 2005, "Italia", "Serie A", "Ana"}));
+    // Each a league of its own, under a name that is refused.
+    const struct {
+        std::string name;
+        DataFolderFixture::League league;
+    } files[] = {
+        {"\xE9t\xE9.chp", {"l1", 2001, "France", "One", "Ana"}},
+        {"tab\tname.chp", {"l2", 2002, "France", "Two", "Ana"}},
+        {":colon.chp", {"l3", 2003, "France", "Three", "Ana"}},
+        {"..twodots.chp", {"l4", 2004, "France", "Four", "Ana"}},
+        {".:colon.chp", {"l5", 2005, "France", "Five", "Ana"}},
+        {"back\\slash.chp", {"l6", 2006, "France", "Six", "Ana"}},
+        {"\xE9.zip", {"l7", 2007, "France", "Seven", "Ana"}},
+    };
+    for (const auto& file : files) {
+        const QByteArray bytes = file.name.ends_with(".zip")
+                                     ? zipOf({{"l7.chp", leagueFile(file.league)}})
+                                     : leagueFile(file.league);
+        std::ofstream(platform::toFileName(install.path()) + '/' + file.name, std::ios::binary)
+            .write(bytes.constData(), bytes.size());
+    }
+    data.detect();
+    const QString folder = install.path() + '/';
+    QString notUtf8, refused;
+    FormDriver driver;
+    installFrom(driver, install.path())
+        .at(-1, answer(notUtf8, "Button3")) // OK
+        .at(-1, answer(refused, "Button3"))
+        .at(8,
+            [](QWidget* form) {
+                EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 1);
+                checkAll(form, "TreeViewAdd");
+                next(form);
+            })
+        .at(9, [](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelAddDiskSuccess"),
+                      "One league has been successfully installed.");
+            click(form, "ButtonTerminate");
+        });
+    EXPECT_EQ(host.answer("DlgWizardManage"), 1);
+    EXPECT_TRUE(driver.done());
+    // What the box means first, then the folder once and one name a line.
+    EXPECT_EQ(notUtf8.toStdString(),
+              "These league files and archives cannot be opened, their names not being in "
+              "UTF-8, and are left out of the list:\n" +
+                  (folder + "\n    \\xE9.zip\n    \\xE9t\\xE9.chp").toStdString());
+    EXPECT_EQ(refused.toStdString(),
+              "These league files cannot be installed under their names, which hold a "
+              "control character or a backslash, or start with a colon or with a dot "
+              "followed by a dot or a colon, and are left out of the list:\n" +
+                  (folder + "\n    ..twodots.chp\n    .:colon.chp\n    :colon.chp"
+                            "\n    back\\slash.chp\n    tab\\x09name.chp")
+                      .toStdString());
+    EXPECT_EQ(dataFiles(), QStringList{"ita1_2005.chp"});
 }
 
 // A league file of this computer is replaced by an older copy of it or by
