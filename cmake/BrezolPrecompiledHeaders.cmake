@@ -5,8 +5,9 @@
 # its link libraries give it, built once per kind of target by a host target
 # (brezolpch_<kind>) and reused from there. The kind is what changes the
 # precompiled header's validity: the Qt modules (their QT_*_LIB definitions),
-# GoogleTest, and position-independent code of a library (-fPIC) or of an
-# executable (-fPIE); clang refuses a header built otherwise.
+# GoogleTest, position-independent code of a library (-fPIC) or of an
+# executable (-fPIE), and the tests' own code (compiled without optimisation,
+# cmake/BrezolCodeFlags.cmake); clang refuses a header built otherwise.
 #
 # clang only: it reads from a precompiled header just the declarations a file
 # uses, and a file of the program compiles in a quarter of its time, a test
@@ -99,6 +100,10 @@ function(brezol_pch_kind target result)
   else()
     string(APPEND kind _pic)
   endif()
+  get_target_property(test_code ${target} BREZOL_TEST_CODE)
+  if(test_code)
+    string(APPEND kind _test)
+  endif()
   set(${result} ${kind} PARENT_SCOPE)
 endfunction()
 
@@ -133,6 +138,9 @@ function(brezol_pch_host kind)
     # Compiled as the code of an executable is.
     set_target_properties(brezolpch_${kind} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(brezolpch_${kind} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+  endif()
+  if("test" IN_LIST parts)
+    target_compile_options(brezolpch_${kind} PRIVATE ${BREZOL_TEST_CODE_OPTIONS})
   endif()
   set_target_properties(brezolpch_${kind} PROPERTIES BREZOL_NO_PCH ON)
   # Without the time of its creation inside, ccache can reuse the header.

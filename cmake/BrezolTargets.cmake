@@ -27,7 +27,10 @@ function(brezol_test name)
     # One variable per property: the test discovery splits a list of two.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "BREZOL_PROGRAM_DIR=set:${BREZOL_PROGRAM_DIR}"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    # CTest lists the program's tests when it runs them (again only once the
+    # program is rebuilt), not the link: a build that runs no test lists none.
+    DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # brezol_season_league(<season text> <folder> <league file> <country> <rule codes> [converter options])

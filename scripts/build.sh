@@ -8,6 +8,13 @@ folder=${1:-$top/build}
 shift || true
 "$top/scripts/ensure-deps.sh"
 # clang with precompiled headers builds in about half the time of GCC (scripts/README.md).
+# BREZOL_DEBUG_INFO=1: every target with debugging information, to step through
+# a failing test; without it the build has none (the sanitizer build always has).
+if [ "${BREZOL_DEBUG_INFO:-0}" = 1 ]; then
+    set -- "$@" -DBREZOL_DEBUG_INFO=ON
+else
+    set -- "$@" -DBREZOL_DEBUG_INFO=OFF
+fi
 # Configures only a folder that has no configuration yet, or with another
 # compiler or other CMake arguments than its last configuration here: a
 # changed CMakeLists.txt reconfigures through the build's own rule.
