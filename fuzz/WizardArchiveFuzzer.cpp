@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !entry.name.endsWith(QLatin1String(".chp")))
             std::abort();
         const QString target = work.filePath(QStringLiteral("league.chp"));
-        if (leaguearchive::ExtractLeagueFile(archive.get(), entry, target) &&
+        if (leaguearchive::ExtractLeagueFile(archive.get(), entry, target) ==
+                leaguearchive::Extraction::extracted &&
             std::uint64_t(QFileInfo(target).size()) > entry.size)
             std::abort();
         QFile::remove(target);

@@ -51,4 +51,8 @@ bool isSafeFileName(const QString& text) {
     return !text.isEmpty() && safeFileName(text) == text;
 }
 
+bool isInstallName(const QString& text) {
+    return isSafeFileName(text) || (text.startsWith(u'.') && isSafeFileName(text.mid(1)));
+}
+
 } // namespace platform

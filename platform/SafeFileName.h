@@ -22,4 +22,9 @@ QString safeFileName(const QString& text);
 // where nothing may be changed.
 bool isSafeFileName(const QString& text);
 
+// Whether a league file may be installed under the name as it stands: a safe
+// one, or that of a hidden league file (a leading dot before a safe name),
+// which the data folder's scan lists as it lists the others.
+bool isInstallName(const QString& text);
+
 } // namespace platform

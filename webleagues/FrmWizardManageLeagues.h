@@ -154,8 +154,10 @@ private:
     // while it is read.
     void ReadArchiveLeagues();
     // The file to install for the record: a league file of the folder, or
-    // the archive's inflated into the work folder.
-    QString InstallSource(const TRecordLeagueInfo& record);
+    // the archive's inflated again into the work folder; none, and a line
+    // added to `notes` naming the league and why, when the archive's can no
+    // longer be.
+    QString InstallSource(const TRecordLeagueInfo& record, QStringList& notes);
     void InstallLeagues();
     // Download from the server (steps 3, 12).
     void ShowInternetListStep();

@@ -45,6 +45,18 @@ constexpr int notUtf8Text = 63880;
 // "These league files cannot be installed under their names, which hold a
 // control character ...:"
 constexpr int refusedNamesText = 63881;
+// "The archive %s holds league files under names that cannot be installed
+// ..., which were left out: %s"
+constexpr int refusedEntriesText = 63882;
+// Why an archived league checked for install was not installed, naming it.
+constexpr int archiveUnreadText = 63883;
+constexpr int entryChangedText = 63884;
+constexpr int entryUnwritableText = 63885;
+
+// A path as a message names it, as the disk holds it.
+QString shownPath(const QString& path) {
+    return platform::shownFileName(platform::toFileName(path));
+}
 
 // The paths of the folder's names as a message lists them, as the disk holds
 // them.
@@ -54,14 +66,6 @@ QStringList shownPaths(const QString& shownFolder, const std::vector<QByteArray>
     for (const QByteArray& name : names)
         shown << prefix + platform::shownFileName(name.toStdString());
     return shown;
-}
-
-// A name a league file keeps here: a safe one, or that of a hidden league
-// file of the folder (a leading dot before a safe name), which the data
-// folder's scan lists as it lists the folder's.
-bool isInstallName(const QString& name) {
-    return platform::isSafeFileName(name) ||
-           (name.startsWith(u'.') && platform::isSafeFileName(name.mid(1)));
 }
 
 } // namespace
@@ -162,7 +166,7 @@ QStringList
 TFormWizardManageLeagues::NoteLeftOutFiles(const QString& folder,
                                            const platform::FolderLeagueFiles& leagueFiles,
                                            const platform::FolderLeagueFiles& archives) {
-    const QString shownFolder = platform::shownFileName(platform::toFileName(folder));
+    const QString shownFolder = shownPath(folder);
     const auto listed = [this](int id, const QStringList& paths) {
         return ListedPaths(langMgr().GetString(id), paths, langMgr().GetString(moreText),
                            ListedNamesShown);
@@ -180,7 +184,7 @@ TFormWizardManageLeagues::NoteLeftOutFiles(const QString& folder,
     QStringList installable;
     std::vector<QByteArray> refused;
     for (const QString& name : leagueFiles.names) {
-        if (isInstallName(name))
+        if (platform::isInstallName(name))
             installable << name;
         else
             refused.push_back(QFile::encodeName(name));
@@ -214,6 +218,13 @@ int TFormWizardManageLeagues::ListArchives(const QString& folder, const QStringL
             ShowMessageForm(langMgr(), format(archiveSkippedText, {path}), mtError,
                             MessageButton::OK, 0);
         } else {
+            if (!listing->refused.isEmpty()) {
+                QStringList shown;
+                for (const QString& entry : listing->refused)
+                    shown << platform::shownFileName(entry.toStdString());
+                ShowMessageForm(langMgr(), ListedEntries(refusedEntriesText, {shownPath(path)}, shown),
+                                mtError, MessageButton::OK, 0);
+            }
             if (!listing->tooLarge.isEmpty())
                 ShowMessageForm(
                     langMgr(),
@@ -274,7 +285,8 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
             const QString scratch = work.filePath(entry.name);
             // An archive gone since its listing, or no work folder, says nothing of its entries.
             if (zip && workFolder_.isValid()) {
-                if (!leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch))
+                if (leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch) !=
+                    leaguearchive::Extraction::extracted)
                     unreadable << entry.name;
                 else if (const auto facts = data.ReadLeagueFile(scratch)) {
                     addList_.push_back(CreateLeagueInfo(
@@ -294,16 +306,33 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
     }
 }
 
-QString TFormWizardManageLeagues::InstallSource(const TRecordLeagueInfo& record) {
+QString TFormWizardManageLeagues::InstallSource(const TRecordLeagueInfo& record,
+                                                QStringList& notes) {
     const auto archived = archivedLeagues_.find(&record);
     if (archived == archivedLeagues_.end())
         return platform::fromFileName(record.PathName);
-    const QString target = QDir(workFolder_.path()).filePath(archived->second.entry.name);
+    const QString archive = shownPath(archived->second.archive);
+    const leaguearchive::Entry& entry = archived->second.entry;
+    const QString shownEntry = platform::shownFileName(entry.name.toStdString());
     const zipentry::Archive zip = zipentry::openRegularArchive(archived->second.archive);
-    return workFolder_.isValid() && zip &&
-                   leaguearchive::ExtractLeagueFile(zip.get(), archived->second.entry, target)
-               ? target
-               : QString();
+    if (!zip) {
+        notes << format(archiveUnreadText, {archive, shownEntry});
+        return QString();
+    }
+    const QString work = workFolder_.isValid() ? workFolder_.path() : QDir::tempPath();
+    const QString target = QDir(work).filePath(entry.name);
+    switch (workFolder_.isValid() ? leaguearchive::ExtractLeagueFile(zip.get(), entry, target)
+                                  : leaguearchive::Extraction::unwritable) {
+    case leaguearchive::Extraction::extracted:
+        return target;
+    case leaguearchive::Extraction::changed:
+        notes << format(entryChangedText, {shownEntry, archive});
+        break;
+    case leaguearchive::Extraction::unwritable:
+        notes << format(entryUnwritableText, {shownEntry, archive, shownPath(work)});
+        break;
+    }
+    return QString();
 }
 
 void TFormWizardManageLeagues::InstallLeagues() {
@@ -321,7 +350,7 @@ void TFormWizardManageLeagues::InstallLeagues() {
         const QString fileName = platform::fromFileName(record->FileName);
         if (!ConfirmReplacement(local, *record))
             continue;
-        const QString source = InstallSource(*record);
+        const QString source = InstallSource(*record, notes);
         if (source.isEmpty())
             continue;
         const leaguereplacement::Installation installation =

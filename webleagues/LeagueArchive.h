@@ -12,7 +12,8 @@
 struct zip;
 
 // The league files that zip archives hold, as the management wizard installs
-// them: plain names of the data library's extension only, each entry, each
+// them: names a league file may be installed under (hidden ones too), of the
+// data library's extension only, each entry, each
 // archive and all the archives of one scan within their limits. The scan
 // lists them from the archives' directories; a league file is inflated, one
 // at a time, only to be read or installed.
@@ -33,11 +34,16 @@ struct Entry {
     QString name;
     std::uint64_t size = 0; // declared
     QDateTime date;         // the entry's own, as the archive keeps it
+    std::optional<std::uint32_t> crc; // declared, when the directory gives it
 };
 
 struct Listing {
     std::vector<Entry> leagues;
     QStringList tooLarge; // league files declared larger than one league file can be
+    // League files under names they may not be installed under: a folder
+    // part, a control character, a leading colon, or dot before a dot or a
+    // colon.
+    QStringList refused;
 };
 
 // The archive's league files from its directory, nothing inflated. `scanned`
@@ -48,9 +54,16 @@ struct Listing {
 std::optional<Listing> ListLeagueFiles(zip* archive, const QString& extension, const Limits& limits,
                                        std::uint64_t& scanned);
 
+enum class Extraction {
+    extracted,
+    // The archive's entry is no longer the one listed (another name, size or
+    // checksum), or it does not inflate to what it declares.
+    changed,
+    unwritable, // the target could not be written
+};
+
 // Inflates the league file straight into `target`, which it replaces once
-// complete, and gives the file the entry's date. False, and no file, when it
-// brings more than it declared or cannot be read or written.
-bool ExtractLeagueFile(zip* archive, const Entry& entry, const QString& target);
+// complete, and gives the file the entry's date. No file unless extracted.
+Extraction ExtractLeagueFile(zip* archive, const Entry& entry, const QString& target);
 
 } // namespace leaguearchive

@@ -38,6 +38,7 @@ TEST(LeagueArchiveTest, TheDirectoryListsTheLeagueFilesWithinTheLimits) {
         QList<QPair<QByteArray, QByteArray>> entries;
         std::optional<QStringList> leagues; // none: the archive is refused
         QStringList tooLarge;
+        QStringList refused = {};
     } cases[] = {
         {"within", {{"a.chp", ten}, {"b.chp", ten}, {"read.txt", ten}}, {{"a.chp", "b.chp"}}, {}},
         {"exactly the total",
@@ -45,10 +46,12 @@ TEST(LeagueArchiveTest, TheDirectoryListsTheLeagueFilesWithinTheLimits) {
          {{"a.chp", "b.chp", "c.chp"}},
          {}},
         {"a league file too large", {{"a.chp", ten + 'x'}, {"b.chp", "1"}}, {{"b.chp"}}, {"a.chp"}},
-        {"unsafe or other names",
-         {{"../a.chp", "1"}, {"UPPER.CHP", "1"}, {"b.chp", "1"}},
-         {{"b.chp"}},
-         {}},
+        // Other extensions are no league files; a hidden league file is one.
+        {"unsafe, hidden or other names",
+         {{"../a.chp", "1"}, {"UPPER.CHP", "1"}, {".b.chp", "1"}, {"sub/c.chp", "1"}},
+         {{".b.chp"}},
+         {},
+         {"../a.chp", "sub/c.chp"}},
         {"too many entries",
          {{"a.chp", "1"}, {"b.chp", "1"}, {"c.chp", "1"}, {"d.chp", "1"}, {"e.txt", "1"}},
          std::nullopt,
@@ -69,6 +72,7 @@ TEST(LeagueArchiveTest, TheDirectoryListsTheLeagueFilesWithinTheLimits) {
         if (listing) {
             EXPECT_EQ(names(*listing), *c.leagues);
             EXPECT_EQ(listing->tooLarge, c.tooLarge);
+            EXPECT_EQ(listing->refused, c.refused);
         } else {
             EXPECT_EQ(scanned, 0u);
         }
@@ -123,7 +127,8 @@ TEST(LeagueArchiveTest, ALeagueFileIsInflatedIntoItsFileWithItsDate) {
             const auto listing = leaguearchive::ListLeagueFiles(
                 zip.get(), QStringLiteral(".chp"), leaguearchive::installLimits, scanned);
             return listing && listing->leagues.size() == 1 &&
-                   leaguearchive::ExtractLeagueFile(zip.get(), listing->leagues[0], target);
+                   leaguearchive::ExtractLeagueFile(zip.get(), listing->leagues[0], target) ==
+                       leaguearchive::Extraction::extracted;
         };
         const qint64 growth = peakMemoryGrowth([&] { extract(); });
         EXPECT_GE(growth, 0);
@@ -138,6 +143,51 @@ TEST(LeagueArchiveTest, ALeagueFileIsInflatedIntoItsFileWithItsDate) {
         }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(),
                   c.extracted ? 2 : 1);
+    }
+}
+
+// An entry is inflated again only while the archive still holds it as
+// listed; an archive replaced since by one holding another file under the
+// same name, or a target that cannot be written, leaves no file.
+TEST(LeagueArchiveTest, AnEntryIsInflatedAgainOnlyAsListed) {
+    const testsupport::TempFolder folder;
+    const QString path = folder.write(QStringLiteral("a.zip"), zipOf({{"x.chp", "league"}}));
+    std::optional<leaguearchive::Entry> listed;
+    {
+        const Archive zip = openArchive(path);
+        std::uint64_t scanned = 0;
+        const auto listing =
+            leaguearchive::ListLeagueFiles(zip.get(), QStringLiteral(".chp"), limits, scanned);
+        ASSERT_TRUE(listing && listing->leagues.size() == 1);
+        listed = listing->leagues[0];
+    }
+    const struct {
+        const char* name;
+        QList<QPair<QByteArray, QByteArray>> entries; // the archive at install
+        QString target;
+        leaguearchive::Extraction outcome;
+    } cases[] = {
+        {"as listed", {{"x.chp", "league"}}, "x.chp", leaguearchive::Extraction::extracted},
+        {"another file, same size", {{"x.chp", "LEAGUE"}}, "x.chp",
+         leaguearchive::Extraction::changed},
+        {"another entry at its place", {{"y.chp", "league"}}, "x.chp",
+         leaguearchive::Extraction::changed},
+        {"into no folder", {{"x.chp", "league"}}, "none/x.chp",
+         leaguearchive::Extraction::unwritable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(QStringLiteral("a.zip"), zipOf(c.entries));
+        const Archive zip = openArchive(path);
+        ASSERT_TRUE(zip);
+        const QString target = folder.filePath(c.target);
+
+        EXPECT_EQ(leaguearchive::ExtractLeagueFile(zip.get(), *listed, target), c.outcome);
+
+        EXPECT_EQ(QFileInfo::exists(target), c.outcome == leaguearchive::Extraction::extracted);
+        if (QFileInfo::exists(target))
+            EXPECT_EQ(testsupport::readFile(target), "league");
+        QFile::remove(target);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "WebHostFixture.h"
 
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDirIterator>
@@ -328,6 +329,7 @@ TEST_F(ManageWizardTest, InstallsFromAFolderAndItsArchives) {
                 EXPECT_TRUE(button(form, "ButtonNext")->isEnabled());
                 next(form);
             })
+        .at(-1, [](QWidget* box) { click(box, "Button3"); }) // OK: "../evil.chp" left out
         .at(8,
             [&](QWidget* form) {
                 // fra1 from the folder and from the archive; nothing else extracted.
@@ -454,6 +456,95 @@ TEST_F(ManageWizardTest, NamesTheFilesOfAFolderItLeavesOut) {
                             "\n    back\\slash.chp\n    tab\\x09name.chp")
                       .toStdString());
     EXPECT_EQ(dataFiles(), QStringList{"ita1_2005.chp"});
+}
+
+// The league files of an archive under names the data folder may not take
+// are named, the archive first, never left out in silence; a hidden league
+// file of an archive is taken under its own name, as a hidden one of the
+// folder is.
+TEST_F(ManageWizardTest, NamesTheLeagueFilesOfAnArchiveItLeavesOut) {
+    const testsupport::TempFolder install;
+    install.write("leagues.zip",
+                  zipOf({{"../evil.chp", leagueFile({"l1", 2001, "France", "One", "Ana"})},
+                         {".hidden.chp", leagueFile({"l2", 2002, "France", "Two", "Ana"})},
+                         {"tab\tname.chp", leagueFile({"l3", 2003, "France", "Three", "Ana"})},
+                         {"sub/l4.chp", leagueFile({"l4", 2004, "France", "Four", "Ana"})},
+                         {"l5.chp", leagueFile({"l5", 2005, "France", "Five", "Ana"})}}));
+    data.detect();
+    QString refused;
+    FormDriver driver;
+    installFrom(driver, install.path())
+        .at(-1, answer(refused, "Button3")) // OK
+        .at(8,
+            [](QWidget* form) {
+                EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 2);
+                checkAll(form, "TreeViewAdd");
+                next(form);
+            })
+        .at(9, [](QWidget* form) {
+            EXPECT_EQ(label(form, "LabelAddDiskSuccess"),
+                      "2 leagues have been successfully installed.");
+            click(form, "ButtonTerminate");
+        });
+    EXPECT_EQ(host.answer("DlgWizardManage"), 1);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(refused.toStdString(),
+              ("The archive " + install.filePath("leagues.zip") +
+               " holds league files under names that cannot be installed here, which hold a "
+               "folder part, a control character or a backslash, or start with a colon or with "
+               "a dot followed by a dot or a colon, and were left out:\n../evil.chp\n"
+               "tab\\x09name.chp\nsub/l4.chp")
+                  .toStdString());
+    EXPECT_EQ(dataFiles(), (QStringList{".hidden.chp", "l5.chp"}));
+}
+
+// A league of an archive that cannot be inflated again at install, its
+// archive gone or holding another file under its name since the listing, is
+// named in the outcome with why, and not counted; the others are installed.
+TEST_F(ManageWizardTest, AnArchivedLeagueThatCannotBeUnpackedAgainIsNamed) {
+    const QByteArray one = leagueFile({"l1", 2001, "France", "One", "Ana"});
+    const QByteArray two = leagueFile({"l2", 2002, "France", "Two", "Ana"});
+    const struct {
+        const char* name;
+        std::optional<QByteArray> later; // b.zip once the tree shows; none: removed
+        QString why;
+    } cases[] = {
+        {"archive gone", std::nullopt, "Not installed: the archive %1, which holds the league "
+                                       "file l2.chp, can no longer be read."},
+        {"archive replaced",
+         zipOf({{"l2.chp", leagueFile({"l2", 2003, "France", "Two", "Ana"})}}),
+         "Not installed: the league file l2.chp of the archive %1 is no longer the one listed "
+         "or does not match the archive's directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& file : dataFiles())
+            QFile::remove(QDir(data.folder()).filePath(file));
+        const testsupport::TempFolder install;
+        install.write("a.zip", zipOf({{"l1.chp", one}}));
+        const QString archive = install.write("b.zip", zipOf({{"l2.chp", two}}));
+        data.detect();
+        FormDriver driver;
+        installFrom(driver, install.path())
+            .at(8,
+                [&](QWidget* form) {
+                    checkAll(form, "TreeViewAdd");
+                    if (c.later)
+                        install.write("b.zip", *c.later);
+                    else
+                        QFile::remove(archive);
+                    next(form);
+                })
+            .at(9, [&](QWidget* form) {
+                EXPECT_EQ(label(form, "LabelAddDiskSuccess"),
+                          "One league has been successfully installed.\n" + c.why.arg(archive));
+                click(form, "ButtonTerminate");
+            });
+        EXPECT_EQ(host.answer("DlgWizardManage"), 1);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(dataFiles(), QStringList{"l1.chp"});
+        EXPECT_EQ(testsupport::readFile(data.leaguePath("l1")), one);
+    }
 }
 
 // A league file of this computer is replaced by an older copy of it or by
