@@ -25,7 +25,10 @@ public:
     // for (the leagues open but not saved yet). False, with no league handed
     // out, when the counts do not fit a league (texts 3102 and 3103), its
     // file name is past the system's limits (63655, naming it whole) or the
-    // league could not be read.
+    // league could not be read. A side naming no team of the document is
+    // taken where the league's own rule proves it; those sides and the
+    // played games whose score did not read are told with the texts stored
+    // in part (`TellChangedTexts`), as for `ReadLeague`.
     bool ImportLeague(QObject* progressWindow, std::unique_ptr<TLeagueData>& league,
                       QString& fileName, std::function<bool(const QString&)> fileNameTaken = {});
     // Reads the document into an open league of its size: rules, points,
@@ -60,8 +63,9 @@ private:
     };
     GameElement gameElement(std::int16_t day, std::int16_t game) const;
     void readGame(TLeagueData& league, std::int16_t day, std::int16_t game);
-    // The game's two teams into the calendar; false, noting a side that
-    // names no team of the document when the other does, unless both read.
+    // The game's teams into the calendar, a side naming no team of the
+    // document as none; true when both read. Of a game with one side read,
+    // the other is kept for the league's own rule.
     bool readGameTeams(TLeagueData& league, std::int16_t day, std::int16_t game,
                        const GameElement& found);
     // The date, and for a played game its score and events.
