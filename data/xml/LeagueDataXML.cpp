@@ -294,12 +294,16 @@ bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
     for (const xmlNode* game : elements("MatchBoxScore"))
         boxScores_.emplace(attribute(game, "uID").value_or(std::string()), game);
     gameScaleStored_ = playerScaleStored_ = false;
+    unreadSides_.clear();
+    unreadScores_.clear();
     for (std::int16_t day = 1; day <= days; ++day) {
         for (std::int16_t game = 1; game <= games; ++game) {
             progress();
             readGame(league, day, game);
         }
     }
+    takeProvenSides(league);
+    readNotes_ = repairNotes(league);
     platform::sendWindowMessage(progressWindow, ProgressMessage, 0, 0);
     return true;
 }

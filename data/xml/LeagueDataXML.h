@@ -6,6 +6,8 @@
 #include <LeagueData.h>
 #include <map>
 #include <memory>
+#include <ProvenSides.h>
+#include <vector>
 
 namespace data {
 
@@ -23,7 +25,10 @@ public:
     // for (the leagues open but not saved yet). False, with no league handed
     // out, when the counts do not fit a league (texts 3102 and 3103), its
     // file name is past the system's limits (63655, naming it whole) or the
-    // league could not be read.
+    // league could not be read. A side naming no team of the document is
+    // taken where the league's own rule proves it; those sides and the
+    // played games whose score did not read are told with the texts stored
+    // in part (`TellChangedTexts`), as for `ReadLeague`.
     bool ImportLeague(QObject* progressWindow, std::unique_ptr<TLeagueData>& league,
                       QString& fileName, std::function<bool(const QString&)> fileNameTaken = {});
     // Reads the document into an open league of its size: rules, points,
@@ -51,9 +56,26 @@ private:
     void readRules(TLeagueData& league, const xmlNode* competition);
     void readTeam(TLeagueData& league, std::int16_t team, const xmlNode* element);
     void readOfficials(TLeagueData& league);
+    // A game of the document: a played one (MatchData) or one to play.
+    struct GameElement {
+        const xmlNode* element = nullptr;
+        bool played = false;
+    };
+    GameElement gameElement(std::int16_t day, std::int16_t game) const;
     void readGame(TLeagueData& league, std::int16_t day, std::int16_t game);
+    // The game's teams into the calendar, a side naming no team of the
+    // document as none; true when both read. Of a game with one side read,
+    // the other is kept for the league's own rule.
     bool readGameTeams(TLeagueData& league, std::int16_t day, std::int16_t game,
-                       const xmlNode* element, const char* teamElement, const xmlNode* date);
+                       const GameElement& found);
+    // The date, and for a played game its score and events.
+    void readGameDetails(TLeagueData& league, std::int16_t day, std::int16_t game,
+                         const GameElement& found);
+    // The sides the league's own rule proves are taken, and their games
+    // read whole; the games of the other unread sides stay left out.
+    void takeProvenSides(TLeagueData& league);
+    // The lines naming the sides taken and the scores that did not read.
+    QString repairNotes(TLeagueData& league) const;
     void readSide(TLeagueData& league, std::int16_t day, std::int16_t game, std::int16_t side,
                   const xmlNode* teamData);
     std::int16_t playerOf(TLeagueData& league, const xmlNode* node, const char* name) const;
@@ -66,6 +88,16 @@ private:
     QString fileName_;
     bool gameScaleStored_ = false;
     bool playerScaleStored_ = false;
+    // A played game whose score did not read on both sides, as read.
+    struct UnreadScore {
+        int day = 0;
+        int game = 0;
+        QString home;
+        QString away;
+    };
+    std::vector<leaguerules::UnreadSide> unreadSides_;
+    std::vector<leaguerules::ProvenSide> provenSides_;
+    std::vector<UnreadScore> unreadScores_;
 };
 
 } // namespace data

@@ -15,6 +15,7 @@ constexpr std::int16_t OwnGoal = 2;
 constexpr std::int16_t OrdinaryGoal = 255;
 constexpr const char* SideNames[] = {"Home", "Away"};
 constexpr int MaximumScore = 254;
+constexpr std::uint8_t TeamReference = 1;
 
 const xmlNode* sideElement(const xmlNode* game, const char* element, std::int16_t side) {
     for (const xmlNode* candidate : children(game, element)) {
@@ -86,70 +87,94 @@ std::int16_t TLeagueDataXML::mark(TLeagueData& league, const xmlNode* rating, bo
     return result;
 }
 
+TLeagueDataXML::GameElement TLeagueDataXML::gameElement(std::int16_t day,
+                                                        std::int16_t game) const {
+    const std::string id = "g" + std::to_string(day) + "_" + std::to_string(game);
+    if (const auto found = games_.find(id); found != games_.end())
+        return {found->second, true};
+    if (const auto box = boxScores_.find(id); box != boxScores_.end())
+        return {box->second, false};
+    return {};
+}
+
 bool TLeagueDataXML::readGameTeams(TLeagueData& league, std::int16_t day, std::int16_t game,
-                                   const xmlNode* element, const char* teamElement,
-                                   const xmlNode* date) {
+                                   const GameElement& found) {
     std::int16_t teams[2] = {0, 0};
+    std::optional<std::string> ids[2];
     for (std::int16_t side = 1; side <= 2; ++side) {
         TLeagueDataTemplate::Reference reference;
-        const auto id = attribute(sideElement(element, teamElement, side), "TeamRef");
-        if (id && league.FindReference(*id, reference))
+        ids[side - 1] = attribute(
+            sideElement(found.element, found.played ? "TeamData" : "MatchTeam", side), "TeamRef");
+        // Only a team's reference names a team: a player's or a venue's
+        // carries its team's number too.
+        if (ids[side - 1] && league.FindReference(*ids[side - 1], reference) &&
+            reference.kind == TeamReference)
             teams[side - 1] = reference.second;
     }
-    if (teams[0] == 0 || teams[1] == 0)
-        return false;
     league.SetCalendarMatch(day, game, teams[0], teams[1]);
-    std::int16_t dayOfMonth = 0;
-    std::int16_t month = 0;
-    std::uint16_t year = 0;
-    readDate(date, dayOfMonth, month, year);
-    league.SetMatchDay(day, game, dayOfMonth, month, year);
-    return true;
+    if (teams[0] != 0 && teams[1] != 0)
+        return true;
+    if (teams[0] != 0 || teams[1] != 0) {
+        const bool home = teams[0] == 0;
+        unreadSides_.push_back(
+            {day, game, home, QString::fromStdString(ids[home ? 0 : 1].value_or(std::string()))});
+    }
+    return false;
 }
 
 void TLeagueDataXML::readGame(TLeagueData& league, std::int16_t day, std::int16_t game) {
-    const std::string id = "g" + std::to_string(day) + "_" + std::to_string(game);
-    if (const auto found = games_.find(id); found != games_.end()) {
-        const xmlNode* element = found->second;
-        const xmlNode* info = child(element, "MatchInfo");
-        if (!readGameTeams(league, day, game, element, "TeamData", child(info, "Date")))
-            return;
-        const auto homeScore = number(attribute(sideElement(element, "TeamData", 1), "Score"));
-        const auto awayScore = number(attribute(sideElement(element, "TeamData", 2), "Score"));
-        const auto score = [](const std::optional<int>& value) {
-            return value && *value >= 0 && *value <= MaximumScore
-                       ? static_cast<std::int16_t>(*value)
-                       : NoScore;
-        };
-        // A score not read on both sides leaves the game to be played: no
-        // half of a result, and none of the events of a game without one.
-        if (score(homeScore) == NoScore || score(awayScore) == NoScore)
-            return;
-        league.SetFixtures(day, game, score(homeScore), score(awayScore));
-        TLeagueDataTemplate::Reference referee;
-        const auto official = attribute(child(element, "OfficialData"), "OfficialRef");
-        if (official && league.FindReference(*official, referee))
-            league.SetRefereeMatch(day, game, referee.second);
-        if (const xmlNode* attendance = child(info, "Attendance"))
-            league.SetCrowds(day, game, std::max(0, number(text(attendance)).value_or(0)));
-        league.SetMarkMatch(day, game, mark(league, child(info, "Rating"), false));
-        constexpr const char* Halves[] = {"Extra-Time-1st-Half", "Extra-Time-2nd-Half"};
-        for (const xmlNode* stat : children(info, "Stat")) {
-            const auto type = attribute(stat, "Type");
-            for (std::int16_t half = 1; half <= 2; ++half) {
-                if (type == Halves[half - 1])
-                    league.SetAdditionnalTime(
-                        day, game, half,
-                        static_cast<std::int16_t>(std::max(0, number(text(stat)).value_or(0))));
-            }
-        }
-        for (std::int16_t side = 1; side <= 2; ++side)
-            readSide(league, day, game, side, sideElement(element, "TeamData", side));
-    } else if (const auto box = boxScores_.find(id); box != boxScores_.end()) {
-        readGameTeams(league, day, game, box->second, "MatchTeam", child(box->second, "Date"));
-    } else {
+    const GameElement found = gameElement(day, game);
+    if (!found.element)
         league.SetCalendarMatch(day, game, 0, 0);
+    else if (readGameTeams(league, day, game, found))
+        readGameDetails(league, day, game, found);
+}
+
+void TLeagueDataXML::readGameDetails(TLeagueData& league, std::int16_t day, std::int16_t game,
+                                     const GameElement& found) {
+    const xmlNode* element = found.element;
+    const xmlNode* info = found.played ? child(element, "MatchInfo") : element;
+    std::int16_t dayOfMonth = 0;
+    std::int16_t month = 0;
+    std::uint16_t year = 0;
+    readDate(child(info, "Date"), dayOfMonth, month, year);
+    league.SetMatchDay(day, game, dayOfMonth, month, year);
+    if (!found.played)
+        return;
+    const auto homeScore = attribute(sideElement(element, "TeamData", 1), "Score");
+    const auto awayScore = attribute(sideElement(element, "TeamData", 2), "Score");
+    const auto score = [](const std::optional<std::string>& text) {
+        const auto value = number(text);
+        return value && *value >= 0 && *value <= MaximumScore ? static_cast<std::int16_t>(*value)
+                                                              : NoScore;
+    };
+    // A score not read on both sides leaves the game to be played, named as
+    // read: no half of a result, and none of the events of a game without one.
+    if (score(homeScore) == NoScore || score(awayScore) == NoScore) {
+        unreadScores_.push_back({day, game, QString::fromStdString(homeScore.value_or("")),
+                                 QString::fromStdString(awayScore.value_or(""))});
+        return;
     }
+    league.SetFixtures(day, game, score(homeScore), score(awayScore));
+    TLeagueDataTemplate::Reference referee;
+    const auto official = attribute(child(element, "OfficialData"), "OfficialRef");
+    if (official && league.FindReference(*official, referee))
+        league.SetRefereeMatch(day, game, referee.second);
+    if (const xmlNode* attendance = child(info, "Attendance"))
+        league.SetCrowds(day, game, std::max(0, number(text(attendance)).value_or(0)));
+    league.SetMarkMatch(day, game, mark(league, child(info, "Rating"), false));
+    constexpr const char* Halves[] = {"Extra-Time-1st-Half", "Extra-Time-2nd-Half"};
+    for (const xmlNode* stat : children(info, "Stat")) {
+        const auto type = attribute(stat, "Type");
+        for (std::int16_t half = 1; half <= 2; ++half) {
+            if (type == Halves[half - 1])
+                league.SetAdditionnalTime(
+                    day, game, half,
+                    static_cast<std::int16_t>(std::max(0, number(text(stat)).value_or(0))));
+        }
+    }
+    for (std::int16_t side = 1; side <= 2; ++side)
+        readSide(league, day, game, side, sideElement(element, "TeamData", side));
 }
 
 void TLeagueDataXML::readSide(TLeagueData& league, std::int16_t day, std::int16_t game,

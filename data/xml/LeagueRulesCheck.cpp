@@ -33,8 +33,7 @@ bool HiddenResultsAccepted(TLeagueData& league, const leaguerules::LeagueView& v
 
 } // namespace
 
-bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString& fileName,
-                      const ImportMessageSink& show) {
+leaguerules::LeagueView LeagueViewOf(TLeagueData& league, const TLangMgr& texts) {
     leaguerules::LeagueView view;
     view.teams = league.GetNumberTeams();
     view.days = league.GetNumberDays();
@@ -59,6 +58,12 @@ bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString&
     view.teamName = [&league, &texts](int team) {
         return texts.AnsiToWide(league.GetTeamName(static_cast<std::int16_t>(team)));
     };
+    return view;
+}
+
+bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString& fileName,
+                      const ImportMessageSink& show) {
+    const leaguerules::LeagueView view = LeagueViewOf(league, texts);
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
     if (!breaches.empty()) {
         show(leaguerules::BreachText(texts, FormatText(texts.GetString(refusedText), {fileName}),

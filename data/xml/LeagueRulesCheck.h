@@ -2,6 +2,7 @@
 
 #include "XmlImport.h"
 
+#include <LeagueBreaches.h>
 #include <QString>
 
 class TLangMgr;
@@ -9,6 +10,10 @@ class TLangMgr;
 namespace data {
 
 class TLeagueData;
+
+// The league as the rules read it, its team names from the league's code
+// page; it refers to `league` and `texts`, which must outlive it.
+leaguerules::LeagueView LeagueViewOf(TLeagueData& league, const TLangMgr& texts);
 
 // Whether the league read from the XML document `fileName` keeps the rules
 // every league keeps (no team twice in a matchday, none against itself, no
@@ -20,6 +25,5 @@ class TLeagueData;
 // matchday, its games left out and the exact number of results not shown.
 bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString& fileName,
                       const ImportMessageSink& show);
-
 
 } // namespace data

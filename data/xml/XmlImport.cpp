@@ -28,8 +28,10 @@ XmlImport::XmlImport(const TLangMgr& langMgr, ImportMessageSink show)
 }
 
 void XmlImport::TellChangedTexts() const {
-    if (const QString changes = texts_.Changes(langMgr_); !changes.isEmpty())
-        notice_(changes);
+    QStringList changes{texts_.Changes(langMgr_), readNotes_};
+    changes.removeAll(QString());
+    if (!changes.isEmpty())
+        notice_(changes.join(QStringLiteral("\n\n")));
 }
 
 bool XmlImport::textsAccepted() const {

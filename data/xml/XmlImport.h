@@ -25,8 +25,9 @@ public:
 
     // False when no parser could be set up.
     bool CreateDocument();
-    // After an import taken: the box naming the texts kept in part (a
-    // warning, or the caller's sink), none when every text was kept whole.
+    // After an import taken: the box naming the texts kept in part and what
+    // else the read changed (a warning, or the caller's sink), none when
+    // every text and game was kept as the document holds it.
     void TellChangedTexts() const;
     // Where this import shows its errors.
     const ImportMessageSink& MessageSink() const { return show_; }
@@ -54,6 +55,8 @@ protected:
     ImportMessageSink show_;
     // The texts read that a league keeps, through the one rule of imports.
     TImportedTexts texts_;
+    // What the last read changed besides the texts, told with them.
+    QString readNotes_;
 
 private:
     ImportMessageSink notice_;

@@ -1,0 +1,76 @@
+#include "LeagueDataXML.h"
+
+#include "LeagueRulesCheck.h"
+
+#include <algorithm>
+#include <FormatText.h>
+#include <LangMgr.h>
+#include <ListedItems.h>
+
+namespace data {
+namespace {
+
+constexpr int provenHeadingText = 63800;
+constexpr int provenSideText = 63801;
+constexpr int unreadScoresText = 63804;
+constexpr int unreadScoreText = 63805;
+constexpr int moreGamesText = 63795;
+// The games whose score did not read named before the others are counted.
+constexpr qsizetype ScoresShown = 12;
+
+} // namespace
+
+void TLeagueDataXML::takeProvenSides(TLeagueData& league) {
+    provenSides_ = leaguerules::ProveSides(LeagueViewOf(league, langMgr_), unreadSides_);
+    for (const leaguerules::UnreadSide& side : unreadSides_) {
+        const auto day = static_cast<std::int16_t>(side.day);
+        const auto game = static_cast<std::int16_t>(side.game);
+        const auto proven = std::find_if(
+            provenSides_.begin(), provenSides_.end(), [&side](const leaguerules::ProvenSide& p) {
+                return p.side.day == side.day && p.side.game == side.game;
+            });
+        std::int16_t home = 0;
+        std::int16_t away = 0;
+        league.GetCalendarMatch(day, game, home, away);
+        if (proven == provenSides_.end()) {
+            // A game with a side nothing proves is left out whole.
+            league.SetCalendarMatch(day, game, 0, 0);
+            continue;
+        }
+        (side.home ? home : away) = static_cast<std::int16_t>(proven->team);
+        league.SetCalendarMatch(day, game, home, away);
+        readGameDetails(league, day, game, gameElement(day, game));
+    }
+}
+
+QString TLeagueDataXML::repairNotes(TLeagueData& league) const {
+    const leaguerules::LeagueView view = LeagueViewOf(league, langMgr_);
+    QStringList notes;
+    if (!provenSides_.empty()) {
+        QStringList lines{langMgr_.GetString(provenHeadingText)};
+        for (const leaguerules::ProvenSide& taken : provenSides_)
+            lines << FormatText(langMgr_.GetString(provenSideText),
+                                {QString::number(taken.side.day), QString::number(taken.side.game),
+                                 fileName_, taken.side.asRead, view.teamName(taken.team)});
+        notes << lines.join(u'\n');
+    }
+    std::vector<UnreadScore> scores = unreadScores_;
+    std::sort(scores.begin(), scores.end(), [](const UnreadScore& a, const UnreadScore& b) {
+        return std::pair(a.day, a.game) < std::pair(b.day, b.game);
+    });
+    QStringList lines;
+    for (const UnreadScore& score : scores) {
+        const auto [home, away] = view.calendar(score.day, score.game);
+        lines << FormatText(langMgr_.GetString(unreadScoreText),
+                            {QString::number(score.day), QString::number(score.game), fileName_,
+                             view.teamName(home), view.teamName(away), score.home, score.away});
+    }
+    if (!lines.isEmpty())
+        notes << ListedItems(FormatText(langMgr_.GetString(unreadScoresText),
+                                        {QString::number(lines.size())}),
+                             lines,
+                             langMgr_.GetString(moreGamesText), ScoresShown);
+    return notes.join(QStringLiteral("\n\n"));
+}
+
+} // namespace data
