@@ -4,6 +4,7 @@
 
 #include <pwd.h>
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
@@ -36,10 +38,10 @@ QString userName() {
     return QString::number(::geteuid());
 }
 
-// "runtime-<user>" in the temporary folder, a folder of the user's alone,
-// made so when missing; never a link. Empty when it cannot be had.
-QString defaultRuntimeFolder() {
-    const QString folder = temporaryFolder() + QStringLiteral("/runtime-") + userName();
+// "runtime-<user>" in `temporary`, a folder of the user's alone, made so
+// when missing; never a link. Empty when it cannot be had.
+QString privateRuntimeFolder(const QString& temporary) {
+    const QString folder = temporary + QStringLiteral("/runtime-") + userName();
     const QByteArray path = QFile::encodeName(folder);
     ::mkdir(path.constData(), 0700);
     struct stat status {};
@@ -47,6 +49,16 @@ QString defaultRuntimeFolder() {
         status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)
         return {};
     return folder;
+}
+
+// A socket address holds its path with the terminating zero. Qt needs a few
+// bytes more to bind a socket only its user may reach (paths over 104 bytes
+// fail): the room its binding through a folder beside the path, named
+// "<path>-XXXXXX/s", would take is kept.
+bool fitsSocketAddress(const QString& path) {
+    constexpr std::size_t privateBindingLength = 9;
+    return std::size_t(QFile::encodeName(path).size()) + privateBindingLength <
+           sizeof(sockaddr_un{}.sun_path);
 }
 
 } // namespace
@@ -72,8 +84,22 @@ QString runtimeFolder() {
     // Qt's own folder for an unset variable lies in its reading of TMPDIR.
     const QString folder = named && !named->isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                               : defaultRuntimeFolder();
+                               : privateRuntimeFolder(temporaryFolder());
     return folder.isEmpty() ? temporaryFolder() : folder;
+}
+
+QString runtimeSocketPath(const QString& name) {
+    const QString path = runtimeFolder() + QLatin1Char('/') + name;
+    if (fitsSocketAddress(path))
+        return path;
+    const QString shortTemporary = QStringLiteral("/tmp");
+    QString folder = privateRuntimeFolder(shortTemporary);
+    if (folder.isEmpty())
+        folder = shortTemporary;
+    // Named after the whole path: each runtime folder keeps its own socket.
+    const QByteArray digest =
+        QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256).toHex();
+    return folder + QLatin1Char('/') + QString::fromLatin1(digest.left(32));
 }
 
 std::vector<UnopenableEnvironmentFolder> unopenableEnvironmentFolders() {

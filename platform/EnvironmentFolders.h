@@ -25,6 +25,14 @@ QString temporaryFolder();
 // the temporary folder itself where no private runtime folder can be had.
 QString runtimeFolder();
 
+// The path of the local socket `name` in the runtime folder. A socket
+// address holds a path of at most 107 bytes, fewer for a socket of the
+// user's alone: where that one is longer than 98 bytes, the
+// socket goes to "runtime-<user>" in "/tmp", made private to the user as
+// above (or "/tmp" itself where it cannot be), under a name made from the
+// long path, so that each runtime folder still has a socket of its own.
+QString runtimeSocketPath(const QString& name);
+
 // A variable of those above naming its folder by bytes that are no UTF-8:
 // the folder as a message shows it (shownFileName) and the one taken instead.
 struct UnopenableEnvironmentFolder {

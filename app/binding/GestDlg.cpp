@@ -172,7 +172,8 @@ bool TGestDlg::MessageBoxRichEdit(const std::string& text, const std::string& te
     const auto show = Export<void (*)(const char*, const char*, Word*)>("MessageBoxRichEdit");
     if (!show)
         return false;
-    const CallerText<longText> message(text), file(textFile);
+    const CallerText<longText> message(text);
+    const CallerName file(textFile);
     Word answer = 0;
     show(message.text(), file.text(), &answer);
     ShowApplicationWindow();

@@ -27,8 +27,7 @@ QString userName() {
 // In the user's private runtime folder, out of reach of other users; the
 // shared temporary folder only when there is none.
 QString socketPath(const QString& programName) {
-    const QString name = programName + QLatin1Char('-') + userName();
-    return platform::runtimeFolder() + QLatin1Char('/') + name;
+    return platform::runtimeSocketPath(programName + QLatin1Char('-') + userName());
 }
 
 } // namespace

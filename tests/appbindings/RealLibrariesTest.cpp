@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -125,6 +126,31 @@ TEST_F(ProgramLibraries, DialogsAnswerWhatTheUserChose) {
     const TGestDlg dialogs(nullptr, true, "brezolen.dll", "");
     const ModalDriver user(QStringLiteral("ButtonYes"));
     EXPECT_TRUE(dialogs.MessageBoxRichEdit("Go on?", ""));
+}
+
+// A file of text to show goes to the dialogs whole, however long its path.
+TEST_F(ProgramLibraries, TheRichEditBoxShowsAFileOfAnyPathLength) {
+    const testsupport::TempFolder folder;
+    const QString path = testsupport::makeDeepFolder(folder.path(), 1100) + "/terms.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Read from afar.");
+    file.close();
+    const TGestDlg dialogs(nullptr, true, "brezolen.dll", "");
+    QString shown;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (const auto* viewer = modal->findChild<QTextEdit*>(QStringLiteral("RichEditViewer1")))
+            shown = viewer->toPlainText();
+        if (auto* yes = modal->findChild<QAbstractButton*>(QStringLiteral("ButtonYes")))
+            yes->click();
+    });
+    user.start(20);
+    EXPECT_TRUE(dialogs.MessageBoxRichEdit("", platform::toFileName(path)));
+    EXPECT_EQ(shown, QStringLiteral("Read from afar."));
 }
 
 TEST_F(ProgramLibraries, APictureIsSavedInTheFormatOfItsName) {

@@ -141,3 +141,29 @@ TEST(EnvironmentFolders, TheRuntimeFolderTakenIsTheUsersAlone) {
     ASSERT_TRUE(QFile::link(tmp.path(), runtime));
     EXPECT_EQ(platform::runtimeFolder(), tmp.path()) << "nor a link";
 }
+
+// A runtime folder too deep for a socket address: the socket's path fits
+// one, in a folder of the user's alone, and each such runtime folder keeps a
+// socket of its own.
+TEST(EnvironmentFolders, ASocketPathFitsASocketAddressAndStaysTheUsers) {
+    const SavedEnvironment saved;
+    const testsupport::TempFolder tmp;
+    QStringList paths;
+    for (const QChar letter : {u'a', u'b'}) {
+        const QString deep = tmp.filePath(QString(120, letter));
+        ASSERT_TRUE(QDir().mkdir(deep));
+        // As Qt takes a runtime folder: the user's alone.
+        ASSERT_TRUE(
+            QFile(deep).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+        paths << platform::runtimeSocketPath(QStringLiteral("brezoltest"));
+        EXPECT_LE(QFile::encodeName(paths.back()).size(), 98) << paths.back().toStdString();
+        struct stat status {};
+        ASSERT_EQ(::lstat(QFile::encodeName(QFileInfo(paths.back()).path()).constData(), &status),
+                  0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_uid, ::geteuid());
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+    }
+    EXPECT_NE(paths[0], paths[1]);
+}

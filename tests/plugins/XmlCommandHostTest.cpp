@@ -91,10 +91,12 @@ TEST_F(XmlCommandHost, PluginsGetTheTextsInOrderAndTheirClicks) {
     const QString bitmap = folder_.path() + QStringLiteral("/glyph.bmp");
     ASSERT_TRUE(strip.save(bitmap, "BMP"));
 
-    // Kept loaded, every event, answers in the host's buffer.
+    // Kept loaded, every event, answers through its own text: the bitmap's
+    // path, in the temporary folder, may be longer than the host's buffer.
     const QString kept = folder_.AddProbe("xmlcommandprobe", QStringLiteral("brezolxa"));
     writeAnswers(
         kept, {
+                  QStringLiteral("mode\tpointer"),
                   QStringLiteral("config2receive\t") + answer("config2receive", values({"loaded"})),
                   QStringLiteral("events2receive\t") +
                       answer("events2receive", values({"changelanguage", "changesport",
@@ -112,12 +114,11 @@ TEST_F(XmlCommandHost, PluginsGetTheTextsInOrderAndTheirClicks) {
                               {"filename", bitmap}}) +
                       QStringLiteral("</result></results>"),
               });
-    // Loaded per exchange, answers through its own text; "ChangeLeague"
+    // Loaded per exchange, answers in the host's buffer; "ChangeLeague"
     // differs in letter case and subscribes to nothing.
     const QString passing = folder_.AddProbe("xmlcommandprobe", QStringLiteral("brezolxb"));
     writeAnswers(passing,
                  {
-                     QStringLiteral("mode\tpointer"),
                      QStringLiteral("events2receive\t") +
                          answer("events2receive", values({"ChangeLeague", "modifyleague"})),
                      QStringLiteral("buildtoolbarmainmenu\t") +

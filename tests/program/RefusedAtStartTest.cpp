@@ -8,6 +8,8 @@
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramEntry.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -164,8 +166,8 @@ TEST(RefusedAtStart, ManyLeagueFilesWhoseNamesAreNoUtf8AreListedOneALineBelowThe
     for (int n = 0; n < 150; ++n) {
         const QByteArray name = "\xE9t\xE9 " + QByteArray::number(n) + ".chp";
         const QByteArray path = QFile::encodeName(data.path()) + "/" + name;
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.constData(), "wb"),
-                                                                  std::fclose);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+            std::fopen(path.constData(), "wb"), std::fclose);
         ASSERT_TRUE(file);
         written << QStringLiteral("    \\xE9t\\xE9 %1.chp").arg(n);
     }
@@ -232,6 +234,23 @@ QString userName() {
     return user ? QString::fromUtf8(user->pw_name) : QString::number(::geteuid());
 }
 
+// Where the running program's single-instance socket lies for a runtime
+// folder: in it, named after the program and the user; where that path is
+// too long for a socket address (a deep temporary folder), in the user's
+// "runtime-<user>" of "/tmp", named after the path.
+QString socketPath(const QString& runtime) {
+    const QString user = qEnvironmentVariable("USER");
+    const QString inFolder = runtime + u'/' + QCoreApplication::applicationName() + u'-' +
+                             (user.isEmpty() ? QString::number(::getuid()) : user);
+    if (QFile::encodeName(inFolder).size() <= 98)
+        return inFolder;
+    return QStringLiteral("/tmp/runtime-") + userName() + u'/' +
+           QString::fromLatin1(
+               QCryptographicHash::hash(QFile::encodeName(inFolder), QCryptographicHash::Sha256)
+                   .toHex()
+                   .left(32));
+}
+
 } // namespace
 
 // A folder the environment names for the settings, the temporary files or
@@ -272,11 +291,11 @@ TEST(RefusedAtStart, AFolderTheEnvironmentNamesByBytesThatAreNoUtf8IsNamedAndIts
         const QString runtime = std::string_view(c.variable) == "XDG_RUNTIME_DIR"
                                     ? taken
                                     : home + QStringLiteral("/runtime");
-        QStringList runtimeEntries;
+        bool socketFound = false;
         pollUntil([&] {
             if (!mainWindow())
                 return false;
-            runtimeEntries = QDir(runtime).entryList(QDir::System | QDir::NoDotAndDotDot);
+            socketFound = QFileInfo::exists(socketPath(runtime));
             return true;
         });
         ModalBoxCloser boxes(ModalResult::Yes); // and to the question before quitting
@@ -298,8 +317,7 @@ TEST(RefusedAtStart, AFolderTheEnvironmentNamesByBytesThatAreNoUtf8IsNamedAndIts
             0)
             << "nothing under the name read with U+FFFD";
         EXPECT_EQ(rawEntries(named), std::vector<QByteArray>{}) << "nor in the folder named";
-        EXPECT_FALSE(runtimeEntries.isEmpty())
-            << "the single-instance socket in " << runtime.toStdString();
+        EXPECT_TRUE(socketFound) << "the single-instance socket for " << runtime.toStdString();
     }
     qputenv("TMPDIR", savedTemporary);
 }

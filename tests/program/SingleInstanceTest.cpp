@@ -1,12 +1,14 @@
 #include "TempFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -31,6 +33,7 @@ protected:
                            {QStringLiteral("brezoltest"), QString::number(count - 1), go_});
             processes.push_back(std::move(process));
         }
+        QFile::remove(go_);
         for (auto& process : processes)
             EXPECT_TRUE(process->waitForStarted());
         // All claim at the same moment.
@@ -57,6 +60,30 @@ TEST_F(Starts, TwelveStartsTogetherLeaveOneInstanceThatHearsFromTheOthers) {
     const QStringList printed = StartTogether(12);
     EXPECT_EQ(printed.count(QStringLiteral("won 11")), 1) << printed.join(' ').toStdString();
     EXPECT_EQ(printed.count(QStringLiteral("handed")), 11) << printed.join(' ').toStdString();
+}
+
+// A runtime folder whose path is too long for a socket address (108 bytes
+// with the terminating zero), or nearly so, still keeps the program to one
+// instance.
+TEST_F(Starts, ARuntimeFolderTooDeepForASocketAddressStillLeavesOneInstance) {
+    const QString user = qEnvironmentVariable("USER");
+    const QString socket =
+        QStringLiteral("/brezoltest-") + (user.isEmpty() ? QString::number(getuid()) : user);
+    const qsizetype shortest =
+        QFile::encodeName(runtime_.path() + QStringLiteral("/") + socket).size();
+    // Socket paths of 105 bytes (where the temporary folder leaves room),
+    // which Qt cannot listen on for the user alone, and of over the limit.
+    for (const qsizetype length : {std::max<qsizetype>(1, 105 - shortest), qsizetype(120)}) {
+        const QString deep = runtime_.filePath(QString(length, u'r'));
+        ASSERT_TRUE(QDir().mkdir(deep));
+        // As Qt takes a runtime folder: the user's alone.
+        ASSERT_TRUE(
+            QFile(deep).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), deep);
+        const QStringList printed = StartTogether(3);
+        EXPECT_EQ(printed.count(QStringLiteral("won 2")), 1) << printed.join(' ').toStdString();
+        EXPECT_EQ(printed.count(QStringLiteral("handed")), 2) << printed.join(' ').toStdString();
+    }
 }
 
 TEST_F(Starts, ASocketLeftByAnInstanceThatEndedDoesNotStopTheNextStart) {

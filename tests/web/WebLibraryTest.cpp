@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <limits>
+#include <vector>
+
 platform::Library* WebLibraryTest::library = nullptr;
 
 namespace {
@@ -85,13 +88,16 @@ std::vector<WebLibraryTest::LogLine> WebLibraryTest::logLines() const {
                                          std::uint16_t, char**, std::uint16_t*)>("GetLogEntry");
     std::vector<LogLine> lines;
     for (std::uint16_t index = 0; index < count; ++index) {
-        char text[1024] = {};
+        // The largest size the export takes: an entry may name a path of the
+        // system's limit.
+        std::vector<char> text(std::numeric_limits<std::uint16_t>::max());
         char date[32] = {};
-        char* textPointer = text;
+        char* textPointer = text.data();
         char* datePointer = date;
         std::uint16_t level = 0;
-        entry(log, index, sizeof text, &textPointer, sizeof date, &datePointer, &level);
-        lines.push_back({text, date, level});
+        entry(log, index, std::uint16_t(text.size()), &textPointer, sizeof date, &datePointer,
+              &level);
+        lines.push_back({text.data(), date, level});
     }
     return lines;
 }
