@@ -4,6 +4,7 @@
 #include <array>
 #include <iconv.h>
 #include <memory>
+#include <QList>
 #include <string>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>

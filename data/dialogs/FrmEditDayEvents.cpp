@@ -14,6 +14,7 @@
 #include "PictureRows.h"
 
 #include <algorithm>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
