@@ -18,6 +18,13 @@ if(BREZOL_UNITY AND NOT brezol_checked_build)
   # Read by every target defined after this point.
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # GCC takes a file its batch includes for a header, and warns where a class
+  # derives from a type of that file's unnamed namespace, as each file
+  # including the header would see a type of its own (-Wsubobject-linkage):
+  # no other file includes it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
 endif()
 
 # brezol_compile_alone(<files...>): the files, of targets defined in the
