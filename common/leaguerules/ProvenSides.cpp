@@ -1,10 +1,16 @@
 #include "ProvenSides.h"
 
 #include <algorithm>
+#include <FormatText.h>
+#include <LangMgr.h>
+#include <QStringList>
 
 namespace leaguerules {
 
 namespace {
+
+constexpr int provenHeadingText = 63800;
+constexpr int provenSideText = 63801;
 
 // The one team without a game in `day` when every game but `skipped` holds
 // two teams, none twice nor against itself, and `known` is a team none of
@@ -47,6 +53,23 @@ std::vector<ProvenSide> ProveSides(const LeagueView& league, const std::vector<U
             proven.push_back({side, team});
     }
     return proven;
+}
+
+const ProvenSide* ProvenFor(const std::vector<ProvenSide>& proven, const UnreadSide& side) {
+    const auto found = std::find_if(proven.begin(), proven.end(), [&side](const ProvenSide& p) {
+        return p.side.day == side.day && p.side.game == side.game;
+    });
+    return found == proven.end() ? nullptr : &*found;
+}
+
+QString ProvenSidesText(const TLangMgr& texts, const std::vector<ProvenSide>& proven,
+                        const LeagueView& league, const QString& file) {
+    QStringList lines{texts.GetString(provenHeadingText)};
+    for (const ProvenSide& taken : proven)
+        lines << FormatText(texts.GetString(provenSideText),
+                            {QString::number(taken.side.day), QString::number(taken.side.game),
+                             file, taken.side.asRead, league.teamName(taken.team)});
+    return lines.join(u'\n');
 }
 
 } // namespace leaguerules

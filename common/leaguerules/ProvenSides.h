@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+class TLangMgr;
+
 namespace leaguerules {
 
 // A side of a game that read as no team of the league (a name that matches
@@ -29,5 +31,13 @@ struct ProvenSide {
 // the rule or where more than one team has no game proves nothing. The
 // league's calendar holds no team at an unread side.
 std::vector<ProvenSide> ProveSides(const LeagueView& league, const std::vector<UnreadSide>& sides);
+
+// The side `proven` takes for the game of `side`; none when nothing proves it.
+const ProvenSide* ProvenFor(const std::vector<ProvenSide>& proven, const UnreadSide& side);
+
+// The heading, then a line a side taken: its game, the text as `file` holds
+// it and the team taken.
+QString ProvenSidesText(const TLangMgr& texts, const std::vector<ProvenSide>& proven,
+                        const LeagueView& league, const QString& file);
 
 } // namespace leaguerules

@@ -10,8 +10,6 @@
 namespace data {
 namespace {
 
-constexpr int provenHeadingText = 63800;
-constexpr int provenSideText = 63801;
 constexpr int unreadScoresText = 63804;
 constexpr int unreadScoreText = 63805;
 constexpr int moreGamesText = 63795;
@@ -25,14 +23,11 @@ void TLeagueDataXML::takeProvenSides(TLeagueData& league) {
     for (const leaguerules::UnreadSide& side : unreadSides_) {
         const auto day = static_cast<std::int16_t>(side.day);
         const auto game = static_cast<std::int16_t>(side.game);
-        const auto proven = std::find_if(
-            provenSides_.begin(), provenSides_.end(), [&side](const leaguerules::ProvenSide& p) {
-                return p.side.day == side.day && p.side.game == side.game;
-            });
+        const leaguerules::ProvenSide* proven = leaguerules::ProvenFor(provenSides_, side);
         std::int16_t home = 0;
         std::int16_t away = 0;
         league.GetCalendarMatch(day, game, home, away);
-        if (proven == provenSides_.end()) {
+        if (!proven) {
             // A game with a side nothing proves is left out whole.
             league.SetCalendarMatch(day, game, 0, 0);
             continue;
@@ -46,14 +41,8 @@ void TLeagueDataXML::takeProvenSides(TLeagueData& league) {
 QString TLeagueDataXML::repairNotes(TLeagueData& league) const {
     const leaguerules::LeagueView view = LeagueViewOf(league, langMgr_);
     QStringList notes;
-    if (!provenSides_.empty()) {
-        QStringList lines{langMgr_.GetString(provenHeadingText)};
-        for (const leaguerules::ProvenSide& taken : provenSides_)
-            lines << FormatText(langMgr_.GetString(provenSideText),
-                                {QString::number(taken.side.day), QString::number(taken.side.game),
-                                 fileName_, taken.side.asRead, view.teamName(taken.team)});
-        notes << lines.join(u'\n');
-    }
+    if (!provenSides_.empty())
+        notes << leaguerules::ProvenSidesText(langMgr_, provenSides_, view, fileName_);
     std::vector<UnreadScore> scores = unreadScores_;
     std::sort(scores.begin(), scores.end(), [](const UnreadScore& a, const UnreadScore& b) {
         return std::pair(a.day, a.game) < std::pair(b.day, b.game);

@@ -11,15 +11,11 @@
 #include "MessageForm.h"
 #include "ProvenSides.h"
 
-#include <algorithm>
-
 namespace plugin {
 
 namespace {
 
 constexpr int leftOutText = 63793;
-constexpr int provenHeadingText = 63800;
-constexpr int provenSideText = 63801;
 constexpr std::uint16_t highestScoreLimit = 1;
 
 leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
@@ -99,17 +95,12 @@ int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueVi
     const std::vector<leaguerules::ProvenSide> proven = leaguerules::ProveSides(view, unreadSides_);
     // A game with a side nothing proves is left out whole.
     int withEvents = 0;
-    for (const leaguerules::UnreadSide& side : unreadSides_) {
-        const bool taken =
-            std::any_of(proven.begin(), proven.end(), [&side](const leaguerules::ProvenSide& p) {
-                return p.side.day == side.day && p.side.game == side.game;
-            });
-        if (!taken && LeaveOutGame(league, side.day, side.game, lastDay))
+    for (const leaguerules::UnreadSide& side : unreadSides_)
+        if (!leaguerules::ProvenFor(proven, side) &&
+            LeaveOutGame(league, side.day, side.game, lastDay))
             ++withEvents;
-    }
     if (proven.empty())
         return withEvents;
-    breachLines_ << u'\n' + Text(provenHeadingText);
     for (const leaguerules::ProvenSide& taken : proven) {
         const leaguerules::UnreadSide& side = taken.side;
         const auto day = std::int16_t(side.day);
@@ -118,9 +109,8 @@ int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueVi
         data_.GetCalendarMatch(league, day, game, home, away);
         (side.home ? home : away) = std::uint8_t(taken.team);
         data_.SetCalendarMatch(league, day, game, home, away);
-        breachLines_ << u'\n' + Text(provenSideText, {side.day, side.game},
-                                     {importedFile_, side.asRead, view.teamName(taken.team)});
     }
+    breachLines_ << u'\n' + leaguerules::ProvenSidesText(langMgr_, proven, view, importedFile_);
     return withEvents;
 }
 
