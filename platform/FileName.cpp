@@ -61,6 +61,13 @@ QString shownFileName(std::string_view bytes) {
     return shown;
 }
 
+QString shownFilePath(const QString& folder, std::string_view name) {
+    std::string path = toFileName(folder);
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return shownFileName(path.append(name));
+}
+
 namespace {
 
 constexpr char16_t strayByte = u'\uFFFD';

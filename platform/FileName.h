@@ -30,6 +30,10 @@ bool isUtf8(std::string_view bytes);
 // break or hide the line.
 QString shownFileName(std::string_view bytes);
 
+// A file of `folder` as a message shows it (shownFileName): the folder, a
+// slash, and the name's bytes as the disk holds them.
+QString shownFilePath(const QString& folder, std::string_view name);
+
 // The names a refusal of a name that cannot be opened here names, as a
 // message shows them (shownFileName); none for any other name. A name whose
 // bytes are no UTF-8 is named itself. A name holding U+FFFD (as a file

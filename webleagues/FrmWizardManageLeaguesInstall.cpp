@@ -60,11 +60,10 @@ QString shownPath(const QString& path) {
 
 // The paths of the folder's names as a message lists them, as the disk holds
 // them.
-QStringList shownPaths(const QString& shownFolder, const std::vector<QByteArray>& names) {
-    const QString prefix = shownFolder.endsWith(u'/') ? shownFolder : shownFolder + u'/';
+QStringList shownPaths(const QString& folder, const std::vector<QByteArray>& names) {
     QStringList shown;
     for (const QByteArray& name : names)
-        shown << prefix + platform::shownFileName(name.toStdString());
+        shown << platform::shownFilePath(folder, name.toStdString());
     return shown;
 }
 
@@ -166,7 +165,6 @@ QStringList
 TFormWizardManageLeagues::NoteLeftOutFiles(const QString& folder,
                                            const platform::FolderLeagueFiles& leagueFiles,
                                            const platform::FolderLeagueFiles& archives) {
-    const QString shownFolder = shownPath(folder);
     const auto listed = [this](int id, const QStringList& paths) {
         return ListedPaths(langMgr().GetString(id), paths, langMgr().GetString(moreText),
                            ListedNamesShown);
@@ -175,7 +173,7 @@ TFormWizardManageLeagues::NoteLeftOutFiles(const QString& folder,
     notUtf8.insert(notUtf8.end(), archives.notUtf8.begin(), archives.notUtf8.end());
     std::sort(notUtf8.begin(), notUtf8.end());
     if (!notUtf8.empty())
-        ShowMessageForm(langMgr(), listed(notUtf8Text, shownPaths(shownFolder, notUtf8)), mtError,
+        ShowMessageForm(langMgr(), listed(notUtf8Text, shownPaths(folder, notUtf8)), mtError,
                         MessageButton::OK, 0);
     const QDir source(folder);
     for (const QString& link : leagueFiles.linksToOthers + archives.linksToOthers)
@@ -190,7 +188,7 @@ TFormWizardManageLeagues::NoteLeftOutFiles(const QString& folder,
             refused.push_back(QFile::encodeName(name));
     }
     if (!refused.empty())
-        ShowMessageForm(langMgr(), listed(refusedNamesText, shownPaths(shownFolder, refused)),
+        ShowMessageForm(langMgr(), listed(refusedNamesText, shownPaths(folder, refused)),
                         mtError, MessageButton::OK, 0);
     return installable;
 }

@@ -81,8 +81,7 @@ void TGestLeague::NoteUnopenableLeagueFiles() {
     for (const QByteArray& name : platform::fileNamesEndingIn(folder, ".chp")) {
         if (platform::isUtf8(name.toStdString()))
             continue;
-        const QString shown =
-            platform::shownFileName(platform::toFileName(folder) + name.toStdString());
+        const QString shown = platform::shownFilePath(folder, name.toStdString());
         if (!handedUnopenableFiles_.contains(shown) && !unopenableFiles_.contains(shown))
             unopenableFiles_ << shown;
     }
