@@ -172,6 +172,12 @@ protected:
                           const std::string& dataFolder,
                           const leaguereplacement::TLeagueIdentity& incoming,
                           const TIsIncoming& isIncoming, TTargetLeague& target);
+    // Empties every game of the older copy `league` that the running Import
+    // updates (its teams, date, result, crowd and events) and leaves no
+    // matchday played, so that the copy holds of its games only what the
+    // foreign file gives it, and the rule that proves a side reads the file
+    // alone.
+    void EmptyGames(LeagueHandle league);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues, and the box that ends the import names

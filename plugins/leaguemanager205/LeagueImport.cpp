@@ -373,6 +373,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         data().CreateDataFile(values.country, values.league, values.firstYear, values.secondYear,
                               std::uint8_t(file.teamCount()), std::uint8_t(file.dayCount()),
                               target.league.handle, target.name);
+    else
+        EmptyGames(target.league.handle);
     if (!target.league.handle)
         return RefuseUncreated(target);
     const plugin::LeagueHandle l = target.league.handle;

@@ -144,7 +144,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                           target))
         return false;
     plugin::LeagueHandle& league = target.league.handle;
-    if (!league) {
+    if (league) {
+        EmptyGames(league);
+    } else {
         if (!AskLeagueName(file->name.isEmpty() ? foreignFileName
                                                 : platform::fromAnsi(file->name.toStdString()),
                            values))

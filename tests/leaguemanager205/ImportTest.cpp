@@ -253,6 +253,40 @@ TEST_F(Import, UpdatesAnOlderCopyOfTheSameLeagueWithoutAsking) {
               QStringList{QStringLiteral("serie.chp")});
 }
 
+// The older copy holds results, scorers, cards and crowds where the file
+// holds none or others, and a pairing in a slot the file leaves empty beside
+// a game whose home side names no team: none of it stays, and the side is
+// not taken on the strength of that pairing.
+TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
+    WriteTeams(4);
+    TLeagueFileWriter& w = *writer_;
+    ASSERT_TRUE(w.Create("Italia", "Serie A", 2001, 2002, 4, 2, Imported()));
+    for (int day = 1; day <= 2; ++day)
+        for (int game = 1; game <= 2; ++game) {
+            w.SetCalendarMatch(day, game, 2 * game - 1, 2 * game);
+            w.SetMatchDay(day, game, 7 * day, 9, 2001);
+            w.SetFixtures(day, game, 1, 0);
+            w.SetCrowds(day, game, 9000);
+            w.SetScorer(day, game, 1, 1, 1, 5, 255);
+        }
+    // Game 2 of matchday 1 had a second scorer; game 1 a card and a line-up.
+    w.SetFixtures(1, 2, 2, 0);
+    w.SetScorer(1, 2, 1, 2, 3, 50, 255);
+    w.SetCard(1, 1, 1, 1, 1, 30, 1);
+    w.SetFullPlayer(1, 1, 2, 1, 1);
+    ASSERT_TRUE(w.Save());
+
+    // Matchday 1: game 1 still to play, game 2 1:0 with one scorer; matchday
+    // 2 still to play: game 1 whose home side is team 0, game 2 no game.
+    const QByteArray file =
+        League(4, "2\r\n1\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n"
+                  "1\r\n0\r\n3\r\n4\r\n1\r\n0\r\n\"\"\r\n500\r\n1\r\n" +
+                      QByteArray("0\r\n").repeated(9) +
+                      "1\r\n5\r\n\"14 Sep 01\"\r\n0\r\n1\r\n0\r\n2\r\n0\r\n0\r\n");
+    ExpectAnUpdateHoldingTheFilesGamesOnly(WriteForeign(QStringLiteral("serie.lge"), file),
+                                           Imported());
+}
+
 TEST_F(Import, ANoToHidingResultsLeavesTheOlderCopyAsItsFileHoldsItAlsoInMemory) {
     WriteTeams(4);
     // A game played, 2:1, with no date, crowd or events.

@@ -43,9 +43,9 @@ TEST_F(RoundTrip, BringsBackARealSeason) {
 // 82:1, imported as a new league and over the older copy it came from: the
 // import leaves that result out and the game's events with it, so that every
 // scorer the league keeps is one of a game with a result, as many as the
-// season text's other games have (a new league lacks the own goals, which
-// are not in the format; the older copy keeps its own), and the game keeps
-// no card, line-up or referee of the older copy.
+// season text's other games have but their own goals, which are not in the
+// format (the older copy keeps none of its own), and the game keeps no card,
+// line-up or referee of the older copy.
 TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
     const SeasonTextGame first = FullSeasonFirstGame();
     const SeasonTextCounts season = FullSeasonTextCounts();
@@ -81,10 +81,8 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
 
     const QString other = folder_.filePath(QStringLiteral("other"));
     QDir().mkpath(other);
-    const std::pair<QString, int> imports[] = {
-        {other, season.goals - season.ownGoals - (firstGoals - first.ownGoals)},
-        {DataFolder(), season.goals - firstGoals}};
-    for (const auto& [folder, expectedScorers] : imports) {
+    const int expectedScorers = season.goals - season.ownGoals - (firstGoals - first.ownGoals);
+    for (const QString& folder : {other, DataFolder()}) {
         SCOPED_TRACE(folder.toStdString());
         answers_.log.clear();
         convert_->ImportFolder(std::string(), folder.toStdString(), lge.toStdString());

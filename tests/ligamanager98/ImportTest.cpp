@@ -318,6 +318,25 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     }
 }
 
+// The older copy holds a result, scorers and a crowd on a game the file
+// lists as not played, a result past the file's last played matchday and a
+// pairing where the file plans no game yet: none of it stays.
+TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
+    const QString held = WriteSmallLeague(QStringLiteral("small"));
+    {
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(held.toStdString(), league.handle);
+        data().SetFixtures(league.handle, 3, 1, 1, 0);
+        data().SetScorerName(league.handle, 3, 1, 1, 1, 1);
+        data().SetCrowds(league.handle, 3, 1, 100);
+        ASSERT_TRUE(data().SaveFile(league.handle));
+    }
+    QByteArray file = SmallChanged("GA1=2\nGB1=1\n", "GA1=-1\nGB1=-1\n");
+    ASSERT_EQ(file.count("TA2=3\nTB2=2\n"), 1);
+    file.replace("TA2=3\nTB2=2\n", "TA2=0\nTB2=0\n");
+    ExpectAnUpdateHoldingTheFilesGamesOnly(WriteForeign(QStringLiteral("small.l98"), file), held);
+}
+
 // The file the user chose is taken exactly as named, and only it: brackets
 // and stars are letters of its name, and letter case tells files apart.
 TEST_F(Import, TakesTheChosenFileExactlyAsNamedAndOnlyIt) {

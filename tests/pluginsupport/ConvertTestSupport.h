@@ -101,6 +101,13 @@ protected:
     // successfully created" and a league of the control's facts and events.
     void ExpectRoundTripsInEveryScript(const QString& league, const QString& extension);
 
+    // Imports `foreign` over `held`, an older copy of its league in the data
+    // folder (made older than the file here), then into an empty folder of
+    // its own: both imports must end with the same box, and the older copy
+    // must hold every game as the new league does (teams, date, result,
+    // crowd, scorers, cards, line-ups and referee), nothing of its own.
+    void ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign, const QString& held);
+
     plugin::TDataInterface& data() { return convert_->data(); }
 
     testsupport::TempFolder folder_;

@@ -1,0 +1,65 @@
+// An import over an older copy of its league leaves every game as the file
+// holds it: the same file imported into an empty folder is the measure.
+#include "ConvertTestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace plugintest {
+namespace {
+
+// What a league's games hold beyond HeldFacts: crowds and scorers of
+// EventFacts (not the players and stadiums), and per played game the
+// cards, line-up players and referee it keeps.
+QStringList GameEvents(plugin::TDataInterface& data, const QString& leagueFile) {
+    static const QRegularExpression game(QStringLiteral("^\\d+\\.\\d+ (crowd|side) "));
+    QStringList facts = EventFacts(data, leagueFile).filter(game);
+    plugin::TOpenedLeague league(data);
+    data.SetDataFile(leagueFile.toStdString(), league.handle);
+    const plugin::LeagueHandle l = league.handle;
+    for (std::int16_t day = 1; day <= data.GetLastDay(l); ++day)
+        for (std::int16_t game = 1; game <= data.GetNumberGames(l); ++game) {
+            int cards = 0, lineUp = 0;
+            for (std::int16_t side = 1; side <= 2; ++side) {
+                for (std::int16_t index = 1; index <= 15; ++index)
+                    cards += data.GetCardName(l, day, game, side, index) != 0;
+                for (std::int16_t index = 1; index <= 11; ++index)
+                    lineUp += data.GetFullPlayer(l, day, game, side, index) != 0;
+            }
+            facts << QStringLiteral("%1.%2 cards %3 line-up %4 referee %5")
+                         .arg(day)
+                         .arg(game)
+                         .arg(cards)
+                         .arg(lineUp)
+                         .arg(data.GetRefereeMatch(l, day, game));
+        }
+    return facts;
+}
+
+} // namespace
+
+void ConvertTest::ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign,
+                                                         const QString& held) {
+    QFile older(held);
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite) &&
+                older.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+    older.close();
+    const QString fresh = folder_.filePath(QStringLiteral("fresh"));
+    ASSERT_TRUE(QDir().mkpath(fresh));
+    QStringList boxes;
+    for (const QString& folder : {fresh, DataFolder()}) {
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), (folder + u'/').toStdString(), foreign.toStdString());
+        boxes << answers_.log.value(answers_.log.size() - 1);
+    }
+    EXPECT_EQ(boxes[1], boxes[0]);
+    const QString made = fresh + u'/' + QFileInfo(held).fileName();
+    EXPECT_EQ(HeldFacts(data(), held), HeldFacts(data(), made));
+    EXPECT_EQ(GameEvents(data(), held), GameEvents(data(), made));
+}
+
+} // namespace plugintest
