@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LeagueBreaches.h"
+#include "LeftOutGames.h"
 
 #include <QString>
 #include <vector>
@@ -29,9 +30,11 @@ struct HiddenResults {
 HiddenResults FindHiddenResults(const LeagueView& league, int soundDays, int lastDay);
 
 // The question whether to take the league read from `file` all the same:
-// the matchday left incomplete, its games left out and the exact number of
-// results read that it would not show.
+// the matchday left incomplete, each of its games left out with its teams
+// as read and why (as `why` tells; a game it does not name held no two
+// teams of the league as read), and the exact number of results read that
+// it would not show, from that matchday to the last played one.
 QString HiddenResultsQuestion(const TLangMgr& texts, const HiddenResults& hidden,
-                              const QString& file);
+                              const QString& file, const std::vector<LeftOutGame>& why);
 
 } // namespace leaguerules

@@ -162,7 +162,7 @@ bool TLeagueDataXML::documentFits(TLeagueData& league) {
     texts_.Clear();
     readLeague(scratch, nullptr);
     scratch.ClearReferences();
-    return textsAccepted() && KeepsLeagueRules(scratch, langMgr_, fileName_, show_);
+    return textsAccepted() && KeepsLeagueRules(scratch, langMgr_, fileName_, show_, gamesLeftOut_);
 }
 
 void TLeagueDataXML::readTexts(TLeagueData& league, const std::function<void()>& beforeTeam) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <LeagueData.h>
+#include <LeftOutGames.h>
 #include <map>
 #include <memory>
 #include <ProvenSides.h>
@@ -40,6 +41,9 @@ public:
     // its games break the rules every league keeps (each named, as a new
     // league from it is refused).
     bool ReadLeague(TLeagueData& league);
+    // The games of the last reading left out for a side that named no team
+    // of the document and that nothing proved, as read.
+    const std::vector<leaguerules::LeftOutGame>& GamesLeftOut() const { return gamesLeftOut_; }
     int CountTeams() const;
     int CountMatchdays() const;
 
@@ -97,6 +101,7 @@ private:
     };
     std::vector<leaguerules::UnreadSide> unreadSides_;
     std::vector<leaguerules::ProvenSide> provenSides_;
+    std::vector<leaguerules::LeftOutGame> gamesLeftOut_;
     std::vector<UnreadScore> unreadScores_;
 };
 

@@ -19,7 +19,9 @@ constexpr qsizetype ScoresShown = 12;
 } // namespace
 
 void TLeagueDataXML::takeProvenSides(TLeagueData& league) {
-    provenSides_ = leaguerules::ProveSides(LeagueViewOf(league, langMgr_), unreadSides_);
+    const leaguerules::LeagueView view = LeagueViewOf(league, langMgr_);
+    provenSides_ = leaguerules::ProveSides(view, unreadSides_);
+    gamesLeftOut_ = leaguerules::GamesLeftOut(view, unreadSides_, provenSides_);
     for (const leaguerules::UnreadSide& side : unreadSides_) {
         const auto day = static_cast<std::int16_t>(side.day);
         const auto game = static_cast<std::int16_t>(side.game);
@@ -55,10 +57,9 @@ QString TLeagueDataXML::repairNotes(TLeagueData& league) const {
                              view.teamName(home), view.teamName(away), score.home, score.away});
     }
     if (!lines.isEmpty())
-        notes << ListedItems(FormatText(langMgr_.GetString(unreadScoresText),
-                                        {QString::number(lines.size())}),
-                             lines,
-                             langMgr_.GetString(moreGamesText), ScoresShown);
+        notes << ListedItems(
+            FormatText(langMgr_.GetString(unreadScoresText), {QString::number(lines.size())}),
+            lines, langMgr_.GetString(moreGamesText), ScoresShown);
     return notes.join(QStringLiteral("\n\n"));
 }
 

@@ -21,7 +21,8 @@ bool CreateFromXML(TLeagueDataList& list, const TLangMgr& langMgr, const QString
         !reader.ImportLeague(list.GetWndHandle(), league, created,
                              [&list](const QString& path) { return list.IsFileNameTaken(path); }))
         return false;
-    if (!KeepsLeagueRules(*league, langMgr, xmlFileName, reader.MessageSink()))
+    if (!KeepsLeagueRules(*league, langMgr, xmlFileName, reader.MessageSink(),
+                          reader.GamesLeftOut()))
         return false;
     league->SetWeb(langMgr.GetAnsiString(XmlAuthorText), list.DefaultAuthorEMail());
     if (!league->SaveFile())

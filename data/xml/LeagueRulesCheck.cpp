@@ -18,7 +18,8 @@ constexpr std::int16_t NoGoals = 255;
 // True when the league shows every result it holds; otherwise the user's
 // answer to the question naming what it would not show.
 bool HiddenResultsAccepted(TLeagueData& league, const leaguerules::LeagueView& view,
-                           const TLangMgr& texts, const QString& fileName) {
+                           const TLangMgr& texts, const QString& fileName,
+                           const std::vector<leaguerules::LeftOutGame>& leftOut) {
     std::int16_t faulty = 0;
     std::int16_t soundDays = 0;
     league.CheckCalendar(faulty, soundDays);
@@ -26,9 +27,9 @@ bool HiddenResultsAccepted(TLeagueData& league, const leaguerules::LeagueView& v
         leaguerules::FindHiddenResults(view, soundDays, league.GetLastDay());
     if (hidden.results == 0)
         return true;
-    return ShowMessageForm(texts, leaguerules::HiddenResultsQuestion(texts, hidden, fileName),
-                           mtConfirmation, MessageButton::Yes | MessageButton::No,
-                           0) == ModalResult::Yes;
+    return ShowMessageForm(
+               texts, leaguerules::HiddenResultsQuestion(texts, hidden, fileName, leftOut),
+               mtConfirmation, MessageButton::Yes | MessageButton::No, 0) == ModalResult::Yes;
 }
 
 } // namespace
@@ -62,7 +63,8 @@ leaguerules::LeagueView LeagueViewOf(TLeagueData& league, const TLangMgr& texts)
 }
 
 bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString& fileName,
-                      const ImportMessageSink& show) {
+                      const ImportMessageSink& show,
+                      const std::vector<leaguerules::LeftOutGame>& leftOut) {
     const leaguerules::LeagueView view = LeagueViewOf(league, texts);
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
     if (!breaches.empty()) {
@@ -70,7 +72,7 @@ bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString&
                                      breaches, view, fileName));
         return false;
     }
-    return HiddenResultsAccepted(league, view, texts, fileName);
+    return HiddenResultsAccepted(league, view, texts, fileName, leftOut);
 }
 
 } // namespace data

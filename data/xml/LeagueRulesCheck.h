@@ -3,6 +3,7 @@
 #include "XmlImport.h"
 
 #include <LeagueBreaches.h>
+#include <LeftOutGames.h>
 #include <QString>
 
 class TLangMgr;
@@ -22,8 +23,10 @@ leaguerules::LeagueView LeagueViewOf(TLeagueData& league, const TLangMgr& texts)
 // anything is written. A league that keeps them but whose games left out
 // leave a played matchday incomplete, so that the results read from it on
 // would not show, is taken only when the user says so, asked naming the
-// matchday, its games left out and the exact number of results not shown.
+// matchday, its games left out (as read and why, as `leftOut` tells them)
+// and the exact number of results not shown.
 bool KeepsLeagueRules(TLeagueData& league, const TLangMgr& texts, const QString& fileName,
-                      const ImportMessageSink& show);
+                      const ImportMessageSink& show,
+                      const std::vector<leaguerules::LeftOutGame>& leftOut);
 
 } // namespace data

@@ -6,6 +6,7 @@
 #include "ImportedTexts.h"
 #include "LeagueIdentity.h"
 #include "LeagueName.h"
+#include "LeftOutGames.h"
 #include "ProvenSides.h"
 
 #include <functional>
@@ -254,10 +255,11 @@ private:
     QString ChangedTextLines() const;
     // Holds the league to the rules every league keeps before it is saved
     // (ConverterRules.cpp): takes the sides the league's own rule proves,
-    // then leaves out the games and results that break the rules, so that
-    // CountSkipped counts them among those left out; `breachLines_` names
-    // each. A result left out that alone made its matchday the last played
-    // one takes the matchdays it made played with it.
+    // then leaves out the games and results that break the rules, which
+    // `breachLines_` counts under that reason and names one by one, apart
+    // from those that could not be read. A result left out that alone made
+    // its matchday the last played one takes the matchdays it made played
+    // with it.
     void HoldToRules(LeagueHandle league);
     // Each answers the number of games whose events went with their results.
     int LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueView& view, int lastDay);
@@ -314,6 +316,12 @@ private:
     QString importedFile_;
     QStringList breachLines_;
     std::vector<leaguerules::UnreadSide> unreadSides_;
+    // The games HoldToRules took out of their matchdays, as read and why;
+    // and the games and results it left out for breaking the rules, which
+    // the box counts under that reason alone.
+    std::vector<leaguerules::LeftOutGame> leftOutGames_;
+    int ruleGames_ = 0;
+    int ruleResults_ = 0;
     // The results read that the league does not show, from matchday
     // `hiddenFrom_` on, as the user accepted.
     int hiddenResults_ = 0;

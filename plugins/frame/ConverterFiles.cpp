@@ -84,6 +84,9 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     importedFile_ = foreignFileName;
     breachLines_.clear();
     unreadSides_.clear();
+    leftOutGames_.clear();
+    ruleGames_ = 0;
+    ruleResults_ = 0;
     hiddenResults_ = 0;
     hiddenFrom_ = 0;
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
@@ -185,6 +188,9 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
             if (homeGoals >= 0 && awayGoals >= 0)
                 ++results;
         }
+    // What the rules left out is counted under that reason, not here.
+    games += ruleGames_;
+    results += ruleResults_;
     QString lines;
     if (fileGames_ > games)
         lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});

@@ -15,7 +15,8 @@ namespace plugin {
 
 namespace {
 
-constexpr int leftOutText = 63793;
+constexpr int ruleGamesText = 63937;
+constexpr int ruleResultsText = 63938;
 constexpr std::uint16_t highestScoreLimit = 1;
 
 leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
@@ -93,6 +94,9 @@ void TConverter::HoldToRules(LeagueHandle league) {
 int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueView& view,
                                 int lastDay) {
     const std::vector<leaguerules::ProvenSide> proven = leaguerules::ProveSides(view, unreadSides_);
+    const std::vector<leaguerules::LeftOutGame> unproven =
+        leaguerules::GamesLeftOut(view, unreadSides_, proven);
+    leftOutGames_.insert(leftOutGames_.end(), unproven.begin(), unproven.end());
     // A game with a side nothing proves is left out whole.
     int withEvents = 0;
     for (const leaguerules::UnreadSide& side : unreadSides_)
@@ -120,7 +124,8 @@ bool TConverter::HiddenResultsAccepted(LeagueHandle league) {
     if (hidden.results == 0)
         return true;
     if (ShowMessageForm(
-            langMgr_, leaguerules::HiddenResultsQuestion(langMgr_, hidden, importedFile_),
+            langMgr_,
+            leaguerules::HiddenResultsQuestion(langMgr_, hidden, importedFile_, leftOutGames_),
             mtConfirmation, MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
         return false;
     hiddenResults_ = hidden.results;
@@ -133,14 +138,26 @@ int TConverter::LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueV
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
     if (breaches.empty())
         return 0;
-    breachLines_ << u'\n' + leaguerules::BreachText(langMgr_, Text(leftOutText), breaches, view,
-                                                     importedFile_);
+    const std::vector<leaguerules::LeftOutGame> games = leaguerules::GamesLeftOut(view, breaches);
+    leftOutGames_.insert(leftOutGames_.end(), games.begin(), games.end());
+    // Each game and result left out is counted once, under this reason.
+    int results = 0;
+    for (const leaguerules::Breach& breach : breaches)
+        results += view.result(breach.day, breach.game) ? 1 : 0;
+    ruleGames_ += int(games.size());
+    ruleResults_ += results;
+    QStringList counts;
+    if (!games.empty())
+        counts << Text(ruleGamesText, {int(games.size())}, {importedFile_});
+    if (results > 0)
+        counts << Text(ruleResultsText, {results}, {importedFile_});
+    breachLines_ << u'\n' + leaguerules::BreachText(langMgr_, counts.join(u'\n'), breaches, view,
+                                                    importedFile_);
     int withEvents = 0;
     for (const leaguerules::Breach& breach : breaches) {
-        const bool eventsLeftOut =
-            breach.kind != leaguerules::BreachKind::ScoreBeyondLimit
-                ? LeaveOutGame(league, breach.day, breach.game, lastDay)
-                : LeaveOutResult(league, breach.day, breach.game, lastDay);
+        const bool eventsLeftOut = breach.kind != leaguerules::BreachKind::ScoreBeyondLimit
+                                       ? LeaveOutGame(league, breach.day, breach.game, lastDay)
+                                       : LeaveOutResult(league, breach.day, breach.game, lastDay);
         withEvents += eventsLeftOut ? 1 : 0;
     }
     return withEvents;

@@ -55,13 +55,27 @@ protected:
                 league_ = DataFolder() + u'/' + name;
         return answers_.log;
     }
-    QString Question(int day, const QString& games, int hidden) const {
+    // The question asked before the results from matchday `day` to the
+    // last are hidden, naming each game left out on a line of its own.
+    QString Question(int day, const QStringList& games, int hidden) const {
         return QStringLiteral("Matchday %1 of the file %2 would be incomplete, as these of its "
-                              "games are left out: %3. Results read that the league would then "
-                              "not show (matchdays %1 to 38): %4. Import the league all the same?")
+                              "games are left out:\n%3\nResults read that the league would then "
+                              "not show (%4): %5. Import the league all the same?")
             .arg(day)
-            .arg(file_, games)
+            .arg(file_, games.join(u'\n'),
+                 day == 38 ? QStringLiteral("matchday 38")
+                           : QStringLiteral("matchdays %1 to 38").arg(day))
             .arg(hidden);
+    }
+    // The line naming a game left out, its teams as read and why.
+    static QString LeftOut(int game, const QByteArray& home, const QByteArray& away,
+                           const QString& why) {
+        return QStringLiteral("game %1, %2 against %3: %4")
+            .arg(game)
+            .arg(QString::fromLatin1(home), QString::fromLatin1(away), why);
+    }
+    static QString Unread(const QByteArray& side) {
+        return QStringLiteral("%1 names no team of the league").arg(QString::fromLatin1(side));
     }
 
     QString exported_;
@@ -70,31 +84,50 @@ protected:
     QList<QByteArray> lines_;
 };
 
+// The question names the game and why it is left out; after Yes, the box
+// counts that game and its result once, under that reason, not among those
+// that could not be read.
 TEST_F(GoleadorDamagedGame, ATeamAgainstItselfIsAskedAboutBeforeTheMatchdaysAfterItAreHidden) {
-    QByteArray& line = Line(5, 1);
-    line.replace(15, 15, line.left(15));
     const int results = ResultsFrom(1);
-    // The game's own result is left out with it; those of matchdays 5 to 38
-    // are read but hidden by the incomplete matchday.
-    const int hidden = ResultsFrom(5) - 1;
-    ASSERT_GT(hidden, 300);
+    const QList<QByteArray> undamaged = lines_;
+    // In a matchday before the last played one, and in the last.
+    for (const int day : {5, 38}) {
+        SCOPED_TRACE(day);
+        lines_ = undamaged;
+        QByteArray& line = Line(day, 1);
+        line.replace(15, 15, line.left(15));
+        // The game's own result is left out with it; those of the matchdays
+        // from its own to the last are read but hidden by the incomplete one.
+        const int hidden = ResultsFrom(day) - 1;
+        ASSERT_GT(hidden, 8);
+        const QString question = Question(
+            day, {LeftOut(1, Home(line), Home(line), QStringLiteral("a team against itself"))},
+            hidden);
 
-    const QStringList noLog = Import();
-    ASSERT_EQ(noLog.size(), 2);
-    EXPECT_TRUE(noLog[0].startsWith(QStringLiteral("dialog "))) << noLog[0].toStdString();
-    EXPECT_EQ(noLog[1], Question(5, QStringLiteral("1"), hidden));
-    EXPECT_EQ(league_, QString()) << "No writes nothing";
+        answers_.answerYes = false;
+        const QStringList noLog = Import();
+        ASSERT_EQ(noLog.size(), 2);
+        EXPECT_TRUE(noLog[0].startsWith(QStringLiteral("dialog "))) << noLog[0].toStdString();
+        EXPECT_EQ(noLog[1], question);
+        EXPECT_EQ(league_, QString()) << "No writes nothing";
 
-    answers_.answerYes = true;
-    const QStringList yesLog = Import();
-    ASSERT_EQ(yesLog.size(), 3);
-    EXPECT_EQ(yesLog[1], Question(5, QStringLiteral("1"), hidden));
-    EXPECT_EQ(yesLog[2], CreatedWithSkipped(file_, 1, 1, hidden, 5) +
-                             QStringLiteral("\nLeft out, as a league cannot hold them:\nMatchday "
-                                            "5, game 1 of the file %1: %2 plays against itself.")
-                                 .arg(file_, QString::fromLatin1(Home(line))));
-    ASSERT_FALSE(league_.isEmpty());
-    EXPECT_EQ(HeldGames(data(), league_).results, results - hidden - 1);
+        answers_.answerYes = true;
+        const QStringList yesLog = Import();
+        ASSERT_EQ(yesLog.size(), 3);
+        EXPECT_EQ(yesLog[1], question);
+        EXPECT_EQ(yesLog[2],
+                  CreatedWithSkipped(file_, 0, 0, hidden, day) +
+                      QStringLiteral("\nGames of the file %1 left out, as a league cannot hold "
+                                     "them: 1.\nResults of the file %1 left out, as a league "
+                                     "cannot hold them or their games: 1.\nMatchday %2, game 1 "
+                                     "of the file %1: %3 plays against itself.")
+                          .arg(file_)
+                          .arg(day)
+                          .arg(QString::fromLatin1(Home(line))));
+        ASSERT_FALSE(league_.isEmpty());
+        EXPECT_EQ(HeldGames(data(), league_).results, results - hidden - 1);
+        QFile::remove(league_);
+    }
 }
 
 TEST_F(GoleadorDamagedGame, TakesTheOneSideTheMatchdayProvesAndNothingBeyond) {
@@ -143,8 +176,13 @@ TEST_F(GoleadorDamagedGame, TakesTheOneSideTheMatchdayProvesAndNothingBeyond) {
             EXPECT_EQ(HeldFacts(data(), league), whole);
         } else {
             ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
-            EXPECT_EQ(log[1],
-                      Question(5, c.home2 ? QStringLiteral("1, 2") : QStringLiteral("1"), hidden));
+            // A side that names no team stands as the file holds it, quoted.
+            const QByteArray unread = '"' + unknown.trimmed() + '"';
+            QStringList games{LeftOut(1, c.home1 ? unread : Home(first),
+                                      c.away1 ? unread : Away(first), Unread(unread))};
+            if (c.home2)
+                games << LeftOut(2, unread, Away(Line(5, 2)), Unread(unread));
+            EXPECT_EQ(log[1], Question(5, games, hidden));
             EXPECT_EQ(log[2], CreatedWithSkipped(file_, leftOut, leftOut, hidden, 5));
             EXPECT_EQ(HeldGames(data(), league).results, results - hidden - leftOut);
         }

@@ -210,9 +210,11 @@ TEST_F(Goleador, LeavesOutAndNamesAScorePastTheLeaguesLimit) {
         lines[8 + 2 * game].replace(30, 4, score);
         return lines.join('\n');
     };
-    const QString past = QStringLiteral("\nLeft out, as a league cannot hold them:\nMatchday %1, "
-                                        "game %2 of the file %3: the score %4 is past the "
-                                        "league's limit of 20 goals a team.");
+    // The result is counted under its reason, not among those not read.
+    const QString past = QStringLiteral("\nResults of the file %3 left out, as a league cannot "
+                                        "hold them or their games: 1.\nMatchday %1, game %2 of "
+                                        "the file %3: the score %4 is past the league's limit of "
+                                        "20 goals a team.");
     struct Case {
         QByteArray text;
         QString box;
@@ -233,7 +235,7 @@ TEST_F(Goleador, LeavesOutAndNamesAScorePastTheLeaguesLimit) {
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportText(c.text);
-        EXPECT_EQ(answers_.log.value(1), CreatedWithSkipped(file, 0, 1) + c.box);
+        EXPECT_EQ(answers_.log.value(1), CreatedWithSkipped(file, 0, 0) + c.box);
         const QStringList leagues = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
         ASSERT_EQ(leagues.size(), 1);
         const QString league = DataFolder() + u'/' + leagues.front();

@@ -203,7 +203,9 @@ TEST_F(Import, LeavesOutAndNamesTheGamesOfATeamTwiceInAMatchdayOrAgainstItself) 
         return "2\r\n0\r\n\"07 Sep 01\"\r\n" + planned(1, 2) + planned(3, 4) + "\"14 Sep 01\"\r\n" +
                secondDay;
     };
-    const QString heading = QStringLiteral("\nLeft out, as a league cannot hold them:");
+    // Counted once, under their reason, not among the games not read.
+    const QString heading =
+        QStringLiteral("\nGames of the file %1 left out, as a league cannot hold them: %2.");
     const QString line = QStringLiteral("\nMatchday 2, game %1 of the file %2: %3.");
     struct Case {
         QByteArray secondDay;
@@ -214,11 +216,12 @@ TEST_F(Import, LeavesOutAndNamesTheGamesOfATeamTwiceInAMatchdayOrAgainstItself) 
         {planned(1, 3) + planned(2, 4), 0, QString()},
         // Team 1 of the first game flipped to 3: team 1 then plays nobody.
         {planned(3, 3) + planned(2, 4), 1,
-         heading + line.arg(1).arg(Foreign(), QStringLiteral("Team 3 plays against itself"))},
+         heading.arg(Foreign()).arg(1) +
+             line.arg(1).arg(Foreign(), QStringLiteral("Team 3 plays against itself"))},
         // Team 2 of the second game flipped to 1: both games of team 1 go,
         // whichever of them the file held first.
         {planned(1, 3) + planned(1, 4), 2,
-         heading +
+         heading.arg(Foreign()).arg(2) +
              line.arg(1).arg(Foreign(), QStringLiteral("Team 1 plays twice on that matchday")) +
              line.arg(2).arg(Foreign(), QStringLiteral("Team 1 plays twice on that matchday"))},
     };
@@ -226,7 +229,7 @@ TEST_F(Import, LeavesOutAndNamesTheGamesOfATeamTwiceInAMatchdayOrAgainstItself) 
         answers_.log.clear();
         ImportLeague(League(4, season(c.secondDay)));
         EXPECT_EQ(answers_.log,
-                  QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, 0) + c.named}));
+                  QStringList({dialog, CreatedWithSkipped(Foreign(), 0, 0) + c.named}));
         const QStringList facts = HeldFacts(data(), Imported());
         EXPECT_EQ(facts.filter(QRegularExpression(QStringLiteral("^2\\.\\d 0-0 "))).size(), c.games)
             << facts.join(u'\n').toStdString();

@@ -87,8 +87,9 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
         answers_.log.clear();
         convert_->ImportFolder(std::string(), folder.toStdString(), lge.toStdString());
         EXPECT_EQ(answers_.log.last(),
-                  CreatedWithSkipped(lge, 0, 1) +
-                      QStringLiteral("\nLeft out, as a league cannot hold them:\nMatchday 1, "
+                  CreatedWithSkipped(lge, 0, 0) +
+                      QStringLiteral("\nResults of the file %1 left out, as a league cannot "
+                                     "hold them or their games: 1.\nMatchday 1, "
                                      "game 1 of the file %1: the score 82:1 is past the "
                                      "league's limit of 20 goals a team.\nThe scorers, cards "
                                      "and other events of 1 of these games were left out with "
@@ -96,8 +97,7 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
                           .arg(lge));
 
         plugin::TOpenedLeague imported(data());
-        data().SetDataFile((folder + QStringLiteral("/primer.chp")).toStdString(),
-                           imported.handle);
+        data().SetDataFile((folder + QStringLiteral("/primer.chp")).toStdString(), imported.handle);
         ASSERT_NE(imported.handle, 0u);
         const plugin::LeagueHandle l = imported.handle;
         int scorers = 0;

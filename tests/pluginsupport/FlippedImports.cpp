@@ -58,11 +58,27 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
     };
 }
 
-// The heading of the lines of a box naming the games and results left out
-// as no league holds them, and of those naming the sides taken as the
-// league's own rule proves them, which follow the counts.
-const QString breachesHeading = QStringLiteral("\nLeft out, as a league cannot hold them:");
+// The lines of a box counting the games and results left out as no league
+// holds them, which head the lines naming each (not counted among those not
+// read), and the heading of those naming the sides taken as the league's own
+// rule proves them; both follow the counts of what was not read.
+const QRegularExpression breachesCounts(
+    QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold them"));
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
+
+// The games and results the box counts as left out for breaking the rules.
+HeldCount RulesLeftOut(const QString& box) {
+    static const QRegularExpression count(
+        QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold "
+                       "them[^:]*: (\\d+)\\."));
+    HeldCount left;
+    for (auto it = count.globalMatch(box); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        (match.captured(1) == QStringLiteral("Games") ? left.games : left.results) +=
+            match.captured(2).toInt();
+    }
+    return left;
+}
 constexpr std::uint16_t highestScoreLimit = 1;
 
 // A game of a league: its teams (0 for none) and goals (-1 for none, the
@@ -151,7 +167,7 @@ int LostResults(const std::map<Slot, Game>& original, const std::map<Slot, Game>
 // left unread in such a matchday cannot be told apart from one read and
 // hidden.
 int MostHiddenResults(const std::map<Slot, Game>& original, const std::map<Slot, Game>& imported,
-                  int shownDays, const QString& box) {
+                      int shownDays, const QString& box) {
     static const QRegularExpression pastLimit(
         QStringLiteral("\nMatchday (\\d+), game (\\d+) of the file .*: the score"));
     std::vector<Slot> cleared;
@@ -177,7 +193,7 @@ HeldCount FileOwnLeftOut(const QString& box, const std::map<Slot, Game>& origina
     static const QRegularExpression line(
         QStringLiteral("\nMatchday (\\d+), game (\\d+) of the file .*: (the score|.* plays)"));
     HeldCount own;
-    const qsizetype heading = box.indexOf(breachesHeading);
+    const qsizetype heading = box.indexOf(breachesCounts);
     if (heading < 0)
         return own;
     for (auto it = line.globalMatch(box.mid(heading)); it.hasNext();) {
@@ -372,9 +388,12 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         // What the file held that the original did not, named as left out.
         const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
         QString counted = box;
-        for (const QString& heading : {provenHeading, breachesHeading})
-            if (counted.contains(heading))
-                counted = counted.left(counted.indexOf(heading));
+        if (counted.contains(provenHeading))
+            counted = counted.left(counted.indexOf(provenHeading));
+        if (counted.contains(breachesCounts))
+            counted = counted.left(counted.indexOf(breachesCounts));
+        // What the box counts under the rules, apart from what was not read.
+        const HeldCount rules = RulesLeftOut(box);
         // The matchdays the opened league shows.
         const int shownDays = [&] {
             plugin::TOpenedLeague opened(data());
@@ -402,9 +421,10 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
             const int resultsRead = read.results - readKept.results;
             const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
             if (gamesRead >= 0 && resultsRead >= hidden &&
-                counted.left(places) == CreatedWithSkipped(foreign, gamesRead + extra.games,
-                                                           resultsRead - hidden + extra.results,
-                                                           hidden, shownDays + 1))
+                counted.left(places) ==
+                    CreatedWithSkipped(foreign, gamesRead + extra.games - rules.games,
+                                       resultsRead - hidden + extra.results - rules.results, hidden,
+                                       shownDays + 1))
                 ++outcomes.uncounted;
             else
                 outcomes.wrong.push_back(
@@ -417,8 +437,9 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         const int games = original.games - kept.games;
         const int results = original.results - kept.results;
         if (games < 0 || results < hidden ||
-            counted != CreatedWithSkipped(foreign, games + extra.games,
-                                          results - hidden + extra.results, hidden, shownDays + 1))
+            counted != CreatedWithSkipped(foreign, games + extra.games - rules.games,
+                                          results - hidden + extra.results - rules.results, hidden,
+                                          shownDays + 1))
             outcomes.wrong.push_back(
                 (what + QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
                     .toStdString());

@@ -8,13 +8,13 @@
 #include "TestApplication.h"
 #include "TestPaths.h"
 
+#include <algorithm>
+#include <functional>
 #include <LeagueDataList.h>
 #include <LeagueDataXML.h>
 #include <LeagueListImport.h>
-#include <MessageForm.h>
-#include <algorithm>
-#include <functional>
 #include <map>
+#include <MessageForm.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -75,16 +75,16 @@ protected:
         QFile file(testsupport::fixturePath("seasons/" + name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QRegularExpression matchday(QStringLiteral("^\\S+ Matchday (\\d+)\\s*$"));
-        const QRegularExpression played(
-            QStringLiteral("^\\s+(?:\\d\\d:\\d\\d)?\\s*(\\S.*?)\\s+v\\s+(\\S.*?)\\s+(\\d+)-(\\d+)"));
+        const QRegularExpression played(QStringLiteral(
+            "^\\s+(?:\\d\\d:\\d\\d)?\\s*(\\S.*?)\\s+v\\s+(\\S.*?)\\s+(\\d+)-(\\d+)"));
         std::vector<SeasonGame> games;
         int day = 0;
         for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
             if (const auto found = matchday.match(line); found.hasMatch())
                 day = found.captured(1).toInt();
             else if (const auto game = played.match(line); game.hasMatch())
-                games.push_back({day, game.captured(1), game.captured(2),
-                                 game.captured(3).toInt(), game.captured(4).toInt()});
+                games.push_back({day, game.captured(1), game.captured(2), game.captured(3).toInt(),
+                                 game.captured(4).toInt()});
         }
         return games;
     }
@@ -101,8 +101,8 @@ protected:
             return "t" + QString::number(teams.indexOf(team) + 1);
         };
         for (const SeasonGame& played : games)
-            matches << game(played.day, ++gamesOfDay[played.day], id(played.home),
-                            id(played.away), played.homeGoals, played.awayGoals);
+            matches << game(played.day, ++gamesOfDay[played.day], id(played.home), id(played.away),
+                            played.homeGoals, played.awayGoals);
         damage(matches);
         QString teamElements;
         for (int team = 1; team <= teams.size(); ++team)
@@ -185,7 +185,8 @@ TEST_F(DamagedGamesXML, AGameLeftOutThatWouldHideLaterResultsIsAskedAboutFirst) 
             .toUtf8());
     const QString question =
         QString("Matchday 2 of the file %1 would be incomplete, as these of its games are left "
-                "out: 2. Results read that the league would then not show (matchdays 2 to 3): 3. "
+                "out:\ngame 2: no game of two teams of the league read there\n"
+                "Results read that the league would then not show (matchdays 2 to 3): 3. "
                 "Import the league all the same?")
             .arg(path);
     const auto leagueFiles = [this] {
@@ -209,8 +210,7 @@ TEST_F(DamagedGamesXML, AGameLeftOutThatWouldHideLaterResultsIsAskedAboutFirst) 
 
 // Replaces the attribute `name` of a game's side, whatever its value.
 void damage(QString& match, const QString& side, const QString& name, const QString& value) {
-    const QRegularExpression attribute(
-        QString("(Side=\"%1\"[^>]* %2=\")[^\"]*\"").arg(side, name));
+    const QRegularExpression attribute(QString("(Side=\"%1\"[^>]* %2=\")[^\"]*\"").arg(side, name));
     ASSERT_TRUE(attribute.match(match).hasMatch()) << match.toStdString();
     match.replace(attribute, "\\1" + QString(value).replace('\\', "\\\\") + '"');
 }
@@ -255,9 +255,9 @@ TEST_F(DamagedGamesXML, ASideOnlyTheLeaguesOwnRuleProvesIsTakenAndNamed) {
         });
         const Side& unread = c.sides.front();
         const bool home = QString(unread.side) == "Home";
-        const QString asRead = QString(unread.reference)
-                                   .replace("%home", "p" + QString::number(
-                                                               teams.indexOf(fifth->home) + 1));
+        const QString asRead =
+            QString(unread.reference)
+                .replace("%home", "p" + QString::number(teams.indexOf(fifth->home) + 1));
         const QString notice =
             QString("Taken as the league's own rule proves them:\n"
                     "Matchday 5, game 1 of the file %1: \"%2\" names no team of the league; "
@@ -323,10 +323,11 @@ TEST_F(DamagedGamesXML, APlayedGameWhoseScoreDoesNotReadIsKeptToPlayAndNamed) {
         QStringList lines;
         for (const Score& score : scores) {
             const SeasonGame& game = season[score.game];
-            const int number = int(std::count_if(season.begin(), season.begin() + qsizetype(score.game),
-                                                 [&game](const SeasonGame& other) {
-                                                     return other.day == game.day;
-                                                 })) + 1;
+            const int number =
+                int(std::count_if(
+                    season.begin(), season.begin() + qsizetype(score.game),
+                    [&game](const SeasonGame& other) { return other.day == game.day; })) +
+                1;
             const bool home = QString(score.side) == "Home";
             lines << QString("Matchday %1, game %2 of the file %3: %4 against %5, the score read "
                              "as \"%6\" and \"%7\".")
