@@ -34,10 +34,11 @@ inline constexpr SeasonShape seasonShapes[] = {{"full", 38, 38}, {"half", 19, 19
 // original; or so once a side that did not read was taken as the league's
 // own rule proves it, which the box names), warned with the exact count of
 // the games and results the league lacks, or warned without a count that the file went unread from
-// a place on, or at a matchday, the league lacking nothing elsewhere. A result the box names as
-// past the league's limit, or a game it names as breaking the calendar, where the original holds
-// none, was the file's own and counts among those left out. `wrong` tells every other import, and
-// every league that holds what no league holds (a team twice in a matchday
+// a place on, or at a matchday, the league lacking nothing elsewhere. The games and results the
+// box counts as left out for breaking the rules stand under that reason, not among those the
+// league lacks as not read; a result the box names as past the league's limit, or a game it names
+// as breaking the calendar, where the original holds none, was the file's own. `wrong` tells every
+// other import, and every league that holds what no league holds (a team twice in a matchday
 // or against itself, a score past the league's limit): its flip and its
 // box. `invented` tells, besides, the imports whose league holds a game or
 // a result the original lacks (other teams at a place, a result where the
