@@ -19,18 +19,22 @@ QString configFolder();
 // TMPDIR when it names a folder, links resolved, else "/tmp".
 QString temporaryFolder();
 
-// XDG_RUNTIME_DIR as Qt takes it. When it is not set or names its folder by
-// bytes that are no UTF-8, "runtime-<user>" in the temporary folder, made
-// private to the user when missing, as Qt makes it for an unset variable;
-// the temporary folder itself where no private runtime folder can be had.
+// The user's runtime folder, a folder of the user's alone (theirs, no link,
+// which nobody else may enter): XDG_RUNTIME_DIR when it names one in UTF-8;
+// else "runtime-<user>" in the temporary folder, made so when missing, as Qt
+// makes it for an unset variable; where another user made that one first, or
+// it is not the user's alone, the same in the user's cache folder
+// (XDG_CACHE_HOME, else ".cache" in the home), then in the configuration
+// folder. Never a folder others may enter; empty where none can be had.
 QString runtimeFolder();
 
 // The path of the local socket `name` in the runtime folder. A socket
 // address holds a path of at most 107 bytes, fewer for a socket of the
-// user's alone: where that one is longer than 98 bytes, the
-// socket goes to "runtime-<user>" in "/tmp", made private to the user as
-// above (or "/tmp" itself where it cannot be), under a name made from the
-// long path, so that each runtime folder still has a socket of its own.
+// user's alone: where that one is longer than 98 bytes, the socket goes to
+// "runtime-<user>" in "/tmp", else in the cache or configuration folder, made
+// the user's alone as above, the first whose path leaves room, under a name
+// made from the long path, so that each runtime folder still has a socket of
+// its own. Empty where no such folder can be had.
 QString runtimeSocketPath(const QString& name);
 
 // A variable of those above naming its folder by bytes that are no UTF-8:
