@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <functional>
 #include <optional>
@@ -136,6 +137,11 @@ QString runtimeSocketPath(const QString& name) {
             return fitsSocketAddress(candidate + QLatin1Char('/') + shortName);
         });
     return shortFolder.isEmpty() ? QString() : shortFolder + QLatin1Char('/') + shortName;
+}
+
+void keepQtSettingsInConfigFolder() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, configFolder());
 }
 
 std::vector<UnopenableEnvironmentFolder> unopenableEnvironmentFolders() {

@@ -7,7 +7,7 @@ namespace platform {
 
 // The folders the environment names for the user's configuration files
 // (XDG_CONFIG_HOME), runtime files (XDG_RUNTIME_DIR) and temporary files
-// (TMPDIR), as every part of the program takes them. A variable naming its
+// (TMPDIR), as every part of the program takes them, Qt's own settings too. A variable naming its
 // folder by bytes that are no UTF-8 is passed over: Qt reads such a name with
 // U+FFFD in place of each stray byte, another folder, which it would make
 // beside the named one. The folder taken when the variable is not set stands
@@ -36,6 +36,12 @@ QString runtimeFolder();
 // made from the long path, so that each runtime folder still has a socket of
 // its own. Empty where no such folder can be had.
 QString runtimeSocketPath(const QString& name);
+
+// Qt's own settings, its file dialogs' among them, go to the configuration
+// folder taken, where Qt would read XDG_CONFIG_HOME itself, a name that is no
+// UTF-8 with U+FFFD, and make that folder. The environment is left as it is,
+// for the programs the program starts. Before Qt's first settings are read.
+void keepQtSettingsInConfigFolder();
 
 // A variable of those above naming its folder by bytes that are no UTF-8:
 // the folder as a message shows it (shownFileName) and the one taken instead.
