@@ -16,12 +16,13 @@ endfunction()
 # brezol_test(<name> SOURCES <...> LIBS <...>)
 # One GoogleTest executable registered with CTest; GUI code runs offscreen,
 # every test finds the program folder through BREZOL_PROGRAM_DIR and, first on
-# its PATH, the test support's stand-in for xdg-open.
+# its PATH, the test support's stand-in for xdg-open; each test program runs in
+# a home of its own.
 function(brezol_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} openerfirstonpath testsupport GTest::gtest
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} openerfirstonpath ownhome testsupport GTest::gtest
                         GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     # One variable per property: the test discovery splits a list of two.

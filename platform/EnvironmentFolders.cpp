@@ -7,8 +7,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QSettings>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@ namespace {
 constexpr char configVariable[] = "XDG_CONFIG_HOME";
 constexpr char temporaryVariable[] = "TMPDIR";
 constexpr char runtimeVariable[] = "XDG_RUNTIME_DIR";
+constexpr char cacheVariable[] = "XDG_CACHE_HOME";
 
 // The variable's value when its bytes are UTF-8 (empty when it is not set);
 // none when they are not, the value being then unusable.
@@ -38,17 +40,48 @@ QString userName() {
     return QString::number(::geteuid());
 }
 
-// "runtime-<user>" in `temporary`, a folder of the user's alone, made so
-// when missing; never a link. Empty when it cannot be had.
-QString privateRuntimeFolder(const QString& temporary) {
-    const QString folder = temporary + QStringLiteral("/runtime-") + userName();
-    const QByteArray path = QFile::encodeName(folder);
-    ::mkdir(path.constData(), 0700);
+// Whether `folder` is a folder of the user's alone: theirs, no link, and
+// nobody else may enter it.
+bool isUsersAlone(const QString& folder) {
     struct stat status {};
-    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-        status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)
-        return {};
-    return folder;
+    return ::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+// "runtime-<user>" in `parent`, a folder of the user's alone, made so when
+// missing. Empty when it cannot be had: another user made it first, it is a
+// link, or others may enter it.
+QString privateRuntimeFolder(const QString& parent) {
+    const QString folder = parent + QStringLiteral("/runtime-") + userName();
+    QDir().mkpath(parent);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return isUsersAlone(folder) ? folder : QString();
+}
+
+// XDG_CACHE_HOME when it names an absolute path in UTF-8, else ".cache" in
+// the home.
+QString cacheFolder() {
+    const std::optional<QString> folder = utf8Value(cacheVariable);
+    if (!folder || folder->isEmpty() || QDir::isRelativePath(*folder))
+        return QDir::homePath() + QStringLiteral("/.cache");
+    return *folder;
+}
+
+// The folders a private runtime folder is made in where the environment
+// names none, in the order they are tried: the temporary folder (`temporary`),
+// then the user's own cache and configuration folders.
+QStringList runtimeParents(const QString& temporary) {
+    return {temporary, cacheFolder(), configFolder()};
+}
+
+// The first private runtime folder of those parents that can be had, and
+// whose path `fits`; empty when none can.
+QString firstPrivateRuntimeFolder(const QStringList& parents,
+                                  const std::function<bool(const QString&)>& fits) {
+    for (const QString& parent : parents)
+        if (const QString folder = privateRuntimeFolder(parent); !folder.isEmpty() && fits(folder))
+            return folder;
+    return {};
 }
 
 // A socket address holds its path with the terminating zero. Qt needs a few
@@ -80,26 +113,35 @@ QString temporaryFolder() {
 }
 
 QString runtimeFolder() {
-    const std::optional<QString> named = utf8Value(runtimeVariable);
-    // Qt's own folder for an unset variable lies in its reading of TMPDIR.
-    const QString folder = named && !named->isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                               : privateRuntimeFolder(temporaryFolder());
-    return folder.isEmpty() ? temporaryFolder() : folder;
+    if (const std::optional<QString> named = utf8Value(runtimeVariable);
+        named && !named->isEmpty() && !QDir::isRelativePath(*named) && isUsersAlone(*named))
+        return *named;
+    return firstPrivateRuntimeFolder(runtimeParents(temporaryFolder()),
+                                     [](const QString&) { return true; });
 }
 
 QString runtimeSocketPath(const QString& name) {
-    const QString path = runtimeFolder() + QLatin1Char('/') + name;
+    const QString folder = runtimeFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString path = folder + QLatin1Char('/') + name;
     if (fitsSocketAddress(path))
         return path;
-    const QString shortTemporary = QStringLiteral("/tmp");
-    QString folder = privateRuntimeFolder(shortTemporary);
-    if (folder.isEmpty())
-        folder = shortTemporary;
     // Named after the whole path: each runtime folder keeps its own socket.
-    const QByteArray digest =
-        QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256).toHex();
-    return folder + QLatin1Char('/') + QString::fromLatin1(digest.left(32));
+    const QString shortName = QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
+    const QString shortFolder = firstPrivateRuntimeFolder(
+        runtimeParents(QStringLiteral("/tmp")), [&shortName](const QString& candidate) {
+            return fitsSocketAddress(candidate + QLatin1Char('/') + shortName);
+        });
+    return shortFolder.isEmpty() ? QString() : shortFolder + QLatin1Char('/') + shortName;
+}
+
+void keepQtSettingsInConfigFolder() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, configFolder());
 }
 
 std::vector<UnopenableEnvironmentFolder> unopenableEnvironmentFolders() {

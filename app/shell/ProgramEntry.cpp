@@ -12,6 +12,7 @@
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
 #include "DocumentsFolder.h"
+#include "EnvironmentFolders.h"
 #include "FileName.h"
 #include "RefusalTexts.h"
 #include "shell/MessBox.h"
@@ -109,6 +110,7 @@ int AnswerFolderQuestion(const char* argument) {
 int RunProgram(const QStringList& arguments) {
     if (ReportUnopenableHome())
         return EXIT_FAILURE;
+    platform::keepQtSettingsInConfigFolder();
     TProgramObjects& objects = programObjects();
     objects.Create(arguments);
     // Those of runs that were killed; the application's name is now known.

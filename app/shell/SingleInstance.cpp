@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -24,10 +25,19 @@ QString userName() {
     return name;
 }
 
-// In the user's private runtime folder, out of reach of other users; the
-// shared temporary folder only when there is none.
+// In the user's private runtime folder, out of reach of other users.
 QString socketPath(const QString& programName) {
     return platform::runtimeSocketPath(programName + QLatin1Char('-') + userName());
+}
+
+// Whether the process at the other end of the connected socket runs as this
+// user: only such a one is a running instance.
+bool isSameUsers(const QLocalSocket& socket) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
+                        &size) == 0 &&
+           credentials.uid == ::geteuid();
 }
 
 } // namespace
@@ -43,13 +53,17 @@ const QByteArray& TSingleInstance::InstanceMessage() {
 }
 
 bool TSingleInstance::Claim() {
+    // No folder of the user's alone to keep the socket in: the program runs
+    // without the rule rather than listen where others could answer.
+    if (name_.isEmpty())
+        return true;
     // Held from the connection attempt until this process listens, so that a
     // socket is removed only when no running instance answered on it.
     QLockFile claim(name_ + QStringLiteral(".lock"));
     claim.tryLock(claimTimeoutMs);
     QLocalSocket probe;
     probe.connectToServer(name_);
-    if (probe.waitForConnected(connectTimeoutMs)) {
+    if (probe.waitForConnected(connectTimeoutMs) && isSameUsers(probe)) {
         claim.unlock();
         probe.write(InstanceMessage());
         probe.flush();
@@ -58,9 +72,12 @@ bool TSingleInstance::Claim() {
         probe.waitForReadyRead(answerTimeoutMs);
         return false;
     }
+    probe.abort();
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // Nobody answered: a socket file left by a crashed instance is stale.
+    // No instance of this user's answered: a socket file left by a crashed
+    // instance is stale, one another user listens on in the user's folder is
+    // passed over.
     if (!server_->listen(name_)) {
         QLocalServer::removeServer(name_);
         server_->listen(name_);

@@ -1,6 +1,7 @@
 #include "EnvironmentFolders.h"
 #include "IniFile.h"
 #include "MarkedTempFolder.h"
+#include "OwnMountNamespace.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +18,8 @@
 
 namespace {
 
-constexpr const char* variables[] = {"HOME", "XDG_CONFIG_HOME", "TMPDIR", "XDG_RUNTIME_DIR"};
+constexpr const char* variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR",
+                                     "XDG_RUNTIME_DIR"};
 
 // The variables the folders are found by, put back after the test.
 class SavedEnvironment {
@@ -36,6 +39,9 @@ public:
 private:
     std::vector<std::pair<bool, QByteArray>> saved_;
 };
+
+// The user given the folders of another in the tests run as root: nobody.
+constexpr uid_t otherUser = 65534;
 
 QString userName() {
     const passwd* user = ::getpwuid(::geteuid());
@@ -121,25 +127,85 @@ TEST(EnvironmentFolders, ANameThatIsNoUtf8IsPassedOverForTheFolderOfAnUnsetVaria
     EXPECT_TRUE(QDir(twin).isEmpty());
 }
 
-// The runtime folder taken for a variable unset or so named is the user's
-// alone, as the runtime files need: made so, or taken only when it is so;
-// else the temporary folder holds them.
+// The runtime folder taken is the user's alone: the one XDG_RUNTIME_DIR
+// names when it is so; else "runtime-<user>" of the temporary folder, made so
+// or taken only when it is so; else the same in the user's cache folder, then
+// in the configuration folder. Never the temporary folder itself, nor a folder
+// another user made first, one others may enter, or a link.
 TEST(EnvironmentFolders, TheRuntimeFolderTakenIsTheUsersAlone) {
     const SavedEnvironment saved;
-    const testsupport::TempFolder tmp;
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const testsupport::TempFolder top;
+    const QString tmp = top.filePath(QStringLiteral("tmp"));
+    const QString cache = top.filePath(QStringLiteral("cache"));
+    const QString config = top.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     qputenv("XDG_RUNTIME_DIR", "/run/\xFF\xFE");
-    const QString runtime = tmp.path() + QStringLiteral("/runtime-") + userName();
-    EXPECT_EQ(platform::runtimeFolder(), runtime);
-    struct stat status {};
-    ASSERT_EQ(::stat(QFile::encodeName(runtime).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    const QString suffix = QStringLiteral("/runtime-") + userName();
+    const QByteArray runtime = QFile::encodeName(tmp + suffix);
+    const auto isUsersAlone = [](const QString& folder) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
+               S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+               (status.st_mode & 0777) == 0700;
+    };
+    EXPECT_EQ(platform::runtimeFolder(), tmp + suffix);
+    EXPECT_TRUE(isUsersAlone(tmp + suffix));
 
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0755), 0);
-    EXPECT_EQ(platform::runtimeFolder(), tmp.path()) << "one others can read is not taken";
-    ASSERT_TRUE(QDir(runtime).removeRecursively());
-    ASSERT_TRUE(QFile::link(tmp.path(), runtime));
-    EXPECT_EQ(platform::runtimeFolder(), tmp.path()) << "nor a link";
+    ASSERT_EQ(::chmod(runtime.constData(), 0755), 0);
+    EXPECT_EQ(platform::runtimeFolder(), cache + suffix) << "one others can read is not taken";
+    EXPECT_TRUE(isUsersAlone(cache + suffix));
+    ASSERT_TRUE(QDir(tmp + suffix).removeRecursively());
+    ASSERT_TRUE(QFile::link(tmp, tmp + suffix));
+    EXPECT_EQ(platform::runtimeFolder(), cache + suffix) << "nor a link";
+
+    // XDG_RUNTIME_DIR naming a folder in UTF-8: taken when it is the user's
+    // alone, else passed over as above.
+    const QString named = top.filePath(QStringLiteral("Φάκελος"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(named).constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(named));
+    EXPECT_EQ(platform::runtimeFolder(), named);
+    ASSERT_EQ(::chmod(QFile::encodeName(named).constData(), 0711), 0);
+    EXPECT_EQ(platform::runtimeFolder(), cache + suffix) << "one others can enter";
+
+    // Where the cache folder's is another's too, the configuration folder's.
+    ASSERT_EQ(::chmod(QFile::encodeName(cache + suffix).constData(), 0777), 0);
+    EXPECT_EQ(platform::runtimeFolder(), config + suffix);
+    EXPECT_TRUE(isUsersAlone(config + suffix));
+}
+
+// A folder another user made first under the name of the user's runtime
+// folder, or that another user owns, is passed over (as root, with folders
+// given to another user).
+TEST(EnvironmentFolders, ARuntimeFolderAnotherUserHoldsIsPassedOver) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    const SavedEnvironment saved;
+    const testsupport::TempFolder top;
+    const QString tmp = top.filePath(QStringLiteral("tmp"));
+    const QString cache = top.filePath(QStringLiteral("cache"));
+    const QString named = top.filePath(QStringLiteral("run"));
+    const QString suffix = QStringLiteral("/runtime-") + userName();
+    for (const QString& folder : {tmp + suffix, named})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& folder : {tmp + suffix, named}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), otherUser, otherUser), 0);
+    }
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    for (const QByteArray& variable : {QByteArray(), QFile::encodeName(named)}) {
+        SCOPED_TRACE(variable.toStdString());
+        if (variable.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", variable);
+        EXPECT_EQ(platform::runtimeFolder(), cache + suffix);
+        EXPECT_EQ(QFileInfo(platform::runtimeSocketPath(QStringLiteral("brezoltest"))).path(),
+                  cache + suffix);
+    }
 }
 
 // A runtime folder too deep for a socket address: the socket's path fits
@@ -166,4 +232,33 @@ TEST(EnvironmentFolders, ASocketPathFitsASocketAddressAndStaysTheUsers) {
         EXPECT_EQ(status.st_mode & 0777, 0700u);
     }
     EXPECT_NE(paths[0], paths[1]);
+}
+
+// Run in a mount namespace of its own by the test below: "/tmp" is a disk
+// of its own there, in which another user made the user's "runtime-<user>"
+// first.
+TEST(EnvironmentFoldersInOwnMounts, DISABLED_ASocketPathTooDeepPassesOverAnotherUsersFolder) {
+    if (::mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777,size=1m") != 0)
+        GTEST_SKIP() << "no disk can be mounted on /tmp here";
+    const QByteArray taken = "/tmp/runtime-" + QFile::encodeName(userName());
+    ASSERT_EQ(::mkdir(taken.constData(), 0700), 0);
+    ASSERT_EQ(::chown(taken.constData(), otherUser, otherUser), 0);
+    const QString deep = QStringLiteral("/tmp/") + QString(120, u'r');
+    ASSERT_EQ(::mkdir(QFile::encodeName(deep).constData(), 0700), 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+    qputenv("XDG_CACHE_HOME", "/tmp/home/.cache");
+    const QString path = platform::runtimeSocketPath(QStringLiteral("brezoltest"));
+    EXPECT_EQ(QFileInfo(path).path(), QStringLiteral("/tmp/home/.cache/runtime-") + userName());
+    EXPECT_LE(QFile::encodeName(path).size(), 98) << path.toStdString();
+}
+
+TEST(EnvironmentFolders, ASocketPathTooDeepPassesOverAnotherUsersFolderInTmp) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    const auto run = testsupport::runTestInOwnMountNamespace(QStringLiteral(
+        "EnvironmentFoldersInOwnMounts.DISABLED_ASocketPathTooDeepPassesOverAnotherUsersFolder"));
+    if (!run || run->output.contains("[  SKIPPED ]"))
+        GTEST_SKIP() << "no mount namespace with a /tmp of its own can be made here";
+    EXPECT_EQ(run->exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run->exitCode, 0) << run->output.toStdString();
 }

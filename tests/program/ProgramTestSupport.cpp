@@ -2,6 +2,7 @@
 
 #include "TestPaths.h"
 
+#include "EnvironmentFolders.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
@@ -52,6 +53,8 @@ ProgramUser::~ProgramUser() {
     qputenv("HOME", oldHome_);
     qputenv("XDG_CONFIG_HOME", oldConfig_);
     qputenv("XDG_RUNTIME_DIR", oldRuntime_);
+    // Qt's settings where they were before the run, not in this user's home.
+    platform::keepQtSettingsInConfigFolder();
 }
 
 void ProgramUser::AddSampleLeagues() const {

@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSet>
 
@@ -259,8 +260,10 @@ QString socketPath(const QString& runtime) {
 // variable is not set is used in its place: the settings are those of
 // ~/.config (in English there, in the default French elsewhere), the
 // single-instance socket lies in "runtime-<user>" of the temporary folder.
-// Nothing is made under the name with U+FFFD that Qt reads it as, nor in the
-// folder itself.
+// Nothing is made under the name with U+FFFD that Qt reads it as, by the
+// program or by Qt (its file dialogs keep their settings where the program
+// keeps its own), nor in the folder itself; the variable stays as it was for
+// the programs the program starts.
 TEST(RefusedAtStart, AFolderTheEnvironmentNamesByBytesThatAreNoUtf8IsNamedAndItsDefaultTaken) {
     programApplication();
     const struct {
@@ -296,11 +299,17 @@ TEST(RefusedAtStart, AFolderTheEnvironmentNamesByBytesThatAreNoUtf8IsNamedAndIts
             if (!mainWindow())
                 return false;
             socketFound = QFileInfo::exists(socketPath(runtime));
+            // Qt keeps the history of its file dialogs in a settings file of
+            // its own.
+            QFileDialog dialog(mainWindow());
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setDirectory(home);
             return true;
         });
         ModalBoxCloser boxes(ModalResult::Yes); // and to the question before quitting
         closeOnceStarted();
         EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+        EXPECT_EQ(qgetenv(c.variable), named) << "what the program starts sees it as it was";
         platform::setProgramFolder(testsupport::programDir());
         qputenv("TMPDIR", savedTemporary);
 
@@ -318,6 +327,9 @@ TEST(RefusedAtStart, AFolderTheEnvironmentNamesByBytesThatAreNoUtf8IsNamedAndIts
             << "nothing under the name read with U+FFFD";
         EXPECT_EQ(rawEntries(named), std::vector<QByteArray>{}) << "nor in the folder named";
         EXPECT_TRUE(socketFound) << "the single-instance socket for " << runtime.toStdString();
+        if (std::string_view(c.variable) == "XDG_CONFIG_HOME")
+            EXPECT_TRUE(QFileInfo(taken + QStringLiteral("/QtProject.conf")).isFile())
+                << "Qt's settings where the program's are";
     }
     qputenv("TMPDIR", savedTemporary);
 }

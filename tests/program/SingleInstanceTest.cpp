@@ -1,19 +1,91 @@
+#include "KilledChild.h"
 #include "TempFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+// The user the tests run as root give a socket of their own: nobody.
+constexpr uid_t otherUser = 65534;
+
+QString userName() {
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? QString::fromUtf8(user->pw_name) : QString::number(::geteuid());
+}
+
+QString socketName() {
+    const QString user = qEnvironmentVariable("USER");
+    return QStringLiteral("brezoltest-") + (user.isEmpty() ? QString::number(getuid()) : user);
+}
+
+// A socket another user listens on at `path` while the object lives,
+// answering each start that connects as a running instance would. It is
+// bound by root, then listened on as that user, whose credentials it shows.
+class OtherUsersSocket {
+public:
+    explicit OtherUsersSocket(const QString& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy_n(name.constData(), std::min<qsizetype>(name.size(), sizeof address.sun_path - 1),
+                    address.sun_path);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        child_ = testsupport::forkTiedChild();
+        if (child_ == 0) {
+            const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (server < 0 ||
+                ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                ::setresgid(otherUser, otherUser, otherUser) != 0 ||
+                ::setresuid(otherUser, otherUser, otherUser) != 0 || ::listen(server, 16) != 0 ||
+                ::write(ready[1], "l", 1) != 1)
+                std::_Exit(1);
+            for (;;)
+                if (const int peer = ::accept(server, nullptr, nullptr); peer >= 0) {
+                    char message[64];
+                    [[maybe_unused]] const auto read = ::read(peer, message, sizeof message);
+                    [[maybe_unused]] const auto written = ::write(peer, "1", 1);
+                    ::close(peer);
+                }
+        }
+        ::close(ready[1]);
+        char signal = 0;
+        listening_ = child_ > 0 && ::read(ready[0], &signal, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~OtherUsersSocket() {
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    OtherUsersSocket(const OtherUsersSocket&) = delete;
+    OtherUsersSocket& operator=(const OtherUsersSocket&) = delete;
+    bool listening() const { return listening_; }
+
+private:
+    pid_t child_ = -1;
+    bool listening_ = false;
+};
 
 // Starts of the program (the instance probe) in a runtime folder of their own.
 class Starts : public ::testing::Test {
@@ -87,11 +159,43 @@ TEST_F(Starts, ARuntimeFolderTooDeepForASocketAddressStillLeavesOneInstance) {
 }
 
 TEST_F(Starts, ASocketLeftByAnInstanceThatEndedDoesNotStopTheNextStart) {
-    const QString user = qEnvironmentVariable("USER");
-    const QString name =
-        QStringLiteral("brezoltest-") + (user.isEmpty() ? QString::number(getuid()) : user);
-    QFile stale(runtime_.filePath(name));
+    QFile stale(runtime_.filePath(socketName()));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
     EXPECT_EQ(StartTogether(1), QStringList{QStringLiteral("won 0")});
+}
+
+// Another user listening under the program's socket name in the runtime
+// folder is no running instance: the first start passes it over and becomes
+// the one instance, which the others find.
+TEST_F(Starts, AnotherUsersSocketUnderTheNameIsPassedOver) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can listen as another user";
+    const OtherUsersSocket other(runtime_.filePath(socketName()));
+    ASSERT_TRUE(other.listening());
+    const QStringList printed = StartTogether(3);
+    EXPECT_EQ(printed.count(QStringLiteral("won 2")), 1) << printed.join(' ').toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("handed")), 2) << printed.join(' ').toStdString();
+}
+
+// Without a runtime folder, another user who made the user's "runtime-<user>"
+// of the temporary folder first and listens under the program's name in the
+// temporary folder itself stops no start: the program keeps its socket in a
+// folder of the user's own, and leaves the other's alone.
+TEST_F(Starts, AnotherUserHoldingTheRuntimeFolderStopsNoStart) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    const testsupport::TempFolder temporary;
+    const QString runtime = temporary.filePath(QStringLiteral("runtime-") + userName());
+    ASSERT_EQ(::mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), otherUser, otherUser), 0);
+    const QString guessed = temporary.filePath(socketName());
+    const OtherUsersSocket other(guessed);
+    ASSERT_TRUE(other.listening());
+    environment_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment_.insert(QStringLiteral("TMPDIR"), temporary.path());
+    const QStringList printed = StartTogether(3);
+    EXPECT_EQ(printed.count(QStringLiteral("won 2")), 1) << printed.join(' ').toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("handed")), 2) << printed.join(' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(guessed)) << "the other's socket is left alone";
 }
