@@ -136,8 +136,8 @@ int TFormWizardManageLeagues::PreviousStep(int step) {
 TFormWizardManageLeagues::TFormWizardManageLeagues(QWidget* owner, const TLangMgr& langMgr,
                                                    const std::string& helpFile)
     : TDlgForm(owner, langMgr, "FormWizardManageLeagues"), pictures_(TStepPictures::load()),
-      web_(std::make_unique<TWebBinding>()),
-      workFolder_(dllfolders::GetDownloadFolder() + QStringLiteral("install-XXXXXX")) {
+      web_(std::make_unique<TWebBinding>()), workBase_(dllfolders::GetDownloadFolder()),
+      workFolder_(workBase_ + QStringLiteral("install-XXXXXX")) {
     setProperty("ready", false);
     leaguesLibrary().cancelRequested = false;
     dataFolder_ = TDataBinding(leaguesLibrary().dataLibraryName()).GetDataFolder();

@@ -153,6 +153,8 @@ private:
     // Reads the listed league files, each inflated into the work folder only
     // while it is read.
     void ReadArchiveLeagues();
+    // The work folder, or the folder it could not be made in.
+    QString WorkFolderTried() const;
     // The file to install for the record: a league file of the folder, or
     // the archive's inflated again into the work folder; none, and a line
     // added to `notes` naming the league and why, when the archive's can no
@@ -185,6 +187,9 @@ private:
     QTimer logTimer_;
     std::uint16_t log_ = 0;
     std::array<QIcon, 4> logPictures_;
+    // The folder the work folder is made in, and the work folder, where the
+    // league files of archives are inflated to be read and installed.
+    QString workBase_;
     QTemporaryDir workFolder_;
     QString dataFolder_;
     int step_ = actionStep;

@@ -52,6 +52,10 @@ constexpr int refusedEntriesText = 63882;
 constexpr int archiveUnreadText = 63883;
 constexpr int entryChangedText = 63884;
 constexpr int entryUnwritableText = 63885;
+constexpr int entryDamagedText = 63962;
+// "The archive %s holds league files that could not be unpacked into the
+// folder %s to be read, which were left out: %s"
+constexpr int unwrittenText = 63963;
 
 // A path as a message names it, as the disk holds it.
 QString shownPath(const QString& path) {
@@ -277,31 +281,56 @@ void TFormWizardManageLeagues::ReadArchiveLeagues() {
         const zipentry::Archive zip = zipentry::openRegularArchive(archive.path);
         // Entries that do not inflate to what the directory declares.
         QStringList unreadable;
+        // Entries that could not be written into the work folder.
+        QStringList unwritten;
         for (const leaguearchive::Entry& entry : archive.listing.leagues) {
             if (leaguesLibrary().cancelRequested)
                 return;
-            const QString scratch = work.filePath(entry.name);
-            // An archive gone since its listing, or no work folder, says nothing of its entries.
-            if (zip && workFolder_.isValid()) {
-                if (leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch) !=
-                    leaguearchive::Extraction::extracted)
+            // An archive gone since its listing says nothing of its entries.
+            if (zip) {
+                const QString scratch = work.filePath(entry.name);
+                switch (workFolder_.isValid()
+                            ? leaguearchive::ExtractLeagueFile(zip.get(), entry, scratch)
+                            : leaguearchive::Extraction::unwritable) {
+                case leaguearchive::Extraction::extracted:
+                    if (const auto facts = data.ReadLeagueFile(scratch)) {
+                        addList_.push_back(CreateLeagueInfo(
+                            facts->firstYear, facts->secondYear, facts->country, facts->league,
+                            entry.date, facts->authorName, platform::toFileName(archive.path),
+                            platform::toFileName(entry.name), facts->lastDay));
+                        archivedLeagues_[addList_.back().get()] = {archive.path, entry};
+                    }
+                    break;
+                case leaguearchive::Extraction::changed:
+                case leaguearchive::Extraction::damaged:
                     unreadable << entry.name;
-                else if (const auto facts = data.ReadLeagueFile(scratch)) {
-                    addList_.push_back(CreateLeagueInfo(
-                        facts->firstYear, facts->secondYear, facts->country, facts->league,
-                        entry.date, facts->authorName, platform::toFileName(archive.path),
-                        platform::toFileName(entry.name), facts->lastDay));
-                    archivedLeagues_[addList_.back().get()] = {archive.path, entry};
+                    break;
+                case leaguearchive::Extraction::unwritable:
+                    unwritten << entry.name;
+                    break;
                 }
+                // Without a work folder, the scratch name is no path at all.
+                if (workFolder_.isValid())
+                    QFile::remove(scratch);
             }
-            QFile::remove(scratch);
             progressBar_->setValue(progressBar_->value() + 1);
             QCoreApplication::processEvents();
         }
         if (!unreadable.isEmpty())
             ShowMessageForm(langMgr(), ListedEntries(unreadableText, {archive.path}, unreadable),
                             mtError, MessageButton::OK, 0);
+        if (!unwritten.isEmpty())
+            ShowMessageForm(langMgr(),
+                            ListedEntries(unwrittenText,
+                                          {shownPath(archive.path), shownPath(WorkFolderTried())},
+                                          unwritten),
+                            mtError, MessageButton::OK, 0);
     }
+}
+
+QString TFormWizardManageLeagues::WorkFolderTried() const {
+    return workFolder_.isValid() ? workFolder_.path()
+                                 : dllfolders::WithoutTrailingBackslash(workBase_);
 }
 
 QString TFormWizardManageLeagues::InstallSource(const TRecordLeagueInfo& record,
@@ -317,8 +346,7 @@ QString TFormWizardManageLeagues::InstallSource(const TRecordLeagueInfo& record,
         notes << format(archiveUnreadText, {archive, shownEntry});
         return QString();
     }
-    const QString work = workFolder_.isValid() ? workFolder_.path() : QDir::tempPath();
-    const QString target = QDir(work).filePath(entry.name);
+    const QString target = QDir(workFolder_.path()).filePath(entry.name);
     switch (workFolder_.isValid() ? leaguearchive::ExtractLeagueFile(zip.get(), entry, target)
                                   : leaguearchive::Extraction::unwritable) {
     case leaguearchive::Extraction::extracted:
@@ -326,8 +354,11 @@ QString TFormWizardManageLeagues::InstallSource(const TRecordLeagueInfo& record,
     case leaguearchive::Extraction::changed:
         notes << format(entryChangedText, {shownEntry, archive});
         break;
+    case leaguearchive::Extraction::damaged:
+        notes << format(entryDamagedText, {shownEntry, archive});
+        break;
     case leaguearchive::Extraction::unwritable:
-        notes << format(entryUnwritableText, {shownEntry, archive, shownPath(work)});
+        notes << format(entryUnwritableText, {shownEntry, archive, shownPath(WorkFolderTried())});
         break;
     }
     return QString();

@@ -72,7 +72,7 @@ Extraction ExtractLeagueFile(zip* archive, const Entry& entry, const QString& ta
     if (file.error() != QFileDevice::NoError)
         return Extraction::unwritable;
     if (outcome != zipentry::Outcome::written)
-        return Extraction::changed;
+        return Extraction::damaged;
     if (!file.flush())
         return Extraction::unwritable;
     if (entry.date.isValid())

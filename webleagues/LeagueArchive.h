@@ -57,8 +57,11 @@ std::optional<Listing> ListLeagueFiles(zip* archive, const QString& extension, c
 enum class Extraction {
     extracted,
     // The archive's entry is no longer the one listed (another name, size or
-    // checksum), or it does not inflate to what it declares.
+    // checksum).
     changed,
+    // The entry is the one listed, but its data do not inflate to what the
+    // directory declares.
+    damaged,
     unwritable, // the target could not be written
 };
 

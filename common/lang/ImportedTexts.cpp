@@ -11,7 +11,11 @@
 namespace {
 
 constexpr int changedText = 63780;
+// A text's line naming the characters it lost, those it holds in their
+// Latin forms, or both.
 constexpr int changedLineText = 63781;
+constexpr int replacedLineText = 63960;
+constexpr int replacedAndLeftOutLineText = 63961;
 constexpr int refusedText = 63782;
 constexpr int refusedLineText = 63783;
 constexpr int moreTextsText = 63784;
@@ -73,10 +77,19 @@ std::string TImportedTexts::Take(const Field& field, const QString& text) {
         noteTeam(field, text, text);
         return platform::toAnsi(text);
     }
+    QStringList characters;
+    QStringList replaced;
     QStringList leftOut;
-    for (const char32_t character : unheld.toUcs4())
-        leftOut << characterShown(character);
-    return keep(field, textShown(text), platform::heldPart(text), leftOut.join(u' '));
+    for (const char32_t character : unheld.toUcs4()) {
+        characters << characterShown(character);
+        // The held part keeps a character in its Latin form where it has one.
+        if (platform::heldPart(QString::fromUcs4(&character, 1)).isEmpty())
+            leftOut << characterShown(character);
+        else
+            replaced << characterShown(character);
+    }
+    return keep({field, textShown(text), platform::heldPart(text), characters.join(u' '),
+                 replaced.join(u' '), leftOut.join(u' ')});
 }
 
 std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes) {
@@ -98,15 +111,15 @@ std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes
         if (!leftOut.contains(byteShown(byte)))
             leftOut << byteShown(byte);
     }
-    return keep(field, shown, platform::fromAnsi(held), leftOut.join(u' '));
+    return keep(
+        {field, shown, platform::fromAnsi(held), leftOut.join(u' '), {}, leftOut.join(u' ')});
 }
 
-std::string TImportedTexts::keep(const Field& field, const QString& shown, QString held,
-                                 const QString& leftOut) {
-    held = held.simplified();
-    changed_.push_back({field, shown, held, leftOut});
-    noteTeam(field, shown, held);
-    return platform::toAnsi(held);
+std::string TImportedTexts::keep(Changed text) {
+    text.stored = text.stored.simplified();
+    changed_.push_back(text);
+    noteTeam(text.field, text.text, text.stored);
+    return platform::toAnsi(text.stored);
 }
 
 void TImportedTexts::noteTeam(const Field& field, const QString& shown, const QString& stored) {
@@ -114,9 +127,9 @@ void TImportedTexts::noteTeam(const Field& field, const QString& shown, const QS
         return;
     for (const auto& [team, other] : teams_)
         if (team != field.team && other.stored == stored && other.text != shown)
-            sameNames_.push_back({other, {field, shown, stored, {}}});
+            sameNames_.push_back({other, {field, shown, stored, {}, {}, {}}});
     std::erase_if(teams_, [&field](const auto& named) { return named.first == field.team; });
-    teams_.emplace_back(field.team, Changed{field, shown, stored, {}});
+    teams_.emplace_back(field.team, Changed{field, shown, stored, {}, {}, {}});
 }
 
 void TImportedTexts::Replaced(const Field& field) {
@@ -149,7 +162,7 @@ QString TImportedTexts::Refusal(const TLangMgr& langMgr) const {
                         [&](std::size_t i) {
                             return FormatText(langMgr.GetString(refusedLineText),
                                               {fieldName(refused[i]->field, langMgr),
-                                               refused[i]->text, refused[i]->leftOut});
+                                               refused[i]->text, refused[i]->characters});
                         });
     else if (!sameNames_.empty())
         parts << langMgr.GetString(notImportedText);
@@ -171,8 +184,15 @@ QString TImportedTexts::Changes(const TLangMgr& langMgr) const {
         return {};
     return listed(langMgr, langMgr.GetString(changedText), changed_.size(), [&](std::size_t i) {
         const Changed& text = changed_[i];
-        return FormatText(langMgr.GetString(changedLineText),
-                          {fieldName(text.field, langMgr), text.text, text.stored, text.leftOut});
+        QStringList values{fieldName(text.field, langMgr), text.text, text.stored};
+        int line = changedLineText;
+        if (!text.replaced.isEmpty()) {
+            values << text.replaced;
+            line = text.leftOut.isEmpty() ? replacedLineText : replacedAndLeftOutLineText;
+        }
+        if (!text.leftOut.isEmpty())
+            values << text.leftOut;
+        return FormatText(langMgr.GetString(line), values);
     });
 }
 

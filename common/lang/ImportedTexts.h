@@ -12,7 +12,8 @@ class TLangMgr;
 // players documents, foreign files): a league file keeps its texts in its
 // 8-bit code page (Windows-1252). A text the page holds is kept whole. One
 // it cannot hold is kept as its held part ("Modrić" as "Modric"), which the
-// import's box names field by field; where that part keeps no letter (a
+// import's box names field by field, with the characters replaced by their
+// Latin forms and those left out; where that part keeps no letter (a
 // name wholly in another script), the import is refused, naming the texts
 // and their characters, never stored as "?". Nor is a league whose two
 // teams' different names would be stored as one name.
@@ -54,11 +55,14 @@ private:
         Field field;
         QString text;
         QString stored;
+        // The characters the page lacks, each shown once; those of them the
+        // stored text holds in their Latin forms, and those it left out.
+        QString characters;
+        QString replaced;
         QString leftOut;
     };
 
-    std::string keep(const Field& field, const QString& shown, QString held,
-                     const QString& leftOut);
+    std::string keep(Changed text);
     // A team's name, as read and as stored, kept to find another team that
     // a different text would store under the same name.
     void noteTeam(const Field& field, const QString& shown, const QString& stored);

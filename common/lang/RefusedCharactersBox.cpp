@@ -3,20 +3,35 @@
 #include "FormatText.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
-#include "TitleFit.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStringList>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolTip>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,11 +39,15 @@ namespace {
 constexpr int unheldCharactersText = 63670;
 // "In the field "%s":"
 constexpr int fieldText = 63860;
+// "In the field "%s" of the page "%s":"
+constexpr int fieldOfPageText = 63964;
 // "The whole text pasted, "%s", was refused: ..."
 constexpr int pastedText = 63861;
+constexpr int okText = 62;
 
-// Between the field and the box beside it.
+// Between the field and the tip beside it.
 constexpr int gap = 4;
+constexpr int iconSize = 32;
 
 QString spaced(const std::u32string& characters) {
     QStringList each;
@@ -45,45 +64,152 @@ QWidget& fieldOf(QLineEdit& edit) {
     return edit;
 }
 
-// The label of the field: the one whose buddy it is, or the one a form
-// layout sets beside it.
-const QLabel* labelOf(QWidget& field) {
-    for (const QLabel* label : field.window()->findChildren<QLabel*>()) {
-        if (label->buddy() == &field)
-            return label;
-    }
-    for (const QFormLayout* form : field.window()->findChildren<QFormLayout*>()) {
-        if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(&field)))
-            return label;
-    }
-    return nullptr;
-}
-
-// The label's text without its shortcut marks and closing colon.
-QString fieldName(QWidget& field) {
-    const QLabel* label = labelOf(field);
-    if (!label)
-        return {};
-    QString name = label->text();
-    name.replace(QLatin1String("&&"), QString(QChar::ObjectReplacementCharacter))
+// A caption without its shortcut marks and closing colon.
+QString plainCaption(QString caption) {
+    caption.replace(QLatin1String("&&"), QString(QChar::ObjectReplacementCharacter))
         .remove(u'&')
         .replace(QChar::ObjectReplacementCharacter, u'&');
-    name = name.trimmed();
-    while (name.endsWith(u':'))
-        name = name.chopped(1).trimmed();
-    return name;
+    caption = caption.trimmed();
+    while (caption.endsWith(u':'))
+        caption = caption.chopped(1).trimmed();
+    return caption;
 }
 
-// The box of one window, naming what one of its fields refused.
+// The fields of the window that a label names, each with the label's
+// caption: the label's buddy, or the field a form layout sets beside it.
+std::vector<std::pair<const QWidget*, QString>> labelledFields(const QWidget& window) {
+    std::vector<std::pair<const QWidget*, QString>> fields;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy())
+            fields.emplace_back(label->buddy(), plainCaption(label->text()));
+    }
+    for (const QFormLayout* form : window.findChildren<QFormLayout*>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            const QLayoutItem* labelItem = form->itemAt(row, QFormLayout::LabelRole);
+            const QLayoutItem* fieldItem = form->itemAt(row, QFormLayout::FieldRole);
+            const auto* label =
+                labelItem ? qobject_cast<const QLabel*>(labelItem->widget()) : nullptr;
+            if (label && fieldItem && fieldItem->widget())
+                fields.emplace_back(fieldItem->widget(), plainCaption(label->text()));
+        }
+    }
+    return fields;
+}
+
+// The name of the page holding the field: its tab's caption, or the title a
+// page of a stack of pages bears (a wizard's step).
+QString pageName(const QWidget& field) {
+    for (const QWidget* page = &field; page && !page->isWindow(); page = page->parentWidget()) {
+        const auto* stack = qobject_cast<const QStackedWidget*>(page->parentWidget());
+        if (!stack)
+            continue;
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(stack->parentWidget())) {
+            if (const int tab = tabs->indexOf(const_cast<QWidget*>(page)); tab >= 0)
+                return plainCaption(tabs->tabText(tab));
+        }
+        if (!page->windowTitle().isEmpty())
+            return page->windowTitle();
+    }
+    return {};
+}
+
+// The line naming the field by its label, and by its page too where another
+// field of the window bears the same label (on another page of a wizard).
+QString fieldLine(const QWidget& field, const TLangMgr& langMgr) {
+    const auto fields = labelledFields(*field.window());
+    const auto own = std::find_if(fields.begin(), fields.end(),
+                                  [&field](const auto& named) { return named.first == &field; });
+    if (own == fields.end() || own->second.isEmpty())
+        return {};
+    const bool alike = std::any_of(fields.begin(), fields.end(), [&](const auto& named) {
+        return named.first != &field && named.second == own->second;
+    });
+    if (const QString page = alike ? pageName(field) : QString(); !page.isEmpty())
+        return FormatText(langMgr.GetString(fieldOfPageText), {own->second, page});
+    return FormatText(langMgr.GetString(fieldText), {own->second});
+}
+
+// Whether the widget is a control the user acts on: a button, a field, a
+// list.
+bool isControl(const QWidget& widget) {
+    if (qobject_cast<const QLineEdit*>(&widget))
+        // The line edit of a drop-down list or a spin box is its own.
+        return !qobject_cast<const QComboBox*>(widget.parentWidget()) &&
+               !qobject_cast<const QAbstractSpinBox*>(widget.parentWidget());
+    return qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QAbstractItemView*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget);
+}
+
+// Where the window's controls other than the field show on the screen.
+std::vector<QRect> otherControls(const QWidget& window, const QWidget& field) {
+    std::vector<QRect> places;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window || !widget->isVisible() || !isControl(*widget) ||
+            widget == &field || field.isAncestorOf(widget))
+            continue;
+        places.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    return places;
+}
+
+// Where a tip of `size` stands beside the field: on the first of its sides
+// (right, below, above, left, then beyond the window's right and left edges
+// at its height) where it keeps within the screen and covers none of the
+// window's other controls; where every side covers some, the one covering
+// the least; where none keeps within the screen, below the field as far as
+// the screen lets it.
+QPoint tipPlace(const QWidget& field, const QSize& size) {
+    const QRect screen = field.screen()->availableGeometry();
+    const QRect at(field.mapToGlobal(QPoint(0, 0)), field.size());
+    const QRect window = field.window()->frameGeometry();
+    const QPoint sides[] = {
+        {at.right() + 1 + gap, at.top()},
+        {at.left(), at.bottom() + 1 + gap},
+        {at.left(), at.top() - gap - size.height()},
+        {at.left() - gap - size.width(), at.top()},
+        {window.right() + 1 + gap, at.top()},
+        {window.left() - gap - size.width(), at.top()},
+    };
+    const std::vector<QRect> controls = otherControls(*field.window(), field);
+    std::optional<QPoint> best;
+    qint64 leastCovered = std::numeric_limits<qint64>::max();
+    for (const QPoint& side : sides) {
+        const QRect place(side, size);
+        if (!screen.contains(place))
+            continue;
+        qint64 covered = 0;
+        for (const QRect& control : controls) {
+            const QRect over = control & place;
+            covered += qint64(over.width()) * over.height();
+        }
+        if (covered < leastCovered) {
+            best = side;
+            leastCovered = covered;
+        }
+        if (covered == 0)
+            break;
+    }
+    if (best)
+        return *best;
+    return {std::clamp(at.left(), screen.left(),
+                       std::max(screen.left(), screen.right() + 1 - size.width())),
+            std::clamp(at.bottom() + 1 + gap, screen.top(),
+                       std::max(screen.top(), screen.bottom() + 1 - size.height()))};
+}
+
+// The tip of one window, naming what one of its fields refused.
 class RefusalBox : public QObject {
 public:
     RefusalBox(QWidget& window, QLineEdit& edit, const TLangMgr& langMgr)
         : QObject(&window), window_(window), edit_(&edit), langMgr_(langMgr) {
         QObject::connect(&edit, &QObject::destroyed, this, &RefusalBox::Close);
-        // Escape reaches the focus widget first: the box sees it before it.
+        // Escape reaches the focus widget first: the tip sees it before it.
         qApp->installEventFilter(this);
     }
-    ~RefusalBox() override { delete form_; }
+    ~RefusalBox() override { delete tip_; }
 
     static RefusalBox* Of(QWidget& window) {
         for (QObject* child : window.children()) {
@@ -116,8 +242,8 @@ public:
         if (closed_)
             return;
         closed_ = true;
-        if (form_)
-            form_->hide();
+        if (tip_)
+            tip_->hide();
         deleteLater();
     }
 
@@ -127,25 +253,21 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Hide:
-            if (watched == edit_)
+            // The field hidden with its page or its window, or the tip
+            // closed by whoever closes windows.
+            if (watched == edit_ || (tip_ && watched == tip_))
                 Close();
-            break;
-        // The platform may give the keyboard to the box all the same, as
-        // it shows: it goes back to the field's window.
-        case QEvent::WindowActivate:
-            if (watched == form_)
-                window_.activateWindow();
             break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (watched == &window_ && form_)
-                Place(*form_);
+            if (watched == &window_ && tip_ && tip_->isVisible())
+                tip_->move(tipPlace(fieldOf(*edit_), tip_->size()));
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             const auto* widget = qobject_cast<QWidget*>(watched);
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget &&
-                (widget->window() == &window_ || widget->window() == form_)) {
+                (widget->window() == &window_ || widget->window() == tip_)) {
                 Close();
                 return true;
             }
@@ -160,53 +282,57 @@ protected:
 private:
     QString Text() const {
         QStringList lines;
-        if (const QString name = fieldName(fieldOf(*edit_)); !name.isEmpty())
-            lines << FormatText(langMgr_.GetString(fieldText), {name});
+        if (const QString line = fieldLine(fieldOf(*edit_), langMgr_); !line.isEmpty())
+            lines << line;
         for (const QString& pasted : pasted_)
             lines << FormatText(langMgr_.GetString(pastedText), {pasted});
         lines << FormatText(langMgr_.GetString(unheldCharactersText), {spaced(named_)});
         return lines.join(u'\n');
     }
 
-    // A window of the field's window, so that a modal dialog holding the
-    // field does not block it and takes it along when it closes. It takes no
-    // keyboard, and is kept on top: a window manager puts a window that did
-    // not take the keyboard under the one that has it.
-    void Show() {
-        TMessageForm* form = BuildMessageForm(langMgr_, Text(), mtWarning, MessageButton::OK);
-        form->setParent(&window_, form->windowFlags() | Qt::WindowStaysOnTopHint |
-                                      Qt::WindowDoesNotAcceptFocus);
-        form->setAttribute(Qt::WA_ShowWithoutActivating);
-        QObject::connect(form, &QDialog::finished, this, [this, form] {
-            if (form == form_)
-                Close();
-        });
-        Place(*form);
-        form->show();
-        // The box naming less goes once the new one shows.
-        delete form_;
-        form_ = form;
+    // A tip rather than a window of its own: no frame, no title bar, no
+    // entry in the task bar, and it never takes the keyboard, so that the
+    // typing after a refused key goes on in the field. It is built once and
+    // its text follows the refusals, so that it shows as the key is refused.
+    void Build() {
+        tip_ = new QFrame(&window_,
+                          Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        tip_->setObjectName(QStringLiteral("RefusalTip"));
+        tip_->setAttribute(Qt::WA_ShowWithoutActivating);
+        tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        tip_->setPalette(QToolTip::palette());
+        tip_->setBackgroundRole(QPalette::ToolTipBase);
+        tip_->setForegroundRole(QPalette::ToolTipText);
+        tip_->setAutoFillBackground(true);
+        auto* icon = new QLabel(tip_);
+        icon->setPixmap(
+            tip_->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+        message_ = new TMessageText(QString(), tip_);
+        message_->setObjectName(QStringLiteral("Message"));
+        message_->setForegroundRole(QPalette::ToolTipText);
+        auto* ok = new QPushButton(langMgr_.GetString(okText), tip_);
+        ok->setObjectName(QStringLiteral("Button3"));
+        ok->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(ok, &QPushButton::clicked, this, &RefusalBox::Close);
+        auto* layout = new QGridLayout(tip_);
+        layout->addWidget(icon, 0, 0, Qt::AlignTop);
+        layout->addWidget(message_, 0, 1);
+        layout->addWidget(ok, 1, 1, Qt::AlignRight);
+        tip_->installEventFilter(this);
     }
 
-    // Beside the field, its top level with the field's; below the field
-    // where the screen ends first on the right, above it where it ends
-    // below too.
-    void Place(TMessageForm& form) const {
+    void Show() {
+        if (!tip_)
+            Build();
+        const QString text = Text();
         const QWidget& field = fieldOf(*edit_);
-        const QRect screen = field.screen()->availableGeometry();
-        const QPoint top = field.mapToGlobal(QPoint(0, 0));
-        const int height = form.height() + WindowFrameHeight();
-        int x = top.x() + field.width() + gap;
-        int y = top.y();
-        if (x + form.width() > screen.right()) {
-            x = top.x();
-            y = top.y() + field.height() + gap;
-            if (y + height > screen.bottom())
-                y = top.y() - gap - height;
-        }
-        form.move(
-            std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - form.width())),
-            std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() - height)));
+        message_->setText(text);
+        message_->setFixedSize(TMessageText::TextSize(
+            message_->font(), text, field.screen()->availableGeometry().width() / 3));
+        tip_->adjustSize();
+        tip_->move(tipPlace(field, tip_->size()));
+        tip_->show();
+        tip_->raise();
     }
 
     QWidget& window_;
@@ -214,7 +340,8 @@ private:
     const TLangMgr& langMgr_;
     std::u32string named_;
     QStringList pasted_;
-    QPointer<TMessageForm> form_;
+    QPointer<QFrame> tip_;
+    TMessageText* message_ = nullptr;
     bool closed_ = false;
 };
 

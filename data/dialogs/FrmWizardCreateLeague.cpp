@@ -104,6 +104,9 @@ QRadioButton* TFormWizardCreateLeague::MakeRadio(QWidget* parent, const char* na
 QWidget* TFormWizardCreateLeague::MakeStep(int step, QWidget* content) {
     auto* page = new QWidget(notebook_);
     page->setObjectName(QStringLiteral("TabSheet%1").arg(step));
+    // The step's title names the page, as a box naming one of its fields
+    // does where another step labels its field alike.
+    page->setWindowTitle(text(firstTitleText + 2 * (step - 1)));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(content);
     layout->addStretch();

@@ -872,17 +872,18 @@ TEST_F(EditLeagueTest, TheXmlReadsNameTheTextsKeptInPartAndARefusalAlone) {
     });
     const QString changed = QStringLiteral(
         "These texts hold characters a league file cannot hold, as its texts are written in the "
-        "Western European code page (Windows-1252): each was stored without them.\n");
+        "Western European code page (Windows-1252): each was stored as shown, those characters "
+        "replaced by their Latin forms or, where they have none, left out.\n");
     EXPECT_EQ(answer.messages,
               QStringList({changed + QStringLiteral("Player 1: \"Łukasz\" stored as \"Lukasz\" "
-                                                    "(left out: Ł)"),
+                                                    "(replaced: Ł)"),
                            QStringLiteral("The league was not imported and nothing was written: "
                                           "these texts hold no letter a league file can hold, as "
                                           "its texts are written in the Western European code "
                                           "page (Windows-1252).\n"
                                           "Player 1: \"⚽\" (characters: ⚽)"),
                            changed + QStringLiteral("Team 1: \"Спартак\" stored as \"Spartak\" "
-                                                    "(left out: С п а р т к)")}));
+                                                    "(replaced: С п а р т к)")}));
     EXPECT_TRUE(playerNames.contains(QStringLiteral("Lukasz")))
         << playerNames.join(u',').toStdString();
     EXPECT_EQ(firstTeam, QStringLiteral("Spartak"));

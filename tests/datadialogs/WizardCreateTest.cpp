@@ -375,12 +375,17 @@ TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFie
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(typed, QStringList({"Hellas", "Super League", "Olympiakos", "Panathinaikos"}));
-    const QString named = QStringLiteral(
-        "In the field \"Name\":\nThe whole text pasted, \"Λίγκα\", was refused: the field keeps "
-        "what it held.\nA league file cannot hold the characters Λ ί γ κ α: its texts are "
-        "written in the Western European code page (Windows-1252). Type the text in other "
-        "characters.");
-    EXPECT_EQ(refusals, QStringList(4, named));
+    // The three steps label their fields alike: each is named with its step.
+    const auto named = [](const char* page) {
+        return QStringLiteral("In the field \"Name\" of the page \"%1\":\nThe whole text pasted, "
+                              "\"Λίγκα\", was refused: the field keeps what it held.\nA league "
+                              "file cannot hold the characters Λ ί γ κ α: its texts are written "
+                              "in the Western European code page (Windows-1252). Type the text in "
+                              "other characters.")
+            .arg(QLatin1String(page));
+    };
+    EXPECT_EQ(refusals,
+              QStringList({named("Country"), named("League"), named("Teams"), named("Teams")}));
     const int year = QDate::currentDate().year();
     const auto league = Created(static_cast<std::uint16_t>(year));
     ASSERT_NE(league, nullptr);
@@ -457,8 +462,9 @@ TEST_F(WizardCreateTest, ARefusalBoxNamesItsFieldStandsBesideItAndGoesWithItsPag
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(counts, (std::vector<int>{1, 0, 1, 0}));
-    EXPECT_EQ(texts, (std::vector<QString>{"In the field \"Name\":\n" + unheld.arg("Σ ο"),
-                                          "In the field \"Name\":\n" + unheld.arg("Λ")}));
+    EXPECT_EQ(texts, (std::vector<QString>{
+                         "In the field \"Name\" of the page \"Country\":\n" + unheld.arg("Σ ο"),
+                         "In the field \"Name\" of the page \"League\":\n" + unheld.arg("Λ")}));
     EXPECT_TRUE(besideField.isEmpty()) << besideField.toStdString();
 }
 
@@ -505,8 +511,8 @@ TEST_F(WizardCreateTest, ARefusedPasteIsNamedAsRefusedWhole) {
         click(wizard, "ButtonCancel");
     });
     EXPECT_EQ(kept, QStringLiteral("Land "));
-    EXPECT_EQ(texts, QStringList("In the field \"Name\":\nThe whole text pasted, \"Ωmega\", was "
-                                 "refused: the field keeps what it held.\n" +
+    EXPECT_EQ(texts, QStringList("In the field \"Name\" of the page \"Country\":\nThe whole text "
+                                 "pasted, \"Ωmega\", was refused: the field keeps what it held.\n" +
                                  unheld.arg("Ω")));
 }
 

@@ -67,20 +67,24 @@ TEST(ImportedTexts, TheBoxesNameEachTextByItsField) {
     rule.Take({Kind::City, 3}, QStringLiteral("Łódź"));
     rule.Take({Kind::Player, 3, 12}, QStringLiteral("Modrić"));
     rule.Take({Kind::Player, 0, 2}, QStringLiteral("Çakır"));
+    rule.Take({Kind::Player, 0, 3}, QStringLiteral("Λίγκα ⚽"));
     rule.TakeBytes({Kind::Referee, 0, 4}, "\x8d\x90");
     EXPECT_TRUE(rule.Refused());
     EXPECT_EQ(
         rule.Changes(english),
         QStringLiteral("These texts hold characters a league file cannot hold, as its texts are "
                        "written in the Western European code page (Windows-1252): each was stored "
-                       "without them.\n"
+                       "as shown, those characters replaced by their Latin forms or, where they "
+                       "have none, left out.\n"
                        "League: \"Prva HNL ⚽\" stored as \"Prva HNL\" (left out: ⚽)\n"
                        "Team 3: \"Ολυμπιακός\" stored as \"Olympiakós\" "
-                       "(left out: Ο λ υ μ π ι α κ ό ς)\n"
+                       "(replaced: Ο λ υ μ π ι α κ ό ς)\n"
                        "Team 3, Stadium: \"Pol\\x85jud\" stored as \"Poljud\" (left out: \\x85)\n"
-                       "Team 3, City: \"Łódź\" stored as \"Lódz\" (left out: Ł ź)\n"
-                       "Team 3, Player 12: \"Modrić\" stored as \"Modric\" (left out: ć)\n"
-                       "Player 2: \"Çakır\" stored as \"Çakir\" (left out: ı)\n"
+                       "Team 3, City: \"Łódź\" stored as \"Lódz\" (replaced: Ł ź)\n"
+                       "Team 3, Player 12: \"Modrić\" stored as \"Modric\" (replaced: ć)\n"
+                       "Player 2: \"Çakır\" stored as \"Çakir\" (replaced: ı)\n"
+                       "Player 3: \"Λίγκα ⚽\" stored as \"Línka\" (replaced: Λ ί γ κ α; left "
+                       "out: ⚽)\n"
                        "Referee 4: \"\\x8D\\x90\" stored as \"\" (left out: \\x8D \\x90)"));
     EXPECT_EQ(
         rule.Refusal(english),
@@ -99,7 +103,7 @@ TEST(ImportedTexts, ABoxListsTwentyTextsAndCountsTheOthers) {
     const QStringList lines = rule.Changes(english).split(u'\n');
     ASSERT_EQ(lines.size(), 22);
     EXPECT_EQ(lines[20], QStringLiteral("Team 1, Player 20: \"Modrić\" stored as \"Modric\" "
-                                        "(left out: ć)"));
+                                        "(replaced: ć)"));
     EXPECT_EQ(lines[21], QStringLiteral("... and 5 more texts."));
     rule.Clear();
     EXPECT_TRUE(rule.Changes(english).isEmpty());
@@ -113,34 +117,37 @@ TEST(ImportedTexts, TheBoxesSpeakEachLanguage) {
         QString more;
     } languages[] = {
         {"brezolen",
-         QStringLiteral("Team 3, Player 12: \"Modrić\" stored as \"Modric\" (left out: ć)"),
+         QStringLiteral("Team 3, Player 12: \"Modrić\" stored as \"Modric\" (replaced: ć)"),
          QStringLiteral("Referee 4: \"⚽🏆\" (characters: ⚽ 🏆)"),
          QStringLiteral("... and 1 more texts.")},
         {"brezolfr",
-         QStringLiteral("Équipe 3, Joueur 12 : \"Modrić\" enregistré comme \"Modric\" (omis : ć)"),
+         QStringLiteral(
+             "Équipe 3, Joueur 12 : \"Modrić\" enregistré comme \"Modric\" (remplacés : ć)"),
          QStringLiteral("Arbitre 4 : \"⚽🏆\" (caractères : ⚽ 🏆)"),
          QStringLiteral("... et 1 autres textes.")},
         {"brezolde",
          QStringLiteral(
-             "Mannschaft 3, Spieler 12: \"Modrić\" gespeichert als \"Modric\" (weggelassen: ć)"),
+             "Mannschaft 3, Spieler 12: \"Modrić\" gespeichert als \"Modric\" (ersetzt: ć)"),
          QStringLiteral("Schiedsrichter 4: \"⚽🏆\" (Zeichen: ⚽ 🏆)"),
          QStringLiteral("... und 1 weitere Texte.")},
         {"brezolesp",
-         QStringLiteral("Equipo 3, Jugador 12: \"Modrić\" guardado como \"Modric\" (omitidos: ć)"),
+         QStringLiteral(
+             "Equipo 3, Jugador 12: \"Modrić\" guardado como \"Modric\" (sustituidos: ć)"),
          QStringLiteral("Árbitro 4: \"⚽🏆\" (caracteres: ⚽ 🏆)"),
          QStringLiteral("... y 1 textos más.")},
         {"BrezolPort",
-         QStringLiteral("Equipa 3, Jogador 12: \"Modrić\" guardado como \"Modric\" (omitidos: ć)"),
+         QStringLiteral(
+             "Equipa 3, Jogador 12: \"Modrić\" guardado como \"Modric\" (substituídos: ć)"),
          QStringLiteral("Árbitro 4: \"⚽🏆\" (caracteres: ⚽ 🏆)"),
          QStringLiteral("... e mais 1 textos.")},
         {"brezolgr",
          QStringLiteral(
-             "Ομάδα 3, Παίκτης 12: \"Modrić\" αποθηκεύτηκε ως \"Modric\" (παραλείφθηκαν: ć)"),
+             "Ομάδα 3, Παίκτης 12: \"Modrić\" αποθηκεύτηκε ως \"Modric\" (αντικαταστάθηκαν: ć)"),
          QStringLiteral("Διαιτητής 4: \"⚽🏆\" (χαρακτήρες: ⚽ 🏆)"),
          QStringLiteral("... και 1 ακόμη κείμενα.")},
         {"brezolgren",
          QStringLiteral(
-             "Omada 3, Paiktis 12: \"Modrić\" apothikeftike os \"Modric\" (paraleifthikan: ć)"),
+             "Omada 3, Paiktis 12: \"Modrić\" apothikeftike os \"Modric\" (antikatastathikan: ć)"),
          QStringLiteral("Diaititis 4: \"⚽🏆\" (charaktires: ⚽ 🏆)"),
          QStringLiteral("... kai 1 akomi keimena.")},
     };

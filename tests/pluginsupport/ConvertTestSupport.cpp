@@ -56,7 +56,8 @@ QString ImportError(const QString& cause) {
 QString ChangedTexts(const QStringList& lines) {
     return QStringLiteral("These texts hold characters a league file cannot hold, as its texts "
                           "are written in the Western European code page (Windows-1252): each "
-                          "was stored without them.\n") +
+                          "was stored as shown, those characters replaced by their Latin forms "
+                          "or, where they have none, left out.\n") +
            lines.join(u'\n');
 }
 

@@ -8,9 +8,9 @@ namespace testsupport {
 
 QStringList TakeShownBoxes() {
     QStringList texts;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QDialog*>(window);
-        if (!box || !box->isVisible())
+    for (QWidget* box : QApplication::topLevelWidgets()) {
+        const bool shown = qobject_cast<QDialog*>(box) || box->windowType() == Qt::ToolTip;
+        if (!shown || !box->isVisible())
             continue;
         // A box's own text, not that of a box shown over a dialog.
         for (const auto* message : box->findChildren<QLabel*>(QStringLiteral("Message"))) {

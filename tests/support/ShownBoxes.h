@@ -4,8 +4,8 @@
 
 namespace testsupport {
 
-// The texts of the message boxes showing, modal or beside their window (a
-// box naming what a field refused), each closed once read.
+// The texts of the message boxes showing, modal or beside their window, and
+// of the tips naming what a field refused, each closed once read.
 QStringList TakeShownBoxes();
 
 } // namespace testsupport

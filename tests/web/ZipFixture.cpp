@@ -42,6 +42,24 @@ QByteArray withoutUtf8Marks(QByteArray zip) {
     return zip;
 }
 
+QByteArray withDamagedFirstEntry(QByteArray zip) {
+    // The local header of the first entry: its compressed size at offset 18,
+    // the lengths of its name and extra field at 26 and 28, its data after
+    // its 30 bytes, name and extra field.
+    const auto number = [&zip](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | quint8(zip.at(at + i));
+        return qsizetype(value);
+    };
+    EXPECT_TRUE(zip.startsWith("PK\x03\x04"));
+    const qsizetype size = number(18, 4);
+    EXPECT_GT(size, 0);
+    const qsizetype data = 30 + number(26, 2) + number(28, 2);
+    zip[data + size / 2] = char(zip.at(data + size / 2) ^ 0x55);
+    return zip;
+}
+
 namespace {
 
 void put16(QByteArray& bytes, quint32 value) {

@@ -17,6 +17,11 @@ QByteArray zipOf(const QList<QPair<QByteArray, QByteArray>>& entries,
 // that writes 8-bit names leaves it.
 QByteArray withoutUtf8Marks(QByteArray zip);
 
+// The archive with a byte in the middle of its first entry's data changed,
+// its directory as it was: an entry that no longer inflates to what the
+// directory declares.
+QByteArray withDamagedFirstEntry(QByteArray zip);
+
 // A zip archive of one deflated entry of `size` zero bytes whose headers
 // declare `declaredSize` bytes and the date `date` (local time): a small
 // archive that inflates to much, honestly or not.

@@ -148,7 +148,8 @@ TEST(LeagueArchiveTest, ALeagueFileIsInflatedIntoItsFileWithItsDate) {
 
 // An entry is inflated again only while the archive still holds it as
 // listed; an archive replaced since by one holding another file under the
-// same name, or a target that cannot be written, leaves no file.
+// same name, an entry whose data were damaged since, or a target that cannot
+// be written, leaves no file, each telling its own cause.
 TEST(LeagueArchiveTest, AnEntryIsInflatedAgainOnlyAsListed) {
     const testsupport::TempFolder folder;
     const QString path = folder.write(QStringLiteral("a.zip"), zipOf({{"x.chp", "league"}}));
@@ -161,23 +162,25 @@ TEST(LeagueArchiveTest, AnEntryIsInflatedAgainOnlyAsListed) {
         ASSERT_TRUE(listing && listing->leagues.size() == 1);
         listed = listing->leagues[0];
     }
+    const QByteArray asListed = zipOf({{"x.chp", "league"}});
     const struct {
         const char* name;
-        QList<QPair<QByteArray, QByteArray>> entries; // the archive at install
+        QByteArray archive; // at install
         QString target;
         leaguearchive::Extraction outcome;
     } cases[] = {
-        {"as listed", {{"x.chp", "league"}}, "x.chp", leaguearchive::Extraction::extracted},
-        {"another file, same size", {{"x.chp", "LEAGUE"}}, "x.chp",
+        {"as listed", asListed, "x.chp", leaguearchive::Extraction::extracted},
+        {"another file, same size", zipOf({{"x.chp", "LEAGUE"}}), "x.chp",
          leaguearchive::Extraction::changed},
-        {"another entry at its place", {{"y.chp", "league"}}, "x.chp",
+        {"another entry at its place", zipOf({{"y.chp", "league"}}), "x.chp",
          leaguearchive::Extraction::changed},
-        {"into no folder", {{"x.chp", "league"}}, "none/x.chp",
-         leaguearchive::Extraction::unwritable},
+        {"its data damaged", withDamagedFirstEntry(asListed), "x.chp",
+         leaguearchive::Extraction::damaged},
+        {"into no folder", asListed, "none/x.chp", leaguearchive::Extraction::unwritable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        folder.write(QStringLiteral("a.zip"), zipOf(c.entries));
+        folder.write(QStringLiteral("a.zip"), c.archive);
         const Archive zip = openArchive(path);
         ASSERT_TRUE(zip);
         const QString target = folder.filePath(c.target);

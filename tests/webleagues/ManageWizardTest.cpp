@@ -73,6 +73,22 @@ protected:
             count += (*it)->parent() && (*it)->parent()->parent();
         return count;
     }
+    // The text of the one box the scan of the folder shows, its OK clicked;
+    // the tree then lists `leagues` leagues, and the wizard is closed.
+    QString scanBox(const QString& folder, int leagues) {
+        QString message;
+        FormDriver driver;
+        installFrom(driver, folder)
+            .at(-1, answer(message, "Button3")) // OK
+            .at(8, [leagues](QWidget* form) {
+                EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), leagues);
+                closeDialog(form, false);
+            });
+        data.detect();
+        EXPECT_EQ(host.answer("DlgWizardManage"), 0);
+        EXPECT_TRUE(driver.done());
+        return message;
+    }
     static QStringList zipEntries(const QString& path) {
         QStringList names;
         int error = 0;
@@ -499,8 +515,9 @@ TEST_F(ManageWizardTest, NamesTheLeagueFilesOfAnArchiveItLeavesOut) {
 }
 
 // A league of an archive that cannot be inflated again at install, its
-// archive gone or holding another file under its name since the listing, is
-// named in the outcome with why, and not counted; the others are installed.
+// archive gone, holding another file under its name or damaged since the
+// listing, is named in the outcome with why, and not counted; the others are
+// installed.
 TEST_F(ManageWizardTest, AnArchivedLeagueThatCannotBeUnpackedAgainIsNamed) {
     const QByteArray one = leagueFile({"l1", 2001, "France", "One", "Ana"});
     const QByteArray two = leagueFile({"l2", 2002, "France", "Two", "Ana"});
@@ -509,12 +526,15 @@ TEST_F(ManageWizardTest, AnArchivedLeagueThatCannotBeUnpackedAgainIsNamed) {
         std::optional<QByteArray> later; // b.zip once the tree shows; none: removed
         QString why;
     } cases[] = {
-        {"archive gone", std::nullopt, "Not installed: the archive %1, which holds the league "
-                                       "file l2.chp, can no longer be read."},
-        {"archive replaced",
-         zipOf({{"l2.chp", leagueFile({"l2", 2003, "France", "Two", "Ana"})}}),
-         "Not installed: the league file l2.chp of the archive %1 is no longer the one listed "
-         "or does not match the archive's directory."},
+        {"archive gone", std::nullopt,
+         "Not installed: the archive %1, which holds the league "
+         "file l2.chp, can no longer be read."},
+        {"archive replaced", zipOf({{"l2.chp", leagueFile({"l2", 2003, "France", "Two", "Ana"})}}),
+         "Not installed: the league file l2.chp of the archive %1 is no longer the one listed: "
+         "the archive has changed since it was read."},
+        {"archive damaged", withDamagedFirstEntry(zipOf({{"l2.chp", two}})),
+         "Not installed: the league file l2.chp of the archive %1 is damaged: it does not unpack "
+         "to what the archive's directory declares."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -545,6 +565,46 @@ TEST_F(ManageWizardTest, AnArchivedLeagueThatCannotBeUnpackedAgainIsNamed) {
         EXPECT_EQ(dataFiles(), QStringList{"l1.chp"});
         EXPECT_EQ(testsupport::readFile(data.leaguePath("l1")), one);
     }
+}
+
+// Where no work folder can be made, the league files of the archives cannot
+// be read: a box names them with the folder the work folder was tried in,
+// and the folder's own league files are listed all the same.
+TEST_F(ManageWizardTest, ArchivedLeaguesWithoutAWorkFolderAreNamedWithTheFolderTried) {
+    const testsupport::TempFolder install, tmp;
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    install.write("a.zip", zipOf({{"l1.chp", leagueFile({"l1", 2001, "France", "One", "Ana"})}}));
+    install.write("l2.chp", leagueFile({"l2", 2002, "France", "Two", "Ana"}));
+    data.detect();
+    {
+        // The wizard's private folder, made in TMPDIR as it starts.
+        FormDriver driver;
+        driver.at(1, [](QWidget* form) { closeDialog(form, false); });
+        EXPECT_EQ(host.answer("DlgWizardManage"), 0);
+        EXPECT_TRUE(driver.done());
+    }
+    // The download folder: the innermost folder made.
+    QString folder;
+    for (QDirIterator it(tmp.path(), QDir::Dirs | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        if (const QString made = it.next(); made.size() > folder.size())
+            folder = made;
+    ASSERT_FALSE(folder.isEmpty());
+    const QString kept = folder + ".kept";
+    // A folder no one, root either, can make a folder in.
+    ASSERT_TRUE(QFile::rename(folder, kept));
+    ASSERT_TRUE(QFile::link("/proc/self/fdinfo", folder));
+
+    const QString message = scanBox(install.path(), 1);
+    EXPECT_TRUE(QFile::remove(folder));
+    EXPECT_TRUE(QFile::rename(kept, folder));
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(message.toStdString(),
+              ("The archive " + install.filePath("a.zip") +
+               " holds league files that could not be unpacked into the folder " + folder +
+               " to be read, which were left out:\nl1.chp")
+                  .toStdString());
 }
 
 // A league file of this computer is replaced by an older copy of it or by
@@ -856,17 +916,7 @@ TEST_F(ManageWizardTest, AnArchivedLeagueFileTooLargeIsLeftOutWithAMessage) {
         SCOPED_TRACE(c.name);
         const testsupport::TempFolder install;
         install.write("big.zip", c.archive);
-        QString message;
-        FormDriver driver;
-        installFrom(driver, install.path())
-            .at(-1, answer(message, "Button3")) // OK
-            .at(8, [](QWidget* form) {
-                EXPECT_EQ(leagueNodes(form, "TreeViewAdd"), 0);
-                closeDialog(form, false);
-            });
-        data.detect();
-        EXPECT_EQ(host.answer("DlgWizardManage"), 0);
-        EXPECT_TRUE(driver.done());
+        const QString message = scanBox(install.path(), 0);
         EXPECT_TRUE(message.endsWith(c.message)) << message.toStdString();
     }
 }

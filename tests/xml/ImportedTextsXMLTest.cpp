@@ -15,7 +15,8 @@ namespace {
 
 const QString Changed =
     "These texts hold characters a league file cannot hold, as its texts are written in the "
-    "Western European code page (Windows-1252): each was stored without them.";
+    "Western European code page (Windows-1252): each was stored as shown, those characters "
+    "replaced by their Latin forms or, where they have none, left out.";
 const QString Refused =
     "The league was not imported and nothing was written: these texts hold no letter a league "
     "file can hold, as its texts are written in the Western European code page (Windows-1252).";
@@ -69,16 +70,16 @@ TEST_F(ImportedTextsTest, TheHeldPartOfEachTextIsStoredAndNamedFieldByField) {
     ASSERT_TRUE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
     EXPECT_EQ(messages_,
               QStringList(Changed + "\n"
-                                    "Country: \"Ελλάδα\" stored as \"Elláda\" (left out: Ε λ ά "
+                                    "Country: \"Ελλάδα\" stored as \"Elláda\" (replaced: Ε λ ά "
                                     "δ α)\n"
                                     "League: \"Ligue 1 ⚽\" stored as \"Ligue 1\" (left out: ⚽)\n"
-                                    "Team 1, Player 1: \"Modrić\" stored as \"Modric\" (left out: "
+                                    "Team 1, Player 1: \"Modrić\" stored as \"Modric\" (replaced: "
                                     "ć)\n"
                                     "Team 1, Stadium: \"Stadion Maksimir ★\" stored as \"Stadion "
                                     "Maksimir\" (left out: ★)\n"
-                                    "Team 1, City: \"Łódź\" stored as \"Lódz\" (left out: Ł ź)\n"
-                                    "Team 2: \"Șahtior\" stored as \"Sahtior\" (left out: Ș)\n"
-                                    "Referee 1: \"Çakır\" stored as \"Çakir\" (left out: ı)"));
+                                    "Team 1, City: \"Łódź\" stored as \"Lódz\" (replaced: Ł ź)\n"
+                                    "Team 2: \"Șahtior\" stored as \"Sahtior\" (replaced: Ș)\n"
+                                    "Referee 1: \"Çakır\" stored as \"Çakir\" (replaced: ı)"));
 
     data::TLeagueData saved;
     ASSERT_TRUE(saved.OpenFile(fileName, true));
@@ -163,8 +164,8 @@ TEST_F(ImportedTextsTest, AnOpenLeagueReadsTheHeldPartsOrIsLeftAsItWas) {
     EXPECT_EQ(league->GetTeamName(2), "Olympiak\xf3s");
     EXPECT_EQ(messages_,
               QStringList(Changed +
-                          "\nTeam 1, Player 1: \"Modrić\" stored as \"Modric\" (left out: ć)"
-                          "\nTeam 2: \"Ολυμπιακός\" stored as \"Olympiakós\" (left out: Ο λ υ μ "
+                          "\nTeam 1, Player 1: \"Modrić\" stored as \"Modric\" (replaced: ć)"
+                          "\nTeam 2: \"Ολυμπιακός\" stored as \"Olympiakós\" (replaced: Ο λ υ μ "
                           "π ι α κ ό ς)"));
 }
 
@@ -191,7 +192,7 @@ TEST_F(ImportedTextsTest, APlayersDocumentGivesTheHeldPartsOrNoPlayer) {
     held.GetPlayer(1, name, position);
     EXPECT_EQ(name, "Modric");
     EXPECT_EQ(messages_,
-              QStringList(Changed + "\nPlayer 1: \"Modrić\" stored as \"Modric\" (left out: ć)"));
+              QStringList(Changed + "\nPlayer 1: \"Modrić\" stored as \"Modric\" (replaced: ć)"));
 
     messages_.clear();
     players("Modrić", "⚽");
