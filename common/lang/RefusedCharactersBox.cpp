@@ -98,6 +98,12 @@ public:
 
     void Tell(const TRefusal& refusal) {
         bool more = false;
+        const int charactersText =
+            refusal.charactersText ? refusal.charactersText : unheldCharactersText;
+        if (charactersText != charactersText_) {
+            charactersText_ = charactersText;
+            more = true;
+        }
         for (const char32_t character : refusal.characters.toUcs4()) {
             if (named_.find(character) == std::u32string::npos) {
                 named_ += character;
@@ -164,7 +170,7 @@ private:
             lines << FormatText(langMgr_.GetString(fieldText), {name});
         for (const QString& pasted : pasted_)
             lines << FormatText(langMgr_.GetString(pastedText), {pasted});
-        lines << FormatText(langMgr_.GetString(unheldCharactersText), {spaced(named_)});
+        lines << FormatText(langMgr_.GetString(charactersText_), {spaced(named_)});
         return lines.join(u'\n');
     }
 
@@ -214,6 +220,7 @@ private:
     const TLangMgr& langMgr_;
     std::u32string named_;
     QStringList pasted_;
+    int charactersText_ = 0;
     QPointer<TMessageForm> form_;
     bool closed_ = false;
 };
