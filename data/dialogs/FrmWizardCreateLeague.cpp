@@ -62,6 +62,12 @@ enum Step {
     CreateStep
 };
 
+// A name is given: a text other than spaces alone, which is all a name
+// typed in letters a league file cannot hold leaves.
+bool named(const QComboBox* box) {
+    return !box->currentText().trimmed().isEmpty();
+}
+
 int upperLimit(int entry) {
     return static_cast<int>(TDataLibrary::instance().leagues()->GetUpperLimit(entry));
 }
@@ -496,10 +502,10 @@ void TFormWizardCreateLeague::UpdateButtons() {
         valid = SeasonValid();
         break;
     case CountryStep:
-        valid = !countryName_->currentText().isEmpty();
+        valid = named(countryName_);
         break;
     case LeagueStep:
-        valid = !leagueName_->currentText().isEmpty();
+        valid = named(leagueName_);
         break;
     case PointsStep:
         valid = PointsValid();

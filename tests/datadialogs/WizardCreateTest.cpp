@@ -610,6 +610,30 @@ TEST_F(WizardCreateTest, ACountryThatCanBecomeNoKnownNameIsToldWithWhatToDo) {
               QStringList({GreekCountryRefusal("Ι σ π α ν ί"), GreekCountryRefusal("Ε λ")}));
 }
 
+// A Greek name typed into a field whose file cannot hold it leaves only its
+// spaces: the country and league steps keep Next disabled while their name
+// is blank, as while it is empty.
+TEST_F(WizardCreateTest, ANameRefusedAllButItsSpacesKeepsNextDisabled) {
+    QStringList left;
+    std::vector<bool> next;
+    Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        click(wizard, "ButtonNext");
+        for (const char* field : {"ComboBoxCountryName", "ComboBoxLeagueName"}) {
+            auto* name = control<QComboBox>(wizard, field);
+            name->clearEditText();
+            TypeKeys(name->lineEdit(), QStringLiteral("Σούπερ Λίγκα"));
+            testsupport::TakeShownBoxes();
+            left << name->currentText();
+            next.push_back(Enabled(wizard, "ButtonNext"));
+            name->setCurrentText(QStringLiteral("Hellas"));
+            click(wizard, "ButtonNext");
+        }
+        click(wizard, "ButtonCancel");
+    });
+    EXPECT_EQ(left, QStringList({" ", " "}));
+    EXPECT_EQ(next, (std::vector<bool>{false, false}));
+}
+
 // Every step of the wizard shows its texts whole, in English and in Greek.
 TEST_F(WizardCreateTest, EveryStepShowsItsTextsWholeInEnglishAndGreek) {
     WriteSeason("Liga", "A", 4, "liga.chp");
