@@ -165,7 +165,10 @@ void TFormLeagueName::ButtonOKClick() {
         return;
     values_.firstYear = year(editYearBegin_).value_or(0);
     values_.secondYear = year(editYearEnd_).value_or(0);
-    values_.country = platform::toAnsi(countryDictionary_.StoredName(editCountry_->text()));
+    // The proposal stays as the foreign file gives it; a country the user
+    // typed is kept under its stored name.
+    if (editCountry_->text() != platform::fromAnsi(values_.country))
+        values_.country = platform::toAnsi(countryDictionary_.StoredName(editCountry_->text()));
     values_.league = platform::toAnsi(editLeague_->text());
     accept();
 }

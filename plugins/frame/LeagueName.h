@@ -23,7 +23,8 @@ using TLeagueNameValues = leaguereplacement::TLeagueIdentity;
 // and the league name of the league to create. OK stays disabled until the
 // years are valid and both names are given. The country may be typed as the
 // language names it where its country dictionary lies beside the language
-// library: the league keeps it under the name league files store.
+// library: the league keeps it under the name league files store; a
+// proposal left as it is stays as the foreign file gives it.
 class TFormLeagueName : public QDialog {
 public:
     // The League Manager and Goleador forms are 4 pixels taller, for buttons
