@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "RegularFile.h"
 
+#include <algorithm>
 #include <QFile>
 
 namespace {
@@ -52,4 +53,16 @@ void TDicCountry::ReverseTranslate(const QString& translation, QString& name) co
     const qsizetype index = indexOf(translations_, translation);
     if (index >= 0)
         name = names_[index];
+}
+
+QString TDicCountry::StoredName(const QString& shown) const {
+    QString stored = shown;
+    ReverseTranslate(shown, stored);
+    return stored;
+}
+
+bool TDicCountry::BeginsTranslation(const QString& text) const {
+    return std::any_of(translations_.begin(), translations_.end(), [&text](const QString& name) {
+        return name.startsWith(text, Qt::CaseInsensitive);
+    });
 }

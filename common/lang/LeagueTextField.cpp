@@ -26,21 +26,31 @@ QString pastedPart(const QString& before, const QString& after, int cursor) {
 
 class LeagueCodePageValidator : public QValidator {
 public:
-    LeagueCodePageValidator(QLineEdit& edit, const TLangMgr& langMgr,
-                            std::function<QString(const QString&)> stored)
-        : QValidator(&edit), edit_(edit), langMgr_(langMgr), stored_(std::move(stored)),
+    LeagueCodePageValidator(QLineEdit& edit, const TLangMgr& langMgr, TKeptText kept)
+        : QValidator(&edit), edit_(edit), langMgr_(langMgr), kept_(std::move(kept)),
           inner_(edit.validator()), accepted_(edit.text()) {
         connect(&edit, &QLineEdit::textChanged, this,
                 [this](const QString& text) { accepted_ = text; });
     }
 
     State validate(QString& input, int& position) const override {
-        const QString unheld = platform::unheldCharacters(stored_ ? stored_(input) : input);
+        const QString unheld = Unheld(input);
         if (!unheld.isEmpty()) {
-            TellRefusal(edit_, langMgr_, {unheld, pastedPart(accepted_, input, position)});
+            if (kept_.underway && kept_.underway(input))
+                return Intermediate;
+            TellRefusal(edit_, langMgr_,
+                        {unheld, pastedPart(accepted_, input, position), kept_.refusalText});
             return Invalid;
         }
         return inner_ ? inner_->validate(input, position) : Acceptable;
+    }
+
+    bool KeptOrTold() const {
+        const QString unheld = Unheld(edit_.text());
+        if (unheld.isEmpty())
+            return true;
+        TellRefusal(edit_, langMgr_, {unheld, {}, kept_.refusalText});
+        return false;
     }
 
     void fixup(QString& input) const override {
@@ -49,9 +59,13 @@ public:
     }
 
 private:
+    QString Unheld(const QString& text) const {
+        return platform::unheldCharacters(kept_.stored ? kept_.stored(text) : text);
+    }
+
     QLineEdit& edit_;
     const TLangMgr& langMgr_;
-    std::function<QString(const QString&)> stored_;
+    TKeptText kept_;
     QPointer<const QValidator> inner_;
     // The text before the edit being judged.
     QString accepted_;
@@ -59,7 +73,11 @@ private:
 
 } // namespace
 
-void HoldToLeagueCodePage(QLineEdit& edit, const TLangMgr& langMgr,
-                          std::function<QString(const QString&)> stored) {
-    edit.setValidator(new LeagueCodePageValidator(edit, langMgr, std::move(stored)));
+void HoldToLeagueCodePage(QLineEdit& edit, const TLangMgr& langMgr, TKeptText kept) {
+    edit.setValidator(new LeagueCodePageValidator(edit, langMgr, std::move(kept)));
+}
+
+bool KeptOrTold(QLineEdit& edit) {
+    const auto* held = dynamic_cast<const LeagueCodePageValidator*>(edit.validator());
+    return !held || held->KeptOrTold();
 }

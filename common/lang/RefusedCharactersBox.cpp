@@ -224,6 +224,12 @@ public:
 
     void Tell(const TRefusal& refusal) {
         bool more = false;
+        const int charactersText =
+            refusal.charactersText ? refusal.charactersText : unheldCharactersText;
+        if (charactersText != charactersText_) {
+            charactersText_ = charactersText;
+            more = true;
+        }
         for (const char32_t character : refusal.characters.toUcs4()) {
             if (named_.find(character) == std::u32string::npos) {
                 named_ += character;
@@ -286,7 +292,7 @@ private:
             lines << line;
         for (const QString& pasted : pasted_)
             lines << FormatText(langMgr_.GetString(pastedText), {pasted});
-        lines << FormatText(langMgr_.GetString(unheldCharactersText), {spaced(named_)});
+        lines << FormatText(langMgr_.GetString(charactersText_), {spaced(named_)});
         return lines.join(u'\n');
     }
 
@@ -342,6 +348,7 @@ private:
     QStringList pasted_;
     QPointer<QFrame> tip_;
     TMessageText* message_ = nullptr;
+    int charactersText_ = 0;
     bool closed_ = false;
 };
 

@@ -7,10 +7,12 @@ class TLangMgr;
 
 // What a line edit refused: the characters the league's code page lacks
 // and, where more than one character came in at once (a paste, a drop), the
-// text refused whole.
+// text refused whole; the language text naming the characters and what to
+// type instead, where the field has one of its own (0: text 63670).
 struct TRefusal {
     QString characters;
     QString pasted;
+    int charactersText = 0;
 };
 
 // Shows the tip naming what `edit` refused, in the words of language text

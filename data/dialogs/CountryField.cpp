@@ -1,5 +1,6 @@
 #include "CountryField.h"
 
+#include "CountryNameField.h"
 #include "DicCountry.h"
 #include "LeagueNames.h"
 #include "LeagueTextField.h"
@@ -11,15 +12,27 @@ namespace countryfield {
 
 namespace {
 
+// "A league file cannot hold the characters %s, and this language names no
+// country so: pick the country from the list, or type its name in Latin
+// letters."
+constexpr int listedRefusalText = 63950;
+// "... type the country as this language names it, or its name in Latin
+// letters."
+constexpr int typedRefusalText = 63951;
+
+bool StoredFits(const TDicCountry& dictionary, const QString& shown) {
+    return dictionary.StoredName(shown).size() <= leaguenames::CountryNameLength;
+}
+
 class StoredLengthValidator : public QValidator {
 public:
     StoredLengthValidator(const TDicCountry& dictionary, QObject* parent)
         : QValidator(parent), dictionary_(dictionary) {}
 
     State validate(QString& input, int&) const override {
-        return StoredCountry(dictionary_, input).size() <= leaguenames::CountryNameLength
-                   ? Acceptable
-                   : Invalid;
+        if (StoredFits(dictionary_, input))
+            return Acceptable;
+        return dictionary_.BeginsTranslation(input) ? Intermediate : Invalid;
     }
 
 private:
@@ -28,17 +41,19 @@ private:
 
 } // namespace
 
-QString StoredCountry(const TDicCountry& dictionary, const QString& shown) {
-    QString stored;
-    dictionary.ReverseTranslate(shown, stored);
-    return stored.isEmpty() ? shown : stored;
+void HoldToStoredCountry(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr,
+                         Listed listed) {
+    edit.setValidator(new StoredLengthValidator(dictionary, &edit));
+    HoldToCountryNames(edit, dictionary, langMgr,
+                       listed == Listed::Yes ? listedRefusalText : typedRefusalText);
 }
 
-void HoldToStoredCountry(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr) {
-    edit.setValidator(new StoredLengthValidator(dictionary, &edit));
-    HoldToLeagueCodePage(edit, langMgr, [&dictionary](const QString& shown) {
-        return StoredCountry(dictionary, shown);
-    });
+bool CountryKept(QLineEdit& edit, const TDicCountry& dictionary) {
+    if (!KeptOrTold(edit))
+        return false;
+    if (!StoredFits(dictionary, edit.text()))
+        edit.setText(edit.text().left(leaguenames::CountryNameLength));
+    return true;
 }
 
 } // namespace countryfield

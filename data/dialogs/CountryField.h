@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QLineEdit;
 class TDicCountry;
 class TLangMgr;
@@ -10,14 +8,22 @@ class TLangMgr;
 // a country translated and keep it as league files store it.
 namespace countryfield {
 
-// The country as league files store it: the dictionary's original of the
-// shown name, or the shown name itself when the dictionary does not know it.
-QString StoredCountry(const TDicCountry& dictionary, const QString& shown);
-// Refuses every edit after which the stored country would be longer than a
-// league file keeps, or would hold characters a league file cannot (the box
-// of HoldToLeagueCodePage names them); a known country whose translation is
-// longer, or in another script, shows whole. The dictionary must outlive the
-// edit's use.
-void HoldToStoredCountry(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr);
+// Whether the field offers the countries in a list to pick from.
+enum class Listed { No, Yes };
+
+// The field takes the current language's country names (CountryNameField)
+// and refuses every edit after which the stored country would be longer
+// than a league file keeps, but for the first letters of a known country
+// whose translation is longer: a known country shows whole, in any script.
+// The box of a refused text tells to pick from the list where there is one.
+// The dictionary must outlive the edit's use.
+void HoldToStoredCountry(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr,
+                         Listed listed);
+
+// Whether the field's text is a country a league file can keep; where it
+// is not (the first letters of a name in a script the file cannot hold),
+// the box tells what to do, and the answer is false. A text in the file's
+// characters longer than the file keeps is cut to what it keeps.
+bool CountryKept(QLineEdit& edit, const TDicCountry& dictionary);
 
 } // namespace countryfield

@@ -196,7 +196,7 @@ void TFormEditLeague::FillAllPages() {
 }
 
 bool TFormEditLeague::StoreAllPages() {
-    if (!TablePageStorable())
+    if (!GeneralPageStorable() || !TablePageStorable())
         return false;
     StoreGeneralPage();
     StoreTablePage();

@@ -77,6 +77,7 @@ private:
     QWidget* BuildGeneralPage();
     void FillGeneralPage();
     void StoreGeneralPage();
+    bool GeneralPageStorable();
 
     // Points, qualification places and ranking rules (FrmEditLeagueTable.cpp).
     QWidget* BuildTablePage();

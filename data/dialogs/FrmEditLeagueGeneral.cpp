@@ -40,7 +40,8 @@ QWidget* TFormEditLeague::BuildGeneralPage() {
     yearBegin_ = makeEdit(panel, "EditYearBegin");
     yearEnd_ = makeEdit(panel, "EditYearEnd");
     country_ = makeEdit(panel, "EditCountry");
-    countryfield::HoldToStoredCountry(*country_, countryDictionary_, langMgr());
+    countryfield::HoldToStoredCountry(*country_, countryDictionary_, langMgr(),
+                                      countryfield::Listed::No);
     leagueName_ = makeEdit(panel, "EditLeague");
     teamCount_ = makeEdit(panel, "EditTeamNumber");
     dayCount_ = makeEdit(panel, "EditDayNumber");
@@ -110,6 +111,15 @@ void TFormEditLeague::FillGeneralPage() {
     SetTracked(true);
 }
 
+// A country the league cannot keep is told beside its field, the page shown.
+bool TFormEditLeague::GeneralPageStorable() {
+    if (country_->hasAcceptableInput())
+        return true;
+    treeViewPage_->setCurrentItem(treeViewPage_->topLevelItem(GeneralPage));
+    country_->setFocus();
+    return countryfield::CountryKept(*country_, countryDictionary_);
+}
+
 void TFormEditLeague::StoreGeneralPage() {
     bool firstRead = false;
     bool secondRead = false;
@@ -118,8 +128,7 @@ void TFormEditLeague::StoreGeneralPage() {
     if (firstRead && secondRead)
         work()->SetYear(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second));
     if (countryChanged_)
-        work()->SetCountryName(
-            ToStored(countryfield::StoredCountry(countryDictionary_, country_->text())));
+        work()->SetCountryName(ToStored(countryDictionary_.StoredName(country_->text())));
     work()->SetLeagueName(ToStored(leagueName_->text()));
     work()->SetWeb(ToStored(authorName_->text()), ToStored(authorEMail_->text()));
     work()->SetExpandedTime(expandedTime_->isChecked() ? 1 : 0);

@@ -62,6 +62,12 @@ enum Step {
     CreateStep
 };
 
+// A name is given: a text other than spaces alone, which is all a name
+// typed in letters a league file cannot hold leaves.
+bool named(const QComboBox* box) {
+    return !box->currentText().trimmed().isEmpty();
+}
+
 int upperLimit(int entry) {
     return static_cast<int>(TDataLibrary::instance().leagues()->GetUpperLimit(entry));
 }
@@ -171,7 +177,8 @@ void TFormWizardCreateLeague::BuildForm() {
     }
     MakeStep(SeasonStep, labelled({{17180, yearBegin_}, {17181, yearEnd_}}));
     countryName_ = MakeCombo("ComboBoxCountryName", true);
-    countryfield::HoldToStoredCountry(*countryName_->lineEdit(), countryDictionary_, langMgr());
+    countryfield::HoldToStoredCountry(*countryName_->lineEdit(), countryDictionary_, langMgr(),
+                                      countryfield::Listed::Yes);
     MakeStep(CountryStep, labelled({{17182, countryName_}}));
     leagueName_ = MakeCombo("ComboBoxLeagueName", true);
     leagueName_->lineEdit()->setMaxLength(leaguenames::LeagueNameLength);
@@ -351,8 +358,7 @@ QString TFormWizardCreateLeague::ShownCountry(const std::string& stored) const {
 }
 
 std::string TFormWizardCreateLeague::StoredCountry() const {
-    return platform::toAnsi(
-        countryfield::StoredCountry(countryDictionary_, countryName_->currentText()));
+    return platform::toAnsi(countryDictionary_.StoredName(countryName_->currentText()));
 }
 
 bool TFormWizardCreateLeague::SeasonValid() const {
@@ -499,10 +505,10 @@ void TFormWizardCreateLeague::UpdateButtons() {
         valid = SeasonValid();
         break;
     case CountryStep:
-        valid = !countryName_->currentText().isEmpty();
+        valid = named(countryName_);
         break;
     case LeagueStep:
-        valid = !leagueName_->currentText().isEmpty();
+        valid = named(leagueName_);
         break;
     case PointsStep:
         valid = PointsValid();
@@ -519,20 +525,27 @@ void TFormWizardCreateLeague::UpdateButtons() {
     buttonCancel_->setEnabled(!building_);
 }
 
-void TFormWizardCreateLeague::LeaveStep() {
-    if (step_ == TeamsStep) {
+// False where the step is not left: a country the league cannot keep is
+// told first.
+bool TFormWizardCreateLeague::LeaveStep() {
+    if (step_ == CountryStep) {
+        if (!countryfield::CountryKept(*countryName_->lineEdit(), countryDictionary_))
+            return false;
+    } else if (step_ == TeamsStep) {
         keptTeamNames_.clear();
         for (int row = 0; row < teamList_->count(); ++row)
             keptTeamNames_ << teamList_->item(row)->text();
     } else if (step_ == PlayersStep) {
         StorePlayerChecks();
     }
+    return true;
 }
 
 // Steps that do not apply are skipped until one does; the players step
 // stays while another team with players follows.
 void TFormWizardCreateLeague::NextClick() {
-    LeaveStep();
+    if (!LeaveStep())
+        return;
     if (step_ != PlayersStep)
         ++step_;
     for (bool moved = true; moved;) {
@@ -573,7 +586,8 @@ void TFormWizardCreateLeague::NextClick() {
 
 // The calendar question is reached only going forward.
 void TFormWizardCreateLeague::PreviousClick() {
-    LeaveStep();
+    if (!LeaveStep())
+        return;
     if (step_ != PlayersStep && step_ != CalendarStep)
         --step_;
     const auto pastLastTeam = [this] {

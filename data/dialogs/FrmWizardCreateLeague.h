@@ -63,7 +63,7 @@ private:
     void UpdateButtons();
     void NextClick();
     void PreviousClick();
-    void LeaveStep();
+    bool LeaveStep();
     void EnterStep();
     bool SeasonValid() const;
     bool PointsValid() const;

@@ -1,9 +1,12 @@
 #include "LeagueName.h"
 
 #include "CodePage.h"
+#include "CountryNameField.h"
+#include "FileName.h"
 #include "ForeignProgramHeader.h"
 #include "LangMgr.h"
 #include "LeagueTextField.h"
+#include "LibraryResolver.h"
 #include "PluginDescription.h"
 #include "ProcData.h"
 
@@ -24,6 +27,13 @@ constexpr int countryText = 63603;
 constexpr int leagueText = 63604;
 constexpr int createText = 63650;
 constexpr int cancelText = 63651;
+// "A league file cannot hold the characters %s, and this language names no
+// country so: type the country as this language names it, or its name in
+// Latin letters."
+constexpr int namedCountryRefusalText = 63951;
+// "A league file cannot hold the characters %s: type the country's name in
+// Latin letters."
+constexpr int latinCountryRefusalText = 63952;
 
 constexpr int clientWidth = 359;
 constexpr int clientHeight = 182;
@@ -58,6 +68,17 @@ std::optional<std::uint16_t> year(const QLineEdit* edit) {
     return static_cast<std::uint16_t>(value);
 }
 
+// The country dictionary of the language library, "<library>.country.dic"
+// beside it; none without a language.
+QString countryDictionaryOf(const TLangMgr& langMgr) {
+    const std::string& library = langMgr.GetLanguageFileName();
+    if (library.empty())
+        return {};
+    return platform::derivedBaseName(
+               platform::resolveLibraryPath(platform::fromFileName(library))) +
+           QStringLiteral("country.dic");
+}
+
 } // namespace
 
 TFormLeagueName::TFormLeagueName(const TPluginDescription& description, const TLangMgr& langMgr,
@@ -75,8 +96,13 @@ TFormLeagueName::TFormLeagueName(const TPluginDescription& description, const TL
     editYearEnd_ = edit(this, "EditYearEnd", QRect(228, 76, 73, 21));
     editCountry_ = edit(this, "EditCountry", QRect(148, 100, 201, 21));
     editLeague_ = edit(this, "EditLeague", QRect(148, 124, 201, 21));
-    for (QLineEdit* kept : {editCountry_, editLeague_})
-        HoldToLeagueCodePage(*kept, langMgr);
+    if (const QString dictionary = countryDictionaryOf(langMgr); !dictionary.isEmpty())
+        countryDictionary_.LoadFromFile(dictionary, langMgr.IsUnicode());
+    if (countryDictionary_.IsEmpty())
+        HoldToLeagueCodePage(*editCountry_, langMgr, {{}, {}, latinCountryRefusalText});
+    else
+        HoldToCountryNames(*editCountry_, countryDictionary_, langMgr, namedCountryRefusalText);
+    HoldToLeagueCodePage(*editLeague_, langMgr);
     for (QLineEdit* watched : {editYearBegin_, editYearEnd_, editCountry_, editLeague_})
         connect(watched, &QLineEdit::textChanged, this, [this] { UpdateOkButton(); });
 
@@ -135,11 +161,14 @@ void TFormLeagueName::UpdateOkButton() {
 }
 
 void TFormLeagueName::ButtonOKClick() {
-    if (!buttonOK_->isEnabled())
+    if (!buttonOK_->isEnabled() || !KeptOrTold(*editCountry_))
         return;
     values_.firstYear = year(editYearBegin_).value_or(0);
     values_.secondYear = year(editYearEnd_).value_or(0);
-    values_.country = platform::toAnsi(editCountry_->text());
+    // The proposal stays as the foreign file gives it; a country the user
+    // typed is kept under its stored name.
+    if (editCountry_->text() != platform::fromAnsi(values_.country))
+        values_.country = platform::toAnsi(countryDictionary_.StoredName(editCountry_->text()));
     values_.league = platform::toAnsi(editLeague_->text());
     accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DicCountry.h"
 #include "LeagueIdentity.h"
 
 #include <QDialog>
@@ -20,7 +21,10 @@ using TLeagueNameValues = leaguereplacement::TLeagueIdentity;
 // The import's league-name dialog: it names the foreign program, shows the
 // title found in the foreign file and asks the season years, the country
 // and the league name of the league to create. OK stays disabled until the
-// years are valid and both names are given.
+// years are valid and both names are given. The country may be typed as the
+// language names it where its country dictionary lies beside the language
+// library: the league keeps it under the name league files store; a
+// proposal left as it is stays as the foreign file gives it.
 class TFormLeagueName : public QDialog {
 public:
     // The League Manager and Goleador forms are 4 pixels taller, for buttons
@@ -48,6 +52,7 @@ private:
     void ButtonOKClick();
 
     TLeagueNameValues values_;
+    TDicCountry countryDictionary_;
     QLineEdit* editTitle_;
     QLineEdit* editYearBegin_;
     QLineEdit* editYearEnd_;

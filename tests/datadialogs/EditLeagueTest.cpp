@@ -437,6 +437,51 @@ TEST_F(EditLeagueTest, TheCountryFieldRefusesWhatALeagueFileCannotKeep) {
     EXPECT_EQ(ReadBack(file)->GetCountryName(), typed.toStdString());
 }
 
+// The country typed as the user's language names it is saved under the
+// name league files store; its first letters left so are told at Save,
+// beside the field on its page, saying what to type, and nothing is written.
+TEST_F(EditLeagueTest, ACountryInTheUsersLanguageIsSavedUnderItsStoredName) {
+    UseGreekCountries();
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    QString typed;
+    std::string savedFirst;
+    QStringList boxes;
+    int pageAfterSave = -1;
+    bool saveLeftEnabled = false;
+    // Yes: the league changed after the last Save is closed unsaved.
+    MessageAnswer answer("Button1");
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        auto* country = control<QLineEdit>(editor, "EditCountry");
+        country->selectAll();
+        TypeKeys(country, QStringLiteral("Ελλάδα"));
+        typed = country->text();
+        boxes << testsupport::TakeShownBoxes();
+        click(editor, "ButtonOK");
+        savedFirst = ReadBack(file)->GetCountryName();
+        country->selectAll();
+        TypeKeys(country, QStringLiteral("Ελλ"));
+        auto* tree = control<QTreeWidget>(editor, "TreeViewPage");
+        tree->setCurrentItem(tree->topLevelItem(1));
+        click(editor, "ButtonOK");
+        pageAfterSave = tree->indexOfTopLevelItem(tree->currentItem());
+        saveLeftEnabled = Enabled(editor, "ButtonOK");
+        boxes << testsupport::TakeShownBoxes();
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(typed, QStringLiteral("Ελλάδα"));
+    EXPECT_EQ(savedFirst, "Gr\350ce");
+    EXPECT_EQ(ReadBack(file)->GetCountryName(), "Gr\350ce");
+    EXPECT_EQ(pageAfterSave, 0);
+    EXPECT_TRUE(saveLeftEnabled);
+    EXPECT_EQ(boxes, QStringList(QStringLiteral(
+                         "Στο πεδίο «Χώρα»:\nΈνα αρχείο πρωταθλήματος δεν μπορεί να περιέχει τους "
+                         "χαρακτήρες Ε λ, και καμία χώρα δεν ονομάζεται έτσι σε αυτή τη γλώσσα: "
+                         "πληκτρολογήστε τη χώρα όπως την ονομάζει αυτή η γλώσσα ή το όνομά της με "
+                         "λατινικούς χαρακτήρες.")));
+}
+
 // A name typed in a script a league file cannot hold is refused in its field,
 // and a box names the characters, so that no "?" can reach the file.
 TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
@@ -480,10 +525,16 @@ TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
     for (const auto& field : fields)
         named << QStringLiteral("In the field \"%1\":\nThe whole text pasted, \"Σούπερ\", was "
                                 "refused: the field keeps what it held.\nA league file cannot "
-                                "hold the characters Σ ο ύ π ε ρ: its texts are written in the "
-                                "Western European code page (Windows-1252). Type the text in "
-                                "other characters.")
-                     .arg(QLatin1String(field.label));
+                                "hold the characters Σ ο ύ π ε ρ%2")
+                     .arg(QLatin1String(field.label),
+                          // The country field says what to type instead.
+                          field.edit == std::string_view("EditCountry")
+                              ? QStringLiteral(", and this language names no country so: type "
+                                               "the country as this language names it, or its "
+                                               "name in Latin letters.")
+                              : QStringLiteral(": its texts are written in the Western European "
+                                               "code page (Windows-1252). Type the text in other "
+                                               "characters."));
     EXPECT_EQ(refusals, named);
     EXPECT_EQ(answer.messages, QStringList());
 }

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 namespace datadialogstest {
 
@@ -52,6 +53,11 @@ bool Drag(QWidget* editor, const char* from, const char* to, const QString& name
                                           Q_RETURN_ARG(bool, dropped),
                                           Q_ARG(QListWidget*, source)));
     return dropped;
+}
+
+void TypeKeys(QWidget* widget, const QString& keys) {
+    for (const QChar key : keys)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, key, Qt::NoModifier);
 }
 
 } // namespace datadialogstest

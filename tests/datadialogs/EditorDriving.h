@@ -17,5 +17,7 @@ void ShowPage(QWidget* editor, const QString& page);
 // Drops the player of that name from one list on the other, as the end of a
 // drag does; false when the target refuses him.
 bool Drag(QWidget* editor, const char* from, const char* to, const QString& name);
+// Keys typed into the widget, one a character.
+void TypeKeys(QWidget* widget, const QString& keys);
 
 } // namespace datadialogstest

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <vector>
 
@@ -26,7 +27,22 @@ protected:
     void TearDown() override {
         for (const std::uint32_t league : opened_)
             host().free(league);
+        host().fn<void (*)(const char*)>("SetCountryDict")("");
         host().stop();
+    }
+
+    // The Greek language, with a country dictionary of its own naming Greece
+    // ("Grèce" in league files) and Spain ("Espagne").
+    void UseGreekCountries() {
+        const QString file = folder_.filePath(QStringLiteral("greek.country.dic"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("Gr\350ce\r\n" +
+                  QStringLiteral("Ελλάδα").toUtf8() + "\r\nEspagne\r\n" +
+                  QStringLiteral("Ισπανία").toUtf8() + "\r\n");
+        out.close();
+        host().fn<void (*)(const char*)>("SetLanguage")("brezolgr.dll");
+        host().fn<void (*)(const char*)>("SetCountryDict")(platform::toFileName(file).c_str());
     }
 
     static DataLibraryHost& host() { return DataLibraryHost::instance(); }

@@ -5,6 +5,7 @@
 #include "BlazonLibrary.h"
 #include "ClippedTexts.h"
 #include "DataSettings.h"
+#include "EditorDriving.h"
 #include "ShownBoxes.h"
 #include "StatePictures.h"
 #include "StateTreeDriving.h"
@@ -30,6 +31,12 @@
 using namespace datadialogstest;
 
 namespace {
+
+// What the box of the country field, which has a list, says after the
+// characters it names.
+const QString countryAdvice = QStringLiteral(
+    ", and this language names no country so: pick the country from the list, or type its name in "
+    "Latin letters.");
 
 QString Named(const char* prefix, int n) {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
@@ -376,16 +383,17 @@ TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFie
     EXPECT_EQ(result, 1);
     EXPECT_EQ(typed, QStringList({"Hellas", "Super League", "Olympiakos", "Panathinaikos"}));
     // The three steps label their fields alike: each is named with its step.
-    const auto named = [](const char* page) {
+    const auto pasted = [](const char* page) {
         return QStringLiteral("In the field \"Name\" of the page \"%1\":\nThe whole text pasted, "
                               "\"Λίγκα\", was refused: the field keeps what it held.\nA league "
-                              "file cannot hold the characters Λ ί γ κ α: its texts are written "
-                              "in the Western European code page (Windows-1252). Type the text in "
-                              "other characters.")
+                              "file cannot hold the characters Λ ί γ κ α")
             .arg(QLatin1String(page));
     };
-    EXPECT_EQ(refusals,
-              QStringList({named("Country"), named("League"), named("Teams"), named("Teams")}));
+    const QString codePage =
+        QStringLiteral(": its texts are written in the Western European code "
+                       "page (Windows-1252). Type the text in other characters.");
+    EXPECT_EQ(refusals, QStringList({pasted("Country") + countryAdvice, pasted("League") + codePage,
+                                     pasted("Teams") + codePage, pasted("Teams") + codePage}));
     const int year = QDate::currentDate().year();
     const auto league = Created(static_cast<std::uint16_t>(year));
     ASSERT_NE(league, nullptr);
@@ -404,12 +412,6 @@ std::vector<QWidget*> RefusalBoxes(QWidget* wizard) {
         if (window != wizard && window->isVisible() && window->findChild<QLabel*>("Message"))
             shown.push_back(window);
     return shown;
-}
-
-// Keys typed into the widget, one a character.
-void TypeKeys(QWidget* widget, const QString& keys) {
-    for (const QChar key : keys)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, key, Qt::NoModifier);
 }
 
 QString BoxText(QWidget* box) {
@@ -441,9 +443,14 @@ TEST_F(WizardCreateTest, ARefusalBoxNamesItsFieldStandsBesideItAndGoesWithItsPag
             const QRect box(boxes.front()->pos(), boxes.front()->size());
             if (box.intersects(field) || !box.intersects(field.adjusted(-20, -20, 20, 20)))
                 besideField = QStringLiteral("field %1,%2 %3x%4, box %5,%6 %7x%8")
-                                  .arg(field.x()).arg(field.y()).arg(field.width())
-                                  .arg(field.height()).arg(box.x()).arg(box.y())
-                                  .arg(box.width()).arg(box.height());
+                                  .arg(field.x())
+                                  .arg(field.y())
+                                  .arg(field.width())
+                                  .arg(field.height())
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height());
         }
         country->lineEdit()->insert(QStringLiteral("Hellas"));
         click(wizard, "ButtonNext");
@@ -463,7 +470,9 @@ TEST_F(WizardCreateTest, ARefusalBoxNamesItsFieldStandsBesideItAndGoesWithItsPag
     EXPECT_EQ(result, 0);
     EXPECT_EQ(counts, (std::vector<int>{1, 0, 1, 0}));
     EXPECT_EQ(texts, (std::vector<QString>{
-                         "In the field \"Name\" of the page \"Country\":\n" + unheld.arg("Σ ο"),
+                         "In the field \"Name\" of the page \"Country\":\nA league file cannot "
+                         "hold the characters Σ ο" +
+                             countryAdvice,
                          "In the field \"Name\" of the page \"League\":\n" + unheld.arg("Λ")}));
     EXPECT_TRUE(besideField.isEmpty()) << besideField.toStdString();
 }
@@ -512,13 +521,128 @@ TEST_F(WizardCreateTest, ARefusedPasteIsNamedAsRefusedWhole) {
     });
     EXPECT_EQ(kept, QStringLiteral("Land "));
     EXPECT_EQ(texts, QStringList("In the field \"Name\" of the page \"Country\":\nThe whole text "
-                                 "pasted, \"Ωmega\", was refused: the field keeps what it held.\n" +
-                                 unheld.arg("Ω")));
+                                 "pasted, \"Ωmega\", was refused: the field keeps what it held.\nA "
+                                 "league file cannot hold the characters Ω" +
+                                 countryAdvice));
 }
 
 } // namespace
 
 namespace {
+
+// The Greek box of a country field with a list, naming the characters.
+QString GreekCountryRefusal(const char* characters) {
+    return QStringLiteral("Στο πεδίο «Όνομα»:\nΈνα αρχείο πρωταθλήματος δεν μπορεί να περιέχει "
+                          "τους χαρακτήρες %1, και καμία χώρα δεν ονομάζεται έτσι σε αυτή τη "
+                          "γλώσσα: επιλέξτε τη χώρα από τη λίστα ή πληκτρολογήστε το όνομά της με "
+                          "λατινικούς χαρακτήρες.")
+        .arg(QString::fromUtf8(characters));
+}
+
+// A country typed key by key as the user's language names it is that
+// country: its first letters and a key taken back pass without a word, the
+// league keeps the name league files store ("Grèce"), and the editor that
+// follows shows it again as typed.
+TEST_F(WizardCreateTest, ACountryTypedInTheUsersLanguageIsKeptUnderItsStoredName) {
+    UseGreekCountries();
+    QStringList typed;
+    QStringList boxes;
+    QString shownAfter;
+    std::optional<ModalDriver> editor;
+    const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        click(wizard, "ButtonNext");
+        auto* country = control<QComboBox>(wizard, "ComboBoxCountryName");
+        country->clearEditText();
+        TypeKeys(country->lineEdit(), QStringLiteral("Ελλάδα"));
+        typed << country->currentText();
+        QTest::keyClick(country->lineEdit(), Qt::Key_Backspace);
+        typed << country->currentText();
+        TypeKeys(country->lineEdit(), QStringLiteral("α"));
+        boxes = testsupport::TakeShownBoxes();
+        click(wizard, "ButtonNext");
+        control<QComboBox>(wizard, "ComboBoxLeagueName")->setCurrentText("Super League");
+        click(wizard, "ButtonNext");
+        control<QComboBox>(wizard, "ComboBoxTeamNumber")->setCurrentIndex(1);
+        for (int step = 3; step < 10 && Enabled(wizard, "ButtonNext"); ++step)
+            click(wizard, "ButtonNext");
+        auto* team = control<QComboBox>(wizard, "ComboBoxTeamName");
+        for (const char* name : {"Olympiakos", "Panathinaikos"}) {
+            team->setCurrentText(QLatin1String(name));
+            click(wizard, "ButtonTeamNameAdd");
+        }
+        for (int step = 10; step < 16 && Enabled(wizard, "ButtonNext"); ++step)
+            click(wizard, "ButtonNext");
+        editor.emplace([&](QWidget* shown) {
+            shownAfter = control<QLineEdit>(shown, "EditCountry")->text();
+            click(shown, "ButtonCancel");
+        });
+        click(wizard, "ButtonTerminate");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(typed, QStringList({"Ελλάδα", "Ελλάδ"}));
+    EXPECT_EQ(boxes, QStringList());
+    const auto league = Created(static_cast<std::uint16_t>(QDate::currentDate().year()));
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->GetCountryName(), "Gr\350ce");
+    EXPECT_EQ(shownAfter, QStringLiteral("Ελλάδα"));
+}
+
+// A key after which the country can become no known name, in letters a
+// league file cannot hold, is refused; first letters left so are told when
+// the user leaves the step, which he does not: both boxes say what to do.
+TEST_F(WizardCreateTest, ACountryThatCanBecomeNoKnownNameIsToldWithWhatToDo) {
+    UseGreekCountries();
+    QString kept;
+    QStringList refused;
+    QString stepAfterNext;
+    QString stepBefore;
+    Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        const auto title = [&] { return control<QLabel>(wizard, "LabelTopTitle")->text(); };
+        click(wizard, "ButtonNext");
+        stepBefore = title();
+        auto* country = control<QComboBox>(wizard, "ComboBoxCountryName");
+        country->setCurrentText(QStringLiteral("Ισπανία"));
+        country->lineEdit()->end(false);
+        TypeKeys(country->lineEdit(), QStringLiteral("x"));
+        kept = country->currentText();
+        refused << testsupport::TakeShownBoxes();
+        country->clearEditText();
+        TypeKeys(country->lineEdit(), QStringLiteral("Ελλ"));
+        refused << testsupport::TakeShownBoxes();
+        click(wizard, "ButtonNext");
+        stepAfterNext = title();
+        refused << testsupport::TakeShownBoxes();
+        click(wizard, "ButtonCancel");
+    });
+    EXPECT_EQ(kept, QStringLiteral("Ισπανία"));
+    EXPECT_EQ(stepAfterNext, stepBefore);
+    EXPECT_EQ(refused,
+              QStringList({GreekCountryRefusal("Ι σ π α ν ί"), GreekCountryRefusal("Ε λ")}));
+}
+
+// A Greek name typed into a field whose file cannot hold it leaves only its
+// spaces: the country and league steps keep Next disabled while their name
+// is blank, as while it is empty.
+TEST_F(WizardCreateTest, ANameRefusedAllButItsSpacesKeepsNextDisabled) {
+    QStringList left;
+    std::vector<bool> next;
+    Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        click(wizard, "ButtonNext");
+        for (const char* field : {"ComboBoxCountryName", "ComboBoxLeagueName"}) {
+            auto* name = control<QComboBox>(wizard, field);
+            name->clearEditText();
+            TypeKeys(name->lineEdit(), QStringLiteral("Σούπερ Λίγκα"));
+            testsupport::TakeShownBoxes();
+            left << name->currentText();
+            next.push_back(Enabled(wizard, "ButtonNext"));
+            name->setCurrentText(QStringLiteral("Hellas"));
+            click(wizard, "ButtonNext");
+        }
+        click(wizard, "ButtonCancel");
+    });
+    EXPECT_EQ(left, QStringList({" ", " "}));
+    EXPECT_EQ(next, (std::vector<bool>{false, false}));
+}
 
 // Every step of the wizard shows its texts whole, in English and in Greek.
 TEST_F(WizardCreateTest, EveryStepShowsItsTextsWholeInEnglishAndGreek) {

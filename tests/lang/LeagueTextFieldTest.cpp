@@ -140,9 +140,10 @@ TEST_F(LeagueTextFieldTest, JudgesTheTextAsStoredAndKeepsTheEditsOwnValidator) {
     edit.setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^0-9]{0,8}")), &edit));
     // A country shown translated is stored under its own name.
-    HoldToLeagueCodePage(edit, langMgr_, [](const QString& shown) {
+    const auto stored = [](const QString& shown) {
         return shown == QStringLiteral("Ελλάδα") ? QStringLiteral("Grèce") : shown;
-    });
+    };
+    HoldToLeagueCodePage(edit, langMgr_, {stored, {}, 0});
     EXPECT_EQ(Type(edit, QStringLiteral("Ελλάδα")), QStringList());
     EXPECT_EQ(edit.text(), QStringLiteral("Ελλάδα"));
     edit.clear();

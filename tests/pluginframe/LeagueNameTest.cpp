@@ -2,14 +2,20 @@
 #include "PluginDescription.h"
 
 #include "LangMgr.h"
+#include "LibraryResolver.h"
 #include "ShownBoxes.h"
+#include "TempFolder.h"
 #include "TestApplication.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -94,6 +100,71 @@ TEST_F(LeagueNameDialog, AnswersWhatTheUserConfirmed) {
             ->click();
     });
     EXPECT_FALSE(plugin::TFormLeagueName::Execute(description, langMgr_, QString(), values));
+}
+
+// The dialog in Greek, the language library loaded from `library`.
+class GreekCountryField : public ::testing::Test {
+protected:
+    void Load(const QString& library) {
+        testsupport::ensureGuiApplication();
+        langMgr_.LoadLanguageLibrary(library.toStdString());
+        form_.emplace(description, langMgr_);
+        form_->LoadValues({"Italia", "Serie A", 2001, 2002});
+        Country()->clear();
+    }
+    QLineEdit* Country() const { return form_->findChild<QLineEdit*>("EditCountry"); }
+    void TypeKeys(const QString& keys) {
+        for (const QChar key : keys)
+            QTest::sendKeyEvent(QTest::Click, Country(), Qt::Key_unknown, key, Qt::NoModifier);
+    }
+    bool Create() {
+        form_->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        return form_->result() == QDialog::Accepted;
+    }
+
+    TLangMgr langMgr_;
+    std::optional<plugin::TFormLeagueName> form_;
+};
+
+const QString greekLetters = QStringLiteral(
+    "Στο πεδίο «Χώρα»:\nΈνα αρχείο πρωταθλήματος δεν μπορεί να περιέχει τους χαρακτήρες Ε λ");
+
+// With the country dictionary beside the language library, a country typed
+// as the language names it is taken under the name league files store; its
+// first letters pass while typing and are told at Create, saying what to type.
+TEST_F(GreekCountryField, TakesTheCountryAsTheLanguageNamesIt) {
+    Load(platform::resolveLibraryPath(QStringLiteral("brezolgr.dll"), testsupport::programDir()));
+    TypeKeys(QStringLiteral("Ελλ"));
+    const QStringList whileTyping = testsupport::TakeShownBoxes();
+    const bool createdHalfWay = Create();
+    const QStringList atCreate = testsupport::TakeShownBoxes();
+    TypeKeys(QStringLiteral("άδα"));
+    EXPECT_TRUE(Create());
+    EXPECT_EQ(whileTyping, QStringList());
+    EXPECT_FALSE(createdHalfWay);
+    EXPECT_EQ(atCreate,
+              QStringList(greekLetters + QStringLiteral(", και καμία χώρα δεν ονομάζεται έτσι σε "
+                                                        "αυτή τη γλώσσα: πληκτρολογήστε τη χώρα "
+                                                        "όπως την ονομάζει αυτή η γλώσσα ή το "
+                                                        "όνομά της με λατινικούς χαρακτήρες.")));
+    EXPECT_EQ(Country()->text(), QStringLiteral("Ελλάδα"));
+    EXPECT_EQ(form_->values().country, "Gr\350ce");
+}
+
+// Without a dictionary beside the language library, a letter a league file
+// cannot hold is refused, and the box says to type the name in Latin letters.
+TEST_F(GreekCountryField, WithoutADictionaryTellsToTypeTheNameInLatinLetters) {
+    const testsupport::TempFolder folder;
+    const QString library = folder.filePath(QStringLiteral("brezolgr.so"));
+    ASSERT_TRUE(QFile::copy(
+        platform::resolveLibraryPath(QStringLiteral("brezolgr.dll"), testsupport::programDir()),
+        library));
+    Load(library);
+    TypeKeys(QStringLiteral("Ελ"));
+    EXPECT_EQ(Country()->text(), QString());
+    EXPECT_EQ(testsupport::TakeShownBoxes(),
+              QStringList(greekLetters + QStringLiteral(": πληκτρολογήστε το όνομα της χώρας με "
+                                                        "λατινικούς χαρακτήρες.")));
 }
 
 } // namespace
