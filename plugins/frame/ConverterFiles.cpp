@@ -84,6 +84,8 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     importedFile_ = foreignFileName;
     breachLines_.clear();
     unreadSides_.clear();
+    takenLines_.clear();
+    resultLeftOutLines_.clear();
     hiddenResults_ = 0;
     hiddenFrom_ = 0;
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);

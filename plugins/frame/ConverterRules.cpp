@@ -16,6 +16,7 @@ namespace plugin {
 namespace {
 
 constexpr int leftOutText = 63793;
+constexpr int provenText = 63800;
 constexpr std::uint16_t highestScoreLimit = 1;
 
 leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
@@ -41,6 +42,12 @@ leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
         return platform::fromAnsi(data.GetTeamName(league, std::uint8_t(team)));
     };
     return view;
+}
+
+// Lines of the box that ends an import: a heading with the frame's lines
+// under it, then those the converter named.
+QString boxLines(const QString& frameLines, const QStringList& named) {
+    return u'\n' + (QStringList{frameLines} + named).join(u'\n');
 }
 
 // The last matchday up to `lastDay` where a game has a result; 0 for none.
@@ -75,6 +82,14 @@ void TConverter::UnreadSide(int matchday, int game, bool home, const QByteArray&
     unreadSides_.push_back({matchday, game, home, platform::fromAnsi(asRead.toStdString())});
 }
 
+void TConverter::NameTaken(const QString& line) {
+    takenLines_ << line;
+}
+
+void TConverter::NameResultLeftOut(const QString& line) {
+    resultLeftOutLines_ << line;
+}
+
 void TConverter::HoldToRules(LeagueHandle league) {
     const leaguerules::LeagueView view = viewOf(data_, league);
     const int lastDay = data_.GetLastDay(league);
@@ -99,8 +114,6 @@ int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueVi
         if (!leaguerules::ProvenFor(proven, side) &&
             LeaveOutGame(league, side.day, side.game, lastDay))
             ++withEvents;
-    if (proven.empty())
-        return withEvents;
     for (const leaguerules::ProvenSide& taken : proven) {
         const leaguerules::UnreadSide& side = taken.side;
         const auto day = std::int16_t(side.day);
@@ -110,7 +123,11 @@ int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueVi
         (side.home ? home : away) = std::uint8_t(taken.team);
         data_.SetCalendarMatch(league, day, game, home, away);
     }
-    breachLines_ << u'\n' + leaguerules::ProvenSidesText(langMgr_, proven, view, importedFile_);
+    if (!proven.empty() || !takenLines_.isEmpty())
+        breachLines_ << boxLines(
+            proven.empty() ? Text(provenText)
+                           : leaguerules::ProvenSidesText(langMgr_, proven, view, importedFile_),
+            takenLines_);
     return withEvents;
 }
 
@@ -131,16 +148,17 @@ bool TConverter::HiddenResultsAccepted(LeagueHandle league) {
 int TConverter::LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueView& view,
                                  int lastDay) {
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
-    if (breaches.empty())
-        return 0;
-    breachLines_ << u'\n' + leaguerules::BreachText(langMgr_, Text(leftOutText), breaches, view,
-                                                     importedFile_);
+    if (!breaches.empty() || !resultLeftOutLines_.isEmpty())
+        breachLines_ << boxLines(breaches.empty()
+                                     ? Text(leftOutText)
+                                     : leaguerules::BreachText(langMgr_, Text(leftOutText),
+                                                               breaches, view, importedFile_),
+                                 resultLeftOutLines_);
     int withEvents = 0;
     for (const leaguerules::Breach& breach : breaches) {
-        const bool eventsLeftOut =
-            breach.kind != leaguerules::BreachKind::ScoreBeyondLimit
-                ? LeaveOutGame(league, breach.day, breach.game, lastDay)
-                : LeaveOutResult(league, breach.day, breach.game, lastDay);
+        const bool eventsLeftOut = breach.kind != leaguerules::BreachKind::ScoreBeyondLimit
+                                       ? LeaveOutGame(league, breach.day, breach.game, lastDay)
+                                       : LeaveOutResult(league, breach.day, breach.game, lastDay);
         withEvents += eventsLeftOut ? 1 : 0;
     }
     return withEvents;

@@ -437,10 +437,10 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
     };
     std::vector<Season> seasons;
     for (const SeasonShape& shape : seasonShapes)
-        seasons.push_back({QString::fromLatin1(shape.name), WriteShapedSeason(shape)});
+        seasons.push_back({QString::fromLatin1(shape.name), Compared(WriteShapedSeason(shape))});
     const QString underWay = DataFolder() + QStringLiteral("/liga.chp");
     ASSERT_TRUE(WriteSeasonUnderWay(data(), underWay));
-    seasons.push_back({QStringLiteral("under way"), underWay});
+    seasons.push_back({QStringLiteral("under way"), Compared(underWay)});
     for (const Season& season : seasons)
         for (const int flips : {1, 3}) {
             SCOPED_TRACE(season.name.toStdString() + ", bits flipped: " + std::to_string(flips));
