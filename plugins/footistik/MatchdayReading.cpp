@@ -32,19 +32,26 @@ bool blame(qint32 a, qint32 b, bool& aDamaged, bool& bDamaged) {
 class Matchday {
 public:
     explicit Matchday(const std::vector<Entry>& day)
-        : day_(day), n_(int(day.size())), partner_(day.size() + 1, 0) {}
+        : day_(day), n_(int(day.size())), named_(day.size() + 1, 0), namedBy_(day.size() + 1),
+          partner_(day.size() + 1, 0) {
+        // An entry names its opponent by the low byte of its field; none of
+        // the league, or its own team, names no team.
+        for (int team = 1; team <= n_; ++team) {
+            const int opponent = (EntryOf(team).opponent & 0xFF) + 1;
+            if (opponent <= n_ && opponent != team) {
+                named_[std::size_t(team)] = opponent;
+                namedBy_[std::size_t(opponent)].push_back(team);
+            }
+        }
+    }
 
     MatchdayReading Read();
 
 private:
     const Entry& EntryOf(int team) const { return day_[std::size_t(team - 1)]; }
     bool Free(int team) const { return partner_[std::size_t(team)] == 0; }
-    // The team the entry of `team` names, by the low byte of its field; 0
-    // for none of the league or itself.
-    int Named(int team) const {
-        const int opponent = (EntryOf(team).opponent & 0xFF) + 1;
-        return opponent <= n_ && opponent != team ? opponent : 0;
-    }
+    // The team the entry of `team` names; 0 for none.
+    int Named(int team) const { return named_[std::size_t(team)]; }
     // The entry of a team without game, as the file writes it.
     bool Resting(int team) const {
         const Entry& entry = EntryOf(team);
@@ -54,8 +61,8 @@ private:
     // The teams without game yet whose entries name `team`.
     std::vector<int> Claimants(int team) const {
         std::vector<int> claimants;
-        for (int other = 1; other <= n_; ++other)
-            if (other != team && Free(other) && Named(other) == team)
+        for (const int other : namedBy_[std::size_t(team)])
+            if (Free(other))
                 claimants.push_back(other);
         return claimants;
     }
@@ -76,6 +83,9 @@ private:
 
     const std::vector<Entry>& day_;
     int n_;
+    std::vector<int> named_;
+    // The teams whose entries name each team.
+    std::vector<std::vector<int>> namedBy_;
     // Each team's opponent once its game is read; -1 for a team whose game
     // is left out.
     std::vector<int> partner_;
