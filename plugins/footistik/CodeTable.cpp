@@ -1,5 +1,6 @@
 #include "CodeTable.h"
 
+#include "IniEscape.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
 
@@ -29,24 +30,31 @@ bool TCodeTable::exists() const {
     return QFileInfo(path_).isFile();
 }
 
-QString TCodeTable::Name(const QString& section, int code) const {
-    const platform::IniFile table(path_);
-    QString name = table.readString(section, QString::number(code));
-    if (name.isEmpty())
-        name = table.readString(section, table.readString(section, defaultKey));
-    return name.isEmpty() ? QStringLiteral("Inconnu") : name;
+platform::IniFile TCodeTable::Table() const {
+    return platform::IniFile(path_, platform::IniFile::Encoding::Utf8);
 }
 
-QString TCodeTable::CountryName(int code) const {
+QByteArray TCodeTable::Name(const QString& section, int code) const {
+    const platform::IniFile table = Table();
+    const auto value = [&table, &section](const QString& key) {
+        return platform::iniescape::decode(table.readBytes(section, key));
+    };
+    QByteArray name = value(QString::number(code));
+    if (name.isEmpty())
+        name = value(table.readString(section, defaultKey));
+    return name.isEmpty() ? QByteArrayLiteral("Inconnu") : name;
+}
+
+QByteArray TCodeTable::CountryName(int code) const {
     return Name(countrySection, code);
 }
 
-QString TCodeTable::LeagueName(int code) const {
+QByteArray TCodeTable::LeagueName(int code) const {
     return Name(leagueSection, code);
 }
 
 std::optional<int> TCodeTable::CountryCode(const QString& name) const {
-    const platform::IniFile table(path_);
+    const platform::IniFile table = Table();
     for (int code = 0;; ++code) {
         const QString value = table.readString(countrySection, QString::number(code));
         if (value.isEmpty())
@@ -57,7 +65,7 @@ std::optional<int> TCodeTable::CountryCode(const QString& name) const {
 }
 
 int TCodeTable::LeagueCode(const QString& name, bool firstLeague) const {
-    const platform::IniFile table(path_);
+    const platform::IniFile table = Table();
     for (const QString& key : table.keys(leagueSection)) {
         const QString value = table.readString(leagueSection, key);
         if (value.isEmpty())

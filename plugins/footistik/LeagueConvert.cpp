@@ -1,6 +1,7 @@
 #include "LeagueConvert.h"
 
 #include "CodeTable.h"
+#include "MatchdayReading.h"
 #include "PluginDescription.h"
 
 #include "CodePage.h"
@@ -19,21 +20,11 @@ namespace {
 
 const QByteArray signature = "FTKV1.0 ";
 constexpr int entrySize = 20;
-constexpr int goalLimit = 127;
 constexpr qint64 teamLimit = 255;
 // The largest file the format holds: the header, 255 names of up to 255
 // characters with their zeros, and the entries of 255 teams over 510
 // matchdays (twice an odd number of teams).
 constexpr qint64 largestFile = 28 + teamLimit * 256 + 2 * teamLimit * teamLimit * qint64(entrySize);
-
-// One team's game on one matchday, seen from the team.
-struct Entry {
-    bool home = false;
-    bool played = false;
-    int opponent = 0; // 1-based when read, 0-based when written
-    int goals = 0;
-    int goalsAgainst = 0;
-};
 
 // Little-endian fields of the file, read with their bounds checked.
 class Reader {
@@ -67,15 +58,28 @@ private:
     qsizetype at_ = 0;
 };
 
-// The games and results a matchday's entries hold: a game for every two
-// teams; a result for each game a team's entry gives as played, the entries
-// of both its teams counted once, and never more results than games.
+// The games and results of matchdays of entries after those the head
+// counts: a game for every two teams; a result for each game a team's
+// entry gives as played, the entries of both its teams counted once, and
+// never more results than games.
 void countHeld(const std::vector<Entry>& day, int& games, int& results) {
     const int dayGames = int(day.size()) / 2;
     const auto played =
-        std::count_if(day.begin(), day.end(), [](const Entry& entry) { return entry.played; });
+        std::count_if(day.begin(), day.end(), [](const Entry& entry) { return entry.played != 0; });
     games += dayGames;
     results += std::min(dayGames, int(played + 1) / 2);
+}
+
+// The five fields of an entry; false when the file ends before them.
+bool readEntry(Reader& in, Entry& entry) {
+    for (qint32* field :
+         {&entry.home, &entry.played, &entry.opponent, &entry.goals, &entry.goalsAgainst}) {
+        const std::optional<qint32> value = in.Int();
+        if (!value)
+            return false;
+        *field = *value;
+    }
+    return true;
 }
 
 void putInt(QByteArray& out, qint32 value) {
@@ -118,47 +122,35 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             return RefuseDamaged(foreignFileName);
         names.push_back(*name);
     }
-    // entries[d][t]: every field is checked before the league is made.
+    // entries[d][t] as the file holds them: each matchday's games are read
+    // from them below, the damaged entries of a game telling it no more.
     const std::size_t dayCount = static_cast<std::size_t>(*days);
     std::vector<std::vector<Entry>> entries(dayCount,
                                             std::vector<Entry>(static_cast<std::size_t>(n)));
     for (auto& day : entries)
-        for (Entry& entry : day) {
-            std::optional<qint32> fields[5];
-            for (auto& field : fields)
-                field = in.Int();
-            if (!fields[4])
+        for (Entry& entry : day)
+            if (!readEntry(in, entry))
                 return RefuseDamaged(foreignFileName);
-            entry = {*fields[0] != 0, *fields[1] != 0, (*fields[2] & 0xFF) + 1, *fields[3] & 0xFF,
-                     *fields[4] & 0xFF};
-            // A team without game names no team of the league (the last one
-            // names -1); a game must name one.
-            const bool game = entry.home || entry.played;
-            if ((game && entry.opponent > n) ||
-                (entry.played && (entry.goals > goalLimit || entry.goalsAgainst > goalLimit)))
-                return false;
-        }
+    // The entries end the file in whole matchdays: a file whose names or
+    // head read otherwise holds no entry where they would place it.
+    if (in.Remaining() % (qsizetype(n) * entrySize) != 0)
+        return false;
 
     // Whole matchdays of entries after those the head counts: a damaged
     // count leaves them out of the league, but they are games of the file.
     int fileGames = 0, fileResults = 0;
-    while (in.Remaining() >= qsizetype(n) * entrySize) {
+    while (in.Remaining() > 0) {
         std::vector<Entry> day(static_cast<std::size_t>(n));
-        for (Entry& entry : day) {
-            in.Int();
-            entry.played = in.Int().value_or(0) != 0;
-            for (int field = 2; field < 5; ++field)
-                in.Int();
-        }
+        for (Entry& entry : day)
+            readEntry(in, entry);
         countHeld(day, fileGames, fileResults);
     }
 
-    // The code table is an INI file of Windows-1252 texts, read as any.
     const TCodeTable codes;
-    using Kind = TImportedTexts::Kind;
     const std::string countryName =
-        importedTexts().Take({Kind::Country}, codes.CountryName(*country));
-    const std::string leagueName = importedTexts().Take({Kind::League}, codes.LeagueName(*league));
+        TakeName(TImportedTexts::Kind::Country, codes.CountryName(*country));
+    const std::string leagueName =
+        TakeName(TImportedTexts::Kind::League, codes.LeagueName(*league));
     const std::vector<std::string> heldNames = HeldTeamNames(names);
     if (TextsRefused())
         return false;
@@ -178,40 +170,72 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     for (int t = 1; t <= n; ++t)
         data().SetTeamName(l, std::uint8_t(t), heldNames[std::size_t(t - 1)]);
     for (std::size_t d = 0; d < entries.size(); ++d) {
-        const auto day = std::int16_t(d + 1);
-        countHeld(entries[d], fileGames, fileResults);
-        std::vector<bool> placed(std::size_t(n) + 1, false);
-        std::int16_t game = 1;
-        for (int t = 1; t <= n && game <= n / 2; ++t) {
-            const Entry& entry = entries[d][std::size_t(t - 1)];
-            if (entry.opponent > n)
-                continue;
-            const Entry& other = entries[d][std::size_t(entry.opponent - 1)];
-            // A game stands in the entries of both its teams, once at home;
-            // an entry without game names a team that does not name it back.
-            if (placed[std::size_t(t)] || entry.opponent == t || other.opponent != t ||
-                entry.home == other.home)
-                continue;
-            placed[std::size_t(t)] = placed[std::size_t(entry.opponent)] = true;
-            const int home = entry.home ? t : entry.opponent;
-            const int away = entry.home ? entry.opponent : t;
-            data().SetCalendarMatch(l, day, game, std::uint8_t(home), std::uint8_t(away));
-            // Entries that tell the game apart leave its score unknown.
-            const bool agreed = entry.played == other.played &&
-                                (!entry.played || (entry.goals == other.goalsAgainst &&
-                                                   entry.goalsAgainst == other.goals));
-            if (entry.played && agreed)
-                data().SetFixtures(l, day, game,
-                                   std::int8_t(entry.home ? entry.goals : entry.goalsAgainst),
-                                   std::int8_t(entry.home ? entry.goalsAgainst : entry.goals));
-            else
-                data().SetFixtures(l, day, game, -1, -1);
-            ++game;
-        }
+        const MatchdayReading reading = ReadMatchday(entries[d]);
+        fileGames += reading.fileGames;
+        fileResults += reading.fileResults;
+        for (std::size_t game = 0; game < reading.games.size(); ++game)
+            PlaceGame(l, {int(d + 1), int(game + 1), foreignFileName}, reading.games[game],
+                      heldNames);
     }
     if (!CountSkipped(l, fileGames, fileResults))
         return false;
     return data().SaveFile(l);
+}
+
+std::string TLeagueConvert::TakeName(TImportedTexts::Kind kind, const QByteArray& name) {
+    // UTF-8, or Windows-1252 in a table an earlier version wrote.
+    if (platform::isUtf8(name.toStdString()))
+        return importedTexts().Take({kind}, QString::fromUtf8(name));
+    return importedTexts().TakeBytes({kind}, name.toStdString());
+}
+
+void TLeagueConvert::PlaceGame(plugin::LeagueHandle l, const Place& place, const ReadGame& game,
+                               const std::vector<std::string>& teams) {
+    constexpr int readFromText = 63920;
+    constexpr int disagreedText = 63921;
+    constexpr int playedOrNotText = 63922;
+    constexpr int unreadText = 63923;
+    if (game.home == 0)
+        return;
+    const auto day = std::int16_t(place.day);
+    const auto slot = std::int16_t(place.game);
+    data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
+    if (game.score == Score::Read)
+        data().SetFixtures(l, day, slot, std::int8_t(game.goals.first),
+                           std::int8_t(game.goals.second));
+    else
+        data().SetFixtures(l, day, slot, -1, -1);
+    const auto name = [&teams](int team) {
+        return platform::fromAnsi(teams[std::size_t(team - 1)]);
+    };
+    const QStringList sides{place.file, name(game.home), name(game.away)};
+    if (game.readFrom != 0) {
+        const int damaged = game.readFrom == game.home ? game.away : game.home;
+        NameTaken(Text(
+            readFromText, {place.day, place.game},
+            {place.file, name(damaged), name(game.home), name(game.away), name(game.readFrom)}));
+    }
+    switch (game.score) {
+    case Score::Disagreed:
+        NameResultLeftOut(Text(disagreedText,
+                               {place.day, place.game, game.goals.first, game.goals.second,
+                                game.otherGoals.first, game.otherGoals.second},
+                               sides + QStringList{name(game.home), name(game.away)}));
+        break;
+    case Score::PlayedOrNot: {
+        const int told = game.notPlayedBy == game.home ? game.away : game.home;
+        NameResultLeftOut(Text(playedOrNotText,
+                               {place.day, place.game, game.goals.first, game.goals.second},
+                               sides + QStringList{name(told), name(game.notPlayedBy)}));
+        break;
+    }
+    case Score::Unread:
+        NameResultLeftOut(Text(unreadText, {place.day, place.game}, sides));
+        break;
+    case Score::NotPlayed:
+    case Score::Read:
+        break;
+    }
 }
 
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Converter.h"
+#include "MatchdayReading.h"
 
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace footistik {
 
@@ -19,10 +21,25 @@ public:
     static QString ExportFileName(int countryCode, int leagueCode, int firstYear);
 
 private:
+    // A game's place in the league, and the file it comes from.
+    struct Place {
+        int day;
+        int game;
+        QString file;
+    };
+
     bool Import(const QString& foreignFileName, const QDateTime& foreignFileTime,
                 const std::string& dataFolder) override;
     TExportOutcome Export(const std::string& targetFolder, const std::string& leagueFileName,
                           plugin::LeagueHandle league) override;
+    // A name of the code table as the league keeps it, named in the box
+    // that ends the import where kept in part.
+    std::string TakeName(TImportedTexts::Kind kind, const QByteArray& name);
+    // Sets the game read at `place`, with its score where the entries tell
+    // one; a game read from one entry, and a result left out, are named in
+    // the box that ends the import.
+    void PlaceGame(plugin::LeagueHandle league, const Place& place, const ReadGame& game,
+                   const std::vector<std::string>& teams);
 };
 
 } // namespace footistik

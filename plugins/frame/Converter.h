@@ -144,6 +144,14 @@ protected:
     // as no team of the league, `asRead` as the file holds it (Windows-1252);
     // its game is in the league with no team at that side.
     void UnreadSide(int matchday, int game, bool home, const QByteArray& asRead);
+    // A game read from one of the file's two records of it, the other
+    // damaged: `line` names it in the box that ends the import, among the
+    // sides the league's own rule proves.
+    void NameTaken(const QString& line);
+    // A game kept without the result its file tells two ways or not
+    // readably: `line` names it in the box that ends the import; CountSkipped
+    // counts the result among those that could not be read.
+    void NameResultLeftOut(const QString& line);
     // What the foreign file held cannot be counted past a place: its
     // reading stopped at game `game` of matchday `matchday` and the rest was
     // not read, or matchday `matchday` of it could not be read. The box that
@@ -322,6 +330,9 @@ private:
     std::vector<leaguerules::LeftOutGame> leftOutGames_;
     int ruleGames_ = 0;
     int ruleResults_ = 0;
+    // The lines of NameTaken and NameResultLeftOut.
+    QStringList takenLines_;
+    QStringList resultLeftOutLines_;
     // The results read that the league does not show, from matchday
     // `hiddenFrom_` on, as the user accepted.
     int hiddenResults_ = 0;

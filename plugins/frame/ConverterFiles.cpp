@@ -87,6 +87,8 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     leftOutGames_.clear();
     ruleGames_ = 0;
     ruleResults_ = 0;
+    takenLines_.clear();
+    resultLeftOutLines_.clear();
     hiddenResults_ = 0;
     hiddenFrom_ = 0;
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);

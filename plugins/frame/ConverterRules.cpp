@@ -17,6 +17,8 @@ namespace {
 
 constexpr int ruleGamesText = 63937;
 constexpr int ruleResultsText = 63938;
+constexpr int provenText = 63800;
+constexpr int keptWithoutResultText = 63924;
 constexpr std::uint16_t highestScoreLimit = 1;
 
 leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
@@ -42,6 +44,12 @@ leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
         return platform::fromAnsi(data.GetTeamName(league, std::uint8_t(team)));
     };
     return view;
+}
+
+// Lines of the box that ends an import: a heading with the frame's lines
+// under it, then those the converter named.
+QString boxLines(const QString& frameLines, const QStringList& named) {
+    return u'\n' + (QStringList{frameLines} + named).join(u'\n');
 }
 
 // The last matchday up to `lastDay` where a game has a result; 0 for none.
@@ -76,6 +84,14 @@ void TConverter::UnreadSide(int matchday, int game, bool home, const QByteArray&
     unreadSides_.push_back({matchday, game, home, platform::fromAnsi(asRead.toStdString())});
 }
 
+void TConverter::NameTaken(const QString& line) {
+    takenLines_ << line;
+}
+
+void TConverter::NameResultLeftOut(const QString& line) {
+    resultLeftOutLines_ << line;
+}
+
 void TConverter::HoldToRules(LeagueHandle league) {
     const leaguerules::LeagueView view = viewOf(data_, league);
     const int lastDay = data_.GetLastDay(league);
@@ -103,8 +119,6 @@ int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueVi
         if (!leaguerules::ProvenFor(proven, side) &&
             LeaveOutGame(league, side.day, side.game, lastDay))
             ++withEvents;
-    if (proven.empty())
-        return withEvents;
     for (const leaguerules::ProvenSide& taken : proven) {
         const leaguerules::UnreadSide& side = taken.side;
         const auto day = std::int16_t(side.day);
@@ -114,7 +128,11 @@ int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueVi
         (side.home ? home : away) = std::uint8_t(taken.team);
         data_.SetCalendarMatch(league, day, game, home, away);
     }
-    breachLines_ << u'\n' + leaguerules::ProvenSidesText(langMgr_, proven, view, importedFile_);
+    if (!proven.empty() || !takenLines_.isEmpty())
+        breachLines_ << boxLines(
+            proven.empty() ? Text(provenText)
+                           : leaguerules::ProvenSidesText(langMgr_, proven, view, importedFile_),
+            takenLines_);
     return withEvents;
 }
 
@@ -136,6 +154,10 @@ bool TConverter::HiddenResultsAccepted(LeagueHandle league) {
 int TConverter::LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueView& view,
                                  int lastDay) {
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
+    // The results a converter left out as its file tells them two ways:
+    // counted among those that could not be read, each named.
+    if (!resultLeftOutLines_.isEmpty())
+        breachLines_ << boxLines(Text(keptWithoutResultText), resultLeftOutLines_);
     if (breaches.empty())
         return 0;
     const std::vector<leaguerules::LeftOutGame> games = leaguerules::GamesLeftOut(view, breaches);

@@ -532,7 +532,8 @@ namespace {
 
 // The Greek box of a country field with a list, naming the characters.
 QString GreekCountryRefusal(const char* characters) {
-    return QStringLiteral("Στο πεδίο «Όνομα»:\nΈνα αρχείο πρωταθλήματος δεν μπορεί να περιέχει "
+    return QStringLiteral("Στο πεδίο «Όνομα» της σελίδας «Χώρα»:\nΈνα αρχείο πρωταθλήματος δεν "
+                          "μπορεί να περιέχει "
                           "τους χαρακτήρες %1, και καμία χώρα δεν ονομάζεται έτσι σε αυτή τη "
                           "γλώσσα: επιλέξτε τη χώρα από τη λίστα ή πληκτρολογήστε το όνομά της με "
                           "λατινικούς χαρακτήρες.")

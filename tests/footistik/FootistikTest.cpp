@@ -43,6 +43,54 @@ QByteArray File(int n, const QByteArray& signature = "FTKV1.0 ", int goals = 2) 
     return out;
 }
 
+// A game of a matchday; goals -1: not played.
+struct Game {
+    int home, away, homeGoals, awayGoals;
+};
+
+// A file of n teams (at most 9, so that each name takes 7 bytes) holding
+// `days`, each game in the entries of its two teams as the export writes
+// them; a team without game names the team n - t - 1.
+QByteArray FileOf(int n, const std::vector<std::vector<Game>>& days) {
+    QByteArray out = "FTKV1.0 ";
+    for (const int value : {0, 2003, n, 0, int(days.size())})
+        putInt(out, value);
+    for (int t = 1; t <= n; ++t)
+        out += "Team " + QByteArray::number(t) + '\0';
+    for (const std::vector<Game>& day : days)
+        for (int t = 1; t <= n; ++t) {
+            int entry[5] = {0, 0, n - t - 1, 0, 0};
+            for (const Game& game : day) {
+                const bool home = game.home == t;
+                if (!home && game.away != t)
+                    continue;
+                const bool played = game.homeGoals >= 0;
+                entry[0] = home;
+                entry[1] = played;
+                entry[2] = (home ? game.away : game.home) - 1;
+                entry[3] = played ? (home ? game.homeGoals : game.awayGoals) : 0;
+                entry[4] = played ? (home ? game.awayGoals : game.homeGoals) : 0;
+            }
+            for (const int value : entry)
+                putInt(out, value);
+        }
+    return out;
+}
+
+enum Field { home, played, opponent, goals };
+
+// `bytes`, a file of n teams named as FileOf names them, with field `field`
+// of team `team`'s entry of matchday `day` set to `value`.
+QByteArray WithField(QByteArray bytes, int n, int day, int team, Field field, qint32 value) {
+    const qsizetype entry = 28 + 7 * n + ((day - 1) * n + team - 1) * 20;
+    qToLittleEndian(value, bytes.data() + entry + field * 4);
+    return bytes;
+}
+
+// Four teams over two matchdays, every game played but 2-3.
+const std::vector<std::vector<Game>> fourTeams = {{{1, 2, 2, 1}, {3, 4, 0, 0}},
+                                                  {{4, 1, 1, 3}, {2, 3, -1, -1}}};
+
 class Footistik : public ConvertTest {
 protected:
     void SetUp() override {
@@ -58,6 +106,27 @@ protected:
                                folder_.write(QStringLiteral("league.ftk"), bytes).toStdString());
     }
     QStringList Leagues() const { return QDir(DataFolder()).entryList({QStringLiteral("*.chp")}); }
+    // Imports `bytes`, answering the boxes, and answers the league's facts,
+    // the league removed.
+    QStringList ImportedFacts(const QByteArray& bytes) {
+        ImportBytes(bytes);
+        if (Leagues().size() != 1)
+            return {QStringLiteral("leagues: ") + Leagues().join(u' ')};
+        const QString file = DataFolder() + u'/' + Leagues().front();
+        const QStringList facts = HeldFacts(data(), file);
+        QFile::remove(file);
+        return facts;
+    }
+    // The program folder holding `table` as its "footistik.ini".
+    void UseTable(const QByteArray& table) {
+        const QString programFolder = folder_.filePath(QStringLiteral("program"));
+        ASSERT_TRUE(QDir().mkpath(programFolder));
+        folder_.write(QStringLiteral("program/footistik.ini"), table);
+        platform::setProgramFolder(programFolder);
+    }
+    static QByteArray ShippedTable() {
+        return testsupport::readFile(testsupport::programDir() + QStringLiteral("/footistik.ini"));
+    }
     // France, Ligue 1 2003/04 of 4 teams, two matchdays played but for one game.
     QString WriteFrenchLeague() {
         const QString league = DataFolder() + QStringLiteral("/orig.chp");
@@ -111,7 +180,12 @@ TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
     const std::pair<QByteArray, QString> cases[] = {
         {File(4, "FTKV1.0"), NotAFileOf(League(), program)},
         {File(4).left(60), EndsEarly(League())},
-        {File(4, "FTKV1.0 ", 130), NotAFileOf(League(), program)},
+        // A name cut by a zero: the entries do not end the file in whole
+        // matchdays.
+        {File(4).replace("Team 1", QByteArray("Team\0"
+                                              "1",
+                                              6)),
+         NotAFileOf(League(), program)},
     };
     for (const auto& [bytes, cause] : cases) {
         answers_.log.clear();
@@ -119,24 +193,9 @@ TEST_F(Footistik, RejectsDamagedFilesAndWritesNothing) {
         EXPECT_EQ(answers_.log, QStringList{ImportError(cause)});
         EXPECT_TRUE(Leagues().isEmpty());
     }
-    // An opponent beyond the teams.
-    QByteArray wrong = File(4);
-    qToLittleEndian(qint32(40), wrong.data() + wrong.size() - 12);
-    answers_.log.clear();
-    ImportBytes(wrong);
-    EXPECT_EQ(answers_.log, QStringList{ImportError(NotAFileOf(League(), program))});
-    EXPECT_TRUE(Leagues().isEmpty());
 }
 
 TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
-    // File(4) with field `field` of team `team`'s entry set to `value`: the
-    // entries follow the header and the four names of 7 bytes.
-    const auto changed = [](int team, int field, int value) {
-        QByteArray bytes = File(4);
-        qToLittleEndian(qint32(value), bytes.data() + 28 + 4 * 7 + (team - 1) * 20 + field * 4);
-        return bytes;
-    };
-    enum Field { home, played, opponent, goals };
     // File(4) and a second matchday of the same games, 2-1 each, the head
     // counting `days` matchdays.
     const auto twoDays = [](int days) {
@@ -161,12 +220,7 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
     // other game is not shown either, which the user is asked about first.
     const Case cases[] = {
         // Both teams of a game away: it has no home team.
-        {changed(1, home, 0), 1, 1, 1},
-        // The home team names another opponent than the one naming it.
-        {changed(3, opponent, 0), 1, 1, 1},
-        // The two sides tell another score, or played and not played.
-        {changed(2, goals, 3), 0, 1},
-        {changed(3, played, 0), 0, 1},
+        {WithField(File(4), 4, 1, 1, home, 0), 1, 1, 1},
         {twoDays(2), 0, 0},
         // A head counting one matchday: the second's two games and results
         // are left out.
@@ -188,6 +242,110 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
         }
         ASSERT_EQ(Leagues().size(), 1);
         QFile::remove(DataFolder() + u'/' + Leagues().front());
+    }
+}
+
+// A game stands in the entries of both its teams: where one is damaged,
+// the other tells the game, named in the box, and the league is the one the
+// undamaged file gives.
+TEST_F(Footistik, ReadsAGameFromTheOtherEntryWhereOneIsDamaged) {
+    // Team 1 rests on matchday 2, its entry naming team 4 (n - t - 1 = 3).
+    const std::vector<std::vector<Game>> fiveTeams = {{{1, 2, 1, 0}, {3, 4, 2, 2}},
+                                                      {{5, 2, 0, 1}, {4, 3, 3, 1}}};
+    const QByteArray four = FileOf(4, fourTeams), five = FileOf(5, fiveTeams);
+    struct Case {
+        const char* what;
+        QByteArray whole, damaged;
+        int day, game;
+        int damagedTeam, home, away, readFrom;
+    };
+    const Case cases[] = {
+        {"an opponent past the teams", four, WithField(four, 4, 1, 3, opponent, 40), 1, 2, 3, 3, 4,
+         4},
+        {"an opponent that plays another game", four, WithField(four, 4, 1, 3, opponent, 0), 1, 2,
+         3, 3, 4, 4},
+        {"the away team's entry at home", four, WithField(four, 4, 1, 4, home, 2), 1, 2, 4, 3, 4,
+         3},
+        {"a played field neither 0 nor 1", four, WithField(four, 4, 2, 3, played, 0x100), 2, 2, 3,
+         2, 3, 2},
+        {"goals past the limit", four, WithField(four, 4, 2, 1, goals, 131), 2, 1, 1, 4, 1, 4},
+        {"the team the resting team's entry names", five, WithField(five, 5, 2, 4, opponent, 40), 2,
+         2, 4, 4, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers_.log.clear();
+        const QStringList whole = ImportedFacts(c.whole);
+        ASSERT_EQ(answers_.log, QStringList{created});
+        answers_.log.clear();
+        EXPECT_EQ(ImportedFacts(c.damaged), whole);
+        const auto team = [](int t) { return QStringLiteral("Team %1").arg(t); };
+        EXPECT_EQ(answers_.log,
+                  QStringList{created +
+                              QStringLiteral("\nTaken as the league's own rule proves them:\n"
+                                             "Matchday %1, game %2 of the file %3: the entry of "
+                                             "%4 is damaged; %5 against %6 was read from the "
+                                             "entry of %7.")
+                                  .arg(c.day)
+                                  .arg(c.game)
+                                  .arg(League(), team(c.damagedTeam), team(c.home), team(c.away),
+                                       team(c.readFrom))});
+    }
+}
+
+// Entries that tell a game's score two ways, or played and not, keep the
+// game without its result, counted and named; goals that read in neither
+// entry too.
+TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
+    const QByteArray four = FileOf(4, fourTeams);
+    const QString file = League();
+    const QString keptHeading = QStringLiteral(
+        "\nGames kept without their results, as their file tells them two ways or not at all:");
+    const QString line = QStringLiteral("\nMatchday %1, game %2 of the file %3: the score of %4 "
+                                        "against %5 ");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int results;
+        QStringList lines;
+        // The games kept without result, as HeldFacts begins them.
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"two scores",
+         WithField(four, 4, 1, 2, goals, 3),
+         1,
+         {line.arg(1).arg(1).arg(file, "Team 1", "Team 2") +
+          QStringLiteral("reads 2:1 in the entry of Team 1 and 2:3 in that of Team 2; the game "
+                         "is kept without a result.")},
+         {QStringLiteral("1.1 1-2 ")}},
+        {"played and not",
+         WithField(four, 4, 1, 4, played, 0),
+         1,
+         {line.arg(1).arg(2).arg(file, "Team 3", "Team 4") +
+          QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 4 gives the "
+                         "game as not played; the game is kept without a result.")},
+         {QStringLiteral("1.2 3-4 ")}},
+        {"goals past the limit in both entries",
+         File(4, "FTKV1.0 ", 130),
+         2,
+         {line.arg(1).arg(1).arg(file, "Team 1", "Team 2") +
+              QStringLiteral("reads in neither team's entry; the game is kept without a result."),
+          line.arg(1).arg(2).arg(file, "Team 3", "Team 4") +
+              QStringLiteral("reads in neither team's entry; the game is kept without a result.")},
+         {QStringLiteral("1.1 1-2 "), QStringLiteral("1.2 3-4 ")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers_.log.clear();
+        const QStringList facts = ImportedFacts(c.bytes);
+        EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(file, 0, c.results) + keptHeading +
+                                            c.lines.join("")});
+        for (const QString& game : c.kept) {
+            ASSERT_EQ(facts.filter(game).size(), 1) << game.toStdString();
+            EXPECT_TRUE(facts.filter(game).front().endsWith(QStringLiteral(" -1:-1")))
+                << facts.filter(game).front().toStdString();
+        }
     }
 }
 
@@ -273,26 +431,36 @@ TEST_F(Footistik, RefusesACountryTheTableDoesNotKnowNamingItAndTheTable) {
     }
 }
 
-// The code table's league name keeps what a league holds, and is named.
+// The code table's league name keeps what a league holds, and is named: a
+// byte no UTF-8 and Windows-1252 leaves undefined by its code.
 TEST_F(Footistik, TheLeagueNameKeepsWhatALeagueHoldsAndIsNamed) {
-    const QString programFolder = folder_.filePath(QStringLiteral("program"));
-    ASSERT_TRUE(QDir().mkpath(programFolder));
-    QByteArray table =
-        testsupport::readFile(testsupport::programDir() + QStringLiteral("/footistik.ini"));
+    QByteArray table = ShippedTable();
     ASSERT_TRUE(table.contains("0=Ligue 1"));
     table.replace("0=Ligue 1", "0=Ligue\x81 1");
-    folder_.write(QStringLiteral("program/footistik.ini"), table);
-    platform::setProgramFolder(programFolder);
-    ImportBytes(File(4));
-    platform::setProgramFolder(testsupport::programDir());
-    EXPECT_EQ(
-        answers_.log,
-        QStringList{created + u'\n' +
-                    ChangedTexts({QStringLiteral("League: \"Ligue\uFFFD 1\" stored as \"Ligue 1\" "
-                                                 "(left out: \uFFFD)")})});
-    ASSERT_EQ(Leagues().size(), 1);
-    EXPECT_EQ(HeldFacts(data(), DataFolder() + u'/' + Leagues().front()).value(0),
-              QStringLiteral("France|Ligue 1|2003/2004"));
+    UseTable(table);
+    EXPECT_EQ(ImportedFacts(File(4)).value(0), QStringLiteral("France|Ligue 1|2003/2004"));
+    EXPECT_EQ(answers_.log,
+              QStringList{created + u'\n' +
+                          ChangedTexts({QStringLiteral("League: \"Ligue\\x81 1\" stored as "
+                                                       "\"Ligue 1\" (left out: \\x81)")})});
+}
+
+// The table is UTF-8, as the plug-ins' INI files are: a country added in
+// UTF-8 is found by the export and stored as typed by the import.
+TEST_F(Footistik, ReadsItsTableAsUtf8) {
+    QByteArray table = ShippedTable();
+    table.replace("[League]", "10=Gr\xC3\xA8"
+                              "ce\n[League]");
+    UseTable(table);
+    const QString league = WriteSmallLeague(QStringLiteral("grece"), true, true, "Gr\350ce");
+    convert_->ExportFile(std::string(), DataFolderText(), league.toStdString());
+    const QString exported = Out() + QStringLiteral("/Chkfks.ftk");
+    EXPECT_EQ(answers_.log, QStringList{ExportedBox(exported)});
+    ASSERT_TRUE(QFile::remove(league));
+    answers_.log.clear();
+    EXPECT_EQ(ImportedFacts(testsupport::readFile(exported)).value(0),
+              QStringLiteral("Grèce|Ligue 1|2019/2020"));
+    EXPECT_EQ(answers_.log, QStringList{created});
 }
 
 } // namespace

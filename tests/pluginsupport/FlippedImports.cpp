@@ -60,11 +60,14 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
 
 // The lines of a box counting the games and results left out as no league
 // holds them, which head the lines naming each (not counted among those not
-// read), and the heading of those naming the sides taken as the league's own
-// rule proves them; both follow the counts of what was not read.
+// read), the heading of those naming the sides taken as the league's own
+// rule proves them, and that of the games a file tells two ways, kept
+// without their results; all follow the counts of what was not read.
 const QRegularExpression breachesCounts(
     QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold them"));
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
+const QString keptWithoutResultHeading = QStringLiteral(
+    "\nGames kept without their results, as their file tells them two ways or not at all:");
 
 // The games and results the box counts as left out for breaking the rules.
 HeldCount RulesLeftOut(const QString& box) {
@@ -388,8 +391,9 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         // What the file held that the original did not, named as left out.
         const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
         QString counted = box;
-        if (counted.contains(provenHeading))
-            counted = counted.left(counted.indexOf(provenHeading));
+        for (const QString& heading : {keptWithoutResultHeading, provenHeading})
+            if (counted.contains(heading))
+                counted = counted.left(counted.indexOf(heading));
         if (counted.contains(breachesCounts))
             counted = counted.left(counted.indexOf(breachesCounts));
         // What the box counts under the rules, apart from what was not read.
@@ -458,10 +462,10 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
     };
     std::vector<Season> seasons;
     for (const SeasonShape& shape : seasonShapes)
-        seasons.push_back({QString::fromLatin1(shape.name), WriteShapedSeason(shape)});
+        seasons.push_back({QString::fromLatin1(shape.name), Compared(WriteShapedSeason(shape))});
     const QString underWay = DataFolder() + QStringLiteral("/liga.chp");
     ASSERT_TRUE(WriteSeasonUnderWay(data(), underWay));
-    seasons.push_back({QStringLiteral("under way"), underWay});
+    seasons.push_back({QStringLiteral("under way"), Compared(underWay)});
     for (const Season& season : seasons)
         for (const int flips : {1, 3}) {
             SCOPED_TRACE(season.name.toStdString() + ", bits flipped: " + std::to_string(flips));

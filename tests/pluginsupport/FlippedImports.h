@@ -82,6 +82,11 @@ protected:
     // printed under its name.
     void ImportEachShapeFlipped(const QString& extension, int imports,
                                 const char* program = nullptr, const QStringList& flipped = {});
+    // The league of a shape that the sweep compares its imports with:
+    // `league` itself, unless the format keeps neither the games' order nor
+    // the matchdays still to play, where it is the league the export's file
+    // becomes when read back undamaged.
+    virtual QString Compared(const QString& league) { return league; }
 };
 
 } // namespace plugintest

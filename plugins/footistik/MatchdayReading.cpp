@@ -1,0 +1,222 @@
+#include "MatchdayReading.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace footistik {
+
+namespace {
+
+constexpr int goalLimit = 127;
+
+// The goals an entry tells, home goals first, each the low byte of its
+// field; nothing when either is past the limit.
+std::optional<std::pair<int, int>> goalsOf(const Entry& entry, bool home) {
+    const int goals = entry.goals & 0xFF, against = entry.goalsAgainst & 0xFF;
+    if (goals > goalLimit || against > goalLimit)
+        return std::nullopt;
+    return home ? std::pair<int, int>(goals, against) : std::pair<int, int>(against, goals);
+}
+
+// Of two fields of a game's entries that contradict each other, the one
+// whose value the file never writes (neither 0 nor 1) is damaged: true,
+// with its flag set, when exactly one is.
+bool blame(qint32 a, qint32 b, bool& aDamaged, bool& bDamaged) {
+    const bool aWritten = a == 0 || a == 1, bWritten = b == 0 || b == 1;
+    if (aWritten == bWritten)
+        return false;
+    (aWritten ? bDamaged : aDamaged) = true;
+    return true;
+}
+
+class Matchday {
+public:
+    explicit Matchday(const std::vector<Entry>& day)
+        : day_(day), n_(int(day.size())), named_(day.size() + 1, 0), namedBy_(day.size() + 1),
+          partner_(day.size() + 1, 0) {
+        // An entry names its opponent by the low byte of its field; none of
+        // the league, or its own team, names no team.
+        for (int team = 1; team <= n_; ++team) {
+            const int opponent = (EntryOf(team).opponent & 0xFF) + 1;
+            if (opponent <= n_ && opponent != team) {
+                named_[std::size_t(team)] = opponent;
+                namedBy_[std::size_t(opponent)].push_back(team);
+            }
+        }
+    }
+
+    MatchdayReading Read();
+
+private:
+    const Entry& EntryOf(int team) const { return day_[std::size_t(team - 1)]; }
+    bool Free(int team) const { return partner_[std::size_t(team)] == 0; }
+    // The team the entry of `team` names; 0 for none.
+    int Named(int team) const { return named_[std::size_t(team)]; }
+    // The entry of a team without game, as the file writes it.
+    bool Resting(int team) const {
+        const Entry& entry = EntryOf(team);
+        return entry.home == 0 && entry.played == 0 && entry.opponent == n_ - team - 1 &&
+               entry.goals == 0 && entry.goalsAgainst == 0;
+    }
+    // The teams without game yet whose entries name `team`.
+    std::vector<int> Claimants(int team) const {
+        std::vector<int> claimants;
+        for (const int other : namedBy_[std::size_t(team)])
+            if (Free(other))
+                claimants.push_back(other);
+        return claimants;
+    }
+    // Where one team alone names `team`, whose entry names no team still
+    // without game, and no team names the claimant, the claimant's entry
+    // tells the game.
+    bool TakeClaimedGame(int team);
+    // The game of `first` and `second` from their entries; `damagedTeam` is
+    // the one whose entry does not name the other, 0 when both do. A game whose
+    // home team the entries do not tell, or both of whose entries are
+    // damaged beyond their goals, leaves both teams without game.
+    void Pair(int first, int second, int damagedTeam);
+    // The score of a game whose sound entries tell it played, from those
+    // entries; `told[0]` and `told[1]` say which do, an entry whose goals do
+    // not read is damaged.
+    void ReadScore(ReadGame& game, int first, int second, const bool (&told)[2],
+                   bool (&damaged)[2]) const;
+
+    const std::vector<Entry>& day_;
+    int n_;
+    std::vector<int> named_;
+    // The teams whose entries name each team.
+    std::vector<std::vector<int>> namedBy_;
+    // Each team's opponent once its game is read; -1 for a team whose game
+    // is left out.
+    std::vector<int> partner_;
+    // The games by the first of their teams.
+    std::vector<std::pair<int, ReadGame>> games_;
+};
+
+void Matchday::ReadScore(ReadGame& game, int first, int second, const bool (&told)[2],
+                         bool (&damaged)[2]) const {
+    const int teams[2] = {first, second};
+    std::optional<std::pair<int, int>> goals[2];
+    for (int side = 0; side < 2; ++side) {
+        if (!told[side])
+            continue;
+        goals[side] = goalsOf(EntryOf(teams[side]), game.home == teams[side]);
+        damaged[side] = damaged[side] || !goals[side];
+    }
+    if (told[0] != told[1]) {
+        // One entry gives the game as played, the other not, both fields as
+        // the file writes them.
+        const auto& score = goals[told[0] ? 0 : 1];
+        game.score = score ? Score::PlayedOrNot : Score::Unread;
+        game.goals = score.value_or(std::pair<int, int>());
+        game.notPlayedBy = told[0] ? second : first;
+        return;
+    }
+    if (goals[0] && goals[1] && *goals[0] != *goals[1]) {
+        const bool firstHome = game.home == first;
+        game.score = Score::Disagreed;
+        game.goals = *goals[firstHome ? 0 : 1];
+        game.otherGoals = *goals[firstHome ? 1 : 0];
+        return;
+    }
+    const auto& score = goals[0] ? goals[0] : goals[1];
+    game.score = score ? Score::Read : Score::Unread;
+    game.goals = score.value_or(std::pair<int, int>());
+}
+
+void Matchday::Pair(int first, int second, int damagedTeam) {
+    const Entry& a = EntryOf(first);
+    const Entry& b = EntryOf(second);
+    bool damaged[2] = {damagedTeam == first, damagedTeam == second};
+    partner_[std::size_t(first)] = partner_[std::size_t(second)] = -1;
+    // A game left out keeps its place, so that the others keep theirs.
+    const int place = std::min(first, second);
+    // Both at home or both away: the entry whose field is no 0 or 1 is
+    // damaged, else the entries cannot tell the home team.
+    bool homeDamaged[2] = {false, false};
+    if ((a.home != 0) == (b.home != 0) && !blame(a.home, b.home, homeDamaged[0], homeDamaged[1])) {
+        games_.emplace_back(place, ReadGame());
+        return;
+    }
+    // Played in one entry and not in the other: the same; where one field
+    // is damaged, the other, 0, tells the game not played.
+    bool playedDamaged[2] = {false, false};
+    if ((a.played != 0) != (b.played != 0))
+        blame(a.played, b.played, playedDamaged[0], playedDamaged[1]);
+    for (int side = 0; side < 2; ++side)
+        damaged[side] = damaged[side] || homeDamaged[side] || playedDamaged[side];
+    if (damaged[0] && damaged[1]) {
+        games_.emplace_back(place, ReadGame());
+        return;
+    }
+    const bool firstHome = homeDamaged[0] ? b.home == 0 : a.home != 0;
+    ReadGame game;
+    game.home = firstHome ? first : second;
+    game.away = firstHome ? second : first;
+    const bool told[2] = {a.played != 0 && !playedDamaged[0], b.played != 0 && !playedDamaged[1]};
+    if (told[0] || told[1])
+        ReadScore(game, first, second, told, damaged);
+    // Goals that read in neither entry leave the game without result.
+    game.readFrom = damaged[0] == damaged[1] ? 0 : damaged[0] ? second : first;
+    partner_[std::size_t(first)] = second;
+    partner_[std::size_t(second)] = first;
+    games_.emplace_back(place, game);
+}
+
+bool Matchday::TakeClaimedGame(int team) {
+    std::vector<int> claimants = Claimants(team);
+    // A team without game names a team too: where a game's entry names the
+    // same team, the resting team's entry claims nothing.
+    if (claimants.size() > 1)
+        std::erase_if(claimants, [this](int claimant) { return Resting(claimant); });
+    if (claimants.size() != 1)
+        return false;
+    const int claimant = claimants.front();
+    // The damaged entry may name a team without game but one whose entry
+    // tells it resting.
+    const int named = Named(team);
+    if (!Claimants(claimant).empty() || (named != 0 && Free(named) && !Resting(named)))
+        return false;
+    Pair(team, claimant, team);
+    return true;
+}
+
+MatchdayReading Matchday::Read() {
+    for (int team = 1; team <= n_; ++team) {
+        const int named = Named(team);
+        if (named > team && Named(named) == team)
+            Pair(team, named, 0);
+    }
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (int team = 1; team <= n_; ++team)
+            taken = (Free(team) && TakeClaimedGame(team)) || taken;
+    }
+    std::sort(games_.begin(), games_.end(),
+              [](const auto& left, const auto& right) { return left.first < right.first; });
+    MatchdayReading reading;
+    int placed = 0;
+    for (const auto& [place, game] : games_) {
+        reading.games.push_back(game);
+        placed += game.home != 0;
+    }
+    reading.fileGames = n_ / 2;
+    // The games left out: the entries of their teams given as played tell
+    // their results, never more than the games.
+    int playedLeftOut = 0;
+    for (int team = 1; team <= n_; ++team)
+        playedLeftOut += partner_[std::size_t(team)] <= 0 && EntryOf(team).played != 0;
+    reading.fileResults =
+        int(std::count_if(reading.games.begin(), reading.games.end(),
+                          [](const ReadGame& game) { return game.score != Score::NotPlayed; })) +
+        std::min(reading.fileGames - placed, (playedLeftOut + 1) / 2);
+    return reading;
+}
+
+} // namespace
+
+MatchdayReading ReadMatchday(const std::vector<Entry>& day) {
+    return Matchday(day).Read();
+}
+
+} // namespace footistik

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <utility>
+#include <vector>
+
+namespace footistik {
+
+// One team's game on one matchday as the file holds it, seen from the team:
+// home and played are 1 or 0, the opponent counts from 0, the goals are at
+// most 127. A team without game names the team n - t - 1 (counted from 0).
+struct Entry {
+    qint32 home = 0;
+    qint32 played = 0;
+    qint32 opponent = 0;
+    qint32 goals = 0;
+    qint32 goalsAgainst = 0;
+};
+
+// What a game's two entries tell of its score.
+enum class Score {
+    NotPlayed,
+    Read,
+    // The entries tell two scores (`score` the home team's, `otherScore` the
+    // away team's, each home goals first).
+    Disagreed,
+    // One entry tells the score `score`, the other's team (`notPlayedBy`)
+    // gives the game as not played.
+    PlayedOrNot,
+    // Played, but the goals read in neither entry.
+    Unread,
+};
+
+// A game of a matchday, read from the entries of its two teams.
+struct ReadGame {
+    int home = 0;
+    int away = 0;
+    Score score = Score::NotPlayed;
+    // Home goals first.
+    std::pair<int, int> goals;
+    std::pair<int, int> otherGoals;
+    int notPlayedBy = 0;
+    // The team whose entry alone the game was read from, the other's entry
+    // being damaged; 0 when both entries tell it.
+    int readFrom = 0;
+};
+
+struct MatchdayReading {
+    // The games in the order the league numbers them: by the first of their
+    // teams in team order. A game left out keeps its place, its teams 0.
+    std::vector<ReadGame> games;
+    // The games and results the entries hold, those that could not be read
+    // among them.
+    int fileGames = 0;
+    int fileResults = 0;
+};
+
+// The games of one matchday from its entries, `day[t - 1]` the entry of
+// team t, each field read by its low byte or as zero or not. A game both
+// entries tell alike is read whole. Where they contradict each other, an
+// entry is damaged whose field holds a value the file never writes (a home
+// or played field neither 0 nor 1, goals past 127), or whose opponent does
+// not name its team back while the other entry alone names that team and
+// it names no team still without game (but one whose entry tells it
+// resting); the game is then read from the other entry. A game whose home
+// team the entries cannot tell, or both of whose entries are damaged beyond
+// their goals, is left out; one whose entries tell two scores, or played
+// and not, is kept without result.
+MatchdayReading ReadMatchday(const std::vector<Entry>& day);
+
+} // namespace footistik
