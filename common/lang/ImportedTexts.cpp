@@ -18,6 +18,8 @@ constexpr int moreTextsText = 63784;
 constexpr int notImportedText = 63820;
 constexpr int sameNameText = 63821;
 constexpr int sameNameLineText = 63822;
+constexpr int cutText = 63940;
+constexpr int cutLineText = 63941;
 
 constexpr int countryText = 63603;
 constexpr int leagueText = 63604;
@@ -30,6 +32,24 @@ constexpr int refereeText = 15217;
 // A box lists this many texts and counts the others, so that it keeps
 // within the screen whatever the league holds.
 constexpr std::size_t listedTexts = 20;
+
+// The characters a league file keeps of a text of the kind: its country and
+// league name 18, a team's name 19, the other names 29.
+int fieldLength(TImportedTexts::Kind kind) {
+    switch (kind) {
+    case TImportedTexts::Kind::Country:
+    case TImportedTexts::Kind::League:
+        return 18;
+    case TImportedTexts::Kind::Team:
+        return 19;
+    case TImportedTexts::Kind::Stadium:
+    case TImportedTexts::Kind::City:
+    case TImportedTexts::Kind::Player:
+    case TImportedTexts::Kind::Referee:
+        break;
+    }
+    return 29;
+}
 
 QString byteShown(char byte) {
     return QStringLiteral("\\x") +
@@ -69,10 +89,8 @@ QString listed(const TLangMgr& langMgr, const QString& heading, std::size_t coun
 
 std::string TImportedTexts::Take(const Field& field, const QString& text) {
     const QString unheld = platform::unheldCharacters(text);
-    if (unheld.isEmpty()) {
-        noteTeam(field, text, text);
-        return platform::toAnsi(text);
-    }
+    if (unheld.isEmpty())
+        return store(field, text, text);
     QStringList leftOut;
     for (const char32_t character : unheld.toUcs4())
         leftOut << characterShown(character);
@@ -80,11 +98,8 @@ std::string TImportedTexts::Take(const Field& field, const QString& text) {
 }
 
 std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes) {
-    if (std::none_of(bytes.begin(), bytes.end(), platform::isUndefinedInAnsi)) {
-        if (field.kind == Kind::Team)
-            noteTeam(field, platform::fromAnsi(bytes), platform::fromAnsi(bytes));
-        return std::string(bytes);
-    }
+    if (std::none_of(bytes.begin(), bytes.end(), platform::isUndefinedInAnsi))
+        return store(field, platform::fromAnsi(bytes), platform::fromAnsi(bytes));
     std::string held;
     QString shown;
     QStringList leftOut;
@@ -104,9 +119,16 @@ std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes
 std::string TImportedTexts::keep(const Field& field, const QString& shown, QString held,
                                  const QString& leftOut) {
     held = held.simplified();
-    changed_.push_back({field, shown, held, leftOut});
-    noteTeam(field, shown, held);
-    return platform::toAnsi(held);
+    changed_.push_back({field, shown, held.left(fieldLength(field.kind)), leftOut});
+    return store(field, shown, held);
+}
+
+std::string TImportedTexts::store(const Field& field, const QString& shown, const QString& held) {
+    const QString stored = held.left(fieldLength(field.kind));
+    if (stored.size() < held.size())
+        cut_.push_back({field, shown, stored});
+    noteTeam(field, shown, stored);
+    return platform::toAnsi(stored);
 }
 
 void TImportedTexts::noteTeam(const Field& field, const QString& shown, const QString& stored) {
@@ -120,14 +142,17 @@ void TImportedTexts::noteTeam(const Field& field, const QString& shown, const QS
 }
 
 void TImportedTexts::Replaced(const Field& field) {
-    std::erase_if(changed_, [&field](const Changed& text) {
+    const auto same = [&field](const auto& text) {
         return text.field.kind == field.kind && text.field.team == field.team &&
                text.field.number == field.number;
-    });
+    };
+    std::erase_if(changed_, same);
+    std::erase_if(cut_, same);
 }
 
 void TImportedTexts::Clear() {
     changed_.clear();
+    cut_.clear();
     teams_.clear();
     sameNames_.clear();
 }
@@ -167,13 +192,23 @@ QString TImportedTexts::Refusal(const TLangMgr& langMgr) const {
 }
 
 QString TImportedTexts::Changes(const TLangMgr& langMgr) const {
-    if (changed_.empty())
-        return {};
-    return listed(langMgr, langMgr.GetString(changedText), changed_.size(), [&](std::size_t i) {
-        const Changed& text = changed_[i];
-        return FormatText(langMgr.GetString(changedLineText),
-                          {fieldName(text.field, langMgr), text.text, text.stored, text.leftOut});
-    });
+    QStringList parts;
+    if (!changed_.empty())
+        parts << listed(langMgr, langMgr.GetString(changedText), changed_.size(),
+                        [&](std::size_t i) {
+                            const Changed& text = changed_[i];
+                            return FormatText(langMgr.GetString(changedLineText),
+                                              {fieldName(text.field, langMgr), text.text,
+                                               text.stored, text.leftOut});
+                        });
+    if (!cut_.empty())
+        parts << listed(langMgr, langMgr.GetString(cutText), cut_.size(), [&](std::size_t i) {
+            const Cut& text = cut_[i];
+            return FormatText(langMgr.GetString(cutLineText),
+                              {fieldName(text.field, langMgr), text.text, text.stored,
+                               QString::number(fieldLength(text.field.kind))});
+        });
+    return parts.join(u'\n');
 }
 
 // "Country", "Team 3", "Team 3, Stadium", "Team 3, Player 5", "Player 5", "Referee 2".
