@@ -22,6 +22,8 @@ constexpr int moreTextsText = 63784;
 constexpr int notImportedText = 63820;
 constexpr int sameNameText = 63821;
 constexpr int sameNameLineText = 63822;
+constexpr int cutText = 63940;
+constexpr int cutLineText = 63941;
 
 constexpr int countryText = 63603;
 constexpr int leagueText = 63604;
@@ -34,6 +36,24 @@ constexpr int refereeText = 15217;
 // A box lists this many texts and counts the others, so that it keeps
 // within the screen whatever the league holds.
 constexpr std::size_t listedTexts = 20;
+
+// The characters a league file keeps of a text of the kind: its country and
+// league name 18, a team's name 19, the other names 29.
+int fieldLength(TImportedTexts::Kind kind) {
+    switch (kind) {
+    case TImportedTexts::Kind::Country:
+    case TImportedTexts::Kind::League:
+        return 18;
+    case TImportedTexts::Kind::Team:
+        return 19;
+    case TImportedTexts::Kind::Stadium:
+    case TImportedTexts::Kind::City:
+    case TImportedTexts::Kind::Player:
+    case TImportedTexts::Kind::Referee:
+        break;
+    }
+    return 29;
+}
 
 QString byteShown(char byte) {
     return QStringLiteral("\\x") +
@@ -73,10 +93,8 @@ QString listed(const TLangMgr& langMgr, const QString& heading, std::size_t coun
 
 std::string TImportedTexts::Take(const Field& field, const QString& text) {
     const QString unheld = platform::unheldCharacters(text);
-    if (unheld.isEmpty()) {
-        noteTeam(field, text, text);
-        return platform::toAnsi(text);
-    }
+    if (unheld.isEmpty())
+        return store(field, text, text);
     QStringList characters;
     QStringList replaced;
     QStringList leftOut;
@@ -93,11 +111,8 @@ std::string TImportedTexts::Take(const Field& field, const QString& text) {
 }
 
 std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes) {
-    if (std::none_of(bytes.begin(), bytes.end(), platform::isUndefinedInAnsi)) {
-        if (field.kind == Kind::Team)
-            noteTeam(field, platform::fromAnsi(bytes), platform::fromAnsi(bytes));
-        return std::string(bytes);
-    }
+    if (std::none_of(bytes.begin(), bytes.end(), platform::isUndefinedInAnsi))
+        return store(field, platform::fromAnsi(bytes), platform::fromAnsi(bytes));
     std::string held;
     QString shown;
     QStringList leftOut;
@@ -116,10 +131,18 @@ std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes
 }
 
 std::string TImportedTexts::keep(Changed text) {
-    text.stored = text.stored.simplified();
+    const QString held = text.stored.simplified();
+    text.stored = held.left(fieldLength(text.field.kind));
     changed_.push_back(text);
-    noteTeam(text.field, text.text, text.stored);
-    return platform::toAnsi(text.stored);
+    return store(text.field, text.text, held);
+}
+
+std::string TImportedTexts::store(const Field& field, const QString& shown, const QString& held) {
+    const QString stored = held.left(fieldLength(field.kind));
+    if (stored.size() < held.size())
+        cut_.push_back({field, shown, stored});
+    noteTeam(field, shown, stored);
+    return platform::toAnsi(stored);
 }
 
 void TImportedTexts::noteTeam(const Field& field, const QString& shown, const QString& stored) {
@@ -133,14 +156,17 @@ void TImportedTexts::noteTeam(const Field& field, const QString& shown, const QS
 }
 
 void TImportedTexts::Replaced(const Field& field) {
-    std::erase_if(changed_, [&field](const Changed& text) {
+    const auto same = [&field](const auto& text) {
         return text.field.kind == field.kind && text.field.team == field.team &&
                text.field.number == field.number;
-    });
+    };
+    std::erase_if(changed_, same);
+    std::erase_if(cut_, same);
 }
 
 void TImportedTexts::Clear() {
     changed_.clear();
+    cut_.clear();
     teams_.clear();
     sameNames_.clear();
 }
@@ -180,20 +206,29 @@ QString TImportedTexts::Refusal(const TLangMgr& langMgr) const {
 }
 
 QString TImportedTexts::Changes(const TLangMgr& langMgr) const {
-    if (changed_.empty())
-        return {};
-    return listed(langMgr, langMgr.GetString(changedText), changed_.size(), [&](std::size_t i) {
-        const Changed& text = changed_[i];
-        QStringList values{fieldName(text.field, langMgr), text.text, text.stored};
-        int line = changedLineText;
-        if (!text.replaced.isEmpty()) {
-            values << text.replaced;
-            line = text.leftOut.isEmpty() ? replacedLineText : replacedAndLeftOutLineText;
-        }
-        if (!text.leftOut.isEmpty())
-            values << text.leftOut;
-        return FormatText(langMgr.GetString(line), values);
-    });
+    QStringList parts;
+    if (!changed_.empty())
+        parts << listed(
+            langMgr, langMgr.GetString(changedText), changed_.size(), [&](std::size_t i) {
+                const Changed& text = changed_[i];
+                QStringList values{fieldName(text.field, langMgr), text.text, text.stored};
+                int line = changedLineText;
+                if (!text.replaced.isEmpty()) {
+                    values << text.replaced;
+                    line = text.leftOut.isEmpty() ? replacedLineText : replacedAndLeftOutLineText;
+                }
+                if (!text.leftOut.isEmpty())
+                    values << text.leftOut;
+                return FormatText(langMgr.GetString(line), values);
+            });
+    if (!cut_.empty())
+        parts << listed(langMgr, langMgr.GetString(cutText), cut_.size(), [&](std::size_t i) {
+            const Cut& text = cut_[i];
+            return FormatText(langMgr.GetString(cutLineText),
+                              {fieldName(text.field, langMgr), text.text, text.stored,
+                               QString::number(fieldLength(text.field.kind))});
+        });
+    return parts.join(u'\n');
 }
 
 // "Country", "Team 3", "Team 3, Stadium", "Team 3, Player 5", "Player 5", "Referee 2".

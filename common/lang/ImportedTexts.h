@@ -15,8 +15,10 @@ class TLangMgr;
 // import's box names field by field, with the characters replaced by their
 // Latin forms and those left out; where that part keeps no letter (a
 // name wholly in another script), the import is refused, naming the texts
-// and their characters, never stored as "?". Nor is a league whose two
-// teams' different names would be stored as one name.
+// and their characters, never stored as "?". A text longer than its field
+// of a league file is stored cut to the field's length, which the box names
+// too. A league whose two teams' different names would be stored as one
+// name, once cut, is refused.
 class TImportedTexts {
 public:
     enum class Kind { Country, League, Team, Stadium, City, Player, Referee };
@@ -43,7 +45,8 @@ public:
     // stored under one name, with their texts.
     QString Refusal(const TLangMgr& langMgr) const;
     // The lines that name every text kept in part, with its field and what
-    // was stored; empty when every text was kept whole.
+    // was stored: those the page could not hold, then those cut to their
+    // field; empty when every text was kept whole.
     QString Changes(const TLangMgr& langMgr) const;
     // The text taken for the field was replaced by one the user typed: it
     // is no longer named.
@@ -62,13 +65,24 @@ private:
         QString leftOut;
     };
 
+    // A text with characters replaced by their Latin forms or left out.
     std::string keep(Changed text);
+    // The text as the field stores it: `held` cut to the field's length.
+    std::string store(const Field& field, const QString& shown, const QString& held);
     // A team's name, as read and as stored, kept to find another team that
     // a different text would store under the same name.
     void noteTeam(const Field& field, const QString& shown, const QString& stored);
     static QString fieldName(const Field& field, const TLangMgr& langMgr);
 
+    // A text cut to its field's length, as read and as stored.
+    struct Cut {
+        Field field;
+        QString text;
+        QString stored;
+    };
+
     std::vector<Changed> changed_;
+    std::vector<Cut> cut_;
     // Each team's name by its number, as read and as stored.
     std::vector<std::pair<int, Changed>> teams_;
     // Two teams whose different texts would be stored as one name.

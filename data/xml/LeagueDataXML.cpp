@@ -296,6 +296,7 @@ bool TLeagueDataXML::readLeague(TLeagueData& league, QObject* progressWindow) {
     gameScaleStored_ = playerScaleStored_ = false;
     unreadSides_.clear();
     unreadScores_.clear();
+    unreadGames_.clear();
     for (std::int16_t day = 1; day <= days; ++day) {
         for (std::int16_t game = 1; game <= games; ++game) {
             progress();

@@ -69,7 +69,8 @@ private:
     void readGame(TLeagueData& league, std::int16_t day, std::int16_t game);
     // The game's teams into the calendar, a side naming no team of the
     // document as none; true when both read. Of a game with one side read,
-    // the other is kept for the league's own rule.
+    // the other is kept for the league's own rule; a game not read whole is
+    // kept for the box, which names it unless a side is proven.
     bool readGameTeams(TLeagueData& league, std::int16_t day, std::int16_t game,
                        const GameElement& found);
     // The date, and for a played game its score and events.
@@ -78,7 +79,8 @@ private:
     // The sides the league's own rule proves are taken, and their games
     // read whole; the games of the other unread sides stay left out.
     void takeProvenSides(TLeagueData& league);
-    // The lines naming the sides taken and the scores that did not read.
+    // The lines naming the sides taken, the games left out and the scores
+    // that did not read.
     QString repairNotes(TLeagueData& league) const;
     void readSide(TLeagueData& league, std::int16_t day, std::int16_t game, std::int16_t side,
                   const xmlNode* teamData);
@@ -99,10 +101,19 @@ private:
         QString home;
         QString away;
     };
+    // A game whose sides do not both name a team of the document, their
+    // references as read: left out unless a side is proven.
+    struct UnreadGame {
+        int day = 0;
+        int game = 0;
+        QString home;
+        QString away;
+    };
     std::vector<leaguerules::UnreadSide> unreadSides_;
     std::vector<leaguerules::ProvenSide> provenSides_;
     std::vector<leaguerules::LeftOutGame> gamesLeftOut_;
     std::vector<UnreadScore> unreadScores_;
+    std::vector<UnreadGame> unreadGames_;
 };
 
 } // namespace data

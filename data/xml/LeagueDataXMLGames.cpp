@@ -114,6 +114,8 @@ bool TLeagueDataXML::readGameTeams(TLeagueData& league, std::int16_t day, std::i
     league.SetCalendarMatch(day, game, teams[0], teams[1]);
     if (teams[0] != 0 && teams[1] != 0)
         return true;
+    unreadGames_.push_back({day, game, QString::fromStdString(ids[0].value_or(std::string())),
+                            QString::fromStdString(ids[1].value_or(std::string()))});
     if (teams[0] != 0 || teams[1] != 0) {
         const bool home = teams[0] == 0;
         unreadSides_.push_back(

@@ -12,9 +12,11 @@ namespace {
 
 constexpr int unreadScoresText = 63804;
 constexpr int unreadScoreText = 63805;
+constexpr int unreadGamesText = 63560;
+constexpr int unreadGameText = 63942;
 constexpr int moreGamesText = 63795;
-// The games whose score did not read named before the others are counted.
-constexpr qsizetype ScoresShown = 12;
+// The games of a list named before the others are counted.
+constexpr qsizetype GamesShown = 12;
 
 } // namespace
 
@@ -37,6 +39,9 @@ void TLeagueDataXML::takeProvenSides(TLeagueData& league) {
         (side.home ? home : away) = static_cast<std::int16_t>(proven->team);
         league.SetCalendarMatch(day, game, home, away);
         readGameDetails(league, day, game, gameElement(day, game));
+        std::erase_if(unreadGames_, [&side](const UnreadGame& unread) {
+            return unread.day == side.day && unread.game == side.game;
+        });
     }
 }
 
@@ -45,6 +50,15 @@ QString TLeagueDataXML::repairNotes(TLeagueData& league) const {
     QStringList notes;
     if (!provenSides_.empty())
         notes << leaguerules::ProvenSidesText(langMgr_, provenSides_, view, fileName_);
+    QStringList games;
+    for (const UnreadGame& game : unreadGames_)
+        games << FormatText(langMgr_.GetString(unreadGameText),
+                            {QString::number(game.day), QString::number(game.game), fileName_,
+                             game.home, game.away});
+    if (!games.isEmpty())
+        notes << ListedItems(FormatText(langMgr_.GetString(unreadGamesText),
+                                        {fileName_, QString::number(games.size())}),
+                             games, langMgr_.GetString(moreGamesText), GamesShown);
     std::vector<UnreadScore> scores = unreadScores_;
     std::sort(scores.begin(), scores.end(), [](const UnreadScore& a, const UnreadScore& b) {
         return std::pair(a.day, a.game) < std::pair(b.day, b.game);
@@ -59,7 +73,7 @@ QString TLeagueDataXML::repairNotes(TLeagueData& league) const {
     if (!lines.isEmpty())
         notes << ListedItems(
             FormatText(langMgr_.GetString(unreadScoresText), {QString::number(lines.size())}),
-            lines, langMgr_.GetString(moreGamesText), ScoresShown);
+            lines, langMgr_.GetString(moreGamesText), GamesShown);
     return notes.join(QStringLiteral("\n\n"));
 }
 

@@ -48,6 +48,17 @@ std::optional<Goals> goals(const QByteArray& text) {
     return Goals{false, value};
 }
 
+// A score the calendar holds, read or not: both goals texts given, or the
+// goals of one side beside an empty text (its length byte lost).
+bool holdsScore(const QByteArray& home, const QByteArray& away) {
+    const auto readsAsGoals = [](const QByteArray& text) {
+        const std::optional<Goals> read = goals(text);
+        return read && !read->empty;
+    };
+    return (!home.isEmpty() && !away.isEmpty()) || (home.isEmpty() && readsAsGoals(away)) ||
+           (away.isEmpty() && readsAsGoals(home));
+}
+
 // A season's counts per team, as the statistics record holds them.
 struct TeamCounts {
     int homeWins = 0, homeLosses = 0, homeDraws = 0, awayWins = 0, awayLosses = 0, awayDraws = 0;
@@ -158,12 +169,18 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                 return std::uint8_t(i + 1);
         return std::uint8_t(0);
     };
+    // A game the calendar holds, read or not: both names given, or a team's
+    // name beside an empty one (its length byte lost).
+    const auto holdsGame = [&team](const QByteArray& home, const QByteArray& away) {
+        return (!home.isEmpty() && !away.isEmpty()) || (home.isEmpty() && team(away) != 0) ||
+               (away.isEmpty() && team(home) != 0);
+    };
     // The names of a game are kept as the file holds them, for a side that
-    // names no team.
+    // names no team; `held` tells a game the calendar holds.
     struct Game {
         std::int16_t day, game;
         std::uint8_t home, away;
-        bool hasNames;
+        bool held;
         std::optional<Goals> homeGoals, awayGoals;
         QByteArray homeName, awayName;
     };
@@ -180,27 +197,27 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             if (!home || !away || !homeGoals || !awayGoals)
                 return false;
             calendarGames.push_back({std::int16_t(d), std::int16_t(g), team(*home), team(*away),
-                                     !home->isEmpty() && !away->isEmpty(), goals(*homeGoals),
-                                     goals(*awayGoals), *home, *away});
+                                     holdsGame(*home, *away), goals(*homeGoals), goals(*awayGoals),
+                                     *home, *away});
         }
 
-    // What the calendar record holds, read or not: its games (both teams
-    // named) and their scores. A matchday without games is one not planned
-    // yet, which a season under way has; but a league record that counts
-    // more games a matchday than its teams can play, which no matchday
-    // holds, announces games the calendar does not have.
+    // What the calendar record holds, read or not: its games and their
+    // scores. A matchday without games is one not planned yet, which a
+    // season under way has; but a league record that counts more games a
+    // matchday than its teams can play, which no matchday holds, announces
+    // games the calendar does not have.
     int fileGames = 0, fileResults = 0, mostGames = 0;
     for (int d = 1; d <= calendar::MaximumDays; ++d)
         for (int g = 1; g <= calendar::MaximumGames; ++g) {
             const auto text = [&](qsizetype array) {
                 return ReadText(c, GameEntry(array, d, g), NameLength).value_or(QByteArray());
             };
-            if (text(calendar::HomeNames).isEmpty() || text(calendar::AwayNames).isEmpty())
+            if (!holdsGame(text(calendar::HomeNames), text(calendar::AwayNames)))
                 continue;
             ++fileGames;
             if (d <= days)
                 mostGames = std::max(mostGames, g);
-            if (!text(calendar::HomeGoals).isEmpty() && !text(calendar::AwayGoals).isEmpty())
+            if (holdsScore(text(calendar::HomeGoals), text(calendar::AwayGoals)))
                 ++fileResults;
         }
     if (games > teams / 2 && games > mostGames)
@@ -233,15 +250,17 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             data().SetPenaltyPoint(h, std::uint8_t(t), penalties[std::size_t(t - 1)]);
     for (const Game& game : calendarGames) {
         data().SetCalendarMatch(h, game.day, game.game, game.home, game.away);
-        if (game.hasNames && game.home == 0)
+        if (game.held && game.home == 0)
             UnreadSide(game.day, game.game, true, game.homeName);
-        if (game.hasNames && game.away == 0)
+        if (game.held && game.away == 0)
             UnreadSide(game.day, game.game, false, game.awayName);
     }
     for (const Game& game : calendarGames) {
         // A score that is not goals leaves that one game alone, and so do
-        // the games still to come after the last matchday played.
-        if (!game.hasNames || !game.homeGoals || !game.awayGoals ||
+        // the games still to come after the last matchday played; one read
+        // on a side only leaves its game to be played. Either is a result
+        // of the file not read, which CountSkipped counts.
+        if (!game.held || !game.homeGoals || !game.awayGoals ||
             (game.day > lastDay && (game.homeGoals->empty || game.awayGoals->empty)))
             continue;
         if (game.homeGoals->empty || game.awayGoals->empty)

@@ -58,9 +58,10 @@ protected:
     }
     // A league document of the folder, teams "X1", "X2"... (the first one
     // `firstTeam` when given), game 1 of matchday 1 the third team against
-    // team `away`; soccer.dtd must be beside it.
+    // team `away`, or the games `games` when given; soccer.dtd must be
+    // beside it.
     QString WriteLeagueDocument(const QString& name, int teams, const QString& firstTeam = {},
-                                int away = 4) {
+                                int away = 4, const QString& games = {}) {
         QString text = QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<!DOCTYPE Soccer SYSTEM \"soccer.dtd\">\n"
@@ -74,10 +75,14 @@ protected:
                         .arg(QString::number(team), team == 1 && !firstTeam.isEmpty()
                                                         ? firstTeam
                                                         : QStringLiteral("X%1").arg(team));
-        text += QStringLiteral(
-            "<MatchBoxScore uID=\"g1_1\" Day=\"1\"><Date>20030814T000000+0000</Date>"
-            "<MatchTeam Side=\"Home\" TeamRef=\"t3\" /><MatchTeam Side=\"Away\" TeamRef=\"t%1\" />"
-            "</MatchBoxScore></Soccer>").arg(away);
+        text += games.isEmpty() ? QStringLiteral("<MatchBoxScore uID=\"g1_1\" Day=\"1\">"
+                                                 "<Date>20030814T000000+0000</Date>"
+                                                 "<MatchTeam Side=\"Home\" TeamRef=\"t3\" />"
+                                                 "<MatchTeam Side=\"Away\" TeamRef=\"t%1\" />"
+                                                 "</MatchBoxScore>")
+                                      .arg(away)
+                                : games;
+        text += QStringLiteral("</Soccer>");
         QFile out(folder_.filePath(name));
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(text.toUtf8());
@@ -493,14 +498,10 @@ TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
         const char* page;
         const char* edit;
         const char* label;
-    } fields[] = {{nullptr, "EditCountry", "Country"},
-                  {nullptr, "EditLeague", "League"},
-                  {nullptr, "EditUserName", "User name"},
-                  {nullptr, "EditEmail", "Email"},
-                  {"Teams", "EditTeamName", "Team name"},
-                  {"Teams", "EditStadium", "Stadium"},
-                  {"Teams", "EditCity", "City"},
-                  {"Players", "EditPlayerName", "Surname"},
+    } fields[] = {{nullptr, "EditCountry", "Country"},    {nullptr, "EditLeague", "League"},
+                  {nullptr, "EditUserName", "User name"}, {nullptr, "EditEmail", "Email"},
+                  {"Teams", "EditTeamName", "Team name"}, {"Teams", "EditStadium", "Stadium"},
+                  {"Teams", "EditCity", "City"},          {"Players", "EditPlayerName", "Surname"},
                   {"Referees", "EditRefereeName", "Name"}};
     QStringList changed;
     QStringList refusals;
@@ -871,6 +872,63 @@ TEST_F(EditLeagueTest, ALoadedLeagueDocumentReachesTheFileAtSave) {
     EXPECT_EQ(away, 4);
     league->GetCalendarMatch(2, 1, home, away);
     EXPECT_EQ(home, 0) << "the document's calendar replaces the league's";
+}
+
+// A league document of which a game left out (neither side names a team)
+// would leave its matchday incomplete, so that the results after it would
+// not show, is read only when the user says so: No leaves the working copy
+// as it was.
+TEST_F(EditLeagueTest, ALeagueDocumentThatWouldHideResultsIsReadOnlyOnYes) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/soccer.dtd"),
+                            folder_.filePath(QStringLiteral("soccer.dtd"))));
+    const auto played = [](int day, int game, int home, int away, int homeGoals, int awayGoals) {
+        return QStringLiteral("<MatchData uID=\"g%1_%2\" Day=\"%1\"><MatchInfo "
+                              "Period=\"FullTime\"><Date>20030814</Date></MatchInfo>"
+                              "<TeamData Side=\"Home\" TeamRef=\"t%3\" Score=\"%5\"></TeamData>"
+                              "<TeamData Side=\"Away\" TeamRef=\"t%4\" Score=\"%6\"></TeamData>"
+                              "</MatchData>")
+            .arg(day)
+            .arg(game)
+            .arg(home)
+            .arg(away)
+            .arg(homeGoals)
+            .arg(awayGoals);
+    };
+    const QString document = WriteLeagueDocument(
+        QStringLiteral("hiding.xml"), 4, {}, 4,
+        played(1, 1, 1, 2, 2, 0) + played(1, 2, 3, 4, 1, 1) + played(2, 1, 1, 3, 0, 1) +
+            played(2, 2, 8, 9, 3, 3) + played(3, 1, 1, 4, 1, 0) + played(3, 2, 2, 3, 2, 2));
+    const QString question =
+        QStringLiteral("Matchday 2 of the file %1 would be incomplete, as these of its games are "
+                       "left out:\ngame 2: no game of two teams of the league read there\nResults "
+                       "read that the league would then not show (matchdays 2 to 3): 3. Import the "
+                       "league all the same?")
+            .arg(document);
+    const QByteArray before = FileBytes(file);
+    for (const char* button : {"Button2", "Button1"}) {
+        SCOPED_TRACE(button);
+        MessageAnswer answer(button);
+        QString firstTeam;
+        bool savable = false;
+        EditLeague([&](QWidget* editor) {
+            FileDialogAnswer chosen(document);
+            click(editor, "ButtonLoadXML");
+            firstTeam = control<QListWidget>(editor, "ListBoxTeams")->item(0)->text();
+            savable = Enabled(editor, "ButtonOK");
+            if (savable)
+                click(editor, "ButtonOK");
+            click(editor, "ButtonCancel");
+        });
+        ASSERT_FALSE(answer.messages.isEmpty());
+        EXPECT_EQ(answer.messages.front().toStdString(), question.toStdString());
+        const bool yes = qstrcmp(button, "Button1") == 0;
+        EXPECT_EQ(firstTeam, yes ? QStringLiteral("X1") : QStringLiteral("Lyon"));
+        EXPECT_EQ(savable, yes);
+        EXPECT_EQ(FileBytes(file) == before, !yes);
+    }
+    EXPECT_EQ(ReadBack(file)->GetTeamName(1), "X1");
 }
 
 // Both XML reads of the editor name the texts they kept in part, each read

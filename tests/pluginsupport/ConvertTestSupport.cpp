@@ -61,6 +61,12 @@ QString ChangedTexts(const QStringList& lines) {
            lines.join(u'\n');
 }
 
+QString CutTexts(const QStringList& lines) {
+    return QStringLiteral("These texts are longer than a league file keeps them: each was stored "
+                          "cut to the length of its field.\n") +
+           lines.join(u'\n');
+}
+
 QString RefusedTexts(const QStringList& lines) {
     return QStringLiteral("The league was not imported and nothing was written: these texts hold "
                           "no letter a league file can hold, as its texts are written in the "

@@ -141,6 +141,9 @@ QString ImportError(const QString& cause);
 // import, its cause.
 QString ChangedTexts(const QStringList& lines);
 QString RefusedTexts(const QStringList& lines);
+// The lines naming the texts longer than their field, stored cut to it,
+// which follow those stored in part.
+QString CutTexts(const QStringList& lines);
 // The cause given for a file that is no file of `program`, or is damaged.
 QString NotAFileOf(const QString& file, const QString& program);
 // The cause given for a file that ends before what its counts announce.

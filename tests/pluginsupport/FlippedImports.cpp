@@ -279,44 +279,12 @@ QString FlippedImportTest::WriteShapedSeason(const SeasonShape& shape) {
 FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QString& extension,
                                                int imports, int flips, std::uint32_t seed,
                                                const QStringList& flipped) {
-    // A folder of its own: the team files of another season would give the
-    // export's files other names.
-    const QString base = QFileInfo(league).completeBaseName();
-    const QString out = folder_.filePath(QStringLiteral("out/") + base);
-    answers_.log.clear();
-    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
-    // The folder the export went to, as its box names it.
-    static const QRegularExpression written(QStringLiteral("\nFolder: (.*)$"));
-    const QString box = answers_.log.value(answers_.log.size() - 1);
-    const QString folder = written.match(box).captured(1);
-    EXPECT_FALSE(folder.isEmpty()) << box.toStdString();
-    const auto exported = [&folder](const QString& suffix) {
-        const QStringList files = QDir(folder).entryList({u'*' + suffix}, QDir::Files);
-        EXPECT_EQ(files.size(), 1) << (folder + u'/' + u'*' + suffix).toStdString();
-        return folder + u'/' + files.value(0);
-    };
-    const QString foreign = exported(extension);
-    // The files whose bytes are flipped, each with its bytes as exported.
-    std::vector<std::pair<QString, QByteArray>> wholes;
-    for (const QString& suffix : flipped.isEmpty() ? QStringList{extension} : flipped) {
-        const QString file = exported(suffix);
-        wholes.emplace_back(file, testsupport::readFile(file));
-        EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
-    }
-    qsizetype total = 0;
-    for (const auto& [file, whole] : wholes)
-        total += whole.size();
-    const HeldCount original = HeldGames(data(), league);
-    const std::map<Slot, Game> originalGames = GamesOf(data(), league);
-    const int highestScore = data().GetUpperLimit(highestScoreLimit);
-    const QString other = folder_.filePath(QStringLiteral("other"));
-    const QString created = CreatedWithSkipped(foreign, 0, 0);
-    FlipOutcomes outcomes;
     std::mt19937 draw(seed);
-    for (int import = 0; import < imports && total > 0; ++import) {
-        std::vector<QByteArray> changed;
+    const auto flip = [&draw, flips](int, const ExportedFiles& wholes,
+                                     std::vector<QByteArray>& changed) {
+        qsizetype total = 0;
         for (const auto& [file, whole] : wholes)
-            changed.push_back(whole);
+            total += whole.size();
         QString what;
         for (int flip = 0; flip < flips; ++flip) {
             auto at = qsizetype(draw() % std::uint32_t(total));
@@ -334,6 +302,69 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
                         .arg(QString::fromLatin1(whole.mid(line, whole.indexOf('\n', line) - line))
                                  .trimmed());
         }
+        return what;
+    };
+    return ImportEachDamage(league, extension, flipped.isEmpty() ? QStringList{extension} : flipped,
+                            imports, flip);
+}
+
+FlipOutcomes FlippedImportTest::ImportEachByteSet(const QString& league, const QString& extension,
+                                                  const QString& damaged, qsizetype from,
+                                                  qsizetype to, const std::vector<char>& values) {
+    const auto set = [&](int import, const ExportedFiles& wholes,
+                         std::vector<QByteArray>& changed) {
+        const qsizetype at = from + import / qsizetype(values.size());
+        const char value = values[std::size_t(import) % values.size()];
+        changed.front()[at] = value;
+        return QStringLiteral("byte %1 of %2 set to %3; ")
+            .arg(at)
+            .arg(QFileInfo(wholes.front().first).fileName())
+            .arg(int(std::uint8_t(value)));
+    };
+    return ImportEachDamage(league, extension, {damaged},
+                            int((to - from) * qsizetype(values.size())), set);
+}
+
+FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QString& extension,
+                                                 const QStringList& damaged, int imports,
+                                                 const Damage& damage) {
+    // A folder of its own: the team files of another season would give the
+    // export's files other names.
+    const QString base = QFileInfo(league).completeBaseName();
+    const QString out = folder_.filePath(QStringLiteral("out/") + base);
+    answers_.log.clear();
+    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+    // The folder the export went to, as its box names it.
+    static const QRegularExpression written(QStringLiteral("\nFolder: (.*)$"));
+    const QString box = answers_.log.value(answers_.log.size() - 1);
+    const QString folder = written.match(box).captured(1);
+    EXPECT_FALSE(folder.isEmpty()) << box.toStdString();
+    const auto exported = [&folder](const QString& suffix) {
+        const QStringList files = QDir(folder).entryList({u'*' + suffix}, QDir::Files);
+        EXPECT_EQ(files.size(), 1) << (folder + u'/' + u'*' + suffix).toStdString();
+        return folder + u'/' + files.value(0);
+    };
+    const QString foreign = exported(extension);
+    // The files whose bytes are changed, each with its bytes as exported.
+    ExportedFiles wholes;
+    for (const QString& suffix : damaged) {
+        const QString file = exported(suffix);
+        wholes.emplace_back(file, testsupport::readFile(file));
+        EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
+    }
+    const bool empty = std::all_of(wholes.begin(), wholes.end(),
+                                   [](const auto& whole) { return whole.second.isEmpty(); });
+    const HeldCount original = HeldGames(data(), league);
+    const std::map<Slot, Game> originalGames = GamesOf(data(), league);
+    const int highestScore = data().GetUpperLimit(highestScoreLimit);
+    const QString other = folder_.filePath(QStringLiteral("other"));
+    const QString created = CreatedWithSkipped(foreign, 0, 0);
+    FlipOutcomes outcomes;
+    for (int import = 0; import < imports && !empty; ++import) {
+        std::vector<QByteArray> changed;
+        for (const auto& [file, whole] : wholes)
+            changed.push_back(whole);
+        QString what = damage(import, wholes, changed);
         for (std::size_t in = 0; in < wholes.size(); ++in) {
             QFile file(wholes[in].first);
             EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

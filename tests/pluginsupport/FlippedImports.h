@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plugintest {
@@ -75,6 +76,11 @@ protected:
     // less the league imported.
     FlipOutcomes ImportEachFlip(const QString& league, const QString& extension, int imports,
                                 int flips, std::uint32_t seed, const QStringList& flipped = {});
+    // The same, once for each byte from `from` up to `to` of the export's
+    // file of extension `damaged`, that byte set to each of `values` in turn.
+    FlipOutcomes ImportEachByteSet(const QString& league, const QString& extension,
+                                   const QString& damaged, qsizetype from, qsizetype to,
+                                   const std::vector<char>& values);
     // The same over each shape of the real season, then the sample season
     // under way (see SeasonUnderWay), with one bit flipped and with three,
     // and a fixed seed: no import may end wrong, and of one bit flipped some
@@ -87,6 +93,18 @@ protected:
     // the matchdays still to play, where it is the league the export's file
     // becomes when read back undamaged.
     virtual QString Compared(const QString& league) { return league; }
+
+private:
+    // The export's files, each named with its bytes as exported.
+    using ExportedFiles = std::vector<std::pair<QString, QByteArray>>;
+    // Changes the bytes of import number `import` in `changed`, the files
+    // as `wholes` holds them; answers what it changed.
+    using Damage = std::function<QString(int import, const ExportedFiles& wholes,
+                                         std::vector<QByteArray>& changed)>;
+    // What both share: the files of the extensions `damaged` changed by
+    // `damage` for each of the `imports`.
+    FlipOutcomes ImportEachDamage(const QString& league, const QString& extension,
+                                  const QStringList& damaged, int imports, const Damage& damage);
 };
 
 } // namespace plugintest

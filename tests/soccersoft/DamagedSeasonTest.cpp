@@ -6,10 +6,32 @@
 // lacks and nothing a league cannot hold.
 #include "FlippedImports.h"
 
+#include "Records.h"
+#include "SeasonUnderWay.h"
+
 namespace plugintest {
 namespace {
 
 BREZOL_FLIPPED_IMPORT_TESTS(".chp", "$occer$oft", QStringLiteral(".chp"), QStringLiteral(".dat"), QStringLiteral(".sta"))
+
+// Every field of a game's calendar entries, each byte set to 0 and to 255
+// in turn: a game of the last matchday played and one planned after it.
+TEST_F(DamagedSeason, EachByteOfAGameOfTheCalendarSetTo0AndTo255) {
+    using namespace soccersoft;
+    const QString underWay = DataFolder() + QStringLiteral("/liga.chp");
+    ASSERT_TRUE(WriteSeasonUnderWay(data(), underWay));
+    for (const int day : {underWayLastPlayed, underWayLastPlayed + 2})
+        for (const qsizetype array :
+             {calendar::HomeNames, calendar::AwayNames, calendar::HomeGoals, calendar::AwayGoals}) {
+            SCOPED_TRACE("matchday " + std::to_string(day) + ", array at " + std::to_string(array));
+            const qsizetype entry = GameEntry(array, day, 2);
+            const FlipOutcomes outcomes =
+                ImportEachByteSet(underWay, QStringLiteral(".chp"), QStringLiteral(".dat"), entry,
+                                  entry + NameLength + 1, {'\0', char(255)});
+            EXPECT_TRUE(outcomes.wrong.empty()) << outcomes;
+            EXPECT_TRUE(outcomes.invented.empty()) << outcomes;
+        }
+}
 
 } // namespace
 } // namespace plugintest

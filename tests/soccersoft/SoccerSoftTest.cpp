@@ -392,6 +392,52 @@ TEST_F(SoccerSoft, UndefinedBytesOfTheTextsAreLeftOutAndNamed) {
     EXPECT_EQ(Games(facts).value(0), QStringLiteral("1.1 1-2 2:1"));
 }
 
+// A league file keeps 19 characters of a team name: a longer one is named as
+// stored cut, and two that the cut makes one are refused, naming both.
+TEST_F(SoccerSoft, NamesCutToTheirFieldAreNamedAndNeverMakeTwoTeamsOne) {
+    const QByteArray borussia = "Borussia Moenchengladbach";
+    const auto renamed = [](const std::vector<std::pair<int, QByteArray>>& teams) {
+        Season s = SmallSeason();
+        const QByteArray names[] = {"Alpha", "Bravo", "Charlie", "Delta"};
+        for (const auto& [team, name] : teams) {
+            putText(s.league, NameEntry(league::TeamNames, team), name);
+            for (const qsizetype array : {calendar::HomeNames, calendar::AwayNames})
+                for (int d = 1; d <= 2; ++d)
+                    for (int g = 1; g <= 2; ++g)
+                        if (text(s.calendar, GameEntry(array, d, g)) == names[team - 1]) {
+                            s.calendar.replace(GameEntry(array, d, g), NameLength + 1,
+                                               QByteArray(NameLength + 1, '\0'));
+                            putText(s.calendar, GameEntry(array, d, g), name);
+                        }
+        }
+        return s;
+    };
+    Import(renamed({{2, borussia}}));
+    EXPECT_EQ(answers_.log,
+              QStringList{created + u'\n' +
+                          CutTexts({QStringLiteral("Team 2: \"Borussia Moenchengladbach\" stored "
+                                                   "as \"Borussia Moenchengl\" (the first 19 "
+                                                   "characters)")})});
+    ASSERT_EQ(Leagues().size(), 1);
+    const QString imported = DataFolder() + u'/' + Leagues().front();
+    {
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(imported.toStdString(), league.handle);
+        EXPECT_EQ(data().GetTeamName(league.handle, 2), "Borussia Moenchengl");
+    }
+    QFile::remove(imported);
+
+    // A name of 25 characters and one of 22, the same in their first 19.
+    Import(renamed({{2, borussia}, {3, "Borussia Moenchengl II"}}));
+    EXPECT_EQ(answers_.log, QStringList{ImportError(QStringLiteral(
+                                "The league was not imported and nothing was written.\nThese "
+                                "teams' different names would be stored as one name, and the "
+                                "league could not tell the teams apart:\nTeam 2: \"Borussia "
+                                "Moenchengladbach\" and Team 3: \"Borussia Moenchengl II\", "
+                                "both stored as \"Borussia Moenchengl\""))});
+    EXPECT_TRUE(Leagues().isEmpty());
+}
+
 TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) {
     const QString chp = folder_.filePath(QStringLiteral("season.chp"));
     const auto flipped = [](QByteArray Season::*record, qsizetype offset, char bit) {
@@ -411,6 +457,14 @@ TEST_F(SoccerSoft, ImportNamesWhatItLeftOutAndRefusesCountsTheRecordsDoNotHold) 
         // the one team without a game on matchday 1.
         {flipped(&Season::calendar, GameEntry(calendar::HomeNames, 1, 1) + 4, 0x01),
          created + TakenSide(chp, 1, 1, QStringLiteral("Alpia"), QStringLiteral("Alpha"))},
+        // The length byte of the home name of game 2.1 cleared: a side that
+        // did not read, the one team without a game on matchday 2.
+        {flipped(&Season::calendar, GameEntry(calendar::HomeNames, 2, 1), 0x05),
+         created + TakenSide(chp, 2, 1, QString(), QStringLiteral("Bravo"))},
+        // The length byte of the home goals of game 1.1 cleared: a score
+        // read on one side only is a result that could not be read.
+        {flipped(&Season::calendar, GameEntry(calendar::HomeGoals, 1, 1), 0x01),
+         CreatedWithSkipped(chp, 0, 1)},
         // One game a matchday, two days of two games held: game 2 of each,
         // the result of game 1.1 read but not shown.
         {flipped(&Season::league, league::Games, 0x03), CreatedWithSkipped(chp, 2, 1, 1, 1), true},

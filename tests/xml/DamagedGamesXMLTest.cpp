@@ -41,6 +41,16 @@ QString game(int day, int number, const QString& home, const QString& away, int 
         .arg(awayGoals);
 }
 
+// A game of a matchday still to play.
+QString toPlay(int day, int number, const QString& home, const QString& away) {
+    return QString("<MatchBoxScore uID=\"g%1_%2\" Day=\"%1\"><Date>20050821</Date>"
+                   "<MatchTeam Side=\"Home\" TeamRef=\"%3\" />"
+                   "<MatchTeam Side=\"Away\" TeamRef=\"%4\" /></MatchBoxScore>")
+        .arg(day)
+        .arg(number)
+        .arg(home, away);
+}
+
 // Answers each message box, Yes to a question when told so, and keeps its
 // text.
 struct BoxAnswers {
@@ -122,6 +132,24 @@ protected:
              teamElements + matches.join(QString()) + "</Soccer>")
                 .toUtf8());
     }
+    // A league document "season.xml" of four teams "t1" to "t4" (named "T1"
+    // to "T4") and the games `games`, soccer.dtd beside it.
+    QString fourTeams(const QString& games) {
+        QFile::copy(testsupport::programDir() + "/soccer.dtd", folder_.filePath("soccer.dtd"));
+        QString teams;
+        for (int team = 1; team <= 4; ++team)
+            teams += QString("<Team uID=\"t%1\"><Name>T%1</Name></Team>").arg(team);
+        return folder_.write(
+            "season.xml",
+            (Prolog +
+             "<Soccer><Competition Season=\"2005-2006\"><Name>L</Name><Country "
+             "xml:lang=\"EN\">C</Country><QualificationsStanding Type=\"Other\">"
+             "<QualificationStanding Type=\"UpperLeague\" Value=\"2\" /></QualificationsStanding>"
+             "<RulesPoint><RulePoint Place=\"Home\" Fixture=\"Win\" Type=\"Normal\" "
+             "Value=\"3\" /></RulesPoint></Competition>" +
+             teams + games + "</Soccer>")
+                .toUtf8());
+    }
     // A new league imported from `path` into `list`, null when refused; the
     // questions asked go to `asked` (answered No).
     data::TLeagueData* importNew(data::TLeagueDataList& list, const QString& path,
@@ -134,18 +162,40 @@ protected:
         asked = answers.texts;
         return imported ? list.ValidateHandle(handle) : nullptr;
     }
-    // `path` read into an open league of 20 teams and 38 matchdays, as the
-    // league editor reads it, its box told; null when refused.
-    std::unique_ptr<data::TLeagueData> readIntoOpen(const QString& path) {
+    // `path` read into an open league of 20 teams and 38 matchdays (or
+    // `teams` and `days`), as the league editor reads it, its box told; null
+    // when refused.
+    std::unique_ptr<data::TLeagueData> readIntoOpen(const QString& path, std::int16_t teams = 20,
+                                                    std::int16_t days = 38) {
         messages_.clear();
         auto open = std::make_unique<data::TLeagueData>();
         QString name;
-        EXPECT_TRUE(open->CreateFile({}, {}, 0, 0, 20, 38, name));
+        EXPECT_TRUE(open->CreateFile({}, {}, 0, 0, teams, days, name));
         data::TLeagueDataXML reader(lang_, sink());
         if (!reader.LoadFromFile(path) || !reader.ReadLeague(*open))
             return nullptr;
         reader.TellChangedTexts();
         return open;
+    }
+    // `path` imported as a new league into `list` and read into an open
+    // league (`teams` and `days`) as the league editor reads it: each asks
+    // nothing and tells `notice` alone; null where refused.
+    struct Reads {
+        data::TLeagueData* imported = nullptr;
+        std::unique_ptr<data::TLeagueData> open;
+    };
+    Reads readBoth(data::TLeagueDataList& list, const QString& path, const QString& notice,
+                   std::int16_t teams = 20, std::int16_t days = 38) {
+        Reads reads;
+        QStringList asked;
+        reads.imported = importNew(list, path, asked);
+        EXPECT_TRUE(reads.imported) << messages_.join('|').toStdString();
+        EXPECT_TRUE(asked.isEmpty()) << asked.join('|').toStdString();
+        EXPECT_EQ(messages_, QStringList{notice});
+        reads.open = readIntoOpen(path, teams, days);
+        EXPECT_TRUE(reads.open) << messages_.join('|').toStdString();
+        EXPECT_EQ(messages_, QStringList{notice});
+        return reads;
     }
     data::ImportMessageSink sink() {
         return [this](const QString& text) { messages_ << text; };
@@ -164,30 +214,22 @@ protected:
 };
 
 TEST_F(DamagedGamesXML, AGameLeftOutThatWouldHideLaterResultsIsAskedAboutFirst) {
-    QFile::copy(testsupport::programDir() + "/soccer.dtd", folder_.filePath("soccer.dtd"));
-    QString teams;
-    for (int team = 1; team <= 4; ++team)
-        teams += QString("<Team uID=\"t%1\"><Name>T%1</Name></Team>").arg(team);
     // Game 2 of matchday 2 names no team of the document on either side:
     // the results of game 1 of matchday 2 and both of matchday 3 are read but
     // would not show.
-    const QString path = folder_.write(
-        "season.xml",
-        (Prolog +
-         "<Soccer><Competition Season=\"2005-2006\"><Name>L</Name><Country "
-         "xml:lang=\"EN\">C</Country><QualificationsStanding Type=\"Other\">"
-         "<QualificationStanding Type=\"UpperLeague\" Value=\"2\" /></QualificationsStanding>"
-         "<RulesPoint><RulePoint Place=\"Home\" Fixture=\"Win\" Type=\"Normal\" Value=\"3\" />"
-         "</RulesPoint></Competition>" +
-         teams + game(1, 1, "t1", "t2", 2, 0) + game(1, 2, "t3", "t4", 1, 1) +
-         game(2, 1, "t1", "t3", 0, 1) + game(2, 2, "t8", "t9", 3, 3) +
-         game(3, 1, "t1", "t4", 1, 0) + game(3, 2, "t2", "t3", 2, 2) + "</Soccer>")
-            .toUtf8());
+    const QString path = fourTeams(game(1, 1, "t1", "t2", 2, 0) + game(1, 2, "t3", "t4", 1, 1) +
+                                   game(2, 1, "t1", "t3", 0, 1) + game(2, 2, "t8", "t9", 3, 3) +
+                                   game(3, 1, "t1", "t4", 1, 0) + game(3, 2, "t2", "t3", 2, 2));
     const QString question =
         QString("Matchday 2 of the file %1 would be incomplete, as these of its games are left "
                 "out:\ngame 2: no game of two teams of the league read there\n"
                 "Results read that the league would then not show (matchdays 2 to 3): 3. "
                 "Import the league all the same?")
+            .arg(path);
+    const QString leftOut =
+        QString("Games of the file %1 that could not be read and were left out: 1.\n"
+                "Matchday 2, game 2 of the file %1: its teams read as \"t8\" and \"t9\", "
+                "which do not name two teams of the league.")
             .arg(path);
     const auto leagueFiles = [this] {
         return QDir(folder_.path()).entryList({"*.chp"}, QDir::Files);
@@ -202,9 +244,35 @@ TEST_F(DamagedGamesXML, AGameLeftOutThatWouldHideLaterResultsIsAskedAboutFirst) 
         const auto sink = [this](const QString& text) { messages_ << text; };
         EXPECT_EQ(data::CreateFromXML(list, lang_, path, fileName, handle, sink), yes);
         EXPECT_EQ(answers.texts, QStringList{question});
-        EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+        // Taken, the league's box names the game left out.
+        EXPECT_EQ(messages_, yes ? QStringList{leftOut} : QStringList())
+            << messages_.join('|').toStdString();
         EXPECT_EQ(leagueFiles().size(), yes ? 1 : 0) << leagueFiles().join(' ').toStdString();
         EXPECT_EQ(handle != 0, yes);
+    }
+}
+
+// A game of a matchday still to play whose two sides name no team of the
+// document is left out, counted and named.
+TEST_F(DamagedGamesXML, AGameNamingNoTeamOnEitherSideIsCountedAndNamed) {
+    const QString path = fourTeams(game(1, 1, "t1", "t2", 2, 0) + game(1, 2, "t3", "t4", 1, 1) +
+                                   toPlay(2, 1, "t1", "t3") + toPlay(2, 2, "t8", "t9") +
+                                   toPlay(3, 1, "t1", "t4") + toPlay(3, 2, "t2", "t3"));
+    const QString notice =
+        QString("Games of the file %1 that could not be read and were left out: 1.\n"
+                "Matchday 2, game 2 of the file %1: its teams read as \"t8\" and \"t9\", "
+                "which do not name two teams of the league.")
+            .arg(path);
+    data::TLeagueDataList list;
+    const Reads reads = readBoth(list, path, notice, 4, 3);
+    ASSERT_TRUE(reads.imported && reads.open);
+    for (data::TLeagueData* read : {reads.imported, reads.open.get()}) {
+        std::int16_t home = -1;
+        std::int16_t away = -1;
+        read->GetCalendarMatch(2, 1, home, away);
+        EXPECT_EQ(std::pair(home, away), std::pair(std::int16_t(1), std::int16_t(3)));
+        read->GetCalendarMatch(2, 2, home, away);
+        EXPECT_EQ(std::pair(home, away), std::pair(std::int16_t(0), std::int16_t(0)));
     }
 }
 
@@ -345,17 +413,10 @@ TEST_F(DamagedGamesXML, APlayedGameWhoseScoreDoesNotReadIsKeptToPlayAndNamed) {
             (lines.size() > 12 ? QString("\n... and %1 more.").arg(lines.size() - 12) : QString());
 
         data::TLeagueDataList list;
-        QStringList asked;
-        data::TLeagueData* league = importNew(list, path, asked);
-        ASSERT_TRUE(league) << messages_.join('|').toStdString();
-        EXPECT_TRUE(asked.isEmpty()) << asked.join('|').toStdString();
-        EXPECT_EQ(messages_, QStringList{notice});
-        EXPECT_EQ(results(*league), int(season.size() - scores.size()));
-
-        const auto open = readIntoOpen(path);
-        ASSERT_TRUE(open) << messages_.join('|').toStdString();
-        EXPECT_EQ(messages_, QStringList{notice});
-        EXPECT_EQ(results(*open), int(season.size() - scores.size()));
+        const Reads reads = readBoth(list, path, notice);
+        ASSERT_TRUE(reads.imported && reads.open);
+        EXPECT_EQ(results(*reads.imported), int(season.size() - scores.size()));
+        EXPECT_EQ(results(*reads.open), int(season.size() - scores.size()));
     }
 }
 

@@ -20,6 +20,8 @@ const QString Changed =
 const QString Refused =
     "The league was not imported and nothing was written: these texts hold no letter a league "
     "file can hold, as its texts are written in the Western European code page (Windows-1252).";
+const QString Cut = "These texts are longer than a league file keeps them: each was stored cut "
+                    "to the length of its field.";
 
 class ImportedTextsTest : public XmlTest {
 protected:
@@ -51,6 +53,7 @@ const QString CountryText = "(<Country[^>]*>)[^<]*";
 const QString LeagueText = "(<Competition[^>]*>\\s*<Name[^>]*>)[^<]*";
 const QString StadiumText = "(<Venue[^>]*>\\s*<Name>)[^<]*";
 const QString CityText = "(<City>)Marseille";
+const QString FirstTeam = "(>)Olympique d[^<]*";
 const QString SecondTeam = "(>)Rovers";
 const QString FirstPlayer = "(>)Barthez";
 const QString SecondPlayer = "(>)Blanc";
@@ -115,29 +118,68 @@ TEST_F(ImportedTextsTest, ALeagueWhoseTextsKeepNoLetterIsRefusedNamingThemAndNot
                                                "Team 2: \"😀\" (characters: 😀)"));
 }
 
-// A team whose name, kept in part, would read as another team's is no
-// league the windows could tell apart: refused, naming both, nothing written.
+// A team whose name, kept in part or cut to the 19 characters a league file
+// keeps of it, would read as another team's is no league the windows could
+// tell apart: refused, naming both, nothing written.
 TEST_F(ImportedTextsTest, TwoTeamsStoredUnderOneNameAreRefusedNamingBoth) {
-    const QString path = document({{SecondTeam, "Olympique d'Été 😀"}});
+    const struct {
+        std::vector<std::pair<QString, QString>> names;
+        QString named;
+    } cases[] = {
+        {{{SecondTeam, "Olympique d'Été 😀"}},
+         "Team 1: \"Olympique d'Été\" and Team 2: \"Olympique d'Été 😀\", both stored as "
+         "\"Olympique d'Été\""},
+        {{{FirstTeam, "Borussia Moenchengladbach"}, {SecondTeam, "Borussia Moenchengladbach II"}},
+         "Team 1: \"Borussia Moenchengladbach\" and Team 2: \"Borussia Moenchengladbach II\", "
+         "both stored as \"Borussia Moenchengl\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        messages_.clear();
+        const QString path = document(c.names);
+        data::TLeagueDataList list;
+        data::TLeagueDataList::Handle handle = 0;
+        QString fileName;
+        EXPECT_FALSE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
+        EXPECT_EQ(leagueFiles(), QStringList());
+        EXPECT_EQ(messages_,
+                  QStringList("The league was not imported and nothing was written.\n"
+                              "These teams' different names would be stored as one name, and the "
+                              "league could not tell the teams apart:\n" +
+                              c.named));
+
+        messages_.clear();
+        auto league = sampleLeague();
+        data::TLeagueDataXML reader(lang_, sink());
+        ASSERT_TRUE(reader.LoadFromFile(path));
+        EXPECT_FALSE(reader.ReadLeague(*league));
+        EXPECT_EQ(messages_.size(), 1);
+        EXPECT_EQ(league->GetTeamName(2), "Rovers");
+    }
+}
+
+// A text longer than its field of a league file is stored cut to it and
+// named, after the texts stored in part.
+TEST_F(ImportedTextsTest, ATextLongerThanItsFieldIsStoredCutAndNamed) {
+    const QString path = document({{FirstPlayer, "Modrić"},
+                                   {StadiumText, "Estadio Municipal de Futbol de Montilivi"},
+                                   {SecondTeam, "Borussia Moenchengladbach"}});
     data::TLeagueDataList list;
     data::TLeagueDataList::Handle handle = 0;
     QString fileName;
-    EXPECT_FALSE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
-    EXPECT_EQ(leagueFiles(), QStringList());
+    ASSERT_TRUE(data::CreateFromXML(list, lang_, path, fileName, handle, sink()));
     EXPECT_EQ(messages_,
-              QStringList("The league was not imported and nothing was written.\n"
-                          "These teams' different names would be stored as one name, and the "
-                          "league could not tell the teams apart:\n"
-                          "Team 1: \"Olympique d'Été\" and Team 2: \"Olympique d'Été 😀\", both "
-                          "stored as \"Olympique d'Été\""));
-
-    messages_.clear();
-    auto league = sampleLeague();
-    data::TLeagueDataXML reader(lang_, sink());
-    ASSERT_TRUE(reader.LoadFromFile(path));
-    EXPECT_FALSE(reader.ReadLeague(*league));
-    EXPECT_EQ(messages_.size(), 1);
-    EXPECT_EQ(league->GetTeamName(2), "Rovers");
+              QStringList(Changed +
+                          "\nTeam 1, Player 1: \"Modrić\" stored as \"Modric\" (replaced: ć)\n" +
+                          Cut +
+                          "\nTeam 1, Stadium: \"Estadio Municipal de Futbol de Montilivi\" stored "
+                          "as \"Estadio Municipal de Futbol d\" (the first 29 characters)"
+                          "\nTeam 2: \"Borussia Moenchengladbach\" stored as \"Borussia "
+                          "Moenchengl\" (the first 19 characters)"));
+    data::TLeagueData saved;
+    ASSERT_TRUE(saved.OpenFile(fileName, true));
+    EXPECT_EQ(saved.GetTeamName(2), "Borussia Moenchengl");
+    EXPECT_EQ(saved.GetStadiumName(1), "Estadio Municipal de Futbol d");
 }
 
 TEST_F(ImportedTextsTest, AnOpenLeagueReadsTheHeldPartsOrIsLeftAsItWas) {
