@@ -162,9 +162,10 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
             return false;
         case 6:
             clickedBack = seen(*window);
-            // Closed from the keyboard, as the MDI convention has it.
-            QTest::keyClick(window->MdiArea()->activeSubWindow()->widget(), Qt::Key_F4,
-                            Qt::ControlModifier);
+            // Closed from the keyboard, as the MDI convention has it, with the
+            // focus in the workspace as a window opened from a menu leaves it.
+            window->MdiArea()->setFocus();
+            QTest::keyClick(window->MdiArea(), Qt::Key_F4, Qt::ControlModifier);
             return false;
         case 7:
             afterClose = seen(*window);
