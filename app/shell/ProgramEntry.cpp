@@ -4,6 +4,7 @@
 #include "MarkedTempFolder.h"
 #include "PendingSets.h"
 #include "shell/Application.h"
+#include "shell/FocusMarkStyle.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramObjects.h"
 #include "shell/SingleInstance.h"
@@ -108,6 +109,7 @@ int AnswerFolderQuestion(const char* argument) {
 }
 
 int RunProgram(const QStringList& arguments) {
+    QApplication::setStyle(new TFocusMarkStyle);
     if (ReportUnopenableHome())
         return EXIT_FAILURE;
     platform::keepQtSettingsInConfigFolder();

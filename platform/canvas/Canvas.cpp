@@ -170,8 +170,13 @@ QPoint TCanvas::CellOrigin(int x, int y, const QString& text) const {
 }
 
 void TCanvas::DrawCell(const QPoint& origin, const QString& text) {
+    const QRect cell(origin, TextExtent(text));
+    // A text the clip hides whole is left out: a printed sheet carries no
+    // text that its reader cannot see, even for a program that reads it.
+    if (painter_.hasClipping() && !painter_.clipBoundingRect().intersects(cell))
+        return;
     if (brushStyle_ == BrushStyle::Solid)
-        painter_.fillRect(QRect(origin, TextExtent(text)), brushColor_);
+        painter_.fillRect(cell, brushColor_);
     const QPen pen = painter_.pen();
     painter_.setPen(fontColor_);
     painter_.setFont(font_);

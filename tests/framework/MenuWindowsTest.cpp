@@ -1,8 +1,10 @@
+#include "AccessKeys.h"
 #include "FileName.h"
 #include "LangMgr.h"
 #include "menus/ButtonBarXML.h"
 #include "menus/HMIButtonBar.h"
 #include "menus/HMIMainMenu.h"
+#include "menus/HMIPopupMenu.h"
 #include "menus/MainMenuXML.h"
 #include "SampleWindows.h"
 #include "shell/factory/WindowKinds.h"
@@ -133,18 +135,47 @@ TEST_F(MenuWindows, EveryWindowOfTheDefinitionsOpensWithATitleAndContent) {
                                            << ") paints nothing on either season";
 }
 
-// The frame of every window shows the whole title, unless the workspace
-// stops it: opened in French, German and Greek, and after the language
-// changes under it as the main window changes it.
-TEST_F(MenuWindows, EveryWindowShowsItsWholeTitleInEveryLanguage) {
+// The window kinds of the definitions' items, then those that other windows
+// and dialogs open, with no parameter.
+std::vector<WindowItem> everyWindowItem() {
     std::vector<WindowItem> items = definitionWindowItems();
-    // The kinds that other windows and dialogs open, with no parameter.
     std::set<std::int32_t> kinds;
     for (const WindowItem& item : items)
         kinds.insert(item.parameters.front());
     for (std::int32_t kind = CWindowKinds::FirstKind; kind <= CWindowKinds::LastKind; ++kind)
         if (CWindowKinds::Program().Creator(kind) && !kinds.count(kind))
             items.push_back({"kind " + std::to_string(kind), {kind}});
+    return items;
+}
+
+// No two items of a window's popup menu, nor of its sub-menus, answer the
+// same access key, in any language.
+TEST_F(MenuWindows, EveryWindowsPopupHasKeysOfItsOwnInEveryLanguage) {
+    const std::vector<WindowItem> items = everyWindowItem();
+    OpenLeague("es-2026-27.chp");
+    QStringList clashes;
+    for (const char* language : {"brezolen", "brezolesp", "BrezolPort", "brezolfr", "brezolde",
+                                 "brezolgr", "brezolgren"}) {
+        frameworktest::selectLanguage(*environment_->language, language);
+        for (const WindowItem& item : items) {
+            TFormMDITmpl* window = Open(item);
+            ASSERT_NE(window, nullptr) << item.origin;
+            if (const THMIPopupMenu* popup = window->PopupMenu())
+                clashes << testsupport::menuAccessKeyClashes(
+                    popup->PopupMenu()->actions(),
+                    QStringLiteral("%1 %2").arg(language, QString::fromStdString(item.origin)));
+            delete window->parentWidget();
+        }
+    }
+    clashes.removeDuplicates();
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+}
+
+// The frame of every window shows the whole title, unless the workspace
+// stops it: opened in French, German and Greek, and after the language
+// changes under it as the main window changes it.
+TEST_F(MenuWindows, EveryWindowShowsItsWholeTitleInEveryLanguage) {
+    const std::vector<WindowItem> items = everyWindowItem();
     // The season under way: titles with a matchday part.
     OpenLeague("es-2026-27.chp");
     const auto expectWholeTitle = [this](QMdiSubWindow& frame, const std::string& where) {

@@ -2,14 +2,15 @@
 #include "ExampleWindow.h"
 #include "WindowFixture.h"
 
-#include "GestPict.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "GestPict.h"
 #include "ProcessTempFolder.h"
 #include "shell/output/SaveWindow.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
 #include "utilities/Printers.h"
+#include "windows/framework/CanvasText.h"
 #include "windows/framework/PagePicture.h"
 
 #include <QClipboard>
@@ -27,6 +28,24 @@ namespace {
 
 constexpr int titleOption = 1;
 constexpr int copyrightOption = 2;
+
+// The example window drawn as a window that breaks no page of its own: its
+// lines one under the other, whatever the sheet.
+class TUnbrokenWindow : public TExampleWindow {
+public:
+    using TExampleWindow::TExampleWindow;
+
+    void PrintCanvas(TCanvas& canvas) override {
+        int x = 0;
+        int y = 0;
+        BeginPage(canvas, x, y);
+        for (const QString& line : Lines()) {
+            CanvasTextOut(canvas, x, y, line);
+            y += LineHeight();
+        }
+        EndPage(canvas, x, y);
+    }
+};
 
 // The example window open in an MDI area, with the main window's outputs.
 class PrintAndPicture : public frameworktest::WindowFixture {
@@ -47,14 +66,24 @@ protected:
         delete window_;
         WindowFixture::TearDown();
     }
-    TExampleWindow& Open(int repeats) {
+    TExampleWindow& Open(int repeats, bool breaksItsPages = true) {
         TParam parameters;
         parameters.count = 1;
         parameters.values[0] = repeats;
-        window_ = static_cast<TExampleWindow*>(CreateExampleWindow(Services(), parameters));
+        if (breaksItsPages) {
+            window_ = static_cast<TExampleWindow*>(CreateExampleWindow(Services(), parameters));
+        } else {
+            window_ = new TUnbrokenWindow(Services(), repeats);
+            window_->LoadLeagueInfo();
+            window_->FinishCreate();
+        }
         area_->setActiveSubWindow(area_->addSubWindow(window_));
         window_->show();
         return *window_;
+    }
+    void Close() {
+        delete window_;
+        window_ = nullptr;
     }
     // The rightmost ink of the rows first to last (excluded); -1 for none.
     static int InkRight(const QImage& picture, int first, int last) {
@@ -73,35 +102,46 @@ protected:
     std::unique_ptr<CSaveWindow> output_;
 };
 
+// A page longer than a sheet goes on over the sheets it needs, each with the
+// window's title first and the copyright footer last, every line printed once
+// and none under the footer: from a window that breaks its pages itself, or
+// from one that leaves it to the print.
 TEST_F(PrintAndPicture, APageLongerThanASheetPrintsOnTwoSheetsEachWithItsTitleAndFooter) {
     if (PrintersAvailable() != 0)
         GTEST_SKIP() << "a printer is installed: the job would go to it";
-    TExampleWindow& window = Open(25);
-    // Without a printer the user names the PDF file and is told where it went.
-    const QString pdf = environment_->home() + QStringLiteral("/sheets.pdf");
-    commandstest::answerNextSaveDialog(pdf);
-    commandstest::MessageBoxes told;
-    output_->PrintActiveWindow();
-    EXPECT_FALSE(window.Printing);
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
-    EXPECT_EQ(told.texts.size(), 1);
+    for (const bool breaksItsPages : {true, false}) {
+        SCOPED_TRACE(breaksItsPages ? "the window breaks its pages" : "the print breaks them");
+        TExampleWindow& window = Open(25, breaksItsPages);
+        // Without a printer the user names the PDF file and is told where it went.
+        const QString pdf =
+            environment_->home() + QStringLiteral("/sheets%1.pdf").arg(int(breaksItsPages));
+        commandstest::answerNextSaveDialog(pdf);
+        commandstest::MessageBoxes told;
+        output_->PrintActiveWindow();
+        EXPECT_FALSE(window.Printing);
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+        EXPECT_EQ(told.texts.size(), 1);
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QStringList sheets = QString::fromUtf8(text.readAllStandardOutput())
-                                   .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    ASSERT_EQ(sheets.size(), 2);
-    const QString footer = TLanguage::AnsiToWide(application_.FullTitle());
-    int lines = 0;
-    for (const QString& sheet : sheets) {
-        const QStringList rows = sheet.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        ASSERT_GE(rows.size(), 3);
-        EXPECT_EQ(rows.first().trimmed(), window.windowTitle());
-        EXPECT_EQ(rows.last().trimmed(), footer);
-        lines += static_cast<int>(rows.size()) - 2;
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QStringList sheets = QString::fromUtf8(text.readAllStandardOutput())
+                                       .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        ASSERT_EQ(sheets.size(), 2);
+        const QString footer = TLanguage::AnsiToWide(application_.FullTitle());
+        QStringList printed;
+        for (const QString& sheet : sheets) {
+            const QStringList rows = sheet.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_GE(rows.size(), 3);
+            EXPECT_EQ(rows.first().trimmed(), window.windowTitle());
+            EXPECT_EQ(rows.last().trimmed(), footer);
+            for (const QString& row : rows.mid(1, rows.size() - 2))
+                printed << row.trimmed();
+        }
+        EXPECT_EQ(printed, window.Lines()) << "every line printed once, in order";
+        Close();
     }
-    EXPECT_EQ(lines, 100) << "every line printed once";
 }
 
 TEST_F(PrintAndPicture, TheClipboardPictureHasTheTitleAndCopyrightLinesTheOptionsAsk) {

@@ -63,4 +63,34 @@ TEST(TextTables, AllTablesCarryTheSameNumbers) {
     }
 }
 
+// The access key of a text: the character after its first single "&".
+QChar accessKey(const QString& text) {
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(u'&', at + 2)) {
+        if (text[at + 1] != u'&')
+            return text[at + 1];
+    }
+    return {};
+}
+
+// An access key is typed with Alt and one key of the language's keyboard: a
+// letter its keyboard types only through a dead accent key (every accented
+// Greek letter, "á" in Spanish or Portuguese) answers no key at all.
+TEST(TextTables, AccessKeysStandOnLettersTypedWithOneKey) {
+    EXPECT_EQ(accessKey(QStringLiteral("R&&D &Options")), u'O');
+    const std::map<const char*, QString> ownKeys = {{"brezolen", {}},
+                                                    {"brezolgr", {}},
+                                                    {"brezolgren", {}},
+                                                    {"brezolesp", QStringLiteral("ñç")},
+                                                    {"BrezolPort", QStringLiteral("ç")},
+                                                    {"brezolfr", QStringLiteral("éèàçù")},
+                                                    {"brezolde", QStringLiteral("äöü")}};
+    for (const auto& [name, own] : ownKeys)
+        for (const auto& [number, text] : readTable(name)) {
+            const QChar key = accessKey(text).toLower();
+            EXPECT_TRUE(key.decomposition().isEmpty() || own.contains(key))
+                << name << ' ' << number << ": " << text.toStdString();
+        }
+}
+
 } // namespace

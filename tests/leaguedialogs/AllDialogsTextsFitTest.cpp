@@ -1,7 +1,8 @@
 // Every dialog of the program and of its libraries, opened in each of the
 // seven languages as the user meets it, shows its texts whole: no title
 // wider than its title bar, no label, button, check box or list column
-// narrower than its text.
+// narrower than its text; and no two of its controls answer one access key.
+#include "AccessKeys.h"
 #include "ClippedTexts.h"
 #include "CommandsFixture.h"
 #include "DataLibraryFixture.h"
@@ -53,13 +54,18 @@ template <typename Dialog> DialogOf dialogOf() {
 
 class AllDialogs : public appbinding::DataLibraryTest {
 protected:
-    // The clipped texts of a window as it is shown.
+    // The clipped texts and the shared access keys of a window as it is shown.
     void Check(const QString& name, QWidget& window) {
         window.show();
         QCoreApplication::processEvents();
+        Inspect(name, window);
+        window.hide();
+    }
+    void Inspect(const QString& name, const QWidget& window) {
         for (const QString& text : testsupport::ClippedTexts(window))
             clipped_ << language_ + " / " + name + ": " + text;
-        window.hide();
+        for (const QString& clash : testsupport::windowAccessKeyClashes(window))
+            sharedKeys_ << language_ + " / " + name + ": " + clash;
     }
     // Runs the call that shows a modal dialog, checks the dialog once it is
     // up and closes it as Escape does.
@@ -72,8 +78,7 @@ protected:
                 return;
             timer.stop();
             seen = true;
-            for (const QString& text : testsupport::ClippedTexts(*dialog))
-                clipped_ << language_ + " / " + name + ": " + text;
+            Inspect(name, *dialog);
             if (auto* box = qobject_cast<QDialog*>(dialog))
                 box->reject();
         });
@@ -85,9 +90,12 @@ protected:
     commandstest::ProgramEnvironment environment_;
     QString language_;
     QStringList clipped_;
+    QStringList sharedKeys_;
 };
 
-TEST_F(AllDialogs, EveryTextIsShownWholeInEveryLanguage) {
+// Every text shows whole, and no two controls of a dialog answer the same
+// access key, in every language.
+TEST_F(AllDialogs, EveryTextIsShownWholeWithKeysOfItsOwnInEveryLanguage) {
     const std::string file = WriteSampleLeague();
     TLeagueDataExpanded league(file);
     TLanguage& language = *environment_.language;
@@ -184,6 +192,7 @@ TEST_F(AllDialogs, EveryTextIsShownWholeInEveryLanguage) {
         flags.function<void (*)()>("Stop")();
     }
     EXPECT_TRUE(clipped_.isEmpty()) << clipped_.join(u'\n').toStdString();
+    EXPECT_TRUE(sharedKeys_.isEmpty()) << sharedKeys_.join(u'\n').toStdString();
 }
 
 } // namespace

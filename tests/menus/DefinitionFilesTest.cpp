@@ -1,3 +1,4 @@
+#include "AccessKeys.h"
 #include "binding/Resource.h"
 #include "FileName.h"
 #include "LangMgr.h"
@@ -221,23 +222,40 @@ QString unreachedPath(const QMenu& menu, const QString& path) {
     return {};
 }
 
-// Every menu path a shipped tip names ("Menu > Item", "Menu > Sub-menu >
-// Item") leads through the menus of its language to an item, step by step.
-TEST_F(DefinitionFiles, EveryMenuPathOfTheTipsLeadsToAnItem) {
-    QStringList unreached;
-    for (const char* language : {"brezolen", "brezolesp", "BrezolPort", "brezolfr", "brezolde",
-                                 "brezolgr", "brezolgren"}) {
-        TLangMgr texts;
+constexpr const char* allLanguages[] = {"brezolen", "brezolesp", "BrezolPort", "brezolfr",
+                                        "brezolde", "brezolgr",  "brezolgren"};
+
+// The main menu and the toolbar's popups of one language, as the program
+// builds them from the definitions.
+struct LanguageMenus {
+    LanguageMenus(const char* language, const QString& keyFile)
+        : menu(&window, window.menuBar(), texts, keyFile) {
         texts.LoadLanguageLibrary(
             platform::toFileName(definitionPath(language) + QStringLiteral(".so")));
-        QMainWindow window;
-        THMIMainMenu menu(&window, window.menuBar(), texts, folder_.filePath("key.ini"));
         menu.BeginBuild();
         {
             TMainMenuXML reader(menu, platform::toFileName(definitionPath("mainmenu.xml")), nullptr,
                                 nullptr);
         }
         menu.EndBuild();
+        TButtonBarXML reader(bar, &window, texts,
+                             platform::toFileName(definitionPath("buttonbar.xml")), nullptr,
+                             nullptr);
+    }
+
+    TLangMgr texts;
+    QMainWindow window;
+    THMIMainMenu menu;
+    THMIButtonBar bar{window.addToolBar("tools"), texts, [](std::int32_t) { return QImage(); }};
+};
+
+// Every menu path a shipped tip names ("Menu > Item", "Menu > Sub-menu >
+// Item") leads through the menus of its language to an item, step by step.
+TEST_F(DefinitionFiles, EveryMenuPathOfTheTipsLeadsToAnItem) {
+    QStringList unreached;
+    for (const char* language : allLanguages) {
+        LanguageMenus menus(language, folder_.filePath("key.ini"));
+        const QMainWindow& window = menus.window;
         QFile file(definitionPath(language) + QStringLiteral(".txt"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language;
         const QString tips = QString::fromUtf8(file.readAll());
@@ -258,6 +276,23 @@ TEST_F(DefinitionFiles, EveryMenuPathOfTheTipsLeadsToAnItem) {
     EXPECT_TRUE(unreached.isEmpty()) << unreached.join(u'\n').toStdString();
 }
 
+// In every language, no two items of a menu level, and no two menus of the
+// menu bar, answer the same access key: a key shared by two items, even by a
+// greyed one, only moves between them.
+TEST_F(DefinitionFiles, EveryMenuLevelHasItsOwnAccessKeys) {
+    QStringList clashes;
+    for (const char* language : allLanguages) {
+        LanguageMenus menus(language, folder_.filePath("key.ini"));
+        const QString name = QLatin1String(language);
+        clashes << testsupport::menuAccessKeyClashes(menus.window.menuBar()->actions(), name);
+        for (int n = 1; n <= menus.bar.PopupCount(); ++n)
+            clashes << testsupport::menuAccessKeyClashes(
+                menus.bar.PopupAt(n)->PopupMenu()->actions(),
+                QStringLiteral("%1 toolbar popup %2").arg(name).arg(n));
+    }
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+}
+
 // A language table: number -> text, from its source file.
 std::map<int, std::string> languageTable(const char* name) {
     QFile input(QStringLiteral(LANGUAGE_TEXTS_DIR "/%1.txt").arg(QLatin1String(name)));
@@ -276,8 +311,7 @@ std::map<int, std::string> languageTable(const char* name) {
 TEST(DefinitionTexts, EveryNumberExistsInAllSevenTables) {
     const std::set<int> numbers = textNumbers();
     ASSERT_GT(numbers.size(), 100u);
-    for (const char* name : {"brezolen", "brezolesp", "BrezolPort", "brezolfr", "brezolde",
-                             "brezolgr", "brezolgren"}) {
+    for (const char* name : allLanguages) {
         const std::map<int, std::string> table = languageTable(name);
         for (int number : numbers) {
             const auto text = table.find(number);

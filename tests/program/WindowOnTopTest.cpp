@@ -1,12 +1,14 @@
 // The window menu's tick and the output commands follow the statistics window
 // on top: after the options dialog, a window chosen in the window menu, a
-// language switch and a closed window; its entries follow the titles.
+// language switch and a window closed with Ctrl+F4; its entries follow the
+// titles.
 #include "ProgramTestSupport.h"
 
 #include "binding/GestLeague.h"
 #include "menus/HMIMainMenu.h"
 #include "menus/HMIPopupMenu.h"
 #include "MessageForm.h"
+#include "shell/FocusMarkStyle.h"
 #include "shell/mainwindow/FenetrePrincipale.h"
 #include "shell/ProgramEntry.h"
 #include "windows/framework/FenetreMDI.h"
@@ -18,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -159,7 +162,10 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
             return false;
         case 6:
             clickedBack = seen(*window);
-            window->MdiArea()->activeSubWindow()->close();
+            // Closed from the keyboard, as the MDI convention has it, with the
+            // focus in the workspace as a window opened from a menu leaves it.
+            window->MdiArea()->setFocus();
+            QTest::keyClick(window->MdiArea(), Qt::Key_F4, Qt::ControlModifier);
             return false;
         case 7:
             afterClose = seen(*window);
@@ -170,6 +176,8 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
         }
     });
     EXPECT_EQ(RunProgram({QStringLiteral("brezol")}), EXIT_SUCCESS);
+    // Its buttons show where the keyboard acts.
+    EXPECT_NE(dynamic_cast<const TFocusMarkStyle*>(QApplication::style()), nullptr);
 
     ASSERT_EQ(chosen.entries.size(), 2u);
     EXPECT_EQ(chosen.onTop, chosen.entries[0].substr(4));

@@ -9,9 +9,11 @@
 #include "windows/framework/FormMDITmpl.h"
 #include "windows/framework/WindowServices.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <exception>
 #include <optional>
@@ -63,6 +65,10 @@ QWidget* CLoadWindow::CreateWindow(int kind, bool restore, const TParam& paramet
     if (window) {
         QMdiSubWindow* frame = area_.addSubWindow(window);
         frame->setAttribute(Qt::WA_DeleteOnClose);
+        // Each frame's system menu would claim Ctrl+F4, so that with two
+        // windows open none takes it: the main window's closes the one on top.
+        for (QAction* item : frame->systemMenu()->actions())
+            item->setShortcuts({});
         QObject::connect(&area_, &QMdiArea::subWindowActivated, window,
                          [window, frame](QMdiSubWindow* active) {
                              if (active == frame)

@@ -50,6 +50,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -134,6 +135,9 @@ TFenetrePrincipale::TFenetrePrincipale(TProgramObjects& objects)
         if (window)
             TickWindowOnTop();
     });
+    // Ctrl+F4 closes the window on top, as Ctrl+Tab moves between them.
+    auto* closeWindow = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(closeWindow, &QShortcut::activated, mdiArea_, &QMdiArea::closeActiveSubWindow);
     CreateStatusArea();
     if (objects_.settings && objects_.language)
         ReportFailedSettingsSaves(*objects_.settings, *objects_.language);

@@ -1,4 +1,5 @@
 #include "FenetrePrincipale.h"
+#include "WindowMenuEntry.h"
 
 #include "binding/GestBlazons.h"
 #include "binding/GestDlg.h"
@@ -13,8 +14,6 @@
 #include "windows/framework/FenetreMDI.h"
 #include "windows/table/LeagueDataExpanded.h"
 
-#include "AsTyped.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QMdiArea>
@@ -26,13 +25,6 @@ namespace {
 // The window menu, whose end lists the open statistics windows.
 constexpr std::int32_t windowMenuItem = 700;
 constexpr int statisticHintOption = 17;
-
-// The entry of a window of that title, as its title bar shows the title.
-QString windowEntry(qsizetype number, const QString& title) {
-    // A window title reads no shortcut: all of it shows as it is.
-    return QStringLiteral("&%1 %2").arg(number).arg(
-        astyped::caption(astyped::shownWindowTitle(title)));
-}
 
 } // namespace
 
@@ -75,7 +67,7 @@ void TFenetrePrincipale::RefreshWindowMenu() {
         windowListItems_ << menu->addSeparator();
     for (qsizetype n = 0; menu && n < windows.size(); ++n) {
         QMdiSubWindow* window = windows[n];
-        QAction* item = menu->addAction(windowEntry(n + 1, window->windowTitle()));
+        QAction* item = menu->addAction(WindowMenuEntry(n + 1, window->windowTitle()));
         item->setCheckable(true);
         item->setData(QVariant::fromValue<QObject*>(window));
         windowListGroup_->addAction(item);
@@ -83,7 +75,7 @@ void TFenetrePrincipale::RefreshWindowMenu() {
                 [this, window] { mdiArea_->setActiveSubWindow(window); });
         // The entry follows the title through page and language changes.
         connect(window, &QWidget::windowTitleChanged, item,
-                [item, n](const QString& title) { item->setText(windowEntry(n + 1, title)); });
+                [item, n](const QString& title) { item->setText(WindowMenuEntry(n + 1, title)); });
         // A closed window leaves the list once its frame is gone.
         connect(window, &QObject::destroyed, item, [this] {
             QMetaObject::invokeMethod(

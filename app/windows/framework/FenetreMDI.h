@@ -234,6 +234,21 @@ public:
     // Set by the print output around a print: the printer's scale and pages.
     void SetPrintScale(double scale) { printScale_ = scale; }
     void SetPrinter(QPagedPaintDevice* printer) { printer_ = printer; }
+    // How the last print laid out its page body: where it began, where the
+    // footer's room began, where the window's drawing ended, and whether the
+    // window broke its pages itself.
+    struct PrintedBody {
+        int top = 0;
+        int bottom = 0;
+        int end = 0;
+        bool pagedItself = false;
+    };
+    const PrintedBody& LastPrintedBody() const { return printedBody_; }
+    // The part of the page body the next print shows between its header and
+    // footer: from `shift` down, `height` high. A window that does not break
+    // its pages is printed once per sheet, each showing the next part; none
+    // (height 0) prints the body as drawn.
+    void SetPrintedSlice(int shift, int height) { slice_ = {shift, height}; }
     // How far right the last printed page reached, its right margin and the
     // title and copyright lines included: what a print fits to the paper.
     int PrintedWidth() const;
@@ -346,6 +361,11 @@ private:
     int contentHeight_ = 0;
     int lineHeight_ = 0;
     int pageBottom_ = 0;
+    PrintedBody printedBody_;
+    struct {
+        int shift = 0;
+        int height = 0;
+    } slice_;
     int printedWidth_ = 0;
     // The font and resolution the line heights and space width were last
     // measured for: choosing the same font again measures nothing.

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 
@@ -172,6 +173,17 @@ void TFenetreMDI::BeginPage(TCanvas& canvas, int& x, int& y) {
     HeaderFooterHeight = header + footer;
     pageBottom_ = printer_ && Printing ? canvas.DeviceHeight() - footer - 2 * lineHeight_ : 0;
     DrawPageHeader(canvas, x, y);
+    if (!printer_ || !Printing)
+        return;
+    printedBody_ = {y, pageBottom_, y, false};
+    if (slice_.height > 0) {
+        // The body's part for this sheet, moved up under the header; the
+        // footer lifts the clip again.
+        QPainter& painter = canvas.Painter();
+        painter.save();
+        painter.setClipRect(QRect(0, y, canvas.DeviceWidth(), slice_.height), Qt::IntersectClip);
+        painter.translate(0, -slice_.shift);
+    }
 }
 
 int TFenetreMDI::DrawPageHeader(TCanvas& canvas, int& x, int& y) {
@@ -195,8 +207,13 @@ int TFenetreMDI::DrawPageHeader(TCanvas& canvas, int& x, int& y) {
 int TFenetreMDI::DrawPageFooter(TCanvas& canvas, int& x, int& y) {
     if (!printer_ || !Printing)
         return 0;
-    TCanvas::State kept(canvas);
     const bool measuring = y == -1;
+    if (!measuring) {
+        printedBody_.end = std::max(printedBody_.end, y);
+        if (slice_.height > 0)
+            canvas.Painter().restore();
+    }
+    TCanvas::State kept(canvas);
     if (!measuring)
         y = pageBottom_ + lineHeight_;
     const int top = y;
@@ -216,6 +233,8 @@ void TFenetreMDI::NewPrintPage(TCanvas& canvas, int& x, int& y) {
     int footerX = x;
     int footerY = y;
     DrawPageFooter(canvas, footerX, footerY);
+    printedBody_.pagedItself = true;
+    slice_ = {};
     printer_->newPage();
     DrawPageHeader(canvas, x, y);
 }
