@@ -114,6 +114,9 @@ public:
                 return std::nullopt;
             details += left;
         }
+        // A record that must end elsewhere is none, whatever its details.
+        if (end && at + std::size_t(details) != *end)
+            return std::nullopt;
         if (!Numbers(at, details, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
             return std::nullopt;
         return at;
@@ -310,27 +313,40 @@ bool goalsFitScore(const std::vector<Line>& view, std::size_t first) {
 
 // What a damaged slot reads as: the kind of its record, its lines (with the
 // date line of its matchday when it opens one) as the record lays them out,
-// the ones the damage may have changed taken as unknown, and the same lines
-// as the file holds them.
+// the ones the damage may have changed unknown, and the same lines as the
+// file holds them.
 struct DamagedReading {
     Kind kind;
-    std::vector<Line> view;
-    std::vector<Line> asRead;
+    std::vector<std::optional<QByteArray>> view;
+    std::vector<QByteArray> asRead;
 };
+
+// The two lines a damaged line end joined: the text before its carriage
+// return, and the one after the damaged line feed that follows it.
+std::array<QByteArray, 2> joinedLines(const QByteArray& line) {
+    const qsizetype end = line.indexOf('\r');
+    return {line.first(end), line.mid(end + 2)};
+}
 
 // The record of a damaged slot, lines `from` to `to` of the file (with the
 // date line of its matchday when it opens one): what it holds when it is a
 // sound record but for one damaged line. That line was changed; or its line
 // end was damaged, which joined it with the next one behind the carriage
-// return that ends it (with `joinedLast`, the record's last line is joined
-// to the next record's first); or, in a text, a letter became a line end
-// and cut it in two. Every line that one of these readings takes as damaged
-// is unknown; nothing when the readings disagree on the kind of record.
+// return that ends it, both read again where they read so (with
+// `joinedLast`, the record's last line is joined to the next record's
+// first); or, in a text, a letter became a line end and cut it in two.
+// Every line that one of these readings takes as damaged is unknown;
+// nothing when the readings disagree on the kind of record.
 std::optional<DamagedReading> damagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
                                             std::size_t to, bool opensMatchday, bool joinedLast) {
     std::vector<Line> lines;
-    for (std::size_t at = from; at < to; ++at)
+    // The lines a damaged line end joined, each split in two.
+    std::vector<std::array<QByteArray, 2>> joins(to - from);
+    for (std::size_t at = from; at < to; ++at) {
         lines.push_back(&blocks.lines[at]);
+        if (blocks.lines[at].contains('\r'))
+            joins[at - from] = joinedLines(blocks.lines[at]);
+    }
     const auto held = [&](const std::vector<Line>& these) -> std::optional<Kind> {
         const RecordReader reader(these, blocks.teams);
         if (opensMatchday && !reader.Date(0))
@@ -344,23 +360,31 @@ std::optional<DamagedReading> damagedRecord(const TMatchdayBlocks& blocks, std::
     const auto take = [&](const std::vector<Line>& view, const std::vector<Line>& asRead) {
         const std::optional<Kind> kind = held(view);
         if (!kind)
-            return;
+            return false;
         const std::size_t fit = goalsFitScore(view, opensMatchday ? 1 : 0) ? 0 : 1;
         std::optional<DamagedReading>& reading = readings[fit];
         if (!reading) {
-            reading = DamagedReading{*kind, view, asRead};
-            return;
+            reading = DamagedReading{*kind, {}, {}};
+            for (std::size_t at = 0; at < view.size(); ++at) {
+                reading->view.push_back(view[at] ? std::optional(*view[at]) : std::nullopt);
+                reading->asRead.push_back(*asRead[at]);
+            }
+            return true;
         }
         agreed[fit] = agreed[fit] && reading->kind == *kind && reading->view.size() == view.size();
         if (agreed[fit])
             for (std::size_t at = 0; at < view.size(); ++at)
                 if (!view[at])
-                    reading->view[at] = nullptr;
+                    reading->view[at].reset();
+        return true;
     };
     if (joinedLast) {
-        std::vector<Line> view = lines;
-        view.back() = nullptr;
-        take(view, lines);
+        std::vector<Line> view = lines, asRead = lines;
+        asRead.back() = view.back() = &joins.back()[0];
+        if (!take(view, asRead)) {
+            view.back() = nullptr;
+            take(view, asRead);
+        }
     } else if (held(lines)) {
         // A sound record is no damaged one.
         return std::nullopt;
@@ -371,10 +395,14 @@ std::optional<DamagedReading> damagedRecord(const TMatchdayBlocks& blocks, std::
             changed[at] = nullptr;
             take(changed, lines);
             if (line.contains('\r')) {
-                std::vector<Line> joined = changed, asRead = lines;
-                joined.insert(joined.begin() + std::ptrdiff_t(at), nullptr);
-                asRead.insert(asRead.begin() + std::ptrdiff_t(at), lines[at]);
-                take(joined, asRead);
+                std::vector<Line> joined = lines;
+                joined[at] = &joins[at][0];
+                joined.insert(joined.begin() + std::ptrdiff_t(at) + 1, &joins[at][1]);
+                if (!take(joined, joined)) {
+                    const std::vector<Line> asRead = joined;
+                    joined[at] = joined[at + 1] = nullptr;
+                    take(joined, asRead);
+                }
             }
             if (at + 1 < lines.size() && line.startsWith('"') && !line.endsWith('"') &&
                 lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"')) {
@@ -423,27 +451,17 @@ void fillCount(std::vector<std::optional<QByteArray>>& fields) {
 }
 
 // The slot `slot` as a damaged record, the next slot starting on line
-// `resume`; with `joinedFirst`, its first line is the end of a line of the
-// slot before, joined to it by a damaged line end.
+// `resume`.
 TDamagedRecord damagedSlot(const DamagedReading& reading, std::size_t slot, std::size_t resume,
-                           bool opensMatchday, bool joinedFirst) {
-    // A line that a damaged line end joined to the line before holds both:
-    // its own text follows the carriage return and the damaged line feed.
-    const auto asRead = [&](std::size_t at) {
-        const Line line = reading.asRead[at];
-        const bool joined = at > 0 ? reading.asRead[at - 1] == line : joinedFirst;
-        return joined ? line->mid(line->indexOf('\r') + 2) : *line;
-    };
+                           bool opensMatchday) {
     TDamagedRecord record;
     record.slot = slot;
     record.resume = resume;
     const std::size_t first = opensMatchday ? 1 : 0;
     if (opensMatchday)
-        record.date = asRead(0);
-    for (std::size_t at = first; at < reading.view.size(); ++at) {
-        record.fields.push_back(reading.view[at] ? std::optional(*reading.view[at]) : std::nullopt);
-        record.asRead.push_back(asRead(at));
-    }
+        record.date = reading.asRead[0];
+    record.fields.assign(reading.view.begin() + std::ptrdiff_t(first), reading.view.end());
+    record.asRead.assign(reading.asRead.begin() + std::ptrdiff_t(first), reading.asRead.end());
     if (reading.kind == Kind::Played)
         fillCount(record.fields);
     return record;
@@ -537,15 +555,16 @@ private:
             std::optional<TRecordsFound> rest = Find(next.after, slot + 2, damages - 1, false);
             if (!rest)
                 continue;
-            std::vector<Line> view, asRead;
+            // Its first line is the text after the damaged line feed.
+            DamagedReading joined{next.kind, {}, {}};
             for (std::size_t at = line; at < next.after; ++at) {
-                view.push_back(at == line ? nullptr : &blocks_.lines[at]);
-                asRead.push_back(&blocks_.lines[at]);
+                joined.view.push_back(at == line ? std::nullopt : std::optional(blocks_.lines[at]));
+                joined.asRead.push_back(at == line ? joinedLines(blocks_.lines[at])[1]
+                                                   : blocks_.lines[at]);
             }
             rest->count += counted(next.kind);
             rest->damaged.insert(rest->damaged.begin(),
-                                 damagedSlot({next.kind, view, asRead}, std::size_t(slot) + 1,
-                                             next.after, nextOpens, true));
+                                 damagedSlot(joined, std::size_t(slot) + 1, next.after, nextOpens));
             return Joined(*reading, slot, line, before, opensMatchday, std::move(*rest));
         }
         return std::nullopt;
@@ -556,7 +575,7 @@ private:
         rest.count += before;
         rest.count += counted(reading.kind);
         rest.damaged.insert(rest.damaged.begin(),
-                            damagedSlot(reading, std::size_t(slot), resume, opensMatchday, false));
+                            damagedSlot(reading, std::size_t(slot), resume, opensMatchday));
         return rest;
     }
 

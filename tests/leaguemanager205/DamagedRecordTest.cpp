@@ -100,12 +100,16 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
          [] { return QString(); }, false},
         {"the played flag 1 made 3", [&](QList<QByteArray>& lines) { lines[record] = "3\r"; },
          [] { return QString(); }, false},
-        // The line end of the home goals joined the away goals to them.
+        // The line end of the home goals joined the away goals to them: both
+        // read on either side of it.
         {"the score's line end damaged",
          [&](QList<QByteArray>& lines) {
              lines[record + 4] += '\x0b' + lines[record + 5];
              lines.removeAt(record + 5);
          },
+         [] { return QString(); }, false},
+        // The home goals made a letter: the result is left out and named.
+        {"the home goals no number", [&](QList<QByteArray>& lines) { lines[record + 4] = "r\r"; },
          [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, true},
     };
     for (const Case& c : cases) {
