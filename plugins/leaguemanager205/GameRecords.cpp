@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace leaguemanager205 {
@@ -15,6 +17,9 @@ constexpr long long goalLimit = 127;
 // crowd and counts, then two for each of up to 4 × 127 scored goals and one
 // for each of up to 6 × 127 own goals and cards.
 constexpr std::size_t longestRecord = 18 + 2 * 4 * goalLimit + 6 * goalLimit;
+// The damaged records a damaged file may hold for the records after them to
+// be found again.
+constexpr int damagesFound = 3;
 
 // A line of a file, or nothing for a line that a damage changed, which
 // passes for whatever a record holds there.
@@ -69,23 +74,35 @@ public:
             return std::nullopt;
         if (kind == Kind::ToPlay)
             return at;
-        if (!Numbers(at, 2, 0, goalLimit) || !Date(at++) ||
+        const std::array<Value, 2> score = {Number(at, 0, goalLimit), Number(at + 1, 0, goalLimit)};
+        at += 2;
+        if (!score[0].sound || !score[1].sound || !Date(at++) ||
             !Numbers(at, 1, std::numeric_limits<std::int32_t>::min(),
                      std::numeric_limits<std::int32_t>::max()))
             return std::nullopt;
         // Scored goals take a player and a minute, own goals and cards a
-        // minute; a changed count takes what the record's end leaves.
+        // minute; a changed count takes what the record's end leaves, a
+        // count of goals no more than its side's score leaves.
+        std::array<Value, 10> counts;
+        for (Value& count : counts)
+            if (!(count = Number(at++, 0, goalLimit)).sound)
+                return std::nullopt;
+        // Ordinary, penalty and own goals of each side, lists 0 to 5 by turns.
+        std::array<long long, 2> goalsLeft = {goalLimit, goalLimit};
+        for (std::size_t side = 0; side < 2; ++side)
+            if (score[side].known) {
+                goalsLeft[side] = *score[side].known;
+                for (std::size_t list = side; list < 6; list += 2)
+                    goalsLeft[side] -= counts[list].known.value_or(0);
+            }
         long long details = 0, unknownLines = 0;
         bool unknownEven = true;
-        for (int list = 0; list < 10; ++list) {
-            const Value count = Number(at++, 0, goalLimit);
-            if (!count.sound)
-                return std::nullopt;
+        for (std::size_t list = 0; list < counts.size(); ++list) {
             const int lines = list < 4 ? 2 : 1;
-            if (count.known)
-                details += *count.known * lines;
+            if (counts[list].known)
+                details += *counts[list].known * lines;
             else {
-                unknownLines += goalLimit * lines;
+                unknownLines += std::max(0LL, list < 6 ? goalsLeft[list % 2] : goalLimit) * lines;
                 unknownEven = unknownEven && lines == 2;
             }
         }
@@ -97,6 +114,9 @@ public:
                 return std::nullopt;
             details += left;
         }
+        // A record that must end elsewhere is none, whatever its details.
+        if (end && at + std::size_t(details) != *end)
+            return std::nullopt;
         if (!Numbers(at, details, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
             return std::nullopt;
         return at;
@@ -143,12 +163,23 @@ struct JoinedLine {
         if (at < lines.size())
             std::swap(kept, lines[at]);
     }
+    JoinedLine(const JoinedLine&) = delete;
+    JoinedLine& operator=(const JoinedLine&) = delete;
     std::vector<Line>& lines;
     std::size_t at;
     Line kept = nullptr;
 };
 
-// The matchday blocks from a line to the end of the file, read soundly.
+// The slots read soundly from a start: the line each one starts on and the
+// games and results before it, the last one where the reading stopped
+// unless it ran to the end of the file.
+struct SoundRun {
+    std::vector<std::size_t> starts;
+    std::vector<TSlotCount> before;
+    bool toEnd = false;
+};
+
+// The matchday blocks from a line on, read soundly as far as they go.
 class SoundReader {
 public:
     explicit SoundReader(const TMatchdayBlocks& blocks) : blocks_(blocks) {
@@ -156,115 +187,403 @@ public:
             lines_.push_back(&line);
     }
 
-    // The blocks from line `line`, taken as the start of slot `slot` (0-based
-    // over all matchdays; the date line for a matchday's first), to the end
-    // of the file: their games and results, or nothing when they are not
-    // sound or end elsewhere than after the last slot.
-    std::optional<TSlotCount> CountToEnd(std::size_t line, int slot) {
-        TSlotCount count;
+    // The slots from line `line`, taken as the start of slot `slot` (0-based
+    // over all matchdays; the date line for a matchday's first), as far as
+    // they read as sound records; to the end when they end after the last
+    // slot (after a whole matchday when the file gives no number of slots).
+    SoundRun Run(std::size_t line, int slot) {
+        SoundRun run;
         // A league of one team has no game slots.
-        if (blocks_.slotsPerDay < 1)
-            return count;
+        if (blocks_.slotsPerDay < 1) {
+            run.toEnd = true;
+            return run;
+        }
         const RecordReader reader(lines_, blocks_.teams);
-        // The starts passed on the way, each one that fails too when this
-        // one fails. Most starts fail at their first record: they are not
-        // looked up.
-        passed_.clear();
+        TSlotCount count;
+        // The starts passed on the way share the end of this run. Most runs
+        // stop at their first record: they are not kept.
+        std::vector<std::uint64_t> passed;
         for (;; ++slot) {
             const std::uint64_t start = (std::uint64_t(line) << 16) | std::uint64_t(slot);
-            if (!passed_.empty() && unsound_.contains(start))
+            if (const auto known = known_.find(start); known != known_.end()) {
+                Append(run, count, known->second);
                 break;
-            passed_.push_back(start);
+            }
+            passed.push_back(start);
+            run.starts.push_back(line);
+            run.before.push_back(count);
+            std::size_t from = line;
             if (slot % blocks_.slotsPerDay == 0) {
                 const bool allRead = blocks_.allSlots > 0 && slot == blocks_.allSlots;
-                if (line >= lines_.size() && (blocks_.allSlots == 0 || allRead))
-                    return count;
-                if (allRead || !reader.Date(line++))
+                if (from >= lines_.size() && (blocks_.allSlots == 0 || allRead)) {
+                    run.toEnd = true;
+                    break;
+                }
+                if (allRead || !reader.Date(from++))
                     break;
             }
-            const auto record = reader.Record(line, std::nullopt);
+            const auto record = reader.Record(from, std::nullopt);
             if (!record)
                 break;
             count += counted(record->first);
             line = record->second;
         }
-        if (passed_.size() > 1)
-            unsound_.insert(passed_.begin(), passed_.end());
-        return std::nullopt;
+        if (passed.size() > 1)
+            Keep(passed, run);
+        return run;
     }
 
     // The same when line `line` holds the end of the slot before, which a
-    // damaged line end joined to it: its own first line is unknown.
-    std::optional<TSlotCount> CountToEndAfterJoin(std::size_t line, int slot) {
+    // damaged line end joined to it: its own first line is unknown. Slot
+    // `slot` then holds the record of kind `kind` to line `after`.
+    struct AfterJoin {
+        Kind kind;
+        std::size_t after;
+        SoundRun rest;
+    };
+    std::vector<AfterJoin> RunAfterJoin(std::size_t line, int slot) {
+        std::vector<AfterJoin> runs;
         if (line >= lines_.size() || (blocks_.allSlots > 0 && slot == blocks_.allSlots) ||
             blocks_.slotsPerDay < 1)
-            return std::nullopt;
+            return runs;
         const JoinedLine joined(lines_, line);
         const RecordReader reader(lines_, blocks_.teams);
         // The unknown line is the date line of a matchday, or a record's flag.
         const std::size_t record = slot % blocks_.slotsPerDay == 0 ? line + 1 : line;
         for (const Kind kind : {Kind::NoGame, Kind::ToPlay, Kind::Played})
             if (const std::optional<std::size_t> after = reader.Body(kind, record, std::nullopt))
-                if (std::optional<TSlotCount> rest = CountToEnd(*after, slot + 1)) {
-                    *rest += counted(kind);
-                    return rest;
-                }
-        return std::nullopt;
+                runs.push_back({kind, *after, Run(*after, slot + 1)});
+        return runs;
     }
 
 private:
+    // A run kept: passing start `at` of it, the slots from there on.
+    struct Kept {
+        std::shared_ptr<const SoundRun> run;
+        std::size_t at;
+    };
+
+    void Keep(const std::vector<std::uint64_t>& passed, const SoundRun& run) {
+        const auto shared = std::make_shared<const SoundRun>(run);
+        for (std::size_t i = 0; i < passed.size(); ++i)
+            known_.emplace(passed[i], Kept{shared, i});
+    }
+
+    static void Append(SoundRun& run, const TSlotCount& count, const Kept& kept) {
+        const SoundRun& tail = *kept.run;
+        const TSlotCount base = tail.before[kept.at];
+        for (std::size_t i = kept.at; i < tail.starts.size(); ++i) {
+            run.starts.push_back(tail.starts[i]);
+            TSlotCount before = count;
+            before.games += tail.before[i].games - base.games;
+            before.results += tail.before[i].results - base.results;
+            run.before.push_back(before);
+        }
+        run.toEnd = tail.toEnd;
+    }
+
     const TMatchdayBlocks& blocks_;
     std::vector<Line> lines_;
-    std::unordered_set<std::uint64_t> unsound_;
-    std::vector<std::uint64_t> passed_;
+    std::unordered_map<std::uint64_t, Kept> known_;
 };
+
+// Whether no side of the played record from line `first` of `view` has
+// more goals counted (ordinary, penalty and own goals, lists 0 to 5 by
+// turns) than its score gives, as far as the lines are known.
+bool goalsFitScore(const std::vector<Line>& view, std::size_t first) {
+    constexpr std::size_t scoreLine = 4, firstCount = 8, goalLists = 6;
+    const auto known = [&](std::size_t at) -> std::optional<long long> {
+        const std::size_t line = first + at;
+        if (line >= view.size() || !view[line])
+            return std::nullopt;
+        bool ok = false;
+        const long long value = view[line]->toLongLong(&ok);
+        return ok ? std::optional(value) : std::nullopt;
+    };
+    for (std::size_t side = 0; side < 2; ++side) {
+        const std::optional<long long> score = known(scoreLine + side);
+        long long counted = 0;
+        for (std::size_t list = side; list < goalLists; list += 2)
+            counted += known(firstCount + list).value_or(0);
+        if (score && counted > *score)
+            return false;
+    }
+    return true;
+}
+
+// What a damaged slot reads as: the kind of its record, its lines (with the
+// date line of its matchday when it opens one) as the record lays them out,
+// the ones the damage may have changed unknown, and the same lines as the
+// file holds them.
+struct DamagedReading {
+    Kind kind;
+    std::vector<std::optional<QByteArray>> view;
+    std::vector<QByteArray> asRead;
+};
+
+// The two lines a damaged line end joined: the text before its carriage
+// return, and the one after the damaged line feed that follows it.
+std::array<QByteArray, 2> joinedLines(const QByteArray& line) {
+    const qsizetype end = line.indexOf('\r');
+    return {line.first(end), line.mid(end + 2)};
+}
 
 // The record of a damaged slot, lines `from` to `to` of the file (with the
 // date line of its matchday when it opens one): what it holds when it is a
 // sound record but for one damaged line. That line was changed; or its line
 // end was damaged, which joined it with the next one behind the carriage
-// return that ends it (with `joinedLast`, the record's last line is joined
-// to the next record's first); or, in a text, a letter became a line end
-// and cut it in two.
-std::optional<TSlotCount> damagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
-                                        std::size_t to, bool opensMatchday, bool joinedLast) {
+// return that ends it, both read again where they read so (with
+// `joinedLast`, the record's last line is joined to the next record's
+// first); or, in a text, a letter became a line end and cut it in two.
+// Every line that one of these readings takes as damaged is unknown;
+// nothing when the readings disagree on the kind of record.
+std::optional<DamagedReading> damagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
+                                            std::size_t to, bool opensMatchday, bool joinedLast) {
     std::vector<Line> lines;
-    for (std::size_t at = from; at < to; ++at)
+    // The lines a damaged line end joined, each split in two.
+    std::vector<std::array<QByteArray, 2>> joins(to - from);
+    for (std::size_t at = from; at < to; ++at) {
         lines.push_back(&blocks.lines[at]);
-    const auto held = [&](const std::vector<Line>& these) -> std::optional<TSlotCount> {
+        if (blocks.lines[at].contains('\r'))
+            joins[at - from] = joinedLines(blocks.lines[at]);
+    }
+    const auto held = [&](const std::vector<Line>& these) -> std::optional<Kind> {
         const RecordReader reader(these, blocks.teams);
         if (opensMatchday && !reader.Date(0))
             return std::nullopt;
         const auto record = reader.Record(opensMatchday ? 1 : 0, these.size());
-        return record ? std::optional(counted(record->first)) : std::nullopt;
+        return record ? std::optional(record->first) : std::nullopt;
+    };
+    // The readings whose goal counts fit the score, if any, else the others.
+    std::array<std::optional<DamagedReading>, 2> readings;
+    std::array<bool, 2> agreed = {true, true};
+    const auto take = [&](const std::vector<Line>& view, const std::vector<Line>& asRead) {
+        const std::optional<Kind> kind = held(view);
+        if (!kind)
+            return false;
+        const std::size_t fit = goalsFitScore(view, opensMatchday ? 1 : 0) ? 0 : 1;
+        std::optional<DamagedReading>& reading = readings[fit];
+        if (!reading) {
+            reading = DamagedReading{*kind, {}, {}};
+            for (std::size_t at = 0; at < view.size(); ++at) {
+                reading->view.push_back(view[at] ? std::optional(*view[at]) : std::nullopt);
+                reading->asRead.push_back(*asRead[at]);
+            }
+            return true;
+        }
+        agreed[fit] = agreed[fit] && reading->kind == *kind && reading->view.size() == view.size();
+        if (agreed[fit])
+            for (std::size_t at = 0; at < view.size(); ++at)
+                if (!view[at])
+                    reading->view[at].reset();
+        return true;
     };
     if (joinedLast) {
-        lines.back() = nullptr;
-        return held(lines);
-    }
-    if (const std::optional<TSlotCount> sound = held(lines))
-        return sound;
-    for (std::size_t at = 0; at < lines.size(); ++at) {
-        const QByteArray& line = *lines[at];
-        std::vector<Line> changed = lines;
-        changed[at] = nullptr;
-        if (const std::optional<TSlotCount> count = held(changed))
-            return count;
-        if (line.contains('\r')) {
-            std::vector<Line> joined = changed;
-            joined.insert(joined.begin() + std::ptrdiff_t(at), nullptr);
-            if (const std::optional<TSlotCount> count = held(joined))
-                return count;
+        std::vector<Line> view = lines, asRead = lines;
+        asRead.back() = view.back() = &joins.back()[0];
+        if (!take(view, asRead)) {
+            view.back() = nullptr;
+            take(view, asRead);
         }
-        if (at + 1 < lines.size() && line.startsWith('"') && !line.endsWith('"') &&
-            lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"')) {
-            changed.erase(changed.begin() + std::ptrdiff_t(at) + 1);
-            if (const std::optional<TSlotCount> count = held(changed))
-                return count;
+    } else if (held(lines)) {
+        // A sound record is no damaged one.
+        return std::nullopt;
+    } else
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            const QByteArray& line = *lines[at];
+            std::vector<Line> changed = lines;
+            changed[at] = nullptr;
+            take(changed, lines);
+            if (line.contains('\r')) {
+                std::vector<Line> joined = lines;
+                joined[at] = &joins[at][0];
+                joined.insert(joined.begin() + std::ptrdiff_t(at) + 1, &joins[at][1]);
+                if (!take(joined, joined)) {
+                    const std::vector<Line> asRead = joined;
+                    joined[at] = joined[at + 1] = nullptr;
+                    take(joined, asRead);
+                }
+            }
+            if (at + 1 < lines.size() && line.startsWith('"') && !line.endsWith('"') &&
+                lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"')) {
+                std::vector<Line> cut = changed, asRead = lines;
+                cut.erase(cut.begin() + std::ptrdiff_t(at) + 1);
+                asRead.erase(asRead.begin() + std::ptrdiff_t(at) + 1);
+                take(cut, asRead);
+            }
         }
-    }
-    return std::nullopt;
+    const std::size_t taken = readings[0] ? 0 : 1;
+    if (!agreed[taken])
+        return std::nullopt;
+    return readings[taken];
 }
+
+// A played record's one count its damage left unknown, from the lines
+// that the other counts leave to it, when the goal counts then still fit
+// the score.
+void fillCount(std::vector<std::optional<QByteArray>>& fields) {
+    constexpr std::size_t firstCount = 8, events = 18;
+    if (fields.size() < events)
+        return;
+    std::optional<std::size_t> unknown;
+    long long lines = 0;
+    for (std::size_t list = 0; list < events - firstCount; ++list) {
+        const std::optional<QByteArray>& count = fields[firstCount + list];
+        if (!count) {
+            if (unknown)
+                return;
+            unknown = list;
+        } else
+            lines += count->toLongLong() * (list < 4 ? 2 : 1);
+    }
+    if (!unknown)
+        return;
+    const long long left = (long long)(fields.size() - events) - lines;
+    const long long perEntry = *unknown < 4 ? 2 : 1;
+    if (left < 0 || left % perEntry != 0)
+        return;
+    fields[firstCount + *unknown] = QByteArray::number(left / perEntry);
+    std::vector<Line> view;
+    for (const std::optional<QByteArray>& field : fields)
+        view.push_back(field ? &*field : nullptr);
+    if (!goalsFitScore(view, 0))
+        fields[firstCount + *unknown].reset();
+}
+
+// The slot `slot` as a damaged record, the next slot starting on line
+// `resume`.
+TDamagedRecord damagedSlot(const DamagedReading& reading, std::size_t slot, std::size_t resume,
+                           bool opensMatchday) {
+    TDamagedRecord record;
+    record.slot = slot;
+    record.resume = resume;
+    const std::size_t first = opensMatchday ? 1 : 0;
+    if (opensMatchday)
+        record.date = reading.asRead[0];
+    record.fields.assign(reading.view.begin() + std::ptrdiff_t(first), reading.view.end());
+    record.asRead.assign(reading.asRead.begin() + std::ptrdiff_t(first), reading.asRead.end());
+    if (reading.kind == Kind::Played)
+        fillCount(record.fields);
+    return record;
+}
+
+// The records of a damaged file found again after each damage.
+class RecordFinder {
+public:
+    explicit RecordFinder(const TMatchdayBlocks& blocks) : blocks_(blocks), sound_(blocks) {}
+
+    // The slots from line `line`, the start of slot `slot`, read soundly to
+    // the end but for up to `damages` damaged records, each followed by
+    // sound records to the end or over a whole matchday at least; with
+    // `anyRun`, the first damage may come at once.
+    std::optional<TRecordsFound> Find(std::size_t line, int slot, int damages, bool anyRun) {
+        const SoundRun run = sound_.Run(line, slot);
+        if (run.toEnd)
+            return TRecordsFound{{}, run.before.empty() ? TSlotCount{} : run.before.back()};
+        const std::size_t soundSlots = run.starts.size() - 1;
+        if (damages == 0 || (!anyRun && !ReadsOn(run)))
+            return std::nullopt;
+        const std::uint64_t start =
+            (std::uint64_t(line) << 20) | (std::uint64_t(slot) << 4) | std::uint64_t(damages);
+        if (failed_.contains(start))
+            return std::nullopt;
+        // The damage is in the slot where the reading stopped, or in one
+        // shortly before it whose changed count took lines of the records
+        // after it: a reading out of step meets a date line within a
+        // matchday. The earliest one that makes the rest read wins.
+        const std::size_t window = std::size_t(blocks_.slotsPerDay) + 1;
+        for (std::size_t i = soundSlots > window ? soundSlots - window : 0; i <= soundSlots; ++i) {
+            const int damaged = slot + int(i);
+            if (blocks_.allSlots > 0 && damaged >= blocks_.allSlots)
+                break;
+            const std::size_t soundEnd = i < soundSlots ? run.starts[i + 1] : 0;
+            if (std::optional<TRecordsFound> found =
+                    AroundSlot(run.starts[i], soundEnd, damaged, run.before[i], damages))
+                return found;
+        }
+        failed_.insert(start);
+        return std::nullopt;
+    }
+
+private:
+    // Whether the records of `run` read consistently: to the end of the
+    // file, or over a whole matchday, its date line included.
+    bool ReadsOn(const SoundRun& run) const {
+        return run.toEnd || run.starts.size() > std::size_t(blocks_.slotsPerDay);
+    }
+
+    // The records when slot `slot`, from line `from`, is the damaged one.
+    // Its lines read as a sound record up to `soundEnd`, when not 0: it is
+    // no damaged record there.
+    std::optional<TRecordsFound> AroundSlot(std::size_t from, std::size_t soundEnd, int slot,
+                                            const TSlotCount& before, int damages) {
+        const bool opensMatchday = slot % blocks_.slotsPerDay == 0;
+        const std::size_t last = std::min(blocks_.lines.size(), from + longestRecord + 2);
+        for (std::size_t line = from + 1; line <= last; ++line) {
+            if (line == soundEnd)
+                continue;
+            // The record ends before line `line`, or inside it when its line
+            // end joined it to the next record.
+            if (ReadsOn(sound_.Run(line, slot + 1)))
+                if (const auto reading = damagedRecord(blocks_, from, line, opensMatchday, false))
+                    if (std::optional<TRecordsFound> rest =
+                            Find(line, slot + 1, damages - 1, false))
+                        return Joined(*reading, slot, line, before, opensMatchday,
+                                      std::move(*rest));
+            if (line < blocks_.lines.size() && blocks_.lines[line].contains('\r'))
+                if (std::optional<TRecordsFound> found =
+                        AroundJoin(from, slot, line, before, damages))
+                    return found;
+        }
+        return std::nullopt;
+    }
+
+    // The same when the record's line end joined its last line, `line`, to
+    // the first line of the next slot.
+    std::optional<TRecordsFound> AroundJoin(std::size_t from, int slot, std::size_t line,
+                                            const TSlotCount& before, int damages) {
+        const bool opensMatchday = slot % blocks_.slotsPerDay == 0;
+        for (const SoundReader::AfterJoin& next : sound_.RunAfterJoin(line, slot + 1)) {
+            const bool nextOpens = (slot + 1) % blocks_.slotsPerDay == 0;
+            // The next slot's first line is joined to this one; the records
+            // after it read as they would after any damage.
+            if (!ReadsOn(next.rest))
+                continue;
+            const auto reading = damagedRecord(blocks_, from, line + 1, opensMatchday, true);
+            if (!reading)
+                continue;
+            std::optional<TRecordsFound> rest = Find(next.after, slot + 2, damages - 1, false);
+            if (!rest)
+                continue;
+            // Its first line is the text after the damaged line feed.
+            DamagedReading joined{next.kind, {}, {}};
+            for (std::size_t at = line; at < next.after; ++at) {
+                joined.view.push_back(at == line ? std::nullopt : std::optional(blocks_.lines[at]));
+                joined.asRead.push_back(at == line ? joinedLines(blocks_.lines[at])[1]
+                                                   : blocks_.lines[at]);
+            }
+            rest->count += counted(next.kind);
+            rest->damaged.insert(rest->damaged.begin(),
+                                 damagedSlot(joined, std::size_t(slot) + 1, next.after, nextOpens));
+            return Joined(*reading, slot, line, before, opensMatchday, std::move(*rest));
+        }
+        return std::nullopt;
+    }
+
+    static TRecordsFound Joined(const DamagedReading& reading, int slot, std::size_t resume,
+                                const TSlotCount& before, bool opensMatchday, TRecordsFound rest) {
+        rest.count += before;
+        rest.count += counted(reading.kind);
+        rest.damaged.insert(rest.damaged.begin(),
+                            damagedSlot(reading, std::size_t(slot), resume, opensMatchday));
+        return rest;
+    }
+
+    const TMatchdayBlocks& blocks_;
+    SoundReader sound_;
+    // The starts from which Find found nothing, with the damages it had.
+    std::unordered_set<std::uint64_t> failed_;
+};
 
 } // namespace
 
@@ -285,55 +604,32 @@ std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TS
     return read.size() - 1;
 }
 
-std::optional<TSlotCount> CountAroundDamage(const TMatchdayBlocks& blocks,
-                                            const std::vector<TSlotRead>& read,
-                                            std::size_t lastDamaged) {
-    // The damaged slot is the first one whose lines, a record but for one
-    // damaged line, are followed by sound records that run to the end: the
-    // slots before it were read soundly. One after a slot read unsoundly
-    // would leave a second damage uncounted.
+std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay) {
     if (blocks.slotsPerDay < 1)
         return std::nullopt;
-    SoundReader sound(blocks);
-    for (std::size_t slot = 0; slot < read.size() && slot <= lastDamaged; ++slot) {
-        const std::size_t from = read[slot].line;
-        const bool opensMatchday = slot % std::size_t(blocks.slotsPerDay) == 0;
-        const std::size_t last = std::min(blocks.lines.size(), from + longestRecord + 2);
-        for (std::size_t line = from + 1; line <= last; ++line)
-            // The record ends before line `line`, or inside it when its line
-            // end joined it to the next record.
-            for (const bool joined : {false, true}) {
-                if (joined && (line == blocks.lines.size() || !blocks.lines[line].contains('\r')))
-                    continue;
-                const std::optional<TSlotCount> rest =
-                    joined ? sound.CountToEndAfterJoin(line, int(slot) + 1)
-                           : sound.CountToEnd(line, int(slot) + 1);
-                if (!rest)
-                    continue;
-                const std::optional<TSlotCount> damaged =
-                    damagedRecord(blocks, from, joined ? line + 1 : line, opensMatchday, joined);
-                if (!damaged)
-                    continue;
-                TSlotCount count = read[slot].before;
-                count += *damaged;
-                count += *rest;
-                return count;
-            }
-    }
-    return std::nullopt;
+    return RecordFinder(blocks).Find(firstDay, 0, damagesFound, true);
 }
 
 std::optional<TSlotCount> CountSoundMatchdays(const TMatchdayBlocks& blocks, std::size_t firstDay) {
     SoundReader sound(blocks);
-    if (const std::optional<TSlotCount> whole = sound.CountToEnd(firstDay, 0))
-        return whole;
+    if (const SoundRun whole = sound.Run(firstDay, 0); whole.toEnd)
+        return whole.before.empty() ? TSlotCount{} : whole.before.back();
     // A line of the head joined to the next one: the date line of the first
     // matchday is a line earlier, or inside the joined line.
     if (firstDay == 0 || firstDay > blocks.lines.size())
         return std::nullopt;
     const std::size_t earlier = firstDay - 1;
-    return blocks.lines[earlier].contains('\r') ? sound.CountToEndAfterJoin(earlier, 0)
-                                                : sound.CountToEnd(earlier, 0);
+    if (!blocks.lines[earlier].contains('\r')) {
+        const SoundRun run = sound.Run(earlier, 0);
+        return run.toEnd ? std::optional(run.before.back()) : std::nullopt;
+    }
+    for (const SoundReader::AfterJoin& joined : sound.RunAfterJoin(earlier, 0))
+        if (joined.rest.toEnd) {
+            TSlotCount count = joined.rest.before.back();
+            count += counted(joined.kind);
+            return count;
+        }
+    return std::nullopt;
 }
 
 } // namespace leaguemanager205

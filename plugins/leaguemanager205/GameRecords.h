@@ -42,15 +42,37 @@ struct TSlotRead {
 // or ended: the reading had its place up to there.
 std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read);
 
-// The games and results of the matchday blocks when the reading went astray
-// at or before slot `lastDamaged` of `read`, at a damaged line: the records
-// after the damage are found again where they run whole, as a sound file
-// writes them, to the end of the file, and the slot between the last one
-// read soundly and them holds what its lines hold when they are a sound
-// record but for the damaged line. Nothing when no records are found so.
-std::optional<TSlotCount> CountAroundDamage(const TMatchdayBlocks& blocks,
-                                            const std::vector<TSlotRead>& read,
-                                            std::size_t lastDamaged);
+// A slot whose lines are a record but for one damaged line, after which
+// the next slot starts on line `resume`. `fields` holds its lines from its
+// first flag on as the record lays them out (2 lines: no game; 4: a game to
+// play; more: a played one), nothing for a line the damage may have changed
+// (but a count that the record's length gives, its goals fitting the
+// score);
+// `asRead` the same lines as the file holds them, and `date` the date line
+// of the matchday it opens as the file holds it.
+struct TDamagedRecord {
+    std::size_t slot = 0;
+    std::size_t resume = 0;
+    std::optional<QByteArray> date;
+    std::vector<std::optional<QByteArray>> fields;
+    std::vector<QByteArray> asRead;
+};
+
+// The records of a damaged file: the damaged ones in slot order, and the
+// games and results of all slots, the damaged ones counted by their kind.
+struct TRecordsFound {
+    std::vector<TDamagedRecord> damaged;
+    TSlotCount count;
+};
+
+// The matchday blocks from line `firstDay`, after the head of the file, to
+// its end, read as sound records but for a few damaged ones: each is
+// followed by sound records that run to the end of the file or over a whole
+// matchday at least, so that the reading found its place again; its own
+// lines read as a record but for one damaged line (changed, joined to the
+// next by a damaged line end, or a date cut in two). Nothing when the
+// records after a damage are not found so.
+std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
 // The games and results of the matchday blocks from line `firstDay`, after
 // the head of the file, to its end when they are sound and whole; also when

@@ -67,7 +67,53 @@ struct Game {
     int awayGoals = -1;
     std::int32_t crowd = 0;
     std::array<std::vector<Goal>, 2> goals; // home side, away side
+    // The flags said played; its result may still be unread.
+    bool played = false;
+    // The team lines as the file holds them.
+    std::array<QByteArray, 2> sideAsRead;
 };
+
+// A line of a damaged record as it reads up to a line end the damage left
+// in it.
+QByteArray lineAsRead(const QByteArray& line) {
+    const qsizetype end = line.indexOf('\r');
+    return end < 0 ? line : line.first(end);
+}
+
+// A played game's result from its goal lines on: score, date, crowd, the
+// ten counts and the events; false for a value past what the format holds.
+bool readResult(TTextReader& lines, Game& game, const std::string& dayDate) {
+    game.played = true;
+    const long long homeGoals = lines.Number();
+    const long long awayGoals = lines.Number();
+    if (homeGoals < 0 || awayGoals < 0 || homeGoals > goalLimit || awayGoals > goalLimit)
+        return false;
+    game.homeGoals = int(homeGoals);
+    game.awayGoals = int(awayGoals);
+    const std::string date = lines.Line();
+    game.date = date.size() <= 2 ? dayDate : date.substr(0, 255);
+    // Crowds are kept whole; the league file holds 32 bits.
+    game.crowd = std::int32_t(
+        std::clamp(lines.Number(), 0LL, (long long)std::numeric_limits<std::int32_t>::max()));
+    std::array<long long, 10> counts{};
+    for (long long& count : counts) {
+        count = lines.Number();
+        if (count < 0 || count > goalLimit)
+            return false;
+    }
+    // Ordinary then penalty goals of each side, two lines each; own goals
+    // and cards one line each, read and dropped.
+    for (int list = 0; list < 4; ++list)
+        for (long long n = 0; n < counts[std::size_t(list)]; ++n) {
+            const int player = int(std::clamp(lines.Number(), 0LL, byteLimit));
+            const int minute = int(std::clamp(lines.Number(), 0LL, byteLimit));
+            game.goals[std::size_t(list % 2)].push_back(
+                {player, minute, list < 2 ? ordinaryGoal : penaltyGoal});
+        }
+    for (std::size_t list = 4; list < counts.size(); ++list)
+        lines.Skip(int(counts[list]));
+    return true;
+}
 
 // The country, league and years of a title line "Italia Serie A 2001/2002"
 // (quotation marks included).
@@ -168,44 +214,22 @@ public:
         lastDay_ = int(std::clamp(lines_.Number(), 0LL, byteLimit));
         if (days < 1 || days > byteLimit)
             return false;
-        days_.resize(std::size_t(days));
-        const int slotCount = teamCount_ / 2;
+        days_.assign(std::size_t(days), std::vector<Game>(std::size_t(teamCount_ / 2)));
+        dayDates_.resize(std::size_t(days));
         // Each slot as read, and the games and results of the records read.
         std::vector<TSlotRead> read;
         TSlotCount records;
         const std::size_t firstDay = lines_.Position();
-        for (std::size_t day = 0; day < days_.size(); ++day) {
-            const std::size_t dayStart = lines_.Position();
-            const std::string dayDate = lines_.Line().substr(0, 255);
-            for (int slot = 1; slot <= slotCount; ++slot) {
-                read.push_back({slot == 1 ? dayStart : lines_.Position(), records});
-                const long long played = lines_.Number();
-                const long long scheduled = lines_.Number();
-                Game game;
-                game.date = dayDate;
-                if (played == 0 && scheduled == 0) {
-                    days_[day].push_back(game);
-                    continue;
-                }
-                if (!(played == 1 && scheduled == 0) && !(played == 0 && scheduled == 1)) {
-                    // What of the slots read so far stays is for CountFile.
-                    CountFile(firstDay, read, records);
-                    return true;
-                }
-                ++records.games;
-                game.home = TeamNumber();
-                game.away = TeamNumber();
-                if (played == 1 && !ReadResult(game, dayDate))
-                    return false;
-                if (played == 1) {
-                    lastDay_ = int(day) + 1;
-                    ++records.results;
-                }
-                days_[day].push_back(game);
-            }
-        }
-        read.push_back({lines_.Position(), records});
+        const std::size_t allSlots = days_.size() * std::size_t(teamCount_ / 2);
+        // A stop leaves what of the slots read so far stays to CountFile.
+        if (ReadSlots(0, allSlots, &read, records))
+            read.push_back({lines_.Position(), records});
         CountFile(firstDay, read, records);
+        // The last played matchday is the one of the last game read played.
+        for (std::size_t day = 0; day < days_.size(); ++day)
+            for (const Game& game : days_[day])
+                if (game.played)
+                    lastDay_ = int(day) + 1;
         return true;
     }
 
@@ -238,8 +262,9 @@ private:
     // reading, or past the last slot), having read `records`. A sound file
     // is counted whole, with any matchdays after those its head announces,
     // also when a damaged line end joined two lines of its head and its
-    // games start a line earlier. In a damaged one, the records after the
-    // damage are found again. When none are found, what the slots hold from
+    // games start a line earlier. In a damaged one, the records after each
+    // damage are found again and read, and of the damaged record what reads.
+    // When none are found, what the slots hold from
     // the first one not read as a sound record is not known (a season under
     // way leaves slots without game anywhere after its planned matchdays),
     // nor from the slots read as without game just before it, as their
@@ -251,12 +276,13 @@ private:
         }
         const int slotCount = teamCount_ / 2;
         const int allSlots = int(days_.size()) * slotCount;
-        const std::size_t unsound = FirstUnsoundSlot(Blocks(allSlots), read);
-        if (const std::optional<TSlotCount> found =
-                CountAroundDamage(Blocks(allSlots), read, unsound)) {
-            fileCount_ = *found;
+        if (const std::optional<TRecordsFound> found =
+                FindRecordsAgain(Blocks(allSlots), firstDay)) {
+            fileCount_ = found->count;
+            ReadAround(found->damaged);
             return;
         }
+        const std::size_t unsound = FirstUnsoundSlot(Blocks(allSlots), read);
         std::size_t firstUnread = unsound;
         while (firstUnread > 0 &&
                read[firstUnread - 1].before.games == read[firstUnread].before.games)
@@ -273,44 +299,105 @@ private:
             days_[slot / std::size_t(slotCount)][slot % std::size_t(slotCount)] = Game();
     }
 
-    // A team number: one of the league's teams.
-    int TeamNumber() {
-        const long long team = lines_.Number();
-        if (team < 0 || team > teamCount_)
-            valid_ = false;
-        return int(std::clamp(team, 0LL, byteLimit));
+    // Slots `first` to `end` (0-based over all matchdays) from the line
+    // being read, each noted in `read` when given, the games and results
+    // counted in `records`; false when flags no record has, or a value past
+    // what the format holds, stopped the reading.
+    bool ReadSlots(std::size_t first, std::size_t end, std::vector<TSlotRead>* read,
+                   TSlotCount& records) {
+        const std::size_t slotCount = std::size_t(teamCount_ / 2);
+        for (std::size_t slot = first; slot < end; ++slot) {
+            const std::size_t day = slot / slotCount;
+            const std::size_t dayStart = lines_.Position();
+            if (slot % slotCount == 0)
+                dayDates_[day] = lines_.Line().substr(0, 255);
+            if (read)
+                read->push_back({dayStart, records});
+            const long long played = lines_.Number();
+            const long long scheduled = lines_.Number();
+            Game& game = days_[day][slot % slotCount];
+            game = Game();
+            game.date = dayDates_[day];
+            if (played == 0 && scheduled == 0)
+                continue;
+            if (!(played == 1 && scheduled == 0) && !(played == 0 && scheduled == 1))
+                return false;
+            ++records.games;
+            for (std::size_t side = 0; side < 2; ++side)
+                TeamNumber(game, side, QByteArray::fromStdString(lines_.Line()));
+            if (played == 1 && !readResult(lines_, game, dayDates_[day])) {
+                valid_ = false;
+                return false;
+            }
+            records.results += game.played ? 1 : 0;
+        }
+        return true;
     }
 
-    bool ReadResult(Game& game, const std::string& dayDate) {
-        const long long homeGoals = lines_.Number();
-        const long long awayGoals = lines_.Number();
-        if (homeGoals < 0 || awayGoals < 0 || homeGoals > goalLimit || awayGoals > goalLimit)
-            return false;
-        game.homeGoals = int(homeGoals);
-        game.awayGoals = int(awayGoals);
-        const std::string date = lines_.Line();
-        game.date = date.size() <= 2 ? dayDate : date.substr(0, 255);
-        // Crowds are kept whole; the league file holds 32 bits.
-        game.crowd = std::int32_t(
-            std::clamp(lines_.Number(), 0LL, (long long)std::numeric_limits<std::int32_t>::max()));
-        std::array<long long, 10> counts{};
-        for (long long& count : counts) {
-            count = lines_.Number();
-            if (count < 0 || count > goalLimit)
-                return false;
+    // Side `side` of `game` from its line: one of the league's teams.
+    void TeamNumber(Game& game, std::size_t side, const QByteArray& line) {
+        bool ok = false;
+        const long long team = line.trimmed().toLongLong(&ok);
+        if (ok && (team < 0 || team > teamCount_))
+            valid_ = false;
+        (side == 0 ? game.home : game.away) = ok ? int(std::clamp(team, 0LL, byteLimit)) : 0;
+        game.sideAsRead[side] = line;
+    }
+
+    // The slots of a damaged file whose records were found again: each
+    // damaged one takes what of it reads, the others are read again from
+    // where the records were found.
+    void ReadAround(const std::vector<TDamagedRecord>& damaged) {
+        const std::size_t slotCount = std::size_t(teamCount_ / 2);
+        const std::size_t allSlots = days_.size() * slotCount;
+        TSlotCount records;
+        for (std::size_t i = 0; i < damaged.size(); ++i) {
+            const TDamagedRecord& record = damaged[i];
+            TakeDamaged(record);
+            lines_.Seek(record.resume);
+            const std::size_t next = i + 1 < damaged.size() ? damaged[i + 1].slot : allSlots;
+            ReadSlots(record.slot + 1, next, nullptr, records);
         }
-        // Ordinary then penalty goals of each side, two lines each; own goals
-        // and cards one line each, read and dropped.
-        for (int list = 0; list < 4; ++list)
-            for (long long n = 0; n < counts[std::size_t(list)]; ++n) {
-                const int player = int(std::clamp(lines_.Number(), 0LL, byteLimit));
-                const int minute = int(std::clamp(lines_.Number(), 0LL, byteLimit));
-                game.goals[std::size_t(list % 2)].push_back(
-                    {player, minute, list < 2 ? ordinaryGoal : penaltyGoal});
-            }
-        for (std::size_t list = 4; list < counts.size(); ++list)
-            lines_.Skip(int(counts[list]));
-        return true;
+    }
+
+    // What of a damaged record reads: its teams, a side whose line the
+    // damage may have changed left as no team; of a played game, its result
+    // with its crowd and events when its score and counts read, its other
+    // lines read as a sound file's are (a value that is no number gives 0).
+    void TakeDamaged(const TDamagedRecord& record) {
+        const std::size_t slotCount = std::size_t(teamCount_ / 2);
+        const std::size_t day = record.slot / slotCount;
+        if (record.date)
+            dayDates_[day] = lineAsRead(*record.date).left(255).toStdString();
+        Game& game = days_[day][record.slot % slotCount];
+        game = Game();
+        game.date = dayDates_[day];
+        const auto& fields = record.fields;
+        if (fields.size() < 4)
+            return;
+        for (std::size_t side = 0; side < 2; ++side)
+            if (const std::optional<QByteArray>& team = fields[2 + side])
+                TeamNumber(game, side, *team);
+            else
+                game.sideAsRead[side] = lineAsRead(record.asRead[2 + side]);
+        if (fields.size() == 4)
+            return;
+        game.played = true;
+        // The score, the game's date, the crowd, the counts and the events.
+        constexpr std::size_t scoreLine = 4, dateLine = 6, firstCount = 8, events = 18;
+        QByteArray result;
+        for (std::size_t at = scoreLine; at < fields.size(); ++at) {
+            const bool counted = at < dateLine || (at >= firstCount && at < events);
+            const std::optional<QByteArray> line =
+                counted ? fields[at] : std::optional(lineAsRead(record.asRead[at]));
+            if (!line)
+                return;
+            result += *line + "\r\n";
+        }
+        TTextReader lines(result);
+        Game read = game;
+        if (readResult(lines, read, dayDates_[day]))
+            game = read;
     }
 
     TTextReader lines_;
@@ -325,6 +412,8 @@ private:
     std::array<long long, 6> points_{};
     int championsLeague_ = 0;
     std::vector<std::vector<Game>> days_;
+    // The date line of each matchday as read.
+    std::vector<std::string> dayDates_;
 };
 
 } // namespace
@@ -402,14 +491,13 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             const auto day = std::int16_t(d + 1), slot = std::int16_t(g + 1);
             if (game.home == 0 && game.away == 0)
                 continue;
-            // A game one of whose sides is team 0 is handed over with it: the
-            // league's own rule may prove which team it is. Its events name
-            // players of a team not known, and are not taken.
-            const bool oneSide = game.home == 0 || game.away == 0;
+            // A game one of whose sides is team 0 is handed over with it and
+            // with its events: the league's own rule may prove which team it
+            // is, else the game is left out with them, which the box names.
             if (game.home == 0)
-                UnreadSide(day, slot, true, QByteArray::number(game.home));
+                UnreadSide(day, slot, true, game.sideAsRead[0]);
             if (game.away == 0)
-                UnreadSide(day, slot, false, QByteArray::number(game.away));
+                UnreadSide(day, slot, false, game.sideAsRead[1]);
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
             const TLeagueManagerDate date = ParseLeagueManagerDate(game.date, firstYear);
             data().SetMatchDay(l, day, slot, std::uint16_t(date.day), std::uint16_t(date.month),
@@ -418,8 +506,6 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                 continue;
             data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
                                std::int8_t(game.awayGoals));
-            if (oneSide)
-                continue;
             data().SetCrowds(l, day, slot, game.crowd);
             for (std::int16_t side = 1; side <= 2; ++side) {
                 std::int16_t k = 0;

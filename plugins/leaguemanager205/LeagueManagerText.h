@@ -38,6 +38,8 @@ public:
     // A number line; 0 when it is no number.
     long long Number();
     void Skip(int lines);
+    // Goes on reading at line `line`.
+    void Seek(std::size_t line) { next_ = line; }
 
 private:
     std::vector<QByteArray> lines_;

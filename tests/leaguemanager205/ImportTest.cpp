@@ -153,9 +153,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // One matchday in the head, two in the file: the second one's game
         // is not read.
         {"1" + firstDay.mid(1) + "0\r\n1\r\n2\r\n1\r\n", 1, 0},
-        // Flags 0 3 in the second matchday, then its teams: its one game is
-        // lost, the game before it stays.
-        {firstDay + "0\r\n3\r\n2\r\n1\r\n", 1, 0},
+        // Flags 0 3 in the second matchday, then its teams, where the file
+        // ends: the game is read, its damaged flag the only one it can be.
+        {firstDay + "0\r\n3\r\n2\r\n1\r\n", 0, 0},
         // Flags 2 0 that end the file take the two lines of a slot without
         // game: nothing is lost.
         {firstDay + "2\r\n0\r\n", 0, 0},
@@ -167,17 +167,16 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
          0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
         // Three matchdays, all played, the played flag of the second game
-        // damaged to 0: the file holds three games and their results, the
-        // league keeps the first.
+        // damaged to 0: the reading finds the third matchday again, and the
+        // second game is read whole, its record one of a played game.
         {"3\r\n3\r\n\"07 Sep 01\"\r\n1" + playedGame + "\"14 Sep 01\"\r\n0" + playedGame +
              "\"21 Sep 01\"\r\n1" + playedGame,
-         2, 2},
+         0, 0},
         // A season under way: matchday 1 played, matchday 2 not planned with
-        // its flags damaged to 0 2, matchday 3 planned. Only the game of
-        // matchday 3 is lost.
+        // its flags damaged to 0 2, matchday 3 planned: nothing is lost.
         {"3\r\n1\r\n\"07 Sep 01\"\r\n1" + playedGame +
              "\"\"\r\n0\r\n2\r\n\"\"\r\n0\r\n1\r\n2\r\n1\r\n",
-         1, 0},
+         0, 0},
     };
     for (const Case& c : cases) {
         answers_.log.clear();
