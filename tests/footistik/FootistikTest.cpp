@@ -295,5 +295,11 @@ TEST_F(Footistik, TheLeagueNameKeepsWhatALeagueHoldsAndIsNamed) {
               QStringLiteral("France|Ligue 1|2003/2004"));
 }
 
+// Every import makes a league of its own: an older one of the same season,
+// results, scorers and crowds the user gave it, stays as it was.
+TEST_F(Footistik, ANewImportLeavesAnOlderLeagueOfTheSameSeasonAsItWas) {
+    ExpectANewLeagueBesideAnOlderCopy(folder_.write(QStringLiteral("league.ftk"), File(4)));
+}
+
 } // namespace
 } // namespace plugintest
