@@ -463,5 +463,11 @@ TEST_F(Footistik, ReadsItsTableAsUtf8) {
     EXPECT_EQ(answers_.log, QStringList{created});
 }
 
+// Every import makes a league of its own: an older one of the same season,
+// results, scorers and crowds the user gave it, stays as it was.
+TEST_F(Footistik, ANewImportLeavesAnOlderLeagueOfTheSameSeasonAsItWas) {
+    ExpectANewLeagueBesideAnOlderCopy(folder_.write(QStringLiteral("league.ftk"), File(4)));
+}
+
 } // namespace
 } // namespace plugintest

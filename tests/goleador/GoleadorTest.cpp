@@ -297,5 +297,11 @@ TEST_F(Goleador, KeepsNamesApartAndRefusesAGameWithoutTeams) {
     }
 }
 
+// Every import makes a league of its own: an older one of the same season,
+// results, scorers and crowds the user gave it, stays as it was.
+TEST_F(Goleador, ANewImportLeavesAnOlderLeagueOfTheSameSeasonAsItWas) {
+    ExpectANewLeagueBesideAnOlderCopy(WriteForeign(QStringLiteral("ligue.dat"), File(4, 12)));
+}
+
 } // namespace
 } // namespace plugintest

@@ -323,14 +323,7 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
 // pairing where the file plans no game yet: none of it stays.
 TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
     const QString held = WriteSmallLeague(QStringLiteral("small"));
-    {
-        plugin::TOpenedLeague league(data());
-        data().SetDataFile(held.toStdString(), league.handle);
-        data().SetFixtures(league.handle, 3, 1, 1, 0);
-        data().SetScorerName(league.handle, 3, 1, 1, 1, 1);
-        data().SetCrowds(league.handle, 3, 1, 100);
-        ASSERT_TRUE(data().SaveFile(league.handle));
-    }
+    ASSERT_TRUE(EnterAGameByHand(held, 3, 1, 1));
     QByteArray file = SmallChanged("GA1=2\nGB1=1\n", "GA1=-1\nGB1=-1\n");
     ASSERT_EQ(file.count("TA2=3\nTB2=2\n"), 1);
     file.replace("TA2=3\nTB2=2\n", "TA2=0\nTB2=0\n");

@@ -101,12 +101,26 @@ protected:
     // successfully created" and a league of the control's facts and events.
     void ExpectRoundTripsInEveryScript(const QString& league, const QString& extension);
 
+    // Gives game `game` of matchday `day` of the league file a result of its
+    // own, `homeGoals`:0, a scorer (player 1 of the home side) and a crowd of
+    // 100, as a user would; whether the league was saved.
+    bool EnterAGameByHand(const QString& leagueFile, std::int16_t day, std::int16_t game,
+                          std::int8_t homeGoals);
+
     // Imports `foreign` over `held`, an older copy of its league in the data
     // folder (made older than the file here), then into an empty folder of
     // its own: both imports must end with the same box, and the older copy
     // must hold every game as the new league does (teams, date, result,
     // crowd, scorers, cards, line-ups and referee), nothing of its own.
     void ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign, const QString& held);
+
+    // For a converter that makes a new league of every file: imports
+    // `foreign` into the data folder, empty before, gives that league a
+    // result, a scorer and a crowd of the user's own on its first game, and
+    // imports `foreign` again. The second import must end with the same box,
+    // leave the older league byte-identical and add one league holding every
+    // game as the first import made it, nothing of the older league's.
+    void ExpectANewLeagueBesideAnOlderCopy(const QString& foreign);
 
     plugin::TDataInterface& data() { return convert_->data(); }
 

@@ -1,5 +1,6 @@
 // An import over an older copy of its league leaves every game as the file
-// holds it: the same file imported into an empty folder is the measure.
+// holds it, and one that makes a new league beside it leaves the copy as it
+// was: the same file imported into an empty folder is the measure.
 #include "ConvertTestSupport.h"
 
 #include <QDateTime>
@@ -41,6 +42,16 @@ QStringList GameEvents(plugin::TDataInterface& data, const QString& leagueFile) 
 
 } // namespace
 
+bool ConvertTest::EnterAGameByHand(const QString& leagueFile, std::int16_t day, std::int16_t game,
+                                   std::int8_t homeGoals) {
+    plugin::TOpenedLeague league(data());
+    data().SetDataFile(leagueFile.toStdString(), league.handle);
+    data().SetFixtures(league.handle, day, game, homeGoals, 0);
+    data().SetScorerName(league.handle, day, game, 1, 1, 1);
+    data().SetCrowds(league.handle, day, game, 100);
+    return league.handle && data().SaveFile(league.handle);
+}
+
 void ConvertTest::ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign,
                                                          const QString& held) {
     QFile older(held);
@@ -60,6 +71,39 @@ void ConvertTest::ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign,
     const QString made = fresh + u'/' + QFileInfo(held).fileName();
     EXPECT_EQ(HeldFacts(data(), held), HeldFacts(data(), made));
     EXPECT_EQ(GameEvents(data(), held), GameEvents(data(), made));
+}
+
+void ConvertTest::ExpectANewLeagueBesideAnOlderCopy(const QString& foreign) {
+    const QDir dataFolder(DataFolder());
+    const auto leagues = [&dataFolder] {
+        return dataFolder.entryList({QStringLiteral("*.chp")}, QDir::Files | QDir::Hidden);
+    };
+    ASSERT_EQ(leagues(), QStringList());
+    QStringList boxes;
+    const auto import = [&] {
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), DataFolderText(), foreign.toStdString());
+        boxes << answers_.log.value(answers_.log.size() - 1);
+    };
+    import();
+    ASSERT_EQ(leagues().size(), 1);
+    const QString olderName = leagues().front();
+    const QString older = dataFolder.filePath(olderName);
+    const QStringList facts = HeldFacts(data(), older);
+    const QStringList events = GameEvents(data(), older);
+    ASSERT_TRUE(EnterAGameByHand(older, 1, 1, 7));
+    ASSERT_NE(HeldFacts(data(), older), facts);
+    ASSERT_NE(GameEvents(data(), older), events);
+    const QByteArray olderBytes = testsupport::readFile(older);
+
+    import();
+    EXPECT_EQ(boxes[1], boxes[0]);
+    EXPECT_EQ(testsupport::readFile(older), olderBytes);
+    QStringList made = leagues();
+    made.removeOne(olderName);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(HeldFacts(data(), dataFolder.filePath(made.front())), facts);
+    EXPECT_EQ(GameEvents(data(), dataFolder.filePath(made.front())), events);
 }
 
 } // namespace plugintest

@@ -498,6 +498,15 @@ TEST_F(SoccerSoft, ImportLeavesTheMatchdaysToComeUnplayed) {
         << facts[1].toStdString();
 }
 
+// Every import makes a league of its own: an older one of the same season,
+// results, scorers and crowds the user gave it, stays as it was.
+TEST_F(SoccerSoft, ANewImportLeavesAnOlderLeagueOfTheSameSeasonAsItWas) {
+    const Season s = SmallSeason();
+    WriteForeign(QStringLiteral("season.dat"), s.calendar);
+    WriteForeign(QStringLiteral("season.sta"), s.statistics);
+    ExpectANewLeagueBesideAnOlderCopy(WriteForeign(QStringLiteral("season.chp"), s.league));
+}
+
 TEST_F(SoccerSoft, DamagedOrMissingRecordsMakeNoLeague) {
     const auto damaged = [](void (*damage)(Season&)) {
         Season s = SmallSeason();
