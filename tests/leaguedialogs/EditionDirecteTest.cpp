@@ -45,6 +45,20 @@ protected:
         dialog->ButtonIncrementerDomicileClick();
         return dialog;
     }
+    // Renames a team in the league file and opens the league again.
+    void RenameTeam(std::int16_t team, const char* name) {
+        using Handle = std::uint32_t;
+        Handle league = 0;
+        std::uint16_t opened = 0;
+        exportOf<void (*)(const char*, Handle*, std::uint16_t*)>("SetDataFile")(file_.c_str(),
+                                                                                &league, &opened);
+        ASSERT_NE(league, 0u);
+        exportOf<void (*)(Handle, std::int16_t, const char*)>("SetTeamName")(league, team, name);
+        exportOf<std::uint8_t (*)(Handle)>("SaveFile")(league);
+        exportOf<void (*)(Handle)>("FreeFile")(league);
+        league_ = std::make_unique<TLeagueDataExpanded>(file_);
+        context_.emplace(TLeagueDialogContext{*environment_.language, *league_, file_});
+    }
     static QPushButton& Button(const QDialog& dialog, const char* name) {
         return *dialog.findChild<QPushButton*>(QLatin1String(name));
     }
@@ -54,17 +68,7 @@ protected:
 TEST_F(LiveEditing, TeamNamesShowAsTyped) {
     OpenLeague();
     const char* typed = "Ajax <b>&</b> Co";
-    using Handle = std::uint32_t;
-    Handle league = 0;
-    std::uint16_t opened = 0;
-    exportOf<void (*)(const char*, Handle*, std::uint16_t*)>("SetDataFile")(file_.c_str(), &league,
-                                                                            &opened);
-    ASSERT_NE(league, 0u);
-    exportOf<void (*)(Handle, std::int16_t, const char*)>("SetTeamName")(league, 4, typed);
-    exportOf<std::uint8_t (*)(Handle)>("SaveFile")(league);
-    exportOf<void (*)(Handle)>("FreeFile")(league);
-    league_ = std::make_unique<TLeagueDataExpanded>(file_);
-    context_.emplace(TLeagueDialogContext{*environment_.language, *league_, file_});
+    RenameTeam(4, typed);
 
     TEditionDirecte dialog(nullptr, *context_);
     dialog.SetGameFollowed(1, true); // Ajax - Lyon
@@ -192,6 +196,35 @@ TEST_F(LiveEditing, ScoreButtonsStopAtZeroAndTheLimit) {
 
 // The arrow keys in the game list choose the game that the labels and the
 // score buttons then show and change.
+// The dialog is fitted to its texts as it shows, holding the first game; a
+// game chosen afterwards whose teams have longer names (19 characters, the
+// most a league file holds, of the widest letter) shows them whole.
+TEST_F(LiveEditing, TheTeamsOfEveryGameFitTheirLabels) {
+    OpenLeague();
+    RenameTeam(2, "Racing de Santander"); // home in game 2
+    RenameTeam(3, "WWWWWWWWWWWWWWWWWWW"); // away in game 2
+    TEditionDirecte dialog(nullptr, *context_);
+    dialog.SetGameFollowed(1, true);
+    dialog.SetGameFollowed(2, true);
+    dialog.show();
+    auto* games = dialog.findChild<QListWidget*>(QStringLiteral("ListBoxRencontres"));
+    ASSERT_NE(games, nullptr);
+    games->setCurrentRow(1);
+    for (const char* name : {"LabelEquipeDomicile", "LabelEquipeExterieur"}) {
+        const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().size(), 19) << name;
+        EXPECT_GE(label->contentsRect().width(),
+                  label->fontMetrics().horizontalAdvance(label->text()))
+            << name;
+        // Nothing of the dialog lies under the label's text.
+        for (const auto* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != label && control->isVisible())
+                EXPECT_FALSE(control->geometry().intersects(label->geometry()))
+                    << name << " under " << control->objectName().toStdString();
+    }
+}
+
 TEST_F(LiveEditing, AGameChosenWithTheKeyboardIsTheOneShownAndChanged) {
     const std::unique_ptr<TEditionDirecte> shown = AjaxLeadingLyon();
     TEditionDirecte& dialog = *shown;

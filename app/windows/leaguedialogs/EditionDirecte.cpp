@@ -12,6 +12,7 @@
 
 #include "AsTyped.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -143,7 +144,27 @@ TLiveTable::Score& TEditionDirecte::ScoreOf(int game) {
 void TEditionDirecte::showEvent(QShowEvent* event) {
     if (!liveTable_)
         FormShow();
+    // The dialog grows to its texts as it shows: the team labels then hold
+    // the league's widest name, so that every game chosen later shows its
+    // teams whole.
+    const QString widest = WidestTeamName();
+    astyped::setLabel(labelEquipeDomicile_, widest);
+    astyped::setLabel(labelEquipeExterieur_, widest);
     TDlgTemplate::showEvent(event);
+    ShowSelectedGame();
+}
+
+QString TEditionDirecte::WidestTeamName() const {
+    const QFontMetrics metrics = labelEquipeDomicile_->fontMetrics();
+    QString widest;
+    for (int team = 1; team <= league_.GetNumberTeams(); ++team) {
+        std::string name;
+        league_.GetTeamName(std::uint8_t(team), name);
+        const QString shown = TLanguage::AnsiToWide(name);
+        if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(widest))
+            widest = shown;
+    }
+    return widest;
 }
 
 void TEditionDirecte::FormShow() {

@@ -50,6 +50,8 @@ protected:
 
 private:
     void ShowSelectedGame();
+    // The name of the league's teams that takes the most room in a team label.
+    QString WidestTeamName() const;
     void ComputeLiveTable();
     void ChangeScore(bool home, int goals);
     void ZonePaintPaint(QPainter& painter);
