@@ -39,8 +39,8 @@ public:
         // Kept to the end of the process: its mark tells that the home is in
         // use. It is not destroyed: the home is removed without Qt, whose
         // globals may be gone by then.
-        const auto* folder = new platform::MarkedTempFolder(base, homeName());
-        const QString home = folder->path();
+        folder_ = new platform::MarkedTempFolder(base, homeName());
+        const QString home = folder_->path();
         if (home.isEmpty()) {
             std::fputs("The test program cannot make a home of its own.\n", stderr);
             std::_Exit(EXIT_FAILURE);
@@ -65,6 +65,7 @@ public:
     OwnHome& operator=(const OwnHome&) = delete;
 
 private:
+    const platform::MarkedTempFolder* folder_ = nullptr;
     std::string root_;
     pid_t maker_ = ::getpid();
 };
