@@ -8,6 +8,7 @@ case "${1:-}" in
 "")
     "$top/scripts/build.sh"
     cd "$top/build"
+    timeout=600
     ;;
 --sanitize)
     "$top/scripts/build.sh" "$top/build-sanitize" -DBREZOL_SANITIZE=ON
@@ -23,10 +24,14 @@ case "${1:-}" in
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/scripts/lsan-suppressions.txt:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    # A reading that searches a damaged file for its next record runs many
+    # times slower under the sanitizers: the League Manager 2.05 sweep of
+    # every run takes over ten minutes there.
+    timeout=1800
     ;;
 *)
     echo "usage: $0 [--sanitize]" >&2
     exit 2
     ;;
 esac
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "$(nproc)" --timeout "$timeout"
