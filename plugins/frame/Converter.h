@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "BuildingName.h"
 #include "DataInterface.h"
+#include "GameParts.h"
 #include "ImportedTexts.h"
 #include "LeagueIdentity.h"
 #include "LeagueName.h"
@@ -182,11 +183,16 @@ protected:
                           const leaguereplacement::TLeagueIdentity& incoming,
                           const TIsIncoming& isIncoming, TTargetLeague& target);
     // Empties every game of the older copy `league` that the running Import
-    // updates (its teams, date, result, crowd and events) and leaves no
-    // matchday played, so that the copy holds of its games only what the
-    // foreign file gives it, and the rule that proves a side reads the file
-    // alone.
-    void EmptyGames(LeagueHandle league);
+    // updates of its teams, date and result, and of what the foreign format
+    // gives a game (`carried`, each converter's own), so that the file's
+    // games can be written into it; the rest of each game stays until
+    // CountSkipped, which keeps it on a game whose teams and result the
+    // file confirms, empties a game the file contradicts (other teams,
+    // another result, not played) and names in the box that ends the import
+    // what went from it that the file did not give. The matchdays the copy
+    // played meanwhile stay played: CountSkipped leaves played those of the
+    // file's results, and the rule that proves a side reads the file alone.
+    void EmptyGames(LeagueHandle league, const TCarriedParts& carried);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues, and the box that ends the import names
@@ -261,6 +267,9 @@ private:
     QString SkippedLines(const QString& foreignFileName);
     // The lines naming the texts the import kept in part.
     QString ChangedTextLines() const;
+    // The lines naming what an update removed from games its file
+    // contradicts.
+    QString RemovedLines() const;
     // Holds the league to the rules every league keeps before it is saved
     // (ConverterRules.cpp): takes the sides the league's own rule proves,
     // then leaves out the games and results that break the rules, which
@@ -284,6 +293,42 @@ private:
     // Where the league would hide results read, as a played matchday is
     // incomplete, asks the user: false for no (ConverterRules.cpp).
     bool HiddenResultsAccepted(LeagueHandle league);
+    // A game of the older copy an update empties, as the copy held it, and
+    // what the league holds there once the file is written.
+    struct HeldGame {
+        std::int16_t day;
+        std::int16_t game;
+        std::uint8_t home = 0;
+        std::uint8_t away = 0;
+        std::int8_t homeGoals = -1;
+        std::int8_t awayGoals = -1;
+        TGameParts parts;
+    };
+    // What EmptyGames left of the copy's games, kept or emptied as the file
+    // confirms or contradicts them (ConverterUpdate.cpp); called first by
+    // CountSkipped, for an update only.
+    void SettleUpdate(LeagueHandle league);
+    // Empties a game of what the format does not give, keeping what the
+    // file gave it.
+    void EmptyUncarried(LeagueHandle league, std::int16_t day, std::int16_t game,
+                        const TCarriedParts& carried);
+    // What SettleUpdate removed from a game the file contradicts, that the
+    // file did not give, the teams the copy held there and the result the
+    // file gives.
+    struct RemovedParts {
+        std::int16_t day;
+        std::int16_t game;
+        std::uint8_t home;
+        std::uint8_t away;
+        std::int8_t homeGoals;
+        std::int8_t awayGoals;
+        TGameParts parts;
+    };
+    // The lines of the box naming what contradicted games lost, each with
+    // the file's result there, or its teams as the league holds them once
+    // held to the rules (a side proven taken, a game left out gone).
+    void NameRemoved(LeagueHandle league);
+    QString RemovedLine(LeagueHandle league, const RemovedParts& lost) const;
     // Empties the events of a game whose result was left out
     // (ConverterEvents.cpp); true when it held any, now gone. Called only
     // for a played matchday, which it would otherwise make played.
@@ -333,6 +378,15 @@ private:
     // The lines of NameTaken and NameResultLeftOut.
     QStringList takenLines_;
     QStringList resultLeftOutLines_;
+    // While an update runs, from EmptyGames to CountSkipped: what its format
+    // gives a game, and the copy's games that held more than teams, date
+    // and result.
+    std::optional<TCarriedParts> updateCarries_;
+    std::vector<HeldGame> heldGames_;
+    std::vector<RemovedParts> removedParts_;
+    // The lines naming what the update removed from games the file
+    // contradicts.
+    QStringList removedLines_;
     // The results read that the league does not show, from matchday
     // `hiddenFrom_` on, as the user accepted.
     int hiddenResults_ = 0;

@@ -91,9 +91,13 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     resultLeftOutLines_.clear();
     hiddenResults_ = 0;
     hiddenFrom_ = 0;
+    updateCarries_.reset();
+    heldGames_.clear();
+    removedParts_.clear();
+    removedLines_.clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
     const QString skipped =
-        imported ? SkippedLines(foreignFileName) + ChangedTextLines() : QString();
+        imported ? SkippedLines(foreignFileName) + RemovedLines() + ChangedTextLines() : QString();
     const QString created = replacedKept_.isEmpty()
                                 ? Text(createdText)
                                 : Text(createdText) + u'\n' + Text(keptText, {replacedKept_});
@@ -148,7 +152,9 @@ bool TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResult
     fileGames_ = fileGames;
     fileResults_ = fileResults;
     countedLeague_ = platform::fromFileName(data_.GetLeagueFileName(league));
+    SettleUpdate(league);
     HoldToRules(league);
+    NameRemoved(league);
     if (HiddenResultsAccepted(league))
         return true;
     // An older copy of the league, which the host may hold open too, is

@@ -1,5 +1,5 @@
 // The league a foreign file becomes: a league of its name is updated only
-// when it is the same league, its games then all the file's, and another
+// when it is the same league, and another
 // league there is replaced only at the user's word, after a copy of it is
 // kept.
 #include "Converter.h"
@@ -106,22 +106,6 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
         return RefuseUnwritten(platform::toFileName(target.replaced));
     target.name = platform::toFileName(target.building->path());
     return true;
-}
-
-void TConverter::EmptyGames(LeagueHandle league) {
-    const int lastDay = data_.GetLastDay(league);
-    for (std::int16_t day = 1; day <= data_.GetNumberDays(league); ++day)
-        for (std::int16_t game = 1; game <= data_.GetNumberGames(league); ++game) {
-            data_.SetCalendarMatch(league, day, game, 0, 0);
-            data_.SetMatchDay(league, day, game, 0, 0, 0);
-            // Only a played matchday holds results and events.
-            if (day > lastDay)
-                continue;
-            data_.SetFixtures(league, day, game, -1, -1);
-            data_.SetCrowds(league, day, game, 0);
-            data_.ClearGame(league, day, game);
-        }
-    data_.SetLastDay(league, 0);
 }
 
 bool TConverter::RefuseUncreated(const TTargetLeague& target) {

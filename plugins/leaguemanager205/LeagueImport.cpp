@@ -27,6 +27,10 @@ constexpr long long goalLimit = 127;
 constexpr int ordinaryGoal = 255;
 constexpr int penaltyGoal = 1;
 constexpr const char* formatVersion = "2.05";
+// Of a played game, its crowd and its scorers with their minutes come in
+// beside teams, date and result; own goals and cards are counts and minutes
+// the import leaves, line-ups and referees the format does not hold.
+constexpr plugin::TCarriedParts carried{.crowd = true, .scorers = true};
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -463,7 +467,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                               std::uint8_t(file.teamCount()), std::uint8_t(file.dayCount()),
                               target.league.handle, target.name);
     else
-        EmptyGames(target.league.handle);
+        EmptyGames(target.league.handle, carried);
     if (!target.league.handle)
         return RefuseUncreated(target);
     const plugin::LeagueHandle l = target.league.handle;

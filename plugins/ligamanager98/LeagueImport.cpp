@@ -21,6 +21,9 @@ constexpr int calendarErrorText = 63605;
 constexpr int playsTwiceText = 63606;
 constexpr int playsNoGameText = 63607;
 
+// A file gives a game its teams, date and result, nothing more.
+constexpr plugin::TCarriedParts carried{};
+
 // The largest file the format holds: its options, 255 team names and short
 // names, and 255 rounds of 255 games with their dates, teams, goals and
 // notes; a text line holds a key and up to 255 characters.
@@ -145,7 +148,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return false;
     plugin::LeagueHandle& league = target.league.handle;
     if (league) {
-        EmptyGames(league);
+        EmptyGames(league, carried);
     } else {
         if (!AskLeagueName(file->name.isEmpty() ? foreignFileName
                                                 : platform::fromAnsi(file->name.toStdString()),

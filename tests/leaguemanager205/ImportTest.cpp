@@ -256,9 +256,11 @@ TEST_F(Import, UpdatesAnOlderCopyOfTheSameLeagueWithoutAsking) {
 }
 
 // The older copy holds results, scorers, cards and crowds where the file
-// holds none or others, and a pairing in a slot the file leaves empty beside
-// a game whose home side names no team: none of it stays, and the side is
-// not taken on the strength of that pairing.
+// holds none, and a pairing in a slot the file leaves empty beside a game
+// whose home side names no team: none of it stays, the side is not taken on
+// the strength of that pairing, and what the games lose that the file does
+// not give is named. A game the file confirms takes its scorers and crowd
+// from the file and keeps the referee, cards and line-up it cannot carry.
 TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
     WriteTeams(4);
     TLeagueFileWriter& w = *writer_;
@@ -272,7 +274,6 @@ TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
             w.SetScorer(day, game, 1, 1, 1, 5, 255);
         }
     // Game 2 of matchday 1 had a second scorer; game 1 a card and a line-up.
-    w.SetFixtures(1, 2, 2, 0);
     w.SetScorer(1, 2, 1, 2, 3, 50, 255);
     w.SetCard(1, 1, 1, 1, 1, 30, 1);
     w.SetFullPlayer(1, 1, 2, 1, 1);
@@ -285,8 +286,17 @@ TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
                   "1\r\n0\r\n3\r\n4\r\n1\r\n0\r\n\"\"\r\n500\r\n1\r\n" +
                       QByteArray("0\r\n").repeated(9) +
                       "1\r\n5\r\n\"14 Sep 01\"\r\n0\r\n1\r\n0\r\n2\r\n0\r\n0\r\n");
-    ExpectAnUpdateHoldingTheFilesGamesOnly(WriteForeign(QStringLiteral("serie.lge"), file),
-                                           Imported());
+    ExpectAnUpdateHoldingTheFilesGamesOnly(
+        WriteForeign(QStringLiteral("serie.lge"), file), Imported(),
+        {{1, 2},
+         {1, 1},
+         true,
+         {QStringLiteral("Matchday 1, game 1: 2 scorers, a crowd, 2 cards, a referee and 2 "
+                         "line-up players removed, the file giving the game as not played."),
+          QStringLiteral("Matchday 2, game 1: a scorer and a crowd removed, the file holding "
+                         "no game there."),
+          QStringLiteral("Matchday 2, game 2: a scorer and a crowd removed, the file holding "
+                         "no game there.")}});
 }
 
 TEST_F(Import, ANoToHidingResultsLeavesTheOlderCopyAsItsFileHoldsItAlsoInMemory) {

@@ -82,6 +82,11 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
     const QString other = folder_.filePath(QStringLiteral("other"));
     QDir().mkpath(other);
     const int expectedScorers = season.goals - season.ownGoals - (firstGoals - first.ownGoals);
+    // The older copy's game, which the file contradicts, loses besides what
+    // the format does not carry.
+    const QString removed = QStringLiteral(
+        "\nMatchday 1, game 1: 2 cards, a referee, 22 line-up players and 6 substitutions "
+        "removed, the file giving 82:1.");
     for (const QString& folder : {other, DataFolder()}) {
         SCOPED_TRACE(folder.toStdString());
         answers_.log.clear();
@@ -94,7 +99,8 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
                                      "league's limit of 20 goals a team.\nThe scorers, cards "
                                      "and other events of 1 of these games were left out with "
                                      "their results.")
-                          .arg(lge));
+                          .arg(lge) +
+                      (folder == other ? QString() : removed));
 
         plugin::TOpenedLeague imported(data());
         data().SetDataFile((folder + QStringLiteral("/primer.chp")).toStdString(), imported.handle);

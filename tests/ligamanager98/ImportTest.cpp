@@ -319,15 +319,30 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
 }
 
 // The older copy holds a result, scorers and a crowd on a game the file
-// lists as not played, a result past the file's last played matchday and a
-// pairing where the file plans no game yet: none of it stays.
+// lists as not played, another result, a result past the file's last played
+// matchday and a pairing where the file plans no game yet: none of it stays,
+// and what the games lose that the file does not give is named. A game the
+// file confirms keeps its crowd and events, which the format does not carry.
 TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
     const QString held = WriteSmallLeague(QStringLiteral("small"));
     ASSERT_TRUE(EnterAGameByHand(held, 3, 1, 1));
     QByteArray file = SmallChanged("GA1=2\nGB1=1\n", "GA1=-1\nGB1=-1\n");
-    ASSERT_EQ(file.count("TA2=3\nTB2=2\n"), 1);
-    file.replace("TA2=3\nTB2=2\n", "TA2=0\nTB2=0\n");
-    ExpectAnUpdateHoldingTheFilesGamesOnly(WriteForeign(QStringLiteral("small.l98"), file), held);
+    for (const auto& [before, after] : {std::pair{"TA2=3\nTB2=2\n", "TA2=0\nTB2=0\n"},
+                                        std::pair{"GA2=0\nGB2=0\n", "GA2=1\nGB2=1\n"}}) {
+        ASSERT_EQ(file.count(before), 1) << before;
+        file.replace(before, after);
+    }
+    ExpectAnUpdateHoldingTheFilesGamesOnly(
+        WriteForeign(QStringLiteral("small.l98"), file), held,
+        {{2, 1},
+         {1, 2},
+         false,
+         {QStringLiteral("Matchday 1, game 1: 3 scorers and a crowd removed, the file giving "
+                         "the game as not played."),
+          QStringLiteral("Matchday 1, game 2: a scorer, a crowd, a card, a referee and a "
+                         "line-up player removed, the file giving 1:1."),
+          QStringLiteral("Matchday 3, game 1: a scorer and a crowd removed, the file giving "
+                         "the game as not played.")}});
 }
 
 // The file the user chose is taken exactly as named, and only it: brackets

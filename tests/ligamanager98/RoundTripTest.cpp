@@ -320,19 +320,16 @@ TEST_F(RoundTrip, UpdatesTheLeagueItsFileNamesWhateverWordsItsCountryHas) {
         answers_.log.clear();
         ImportInto(DataFolder(), foreign);
 
-        // Updated without a question: the file's change is in, its games
-        // hold what the file holds (no crowd or scorer: it carries none),
-        // and the stadium and players, which the file does not hold, are kept.
+        // Updated without a question: the file's change is in, and the
+        // stadium and players, which the file does not hold, are kept, as
+        // are the crowd and scorers of the game whose result the file
+        // confirms, which it cannot carry.
         EXPECT_EQ(answers_.log, QStringList{created});
         const QStringList facts = HeldFacts(data(), league);
         EXPECT_EQ(facts.value(0),
                   QString::fromLatin1(country) + QStringLiteral("|Test League|2019/2020"));
         EXPECT_EQ(facts.value(3), QStringLiteral("Alpha New"));
-        const QRegularExpression notOfAGame(QStringLiteral("^(?!\\d+\\.\\d+ (crowd|side) )"));
-        const QStringList updated = EventFacts(data(), league);
-        EXPECT_EQ(updated.filter(notOfAGame), events.filter(notOfAGame));
-        EXPECT_EQ(updated.filter(QRegularExpression(QStringLiteral(" side | crowd [1-9]"))),
-                  QStringList());
+        EXPECT_EQ(EventFacts(data(), league), events);
         EXPECT_EQ(QDir(DataFolder()).entryList(QDir::Files),
                   QStringList{QFileInfo(league).fileName()});
         QFile::remove(league);

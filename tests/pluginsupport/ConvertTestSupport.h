@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <ostream>
@@ -107,12 +108,27 @@ protected:
     bool EnterAGameByHand(const QString& leagueFile, std::int16_t day, std::int16_t game,
                           std::int8_t homeGoals);
 
-    // Imports `foreign` over `held`, an older copy of its league in the data
-    // folder (made older than the file here), then into an empty folder of
-    // its own: both imports must end with the same box, and the older copy
-    // must hold every game as the new league does (teams, date, result,
-    // crowd, scorers, cards, line-ups and referee), nothing of its own.
-    void ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign, const QString& held);
+    // Two games of an older copy of a league, each given its result: one
+    // that the foreign file confirms (the same teams and result), one that
+    // it contradicts; whether the format carries crowds and scorers; and the
+    // lines the box that ends the update adds to that of a new league, naming
+    // what the games the file contradicts lost.
+    struct UpdatedGames {
+        std::pair<std::int16_t, std::int16_t> confirmed;
+        std::pair<std::int16_t, std::int16_t> contradicted;
+        bool carriesCrowdAndScorers;
+        QStringList removed;
+    };
+    // Gives both games of `games` a scorer, a crowd, a card, a referee and a
+    // line-up player by hand, then imports `foreign` over `held`, an older
+    // copy of its league in the data folder (made older than the file here),
+    // and into an empty folder of its own: the update must end with the box
+    // of the new league and the lines of `games.removed`, and hold every game
+    // as the new league does (teams, date, result, crowd, scorers, cards,
+    // line-ups and referee), but the confirmed game, which keeps besides what
+    // the user gave it that the format does not carry.
+    void ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign, const QString& held,
+                                                const UpdatedGames& games);
 
     // For a converter that makes a new league of every file: imports
     // `foreign` into the data folder, empty before, gives that league a

@@ -1,7 +1,11 @@
 // An import over an older copy of its league leaves every game as the file
-// holds it, and one that makes a new league beside it leaves the copy as it
-// was: the same file imported into an empty folder is the measure.
+// holds it, but for what the file cannot carry of a game it confirms, and one
+// that makes a new league beside it leaves the copy as it was: the same file
+// imported into an empty folder is the measure.
 #include "ConvertTestSupport.h"
+
+#include "Library.h"
+#include "TestPaths.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -40,6 +44,37 @@ QStringList GameEvents(plugin::TDataInterface& data, const QString& leagueFile) 
     return facts;
 }
 
+// Gives game `game` of matchday `day` of the open league `l` what a user
+// enters by hand beside its result: a scorer and a card (entry 5 of the home
+// side, which no fixture fills), a referee and a line-up player, and with
+// `crowdAndScorer` false no scorer nor crowd.
+void EnterEventsByHand(plugin::TDataInterface& data, plugin::LeagueHandle l, std::int16_t day,
+                       std::int16_t game, bool crowdAndScorer = true) {
+    platform::Library library;
+    ASSERT_TRUE(library.load(testsupport::programDir() + QStringLiteral("/BrezolData.so")));
+    using EventSetter = void (*)(std::uint32_t, std::int16_t, std::int16_t, std::int16_t,
+                                 std::int16_t, std::int16_t);
+    using GameSetter = void (*)(std::uint32_t, std::int16_t, std::int16_t, std::int16_t);
+    const auto event = [&](const char* name, std::int16_t value) {
+        const auto set = library.function<EventSetter>(name);
+        ASSERT_TRUE(set) << name;
+        set(l, day, game, 1, 5, value);
+    };
+    event("SetCardName", 2);
+    event("SetCardMinute", 20);
+    event("SetCardType", 1);
+    event("SetFullPlayer", 1);
+    const auto referee = library.function<GameSetter>("SetRefereeMatch");
+    ASSERT_TRUE(referee);
+    referee(l, day, game, 1);
+    if (!crowdAndScorer)
+        return;
+    data.SetScorerName(l, day, game, 1, 5, 4);
+    data.SetScorerMinute(l, day, game, 1, 5, 77);
+    data.SetScorerType(l, day, game, 1, 5, 255);
+    data.SetCrowds(l, day, game, 100);
+}
+
 } // namespace
 
 bool ConvertTest::EnterAGameByHand(const QString& leagueFile, std::int16_t day, std::int16_t game,
@@ -53,7 +88,16 @@ bool ConvertTest::EnterAGameByHand(const QString& leagueFile, std::int16_t day, 
 }
 
 void ConvertTest::ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign,
-                                                         const QString& held) {
+                                                         const QString& held,
+                                                         const UpdatedGames& games) {
+    {
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(held.toStdString(), league.handle);
+        ASSERT_TRUE(league.handle);
+        for (const auto& [day, game] : {games.confirmed, games.contradicted})
+            EnterEventsByHand(data(), league.handle, day, game);
+        ASSERT_TRUE(data().SaveFile(league.handle));
+    }
     QFile older(held);
     ASSERT_TRUE(older.open(QIODevice::ReadWrite) &&
                 older.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
@@ -67,10 +111,23 @@ void ConvertTest::ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign,
         convert_->ImportFolder(std::string(), (folder + u'/').toStdString(), foreign.toStdString());
         boxes << answers_.log.value(answers_.log.size() - 1);
     }
-    EXPECT_EQ(boxes[1], boxes[0]);
+    EXPECT_EQ(boxes[1], (QStringList{boxes[0]} + games.removed).join(u'\n'));
+    // The league the file makes, given on the confirmed game what the file
+    // cannot carry as the user gave it.
     const QString made = fresh + u'/' + QFileInfo(held).fileName();
+    const QString expected = fresh + QStringLiteral("/expected.chp");
+    ASSERT_TRUE(QFile::copy(made, expected));
+    {
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(expected.toStdString(), league.handle);
+        ASSERT_TRUE(league.handle);
+        EnterEventsByHand(data(), league.handle, games.confirmed.first, games.confirmed.second,
+                          !games.carriesCrowdAndScorers);
+        ASSERT_TRUE(data().SaveFile(league.handle));
+    }
     EXPECT_EQ(HeldFacts(data(), held), HeldFacts(data(), made));
-    EXPECT_EQ(GameEvents(data(), held), GameEvents(data(), made));
+    EXPECT_EQ(GameEvents(data(), held), GameEvents(data(), expected));
+    EXPECT_NE(GameEvents(data(), held), GameEvents(data(), made));
 }
 
 void ConvertTest::ExpectANewLeagueBesideAnOlderCopy(const QString& foreign) {
