@@ -314,14 +314,15 @@ std::vector<Slot> NamedWithValuesLeftOut(const QString& box) {
     return named;
 }
 
-// Whether every byte `changed` holds apart from `whole` was a decimal digit
-// turned into another: a change no format of digits can check.
-bool DigitsTurnedOnly(const QByteArray& whole, const QByteArray& changed) {
+// `whole` with those bytes alone changed as in `changed` that were a decimal
+// digit turned into another: a change no format of digits can check.
+QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    QByteArray turned = whole;
     for (qsizetype at = 0; at < whole.size(); ++at)
-        if (whole[at] != changed[at] && !(digit(whole[at]) && digit(changed[at])))
-            return false;
-    return true;
+        if (digit(whole[at]) && digit(changed[at]))
+            turned[at] = changed[at];
+    return turned;
 }
 } // namespace
 
@@ -582,51 +583,161 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
         for (const QString& made : leagues)
             QFile::remove(made);
     }
+    // The values the league made from the files holding `bytes` holds that
+    // the original lacks.
+    const auto heldBy = [&](const std::vector<QByteArray>& bytes) {
+        FlipOutcomes apart;
+        const auto [box, leagues] = importFiles(bytes, apart);
+        std::vector<QString> held;
+        if (leagues.size() == 1 && box.startsWith(created))
+            held = CompareValues(data(), league, leagues.front(), Carried(), box).held;
+        for (const QString& made : leagues)
+            QFile::remove(made);
+        return held;
+    };
     FlipOutcomes outcomes;
     for (int import = 0; import < imports && !empty; ++import) {
         std::vector<QByteArray> changed;
         for (const auto& [file, whole] : wholes)
             changed.push_back(whole);
         QString what = damage(import, wholes, changed);
-        const auto made = importFiles(changed, outcomes);
-        const QString& box = made.first;
-        const QStringList& leagues = made.second;
-        const auto removed = qScopeGuard([&leagues] {
-            for (const QString& league : leagues)
-                QFile::remove(league);
-        });
-        what += box;
-        // Refused, or a title without a season left nothing to take.
-        if (leagues.isEmpty() && (box.startsWith(ImportError({})) || box.startsWith("dialog "))) {
-            ++outcomes.refused;
-            continue;
+        ValueChanges changes;
+        {
+            const auto made = importFiles(changed, outcomes);
+            const QString& box = made.first;
+            const QStringList& leagues = made.second;
+            const auto removed = qScopeGuard([&leagues] {
+                for (const QString& league : leagues)
+                    QFile::remove(league);
+            });
+            // Sorts the box against the original, the league it made still there.
+            [&] {
+                what += box;
+                // Refused, or a title without a season left nothing to take.
+                if (leagues.isEmpty() &&
+                    (box.startsWith(ImportError({})) || box.startsWith("dialog "))) {
+                    ++outcomes.refused;
+                    return;
+                }
+                if (leagues.size() != 1 || !box.startsWith(created)) {
+                    outcomes.wrong.push_back(what.toStdString());
+                    return;
+                }
+                const QString& imported = leagues.front();
+                const std::map<Slot, Game> importedGames = GamesOf(data(), imported);
+                if (const int lost = LostResults(originalGames, importedGames); lost > 0)
+                    outcomes.lost.push_back(lost);
+                const QString unsound = Unsound(importedGames, highestScore);
+                if (!unsound.isEmpty()) {
+                    outcomes.wrong.push_back(
+                        (what + QStringLiteral(" (") + unsound + u')').toStdString());
+                    return;
+                }
+                const QString invented = Invented(originalGames, importedGames);
+                if (!invented.isEmpty())
+                    outcomes.invented.push_back(
+                        (what + QStringLiteral(" (") + invented + u')').toStdString());
+                changes = CompareValues(data(), league, imported, Carried(), box);
+                const HeldCount kept = HeldGames(data(), imported);
+                const auto unread = UnreadPlaces(box);
+                const auto elsewhere = [&unread](int day, int game) {
+                    return !unread || !(*unread)(day, game);
+                };
+                // What the file held that the original did not, named as left out.
+                const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
+                QString counted = box;
+                for (const QString& heading :
+                     {keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
+                    if (counted.contains(heading))
+                        counted = counted.left(counted.indexOf(heading));
+                if (counted.contains(breachesCounts))
+                    counted = counted.left(counted.indexOf(breachesCounts));
+                // What the box counts under the rules, apart from what was not read.
+                const HeldCount rules = RulesLeftOut(box);
+                // The matchdays the opened league shows.
+                const int shownDays = [&] {
+                    plugin::TOpenedLeague opened(data());
+                    data().SetDataFile(imported.toStdString(), opened.handle);
+                    return int(data().GetLastDay(opened.handle));
+                }();
+                // The results read that an incomplete matchday hides, which the box
+                // counts apart: as many as it says, where the league may hide them.
+                static const QRegularExpression hiddenLine(QStringLiteral(
+                    "\nResults of the file .* that were read but that the league does not "
+                    "show, as matchday \\d+ is incomplete: (\\d+)\\."));
+                const int hidden = hiddenLine.match(box).captured(1).toInt();
+                if (hidden > MostHiddenResults(originalGames, importedGames, shownDays, box)) {
+                    outcomes.wrong.push_back(
+                        (what + QStringLiteral(" (more results hidden than the league may hide)"))
+                            .toStdString());
+                    return;
+                }
+                if (unread) {
+                    // Elsewhere than where the box says the file went unread, the
+                    // count is exact.
+                    const HeldCount read = HeldGames(data(), league, elsewhere);
+                    const HeldCount readKept = HeldGames(data(), imported, elsewhere);
+                    const int gamesRead = read.games - readKept.games;
+                    const int resultsRead = read.results - readKept.results;
+                    const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
+                    if (gamesRead >= 0 && resultsRead >= hidden &&
+                        counted.left(places) ==
+                            CreatedWithSkipped(foreign, gamesRead + extra.games - rules.games,
+                                               resultsRead - hidden + extra.results - rules.results,
+                                               hidden, shownDays + 1))
+                        ++outcomes.uncounted;
+                    else
+                        outcomes.wrong.push_back(
+                            (what + QStringLiteral(" (lacking %1 games, %2 results elsewhere)")
+                                        .arg(gamesRead)
+                                        .arg(resultsRead))
+                                .toStdString());
+                    return;
+                }
+                const int games = original.games - kept.games;
+                const int results = original.results - kept.results;
+                if (games < 0 || results < hidden ||
+                    counted != CreatedWithSkipped(foreign, games + extra.games - rules.games,
+                                                  results - hidden + extra.results - rules.results,
+                                                  hidden, shownDays + 1))
+                    outcomes.wrong.push_back(
+                        (what +
+                         QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
+                            .toStdString());
+                else
+                    ++(games > 0 || results > 0      ? outcomes.exact
+                       : box.contains(provenHeading) ? outcomes.taken
+                                                     : outcomes.whole);
+            }();
         }
-        if (leagues.size() != 1 || !box.startsWith(created)) {
-            outcomes.wrong.push_back(what.toStdString());
-            continue;
-        }
-        const QString& imported = leagues.front();
-        const std::map<Slot, Game> importedGames = GamesOf(data(), imported);
-        if (const int lost = LostResults(originalGames, importedGames); lost > 0)
-            outcomes.lost.push_back(lost);
-        const QString unsound = Unsound(importedGames, highestScore);
-        if (!unsound.isEmpty()) {
-            outcomes.wrong.push_back((what + QStringLiteral(" (") + unsound + u')').toStdString());
-            continue;
-        }
-        const QString invented = Invented(originalGames, importedGames);
-        if (!invented.isEmpty())
-            outcomes.invented.push_back(
-                (what + QStringLiteral(" (") + invented + u')').toStdString());
-        const ValueChanges changes = CompareValues(data(), league, imported, Carried(), box);
         if (!changes.held.empty()) {
-            bool digits = true;
+            // Of the values held, those the changes of a digit into another
+            // give alone: the format cannot check them.
+            std::vector<QByteArray> digitTurns;
             for (std::size_t in = 0; in < wholes.size(); ++in)
-                digits = digits && DigitsTurnedOnly(wholes[in].second, changed[in]);
-            const QStringList held(changes.held.begin(), changes.held.end());
-            (digits ? outcomes.digitTurned : outcomes.heldUnsaid)
-                .push_back((what + QStringLiteral(" (") + held.join(QStringLiteral("; ")) + u')')
-                               .toStdString());
+                digitTurns.push_back(DigitTurnsOf(wholes[in].second, changed[in]));
+            std::vector<QString> byDigits = changes.held;
+            if (digitTurns != changed) {
+                byDigits.clear();
+                if (!std::equal(digitTurns.begin(), digitTurns.end(), wholes.begin(),
+                                [](const QByteArray& turned, const auto& whole) {
+                                    return turned == whole.second;
+                                }))
+                    byDigits = heldBy(digitTurns);
+            }
+            QStringList unsaid, turned;
+            for (const QString& value : changes.held)
+                (std::find(byDigits.begin(), byDigits.end(), value) != byDigits.end() ? turned
+                                                                                      : unsaid)
+                    << value;
+            if (!unsaid.isEmpty())
+                outcomes.heldUnsaid.push_back(
+                    (what + QStringLiteral(" (") + unsaid.join(QStringLiteral("; ")) + u')')
+                        .toStdString());
+            else
+                outcomes.digitTurned.push_back(
+                    (what + QStringLiteral(" (") + turned.join(QStringLiteral("; ")) + u')')
+                        .toStdString());
         }
         if (!changes.lost.empty()) {
             outcomes.valuesLost.push_back(int(changes.lost.size()));
@@ -635,75 +746,6 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                  (changes.lost.size() > 1 ? QStringLiteral(" and more)") : QStringLiteral(")")))
                     .toStdString());
         }
-        const HeldCount kept = HeldGames(data(), imported);
-        const auto unread = UnreadPlaces(box);
-        const auto elsewhere = [&unread](int day, int game) {
-            return !unread || !(*unread)(day, game);
-        };
-        // What the file held that the original did not, named as left out.
-        const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
-        QString counted = box;
-        for (const QString& heading :
-             {keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
-            if (counted.contains(heading))
-                counted = counted.left(counted.indexOf(heading));
-        if (counted.contains(breachesCounts))
-            counted = counted.left(counted.indexOf(breachesCounts));
-        // What the box counts under the rules, apart from what was not read.
-        const HeldCount rules = RulesLeftOut(box);
-        // The matchdays the opened league shows.
-        const int shownDays = [&] {
-            plugin::TOpenedLeague opened(data());
-            data().SetDataFile(imported.toStdString(), opened.handle);
-            return int(data().GetLastDay(opened.handle));
-        }();
-        // The results read that an incomplete matchday hides, which the box
-        // counts apart: as many as it says, where the league may hide them.
-        static const QRegularExpression hiddenLine(
-            QStringLiteral("\nResults of the file .* that were read but that the league does not "
-                           "show, as matchday \\d+ is incomplete: (\\d+)\\."));
-        const int hidden = hiddenLine.match(box).captured(1).toInt();
-        if (hidden > MostHiddenResults(originalGames, importedGames, shownDays, box)) {
-            outcomes.wrong.push_back(
-                (what + QStringLiteral(" (more results hidden than the league may hide)"))
-                    .toStdString());
-            continue;
-        }
-        if (unread) {
-            // Elsewhere than where the box says the file went unread, the
-            // count is exact.
-            const HeldCount read = HeldGames(data(), league, elsewhere);
-            const HeldCount readKept = HeldGames(data(), imported, elsewhere);
-            const int gamesRead = read.games - readKept.games;
-            const int resultsRead = read.results - readKept.results;
-            const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
-            if (gamesRead >= 0 && resultsRead >= hidden &&
-                counted.left(places) ==
-                    CreatedWithSkipped(foreign, gamesRead + extra.games - rules.games,
-                                       resultsRead - hidden + extra.results - rules.results, hidden,
-                                       shownDays + 1))
-                ++outcomes.uncounted;
-            else
-                outcomes.wrong.push_back(
-                    (what + QStringLiteral(" (lacking %1 games, %2 results elsewhere)")
-                                .arg(gamesRead)
-                                .arg(resultsRead))
-                        .toStdString());
-            continue;
-        }
-        const int games = original.games - kept.games;
-        const int results = original.results - kept.results;
-        if (games < 0 || results < hidden ||
-            counted != CreatedWithSkipped(foreign, games + extra.games - rules.games,
-                                          results - hidden + extra.results - rules.results, hidden,
-                                          shownDays + 1))
-            outcomes.wrong.push_back(
-                (what + QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
-                    .toStdString());
-        else
-            ++(games > 0 || results > 0      ? outcomes.exact
-               : box.contains(provenHeading) ? outcomes.taken
-                                             : outcomes.whole);
     }
     return outcomes;
 }

@@ -63,8 +63,9 @@ struct FlipOutcomes {
     int asked = 0;
     // The imports whose league holds a value of a game the original lacks
     // (another date, score, crowd or scorer) without a word, as bad as a
-    // wrong side; those of them whose every changed byte was a decimal
-    // digit turned into another, which the format cannot check; and those
+    // wrong side; apart, those each of whose values held the changes of a
+    // decimal digit into another give alone too (the other changes undone),
+    // which the format cannot check; and those
     // whose league lacks a value of the original that the box names
     // nowhere, with how many values each lacks so.
     std::vector<std::string> heldUnsaid;
