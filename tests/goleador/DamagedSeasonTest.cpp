@@ -9,7 +9,8 @@
 namespace plugintest {
 namespace {
 
-BREZOL_FLIPPED_IMPORT_TESTS(".dat", "Goleador v5.0")
+// A file carries each game's teams and score alone.
+BREZOL_FLIPPED_IMPORT_TESTS(".dat", "Goleador v5.0", CarriedValues{})
 
 } // namespace
 } // namespace plugintest

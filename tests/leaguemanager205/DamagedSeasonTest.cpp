@@ -6,10 +6,99 @@
 // lacks and nothing a league cannot hold.
 #include "FlippedImports.h"
 
+#include <QFile>
+
+#include <functional>
+#include <vector>
+
 namespace plugintest {
 namespace {
 
-BREZOL_FLIPPED_IMPORT_TESTS(".lge", "League Manager 2.05")
+// A file carries the date of each game played (one to play takes its
+// matchday's), its crowd and scorers besides its teams and score.
+constexpr CarriedValues leagueManagerValues{
+    .dates = CarriedValues::Dates::played, .crowd = true, .scorers = true};
+BREZOL_FLIPPED_IMPORT_TESTS(".lge", "League Manager 2.05", leagueManagerValues)
+
+// A league whose game 1.1 holds another value than the original's, or lacks
+// one, each under the box that ends its import: the sweep tells a value
+// held that the original lacks from one lost, and one lost from one the box
+// names or counts.
+TEST_F(DamagedSeason, EachValueHeldOrLostIsToldApart) {
+    const QString original = WriteSmallLeague(QStringLiteral("original"));
+    const QString created = QStringLiteral("League successfully created");
+    const QString named =
+        created + QStringLiteral("\nValues left out of games kept, as their file does not prove "
+                                 "them:\nMatchday 1, game 1 (Team 1 - Team 2): 1 scorer");
+    struct Case {
+        const char* change;
+        std::function<void(plugin::LeagueHandle)> make;
+        QString box;
+        std::vector<QString> held;
+        std::vector<QString> lost;
+    };
+    const QString place = QStringLiteral("matchday 1, game 1: ");
+    const std::vector<Case> cases = {
+        {"none", [](plugin::LeagueHandle) {}, created, {}, {}},
+        {"crowd",
+         [this](plugin::LeagueHandle l) { data().SetCrowds(l, 1, 1, 8000); },
+         created,
+         {place + QStringLiteral("crowd 8000 held")},
+         {}},
+        {"minute",
+         [this](plugin::LeagueHandle l) { data().SetScorerMinute(l, 1, 1, 2, 1, 4); },
+         created,
+         {place + QStringLiteral("away goal by 3 at 4+0 kind 255 held")},
+         {}},
+        {"score",
+         [this](plugin::LeagueHandle l) { data().SetFixtures(l, 1, 1, 2, 0); },
+         created,
+         {place + QStringLiteral("score 2:0 held")},
+         {}},
+        {"date",
+         [this](plugin::LeagueHandle l) { data().SetMatchDay(l, 1, 1, 11, 8, 2019); },
+         created,
+         {place + QStringLiteral("date 11.8.2019 held")},
+         {}},
+        {"scorer lost",
+         [this](plugin::LeagueHandle l) { data().SetScorerName(l, 1, 1, 2, 1, 0); },
+         created,
+         {},
+         {place + QStringLiteral("away goal by 3 at 40+0 kind 255 lost")}},
+        {"scorer named",
+         [this](plugin::LeagueHandle l) { data().SetScorerName(l, 1, 1, 2, 1, 0); },
+         named,
+         {},
+         {}},
+        {"crowd lost",
+         [this](plugin::LeagueHandle l) { data().SetCrowds(l, 1, 1, 0); },
+         created,
+         {},
+         {place + QStringLiteral("crowd 80000 lost")}},
+        // The box counts the result left out.
+        {"result counted",
+         [this](plugin::LeagueHandle l) { data().SetFixtures(l, 1, 1, -1, -1); },
+         created,
+         {},
+         {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        const QString imported = DataFolder() + QStringLiteral("/imported.chp");
+        QFile::remove(imported);
+        ASSERT_TRUE(QFile::copy(original, imported));
+        {
+            plugin::TOpenedLeague league(data());
+            data().SetDataFile(imported.toStdString(), league.handle);
+            test.make(league.handle);
+            ASSERT_TRUE(data().SaveFile(league.handle));
+        }
+        const ValueChanges changes =
+            CompareValues(data(), original, imported, leagueManagerValues, test.box);
+        EXPECT_EQ(changes.held, test.held);
+        EXPECT_EQ(changes.lost, test.lost);
+    }
+}
 
 } // namespace
 } // namespace plugintest

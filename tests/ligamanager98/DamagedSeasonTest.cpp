@@ -9,7 +9,9 @@
 namespace plugintest {
 namespace {
 
-BREZOL_FLIPPED_IMPORT_TESTS(".l98", "LigaManager '98")
+// A file carries each game's date besides its teams and score.
+constexpr CarriedValues ligaManagerValues{.dates = CarriedValues::Dates::all};
+BREZOL_FLIPPED_IMPORT_TESTS(".l98", "LigaManager '98", ligaManagerValues)
 
 } // namespace
 } // namespace plugintest

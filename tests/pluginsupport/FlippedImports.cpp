@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 
 namespace plugintest {
 namespace {
@@ -68,6 +70,10 @@ const QRegularExpression breachesCounts(
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
 const QString keptWithoutResultHeading = QStringLiteral(
     "\nGames kept without their results, as their file tells them two ways or not at all:");
+// The heading of the games kept some of whose values were left out, which
+// follows all the others.
+const QString valuesLeftOutHeading =
+    QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
 
 // The games and results the box counts as left out for breaking the rules.
 HeldCount RulesLeftOut(const QString& box) {
@@ -83,6 +89,38 @@ HeldCount RulesLeftOut(const QString& box) {
     return left;
 }
 constexpr std::uint16_t highestScoreLimit = 1;
+constexpr std::uint16_t goalEntriesLimit = 9;
+
+// Gives every played game of the open league a crowd, and each goal of a
+// side without scorers a scorer, a minute and a kind (every fourth a
+// penalty), each drawn apart from the others, so that a value read from
+// another line than its own shows.
+void GiveEveryGoalAScorer(plugin::TDataInterface& data, plugin::LeagueHandle league) {
+    const int entries = data.GetUpperLimit(goalEntriesLimit);
+    for (std::int16_t day = 1; day <= data.GetNumberDays(league); ++day)
+        for (std::int16_t game = 1; game <= data.GetNumberGames(league); ++game) {
+            std::int8_t homeGoals = -1, awayGoals = -1;
+            data.GetFixtures(league, day, game, homeGoals, awayGoals);
+            if (homeGoals < 0 || awayGoals < 0)
+                continue;
+            if (data.GetCrowds(league, day, game) == 0)
+                data.SetCrowds(league, day, game, 1000 + (day * 977 + game * 131) % 60000);
+            for (std::int16_t side = 1; side <= 2; ++side) {
+                if (data.GetScorerName(league, day, game, side, 1) != 0)
+                    continue;
+                const int goals = std::min<int>(side == 1 ? homeGoals : awayGoals, entries);
+                for (std::int16_t n = 1; n <= goals; ++n) {
+                    data.SetScorerName(league, day, game, side, n,
+                                       std::uint16_t(1 + (day * 5 + game * 3 + n * 7 + side) % 20));
+                    data.SetScorerMinute(
+                        league, day, game, side, n,
+                        std::int16_t(1 + (day * 13 + game * 29 + n * 37 + side * 11) % 90));
+                    data.SetScorerType(league, day, game, side, n,
+                                       std::uint16_t(n % 4 == 0 ? 1 : 255));
+                }
+            }
+        }
+}
 
 // A game of a league: its teams (0 for none) and goals (-1 for none, the
 // library's byte 255).
@@ -213,7 +251,132 @@ HeldCount FileOwnLeftOut(const QString& box, const std::map<Slot, Game>& origina
     }
     return own;
 }
+
+// The values `carried` of each game of a league, beside its teams and
+// score, as HeldFacts and EventFacts list them: "date", "score", "crowd"
+// and each goal ("home goal" or "away goal"), an empty value left out.
+using GameValues = std::map<Slot, std::multiset<QString>>;
+GameValues ValuesOf(plugin::TDataInterface& data, const QString& leagueFile,
+                    const CarriedValues& carried) {
+    static const QRegularExpression game(
+        QStringLiteral("^(\\d+)\\.(\\d+) \\d+-\\d+ (\\S+) (-?\\d+:-?\\d+)$"));
+    static const QRegularExpression crowd(QStringLiteral("^(\\d+)\\.(\\d+) crowd (\\d+)$"));
+    static const QRegularExpression goal(
+        QStringLiteral("^(\\d+)\\.(\\d+) side (\\d) goal \\d+ (by .*)$"));
+    GameValues values;
+    const auto slot = [](const QRegularExpressionMatch& match) {
+        return Slot{match.captured(1).toInt(), match.captured(2).toInt()};
+    };
+    for (const QString& fact : HeldFacts(data, leagueFile)) {
+        const QRegularExpressionMatch match = game.match(fact);
+        if (!match.hasMatch())
+            continue;
+        std::multiset<QString>& held = values[slot(match)];
+        const bool played = !match.captured(4).contains(u'-');
+        if (match.captured(3) != QStringLiteral("0.0.0") &&
+            (carried.dates == CarriedValues::Dates::all ||
+             (carried.dates == CarriedValues::Dates::played && played)))
+            held.insert(QStringLiteral("date ") + match.captured(3));
+        if (played)
+            held.insert(QStringLiteral("score ") + match.captured(4));
+    }
+    for (const QString& fact : EventFacts(data, leagueFile)) {
+        if (const QRegularExpressionMatch match = crowd.match(fact);
+            carried.crowd && match.hasMatch() && match.captured(3) != QStringLiteral("0"))
+            values[slot(match)].insert(QStringLiteral("crowd ") + match.captured(3));
+        if (const QRegularExpressionMatch match = goal.match(fact);
+            carried.scorers && match.hasMatch())
+            values[slot(match)].insert((match.captured(3) == QStringLiteral("1")
+                                            ? QStringLiteral("home goal ")
+                                            : QStringLiteral("away goal ")) +
+                                       match.captured(4));
+    }
+    return values;
+}
+
+// The kind of a value as ValuesOf names it: "date", "score", "crowd", "home
+// goal" or "away goal".
+QString KindOf(const QString& value) {
+    return value.section(u' ', 0, value.contains(QStringLiteral(" goal ")) ? 1 : 0);
+}
+
+// The games the box names under the heading of the values left out.
+std::vector<Slot> NamedWithValuesLeftOut(const QString& box) {
+    static const QRegularExpression line(QStringLiteral("\nMatchday (\\d+), game (\\d+) "));
+    std::vector<Slot> named;
+    const qsizetype heading = box.indexOf(valuesLeftOutHeading);
+    if (heading < 0)
+        return named;
+    for (auto it = line.globalMatch(box.mid(heading)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        named.push_back({match.captured(1).toInt(), match.captured(2).toInt()});
+    }
+    return named;
+}
+
+// `whole` with those bytes alone changed as in `changed` that were a decimal
+// digit turned into another: a change no format of digits can check.
+QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    QByteArray turned = whole;
+    for (qsizetype at = 0; at < whole.size(); ++at)
+        if (digit(whole[at]) && digit(changed[at]))
+            turned[at] = changed[at];
+    return turned;
+}
 } // namespace
+
+ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original,
+                           const QString& imported, const CarriedValues& carried,
+                           const QString& box) {
+    const std::map<Slot, Game> originalGames = GamesOf(data, original);
+    const std::map<Slot, Game> importedGames = GamesOf(data, imported);
+    const GameValues was = ValuesOf(data, original, carried);
+    const GameValues is = ValuesOf(data, imported, carried);
+    const auto unread = UnreadPlaces(box);
+    const std::vector<Slot> named = NamedWithValuesLeftOut(box);
+    ValueChanges changes;
+    for (const auto& [slot, game] : importedGames) {
+        const auto known = originalGames.find(slot);
+        const Game before = known == originalGames.end() ? Game{} : known->second;
+        // Other teams, or a result where the original has none: told apart.
+        if (!game.paired() || game.home != before.home || game.away != before.away ||
+            (game.played() && !before.played()))
+            continue;
+        const auto valuesOf = [](const GameValues& values, const Slot& at) {
+            const auto found = values.find(at);
+            return found == values.end() ? std::multiset<QString>{} : found->second;
+        };
+        const std::multiset<QString> originalValues = valuesOf(was, slot);
+        const std::multiset<QString> importedValues = valuesOf(is, slot);
+        const QString place =
+            QStringLiteral("matchday %1, game %2: ").arg(slot.matchday).arg(slot.game);
+        std::vector<QString> held, lost;
+        std::set_difference(importedValues.begin(), importedValues.end(), originalValues.begin(),
+                            originalValues.end(), std::back_inserter(held));
+        std::set_difference(originalValues.begin(), originalValues.end(), importedValues.begin(),
+                            importedValues.end(), std::back_inserter(lost));
+        for (const QString& value : held)
+            changes.held.push_back(place + value + QStringLiteral(" held"));
+        // A game left without its result lacks what the result carries, as
+        // the box counts; one the box names lacks what it names.
+        const bool accounted = !game.played() || (unread && (*unread)(slot.matchday, slot.game)) ||
+                               std::find(named.begin(), named.end(), slot) != named.end();
+        if (accounted)
+            continue;
+        // A value held in another's place is told as held: of each kind, the
+        // game lacks as many as it holds fewer than the original.
+        std::map<QString, int> fewer;
+        for (const QString& value : originalValues)
+            ++fewer[KindOf(value)];
+        for (const QString& value : importedValues)
+            --fewer[KindOf(value)];
+        for (const QString& value : lost)
+            if (fewer[KindOf(value)]-- > 0)
+                changes.lost.push_back(place + value + QStringLiteral(" lost"));
+    }
+    return changes;
+}
 
 HeldCount HeldGames(plugin::TDataInterface& data, const QString& leagueFile,
                     const std::function<bool(int, int)>& counted) {
@@ -251,11 +414,25 @@ std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes) {
             << lost[lost.size() / 2] << ", largest " << lost.back() << ", 100 or more "
             << lost.end() - std::lower_bound(lost.begin(), lost.end(), 100);
     }
-    out << "; asked first: " << outcomes.asked;
+    out << "; asked first: " << outcomes.asked << " / HOLDING A VALUE the original lacks, unsaid "
+        << outcomes.heldUnsaid.size() << " / holding a digit turned into another "
+        << outcomes.digitTurned.size() << " / losing values unsaid " << outcomes.lostUnsaid.size();
+    if (!outcomes.valuesLost.empty()) {
+        std::vector<int> lost = outcomes.valuesLost;
+        std::sort(lost.begin(), lost.end());
+        out << " (values lost: median " << lost[lost.size() / 2] << ", largest " << lost.back()
+            << ")";
+    }
     for (const std::string& wrong : outcomes.wrong)
         out << "\n  " << wrong;
     for (const std::string& invented : outcomes.invented)
         out << "\n  holding what the original lacks: " << invented;
+    for (const std::string& held : outcomes.heldUnsaid)
+        out << "\n  holding a value the original lacks, unsaid: " << held;
+    for (const std::string& digit : outcomes.digitTurned)
+        out << "\n  holding a digit turned into another: " << digit;
+    for (const std::string& lost : outcomes.lostUnsaid)
+        out << "\n  losing values unsaid: " << lost;
     return out;
 }
 
@@ -272,6 +449,7 @@ QString FlippedImportTest::WriteShapedSeason(const SeasonShape& shape) {
                 data().SetMatchDay(league.handle, day, game, 0, 0, 0);
             }
         }
+    GiveEveryGoalAScorer(data(), league.handle);
     EXPECT_TRUE(data().SaveFile(league.handle));
     return file;
 }
@@ -359,16 +537,13 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
     const int highestScore = data().GetUpperLimit(highestScoreLimit);
     const QString other = folder_.filePath(QStringLiteral("other"));
     const QString created = CreatedWithSkipped(foreign, 0, 0);
-    FlipOutcomes outcomes;
-    for (int import = 0; import < imports && !empty; ++import) {
-        std::vector<QByteArray> changed;
-        for (const auto& [file, whole] : wholes)
-            changed.push_back(whole);
-        QString what = damage(import, wholes, changed);
+    // Imports the files holding `bytes`, each into an empty folder: the box
+    // that ends it and the leagues it made.
+    const auto importFiles = [&](const std::vector<QByteArray>& bytes, FlipOutcomes& outcomes) {
         for (std::size_t in = 0; in < wholes.size(); ++in) {
             QFile file(wholes[in].first);
             EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                        file.write(changed[in]) == changed[in].size());
+                        file.write(bytes[in]) == bytes[in].size());
         }
         EXPECT_TRUE(QDir(other).removeRecursively() && QDir().mkpath(other));
         answers_.log.clear();
@@ -387,101 +562,190 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
         for (const QString& file : QDir(DataFolder()).entryList(QDir::Files))
             if (!before.contains(file))
                 leagues << DataFolder() + u'/' + file;
-        const auto removed = qScopeGuard([&leagues] {
-            for (const QString& league : leagues)
-                QFile::remove(league);
-        });
-        what += box;
-        // Refused, or a title without a season left nothing to take.
-        if (leagues.isEmpty() && (box.startsWith(ImportError({})) || box.startsWith("dialog "))) {
-            ++outcomes.refused;
-            continue;
+        return std::pair{box, leagues};
+    };
+    // Read back whole, the files give every value compared: else the format
+    // carries less than the test says.
+    if (!empty) {
+        std::vector<QByteArray> bytes;
+        for (const auto& [file, whole] : wholes)
+            bytes.push_back(whole);
+        FlipOutcomes whole;
+        const auto [box, leagues] = importFiles(bytes, whole);
+        EXPECT_EQ(leagues.size(), 1) << box.toStdString();
+        if (leagues.size() == 1) {
+            const ValueChanges changes =
+                CompareValues(data(), league, leagues.front(), Carried(), box);
+            EXPECT_TRUE(changes.held.empty() && changes.lost.empty())
+                << "read back whole: "
+                << (changes.held.empty() ? changes.lost : changes.held).front().toStdString();
         }
-        if (leagues.size() != 1 || !box.startsWith(created)) {
-            outcomes.wrong.push_back(what.toStdString());
-            continue;
+        for (const QString& made : leagues)
+            QFile::remove(made);
+    }
+    // The values the league made from the files holding `bytes` holds that
+    // the original lacks.
+    const auto heldBy = [&](const std::vector<QByteArray>& bytes) {
+        FlipOutcomes apart;
+        const auto [box, leagues] = importFiles(bytes, apart);
+        std::vector<QString> held;
+        if (leagues.size() == 1 && box.startsWith(created))
+            held = CompareValues(data(), league, leagues.front(), Carried(), box).held;
+        for (const QString& made : leagues)
+            QFile::remove(made);
+        return held;
+    };
+    FlipOutcomes outcomes;
+    for (int import = 0; import < imports && !empty; ++import) {
+        std::vector<QByteArray> changed;
+        for (const auto& [file, whole] : wholes)
+            changed.push_back(whole);
+        QString what = damage(import, wholes, changed);
+        ValueChanges changes;
+        {
+            const auto made = importFiles(changed, outcomes);
+            const QString& box = made.first;
+            const QStringList& leagues = made.second;
+            const auto removed = qScopeGuard([&leagues] {
+                for (const QString& league : leagues)
+                    QFile::remove(league);
+            });
+            // Sorts the box against the original, the league it made still there.
+            [&] {
+                what += box;
+                // Refused, or a title without a season left nothing to take.
+                if (leagues.isEmpty() &&
+                    (box.startsWith(ImportError({})) || box.startsWith("dialog "))) {
+                    ++outcomes.refused;
+                    return;
+                }
+                if (leagues.size() != 1 || !box.startsWith(created)) {
+                    outcomes.wrong.push_back(what.toStdString());
+                    return;
+                }
+                const QString& imported = leagues.front();
+                const std::map<Slot, Game> importedGames = GamesOf(data(), imported);
+                if (const int lost = LostResults(originalGames, importedGames); lost > 0)
+                    outcomes.lost.push_back(lost);
+                const QString unsound = Unsound(importedGames, highestScore);
+                if (!unsound.isEmpty()) {
+                    outcomes.wrong.push_back(
+                        (what + QStringLiteral(" (") + unsound + u')').toStdString());
+                    return;
+                }
+                const QString invented = Invented(originalGames, importedGames);
+                if (!invented.isEmpty())
+                    outcomes.invented.push_back(
+                        (what + QStringLiteral(" (") + invented + u')').toStdString());
+                changes = CompareValues(data(), league, imported, Carried(), box);
+                const HeldCount kept = HeldGames(data(), imported);
+                const auto unread = UnreadPlaces(box);
+                const auto elsewhere = [&unread](int day, int game) {
+                    return !unread || !(*unread)(day, game);
+                };
+                // What the file held that the original did not, named as left out.
+                const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
+                QString counted = box;
+                for (const QString& heading :
+                     {keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
+                    if (counted.contains(heading))
+                        counted = counted.left(counted.indexOf(heading));
+                if (counted.contains(breachesCounts))
+                    counted = counted.left(counted.indexOf(breachesCounts));
+                // What the box counts under the rules, apart from what was not read.
+                const HeldCount rules = RulesLeftOut(box);
+                // The matchdays the opened league shows.
+                const int shownDays = [&] {
+                    plugin::TOpenedLeague opened(data());
+                    data().SetDataFile(imported.toStdString(), opened.handle);
+                    return int(data().GetLastDay(opened.handle));
+                }();
+                // The results read that an incomplete matchday hides, which the box
+                // counts apart: as many as it says, where the league may hide them.
+                static const QRegularExpression hiddenLine(QStringLiteral(
+                    "\nResults of the file .* that were read but that the league does not "
+                    "show, as matchday \\d+ is incomplete: (\\d+)\\."));
+                const int hidden = hiddenLine.match(box).captured(1).toInt();
+                if (hidden > MostHiddenResults(originalGames, importedGames, shownDays, box)) {
+                    outcomes.wrong.push_back(
+                        (what + QStringLiteral(" (more results hidden than the league may hide)"))
+                            .toStdString());
+                    return;
+                }
+                if (unread) {
+                    // Elsewhere than where the box says the file went unread, the
+                    // count is exact.
+                    const HeldCount read = HeldGames(data(), league, elsewhere);
+                    const HeldCount readKept = HeldGames(data(), imported, elsewhere);
+                    const int gamesRead = read.games - readKept.games;
+                    const int resultsRead = read.results - readKept.results;
+                    const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
+                    if (gamesRead >= 0 && resultsRead >= hidden &&
+                        counted.left(places) ==
+                            CreatedWithSkipped(foreign, gamesRead + extra.games - rules.games,
+                                               resultsRead - hidden + extra.results - rules.results,
+                                               hidden, shownDays + 1))
+                        ++outcomes.uncounted;
+                    else
+                        outcomes.wrong.push_back(
+                            (what + QStringLiteral(" (lacking %1 games, %2 results elsewhere)")
+                                        .arg(gamesRead)
+                                        .arg(resultsRead))
+                                .toStdString());
+                    return;
+                }
+                const int games = original.games - kept.games;
+                const int results = original.results - kept.results;
+                if (games < 0 || results < hidden ||
+                    counted != CreatedWithSkipped(foreign, games + extra.games - rules.games,
+                                                  results - hidden + extra.results - rules.results,
+                                                  hidden, shownDays + 1))
+                    outcomes.wrong.push_back(
+                        (what +
+                         QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
+                            .toStdString());
+                else
+                    ++(games > 0 || results > 0      ? outcomes.exact
+                       : box.contains(provenHeading) ? outcomes.taken
+                                                     : outcomes.whole);
+            }();
         }
-        const QString& imported = leagues.front();
-        const std::map<Slot, Game> importedGames = GamesOf(data(), imported);
-        if (const int lost = LostResults(originalGames, importedGames); lost > 0)
-            outcomes.lost.push_back(lost);
-        const QString unsound = Unsound(importedGames, highestScore);
-        if (!unsound.isEmpty()) {
-            outcomes.wrong.push_back((what + QStringLiteral(" (") + unsound + u')').toStdString());
-            continue;
-        }
-        const QString invented = Invented(originalGames, importedGames);
-        if (!invented.isEmpty())
-            outcomes.invented.push_back(
-                (what + QStringLiteral(" (") + invented + u')').toStdString());
-        const HeldCount kept = HeldGames(data(), imported);
-        const auto unread = UnreadPlaces(box);
-        const auto elsewhere = [&unread](int day, int game) {
-            return !unread || !(*unread)(day, game);
-        };
-        // What the file held that the original did not, named as left out.
-        const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
-        QString counted = box;
-        for (const QString& heading : {keptWithoutResultHeading, provenHeading})
-            if (counted.contains(heading))
-                counted = counted.left(counted.indexOf(heading));
-        if (counted.contains(breachesCounts))
-            counted = counted.left(counted.indexOf(breachesCounts));
-        // What the box counts under the rules, apart from what was not read.
-        const HeldCount rules = RulesLeftOut(box);
-        // The matchdays the opened league shows.
-        const int shownDays = [&] {
-            plugin::TOpenedLeague opened(data());
-            data().SetDataFile(imported.toStdString(), opened.handle);
-            return int(data().GetLastDay(opened.handle));
-        }();
-        // The results read that an incomplete matchday hides, which the box
-        // counts apart: as many as it says, where the league may hide them.
-        static const QRegularExpression hiddenLine(
-            QStringLiteral("\nResults of the file .* that were read but that the league does not "
-                           "show, as matchday \\d+ is incomplete: (\\d+)\\."));
-        const int hidden = hiddenLine.match(box).captured(1).toInt();
-        if (hidden > MostHiddenResults(originalGames, importedGames, shownDays, box)) {
-            outcomes.wrong.push_back(
-                (what + QStringLiteral(" (more results hidden than the league may hide)"))
-                    .toStdString());
-            continue;
-        }
-        if (unread) {
-            // Elsewhere than where the box says the file went unread, the
-            // count is exact.
-            const HeldCount read = HeldGames(data(), league, elsewhere);
-            const HeldCount readKept = HeldGames(data(), imported, elsewhere);
-            const int gamesRead = read.games - readKept.games;
-            const int resultsRead = read.results - readKept.results;
-            const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
-            if (gamesRead >= 0 && resultsRead >= hidden &&
-                counted.left(places) ==
-                    CreatedWithSkipped(foreign, gamesRead + extra.games - rules.games,
-                                       resultsRead - hidden + extra.results - rules.results, hidden,
-                                       shownDays + 1))
-                ++outcomes.uncounted;
-            else
-                outcomes.wrong.push_back(
-                    (what + QStringLiteral(" (lacking %1 games, %2 results elsewhere)")
-                                .arg(gamesRead)
-                                .arg(resultsRead))
+        if (!changes.held.empty()) {
+            // Of the values held, those the changes of a digit into another
+            // give alone: the format cannot check them.
+            std::vector<QByteArray> digitTurns;
+            for (std::size_t in = 0; in < wholes.size(); ++in)
+                digitTurns.push_back(DigitTurnsOf(wholes[in].second, changed[in]));
+            std::vector<QString> byDigits = changes.held;
+            if (digitTurns != changed) {
+                byDigits.clear();
+                if (!std::equal(digitTurns.begin(), digitTurns.end(), wholes.begin(),
+                                [](const QByteArray& turned, const auto& whole) {
+                                    return turned == whole.second;
+                                }))
+                    byDigits = heldBy(digitTurns);
+            }
+            QStringList unsaid, turned;
+            for (const QString& value : changes.held)
+                (std::find(byDigits.begin(), byDigits.end(), value) != byDigits.end() ? turned
+                                                                                      : unsaid)
+                    << value;
+            if (!unsaid.isEmpty())
+                outcomes.heldUnsaid.push_back(
+                    (what + QStringLiteral(" (") + unsaid.join(QStringLiteral("; ")) + u')')
                         .toStdString());
-            continue;
+            else
+                outcomes.digitTurned.push_back(
+                    (what + QStringLiteral(" (") + turned.join(QStringLiteral("; ")) + u')')
+                        .toStdString());
         }
-        const int games = original.games - kept.games;
-        const int results = original.results - kept.results;
-        if (games < 0 || results < hidden ||
-            counted != CreatedWithSkipped(foreign, games + extra.games - rules.games,
-                                          results - hidden + extra.results - rules.results, hidden,
-                                          shownDays + 1))
-            outcomes.wrong.push_back(
-                (what + QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
+        if (!changes.lost.empty()) {
+            outcomes.valuesLost.push_back(int(changes.lost.size()));
+            outcomes.lostUnsaid.push_back(
+                (what + QStringLiteral(" (") + changes.lost.front() +
+                 (changes.lost.size() > 1 ? QStringLiteral(" and more)") : QStringLiteral(")")))
                     .toStdString());
-        else
-            ++(games > 0 || results > 0      ? outcomes.exact
-               : box.contains(provenHeading) ? outcomes.taken
-                                             : outcomes.whole);
+        }
     }
     return outcomes;
 }
@@ -496,6 +760,12 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
         seasons.push_back({QString::fromLatin1(shape.name), Compared(WriteShapedSeason(shape))});
     const QString underWay = DataFolder() + QStringLiteral("/liga.chp");
     ASSERT_TRUE(WriteSeasonUnderWay(data(), underWay));
+    {
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(underWay.toStdString(), league.handle);
+        GiveEveryGoalAScorer(data(), league.handle);
+        ASSERT_TRUE(data().SaveFile(league.handle));
+    }
     seasons.push_back({QStringLiteral("under way"), Compared(underWay)});
     for (const Season& season : seasons)
         for (const int flips : {1, 3}) {

@@ -61,12 +61,51 @@ struct FlipOutcomes {
     std::vector<int> lost;
     // The imports that asked before taking a league that hides results read.
     int asked = 0;
+    // The imports whose league holds a value of a game the original lacks
+    // (another date, score, crowd or scorer) without a word, as bad as a
+    // wrong side; apart, those each of whose values held the changes of a
+    // decimal digit into another give alone too (the other changes undone),
+    // which the format cannot check; and those
+    // whose league lacks a value of the original that the box names
+    // nowhere, with how many values each lacks so.
+    std::vector<std::string> heldUnsaid;
+    std::vector<std::string> digitTurned;
+    std::vector<std::string> lostUnsaid;
+    std::vector<int> valuesLost;
 };
 std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes);
 
+// The values of a game a format carries besides its teams and score.
+struct CarriedValues {
+    // The date of every game, or of each game played alone (a game to play
+    // taking its matchday's).
+    enum class Dates { none, played, all };
+    Dates dates = Dates::none;
+    bool crowd = false;
+    // Each goal's scorer, minute and kind.
+    bool scorers = false;
+};
+
+// How the values `carried` of each game of `imported`, a league made from a
+// damaged file, stand against those of `original`, the box that ended its
+// import naming what it left out: each value the league holds that the
+// original's game lacks (another value in its place included), and each of
+// the original's that it lacks where the box names neither the game (under
+// the heading of the values left out, or as unread) nor, by the missing game
+// or result, what it counts. The games the existing classes tell already
+// (other teams, a result where the original has none) are not compared.
+struct ValueChanges {
+    std::vector<QString> held;
+    std::vector<QString> lost;
+};
+ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original,
+                           const QString& imported, const CarriedValues& carried,
+                           const QString& box);
+
 class FlippedImportTest : public ConvertTest {
 protected:
-    // The real season, shaped, as a league file of the data folder.
+    // The real season, shaped, as a league file of the data folder, every
+    // game played with a crowd and every goal with a scorer and a minute.
     QString WriteShapedSeason(const SeasonShape& shape);
     // Exports `league`, then imports the export's file of extension
     // `extension` `imports` times, each time into an empty folder with
@@ -82,7 +121,8 @@ protected:
                                    const QString& damaged, qsizetype from, qsizetype to,
                                    const std::vector<char>& values);
     // The same over each shape of the real season, then the sample season
-    // under way (see SeasonUnderWay), with one bit flipped and with three,
+    // under way (see SeasonUnderWay, its games played given crowds and
+    // scorers as the shapes), with one bit flipped and with three,
     // and a fixed seed: no import may end wrong, and of one bit flipped some
     // must lose games and some none. With `program`, the outcomes are
     // printed under its name.
@@ -93,6 +133,9 @@ protected:
     // the matchdays still to play, where it is the league the export's file
     // becomes when read back undamaged.
     virtual QString Compared(const QString& league) { return league; }
+    // The values of a game the format carries besides its teams and score,
+    // which each import is compared on too.
+    virtual CarriedValues Carried() const { return {}; }
 
 private:
     // The export's files, each named with its bytes as exported.
@@ -110,12 +153,16 @@ private:
 } // namespace plugintest
 
 // The sweeps of a plug-in's tests, over the export's file of `extension`
-// (and the files of the extensions after it, when given, all flipped): a
-// few imports a shape in every run, and the measure over many, too long for
+// (and the files of the extensions after it, when given, all flipped), each
+// import compared on the values `carried` (a CarriedValues) too: a few
+// imports a shape in every run, and the measure over many, too long for
 // every run, printed under `program`:
 // <plug-in>_tests --gtest_also_run_disabled_tests --gtest_filter='*Measure*'
-#define BREZOL_FLIPPED_IMPORT_TESTS(extension, program, ...)                                       \
-    using DamagedSeason = ::plugintest::FlippedImportTest;                                         \
+#define BREZOL_FLIPPED_IMPORT_TESTS(extension, program, carried, ...)                              \
+    class DamagedSeason : public ::plugintest::FlippedImportTest {                                 \
+    protected:                                                                                     \
+        ::plugintest::CarriedValues Carried() const override { return carried; }                   \
+    };                                                                                             \
     TEST_F(DamagedSeason, EachBitFlipNamesWhatTheLeagueLacksOrWhereItWentUnread) {                 \
         ImportEachShapeFlipped(QStringLiteral(extension), 30, nullptr, QStringList{__VA_ARGS__});  \
     }                                                                                              \

@@ -12,7 +12,8 @@
 namespace plugintest {
 namespace {
 
-BREZOL_FLIPPED_IMPORT_TESTS(".chp", "$occer$oft", QStringLiteral(".chp"), QStringLiteral(".dat"), QStringLiteral(".sta"))
+// The files carry each game's teams and score alone.
+BREZOL_FLIPPED_IMPORT_TESTS(".chp", "$occer$oft", CarriedValues{}, QStringLiteral(".chp"), QStringLiteral(".dat"), QStringLiteral(".sta"))
 
 // Every field of a game's calendar entries, each byte set to 0 and to 255
 // in turn: a game of the last matchday played and one planned after it.
