@@ -165,13 +165,13 @@ void TMessageForm::keyPressEvent(QKeyEvent* event) {
 }
 
 TMessageForm* BuildMessageForm(const TLangMgr& langMgr, const QString& text, int dialogType,
-                               uint16_t buttons) {
+                               uint16_t buttons, uint16_t defaultButton) {
     return BuildMessageForm([&langMgr](int32_t id) { return langMgr.GetString(id); }, text,
-                            dialogType, buttons);
+                            dialogType, buttons, defaultButton);
 }
 
 TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, int dialogType,
-                               uint16_t buttons) {
+                               uint16_t buttons, uint16_t defaultButton) {
     buttons &= buttonMask;
     auto* form = new TMessageForm();
     form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -270,22 +270,24 @@ TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, i
         return bit < 0 ? nullptr : created[static_cast<std::size_t>(bit)];
     };
     // The first of the candidates that is in the set takes the role.
-    form->setRoleButtons(pick({MessageButton::OK, MessageButton::Yes, MessageButton::Retry}),
-                         pick({MessageButton::Cancel, MessageButton::No, MessageButton::OK}));
+    form->setRoleButtons(
+        pick({defaultButton, MessageButton::OK, MessageButton::Yes, MessageButton::Retry}),
+        pick({MessageButton::Cancel, MessageButton::No, MessageButton::OK}));
     return form;
 }
 
 int ShowMessageFormPos(const TLangMgr& langMgr, const QString& text, int dialogType,
                        uint16_t buttons, int32_t helpContext, int left, int top,
-                       const std::string& helpFile) {
+                       const std::string& helpFile, uint16_t defaultButton) {
     return ShowMessageFormPos([&langMgr](int32_t id) { return langMgr.GetString(id); }, text,
-                              dialogType, buttons, helpContext, left, top, helpFile);
+                              dialogType, buttons, helpContext, left, top, helpFile, defaultButton);
 }
 
 int ShowMessageFormPos(const MessageTexts& texts, const QString& text, int dialogType,
                        uint16_t buttons, int32_t helpContext, int left, int top,
-                       const std::string& helpFile) {
-    std::unique_ptr<TMessageForm> form(BuildMessageForm(texts, text, dialogType, buttons));
+                       const std::string& helpFile, uint16_t defaultButton) {
+    std::unique_ptr<TMessageForm> form(
+        BuildMessageForm(texts, text, dialogType, buttons, defaultButton));
     form->setHelp(helpContext, platform::fromFileName(helpFile), texts);
     QPoint position = form->pos();
     if (left >= 0)
@@ -297,6 +299,7 @@ int ShowMessageFormPos(const MessageTexts& texts, const QString& text, int dialo
 }
 
 int ShowMessageForm(const TLangMgr& langMgr, const QString& text, int dialogType, uint16_t buttons,
-                    int32_t helpContext) {
-    return ShowMessageFormPos(langMgr, text, dialogType, buttons, helpContext, -1, -1, {});
+                    int32_t helpContext, uint16_t defaultButton) {
+    return ShowMessageFormPos(langMgr, text, dialogType, buttons, helpContext, -1, -1, {},
+                              defaultButton);
 }

@@ -97,18 +97,20 @@ private:
 // through its own language access.
 using MessageTexts = std::function<QString(int32_t)>;
 
-// Builds the box without showing it; the caller owns the form.
+// Builds the box without showing it; the caller owns the form. Enter presses
+// the first of OK, Yes and Retry in `buttons`, or `defaultButton` when it is
+// one of them: a question whose Yes gives something up preselects No.
 TMessageForm* BuildMessageForm(const MessageTexts& texts, const QString& text, int dialogType,
-                               uint16_t buttons);
+                               uint16_t buttons, uint16_t defaultButton = 0);
 TMessageForm* BuildMessageForm(const TLangMgr& langMgr, const QString& text, int dialogType,
-                               uint16_t buttons);
+                               uint16_t buttons, uint16_t defaultButton = 0);
 // Shows the box modally at `left` / `top` (each kept centred when below 0) and
 // answers its modal result.
 int ShowMessageFormPos(const MessageTexts& texts, const QString& text, int dialogType,
                        uint16_t buttons, int32_t helpContext, int left, int top,
-                       const std::string& helpFile);
+                       const std::string& helpFile, uint16_t defaultButton = 0);
 int ShowMessageFormPos(const TLangMgr& langMgr, const QString& text, int dialogType,
                        uint16_t buttons, int32_t helpContext, int left, int top,
-                       const std::string& helpFile);
+                       const std::string& helpFile, uint16_t defaultButton = 0);
 int ShowMessageForm(const TLangMgr& langMgr, const QString& text, int dialogType, uint16_t buttons,
-                    int32_t helpContext);
+                    int32_t helpContext, uint16_t defaultButton = 0);

@@ -27,9 +27,11 @@ bool HiddenResultsAccepted(TLeagueData& league, const leaguerules::LeagueView& v
         leaguerules::FindHiddenResults(view, soundDays, league.GetLastDay());
     if (hidden.results == 0)
         return true;
-    return ShowMessageForm(
-               texts, leaguerules::HiddenResultsQuestion(texts, hidden, fileName, leftOut),
-               mtConfirmation, MessageButton::Yes | MessageButton::No, 0) == ModalResult::Yes;
+    // Yes hides results: Enter answers No, which writes nothing.
+    return ShowMessageForm(texts,
+                           leaguerules::HiddenResultsQuestion(texts, hidden, fileName, leftOut),
+                           mtConfirmation, MessageButton::Yes | MessageButton::No, 0,
+                           MessageButton::No) == ModalResult::Yes;
 }
 
 } // namespace

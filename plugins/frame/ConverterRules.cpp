@@ -15,8 +15,10 @@ namespace plugin {
 
 namespace {
 
-constexpr int ruleGamesText = 63937;
-constexpr int ruleResultsText = 63938;
+// The games and results left out for breaking the rules every league keeps.
+constexpr int gamesWithResultsText = 63937;
+constexpr int gamesWithoutResultsText = 64480;
+constexpr int resultsText = 63938;
 constexpr int provenText = 63800;
 constexpr int keptWithoutResultText = 63924;
 constexpr std::uint16_t highestScoreLimit = 1;
@@ -141,10 +143,12 @@ bool TConverter::HiddenResultsAccepted(LeagueHandle league) {
         viewOf(data_, league), data_.CheckCalendar(league), data_.GetLastDay(league));
     if (hidden.results == 0)
         return true;
+    // Yes hides results: Enter answers No, which writes nothing.
     if (ShowMessageForm(
             langMgr_,
             leaguerules::HiddenResultsQuestion(langMgr_, hidden, importedFile_, leftOutGames_),
-            mtConfirmation, MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+            mtConfirmation, MessageButton::Yes | MessageButton::No, 0,
+            MessageButton::No) != ModalResult::Yes)
         return false;
     hiddenResults_ = hidden.results;
     hiddenFrom_ = hidden.fromDay;
@@ -162,19 +166,26 @@ int TConverter::LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueV
         return 0;
     const std::vector<leaguerules::LeftOutGame> games = leaguerules::GamesLeftOut(view, breaches);
     leftOutGames_.insert(leftOutGames_.end(), games.begin(), games.end());
-    // Each game and result left out is counted once, under this reason.
-    int results = 0;
+    // Each game is named once, under the rule it breaks and what leaving it
+    // out cost: the game with its result, the game alone, or its result
+    // alone; the count heads the games it counts.
+    std::vector<leaguerules::Breach> withResults, withoutResults, results;
     for (const leaguerules::Breach& breach : breaches)
-        results += view.result(breach.day, breach.game) ? 1 : 0;
-    ruleGames_ += int(games.size());
-    ruleResults_ += results;
-    QStringList counts;
-    if (!games.empty())
-        counts << Text(ruleGamesText, {int(games.size())}, {importedFile_});
-    if (results > 0)
-        counts << Text(ruleResultsText, {results}, {importedFile_});
-    breachLines_ << u'\n' + leaguerules::BreachText(langMgr_, counts.join(u'\n'), breaches, view,
-                                                    importedFile_);
+        (breach.kind == leaguerules::BreachKind::ScoreBeyondLimit ? results
+         : view.result(breach.day, breach.game)                   ? withResults
+                                                                  : withoutResults)
+            .push_back(breach);
+    ruleGames_ += int(withResults.size() + withoutResults.size());
+    ruleResults_ += int(withResults.size() + results.size());
+    const auto name = [&](const std::vector<leaguerules::Breach>& named, const QString& heading) {
+        if (!named.empty())
+            breachLines_ << u'\n' + leaguerules::BreachText(langMgr_, heading, named, view,
+                                                            importedFile_);
+    };
+    name(withResults, Text(gamesWithResultsText, {int(withResults.size())}, {importedFile_}));
+    name(withoutResults,
+         Text(gamesWithoutResultsText, {int(withoutResults.size())}, {importedFile_}));
+    name(results, Text(resultsText, {view.highestScore, int(results.size())}, {importedFile_}));
     int withEvents = 0;
     for (const leaguerules::Breach& breach : breaches) {
         const bool eventsLeftOut = breach.kind != leaguerules::BreachKind::ScoreBeyondLimit

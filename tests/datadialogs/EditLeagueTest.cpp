@@ -530,9 +530,10 @@ TEST_F(EditLeagueTest, EveryNameFieldRefusesCharactersALeagueFileCannotHold) {
                      .arg(QLatin1String(field.label),
                           // The country field says what to type instead.
                           field.edit == std::string_view("EditCountry")
-                              ? QStringLiteral(", and this language names no country so: type "
-                                               "the country as this language names it, or its "
-                                               "name in Latin letters.")
+                              ? QStringLiteral(
+                                    ", and no country has that name in this language: type "
+                                    "the country as this language names it, or its "
+                                    "name in Latin letters.")
                               : QStringLiteral(": its texts are written in the Western European "
                                                "code page (Windows-1252). Type the text in other "
                                                "characters."));
@@ -901,10 +902,11 @@ TEST_F(EditLeagueTest, ALeagueDocumentThatWouldHideResultsIsReadOnlyOnYes) {
         played(1, 1, 1, 2, 2, 0) + played(1, 2, 3, 4, 1, 1) + played(2, 1, 1, 3, 0, 1) +
             played(2, 2, 8, 9, 3, 3) + played(3, 1, 1, 4, 1, 0) + played(3, 2, 2, 3, 2, 2));
     const QString question =
-        QStringLiteral("Matchday 2 of the file %1 would be incomplete, as these of its games are "
-                       "left out:\ngame 2: no game of two teams of the league read there\nResults "
-                       "read that the league would then not show (matchdays 2 to 3): 3. Import the "
-                       "league all the same?")
+        QStringLiteral(
+            "Matchday 2 of the file %1 would be incomplete, as these games of that matchday are "
+            "left out:\ngame 2: no game of two teams of the league read there\nResults "
+            "read that the league would then not show (matchdays 2 to 3): 3. Import the "
+            "league all the same?")
             .arg(document);
     const QByteArray before = FileBytes(file);
     for (const char* button : {"Button2", "Button1"}) {

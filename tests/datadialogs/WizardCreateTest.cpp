@@ -34,9 +34,9 @@ namespace {
 
 // What the box of the country field, which has a list, says after the
 // characters it names.
-const QString countryAdvice = QStringLiteral(
-    ", and this language names no country so: pick the country from the list, or type its name in "
-    "Latin letters.");
+const QString countryAdvice = QStringLiteral(", and no country has that name in this language: "
+                                             "pick the country from the list, or type its name in "
+                                             "Latin letters.");
 
 QString Named(const char* prefix, int n) {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
@@ -292,7 +292,7 @@ TEST_F(WizardCreateTest, AnEmptyLeagueSkipsTheTemplateStepsAndNeedsExactlyItsTea
     });
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(nextWithNineTeams);
-    EXPECT_EQ(forward, (QStringList{"Day number", "First league", "Marks", "Teams", "Calendar",
+    EXPECT_EQ(forward, (QStringList{"Day number", "First league", "Points", "Teams", "Calendar",
                                     "Create league"}));
     EXPECT_EQ(backward, (QStringList{"Teams"}));
 }

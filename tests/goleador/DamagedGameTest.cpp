@@ -58,9 +58,10 @@ protected:
     // The question asked before the results from matchday `day` to the
     // last are hidden, naming each game left out on a line of its own.
     QString Question(int day, const QStringList& games, int hidden) const {
-        return QStringLiteral("Matchday %1 of the file %2 would be incomplete, as these of its "
-                              "games are left out:\n%3\nResults read that the league would then "
-                              "not show (%4): %5. Import the league all the same?")
+        return QStringLiteral(
+                   "Matchday %1 of the file %2 would be incomplete, as these games of that "
+                   "matchday are left out:\n%3\nResults read that the league would then "
+                   "not show (%4): %5. Import the league all the same?")
             .arg(day)
             .arg(file_, games.join(u'\n'),
                  day == 38 ? QStringLiteral("matchday 38")
@@ -84,9 +85,9 @@ protected:
     QList<QByteArray> lines_;
 };
 
-// The question names the game and why it is left out; after Yes, the box
-// counts that game and its result once, under that reason, not among those
-// that could not be read.
+// The question names the game and why it is left out, No preselected; after
+// Yes, the box counts that game and its result once, under that reason, not
+// among those that could not be read.
 TEST_F(GoleadorDamagedGame, ATeamAgainstItselfIsAskedAboutBeforeTheMatchdaysAfterItAreHidden) {
     const int results = ResultsFrom(1);
     const QList<QByteArray> undamaged = lines_;
@@ -110,6 +111,11 @@ TEST_F(GoleadorDamagedGame, ATeamAgainstItselfIsAskedAboutBeforeTheMatchdaysAfte
         EXPECT_TRUE(noLog[0].startsWith(QStringLiteral("dialog "))) << noLog[0].toStdString();
         EXPECT_EQ(noLog[1], question);
         EXPECT_EQ(league_, QString()) << "No writes nothing";
+        // No is preselected: Enter writes nothing either.
+        answers_.answerEnter = true;
+        EXPECT_EQ(Import(), noLog);
+        EXPECT_EQ(league_, QString()) << "Enter writes nothing";
+        answers_.answerEnter = false;
 
         answers_.answerYes = true;
         const QStringList yesLog = Import();
@@ -117,10 +123,10 @@ TEST_F(GoleadorDamagedGame, ATeamAgainstItselfIsAskedAboutBeforeTheMatchdaysAfte
         EXPECT_EQ(yesLog[1], question);
         EXPECT_EQ(yesLog[2],
                   CreatedWithSkipped(file_, 0, 0, hidden, day) +
-                      QStringLiteral("\nGames of the file %1 left out, as a league cannot hold "
-                                     "them: 1.\nResults of the file %1 left out, as a league "
-                                     "cannot hold them or their games: 1.\nMatchday %2, game 1 "
-                                     "of the file %1: %3 plays against itself.")
+                      QStringLiteral("\nGames of the file %1 left out with their results, as "
+                                     "no team may play twice on a matchday or against itself: "
+                                     "1.\nMatchday %2, game 1 of the file %1: %3 plays against "
+                                     "itself.")
                           .arg(file_)
                           .arg(day)
                           .arg(QString::fromLatin1(Home(line))));

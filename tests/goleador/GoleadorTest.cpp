@@ -211,10 +211,11 @@ TEST_F(Goleador, LeavesOutAndNamesAScorePastTheLeaguesLimit) {
         return lines.join('\n');
     };
     // The result is counted under its reason, not among those not read.
-    const QString past = QStringLiteral("\nResults of the file %3 left out, as a league cannot "
-                                        "hold them or their games: 1.\nMatchday %1, game %2 of "
-                                        "the file %3: the score %4 is past the league's limit of "
-                                        "20 goals a team.");
+    const QString past = QStringLiteral("\nResults of the file %3 left out, their games kept, as "
+                                        "no team may score more than 20 goals in a game, the "
+                                        "league's limit: 1.\nMatchday %1, game %2 of the file "
+                                        "%3: the score %4 is past the league's limit of 20 goals "
+                                        "a team.");
     struct Case {
         QByteArray text;
         QString box;

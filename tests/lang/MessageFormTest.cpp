@@ -120,16 +120,21 @@ TEST_F(MessageFormTest, DefaultAndCancelRoles) {
         uint16_t buttons;
         const char* defaultName; // "" for none
         const char* cancelName;
+        uint16_t preselected = 0; // the caller's default, 0 for none
     } cases[] = {
         {MessageButton::Yes | MessageButton::No, "Button1", "Button2"},
         {MessageButton::OK | MessageButton::Cancel, "Button3", "Button4"},
         {MessageButton::Yes | MessageButton::No | MessageButton::Cancel, "Button1", "Button4"},
         {MessageButton::Abort | MessageButton::Retry | MessageButton::Ignore, "Button6", ""},
         {MessageButton::All | MessageButton::Help, "", ""},
+        // A question whose Yes gives something up preselects No; a default
+        // that is not among the buttons changes nothing.
+        {MessageButton::Yes | MessageButton::No, "Button2", "Button2", MessageButton::No},
+        {MessageButton::OK | MessageButton::Cancel, "Button3", "Button4", MessageButton::No},
     };
     for (const auto& c : cases) {
         std::unique_ptr<TMessageForm> form(
-            BuildMessageForm(manager, "x", mtConfirmation, c.buttons));
+            BuildMessageForm(manager, "x", mtConfirmation, c.buttons, c.preselected));
         const auto named = [&](const char* name) -> QPushButton* {
             return *name ? form->findChild<QPushButton*>(name) : nullptr;
         };

@@ -202,9 +202,11 @@ TEST_F(Import, LeavesOutAndNamesTheGamesOfATeamTwiceInAMatchdayOrAgainstItself) 
         return "2\r\n0\r\n\"07 Sep 01\"\r\n" + planned(1, 2) + planned(3, 4) + "\"14 Sep 01\"\r\n" +
                secondDay;
     };
-    // Counted once, under their reason, not among the games not read.
-    const QString heading =
-        QStringLiteral("\nGames of the file %1 left out, as a league cannot hold them: %2.");
+    // Counted once, under their reason and what they cost, not among the
+    // games not read.
+    const QString heading = QStringLiteral(
+        "\nGames of the file %1 without a result left out, as no team may play twice on a "
+        "matchday or against itself: %2.");
     const QString line = QStringLiteral("\nMatchday 2, game %1 of the file %2: %3.");
     struct Case {
         QByteArray secondDay;

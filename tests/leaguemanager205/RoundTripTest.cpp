@@ -93,8 +93,9 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
         convert_->ImportFolder(std::string(), folder.toStdString(), lge.toStdString());
         EXPECT_EQ(answers_.log.last(),
                   CreatedWithSkipped(lge, 0, 0) +
-                      QStringLiteral("\nResults of the file %1 left out, as a league cannot "
-                                     "hold them or their games: 1.\nMatchday 1, "
+                      QStringLiteral("\nResults of the file %1 left out, their games kept, "
+                                     "as no team may score more than 20 goals in a game, the "
+                                     "league's limit: 1.\nMatchday 1, "
                                      "game 1 of the file %1: the score 82:1 is past the "
                                      "league's limit of 20 goals a team.\nThe scorers, cards "
                                      "and other events of 1 of these games were left out with "

@@ -27,8 +27,8 @@ TEST(HiddenResultsQuestion, NamesEachGameLeftOutAndWhyAndTheMatchdaysHidden) {
         {3, 4, Why::AgainstItself, "Echo", "Echo", "Echo"},
     };
     const QString games =
-        "Matchday 2 of the file f.dat would be incomplete, as these of its "
-        "games are left out:\n"
+        "Matchday 2 of the file f.dat would be incomplete, as these games of that "
+        "matchday are left out:\n"
         "game 1, Alpha against Alpha: a team against itself\n"
         "game 2, Bravo against Delta: Bravo plays twice on that matchday\n"
         "game 3, \"Nobody\" against Echo: \"Nobody\" names no team of the league\n"

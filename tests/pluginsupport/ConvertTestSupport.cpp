@@ -62,7 +62,7 @@ QString ChangedTexts(const QStringList& lines) {
 }
 
 QString CutTexts(const QStringList& lines) {
-    return QStringLiteral("These texts are longer than a league file keeps them: each was stored "
+    return QStringLiteral("These texts are longer than a league file can hold: each was stored "
                           "cut to the length of its field.\n") +
            lines.join(u'\n');
 }

@@ -66,7 +66,7 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
 // rule proves them, and that of the games a file tells two ways, kept
 // without their results; all follow the counts of what was not read.
 const QRegularExpression breachesCounts(
-    QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold them"));
+    QStringLiteral("\n(Games|Results) of the file .* left out[^:]*, as no team may "));
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
 const QString keptWithoutResultHeading = QStringLiteral(
     "\nGames kept without their results, as their file tells them two ways or not at all:");
@@ -77,14 +77,18 @@ const QString valuesLeftOutHeading =
 
 // The games and results the box counts as left out for breaking the rules.
 HeldCount RulesLeftOut(const QString& box) {
+    // A game left out with its result costs both.
     static const QRegularExpression count(
-        QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold "
-                       "them[^:]*: (\\d+)\\."));
+        QStringLiteral("\n(Games|Results) of the file .* left out( with their results)?[^:]*, as "
+                       "no team may [^:]*: (\\d+)\\."));
     HeldCount left;
     for (auto it = count.globalMatch(box); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        (match.captured(1) == QStringLiteral("Games") ? left.games : left.results) +=
-            match.captured(2).toInt();
+        const bool games = match.captured(1) == QStringLiteral("Games");
+        if (games)
+            left.games += match.captured(3).toInt();
+        if (!games || !match.captured(2).isEmpty())
+            left.results += match.captured(3).toInt();
     }
     return left;
 }

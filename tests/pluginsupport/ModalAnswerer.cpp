@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,7 +54,18 @@ ModalAnswerer::ModalAnswerer() {
         } else if (auto* box = dynamic_cast<TMessageForm*>(modal)) {
             log << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
             const bool question = box->findChild<QPushButton*>(QStringLiteral("Button1"));
-            box->done(!question ? ModalResult::OK : answerYes ? ModalResult::Yes : ModalResult::No);
+            if (question && answerEnter) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &enter);
+                // A box without a preselected answer stays open: closed
+                // with none, as by its title bar.
+                if (box->isVisible())
+                    box->done(ModalResult::None);
+            } else {
+                box->done(!question   ? ModalResult::OK
+                          : answerYes ? ModalResult::Yes
+                                      : ModalResult::No);
+            }
         }
     });
     timer_.start(5);

@@ -10,13 +10,15 @@ namespace plugintest {
 
 // Answers the plug-in's modal windows as a user would, in order: the
 // league-name dialog (OK, or Cancel when told so or when OK is disabled) and the message boxes
-// (OK; a question Yes when told so, else No). Each is logged: "dialog
-// <title>|<years>|<country>|<league>" or the box's text.
+// (OK; a question Yes when told so, else No, or by Enter when told so). Each
+// is logged: "dialog <title>|<years>|<country>|<league>" or the box's text.
 class ModalAnswerer {
 public:
     ModalAnswerer();
     bool cancelDialog = false;
     bool answerYes = false;
+    // A question answered by Enter, as a user taking its preselected answer.
+    bool answerEnter = false;
     // Acts on the export dialog of the text exports before it is logged and
     // its OK pressed, as a user choosing a folder with its "..." button.
     std::function<void(QWidget*)> beforeExport;

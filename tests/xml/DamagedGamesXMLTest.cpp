@@ -18,10 +18,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <string_view>
 
 namespace {
 
@@ -51,8 +53,8 @@ QString toPlay(int day, int number, const QString& home, const QString& away) {
         .arg(home, away);
 }
 
-// Answers each message box, Yes to a question when told so, and keeps its
-// text.
+// Answers each message box, Yes to a question when told so, or by Enter,
+// and keeps its text.
 struct BoxAnswers {
     BoxAnswers() {
         testsupport::ensureGuiApplication();
@@ -62,11 +64,18 @@ struct BoxAnswers {
                 return;
             texts << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
             const bool question = box->findChild<QPushButton*>(QStringLiteral("Button1"));
-            box->done(!question ? ModalResult::OK : yes ? ModalResult::Yes : ModalResult::No);
+            if (question && enter) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &key);
+            }
+            if (box->isVisible())
+                box->done(!question ? ModalResult::OK : yes ? ModalResult::Yes : ModalResult::No);
         });
         timer.start(5);
     }
     bool yes = false;
+    // A question answered by Enter: its preselected answer.
+    bool enter = false;
     QStringList texts;
     QTimer timer;
 };
@@ -221,7 +230,8 @@ TEST_F(DamagedGamesXML, AGameLeftOutThatWouldHideLaterResultsIsAskedAboutFirst) 
                                    game(2, 1, "t1", "t3", 0, 1) + game(2, 2, "t8", "t9", 3, 3) +
                                    game(3, 1, "t1", "t4", 1, 0) + game(3, 2, "t2", "t3", 2, 2));
     const QString question =
-        QString("Matchday 2 of the file %1 would be incomplete, as these of its games are left "
+        QString("Matchday 2 of the file %1 would be incomplete, as these games of that matchday "
+                "are left "
                 "out:\ngame 2: no game of two teams of the league read there\n"
                 "Results read that the league would then not show (matchdays 2 to 3): 3. "
                 "Import the league all the same?")
@@ -234,10 +244,13 @@ TEST_F(DamagedGamesXML, AGameLeftOutThatWouldHideLaterResultsIsAskedAboutFirst) 
     const auto leagueFiles = [this] {
         return QDir(folder_.path()).entryList({"*.chp"}, QDir::Files);
     };
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes ? "Yes" : "No");
+    // Enter takes the preselected answer, No, which writes nothing.
+    for (const char* answer : {"No", "Enter", "Yes"}) {
+        SCOPED_TRACE(answer);
+        const bool yes = answer == std::string_view("Yes");
         BoxAnswers answers;
         answers.yes = yes;
+        answers.enter = answer == std::string_view("Enter");
         data::TLeagueDataList list;
         data::TLeagueDataList::Handle handle = 0;
         QString fileName;

@@ -20,7 +20,7 @@ const QString Changed =
 const QString Refused =
     "The league was not imported and nothing was written: these texts hold no letter a league "
     "file can hold, as its texts are written in the Western European code page (Windows-1252).";
-const QString Cut = "These texts are longer than a league file keeps them: each was stored cut "
+const QString Cut = "These texts are longer than a league file can hold: each was stored cut "
                     "to the length of its field.";
 
 class ImportedTextsTest : public XmlTest {
