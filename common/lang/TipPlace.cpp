@@ -39,27 +39,30 @@ qint64 coveredArea(const std::vector<QRect>& controls, const QRect& place) {
 
 TTipPlace PlaceTip(const TTipRoom& room, const TTipSize& sizeOf, int widest, int narrowest) {
     narrowest = std::min(narrowest, widest);
-    std::optional<TTipPlace> best;
-    qint64 leastCovered = std::numeric_limits<qint64>::max();
     for (int step = 0; step <= widthSteps; ++step) {
         const int width = widest - (widest - narrowest) * step / widthSteps;
         const QSize size = sizeOf(width);
         for (const QPoint& side : sidesOf(room, size)) {
             const QRect place(side, size);
-            if (!room.screen.contains(place))
-                continue;
-            const qint64 covered = coveredArea(room.controls, place);
-            if (covered < leastCovered) {
-                best = TTipPlace{side, width};
-                leastCovered = covered;
-            }
-            if (covered == 0)
-                return *best;
+            if (room.screen.contains(place) && coveredArea(room.controls, place) == 0)
+                return {side, width};
+        }
+    }
+    // No side free at any width: the tip as short as it goes.
+    const QSize size = sizeOf(widest);
+    std::optional<QPoint> best;
+    qint64 leastCovered = std::numeric_limits<qint64>::max();
+    for (const QPoint& side : sidesOf(room, size)) {
+        const QRect place(side, size);
+        if (!room.screen.contains(place))
+            continue;
+        if (const qint64 covered = coveredArea(room.controls, place); covered < leastCovered) {
+            best = side;
+            leastCovered = covered;
         }
     }
     if (best)
-        return *best;
-    const QSize size = sizeOf(widest);
+        return {*best, widest};
     const QRect& screen = room.screen;
     return {{std::clamp(room.field.left(), screen.left(),
                         std::max(screen.left(), screen.right() + 1 - size.width())),

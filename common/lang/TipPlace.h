@@ -32,7 +32,7 @@ using TTipSize = std::function<QSize(int textWidth)>;
 // at the field's height) where it keeps within the screen and covers none of
 // the other controls. Its text is as wide as `widest`, or wrapped narrower,
 // down to `narrowest`, where only a narrower tip leaves a side free. Where no
-// width does, the place covering the least, the widest text first; where no
-// place keeps within the screen, below the field at the widest text, as far
-// as the screen lets it.
+// width does, the text keeps its whole width and the tip the side covering
+// the least; where no side keeps within the screen, it stands below the
+// field as far as the screen lets it.
 TTipPlace PlaceTip(const TTipRoom& room, const TTipSize& sizeOf, int widest, int narrowest);

@@ -53,8 +53,8 @@ bool coversAny(const std::vector<QRect>& controls, const QRect& place) {
 
 // Where a tip a third of the screen wide covers the page list, the field's
 // label or other fields on every side, its text is wrapped narrower until it
-// stands beside the field over nothing; with room enough it keeps its whole
-// width; where no width finds such room, it still keeps within the screen.
+// stands beside the field over nothing; with room enough, or where no width
+// finds such room, it keeps its whole width, within the screen.
 TEST(TipPlace, ATipWrapsItsTextNarrowerWhereOnlyThatLeavesItAFreeSide) {
     constexpr int narrowest = 24 * 7;
     const QRect wide(0, 0, 1600, 870);
