@@ -124,7 +124,7 @@ int RunProgram(const QStringList& arguments) {
     objects.FreeDialogProbe();
 
     TSingleInstance instance(platform::fromAnsi(objects.application->ApplicationName()));
-    if (!instance.Claim()) {
+    if (instance.Claim() == TSingleInstance::TClaim::HandedOver) {
         objects.FreeAll();
         return EXIT_SUCCESS;
     }

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int connectTimeoutMs = 1000;
-// Starts that come together claim one after the other.
-constexpr int claimTimeoutMs = 30000;
 // The second instance waits until the first has handled the message.
 constexpr int answerTimeoutMs = 5000;
 constexpr char acknowledgement = '1';
@@ -42,8 +40,8 @@ bool isSameUsers(const QLocalSocket& socket) {
 
 } // namespace
 
-TSingleInstance::TSingleInstance(const QString& programName, QObject* parent)
-    : QObject(parent), name_(socketPath(programName)) {}
+TSingleInstance::TSingleInstance(const QString& programName, int lockTimeoutMs, QObject* parent)
+    : QObject(parent), name_(socketPath(programName)), lockTimeoutMs_(lockTimeoutMs) {}
 
 TSingleInstance::~TSingleInstance() = default;
 
@@ -52,15 +50,15 @@ const QByteArray& TSingleInstance::InstanceMessage() {
     return message;
 }
 
-bool TSingleInstance::Claim() {
+TSingleInstance::TClaim TSingleInstance::Claim() {
     // No folder of the user's alone to keep the socket in: the program runs
     // without the rule rather than listen where others could answer.
     if (name_.isEmpty())
-        return true;
+        return TClaim::WithoutRule;
     // Held from the connection attempt until this process listens, so that a
     // socket is removed only when no running instance answered on it.
     QLockFile claim(name_ + QStringLiteral(".lock"));
-    claim.tryLock(claimTimeoutMs);
+    const bool locked = claim.tryLock(lockTimeoutMs_);
     QLocalSocket probe;
     probe.connectToServer(name_);
     if (probe.waitForConnected(connectTimeoutMs) && isSameUsers(probe)) {
@@ -70,17 +68,25 @@ bool TSingleInstance::Claim() {
         probe.waitForBytesWritten(connectTimeoutMs);
         // Synchronous like the broadcast it stands for: return once handled.
         probe.waitForReadyRead(answerTimeoutMs);
-        return false;
+        return TClaim::HandedOver;
     }
     probe.abort();
+    // Another start is claiming and no instance answered: whichever socket
+    // it makes stays its own.
+    if (!locked)
+        return TClaim::WithoutRule;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     // No instance of this user's answered: a socket file left by a crashed
     // instance is stale, one another user listens on in the user's folder is
-    // passed over.
+    // passed over. Where it cannot listen at all, no start would find it.
     if (!server_->listen(name_)) {
         QLocalServer::removeServer(name_);
-        server_->listen(name_);
+        if (!server_->listen(name_)) {
+            delete server_;
+            server_ = nullptr;
+            return TClaim::WithoutRule;
+        }
     }
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
@@ -96,5 +102,5 @@ bool TSingleInstance::Claim() {
             });
         }
     });
-    return true;
+    return TClaim::OneInstance;
 }

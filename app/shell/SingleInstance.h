@@ -10,18 +10,30 @@ class QLocalServer;
 // one connects, sends the one instance message and ends. The socket and its
 // lock file live in the user's runtime folder, a folder of the user's alone,
 // and only the user may connect to it; a socket another user listens on is
-// no running instance. Where no such folder can be had, every start runs.
+// no running instance. Where no such folder can be had, or where the claim's
+// lock stays held by another start, the start runs without the rule.
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
+    enum class TClaim {
+        // This process listens as the one instance.
+        OneInstance,
+        // Another instance of the user's listens: the message was handed to
+        // it, and this process should end.
+        HandedOver,
+        // This process runs, but neither listens nor takes another's socket.
+        WithoutRule,
+    };
+
+    // How long a start waits for the claims of the starts before it.
+    static constexpr int claimLockTimeoutMs = 30000;
+
     // The socket is named after the program and the user's login name.
-    explicit TSingleInstance(const QString& programName, QObject* parent = nullptr);
+    explicit TSingleInstance(const QString& programName, int lockTimeoutMs = claimLockTimeoutMs,
+                             QObject* parent = nullptr);
     ~TSingleInstance() override;
 
-    // False when another instance of the user's already listens: the message
-    // was handed to it, and this process should end. True when this process is now the one
-    // instance.
-    bool Claim();
+    TClaim Claim();
     const QString& ServerName() const { return name_; }
 
     // The one message an instance sends; any other data is ignored.
@@ -33,5 +45,6 @@ signals:
 
 private:
     QString name_;
+    int lockTimeoutMs_;
     QLocalServer* server_ = nullptr;
 };

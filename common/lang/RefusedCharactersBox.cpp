@@ -3,10 +3,9 @@
 #include "FormatText.h"
 #include "LangMgr.h"
 #include "MessageForm.h"
+#include "TipPlace.h"
 
 #include <algorithm>
-#include <limits>
-#include <optional>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -45,9 +44,11 @@ constexpr int fieldOfPageText = 63964;
 constexpr int pastedText = 63861;
 constexpr int okText = 62;
 
-// Between the field and the tip beside it.
-constexpr int gap = 4;
 constexpr int iconSize = 32;
+// A tip's text is wrapped at a third of the screen's width, or narrower
+// where only a narrower tip finds room beside its field, down to this many
+// characters.
+constexpr int narrowestLine = 24;
 
 QString spaced(const std::u32string& characters) {
     QStringList each;
@@ -155,49 +156,10 @@ std::vector<QRect> otherControls(const QWidget& window, const QWidget& field) {
     return places;
 }
 
-// Where a tip of `size` stands beside the field: on the first of its sides
-// (right, below, above, left, then beyond the window's right and left edges
-// at its height) where it keeps within the screen and covers none of the
-// window's other controls; where every side covers some, the one covering
-// the least; where none keeps within the screen, below the field as far as
-// the screen lets it.
-QPoint tipPlace(const QWidget& field, const QSize& size) {
-    const QRect screen = field.screen()->availableGeometry();
-    const QRect at(field.mapToGlobal(QPoint(0, 0)), field.size());
-    const QRect window = field.window()->frameGeometry();
-    const QPoint sides[] = {
-        {at.right() + 1 + gap, at.top()},
-        {at.left(), at.bottom() + 1 + gap},
-        {at.left(), at.top() - gap - size.height()},
-        {at.left() - gap - size.width(), at.top()},
-        {window.right() + 1 + gap, at.top()},
-        {window.left() - gap - size.width(), at.top()},
-    };
-    const std::vector<QRect> controls = otherControls(*field.window(), field);
-    std::optional<QPoint> best;
-    qint64 leastCovered = std::numeric_limits<qint64>::max();
-    for (const QPoint& side : sides) {
-        const QRect place(side, size);
-        if (!screen.contains(place))
-            continue;
-        qint64 covered = 0;
-        for (const QRect& control : controls) {
-            const QRect over = control & place;
-            covered += qint64(over.width()) * over.height();
-        }
-        if (covered < leastCovered) {
-            best = side;
-            leastCovered = covered;
-        }
-        if (covered == 0)
-            break;
-    }
-    if (best)
-        return *best;
-    return {std::clamp(at.left(), screen.left(),
-                       std::max(screen.left(), screen.right() + 1 - size.width())),
-            std::clamp(at.bottom() + 1 + gap, screen.top(),
-                       std::max(screen.top(), screen.bottom() + 1 - size.height()))};
+TTipRoom roomAround(const QWidget& field) {
+    return {field.screen()->availableGeometry(),
+            QRect(field.mapToGlobal(QPoint(0, 0)), field.size()), field.window()->frameGeometry(),
+            otherControls(*field.window(), field)};
 }
 
 // The tip of one window, naming what one of its fields refused.
@@ -267,7 +229,7 @@ protected:
         case QEvent::Move:
         case QEvent::Resize:
             if (watched == &window_ && tip_ && tip_->isVisible())
-                tip_->move(tipPlace(fieldOf(*edit_), tip_->size()));
+                Place();
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -330,15 +292,26 @@ private:
     void Show() {
         if (!tip_)
             Build();
-        const QString text = Text();
-        const QWidget& field = fieldOf(*edit_);
-        message_->setText(text);
-        message_->setFixedSize(TMessageText::TextSize(
-            message_->font(), text, field.screen()->availableGeometry().width() / 3));
-        tip_->adjustSize();
-        tip_->move(tipPlace(field, tip_->size()));
+        message_->setText(Text());
+        Place();
         tip_->show();
         tip_->raise();
+    }
+
+    // The tip beside its field, its text wrapped to find room there.
+    void Place() {
+        const QWidget& field = fieldOf(*edit_);
+        const auto wrapAt = [this](int width) {
+            message_->setFixedSize(
+                TMessageText::TextSize(message_->font(), message_->text(), width));
+            tip_->adjustSize();
+            return tip_->size();
+        };
+        const TTipPlace place =
+            PlaceTip(roomAround(field), wrapAt, field.screen()->availableGeometry().width() / 3,
+                     message_->fontMetrics().averageCharWidth() * narrowestLine);
+        wrapAt(place.textWidth);
+        tip_->move(place.at);
     }
 
     QWidget& window_;

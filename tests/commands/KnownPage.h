@@ -37,8 +37,11 @@ public:
     }
     void PrintCanvas(TCanvas& canvas) override {
         canvas.Painter().fillRect(0, 0, ContentWidth(), ContentHeight(), QColor::fromRgb(colour));
-        if (Printing)
-            printedOn = canvas.Painter().device()->devType();
+        if (Printing) {
+            const QPaintDevice& device = *canvas.Painter().device();
+            printedOn = device.devType();
+            printedSheet = QSize(device.width(), device.height());
+        }
         drawnInPicture = drawnInPicture || DrawingPicture;
     }
     void SaveAsText(const QString& fileName) override {
@@ -52,6 +55,8 @@ public:
     }
 
     int printedOn = 0;
+    // The printable part of the sheet, in the printer's pixels.
+    QSize printedSheet;
     bool drawnInPicture = false;
 };
 

@@ -25,6 +25,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -136,6 +139,33 @@ TEST_F(ActiveWindowOutput, PrintingWithoutAPrinterAsksForThePdfFileAndTellsWhere
     EXPECT_TRUE(QDir(platform::processTempFolder()).entryList({"*.pdf"}).isEmpty());
     EXPECT_EQ(told.texts,
               QStringList{QStringLiteral("The page was printed into the file %1.").arg(chosen)});
+}
+
+// A page printed into a PDF file keeps the paper, orientation and margins of
+// the page set-up, as it does on a printer.
+TEST_F(ActiveWindowOutput, APdfFileTakesThePageSetUp) {
+    if (PrintersAvailable() != 0)
+        GTEST_SKIP() << "a printer is installed: the job would go to it";
+    QPrinter& printer = output_->Printer();
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                      QMarginsF(30, 20, 10, 15), QPageLayout::Millimeter));
+    const QString chosen = file("Documents/page.pdf");
+    const commandstest::MessageBoxes told;
+    answerNextSaveDialog(chosen);
+    output_->PrintActiveWindow();
+    QFile pdf(chosen);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(countPages(bytes), 1);
+    const QRegularExpressionMatch sheet =
+        QRegularExpression(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"))
+            .match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(sheet.hasMatch());
+    // Letter across: 11 by 8.5 inches, in points.
+    EXPECT_DOUBLE_EQ(sheet.captured(1).toDouble(), 792);
+    EXPECT_DOUBLE_EQ(sheet.captured(2).toDouble(), 612);
+    EXPECT_EQ(page_->printedSheet,
+              printer.pageLayout().paintRectPixels(printer.resolution()).size());
 }
 
 // A desktop's documents folder named by bytes that are no UTF-8, which Qt

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -95,16 +98,27 @@ protected:
             .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     }
+    // A probe that waits for `others` later starts, and for the claim's lock
+    // as long as `lockTimeoutMs` says, when it says.
+    std::unique_ptr<QProcess> StartProbe(int others, const QString& lockTimeoutMs = {}) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment_);
+        QStringList arguments{QStringLiteral("brezoltest"), QString::number(others), go_};
+        if (!lockTimeoutMs.isEmpty())
+            arguments << lockTimeoutMs;
+        process->start(QStringLiteral(INSTANCE_PROBE), arguments);
+        return process;
+    }
+    static QString Printed(QProcess& process) {
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
     // Starts `count` probes at once and answers what each printed.
-    QStringList StartTogether(int count) {
+    QStringList StartTogether(int count, const QString& lockTimeoutMs = {}) {
         std::vector<std::unique_ptr<QProcess>> processes;
-        for (int n = 0; n < count; ++n) {
-            auto process = std::make_unique<QProcess>();
-            process->setProcessEnvironment(environment_);
-            process->start(QStringLiteral(INSTANCE_PROBE),
-                           {QStringLiteral("brezoltest"), QString::number(count - 1), go_});
-            processes.push_back(std::move(process));
-        }
+        for (int n = 0; n < count; ++n)
+            processes.push_back(StartProbe(count - 1, lockTimeoutMs));
         QFile::remove(go_);
         for (auto& process : processes)
             EXPECT_TRUE(process->waitForStarted());
@@ -112,11 +126,8 @@ protected:
         QFile signal(go_);
         EXPECT_TRUE(signal.open(QIODevice::WriteOnly));
         QStringList printed;
-        for (auto& process : processes) {
-            EXPECT_TRUE(process->waitForFinished(60000));
-            EXPECT_EQ(process->exitCode(), 0);
-            printed << QString::fromLocal8Bit(process->readAllStandardOutput()).trimmed();
-        }
+        for (auto& process : processes)
+            printed << Printed(*process);
         return printed;
     }
 
@@ -198,4 +209,38 @@ TEST_F(Starts, AnotherUserHoldingTheRuntimeFolderStopsNoStart) {
     EXPECT_EQ(printed.count(QStringLiteral("won 2")), 1) << printed.join(' ').toStdString();
     EXPECT_EQ(printed.count(QStringLiteral("handed")), 2) << printed.join(' ').toStdString();
     EXPECT_TRUE(QFileInfo::exists(guessed)) << "the other's socket is left alone";
+}
+
+// A start stopped while it claims (Ctrl+Z) holds the claim's lock for as
+// long as it is stopped. A start that cannot have the lock and finds no
+// instance runs without the rule: it neither listens nor takes the socket
+// the holder is about to make.
+TEST_F(Starts, AStartThatCannotHaveTheLockRunsWithoutTheRule) {
+    const QString socket = runtime_.filePath(socketName());
+    QLockFile held(socket + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    EXPECT_EQ(StartTogether(1, QStringLiteral("100")).join(u' ').toStdString(), "without the rule");
+    EXPECT_FALSE(QFileInfo::exists(socket));
+}
+
+// The lock held by another start stops no start from handing its message to
+// the instance that answers.
+TEST_F(Starts, AStartThatCannotHaveTheLockHandsOverToTheInstanceThatAnswers) {
+    QFile signal(go_);
+    ASSERT_TRUE(signal.open(QIODevice::WriteOnly));
+    const std::unique_ptr<QProcess> first = StartProbe(1);
+    bool listening = false;
+    for (int attempt = 0; attempt < 600 && !listening; ++attempt) {
+        QLocalSocket probe;
+        probe.connectToServer(runtime_.filePath(socketName()));
+        listening = probe.waitForConnected(100);
+        if (!listening)
+            QThread::msleep(100);
+    }
+    ASSERT_TRUE(listening);
+    QLockFile held(runtime_.filePath(socketName() + QStringLiteral(".lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    const std::unique_ptr<QProcess> second = StartProbe(0, QStringLiteral("100"));
+    EXPECT_EQ(Printed(*second), QStringLiteral("handed"));
+    EXPECT_EQ(Printed(*first), QStringLiteral("won 1"));
 }

@@ -209,6 +209,8 @@ bool CSaveWindow::PrintToPdf(TFenetreMDI& window, const QString& target) {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(job);
     pdf.setDocName(name);
+    // The paper, orientation and margins of the page set-up, as on a printer.
+    pdf.setPageLayout(Printer().pageLayout());
     bool saved = Print(window, pdf);
     QFile written(job);
     if (saved && written.open(QIODevice::ReadOnly)) {

@@ -68,7 +68,8 @@ private:
     // the user is told.
     QString AskFileName(const QString& folder, const QString& filter, const QString& extension,
                         const QString& proposed) const;
-    // Without a printer the page goes into a PDF file the user names.
+    // Without a printer the page goes into a PDF file the user names, on the
+    // page set-up of the current printer.
     QString AskPdfFileName(const TFenetreMDI& window) const;
     bool PrintToPdf(TFenetreMDI& window, const QString& target);
     bool Print(TFenetreMDI& window, QPrinter& printer);

@@ -1,0 +1,88 @@
+// Where the refusal tip stands beside its field and how wide its text is
+// wrapped: windows as the league editor, the wizard and the import dialog
+// lay out their fields, on screens of 1024 and 1600 pixels.
+#include "TipPlace.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int gap = 4;
+// A text of 220 characters of 7 pixels, in lines of 17 pixels, beside an
+// icon and above an OK button.
+QSize tipSize(int textWidth) {
+    const int lines = (220 * 7 + textWidth - 1) / textWidth;
+    return {textWidth + 70, lines * 17 + 60};
+}
+
+// A window of 590 by 480 pixels whose left edge stands at `left` (its
+// middle at the screen's middle where none is given), as the league editor
+// lays out its pages: the list of pages down its left side, labels, then a
+// column of fields, one every 30 pixels from the top, and the OK and Cancel
+// buttons at its foot. The field at `row` is the tip's.
+TTipRoom dialog(const QRect& screen, int row, std::optional<int> left = {}) {
+    TTipRoom room;
+    room.screen = screen;
+    room.window = QRect(screen.center() - QPoint(295, 240), QSize(590, 480));
+    if (left)
+        room.window.moveLeft(*left);
+    const QPoint origin = room.window.topLeft();
+    room.controls.emplace_back(origin + QPoint(10, 30), QSize(150, 400));
+    for (int field = 0; field < 12; ++field) {
+        const QRect place(origin + QPoint(290, 30 + 30 * field), QSize(290, 24));
+        if (field == row)
+            room.field = place;
+        else
+            room.controls.push_back(place);
+    }
+    room.controls.emplace_back(origin + QPoint(410, 440), QSize(80, 28));
+    room.controls.emplace_back(origin + QPoint(500, 440), QSize(80, 28));
+    return room;
+}
+
+bool coversAny(const std::vector<QRect>& controls, const QRect& place) {
+    for (const QRect& control : controls)
+        if (control.intersects(place))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Where a tip a third of the screen wide covers the page list, the field's
+// label or other fields on every side, its text is wrapped narrower until it
+// stands beside the field over nothing; with room enough, or where no width
+// finds such room, it keeps its whole width, within the screen.
+TEST(TipPlace, ATipWrapsItsTextNarrowerWhereOnlyThatLeavesItAFreeSide) {
+    constexpr int narrowest = 24 * 7;
+    const QRect wide(0, 0, 1600, 870);
+    const QRect small(0, 0, 1024, 740);
+    const struct {
+        const char* name;
+        TTipRoom room;
+        bool free;
+        bool narrower;
+    } cases[] = {
+        {"1600 pixels, a field amid others", dialog(wide, 5), true, true},
+        {"1600 pixels, the last field", dialog(wide, 11), true, true},
+        {"1600 pixels, the window at the screen's left", dialog(wide, 5, 0), true, false},
+        {"1024 pixels, no room at any width", dialog(small, 5), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int widest = c.room.screen.width() / 3;
+        const TTipPlace place = PlaceTip(c.room, tipSize, widest, narrowest);
+        const QRect tip(place.at, tipSize(place.textWidth));
+        EXPECT_TRUE(c.room.screen.contains(tip));
+        EXPECT_FALSE(tip.intersects(c.room.field));
+        EXPECT_EQ(!coversAny(c.room.controls, tip), c.free);
+        EXPECT_EQ(place.textWidth < widest, c.narrower) << place.textWidth;
+        EXPECT_GE(place.textWidth, narrowest);
+        if (c.free) // beside the field, or below it, a small gap away
+            EXPECT_TRUE(tip.left() == c.room.field.right() + 1 + gap ||
+                        tip.top() == c.room.field.bottom() + 1 + gap ||
+                        tip.left() == c.room.window.right() + 1 + gap);
+    }
+}
