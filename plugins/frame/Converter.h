@@ -239,6 +239,10 @@ protected:
     // told could not be read, does not give their players: named in the box
     // that ends the import, after those texts.
     void NameScorersUnread(int matchday, int game, int count);
+    // False, with the limit as the cause of the import's end, for a league
+    // of more teams or matchdays than a league file holds: to be asked
+    // before anything is written.
+    bool FitsALeagueFile(const QString& path, int teams, int matchdays);
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;

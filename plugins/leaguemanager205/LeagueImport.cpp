@@ -440,6 +440,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return RefuseDamaged(foreignFileName);
     if (!read || !file.valid())
         return false;
+    if (!FitsALeagueFile(foreignFileName, file.teamCount(), file.dayCount()))
+        return false;
     const std::string& title = file.title();
     plugin::TLeagueNameValues values = proposal(title);
     if (!AskLeagueName(platform::fromAnsi(WithoutQuotationMarks(title)), values,
