@@ -24,6 +24,9 @@ constexpr int sameNameText = 63821;
 constexpr int sameNameLineText = 63822;
 constexpr int cutText = 63940;
 constexpr int cutLineText = 63941;
+constexpr int unreadText = 64420;
+constexpr int unreadLineText = 64421;
+constexpr int unreadNameLineText = 64422;
 
 constexpr int countryText = 63603;
 constexpr int leagueText = 63604;
@@ -164,9 +167,14 @@ void TImportedTexts::Replaced(const Field& field) {
     std::erase_if(cut_, same);
 }
 
+void TImportedTexts::Unread(const Field& field, const QString& file, const QString& stored) {
+    unread_.push_back({field, file, stored});
+}
+
 void TImportedTexts::Clear() {
     changed_.clear();
     cut_.clear();
+    unread_.clear();
     teams_.clear();
     sameNames_.clear();
 }
@@ -227,6 +235,15 @@ QString TImportedTexts::Changes(const TLangMgr& langMgr) const {
             return FormatText(langMgr.GetString(cutLineText),
                               {fieldName(text.field, langMgr), text.text, text.stored,
                                QString::number(fieldLength(text.field.kind))});
+        });
+    if (!unread_.empty())
+        parts << listed(langMgr, langMgr.GetString(unreadText), unread_.size(), [&](std::size_t i) {
+            const Unreadable& text = unread_[i];
+            const QString field = fieldName(text.field, langMgr);
+            return text.stored.isEmpty()
+                       ? FormatText(langMgr.GetString(unreadLineText), {field, text.file})
+                       : FormatText(langMgr.GetString(unreadNameLineText),
+                                    {field, text.file, text.stored});
         });
     return parts.join(u'\n');
 }

@@ -46,8 +46,12 @@ public:
     QString Refusal(const TLangMgr& langMgr) const;
     // The lines that name every text kept in part, with its field and what
     // was stored: those the page could not hold, then those cut to their
-    // field; empty when every text was kept whole.
+    // field, then those not read; empty when every text was kept whole.
     QString Changes(const TLangMgr& langMgr) const;
+    // The text of the field could not be read from `file`, and was left
+    // out; a team's name, which a league cannot go without, is `stored` in
+    // its place. The box names each.
+    void Unread(const Field& field, const QString& file, const QString& stored = {});
     // The text taken for the field was replaced by one the user typed: it
     // is no longer named.
     void Replaced(const Field& field);
@@ -81,8 +85,16 @@ private:
         QString stored;
     };
 
+    // A text not read, with its file and what was stored in its place.
+    struct Unreadable {
+        Field field;
+        QString file;
+        QString stored;
+    };
+
     std::vector<Changed> changed_;
     std::vector<Cut> cut_;
+    std::vector<Unreadable> unread_;
     // Each team's name by its number, as read and as stored.
     std::vector<std::pair<int, Changed>> teams_;
     // Two teams whose different texts would be stored as one name.

@@ -240,6 +240,15 @@ protected:
     // of those taken kept no letter a league can hold; taken before anything
     // is written, so that such a file leaves nothing behind.
     bool TextsRefused();
+    // Scorers of game `game` of matchday `matchday` left out, `count` of
+    // them, as the file of their team, one of the texts importedTexts() was
+    // told could not be read, does not give their players: named in the box
+    // that ends the import, after those texts.
+    void NameScorersUnread(int matchday, int game, int count);
+    // False, with the limit as the cause of the import's end, for a league
+    // of more teams or matchdays than a league file holds: to be asked
+    // before anything is written.
+    bool FitsALeagueFile(const QString& path, int teams, int matchdays);
     QString Text(int id) const;
     // The text with its "%d" replaced by the numbers in order.
     QString Text(int id, std::initializer_list<int> numbers) const;
@@ -353,6 +362,8 @@ private:
     // The copy kept of the league file the running Import replaced.
     QString replacedKept_;
     TImportedTexts importedTexts_;
+    // The lines of NameScorersUnread.
+    QStringList scorersUnreadLines_;
     // What CountSkipped was told, and the league file it counts in.
     int fileGames_ = 0;
     int fileResults_ = 0;

@@ -81,6 +81,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     unread_.clear();
     replacedKept_.clear();
     importedTexts_.Clear();
+    scorersUnreadLines_.clear();
     importedFile_ = foreignFileName;
     breachLines_.clear();
     unreadSides_.clear();

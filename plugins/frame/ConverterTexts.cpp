@@ -31,9 +31,17 @@ bool TConverter::TextsRefused() {
     return importedTexts_.Refused() && !Refuse(importedTexts_.Refusal(langMgr_));
 }
 
+void TConverter::NameScorersUnread(int matchday, int game, int count) {
+    constexpr int scorersUnreadText = 64423;
+    scorersUnreadLines_ << Text(scorersUnreadText, {matchday, game, count}, {importedFile_});
+}
+
 QString TConverter::ChangedTextLines() const {
     const QString changes = importedTexts_.Changes(langMgr_);
-    return changes.isEmpty() ? QString() : u'\n' + changes;
+    QString lines = changes.isEmpty() ? QString() : u'\n' + changes;
+    for (const QString& line : scorersUnreadLines_)
+        lines += u'\n' + line;
+    return lines;
 }
 
 } // namespace plugin

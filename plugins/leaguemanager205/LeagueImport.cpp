@@ -2,6 +2,7 @@
 #include "GameRecords.h"
 #include "LeagueConvert.h"
 #include "LeagueManagerText.h"
+#include "TeamFile.h"
 
 #include "LeagueName.h"
 #include "PluginDescription.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -31,6 +33,8 @@ constexpr const char* formatVersion = "2.05";
 // beside teams, date and result; own goals and cards are counts and minutes
 // the import leaves, line-ups and referees the format does not hold.
 constexpr plugin::TCarriedParts carried{.crowd = true, .scorers = true};
+// A team whose name its file does not give is named by its number.
+constexpr int teamNumberText = 14100;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -43,19 +47,6 @@ constexpr qint64 largestGame = textLine + (17 + 2 * (2 * 40 + 15)) * numberLine;
 constexpr qint64 largestLeagueFile =
     (3 + byteLimit + 10) * textLine + byteLimit * (textLine + byteLimit / 2 * largestGame);
 constexpr qint64 largestTeamFile = (5 + 35 * 5) * textLine;
-constexpr std::array<const char*, 4> positionWords = {"GOALIE", "DEFENDER", "MIDFIELD", "FORWARD"};
-
-struct Player {
-    int slot;
-    std::string name;
-    int position;
-};
-
-struct Team {
-    std::string name;
-    std::string stadium;
-    std::vector<Player> players;
-};
 
 struct Goal {
     int player;
@@ -142,39 +133,50 @@ plugin::TLeagueNameValues proposal(const std::string& line) {
     return values;
 }
 
-// A team file; every slot whose position is one of the four words is a
-// player of that slot number, an empty slot is passed over. Nothing for a
-// file that ends inside its head or inside a slot.
-// The team's texts as the league keeps them, through the one rule of imports.
-void TakeTexts(Team& team, int number, TImportedTexts& texts) {
+// The team's texts as the league keeps them, through the one rule of
+// imports; those its file `file` does not give are named, a name not read
+// stored as `unnamed` in its place.
+void TakeTexts(Team& team, int number, const QString& file, const QString& unnamed,
+               TImportedTexts& texts) {
     using Kind = TImportedTexts::Kind;
-    team.name = texts.TakeBytes({Kind::Team, number}, team.name);
-    team.stadium = texts.TakeBytes({Kind::Stadium, number}, team.stadium);
+    if (team.nameRead) {
+        team.name = texts.TakeBytes({Kind::Team, number}, team.name);
+    } else {
+        team.name = texts.Take({Kind::Team, number}, unnamed);
+        // What was stored is named as standing in for the name.
+        texts.Replaced({Kind::Team, number});
+        texts.Unread({Kind::Team, number}, file, platform::fromAnsi(team.name));
+    }
+    if (team.stadiumRead)
+        team.stadium = texts.TakeBytes({Kind::Stadium, number}, team.stadium);
+    else
+        texts.Unread({Kind::Stadium, number}, file);
     for (Player& player : team.players)
         player.name = texts.TakeBytes({Kind::Player, number, player.slot}, player.name);
+    for (const int slot : team.unreadSlots)
+        texts.Unread({Kind::Player, number, slot}, file);
 }
 
-std::optional<Team> readTeamFile(const QByteArray& bytes) {
-    TTextReader lines(bytes);
-    Team team;
-    team.name = lines.Text();
-    lines.Skip(1);
-    team.stadium = lines.Text();
-    lines.Skip(2);
-    for (int slot = 1; !lines.AtEnd(); ++slot) {
-        std::string name = lines.Text();
-        const std::string second = lines.Text();
-        if (!second.empty() && second != "\"\"")
-            name += " " + second;
-        const QByteArray word = QByteArray::fromStdString(lines.Text()).toUpper();
-        lines.Skip(2);
-        for (std::size_t p = 0; p < positionWords.size(); ++p)
-            if (word == positionWords[p])
-                team.players.push_back({slot, name, int(p) + 1});
-    }
-    if (lines.Overran())
-        return std::nullopt;
-    return team;
+// The scorers of team `number`'s games whose players its file does not
+// give, left out of `days`: how many of each game (by matchday and game,
+// counted from 1) in `leftOut`. A scorer is his team's by the side he
+// scores for.
+void leaveOutUnreadScorers(std::vector<std::vector<Game>>& days, int number, const Team& team,
+                           std::map<std::pair<int, int>, int>& leftOut) {
+    if (team.unreadSlots.empty())
+        return;
+    const auto unread = [&team](const Goal& goal) {
+        return std::find(team.unreadSlots.begin(), team.unreadSlots.end(), goal.player) !=
+               team.unreadSlots.end();
+    };
+    for (std::size_t day = 0; day < days.size(); ++day)
+        for (std::size_t slot = 0; slot < days[day].size(); ++slot) {
+            Game& game = days[day][slot];
+            for (std::size_t side = 0; side < 2; ++side)
+                if ((side == 0 ? game.home : game.away) == number)
+                    if (const auto count = std::erase_if(game.goals[side], unread); count > 0)
+                        leftOut[{int(day) + 1, int(slot) + 1}] += int(count);
+        }
 }
 
 // The league file as read: its facts and games, or nothing for a file that
@@ -207,7 +209,12 @@ public:
         return true;
     }
     const QStringList& teamFiles() const { return teamFiles_; }
-    void AddTeam(const Team& team) { teams_.push_back(team); }
+    // The next team as its file gives it; its scorers whose players the
+    // file does not give are left out, counted in `scorersLeftOut`.
+    void AddTeam(const Team& team, std::map<std::pair<int, int>, int>& scorersLeftOut) {
+        teams_.push_back(team);
+        leaveOutUnreadScorers(days_, int(teams_.size()), team, scorersLeftOut);
+    }
 
     bool ReadGames() {
         for (long long& value : points_)
@@ -437,6 +444,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return RefuseDamaged(foreignFileName);
     if (!read || !file.valid())
         return false;
+    if (!FitsALeagueFile(foreignFileName, file.teamCount(), file.dayCount()))
+        return false;
     const std::string& title = file.title();
     plugin::TLeagueNameValues values = proposal(title);
     if (!AskLeagueName(platform::fromAnsi(WithoutQuotationMarks(title)), values,
@@ -445,19 +454,23 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     if (values.country.empty() || values.league.empty() || values.firstYear == 0 ||
         values.secondYear == 0)
         return false;
+    std::map<std::pair<int, int>, int> scorersLeftOut;
     for (const QString& path : file.teamFiles()) {
         const std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
         // A team file refused for its kind or size is named already.
         if (!team)
             return Refused() ? false : RefuseMissing(path);
-        std::optional<Team> teamRead = readTeamFile(*team);
+        std::optional<Team> teamRead = ReadTeamFile(*team);
         if (!teamRead)
             return RefuseDamaged(path);
-        TakeTexts(*teamRead, int(file.teams().size()) + 1, importedTexts());
-        file.AddTeam(*teamRead);
+        const int number = int(file.teams().size()) + 1;
+        TakeTexts(*teamRead, number, path, Text(teamNumberText, {number}), importedTexts());
+        file.AddTeam(*teamRead, scorersLeftOut);
     }
     if (TextsRefused())
         return false;
+    for (const auto& [game, count] : scorersLeftOut)
+        NameScorersUnread(game.first, game.second, count);
 
     plugin::TTargetLeague target(data());
     if (!FindTargetLeague(foreignFileName, foreignFileTime, dataFolder, values, target))

@@ -459,15 +459,44 @@ TEST_F(Import, AReplacementRefusedByTheLeagueItWouldReplaceNamesTheCause) {
     EXPECT_EQ(FileNames(DataFolder()), QStringList{QStringLiteral("serie.chp")});
 }
 
-TEST_F(Import, AReplacementNoLeagueCanHoldIsNamedByTheLeagueFileItWouldReplace) {
-    WriteTeams(2);
+// Sound files whose leagues have more matchdays, or more teams, than a
+// league file holds, the second over another league of its name: each is
+// refused naming the limit, before anything is asked or written.
+TEST_F(Import, ALeagueNoLeagueFileCanHoldIsRefusedNamingItsLimit) {
     const QString held = WriteSmallLeague(QStringLiteral("serie"));
-    // More matchdays than a league file holds.
-    QByteArray days = "45\r\n0\r\n";
-    for (int day = 1; day <= 45; ++day)
-        days += "\"07 Sep 01\"\r\n0\r\n0\r\n";
-    ExpectAnUncreatedReplacementNamedByItsLeagueFile(
-        WriteForeign(QStringLiteral("serie.lge"), League(2, days)), held);
+    const auto planned = [](int days, int games) {
+        QByteArray blocks = QByteArray::number(days) + "\r\n0\r\n";
+        for (int day = 1; day <= days; ++day) {
+            blocks += "\"07 Sep 01\"\r\n";
+            for (int game = 1; game <= games; ++game)
+                blocks += "0\r\n1\r\n" + QByteArray::number(2 * game - 1) + "\r\n" +
+                          QByteArray::number(2 * game) + "\r\n";
+        }
+        return blocks;
+    };
+    const struct {
+        int teams, days;
+        QString limit;
+    } leagues[] = {{2, 45, QStringLiteral("45 matchdays, and a league file holds at most 44")},
+                   {40, 1, QStringLiteral("40 teams, and a league file holds at most 22")}};
+    for (const auto& league : leagues) {
+        SCOPED_TRACE(league.teams);
+        WriteTeams(league.teams);
+        const QByteArray text = League(league.teams, planned(league.days, league.teams / 2));
+        const QString big = WriteForeign(QStringLiteral("big.lge"), text);
+        const QString serie = WriteForeign(QStringLiteral("serie.lge"), text);
+        for (const QString& foreign : {big, serie}) {
+            const QByteArray heldBytes = testsupport::readFile(held);
+            answers_.log.clear();
+            convert_->ImportFolder(std::string(), DataFolderText(), foreign.toStdString());
+            EXPECT_EQ(answers_.log,
+                      QStringList{ImportError(QStringLiteral("The file %1 holds a league of %2. "
+                                                             "Nothing was written.")
+                                                  .arg(foreign, league.limit))});
+            EXPECT_EQ(FileNames(DataFolder()), QStringList{QStringLiteral("serie.chp")});
+            EXPECT_EQ(testsupport::readFile(held), heldBytes);
+        }
+    }
 }
 
 TEST_F(Import, RejectsValuesALeagueCannotHold) {

@@ -74,6 +74,9 @@ const QString keptWithoutResultHeading = QStringLiteral(
 // follows all the others.
 const QString valuesLeftOutHeading =
     QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
+// The texts kept in part or not read, and what went with them, follow all
+// the games and results named.
+const QString textsHeading = QStringLiteral("\nThese texts ");
 
 // The games and results the box counts as left out for breaking the rules.
 HeldCount RulesLeftOut(const QString& box) {
@@ -529,11 +532,13 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
     const QString foreign = exported(extension);
     // The files whose bytes are changed, each with its bytes as exported.
     ExportedFiles wholes;
-    for (const QString& suffix : damaged) {
-        const QString file = exported(suffix);
-        wholes.emplace_back(file, testsupport::readFile(file));
-        EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
-    }
+    // Every file of each extension, as a league's team files are several.
+    for (const QString& suffix : damaged)
+        for (const QString& name : QDir(folder).entryList({u'*' + suffix}, QDir::Files)) {
+            const QString file = folder + u'/' + name;
+            wholes.emplace_back(file, testsupport::readFile(file));
+            EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
+        }
     const bool empty = std::all_of(wholes.begin(), wholes.end(),
                                    [](const auto& whole) { return whole.second.isEmpty(); });
     const HeldCount original = HeldGames(data(), league);
@@ -651,7 +656,8 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
                 QString counted = box;
                 for (const QString& heading :
-                     {keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
+                     {textsHeading, keptWithoutResultHeading, provenHeading,
+                      valuesLeftOutHeading})
                     if (counted.contains(heading))
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))

@@ -110,7 +110,7 @@ protected:
     // Exports `league`, then imports the export's file of extension
     // `extension` `imports` times, each time into an empty folder with
     // `flips` bits flipped, at bytes drawn with `seed` over the whole file
-    // (over the files of the extensions `flipped` of the export, in that
+    // (over every file of the extensions `flipped` of the export, in that
     // order, when given); each box is checked against the original league
     // less the league imported.
     FlipOutcomes ImportEachFlip(const QString& league, const QString& extension, int imports,
