@@ -39,8 +39,8 @@ TEST_F(RoundTrip, BringsBackARealSeason) {
     EXPECT_EQ(imported, original);
 }
 
-// A real season with its events, exported, its first game's score made
-// 82:1, imported as a new league and over the older copy it came from: the
+// A real season with its events, exported, its first game's home goals made
+// 82, imported as a new league and over the older copy it came from: the
 // import leaves that result out and the game's events with it, so that every
 // scorer the league keeps is one of a game with a result, as many as the
 // season text's other games have but their own goals, which are not in the
@@ -63,7 +63,6 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
     ASSERT_EQ(lines.value(score).trimmed(), QByteArray::number(first.homeGoals));
     ASSERT_EQ(lines.value(score + 1).trimmed(), QByteArray::number(first.awayGoals));
     lines[score] = "82\r";
-    lines[score + 1] = "1\r";
     folder_.write(QStringLiteral("out/primer.lge"), lines.join('\n'));
     {
         // The older copy holds the game's card, line-ups and referee.
@@ -90,11 +89,12 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
                   CreatedWithSkipped(lge, 0, 0) +
                       QStringLiteral("\nResults of the file %1 left out, as a league cannot "
                                      "hold them or their games: 1.\nMatchday 1, "
-                                     "game 1 of the file %1: the score 82:1 is past the "
+                                     "game 1 of the file %1: the score 82:%2 is past the "
                                      "league's limit of 20 goals a team.\nThe scorers, cards "
                                      "and other events of 1 of these games were left out with "
                                      "their results.")
-                          .arg(lge));
+                          .arg(lge)
+                          .arg(first.awayGoals));
 
         plugin::TOpenedLeague imported(data());
         data().SetDataFile((folder + QStringLiteral("/primer.chp")).toStdString(), imported.handle);
