@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -165,7 +165,6 @@ public:
         return at;
     }
 
-private:
     Value Number(std::size_t at, long long low, long long high) const {
         if (at >= lines_.size())
             return {};
@@ -181,6 +180,7 @@ private:
         return {true, value};
     }
 
+private:
     // Whether each scorer line of the details from line `at` names a player
     // slot of a team file, as far as the counts before it are known.
     bool Scorers(std::size_t at, const std::array<Value, 10>& counts) const {
@@ -402,8 +402,7 @@ TDamagedRecord valuesOf(Kind kind, const LineView& view, bool opensMatchday) {
 }
 
 // A value two readings give: kept where both give it alike.
-template <class T>
-void keepAlike(std::optional<T>& value, const std::optional<T>& other) {
+template <class T> void keepAlike(std::optional<T>& value, const std::optional<T>& other) {
     if (value != other)
         value.reset();
 }
@@ -549,6 +548,11 @@ public:
                     AroundSlot(run.starts[i], soundEnd, damaged, run.before[i], damages))
                 return found;
         }
+        if (const std::size_t last = slot + soundSlots;
+            blocks_.allSlots > 0 && last + 1 == std::size_t(blocks_.allSlots))
+            if (std::optional<TRecordsFound> cut =
+                    CutShort(run.starts[soundSlots], last, run.before[soundSlots]))
+                return cut;
         failed_.insert(start);
         return std::nullopt;
     }
@@ -616,6 +620,51 @@ private:
             return Joined(*reading, slot, line, before, std::move(*rest));
         }
         return std::nullopt;
+    }
+
+    // The last slot when the file ends inside its record, from line `from`:
+    // a game when its flags read whole (a played one without its result),
+    // with its teams and date where their lines read whole; the last line
+    // may be cut itself.
+    std::optional<TRecordsFound> CutShort(std::size_t from, std::size_t slot,
+                                          const TSlotCount& before) const {
+        std::vector<Line> lines;
+        for (std::size_t at = from; at < blocks_.lines.size(); ++at)
+            lines.push_back(&blocks_.lines[at]);
+        if (lines.empty())
+            return std::nullopt;
+        lines.back() = nullptr;
+        const bool opensMatchday = slot % std::size_t(blocks_.slotsPerDay) == 0;
+        const RecordReader reader(lines, blocks_.teams);
+        const std::size_t first = opensMatchday ? 1 : 0;
+        if (opensMatchday && !reader.Date(0))
+            return std::nullopt;
+        const Value played = reader.Number(first, 0, 1), toPlay = reader.Number(first + 1, 0, 1);
+        if (!played.known || !toPlay.known || *played.known == *toPlay.known)
+            return std::nullopt;
+        TDamagedRecord record;
+        record.slot = slot;
+        record.resume = blocks_.lines.size();
+        record.kind = *played.known == 1 ? Kind::Played : Kind::ToPlay;
+        record.opensMatchday = opensMatchday;
+        if (opensMatchday && lines[0])
+            record.date = *lines[0];
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t at = first + 2 + side;
+            if (at >= lines.size())
+                continue;
+            const Value team = reader.Number(at, 1, blocks_.teams);
+            if (!team.sound)
+                return std::nullopt;
+            record.teams[side] = team.known;
+            record.sidesAsRead[side] = blocks_.lines[from + at];
+        }
+        if (const std::size_t date = first + 6;
+            record.kind == Kind::Played && date < lines.size() && lines[date] && reader.Date(date))
+            record.gameDate = *lines[date];
+        TRecordsFound found{{record}, before};
+        found.count += counted(record.kind);
+        return found;
     }
 
     static TRecordsFound Joined(const TDamagedRecord& record, int slot, std::size_t resume,

@@ -95,8 +95,8 @@ struct TRecordsFound {
 // followed by sound records that run to the end of the file or over a whole
 // matchday at least, so that the reading found its place again; its own
 // lines read as a record but for one damaged line (changed, joined to the
-// next by a damaged line end, or a date cut in two). Nothing when the
-// records after a damage are not found so.
+// next by a damaged line end, a date cut in two, lost, or a line too many).
+// Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
 // The games and results of the matchday blocks from line `firstDay`, after

@@ -103,7 +103,8 @@ std::optional<std::string> gameDate(const std::string& line,
 
 // A crowd as the league keeps it, whole; the league file holds 32 bits.
 std::int32_t crowdOf(long long crowd) {
-    return std::int32_t(std::clamp(crowd, 0LL, (long long)std::numeric_limits<std::int32_t>::max()));
+    return std::int32_t(
+        std::clamp(crowd, 0LL, (long long)std::numeric_limits<std::int32_t>::max()));
 }
 
 // A played game's result from its goal lines on: score, date, crowd, the
@@ -404,8 +405,9 @@ private:
         const std::size_t slotCount = std::size_t(teamCount_ / 2);
         const std::size_t day = record.slot / slotCount;
         if (record.opensMatchday)
-            dayDates_[day] = record.date ? std::optional(lineAsRead(*record.date).left(255).toStdString())
-                                         : std::nullopt;
+            dayDates_[day] = record.date
+                                 ? std::optional(lineAsRead(*record.date).left(255).toStdString())
+                                 : std::nullopt;
         Game& game = days_[day][record.slot % slotCount];
         game = Game();
         game.date = dayDates_[day];
@@ -419,12 +421,12 @@ private:
         if (record.kind == TRecordKind::ToPlay)
             return;
         game.played = true;
+        game.date = record.gameDate ? gameDate(record.gameDate->toStdString(), dayDates_[day])
+                                    : std::nullopt;
         if (!record.score[0] || !record.score[1])
             return;
         game.homeGoals = int(*record.score[0]);
         game.awayGoals = int(*record.score[1]);
-        game.date = record.gameDate ? gameDate(record.gameDate->toStdString(), dayDates_[day])
-                                    : std::nullopt;
         game.crowd = record.crowd ? std::optional(crowdOf(*record.crowd)) : std::nullopt;
         const auto clamped = [](const std::optional<long long>& value) -> std::optional<int> {
             return value ? std::optional(int(std::clamp(*value, 0LL, byteLimit))) : std::nullopt;

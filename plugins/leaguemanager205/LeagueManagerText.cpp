@@ -74,8 +74,7 @@ std::string FormatLeagueManagerDate(int day, int month, int year) {
     return text;
 }
 
-std::optional<TLeagueManagerDate> ReadLeagueManagerDate(const std::string& stored,
-                                                        int firstYear) {
+std::optional<TLeagueManagerDate> ReadLeagueManagerDate(const std::string& stored, int firstYear) {
     const QByteArray text = QByteArray::fromStdString(unquoted(stored));
     int day = 0, month = 0, year = 0;
     const auto calendarDay = [&](int yearRead) -> std::optional<TLeagueManagerDate> {

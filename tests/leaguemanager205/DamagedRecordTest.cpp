@@ -80,6 +80,18 @@ protected:
     QString foreign_;
 };
 
+// The heading of the games kept without values their file does not prove,
+// and the line naming one.
+const QString valuesHeading =
+    QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
+QString ValuesLine(int day, int game, const QString& home, const QString& away,
+                   const QString& values) {
+    return QStringLiteral("\nMatchday %1, game %2 (%3 - %4): %5")
+        .arg(day)
+        .arg(game)
+        .arg(home, away, values);
+}
+
 TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     const qsizetype record = RecordLine(lines_, 17, 1);
     ASSERT_EQ(lines_.value(record), "1\r");
@@ -100,24 +112,24 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     struct Case {
         const char* name;
         std::function<void(QList<QByteArray>&)> damage;
-        // What the box says after its first line, and whether the game's
-        // result, crowd and scorers are left out.
+        // What the box says after its first line, and the game whose result,
+        // crowd and scorers are left out, if any.
         std::function<QString()> named;
-        bool resultLeftOut;
+        const char* resultLeftOut;
     };
     const Case cases[] = {
         {"a count 0 made 4", [&](QList<QByteArray>& lines) { lines[zeroCount] = "4\r"; },
-         [] { return QString(); }, false},
+         [] { return QString(); }, nullptr},
         {"a count 0 of the last record made 4",
          [&](QList<QByteArray>& lines) { lines[lastZeroCount] = "4\r"; }, [] { return QString(); },
-         false},
+         nullptr},
         // A line lost or a line too many: the records after it stand a line
         // off, and are read there.
         {"a blank line before the next record",
          [&](QList<QByteArray>& lines) { lines.insert(RecordLine(lines_, 17, 2), "\r"); },
-         [] { return QString(); }, false},
+         [] { return QString(); }, nullptr},
         {"the played flag 1 made 3", [&](QList<QByteArray>& lines) { lines[record] = "3\r"; },
-         [] { return QString(); }, false},
+         [] { return QString(); }, nullptr},
         // The line end of the home goals joined the away goals to them: both
         // read on either side of it.
         {"the score's line end damaged",
@@ -125,10 +137,10 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
              lines[record + 4] += '\x0b' + lines[record + 5];
              lines.removeAt(record + 5);
          },
-         [] { return QString(); }, false},
+         [] { return QString(); }, nullptr},
         // The home goals made a letter: the result is left out and named.
         {"the home goals no number", [&](QList<QByteArray>& lines) { lines[record + 4] = "r\r"; },
-         [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, true},
+         [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, "17.1"},
         // The home goals lowered below the home goal its counts list: no
         // record a file writes, whatever record it stands in.
         {"the home goals 1 made 0",
@@ -137,7 +149,19 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
              ASSERT_EQ(lines[record + 8], "1\r");
              lines[record + 4] = "0\r";
          },
-         [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, true},
+         [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, "17.1"},
+        // The file ends inside its last record, before the game's date line:
+        // that game's result and date are left out, the teams its whole lines
+        // give kept.
+        {"the file cut inside its last record",
+         [&](QList<QByteArray>& lines) { lines.resize(last + 6); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + valuesHeading +
+                    ValuesLine(38, 10, soundFacts_.value(2 + lines_.value(last + 2).toInt()),
+                               soundFacts_.value(2 + lines_.value(last + 3).toInt()),
+                               QStringLiteral("the date"));
+         },
+         "38.10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,14 +171,21 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox + c.named());
         QStringList facts = soundFacts_, events = soundEvents_;
         if (c.resultLeftOut) {
+            const QString game = QString::fromLatin1(c.resultLeftOut) + u' ';
+            // The league reads a game without a date as of today.
             for (QString& fact : facts)
-                if (fact.startsWith(QStringLiteral("17.1 ")))
-                    fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
-            events.removeIf([](const QString& event) {
-                return event.startsWith(QStringLiteral("17.1 side "));
+                if (fact.startsWith(game))
+                    fact = fact.section(u' ', 0, 1) + u' ' +
+                           (c.named().contains(QStringLiteral(": the date"))
+                                ? QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))
+                                : fact.section(u' ', 2, 2)) +
+                           QStringLiteral(" -1:-1");
+            events.removeIf([&](const QString& event) {
+                return event.startsWith(game + QStringLiteral("side "));
             });
-            events.replaceInStrings(QRegularExpression(QStringLiteral("^17\\.1 crowd .*")),
-                                    QStringLiteral("17.1 crowd 0"));
+            events.replaceInStrings(QRegularExpression(u'^' + QRegularExpression::escape(game) +
+                                                       QStringLiteral("crowd .*")),
+                                    game + QStringLiteral("crowd 0"));
         }
         EXPECT_EQ(HeldFacts(data(), imported), facts);
         EXPECT_EQ(EventFacts(data(), imported), events);
@@ -178,18 +209,6 @@ TEST_F(DamagedRecord, AProvenSideKeepsItsGamesCrowdAndScorers) {
               createdBox + TakenSide(foreign_, 17, 1, QStringLiteral("w"), teamName));
     EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
     EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
-}
-
-// The heading of the games kept without values their file does not prove,
-// and the line naming one.
-const QString valuesHeading =
-    QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
-QString ValuesLine(int day, int game, const QString& home, const QString& away,
-                   const QString& values) {
-    return QStringLiteral("\nMatchday %1, game %2 (%3 - %4): %5")
-        .arg(day)
-        .arg(game)
-        .arg(home, away, values);
 }
 
 // A line a damaged record holds that does not read, or a date line that
@@ -265,7 +284,8 @@ TEST_F(DamagedRecord, ADateLineThatReadsAsNoDateIsNamedWithTheGamesItDates) {
         {"the matchday's date made no date",
          [&](QList<QByteArray>& lines) { lines[first - 1] = "\"1p Dec 25\"\r"; }, onMatchdayDate},
         {"the first game's date line lost",
-         [&](QList<QByteArray>& lines) { lines.removeAt(first + 6); }, {1}},
+         [&](QList<QByteArray>& lines) { lines.removeAt(first + 6); },
+         {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,10 +332,8 @@ TEST_F(DamagedRecord, DetailsReadingSeveralWaysHoldOnlyWhatAllGive) {
     const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
     const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
     const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
-    const QString namedLine = QStringLiteral("\nMatchday %1, game %2 (%3 - %4): ")
-                                  .arg(day)
-                                  .arg(game)
-                                  .arg(home, away);
+    const QString namedLine =
+        QStringLiteral("\nMatchday %1, game %2 (%3 - %4): ").arg(day).arg(game).arg(home, away);
     // A game's goals as "side, player, minute, kind", without their order.
     const auto goalsOf = [&](const QStringList& events) {
         QStringList goals;
@@ -334,7 +352,8 @@ TEST_F(DamagedRecord, DetailsReadingSeveralWaysHoldOnlyWhatAllGive) {
         {"the first scorer's line lost", [&](auto& lines) { lines.removeAt(record + 18); }},
         {"the second scorer's line lost", [&](auto& lines) { lines.removeAt(record + 20); }},
         {"the second minute's line lost", [&](auto& lines) { lines.removeAt(record + 21); }},
-        {"a blank line after the first goal", [&](auto& lines) { lines.insert(record + 20, "\r"); }},
+        {"a blank line after the first goal",
+         [&](auto& lines) { lines.insert(record + 20, "\r"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,9 +380,8 @@ TEST_F(DamagedRecord, DetailsReadingSeveralWaysHoldOnlyWhatAllGive) {
         for (const QString& goal : soundGoals)
             soundScorers << withoutMinute(goal);
         for (const QString& goal : goals)
-            EXPECT_TRUE(soundGoals.contains(goal) ||
-                        (goal.contains(QStringLiteral(" at 0+")) &&
-                         soundScorers.contains(withoutMinute(goal))))
+            EXPECT_TRUE(soundGoals.contains(goal) || (goal.contains(QStringLiteral(" at 0+")) &&
+                                                      soundScorers.contains(withoutMinute(goal))))
                 << goal.toStdString();
         EXPECT_EQ(box.startsWith(createdBox + valuesHeading + namedLine), goals != soundGoals)
             << box.toStdString();

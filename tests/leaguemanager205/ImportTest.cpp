@@ -473,15 +473,52 @@ TEST_F(Import, RejectsValuesALeagueCannotHold) {
 TEST_F(Import, RefusesACutLeagueFileWithItsNameAndAsksNothing) {
     WriteTeams(2);
     const QByteArray whole = League(2, played);
-    // Cut in the team files' lines, in the points, inside a game, in the
-    // scorers' lines, before the last line.
-    for (const qsizetype length : {qsizetype(40), qsizetype(70), whole.size() / 2,
-                                   whole.size() - 20, whole.lastIndexOf("55\r\n")}) {
+    // Cut in the team files' lines, in the points, inside the first
+    // matchday's date line.
+    for (const qsizetype length : {qsizetype(40), qsizetype(70), whole.indexOf("07 Sep")}) {
         SCOPED_TRACE(length);
         answers_.log.clear();
         ImportLeague(whole.left(length));
         EXPECT_EQ(answers_.log, QStringList{ImportError(EndsEarly(Foreign()))});
         EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+    }
+}
+
+// A file that ends inside its last record costs no more than that game's
+// result: cut before its last line, the result is left out; cut before its
+// own goal and card lines, whose counts may as well be damaged, what every
+// reading gives is kept, and the scorers, whose number no longer reads, are
+// left out and named.
+TEST_F(Import, AFileCutInsideItsLastRecordCostsNoMoreThanThatResult) {
+    WriteTeams(2);
+    const QByteArray whole = League(2, played);
+    struct Case {
+        qsizetype length;
+        QString box;
+        const char* fact;
+        const char* crowd;
+    };
+    const Case cases[] = {
+        // No matchday is played: the league lists no crowd.
+        {whole.size() - 20, CreatedWithSkipped(Foreign(), 0, 1), "1.1 1-2 21.10.2001 -1:-1",
+         nullptr},
+        {whole.lastIndexOf("55\r\n"),
+         created + QStringLiteral("\nValues left out of games kept, as their file does not prove "
+                                  "them:\nMatchday 1, game 1 (Team 1 - Team 2): an unknown number "
+                                  "of scorers"),
+         "1.1 1-2 21.10.2001 3:1", "1.1 crowd 80000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        answers_.log.clear();
+        QDir(DataFolder()).removeRecursively();
+        QDir().mkpath(DataFolder());
+        ImportLeague(whole.left(c.length));
+        EXPECT_EQ(answers_.log, QStringList({dialog, c.box}));
+        EXPECT_TRUE(HeldFacts(data(), Imported()).contains(QString::fromLatin1(c.fact)));
+        EXPECT_EQ(EventFacts(data(), Imported())
+                      .filter(QRegularExpression(QStringLiteral("^1\\.1 (crowd|side)"))),
+                  c.crowd ? QStringList{QString::fromLatin1(c.crowd)} : QStringList());
     }
 }
 

@@ -14,9 +14,8 @@ QString noParameter(int) {
     return {};
 }
 
-const TPluginDescription description = {"Values Test", "val", "(C) test", "http://test",
-                                        "test@test",   false, true,       0,
-                                        &noParameter};
+const TPluginDescription description = {
+    "Values Test", "val", "(C) test", "http://test", "test@test", false, true, 0, &noParameter};
 
 // Makes a league of four teams whose first matchday is played, names values
 // left out of game 1.2, and of game 2.1, a team against itself, which the
@@ -76,14 +75,15 @@ TEST_F(ValuesLeftOut, NameTheGamesTheLeagueKeepsUnderTheirOwnHeadingLast) {
     convert_->ImportFolder(std::string(), DataFolderText(), foreign.toStdString());
     ASSERT_FALSE(answers_.log.isEmpty());
     const QString box = answers_.log.last();
-    EXPECT_TRUE(box.startsWith(QStringLiteral("League successfully created\n"))) << box.toStdString();
+    EXPECT_TRUE(box.startsWith(QStringLiteral("League successfully created\n")))
+        << box.toStdString();
     // The game against itself is left out under the rules' reason, not named
     // for its values.
     EXPECT_TRUE(box.contains(QStringLiteral("Matchday 2, game 1"))) << box.toStdString();
     EXPECT_FALSE(box.contains(QStringLiteral("Matchday 2, game 1 ("))) << box.toStdString();
-    EXPECT_TRUE(box.endsWith(QStringLiteral(
-        "\nValues left out of games kept, as their file does not prove them:\n"
-        "Matchday 1, game 2 (Gamma - Delta): the crowd, 2 scorers")))
+    EXPECT_TRUE(box.endsWith(
+        QStringLiteral("\nValues left out of games kept, as their file does not prove them:\n"
+                       "Matchday 1, game 2 (Gamma - Delta): the crowd, 2 scorers")))
         << box.toStdString();
 }
 
