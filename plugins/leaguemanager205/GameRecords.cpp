@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -13,6 +14,8 @@ namespace leaguemanager205 {
 namespace {
 
 constexpr long long goalLimit = 127;
+// The player slots of a team file, which a scorer line names.
+constexpr long long playerSlots = 35;
 // The most lines a game's record takes: 18 of flags, teams, score, date,
 // crowd and counts, then two for each of up to 4 × 127 scored goals and one
 // for each of up to 6 × 127 own goals and cards.
@@ -25,7 +28,41 @@ constexpr int damagesFound = 3;
 // passes for whatever a record holds there.
 using Line = const QByteArray*;
 
-enum class Kind { NoGame, ToPlay, Played };
+using Kind = TRecordKind;
+
+// The lines of a file as a reading takes them: its own, but for one edit
+// that puts up to two lines in place of `removed` lines from line `at` (a
+// changed line made unknown, a line lost, a line too many, a joined line
+// split in two), without copying them.
+class LineView {
+public:
+    LineView(const std::vector<Line>& lines) : lines_(&lines) {}
+    LineView(const std::vector<Line>& lines, std::size_t at, std::size_t removed,
+             std::initializer_list<Line> put)
+        : lines_(&lines), at_(at), removed_(removed), count_(put.size()) {
+        std::copy(put.begin(), put.end(), put_.begin());
+    }
+    std::size_t size() const { return lines_->size() - removed_ + count_; }
+    Line operator[](std::size_t at) const {
+        if (at < at_)
+            return (*lines_)[at];
+        if (at < at_ + count_)
+            return put_[at - at_];
+        return (*lines_)[at - count_ + removed_];
+    }
+
+private:
+    const std::vector<Line>* lines_;
+    std::size_t at_ = 0;
+    std::size_t removed_ = 0;
+    std::size_t count_ = 0;
+    std::array<Line, 2> put_{};
+};
+
+// Whether a character is one that QByteArray::trimmed takes off.
+bool whiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // A value read from a line: unsound, unknown (a changed line) or known.
 struct Value {
@@ -38,7 +75,7 @@ struct Value {
 // dates between quotation marks.
 class RecordReader {
 public:
-    RecordReader(const std::vector<Line>& lines, int teams) : lines_(lines), teams_(teams) {}
+    RecordReader(LineView lines, int teams) : lines_(lines), teams_(teams) {}
 
     bool Date(std::size_t at) const {
         if (at >= lines_.size())
@@ -88,12 +125,16 @@ public:
             if (!(count = Number(at++, 0, goalLimit)).sound)
                 return std::nullopt;
         // Ordinary, penalty and own goals of each side, lists 0 to 5 by turns.
+        // A side with more goals counted than its score gives is no record
+        // a file writes.
         std::array<long long, 2> goalsLeft = {goalLimit, goalLimit};
         for (std::size_t side = 0; side < 2; ++side)
             if (score[side].known) {
                 goalsLeft[side] = *score[side].known;
                 for (std::size_t list = side; list < 6; list += 2)
                     goalsLeft[side] -= counts[list].known.value_or(0);
+                if (goalsLeft[side] < 0)
+                    return std::nullopt;
             }
         long long details = 0, unknownLines = 0;
         bool unknownEven = true;
@@ -117,25 +158,40 @@ public:
         // A record that must end elsewhere is none, whatever its details.
         if (end && at + std::size_t(details) != *end)
             return std::nullopt;
+        if (!Scorers(at, counts))
+            return std::nullopt;
         if (!Numbers(at, details, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
             return std::nullopt;
         return at;
     }
 
-private:
     Value Number(std::size_t at, long long low, long long high) const {
         if (at >= lines_.size())
             return {};
         const Line line = lines_[at];
         if (!line)
             return {true, std::nullopt};
-        if (line->isEmpty() || *line != line->trimmed())
+        if (line->isEmpty() || whiteSpace(line->front()) || whiteSpace(line->back()))
             return {};
         bool ok = false;
         const long long value = line->toLongLong(&ok);
         if (!ok || value < low || value > high)
             return {};
         return {true, value};
+    }
+
+private:
+    // Whether each scorer line of the details from line `at` names a player
+    // slot of a team file, as far as the counts before it are known.
+    bool Scorers(std::size_t at, const std::array<Value, 10>& counts) const {
+        for (std::size_t list = 0; list < 4; ++list) {
+            if (!counts[list].known)
+                return true;
+            for (long long goal = 0; goal < *counts[list].known; ++goal, at += 2)
+                if (!Number(at, 1, playerSlots).sound)
+                    return false;
+        }
+        return true;
     }
 
     bool Numbers(std::size_t& at, long long count, long long low, long long high) const {
@@ -145,7 +201,7 @@ private:
         return true;
     }
 
-    const std::vector<Line>& lines_;
+    LineView lines_;
     int teams_;
 };
 
@@ -287,45 +343,93 @@ private:
     std::unordered_map<std::uint64_t, Kept> known_;
 };
 
-// Whether no side of the played record from line `first` of `view` has
-// more goals counted (ordinary, penalty and own goals, lists 0 to 5 by
-// turns) than its score gives, as far as the lines are known.
-bool goalsFitScore(const std::vector<Line>& view, std::size_t first) {
-    constexpr std::size_t scoreLine = 4, firstCount = 8, goalLists = 6;
-    const auto known = [&](std::size_t at) -> std::optional<long long> {
-        const std::size_t line = first + at;
-        if (line >= view.size() || !view[line])
-            return std::nullopt;
-        bool ok = false;
-        const long long value = view[line]->toLongLong(&ok);
-        return ok ? std::optional(value) : std::nullopt;
-    };
-    for (std::size_t side = 0; side < 2; ++side) {
-        const std::optional<long long> score = known(scoreLine + side);
-        long long counted = 0;
-        for (std::size_t list = side; list < goalLists; list += 2)
-            counted += known(firstCount + list).value_or(0);
-        if (score && counted > *score)
-            return false;
-    }
-    return true;
-}
-
-// What a damaged slot reads as: the kind of its record, its lines (with the
-// date line of its matchday when it opens one) as the record lays them out,
-// the ones the damage may have changed unknown, and the same lines as the
-// file holds them.
-struct DamagedReading {
-    Kind kind;
-    std::vector<std::optional<QByteArray>> view;
-    std::vector<QByteArray> asRead;
-};
-
 // The two lines a damaged line end joined: the text before its carriage
 // return, and the one after the damaged line feed that follows it.
 std::array<QByteArray, 2> joinedLines(const QByteArray& line) {
     const qsizetype end = line.indexOf('\r');
     return {line.first(end), line.mid(end + 2)};
+}
+
+// A number line of a reading of a record, nothing where the reading takes
+// it as damaged; the grammar read every other one as a number.
+std::optional<long long> numberOf(Line line) {
+    return line ? std::optional(line->toLongLong()) : std::nullopt;
+}
+
+// The values of a record of kind `kind` as one reading lays out its lines
+// `view` (with the date line of its matchday first when it opens one),
+// nothing for a line the reading takes as damaged. The one count such a line
+// leaves unknown takes the lines the other counts leave, as the grammar
+// read it; with more, the goals are unknown.
+TDamagedRecord valuesOf(Kind kind, const LineView& view, bool opensMatchday) {
+    TDamagedRecord record;
+    record.kind = kind;
+    record.opensMatchday = opensMatchday;
+    std::size_t at = 0;
+    if (opensMatchday && view[at++])
+        record.date = *view[0];
+    at += 2;
+    if (kind == Kind::NoGame)
+        return record;
+    for (std::optional<long long>& team : record.teams)
+        team = numberOf(view[at++]);
+    if (kind == Kind::ToPlay)
+        return record;
+    for (std::optional<long long>& goals : record.score)
+        goals = numberOf(view[at++]);
+    if (view[at++])
+        record.gameDate = *view[at - 1];
+    record.crowd = numberOf(view[at++]);
+    std::array<std::optional<long long>, 10> counts;
+    std::vector<std::size_t> unknown;
+    long long lines = 0;
+    for (std::size_t list = 0; list < counts.size(); ++list)
+        if ((counts[list] = numberOf(view[at++])))
+            lines += *counts[list] * (list < 4 ? 2 : 1);
+        else
+            unknown.push_back(list);
+    if (unknown.size() == 1)
+        counts[unknown[0]] = ((long long)(view.size() - at) - lines) / (unknown[0] < 4 ? 2 : 1);
+    for (std::size_t list = 0; list < record.goals.size(); ++list) {
+        if (unknown.size() > 1) {
+            record.goals[list].more = true;
+            continue;
+        }
+        for (long long goal = 0; goal < *counts[list]; ++goal, at += 2)
+            record.goals[list].goals.push_back({numberOf(view[at]), numberOf(view[at + 1])});
+    }
+    return record;
+}
+
+// A value two readings give: kept where both give it alike.
+template <class T> void keepAlike(std::optional<T>& value, const std::optional<T>& other) {
+    if (value != other)
+        value.reset();
+}
+
+// `record` keeps of each value what the reading `other` gives alike; false
+// when they are not records of one kind.
+bool keepAlike(TDamagedRecord& record, const TDamagedRecord& other) {
+    if (record.kind != other.kind)
+        return false;
+    keepAlike(record.date, other.date);
+    for (std::size_t side = 0; side < 2; ++side) {
+        keepAlike(record.teams[side], other.teams[side]);
+        keepAlike(record.score[side], other.score[side]);
+    }
+    keepAlike(record.gameDate, other.gameDate);
+    keepAlike(record.crowd, other.crowd);
+    for (std::size_t list = 0; list < record.goals.size(); ++list) {
+        TGoalList& goals = record.goals[list];
+        const TGoalList& others = other.goals[list];
+        goals.more = goals.more || others.more || goals.goals.size() != others.goals.size();
+        goals.goals.resize(std::min(goals.goals.size(), others.goals.size()));
+        for (std::size_t goal = 0; goal < goals.goals.size(); ++goal) {
+            keepAlike(goals.goals[goal].player, others.goals[goal].player);
+            keepAlike(goals.goals[goal].minute, others.goals[goal].minute);
+        }
+    }
+    return true;
 }
 
 // The record of a damaged slot, lines `from` to `to` of the file (with the
@@ -334,10 +438,11 @@ std::array<QByteArray, 2> joinedLines(const QByteArray& line) {
 // end was damaged, which joined it with the next one behind the carriage
 // return that ends it, both read again where they read so (with
 // `joinedLast`, the record's last line is joined to the next record's
-// first); or, in a text, a letter became a line end and cut it in two.
-// Every line that one of these readings takes as damaged is unknown;
-// nothing when the readings disagree on the kind of record.
-std::optional<DamagedReading> damagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
+// first); or, in a text, a letter became a line end and cut it in two; or
+// it was lost, nothing standing where it stood; or it is a line too many.
+// Of each value, what every reading that fits gives alike; nothing when the
+// readings disagree on the kind of record.
+std::optional<TDamagedRecord> damagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
                                             std::size_t to, bool opensMatchday, bool joinedLast) {
     std::vector<Line> lines;
     // The lines a damaged line end joined, each split in two.
@@ -347,123 +452,65 @@ std::optional<DamagedReading> damagedRecord(const TMatchdayBlocks& blocks, std::
         if (blocks.lines[at].contains('\r'))
             joins[at - from] = joinedLines(blocks.lines[at]);
     }
-    const auto held = [&](const std::vector<Line>& these) -> std::optional<Kind> {
+    const auto held = [&](const LineView& these) -> std::optional<Kind> {
         const RecordReader reader(these, blocks.teams);
         if (opensMatchday && !reader.Date(0))
             return std::nullopt;
         const auto record = reader.Record(opensMatchday ? 1 : 0, these.size());
         return record ? std::optional(record->first) : std::nullopt;
     };
-    // The readings whose goal counts fit the score, if any, else the others.
-    std::array<std::optional<DamagedReading>, 2> readings;
-    std::array<bool, 2> agreed = {true, true};
-    const auto take = [&](const std::vector<Line>& view, const std::vector<Line>& asRead) {
+    std::optional<TDamagedRecord> record;
+    bool agreed = true;
+    const auto take = [&](const LineView& view) {
         const std::optional<Kind> kind = held(view);
         if (!kind)
             return false;
-        const std::size_t fit = goalsFitScore(view, opensMatchday ? 1 : 0) ? 0 : 1;
-        std::optional<DamagedReading>& reading = readings[fit];
-        if (!reading) {
-            reading = DamagedReading{*kind, {}, {}};
-            for (std::size_t at = 0; at < view.size(); ++at) {
-                reading->view.push_back(view[at] ? std::optional(*view[at]) : std::nullopt);
-                reading->asRead.push_back(*asRead[at]);
-            }
-            return true;
-        }
-        agreed[fit] = agreed[fit] && reading->kind == *kind && reading->view.size() == view.size();
-        if (agreed[fit])
-            for (std::size_t at = 0; at < view.size(); ++at)
-                if (!view[at])
-                    reading->view[at].reset();
+        const TDamagedRecord values = valuesOf(*kind, view, opensMatchday);
+        if (!record)
+            record = values;
+        else
+            agreed = keepAlike(*record, values) && agreed;
         return true;
     };
+    const std::size_t count = lines.size();
     if (joinedLast) {
-        std::vector<Line> view = lines, asRead = lines;
-        asRead.back() = view.back() = &joins.back()[0];
-        if (!take(view, asRead)) {
-            view.back() = nullptr;
-            take(view, asRead);
-        }
+        if (!take(LineView(lines, count - 1, 1, {&joins.back()[0]})))
+            take(LineView(lines, count - 1, 1, {nullptr}));
     } else if (held(lines)) {
         // A sound record is no damaged one.
         return std::nullopt;
     } else
-        for (std::size_t at = 0; at < lines.size(); ++at) {
+        for (std::size_t at = 0; at <= count; ++at) {
+            // Nothing stands where a line was lost.
+            take(LineView(lines, at, 0, {nullptr}));
+            if (at == count)
+                break;
+            take(LineView(lines, at, 1, {}));
+            take(LineView(lines, at, 1, {nullptr}));
             const QByteArray& line = *lines[at];
-            std::vector<Line> changed = lines;
-            changed[at] = nullptr;
-            take(changed, lines);
-            if (line.contains('\r')) {
-                std::vector<Line> joined = lines;
-                joined[at] = &joins[at][0];
-                joined.insert(joined.begin() + std::ptrdiff_t(at) + 1, &joins[at][1]);
-                if (!take(joined, joined)) {
-                    const std::vector<Line> asRead = joined;
-                    joined[at] = joined[at + 1] = nullptr;
-                    take(joined, asRead);
-                }
-            }
-            if (at + 1 < lines.size() && line.startsWith('"') && !line.endsWith('"') &&
-                lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"')) {
-                std::vector<Line> cut = changed, asRead = lines;
-                cut.erase(cut.begin() + std::ptrdiff_t(at) + 1);
-                asRead.erase(asRead.begin() + std::ptrdiff_t(at) + 1);
-                take(cut, asRead);
-            }
+            if (line.contains('\r') &&
+                !take(LineView(lines, at, 1, {&joins[at][0], &joins[at][1]})))
+                take(LineView(lines, at, 1, {nullptr, nullptr}));
+            if (at + 1 < count && line.startsWith('"') && !line.endsWith('"') &&
+                lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"'))
+                take(LineView(lines, at, 2, {nullptr}));
         }
-    const std::size_t taken = readings[0] ? 0 : 1;
-    if (!agreed[taken])
+    if (!record || !agreed)
         return std::nullopt;
-    return readings[taken];
+    // The team lines as the file holds them, where a reading that takes no
+    // line as lost or too many reads them.
+    const std::size_t firstTeam = (opensMatchday ? 1 : 0) + 2;
+    for (std::size_t side = 0; side < 2; ++side)
+        if (firstTeam + side < lines.size())
+            record->sidesAsRead[side] = *lines[firstTeam + side];
+    return record;
 }
 
-// A played record's one count its damage left unknown, from the lines
-// that the other counts leave to it, when the goal counts then still fit
-// the score.
-void fillCount(std::vector<std::optional<QByteArray>>& fields) {
-    constexpr std::size_t firstCount = 8, events = 18;
-    if (fields.size() < events)
-        return;
-    std::optional<std::size_t> unknown;
-    long long lines = 0;
-    for (std::size_t list = 0; list < events - firstCount; ++list) {
-        const std::optional<QByteArray>& count = fields[firstCount + list];
-        if (!count) {
-            if (unknown)
-                return;
-            unknown = list;
-        } else
-            lines += count->toLongLong() * (list < 4 ? 2 : 1);
-    }
-    if (!unknown)
-        return;
-    const long long left = (long long)(fields.size() - events) - lines;
-    const long long perEntry = *unknown < 4 ? 2 : 1;
-    if (left < 0 || left % perEntry != 0)
-        return;
-    fields[firstCount + *unknown] = QByteArray::number(left / perEntry);
-    std::vector<Line> view;
-    for (const std::optional<QByteArray>& field : fields)
-        view.push_back(field ? &*field : nullptr);
-    if (!goalsFitScore(view, 0))
-        fields[firstCount + *unknown].reset();
-}
-
-// The slot `slot` as a damaged record, the next slot starting on line
-// `resume`.
-TDamagedRecord damagedSlot(const DamagedReading& reading, std::size_t slot, std::size_t resume,
-                           bool opensMatchday) {
-    TDamagedRecord record;
+// Slot `slot` as the damaged record `record`, the next slot starting on
+// line `resume`.
+TDamagedRecord damagedSlot(TDamagedRecord record, std::size_t slot, std::size_t resume) {
     record.slot = slot;
     record.resume = resume;
-    const std::size_t first = opensMatchday ? 1 : 0;
-    if (opensMatchday)
-        record.date = reading.asRead[0];
-    record.fields.assign(reading.view.begin() + std::ptrdiff_t(first), reading.view.end());
-    record.asRead.assign(reading.asRead.begin() + std::ptrdiff_t(first), reading.asRead.end());
-    if (reading.kind == Kind::Played)
-        fillCount(record.fields);
     return record;
 }
 
@@ -501,6 +548,11 @@ public:
                     AroundSlot(run.starts[i], soundEnd, damaged, run.before[i], damages))
                 return found;
         }
+        if (const std::size_t last = slot + soundSlots;
+            blocks_.allSlots > 0 && last + 1 == std::size_t(blocks_.allSlots))
+            if (std::optional<TRecordsFound> cut =
+                    CutShort(run.starts[soundSlots], last, run.before[soundSlots]))
+                return cut;
         failed_.insert(start);
         return std::nullopt;
     }
@@ -528,8 +580,7 @@ private:
                 if (const auto reading = damagedRecord(blocks_, from, line, opensMatchday, false))
                     if (std::optional<TRecordsFound> rest =
                             Find(line, slot + 1, damages - 1, false))
-                        return Joined(*reading, slot, line, before, opensMatchday,
-                                      std::move(*rest));
+                        return Joined(*reading, slot, line, before, std::move(*rest));
             if (line < blocks_.lines.size() && blocks_.lines[line].contains('\r'))
                 if (std::optional<TRecordsFound> found =
                         AroundJoin(from, slot, line, before, damages))
@@ -556,26 +607,71 @@ private:
             if (!rest)
                 continue;
             // Its first line is the text after the damaged line feed.
-            DamagedReading joined{next.kind, {}, {}};
-            for (std::size_t at = line; at < next.after; ++at) {
-                joined.view.push_back(at == line ? std::nullopt : std::optional(blocks_.lines[at]));
-                joined.asRead.push_back(at == line ? joinedLines(blocks_.lines[at])[1]
-                                                   : blocks_.lines[at]);
-            }
+            std::vector<Line> view;
+            for (std::size_t at = line; at < next.after; ++at)
+                view.push_back(at == line ? nullptr : &blocks_.lines[at]);
+            TDamagedRecord joined = valuesOf(next.kind, LineView(view), nextOpens);
+            const std::size_t firstTeam = line + (nextOpens ? 1 : 0) + 2;
+            for (std::size_t side = 0; side < 2 && firstTeam + side < next.after; ++side)
+                joined.sidesAsRead[side] = blocks_.lines[firstTeam + side];
             rest->count += counted(next.kind);
             rest->damaged.insert(rest->damaged.begin(),
-                                 damagedSlot(joined, std::size_t(slot) + 1, next.after, nextOpens));
-            return Joined(*reading, slot, line, before, opensMatchday, std::move(*rest));
+                                 damagedSlot(joined, std::size_t(slot) + 1, next.after));
+            return Joined(*reading, slot, line, before, std::move(*rest));
         }
         return std::nullopt;
     }
 
-    static TRecordsFound Joined(const DamagedReading& reading, int slot, std::size_t resume,
-                                const TSlotCount& before, bool opensMatchday, TRecordsFound rest) {
+    // The last slot when the file ends inside its record, from line `from`:
+    // a game when its flags read whole (a played one without its result),
+    // with its teams and date where their lines read whole; the last line
+    // may be cut itself.
+    std::optional<TRecordsFound> CutShort(std::size_t from, std::size_t slot,
+                                          const TSlotCount& before) const {
+        std::vector<Line> lines;
+        for (std::size_t at = from; at < blocks_.lines.size(); ++at)
+            lines.push_back(&blocks_.lines[at]);
+        if (lines.empty())
+            return std::nullopt;
+        lines.back() = nullptr;
+        const bool opensMatchday = slot % std::size_t(blocks_.slotsPerDay) == 0;
+        const RecordReader reader(lines, blocks_.teams);
+        const std::size_t first = opensMatchday ? 1 : 0;
+        if (opensMatchday && !reader.Date(0))
+            return std::nullopt;
+        const Value played = reader.Number(first, 0, 1), toPlay = reader.Number(first + 1, 0, 1);
+        if (!played.known || !toPlay.known || *played.known == *toPlay.known)
+            return std::nullopt;
+        TDamagedRecord record;
+        record.slot = slot;
+        record.resume = blocks_.lines.size();
+        record.kind = *played.known == 1 ? Kind::Played : Kind::ToPlay;
+        record.opensMatchday = opensMatchday;
+        if (opensMatchday && lines[0])
+            record.date = *lines[0];
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t at = first + 2 + side;
+            if (at >= lines.size())
+                continue;
+            const Value team = reader.Number(at, 1, blocks_.teams);
+            if (!team.sound)
+                return std::nullopt;
+            record.teams[side] = team.known;
+            record.sidesAsRead[side] = blocks_.lines[from + at];
+        }
+        if (const std::size_t date = first + 6;
+            record.kind == Kind::Played && date < lines.size() && lines[date] && reader.Date(date))
+            record.gameDate = *lines[date];
+        TRecordsFound found{{record}, before};
+        found.count += counted(record.kind);
+        return found;
+    }
+
+    static TRecordsFound Joined(const TDamagedRecord& record, int slot, std::size_t resume,
+                                const TSlotCount& before, TRecordsFound rest) {
         rest.count += before;
-        rest.count += counted(reading.kind);
-        rest.damaged.insert(rest.damaged.begin(),
-                            damagedSlot(reading, std::size_t(slot), resume, opensMatchday));
+        rest.count += counted(record.kind);
+        rest.damaged.insert(rest.damaged.begin(), damagedSlot(record, std::size_t(slot), resume));
         return rest;
     }
 

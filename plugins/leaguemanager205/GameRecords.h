@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -42,20 +43,44 @@ struct TSlotRead {
 // or ended: the reading had its place up to there.
 std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read);
 
+// A goal of a damaged record: its scorer's player slot and its minute, each
+// nothing where the record does not prove it.
+struct TGoalRead {
+    std::optional<long long> player;
+    std::optional<long long> minute;
+    bool operator==(const TGoalRead&) const = default;
+};
+
+// The goals of one list of a damaged record (ordinary or penalty goals of a
+// side) that it proves, and whether it may hold more, their number unknown.
+struct TGoalList {
+    std::vector<TGoalRead> goals;
+    bool more = false;
+};
+
+enum class TRecordKind { NoGame, ToPlay, Played };
+
 // A slot whose lines are a record but for one damaged line, after which
-// the next slot starts on line `resume`. `fields` holds its lines from its
-// first flag on as the record lays them out (2 lines: no game; 4: a game to
-// play; more: a played one), nothing for a line the damage may have changed
-// (but a count that the record's length gives, its goals fitting the
-// score);
-// `asRead` the same lines as the file holds them, and `date` the date line
-// of the matchday it opens as the file holds it.
+// the next slot starts on line `resume`: of each value, what every reading
+// of the record that fits its grammar gives alike (one line changed, two
+// joined by a damaged line end, a date cut in two, one line lost, one line
+// too many), nothing where the readings differ or take the line as damaged.
+// `sidesAsRead` holds the team lines as the file holds them.
 struct TDamagedRecord {
     std::size_t slot = 0;
     std::size_t resume = 0;
+    TRecordKind kind = TRecordKind::NoGame;
+    // The record opens a matchday: the date line of it.
+    bool opensMatchday = false;
     std::optional<QByteArray> date;
-    std::vector<std::optional<QByteArray>> fields;
-    std::vector<QByteArray> asRead;
+    std::array<std::optional<long long>, 2> teams;
+    std::array<QByteArray, 2> sidesAsRead;
+    // A played game's values: the score, its own date line, the crowd, and
+    // the ordinary goals of the home and away sides, then their penalties.
+    std::array<std::optional<long long>, 2> score;
+    std::optional<QByteArray> gameDate;
+    std::optional<long long> crowd;
+    std::array<TGoalList, 4> goals;
 };
 
 // The records of a damaged file: the damaged ones in slot order, and the
@@ -70,8 +95,8 @@ struct TRecordsFound {
 // followed by sound records that run to the end of the file or over a whole
 // matchday at least, so that the reading found its place again; its own
 // lines read as a record but for one damaged line (changed, joined to the
-// next by a damaged line end, or a date cut in two). Nothing when the
-// records after a damage are not found so.
+// next by a damaged line end, a date cut in two, lost, or a line too many).
+// Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
 // The games and results of the matchday blocks from line `firstDay`, after

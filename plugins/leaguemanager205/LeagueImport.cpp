@@ -35,6 +35,15 @@ constexpr const char* formatVersion = "2.05";
 constexpr plugin::TCarriedParts carried{.crowd = true, .scorers = true};
 // A team whose name its file does not give is named by its number.
 constexpr int teamNumberText = 14100;
+// The values of a game kept that its file does not prove, named in the box
+// that ends the import.
+constexpr int dateText = 64406;
+constexpr int crowdText = 64407;
+constexpr int scorerText = 64408;
+constexpr int scorersText = 64409;
+constexpr int minuteText = 64410;
+constexpr int minutesText = 64411;
+constexpr int unknownScorersText = 64412;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -48,20 +57,26 @@ constexpr qint64 largestLeagueFile =
     (3 + byteLimit + 10) * textLine + byteLimit * (textLine + byteLimit / 2 * largestGame);
 constexpr qint64 largestTeamFile = (5 + 35 * 5) * textLine;
 
+// A goal as its record proves it: a scorer the record does not prove
+// leaves the goal out; a minute it does not prove leaves the goal without.
 struct Goal {
-    int player;
-    int minute;
+    std::optional<int> player;
+    std::optional<int> minute;
     int kind;
 };
 
 struct Game {
-    std::string date;
+    // The date line, nothing where a damaged record does not prove it.
+    std::optional<std::string> date;
     int home = 0;
     int away = 0;
     int homeGoals = -1;
     int awayGoals = -1;
-    std::int32_t crowd = 0;
+    std::optional<std::int32_t> crowd = 0;
     std::array<std::vector<Goal>, 2> goals; // home side, away side
+    // A damaged record may hold more goals than it proves, their number
+    // unknown.
+    bool moreGoals = false;
     // The flags said played; its result may still be unread.
     bool played = false;
     // The team lines as the file holds them.
@@ -75,9 +90,21 @@ QByteArray lineAsRead(const QByteArray& line) {
     return end < 0 ? line : line.first(end);
 }
 
+// A game's own date line: the matchday's for an empty one.
+std::optional<std::string> gameDate(const std::string& line,
+                                    const std::optional<std::string>& dayDate) {
+    return line.size() <= 2 ? dayDate : std::optional(line.substr(0, 255));
+}
+
+// A crowd as the league keeps it, whole; the league file holds 32 bits.
+std::int32_t crowdOf(long long crowd) {
+    return std::int32_t(
+        std::clamp(crowd, 0LL, (long long)std::numeric_limits<std::int32_t>::max()));
+}
+
 // A played game's result from its goal lines on: score, date, crowd, the
 // ten counts and the events; false for a value past what the format holds.
-bool readResult(TTextReader& lines, Game& game, const std::string& dayDate) {
+bool readResult(TTextReader& lines, Game& game, const std::optional<std::string>& dayDate) {
     game.played = true;
     const long long homeGoals = lines.Number();
     const long long awayGoals = lines.Number();
@@ -85,11 +112,8 @@ bool readResult(TTextReader& lines, Game& game, const std::string& dayDate) {
         return false;
     game.homeGoals = int(homeGoals);
     game.awayGoals = int(awayGoals);
-    const std::string date = lines.Line();
-    game.date = date.size() <= 2 ? dayDate : date.substr(0, 255);
-    // Crowds are kept whole; the league file holds 32 bits.
-    game.crowd = std::int32_t(
-        std::clamp(lines.Number(), 0LL, (long long)std::numeric_limits<std::int32_t>::max()));
+    game.date = gameDate(lines.Line(), dayDate);
+    game.crowd = crowdOf(lines.Number());
     std::array<long long, 10> counts{};
     for (long long& count : counts) {
         count = lines.Number();
@@ -108,6 +132,17 @@ bool readResult(TTextReader& lines, Game& game, const std::string& dayDate) {
     for (std::size_t list = 4; list < counts.size(); ++list)
         lines.Skip(int(counts[list]));
     return true;
+}
+
+// The date a game's date line gives: nothing for one that does not read as
+// a date, nor for one a damaged record does not prove; an empty one is the
+// format's date of none.
+std::optional<TLeagueManagerDate> dateOf(const std::optional<std::string>& line, int firstYear) {
+    if (!line)
+        return std::nullopt;
+    if (WithoutQuotationMarks(*line).empty())
+        return ParseLeagueManagerDate(*line, firstYear);
+    return ReadLeagueManagerDate(*line, firstYear);
 }
 
 // The country, league and years of a title line "Italia Serie A 2001/2002"
@@ -259,7 +294,9 @@ public:
     const std::array<long long, 6>& points() const { return points_; }
     int championsLeague() const { return championsLeague_; }
     bool valid() const { return valid_; }
-    bool overran() const { return lines_.Overran(); }
+    // Whether the file ends before what its counts announce, its records
+    // not found again to its end past a damaged one.
+    bool overran() const { return lines_.Overran() && !foundAgain_; }
 
 private:
     // The matchday blocks of the file, `allSlots` game slots in all (0: as
@@ -290,6 +327,7 @@ private:
         if (const std::optional<TRecordsFound> found =
                 FindRecordsAgain(Blocks(allSlots), firstDay)) {
             fileCount_ = found->count;
+            foundAgain_ = true;
             ReadAround(found->damaged);
             return;
         }
@@ -371,44 +409,45 @@ private:
         }
     }
 
-    // What of a damaged record reads: its teams, a side whose line the
-    // damage may have changed left as no team; of a played game, its result
-    // with its crowd and events when its score and counts read, its other
-    // lines read as a sound file's are (a value that is no number gives 0).
+    // What a damaged record proves: its teams, a side it does not prove
+    // left as no team; of a played game, its result when it proves the
+    // score, with the date, crowd, scorers and minutes it proves.
     void TakeDamaged(const TDamagedRecord& record) {
         const std::size_t slotCount = std::size_t(teamCount_ / 2);
         const std::size_t day = record.slot / slotCount;
-        if (record.date)
-            dayDates_[day] = lineAsRead(*record.date).left(255).toStdString();
+        if (record.opensMatchday)
+            dayDates_[day] = record.date
+                                 ? std::optional(lineAsRead(*record.date).left(255).toStdString())
+                                 : std::nullopt;
         Game& game = days_[day][record.slot % slotCount];
         game = Game();
         game.date = dayDates_[day];
-        const auto& fields = record.fields;
-        if (fields.size() < 4)
+        if (record.kind == TRecordKind::NoGame)
             return;
         for (std::size_t side = 0; side < 2; ++side)
-            if (const std::optional<QByteArray>& team = fields[2 + side])
-                TeamNumber(game, side, *team);
+            if (const std::optional<long long>& team = record.teams[side])
+                TeamNumber(game, side, QByteArray::number(*team));
             else
-                game.sideAsRead[side] = lineAsRead(record.asRead[2 + side]);
-        if (fields.size() == 4)
+                game.sideAsRead[side] = lineAsRead(record.sidesAsRead[side]);
+        if (record.kind == TRecordKind::ToPlay)
             return;
         game.played = true;
-        // The score, the game's date, the crowd, the counts and the events.
-        constexpr std::size_t scoreLine = 4, dateLine = 6, firstCount = 8, events = 18;
-        QByteArray result;
-        for (std::size_t at = scoreLine; at < fields.size(); ++at) {
-            const bool counted = at < dateLine || (at >= firstCount && at < events);
-            const std::optional<QByteArray> line =
-                counted ? fields[at] : std::optional(lineAsRead(record.asRead[at]));
-            if (!line)
-                return;
-            result += *line + "\r\n";
+        game.date = record.gameDate ? gameDate(record.gameDate->toStdString(), dayDates_[day])
+                                    : std::nullopt;
+        if (!record.score[0] || !record.score[1])
+            return;
+        game.homeGoals = int(*record.score[0]);
+        game.awayGoals = int(*record.score[1]);
+        game.crowd = record.crowd ? std::optional(crowdOf(*record.crowd)) : std::nullopt;
+        const auto clamped = [](const std::optional<long long>& value) -> std::optional<int> {
+            return value ? std::optional(int(std::clamp(*value, 0LL, byteLimit))) : std::nullopt;
+        };
+        for (std::size_t list = 0; list < record.goals.size(); ++list) {
+            for (const TGoalRead& goal : record.goals[list].goals)
+                game.goals[list % 2].push_back({clamped(goal.player), clamped(goal.minute),
+                                                list < 2 ? ordinaryGoal : penaltyGoal});
+            game.moreGoals = game.moreGoals || record.goals[list].more;
         }
-        TTextReader lines(result);
-        Game read = game;
-        if (readResult(lines, read, dayDates_[day]))
-            game = read;
     }
 
     TTextReader lines_;
@@ -418,14 +457,46 @@ private:
     TSlotCount fileCount_;
     std::optional<std::pair<int, int>> unreadFrom_;
     bool valid_ = true;
+    bool foundAgain_ = false;
     QStringList teamFiles_;
     std::vector<Team> teams_;
     std::array<long long, 6> points_{};
     int championsLeague_ = 0;
     std::vector<std::vector<Game>> days_;
-    // The date line of each matchday as read.
-    std::vector<std::string> dayDates_;
+    // The date line of each matchday as read, nothing where a damaged
+    // record does not prove it.
+    std::vector<std::optional<std::string>> dayDates_;
 };
+
+// The scorers and minutes a game's file does not prove, left out.
+struct ScorersLeftOut {
+    int scorers = 0;
+    int minutes = 0;
+};
+
+// Takes into game `slot` of matchday `day` the scorers of `game` that its
+// file proves, each with its minute where the file proves it.
+ScorersLeftOut takeScorers(plugin::TDataInterface& data, plugin::LeagueHandle league,
+                           std::int16_t day, std::int16_t slot, const Game& game) {
+    ScorersLeftOut leftOut;
+    for (std::int16_t side = 1; side <= 2; ++side) {
+        std::int16_t k = 0;
+        for (const Goal& goal : game.goals[std::size_t(side - 1)]) {
+            if (!goal.player) {
+                ++leftOut.scorers;
+                continue;
+            }
+            ++k;
+            data.SetScorerName(league, day, slot, side, k, std::uint16_t(*goal.player));
+            if (goal.minute)
+                data.SetScorerMinute(league, day, slot, side, k, std::int16_t(*goal.minute));
+            else
+                ++leftOut.minutes;
+            data.SetScorerType(league, day, slot, side, k, std::uint16_t(goal.kind));
+        }
+    }
+    return leftOut;
+}
 
 } // namespace
 
@@ -516,23 +587,34 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             if (game.away == 0)
                 UnreadSide(day, slot, false, game.sideAsRead[1]);
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
-            const TLeagueManagerDate date = ParseLeagueManagerDate(game.date, firstYear);
-            data().SetMatchDay(l, day, slot, std::uint16_t(date.day), std::uint16_t(date.month),
-                               std::uint16_t(date.year));
-            if (day > file.lastDay() || game.homeGoals < 0)
-                continue;
-            data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
-                               std::int8_t(game.awayGoals));
-            data().SetCrowds(l, day, slot, game.crowd);
-            for (std::int16_t side = 1; side <= 2; ++side) {
-                std::int16_t k = 0;
-                for (const Goal& goal : game.goals[std::size_t(side - 1)]) {
-                    ++k;
-                    data().SetScorerName(l, day, slot, side, k, std::uint16_t(goal.player));
-                    data().SetScorerMinute(l, day, slot, side, k, std::int16_t(goal.minute));
-                    data().SetScorerType(l, day, slot, side, k, std::uint16_t(goal.kind));
-                }
+            // What the file does not prove is left out, and named.
+            QStringList leftOut;
+            // A game without a date has day, month and year 0.
+            const std::optional<TLeagueManagerDate> date = dateOf(game.date, firstYear);
+            data().SetMatchDay(l, day, slot, std::uint16_t(date ? date->day : 0),
+                               std::uint16_t(date ? date->month : 0),
+                               std::uint16_t(date ? date->year : 0));
+            if (!date)
+                leftOut << Text(dateText);
+            if (day <= file.lastDay() && game.homeGoals >= 0) {
+                data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
+                                   std::int8_t(game.awayGoals));
+                if (game.crowd)
+                    data().SetCrowds(l, day, slot, *game.crowd);
+                else
+                    leftOut << Text(crowdText);
+                const ScorersLeftOut scorers = takeScorers(data(), l, day, slot, game);
+                if (game.moreGoals)
+                    leftOut << Text(unknownScorersText);
+                else if (scorers.scorers > 0)
+                    leftOut << (scorers.scorers == 1 ? Text(scorerText)
+                                                     : Text(scorersText, {scorers.scorers}));
+                if (scorers.minutes > 0)
+                    leftOut << (scorers.minutes == 1 ? Text(minuteText)
+                                                     : Text(minutesText, {scorers.minutes}));
             }
+            if (!leftOut.isEmpty())
+                NameValuesLeftOut(day, slot, leftOut.join(QStringLiteral(", ")));
         }
     if (!CountSkipped(l, file.gameCount(), file.resultCount()))
         return false;

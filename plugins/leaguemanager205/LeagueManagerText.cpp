@@ -1,5 +1,6 @@
 #include "LeagueManagerText.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <array>
@@ -73,19 +74,23 @@ std::string FormatLeagueManagerDate(int day, int month, int year) {
     return text;
 }
 
-TLeagueManagerDate ParseLeagueManagerDate(const std::string& stored, int firstYear) {
+std::optional<TLeagueManagerDate> ReadLeagueManagerDate(const std::string& stored, int firstYear) {
     const QByteArray text = QByteArray::fromStdString(unquoted(stored));
-    TLeagueManagerDate date;
     int day = 0, month = 0, year = 0;
+    const auto calendarDay = [&](int yearRead) -> std::optional<TLeagueManagerDate> {
+        if (!QDate(yearRead, month, day).isValid())
+            return std::nullopt;
+        return TLeagueManagerDate{day, month, yearRead};
+    };
     if (text.size() == 10 && number(text.mid(0, 2), day) && number(text.mid(3, 2), month) &&
         number(text.mid(6, 4), year))
-        return {day, month, year};
+        return calendarDay(year);
     if (text.size() == 8 && number(text.mid(0, 2), day) && number(text.mid(3, 2), month) &&
         number(text.mid(6, 2), year))
-        return {day, month, 1900 + year};
+        return calendarDay(1900 + year);
     const qsizetype space = text.indexOf(' ', 3);
     if (text.size() < 4 || space < 0 || !number(text.left(2), day))
-        return date;
+        return std::nullopt;
     const QByteArray name = text.mid(3, space - 3).toUpper();
     const QByteArray yearText = text.mid(space + 1);
     month = 0;
@@ -95,10 +100,14 @@ TLeagueManagerDate ParseLeagueManagerDate(const std::string& stored, int firstYe
     if (name == "FEV")
         month = 2;
     if (month == 0 || !number(yearText, year))
-        return date;
+        return std::nullopt;
     if (yearText.trimmed().size() == 2)
         year += firstYear / 100 * 100;
-    return {day, month, year};
+    return calendarDay(year);
+}
+
+TLeagueManagerDate ParseLeagueManagerDate(const std::string& stored, int firstYear) {
+    return ReadLeagueManagerDate(stored, firstYear).value_or(TLeagueManagerDate());
 }
 
 } // namespace leaguemanager205

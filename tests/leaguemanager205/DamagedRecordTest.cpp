@@ -6,6 +6,7 @@
 
 #include "TestPaths.h"
 
+#include <QDate>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -79,27 +80,56 @@ protected:
     QString foreign_;
 };
 
+// The heading of the games kept without values their file does not prove,
+// and the line naming one.
+const QString valuesHeading =
+    QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
+QString ValuesLine(int day, int game, const QString& home, const QString& away,
+                   const QString& values) {
+    return QStringLiteral("\nMatchday %1, game %2 (%3 - %4): %5")
+        .arg(day)
+        .arg(game)
+        .arg(home, away, values);
+}
+
 TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     const qsizetype record = RecordLine(lines_, 17, 1);
     ASSERT_EQ(lines_.value(record), "1\r");
-    // The first goal count of the game that is 0.
-    qsizetype zeroCount = record + 8;
-    while (zeroCount < record + 18 && lines_.value(zeroCount) != "0\r")
-        ++zeroCount;
+    // The first count of a played record that is 0: of this game, and of
+    // the last record of the file.
+    const auto firstZeroCount = [this](qsizetype at) {
+        qsizetype count = at + 8;
+        while (count < at + 18 && lines_.value(count) != "0\r")
+            ++count;
+        return count;
+    };
+    const qsizetype zeroCount = firstZeroCount(record);
     ASSERT_LT(zeroCount, record + 18);
+    const qsizetype last = RecordLine(lines_, 38, 10);
+    ASSERT_EQ(lines_.value(last), "1\r");
+    const qsizetype lastZeroCount = firstZeroCount(last);
+    ASSERT_LT(lastZeroCount, last + 18);
     struct Case {
         const char* name;
         std::function<void(QList<QByteArray>&)> damage;
-        // What the box says after its first line, and whether the game's
-        // result, crowd and scorers are left out.
+        // What the box says after its first line, and the game whose result,
+        // crowd and scorers are left out, if any.
         std::function<QString()> named;
-        bool resultLeftOut;
+        const char* resultLeftOut;
     };
     const Case cases[] = {
         {"a count 0 made 4", [&](QList<QByteArray>& lines) { lines[zeroCount] = "4\r"; },
-         [] { return QString(); }, false},
+         [] { return QString(); }, nullptr},
+        {"a count 0 of the last record made 4",
+         [&](QList<QByteArray>& lines) { lines[lastZeroCount] = "4\r"; }, [] { return QString(); },
+         nullptr},
+        // A line lost or a line too many: the records after it stand a line
+        // off, and are read there.
+        {"a blank line before the next record",
+         [&](QList<QByteArray>& lines) { lines.insert(RecordLine(lines_, 17, 2), "\r"); },
+         [] { return QString(); }, nullptr},
         {"the played flag 1 made 3", [&](QList<QByteArray>& lines) { lines[record] = "3\r"; },
-         [] { return QString(); }, false},
+         [] { return QString(); }, nullptr},
         // The line end of the home goals joined the away goals to them: both
         // read on either side of it.
         {"the score's line end damaged",
@@ -107,10 +137,31 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
              lines[record + 4] += '\x0b' + lines[record + 5];
              lines.removeAt(record + 5);
          },
-         [] { return QString(); }, false},
+         [] { return QString(); }, nullptr},
         // The home goals made a letter: the result is left out and named.
         {"the home goals no number", [&](QList<QByteArray>& lines) { lines[record + 4] = "r\r"; },
-         [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, true},
+         [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, "17.1"},
+        // The home goals lowered below the home goal its counts list: no
+        // record a file writes, whatever record it stands in.
+        {"the home goals 1 made 0",
+         [&](QList<QByteArray>& lines) {
+             ASSERT_EQ(lines[record + 4], "1\r");
+             ASSERT_EQ(lines[record + 8], "1\r");
+             lines[record + 4] = "0\r";
+         },
+         [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, "17.1"},
+        // The file ends inside its last record, before the game's date line:
+        // that game's result and date are left out, the teams its whole lines
+        // give kept.
+        {"the file cut inside its last record",
+         [&](QList<QByteArray>& lines) { lines.resize(last + 6); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + valuesHeading +
+                    ValuesLine(38, 10, soundFacts_.value(2 + lines_.value(last + 2).toInt()),
+                               soundFacts_.value(2 + lines_.value(last + 3).toInt()),
+                               QStringLiteral("the date"));
+         },
+         "38.10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,14 +171,21 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox + c.named());
         QStringList facts = soundFacts_, events = soundEvents_;
         if (c.resultLeftOut) {
+            const QString game = QString::fromLatin1(c.resultLeftOut) + u' ';
+            // The league reads a game without a date as of today.
             for (QString& fact : facts)
-                if (fact.startsWith(QStringLiteral("17.1 ")))
-                    fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
-            events.removeIf([](const QString& event) {
-                return event.startsWith(QStringLiteral("17.1 side "));
+                if (fact.startsWith(game))
+                    fact = fact.section(u' ', 0, 1) + u' ' +
+                           (c.named().contains(QStringLiteral(": the date"))
+                                ? QDate::currentDate().toString(QStringLiteral("d.M.yyyy"))
+                                : fact.section(u' ', 2, 2)) +
+                           QStringLiteral(" -1:-1");
+            events.removeIf([&](const QString& event) {
+                return event.startsWith(game + QStringLiteral("side "));
             });
-            events.replaceInStrings(QRegularExpression(QStringLiteral("^17\\.1 crowd .*")),
-                                    QStringLiteral("17.1 crowd 0"));
+            events.replaceInStrings(QRegularExpression(u'^' + QRegularExpression::escape(game) +
+                                                       QStringLiteral("crowd .*")),
+                                    game + QStringLiteral("crowd 0"));
         }
         EXPECT_EQ(HeldFacts(data(), imported), facts);
         EXPECT_EQ(EventFacts(data(), imported), events);
@@ -151,6 +209,186 @@ TEST_F(DamagedRecord, AProvenSideKeepsItsGamesCrowdAndScorers) {
               createdBox + TakenSide(foreign_, 17, 1, QStringLiteral("w"), teamName));
     EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
     EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
+}
+
+// A line a damaged record holds that does not read, or a date line that
+// reads as no date, is no value: what it held is left out and named, never
+// taken as 0 or as the format's date of none.
+TEST_F(DamagedRecord, AValueALineDoesNotProveIsLeftOutAndNamed) {
+    const qsizetype record = RecordLine(lines_, 17, 1);
+    ASSERT_EQ(lines_.value(record), "1\r");
+    // Valencia CF - RCD Mallorca 1:1, one ordinary goal a side.
+    ASSERT_EQ(lines_.value(record + 8), "1\r");
+    const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
+    const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
+    const QRegularExpression homeGoal(QStringLiteral("^17\\.1 side 1 goal 1 .*"));
+    const QString homeGoalEvent = soundEvents_.filter(homeGoal).value(0);
+    ASSERT_FALSE(homeGoalEvent.isEmpty());
+    struct Case {
+        const char* name;
+        qsizetype line;
+        const char* values;
+        std::function<void(QStringList&)> events;
+    };
+    const Case cases[] = {
+        {"the crowd", record + 7, "the crowd",
+         [](QStringList& events) {
+             events.replaceInStrings(QRegularExpression(QStringLiteral("^17\\.1 crowd .*")),
+                                     QStringLiteral("17.1 crowd 0"));
+         }},
+        {"the home scorer", record + 18, "a scorer",
+         [&](QStringList& events) { events.removeAll(homeGoalEvent); }},
+        {"the home scorer's minute", record + 19, "the minute of a goal",
+         [&](QStringList& events) {
+             events.replaceInStrings(
+                 homeGoalEvent,
+                 QString(homeGoalEvent)
+                     .replace(QRegularExpression(QStringLiteral(" at \\d+\\+")), " at 0+"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = lines_;
+        lines[c.line] = "r\r";
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  createdBox + valuesHeading +
+                      ValuesLine(17, 1, home, away, QString::fromUtf8(c.values)));
+        QStringList events = soundEvents_;
+        c.events(events);
+        EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
+        EXPECT_EQ(EventFacts(data(), imported), events);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
+}
+
+// A matchday date line that reads as no date dates none of the games it
+// dates, each named; a game with a date line of its own keeps it. A game's
+// own date line lost leaves that game alone without a date.
+TEST_F(DamagedRecord, ADateLineThatReadsAsNoDateIsNamedWithTheGamesItDates) {
+    const qsizetype first = RecordLine(lines_, 17, 1);
+    ASSERT_TRUE(lines_.value(first - 1).startsWith('"'));
+    // The games of matchday 17 whose own date line is empty, as it is the
+    // matchday's.
+    QList<int> onMatchdayDate;
+    for (int game = 1; game <= 10; ++game)
+        if (lines_.value(RecordLine(lines_, 17, game) + 6) == "\"\"\r")
+            onMatchdayDate << game;
+    ASSERT_TRUE(onMatchdayDate.contains(1));
+    struct Case {
+        const char* name;
+        std::function<void(QList<QByteArray>&)> damage;
+        QList<int> undated;
+    };
+    const Case cases[] = {
+        {"the matchday's date made no date",
+         [&](QList<QByteArray>& lines) { lines[first - 1] = "\"1p Dec 25\"\r"; }, onMatchdayDate},
+        {"the first game's date line lost",
+         [&](QList<QByteArray>& lines) { lines.removeAt(first + 6); },
+         {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = lines_;
+        c.damage(lines);
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        QString named;
+        QStringList facts = soundFacts_;
+        for (const int game : c.undated) {
+            const qsizetype record = RecordLine(lines_, 17, game);
+            const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
+            const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
+            named += ValuesLine(17, game, home, away, QStringLiteral("the date"));
+            // The league reads a game without a date as of today.
+            for (QString& fact : facts)
+                if (fact.startsWith(QStringLiteral("17.%1 ").arg(game)))
+                    fact.replace(QRegularExpression(QStringLiteral(" \\d+\\.\\d+\\.\\d+ ")),
+                                 QDate::currentDate().toString(QStringLiteral(" d.M.yyyy ")));
+        }
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox + valuesHeading + named);
+        EXPECT_EQ(HeldFacts(data(), imported), facts);
+        EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
+}
+
+// A scorer's line lost or one line too many among a record's details reads
+// several ways, each sliding the lines after it: of the game, only what every
+// way gives is held, nothing the sound file does not give, and what is left
+// out is named.
+TEST_F(DamagedRecord, DetailsReadingSeveralWaysHoldOnlyWhatAllGive) {
+    // The first game whose home side scored three ordinary goals or more.
+    int day = 1, game = 1;
+    qsizetype record = -1;
+    for (; day <= 38 && record < 0; ++day)
+        for (game = 1; game <= 10 && record < 0; ++game) {
+            const qsizetype at = RecordLine(lines_, day, game);
+            if (lines_.value(at) == "1\r" && lines_.value(at + 8).trimmed().toInt() >= 3)
+                record = at;
+        }
+    ASSERT_GE(record, 0);
+    --day;
+    --game;
+    const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
+    const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
+    const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
+    const QString namedLine =
+        QStringLiteral("\nMatchday %1, game %2 (%3 - %4): ").arg(day).arg(game).arg(home, away);
+    // A game's goals as "side, player, minute, kind", without their order.
+    const auto goalsOf = [&](const QStringList& events) {
+        QStringList goals;
+        for (const QString& event : events.filter(QRegularExpression(
+                 QStringLiteral("^%1side ").arg(QRegularExpression::escape(prefix)))))
+            goals << event.section(u' ', 2, 2) + event.section(u' ', 5);
+        goals.sort();
+        return goals;
+    };
+    const QStringList soundGoals = goalsOf(soundEvents_);
+    struct Case {
+        const char* name;
+        std::function<void(QList<QByteArray>&)> damage;
+    };
+    const Case cases[] = {
+        {"the first scorer's line lost", [&](auto& lines) { lines.removeAt(record + 18); }},
+        {"the second scorer's line lost", [&](auto& lines) { lines.removeAt(record + 20); }},
+        {"the second minute's line lost", [&](auto& lines) { lines.removeAt(record + 21); }},
+        {"a blank line after the first goal",
+         [&](auto& lines) { lines.insert(record + 20, "\r"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = lines_;
+        c.damage(lines);
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        const QString box = answers_.log.value(answers_.log.size() - 1);
+        // Every other game as the sound file gives it, this one's result too.
+        EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
+        const QStringList events = EventFacts(data(), imported);
+        const QStringList goals = goalsOf(events);
+        QStringList others = events, soundOthers = soundEvents_;
+        const auto ofGame = [&](const QString& event) { return event.startsWith(prefix); };
+        others.removeIf(ofGame);
+        soundOthers.removeIf(ofGame);
+        EXPECT_EQ(others, soundOthers);
+        // No goal the sound file lacks (one held without its minute, minute
+        // 0, by a scorer of the sound file's); one it gives left out is named.
+        const auto withoutMinute = [](QString goal) {
+            return goal.replace(QRegularExpression(QStringLiteral(" at \\d+\\+")),
+                                QStringLiteral(" at ?+"));
+        };
+        QStringList soundScorers;
+        for (const QString& goal : soundGoals)
+            soundScorers << withoutMinute(goal);
+        for (const QString& goal : goals)
+            EXPECT_TRUE(soundGoals.contains(goal) || (goal.contains(QStringLiteral(" at 0+")) &&
+                                                      soundScorers.contains(withoutMinute(goal))))
+                << goal.toStdString();
+        EXPECT_EQ(box.startsWith(createdBox + valuesHeading + namedLine), goals != soundGoals)
+            << box.toStdString();
+        EXPECT_EQ(events.filter(QRegularExpression(QStringLiteral("^%1crowd ").arg(prefix))),
+                  soundEvents_.filter(QRegularExpression(QStringLiteral("^%1crowd ").arg(prefix))));
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
 }
 
 } // namespace

@@ -66,11 +66,12 @@ protected:
 };
 
 const QByteArray played =
-    // 1 matchday, last played 1; game: 2-1, own date, crowd 80000; one
-    // ordinary goal each side, one home penalty, an own goal and a yellow card.
-    "1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n1\r\n2\r\n2\r\n1\r\n\"21 Oct 01\"\r\n80000\r\n"
-    "1\r\n1\r\n1\r\n0\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0\r\n"
-    "3\r\n10\r\n1\r\nx\r\n1\r\n88\r\n55\r\n60\r\n";
+    // 1 matchday, last played 1; game: 3-1, own date, crowd 80000; one
+    // ordinary goal each side, one home penalty, an own goal counted for the
+    // home side and a yellow card.
+    "1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n1\r\n2\r\n3\r\n1\r\n\"21 Oct 01\"\r\n80000\r\n"
+    "1\r\n1\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n"
+    "3\r\n10\r\n1\r\n47\r\n1\r\n88\r\n55\r\n60\r\n";
 
 TEST_F(Import, ReadsTeamsPlayersResultsAndScorers) {
     WriteTeams(2);
@@ -79,18 +80,18 @@ TEST_F(Import, ReadsTeamsPlayersResultsAndScorers) {
     EXPECT_EQ(answers_.log, QStringList({dialog, created}));
     const QStringList facts = HeldFacts(data(), Imported());
     EXPECT_EQ(facts.value(0), QStringLiteral("Italia|Serie A|2001/2002"));
-    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 21.10.2001 2:1")))
+    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 21.10.2001 3:1")))
         << facts.join(u'\n').toStdString();
     EXPECT_TRUE(facts.value(2).endsWith(QStringLiteral("points 3 1 0 / 2 0")))
         << facts.value(2).toStdString();
     const QStringList events = EventFacts(data(), Imported());
     // Slot 2 is empty: the forward keeps slot 3. Own goals and cards are not
-    // carried; a minute that is no number is 0.
+    // carried.
     EXPECT_EQ(events, QStringList({"Ground", "1.1 Goalie 1", "1.3 Runner 4", "Ground",
                                    "2.1 Goalie 1", "2.3 Runner 4", "1.1 crowd 80000",
                                    "1.1 side 1 goal 1 by 3 at 10+0 kind 255",
                                    "1.1 side 1 goal 2 by 1 at 88+0 kind 1",
-                                   "1.1 side 2 goal 1 by 1 at 0+0 kind 255"}));
+                                   "1.1 side 2 goal 1 by 1 at 47+0 kind 255"}));
 }
 
 TEST_F(Import, RefusesFilesLargerThanTheFormatHolds) {
@@ -513,15 +514,52 @@ TEST_F(Import, RejectsValuesALeagueCannotHold) {
 TEST_F(Import, RefusesACutLeagueFileWithItsNameAndAsksNothing) {
     WriteTeams(2);
     const QByteArray whole = League(2, played);
-    // Cut in the team files' lines, in the points, inside a game, in the
-    // scorers' lines, before the last line.
-    for (const qsizetype length : {qsizetype(40), qsizetype(70), whole.size() / 2,
-                                   whole.size() - 20, whole.lastIndexOf("55\r\n")}) {
+    // Cut in the team files' lines, in the points, inside the first
+    // matchday's date line.
+    for (const qsizetype length : {qsizetype(40), qsizetype(70), whole.indexOf("07 Sep")}) {
         SCOPED_TRACE(length);
         answers_.log.clear();
         ImportLeague(whole.left(length));
         EXPECT_EQ(answers_.log, QStringList{ImportError(EndsEarly(Foreign()))});
         EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+    }
+}
+
+// A file that ends inside its last record costs no more than that game's
+// result: cut before its last line, the result is left out; cut before its
+// own goal and card lines, whose counts may as well be damaged, what every
+// reading gives is kept, and the scorers, whose number no longer reads, are
+// left out and named.
+TEST_F(Import, AFileCutInsideItsLastRecordCostsNoMoreThanThatResult) {
+    WriteTeams(2);
+    const QByteArray whole = League(2, played);
+    struct Case {
+        qsizetype length;
+        QString box;
+        const char* fact;
+        const char* crowd;
+    };
+    const Case cases[] = {
+        // No matchday is played: the league lists no crowd.
+        {whole.size() - 20, CreatedWithSkipped(Foreign(), 0, 1), "1.1 1-2 21.10.2001 -1:-1",
+         nullptr},
+        {whole.lastIndexOf("55\r\n"),
+         created + QStringLiteral("\nValues left out of games kept, as their file does not prove "
+                                  "them:\nMatchday 1, game 1 (Team 1 - Team 2): an unknown number "
+                                  "of scorers"),
+         "1.1 1-2 21.10.2001 3:1", "1.1 crowd 80000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        answers_.log.clear();
+        QDir(DataFolder()).removeRecursively();
+        QDir().mkpath(DataFolder());
+        ImportLeague(whole.left(c.length));
+        EXPECT_EQ(answers_.log, QStringList({dialog, c.box}));
+        EXPECT_TRUE(HeldFacts(data(), Imported()).contains(QString::fromLatin1(c.fact)));
+        EXPECT_EQ(EventFacts(data(), Imported())
+                      .filter(QRegularExpression(QStringLiteral("^1\\.1 (crowd|side)"))),
+                  c.crowd ? QStringList{QString::fromLatin1(c.crowd)} : QStringList());
     }
 }
 

@@ -39,8 +39,8 @@ TEST_F(RoundTrip, BringsBackARealSeason) {
     EXPECT_EQ(imported, original);
 }
 
-// A real season with its events, exported, its first game's score made
-// 82:1, imported as a new league and over the older copy it came from: the
+// A real season with its events, exported, its first game's home goals made
+// 82, imported as a new league and over the older copy it came from: the
 // import leaves that result out and the game's events with it, so that every
 // scorer the league keeps is one of a game with a result, as many as the
 // season text's other games have but their own goals, which are not in the
@@ -63,7 +63,6 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
     ASSERT_EQ(lines.value(score).trimmed(), QByteArray::number(first.homeGoals));
     ASSERT_EQ(lines.value(score + 1).trimmed(), QByteArray::number(first.awayGoals));
     lines[score] = "82\r";
-    lines[score + 1] = "1\r";
     folder_.write(QStringLiteral("out/primer.lge"), lines.join('\n'));
     {
         // The older copy holds the game's card, line-ups and referee.
@@ -86,7 +85,8 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
     // the format does not carry.
     const QString removed = QStringLiteral(
         "\nMatchday 1, game 1: 2 cards, a referee, 22 line-up players and 6 substitutions "
-        "removed, the file giving 82:1.");
+        "removed, the file giving 82:%1.")
+                                .arg(first.awayGoals);
     for (const QString& folder : {other, DataFolder()}) {
         SCOPED_TRACE(folder.toStdString());
         answers_.log.clear();
@@ -96,11 +96,12 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
                       QStringLiteral("\nResults of the file %1 left out, their games kept, "
                                      "as no team may score more than 20 goals in a game, the "
                                      "league's limit: 1.\nMatchday 1, "
-                                     "game 1 of the file %1: the score 82:1 is past the "
+                                     "game 1 of the file %1: the score 82:%2 is past the "
                                      "league's limit of 20 goals a team.\nThe scorers, cards "
                                      "and other events of 1 of these games were left out with "
                                      "their results.")
-                          .arg(lge) +
+                          .arg(lge)
+                          .arg(first.awayGoals) +
                       (folder == other ? QString() : removed));
 
         plugin::TOpenedLeague imported(data());
