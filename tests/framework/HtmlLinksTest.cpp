@@ -69,10 +69,12 @@ protected:
     }
     void TearDown() override {
         output_.reset();
-        SampleWindows::TearDown();
+        // The libraries write their settings into the configuration folder
+        // of the environment as they stop: before that folder goes with it.
         blazonLibrary_.reset();
         if (flagLibrary_)
             flagLibrary_->Stop();
+        SampleWindows::TearDown();
     }
 
     void StartFlags() {

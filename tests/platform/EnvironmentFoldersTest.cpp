@@ -234,11 +234,41 @@ TEST(EnvironmentFolders, ASocketPathFitsASocketAddressAndStaysTheUsers) {
     EXPECT_NE(paths[0], paths[1]);
 }
 
+namespace {
+
+// A small disk mounted on a folder while it lives.
+class MountedDisk {
+public:
+    explicit MountedDisk(const char* folder)
+        : folder_(folder), mounted_(::mount("tmpfs", folder, "tmpfs", MS_NOSUID | MS_NODEV,
+                                            "mode=1777,size=1m") == 0) {}
+    ~MountedDisk() {
+        if (mounted_)
+            ::umount2(folder_, MNT_DETACH);
+    }
+    MountedDisk(const MountedDisk&) = delete;
+    MountedDisk& operator=(const MountedDisk&) = delete;
+    bool mounted() const { return mounted_; }
+
+private:
+    const char* folder_;
+    bool mounted_;
+};
+
+const QString testInOwnMounts = QStringLiteral(
+    "EnvironmentFoldersInOwnMounts.DISABLED_ASocketPathTooDeepPassesOverAnotherUsersFolder");
+
+} // namespace
+
 // Run in a mount namespace of its own by the test below: "/tmp" is a disk
 // of its own there, in which another user made the user's "runtime-<user>"
-// first.
+// first. In its parent's namespace it refuses, as its disk would hide the
+// /tmp of every process there.
 TEST(EnvironmentFoldersInOwnMounts, DISABLED_ASocketPathTooDeepPassesOverAnotherUsersFolder) {
-    if (::mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777,size=1m") != 0)
+    if (!testsupport::inPrivateMountNamespaceOfItsOwn())
+        GTEST_SKIP() << "refused: it mounts a disk on /tmp, only in a mount namespace of its own";
+    const MountedDisk tmp("/tmp");
+    if (!tmp.mounted())
         GTEST_SKIP() << "no disk can be mounted on /tmp here";
     const QByteArray taken = "/tmp/runtime-" + QFile::encodeName(userName());
     ASSERT_EQ(::mkdir(taken.constData(), 0700), 0);
@@ -252,11 +282,30 @@ TEST(EnvironmentFoldersInOwnMounts, DISABLED_ASocketPathTooDeepPassesOverAnother
     EXPECT_LE(QFile::encodeName(path).size(), 98) << path.toStdString();
 }
 
+// Started by a shell in the shell's own mount namespace, the test above
+// mounts nothing there. The shell's namespace is one of its own, so that
+// the machine's /tmp stays out of reach whatever the test does.
+TEST(EnvironmentFolders, TheTestThatMountsOnTmpRefusesItsParentsMountNamespace) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a disk";
+    const auto run = testsupport::runInOwnMountNamespace(
+        {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+         QStringLiteral("mounts() { awk '$5 == \"/tmp\"' /proc/self/mountinfo | wc -l; }; "
+                        "before=$(mounts); \"$0\" \"$@\" >/dev/null 2>&1; echo \"$before $(mounts)\""),
+         QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+         QStringLiteral("--gtest_filter=") + testInOwnMounts,
+         QStringLiteral("--gtest_also_run_disabled_tests")});
+    if (!run)
+        GTEST_SKIP() << "no mount namespace of its own can be made here";
+    const QList<QByteArray> counts = run->output.trimmed().split(' ');
+    ASSERT_EQ(counts.size(), 2) << run->output.toStdString();
+    EXPECT_EQ(counts[0], counts[1]) << "disks mounted on /tmp before and after";
+}
+
 TEST(EnvironmentFolders, ASocketPathTooDeepPassesOverAnotherUsersFolderInTmp) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give a folder to another user";
-    const auto run = testsupport::runTestInOwnMountNamespace(QStringLiteral(
-        "EnvironmentFoldersInOwnMounts.DISABLED_ASocketPathTooDeepPassesOverAnotherUsersFolder"));
+    const auto run = testsupport::runTestInOwnMountNamespace(testInOwnMounts);
     if (!run || run->output.contains("[  SKIPPED ]"))
         GTEST_SKIP() << "no mount namespace with a /tmp of its own can be made here";
     EXPECT_EQ(run->exitStatus, QProcess::NormalExit);

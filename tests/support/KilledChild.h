@@ -42,6 +42,10 @@ inline constexpr std::chrono::seconds childTimeLimit{60};
 // it.
 std::optional<int> waitForChild(pid_t child, std::chrono::milliseconds limit = childTimeLimit);
 
+// Whether the process `process`, another's child or not, ends within `limit`:
+// it is gone or a zombie left for its parent to reap.
+bool endsWithin(pid_t process, std::chrono::milliseconds limit);
+
 // Runs `work` in a child process that is then killed, as a crash would end
 // it, and answers the text the work answered there: the path of what the
 // killed run left behind. Empty when the child could not run, was not

@@ -5,12 +5,18 @@
 // documents folder, the settings, Qt's own settings of its file dialogs). The
 // home goes when the process ends; one a killed run left is swept by the next
 // start of a test program.
+// Qt's own settings stay in the home's configuration folder for the whole
+// run: Qt takes that folder once, at its first use, and a test that pointed
+// XDG_CONFIG_HOME at a temporary folder of its own would have every later
+// file dialog of the run write its history there, making the folder again
+// after the test removed it.
 #include "EnvironmentFolders.h"
 #include "MarkedTempFolder.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +59,8 @@ public:
         qputenv("XDG_STATE_HOME", path + "/.local/state");
         qputenv("XDG_CACHE_HOME", path + "/.cache");
         qputenv(madeHomeVariable, path);
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, home + QStringLiteral("/.config"));
     }
     ~OwnHome() {
         // A forked child ending leaves the home to its parent.

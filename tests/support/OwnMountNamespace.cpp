@@ -1,6 +1,10 @@
 #include "OwnMountNamespace.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testsupport {
 namespace {
@@ -22,6 +26,19 @@ FinishedRun runUnshared(const QStringList& command) {
     return {run.exitStatus(), run.exitCode(), run.readAllStandardOutput()};
 }
 
+// Whether the processes' mount namespaces are one and the same; true where
+// either cannot be read.
+bool sameMountNamespace(const QString& process, const QString& other) {
+    struct stat first {}, second {};
+    const auto read = [](const QString& number, struct stat& status) {
+        const QString path = QStringLiteral("/proc/%1/ns/mnt").arg(number);
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    };
+    if (!read(process, first) || !read(other, second))
+        return true;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 } // namespace
 
 std::optional<FinishedRun> runInOwnMountNamespace(const QStringList& command) {
@@ -38,6 +55,12 @@ std::optional<FinishedRun> runTestInOwnMountNamespace(const QString& name) {
     return runInOwnMountNamespace({QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
                                    QStringLiteral("--gtest_filter=") + name,
                                    QStringLiteral("--gtest_also_run_disabled_tests")});
+}
+
+bool inPrivateMountNamespaceOfItsOwn() {
+    if (sameMountNamespace(QStringLiteral("self"), QString::number(::getppid())))
+        return false;
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 } // namespace testsupport

@@ -25,4 +25,11 @@ std::optional<FinishedRun> runInOwnMountNamespace(const QStringList& command);
 // The same for the test `name` of this test program, disabled or not.
 std::optional<FinishedRun> runTestInOwnMountNamespace(const QString& name);
 
+// Whether this process runs in a mount namespace other than that of the
+// process that started it, as a run of the functions above does; its mounts
+// are then made private to it, so that what it mounts reaches no other
+// namespace. False in the namespace of its parent: a test that mounts
+// anything then refuses, as it would hide a folder of the machine.
+bool inPrivateMountNamespaceOfItsOwn();
+
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "FolderContents.h"
 #include "ScriptNames.h"
 
 #include <atomic>
@@ -7,9 +8,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,6 +28,50 @@ QString nextFolderTemplate() {
            QStringLiteral("-XXXXXX");
 }
 
+void removeFolder(const QString& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                ignored);
+}
+
+// Every folder removed in the test program, checked once its tests ran: one
+// that is there again was made anew by what wrote into it after its removal
+// (settings written as a library stops, the history of a file dialog), and
+// would stay behind in the temporary folder. The check fails the run, names
+// what it found, and removes it.
+class FoldersMadeAgain : public testing::Environment {
+public:
+    void removed(const QString& path) {
+        const std::lock_guard lock(mutex_);
+        removed_.push_back(path);
+    }
+    void TearDown() override {
+        const std::lock_guard lock(mutex_);
+        for (const QString& path : removed_) {
+            if (!QFileInfo::exists(path))
+                continue;
+            QStringList files;
+            for (const auto& entry : folderContents(path))
+                files << QDir(path).relativeFilePath(entry.first);
+            ADD_FAILURE() << "Left behind in the temporary folder, made again after its removal: "
+                          << path.toStdString() << " (" << files.join(u' ').toStdString() << ")";
+            removeFolder(path);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<QString> removed_;
+};
+
+// Registered before main; the test framework owns it.
+FoldersMadeAgain& foldersMadeAgain() {
+    static auto* const folders =
+        static_cast<FoldersMadeAgain*>(testing::AddGlobalTestEnvironment(new FoldersMadeAgain));
+    return *folders;
+}
+const bool checkedAtTheEnd = (foldersMadeAgain(), true);
+
 } // namespace
 
 TempFolder::TempFolder() : dir_(nextFolderTemplate()) {
@@ -34,9 +82,9 @@ TempFolder::TempFolder() : dir_(nextFolderTemplate()) {
 // the system's bytes remove them. What this leaves (a folder without write
 // permission) the temporary folder's removal takes on.
 TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(path()).toStdString()),
-                                ignored);
+    removeFolder(path());
+    if (!QFileInfo::exists(path()))
+        foldersMadeAgain().removed(path());
 }
 
 QString TempFolder::write(const QString& name, const QByteArray& bytes) const {

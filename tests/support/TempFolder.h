@@ -7,7 +7,9 @@
 namespace testsupport {
 
 // A private folder for one test, removed with the object; its name holds
-// characters of another script each time (ScriptNames.h).
+// characters of another script each time (ScriptNames.h). One that is there
+// again once the test program's tests ran (written into after its removal)
+// fails the run and is removed then.
 class TempFolder {
 public:
     TempFolder();

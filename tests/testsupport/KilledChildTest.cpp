@@ -3,11 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -47,17 +44,6 @@ TEST(WaitForChild, AnswersTheStatusOfAChildThatEnds) {
     EXPECT_TRUE(WIFSIGNALED(*signalled) && WTERMSIG(*signalled) == SIGKILL);
 }
 
-// Whether the process still runs: neither gone nor a zombie left to reap.
-bool stillRunning(pid_t process) {
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
-        return false;
-    const std::size_t end = line.rfind(')');
-    const char state = end != std::string::npos && end + 2 < line.size() ? line[end + 2] : 'X';
-    return state != 'Z' && state != 'X';
-}
-
 // The child of a test killed by its time limit is killed with it.
 TEST(ForkTiedChild, TheChildDiesWithTheProcessThatForkedIt) {
     int channel[2];
@@ -81,12 +67,7 @@ TEST(ForkTiedChild, TheChildDiesWithTheProcessThatForkedIt) {
     ::kill(test, SIGKILL);
     testsupport::waitForChild(test);
     ASSERT_TRUE(told && child > 0);
-    bool ended = false;
-    for (int n = 0; n < 500 && !ended; ++n) {
-        ended = !stillRunning(child);
-        if (!ended)
-            std::this_thread::sleep_for(10ms);
-    }
+    const bool ended = testsupport::endsWithin(child, 5s);
     if (!ended)
         ::kill(child, SIGKILL);
     EXPECT_TRUE(ended);
