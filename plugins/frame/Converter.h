@@ -152,6 +152,10 @@ protected:
     // readably: `line` names it in the box that ends the import; CountSkipped
     // counts the result among those that could not be read.
     void NameResultLeftOut(const QString& line);
+    // Games left out as their file tells who plays whom two ways: `line`
+    // names them in the box that ends the import; CountSkipped counts them
+    // among those that could not be read.
+    void NameGamesLeftOut(const QString& line);
     // What the foreign file held cannot be counted past a place: its
     // reading stopped at game `game` of matchday `matchday` and the rest was
     // not read, or matchday `matchday` of it could not be read. The box that
@@ -330,8 +334,9 @@ private:
     std::vector<leaguerules::LeftOutGame> leftOutGames_;
     int ruleGames_ = 0;
     int ruleResults_ = 0;
-    // The lines of NameTaken and NameResultLeftOut.
+    // The lines of NameTaken, NameGamesLeftOut and NameResultLeftOut.
     QStringList takenLines_;
+    QStringList gamesLeftOutLines_;
     QStringList resultLeftOutLines_;
     // The results read that the league does not show, from matchday
     // `hiddenFrom_` on, as the user accepted.

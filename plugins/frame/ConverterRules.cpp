@@ -19,6 +19,7 @@ constexpr int ruleGamesText = 63937;
 constexpr int ruleResultsText = 63938;
 constexpr int provenText = 63800;
 constexpr int keptWithoutResultText = 63924;
+constexpr int gamesLeftOutText = 64443;
 constexpr std::uint16_t highestScoreLimit = 1;
 
 leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
@@ -92,6 +93,10 @@ void TConverter::NameResultLeftOut(const QString& line) {
     resultLeftOutLines_ << line;
 }
 
+void TConverter::NameGamesLeftOut(const QString& line) {
+    gamesLeftOutLines_ << line;
+}
+
 void TConverter::HoldToRules(LeagueHandle league) {
     const leaguerules::LeagueView view = viewOf(data_, league);
     const int lastDay = data_.GetLastDay(league);
@@ -154,8 +159,10 @@ bool TConverter::HiddenResultsAccepted(LeagueHandle league) {
 int TConverter::LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueView& view,
                                  int lastDay) {
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
-    // The results a converter left out as its file tells them two ways:
-    // counted among those that could not be read, each named.
+    // The games and results a converter left out as its file tells them two
+    // ways: counted among those that could not be read, each named.
+    if (!gamesLeftOutLines_.isEmpty())
+        breachLines_ << boxLines(Text(gamesLeftOutText), gamesLeftOutLines_);
     if (!resultLeftOutLines_.isEmpty())
         breachLines_ << boxLines(Text(keptWithoutResultText), resultLeftOutLines_);
     if (breaches.empty())
