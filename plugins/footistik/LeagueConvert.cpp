@@ -176,6 +176,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         for (std::size_t game = 0; game < reading.games.size(); ++game)
             PlaceGame(l, {int(d + 1), int(game + 1), foreignFileName}, reading.games[game],
                       heldNames);
+        for (const Contradiction& contradiction : reading.contradictions)
+            NameContradiction(int(d + 1), foreignFileName, contradiction, heldNames);
     }
     if (!CountSkipped(l, fileGames, fileResults))
         return false;
@@ -236,6 +238,22 @@ void TLeagueConvert::PlaceGame(plugin::LeagueHandle l, const Place& place, const
     case Score::Read:
         break;
     }
+}
+
+void TLeagueConvert::NameContradiction(int day, const QString& file,
+                                       const Contradiction& contradiction,
+                                       const std::vector<std::string>& teams) {
+    constexpr int contradictionText = 64440;
+    constexpr int namesText = 64441;
+    constexpr int namesNoTeamText = 64442;
+    const auto name = [&teams](int team) {
+        return platform::fromAnsi(teams[std::size_t(team - 1)]);
+    };
+    QStringList claims;
+    for (const auto& [team, named] : contradiction.claims)
+        claims << (named == 0 ? Text(namesNoTeamText, {name(team)})
+                              : Text(namesText, {name(team), name(named)}));
+    NameGamesLeftOut(Text(contradictionText, {day}, {file, claims.join(QStringLiteral(", "))}));
 }
 
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,

@@ -40,6 +40,10 @@ private:
     // the box that ends the import.
     void PlaceGame(plugin::LeagueHandle league, const Place& place, const ReadGame& game,
                    const std::vector<std::string>& teams);
+    // Names in the box that ends the import the teams of matchday `day`
+    // whose entries contradict one another, their games left out.
+    void NameContradiction(int day, const QString& file, const Contradiction& contradiction,
+                           const std::vector<std::string>& teams);
 };
 
 } // namespace footistik

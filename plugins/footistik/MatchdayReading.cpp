@@ -1,5 +1,7 @@
 #include "MatchdayReading.h"
 
+#include "Pairing.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -32,44 +34,12 @@ bool blame(qint32 a, qint32 b, bool& aDamaged, bool& bDamaged) {
 class Matchday {
 public:
     explicit Matchday(const std::vector<Entry>& day)
-        : day_(day), n_(int(day.size())), named_(day.size() + 1, 0), namedBy_(day.size() + 1),
-          partner_(day.size() + 1, 0) {
-        // An entry names its opponent by the low byte of its field; none of
-        // the league, or its own team, names no team.
-        for (int team = 1; team <= n_; ++team) {
-            const int opponent = (EntryOf(team).opponent & 0xFF) + 1;
-            if (opponent <= n_ && opponent != team) {
-                named_[std::size_t(team)] = opponent;
-                namedBy_[std::size_t(opponent)].push_back(team);
-            }
-        }
-    }
+        : day_(day), n_(int(day.size())), partner_(day.size() + 1, 0) {}
 
     MatchdayReading Read();
 
 private:
     const Entry& EntryOf(int team) const { return day_[std::size_t(team - 1)]; }
-    bool Free(int team) const { return partner_[std::size_t(team)] == 0; }
-    // The team the entry of `team` names; 0 for none.
-    int Named(int team) const { return named_[std::size_t(team)]; }
-    // The entry of a team without game, as the file writes it.
-    bool Resting(int team) const {
-        const Entry& entry = EntryOf(team);
-        return entry.home == 0 && entry.played == 0 && entry.opponent == n_ - team - 1 &&
-               entry.goals == 0 && entry.goalsAgainst == 0;
-    }
-    // The teams without game yet whose entries name `team`.
-    std::vector<int> Claimants(int team) const {
-        std::vector<int> claimants;
-        for (const int other : namedBy_[std::size_t(team)])
-            if (Free(other))
-                claimants.push_back(other);
-        return claimants;
-    }
-    // Where one team alone names `team`, whose entry names no team still
-    // without game, and no team names the claimant, the claimant's entry
-    // tells the game.
-    bool TakeClaimedGame(int team);
     // The game of `first` and `second` from their entries; `damagedTeam` is
     // the one whose entry does not name the other, 0 when both do. A game whose
     // home team the entries do not tell, or both of whose entries are
@@ -83,9 +53,6 @@ private:
 
     const std::vector<Entry>& day_;
     int n_;
-    std::vector<int> named_;
-    // The teams whose entries name each team.
-    std::vector<std::vector<int>> namedBy_;
     // Each team's opponent once its game is read; -1 for a team whose game
     // is left out.
     std::vector<int> partner_;
@@ -163,38 +130,36 @@ void Matchday::Pair(int first, int second, int damagedTeam) {
     games_.emplace_back(place, game);
 }
 
-bool Matchday::TakeClaimedGame(int team) {
-    std::vector<int> claimants = Claimants(team);
-    // A team without game names a team too: where a game's entry names the
-    // same team, the resting team's entry claims nothing.
-    if (claimants.size() > 1)
-        std::erase_if(claimants, [this](int claimant) { return Resting(claimant); });
-    if (claimants.size() != 1)
-        return false;
-    const int claimant = claimants.front();
-    // The damaged entry may name a team without game but one whose entry
-    // tells it resting.
-    const int named = Named(team);
-    if (!Claimants(claimant).empty() || (named != 0 && Free(named) && !Resting(named)))
-        return false;
-    Pair(team, claimant, team);
-    return true;
-}
-
 MatchdayReading Matchday::Read() {
+    const Pairing pairing = PairTeams(day_);
     for (int team = 1; team <= n_; ++team) {
-        const int named = Named(team);
-        if (named > team && Named(named) == team)
-            Pair(team, named, 0);
+        const int partner = pairing.partner[std::size_t(team)];
+        if (partner <= team)
+            continue;
+        const bool teamNames = pairing.named[std::size_t(team)] == partner;
+        const bool partnerNames = pairing.named[std::size_t(partner)] == team;
+        if (teamNames || partnerNames) {
+            Pair(team, partner, !teamNames ? team : !partnerNames ? partner : 0);
+            continue;
+        }
+        // Paired, but neither entry tells the game.
+        partner_[std::size_t(team)] = partner_[std::size_t(partner)] = -1;
+        games_.emplace_back(team, ReadGame());
     }
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (int team = 1; team <= n_; ++team)
-            taken = (Free(team) && TakeClaimedGame(team)) || taken;
+    // The teams the entries pair two ways: their games keep places, by the
+    // first teams they could have.
+    for (const Contradiction& contradiction : pairing.contradictions) {
+        for (std::size_t claim = 0; claim < contradiction.claims.size(); ++claim) {
+            const int team = contradiction.claims[claim].first;
+            partner_[std::size_t(team)] = -1;
+            if (claim % 2 == 1)
+                games_.emplace_back(contradiction.claims[claim - 1].first, ReadGame());
+        }
     }
     std::sort(games_.begin(), games_.end(),
               [](const auto& left, const auto& right) { return left.first < right.first; });
     MatchdayReading reading;
+    reading.contradictions = pairing.contradictions;
     int placed = 0;
     for (const auto& [place, game] : games_) {
         reading.games.push_back(game);

@@ -46,6 +46,12 @@ struct ReadGame {
     int readFrom = 0;
 };
 
+// Teams whose entries contradict one another on who plays whom, each with
+// the team its entry names (0 for none).
+struct Contradiction {
+    std::vector<std::pair<int, int>> claims;
+};
+
 struct MatchdayReading {
     // The games in the order the league numbers them: by the first of their
     // teams in team order. A game left out keeps its place, its teams 0.
@@ -54,19 +60,20 @@ struct MatchdayReading {
     // among them.
     int fileGames = 0;
     int fileResults = 0;
+    // Where the entries pair teams two ways: their games are left out.
+    std::vector<Contradiction> contradictions;
 };
 
 // The games of one matchday from its entries, `day[t - 1]` the entry of
-// team t, each field read by its low byte or as zero or not. A game both
-// entries tell alike is read whole. Where they contradict each other, an
-// entry is damaged whose field holds a value the file never writes (a home
-// or played field neither 0 nor 1, goals past 127), or whose opponent does
-// not name its team back while the other entry alone names that team and
-// it names no team still without game (but one whose entry tells it
-// resting); the game is then read from the other entry. A game whose home
-// team the entries cannot tell, or both of whose entries are damaged beyond
-// their goals, is left out; one whose entries tell two scores, or played
-// and not, is kept without result.
+// team t, each field read by its low byte or as zero or not: the teams
+// paired as the entries prove it (PairTeams), the teams they pair two ways
+// left out. A game both entries tell alike is read whole; one whose entry
+// names another team, or holds a value the file never writes where the two
+// contradict each other (a home or played field neither 0 nor 1, goals past
+// 127), is damaged and the game read from the other entry. A game whose
+// home team the entries cannot tell, or both of whose entries are damaged
+// beyond their goals, is left out; one whose entries tell two scores, or
+// played and not, is kept without result.
 MatchdayReading ReadMatchday(const std::vector<Entry>& day);
 
 } // namespace footistik

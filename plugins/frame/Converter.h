@@ -159,6 +159,10 @@ protected:
     // game with its teams and these values, under a heading of its own after
     // the others, while the league holds the game.
     void NameValuesLeftOut(int matchday, int game, const QString& values);
+    // Games left out as their file tells who plays whom two ways: `line`
+    // names them in the box that ends the import; CountSkipped counts them
+    // among those that could not be read.
+    void NameGamesLeftOut(const QString& line);
     // What the foreign file held cannot be counted past a place: its
     // reading stopped at game `game` of matchday `matchday` and the rest was
     // not read, or matchday `matchday` of it could not be read. The box that
@@ -395,8 +399,9 @@ private:
     std::vector<leaguerules::LeftOutGame> leftOutGames_;
     int ruleGames_ = 0;
     int ruleResults_ = 0;
-    // The lines of NameTaken and NameResultLeftOut.
+    // The lines of NameTaken, NameGamesLeftOut and NameResultLeftOut.
     QStringList takenLines_;
+    QStringList gamesLeftOutLines_;
     QStringList resultLeftOutLines_;
     // While an update runs, from EmptyGames to CountSkipped: what its format
     // gives a game, and the copy's games that held more than teams, date

@@ -89,6 +89,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     ruleGames_ = 0;
     ruleResults_ = 0;
     takenLines_.clear();
+    gamesLeftOutLines_.clear();
     resultLeftOutLines_.clear();
     valuesLeftOut_.clear();
     hiddenResults_ = 0;

@@ -23,6 +23,7 @@ constexpr int provenText = 63800;
 constexpr int keptWithoutResultText = 63924;
 constexpr int valuesLeftOutText = 64400;
 constexpr int gameValuesLeftOutText = 64405;
+constexpr int gamesLeftOutText = 64443;
 constexpr std::uint16_t highestScoreLimit = 1;
 
 leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
@@ -112,6 +113,10 @@ void TConverter::NameGamesWithValuesLeftOut(const leaguerules::LeagueView& view)
         breachLines_ << boxLines(Text(valuesLeftOutText), lines);
 }
 
+void TConverter::NameGamesLeftOut(const QString& line) {
+    gamesLeftOutLines_ << line;
+}
+
 void TConverter::HoldToRules(LeagueHandle league) {
     const leaguerules::LeagueView view = viewOf(data_, league);
     const int lastDay = data_.GetLastDay(league);
@@ -177,8 +182,10 @@ bool TConverter::HiddenResultsAccepted(LeagueHandle league) {
 int TConverter::LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueView& view,
                                  int lastDay) {
     const std::vector<leaguerules::Breach> breaches = leaguerules::FindBreaches(view);
-    // The results a converter left out as its file tells them two ways:
-    // counted among those that could not be read, each named.
+    // The games and results a converter left out as its file tells them two
+    // ways: counted among those that could not be read, each named.
+    if (!gamesLeftOutLines_.isEmpty())
+        breachLines_ << boxLines(Text(gamesLeftOutText), gamesLeftOutLines_);
     if (!resultLeftOutLines_.isEmpty())
         breachLines_ << boxLines(Text(keptWithoutResultText), resultLeftOutLines_);
     if (breaches.empty())

@@ -77,7 +77,7 @@ QByteArray FileOf(int n, const std::vector<std::vector<Game>>& days) {
     return out;
 }
 
-enum Field { home, played, opponent, goals };
+enum Field { home, played, opponent, goals, goalsAgainst };
 
 // `bytes`, a file of n teams named as FileOf names them, with field `field`
 // of team `team`'s entry of matchday `day` set to `value`.
@@ -90,6 +90,10 @@ QByteArray WithField(QByteArray bytes, int n, int day, int team, Field field, qi
 // Four teams over two matchdays, every game played but 2-3.
 const std::vector<std::vector<Game>> fourTeams = {{{1, 2, 2, 1}, {3, 4, 0, 0}},
                                                   {{4, 1, 1, 3}, {2, 3, -1, -1}}};
+// Five teams over two matchdays: team 1 rests on matchday 2, its entry
+// naming team 4 (n - t - 1 = 3).
+const std::vector<std::vector<Game>> fiveTeams = {{{1, 2, 1, 0}, {3, 4, 2, 2}},
+                                                  {{5, 2, 0, 1}, {4, 3, 3, 1}}};
 
 class Footistik : public ConvertTest {
 protected:
@@ -249,9 +253,6 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
 // the other tells the game, named in the box, and the league is the one the
 // undamaged file gives.
 TEST_F(Footistik, ReadsAGameFromTheOtherEntryWhereOneIsDamaged) {
-    // Team 1 rests on matchday 2, its entry naming team 4 (n - t - 1 = 3).
-    const std::vector<std::vector<Game>> fiveTeams = {{{1, 2, 1, 0}, {3, 4, 2, 2}},
-                                                      {{5, 2, 0, 1}, {4, 3, 3, 1}}};
     const QByteArray four = FileOf(4, fourTeams), five = FileOf(5, fiveTeams);
     struct Case {
         const char* what;
@@ -271,6 +272,13 @@ TEST_F(Footistik, ReadsAGameFromTheOtherEntryWhereOneIsDamaged) {
         {"goals past the limit", four, WithField(four, 4, 2, 1, goals, 131), 2, 1, 1, 4, 1, 4},
         {"the team the resting team's entry names", five, WithField(five, 5, 2, 4, opponent, 40), 2,
          2, 4, 4, 3, 3},
+        // The resting team's entry names team 4 back, as the format writes it:
+        // no game of theirs.
+        {"an opponent turned into the resting team", five, WithField(five, 5, 2, 4, opponent, 0), 2,
+         2, 4, 4, 3, 3},
+        // The resting team's entry names the team whose entry tells the game.
+        {"the opponent of the team the resting team's entry names", five,
+         WithField(five, 5, 2, 3, opponent, 40), 2, 2, 3, 4, 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -290,6 +298,63 @@ TEST_F(Footistik, ReadsAGameFromTheOtherEntryWhereOneIsDamaged) {
                                   .arg(c.game)
                                   .arg(League(), team(c.damagedTeam), team(c.home), team(c.away),
                                        team(c.readFrom))});
+    }
+}
+
+// Where the entries pair teams two ways, each taking as many entries as
+// damaged, no game of those teams is held: their games are left out, counted,
+// and the box names the team each of their entries names.
+TEST_F(Footistik, LeavesOutTheGamesItsEntriesPairTwoWaysNamingThem) {
+    // Matchday 2 unplayed: its away teams' entries are written as a resting
+    // team's are, but for the team they name.
+    const std::vector<std::vector<Game>> unplayed = {fiveTeams.front(),
+                                                     {{5, 2, -1, -1}, {4, 3, -1, -1}}};
+    const QByteArray five = FileOf(5, fiveTeams), firstDay = FileOf(4, {fourTeams.front()});
+    // Team 3's entry of the game 3-4, 0:0, turned into that of 1-3, 2:1.
+    QByteArray intoEachOther = WithField(firstDay, 4, 1, 1, opponent, 2);
+    for (const auto& [field, value] : {std::pair(home, 0), std::pair(opponent, 0),
+                                       std::pair(goals, 1), std::pair(goalsAgainst, 2)})
+        intoEachOther = WithField(intoEachOther, 4, 1, 3, field, value);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int day, games, results, hidden;
+        const char* claims;
+        // The game the original lacks, or the one left out, as HeldFacts
+        // begins it.
+        const char* notHeld;
+    };
+    const Case cases[] = {
+        {"an unplayed game's entry turned to name the resting team, which names it back",
+         WithField(FileOf(5, unplayed), 5, 2, 4, opponent, 0), 2, 1, 0, 0,
+         "Team 1 names Team 4, Team 3 names Team 4, Team 4 names Team 1", "^2\\.\\d 4-1 "},
+        {"two entries damaged into each other, those of their opponents naming them", intoEachOther,
+         1, 2, 2, 0,
+         "Team 1 names Team 3, Team 2 names Team 1, Team 3 names Team 1, Team 4 names Team 3",
+         "^1\\.\\d 1-3 "},
+        // Team 4's entry alone names team 3, whose entry names no team; but
+        // team 1's entry, given as played, names team 4 too.
+        {"a claimant another entry claims",
+         WithField(WithField(five, 5, 2, 3, opponent, 40), 5, 2, 1, played, 1), 2, 1, 1, 1,
+         "Team 1 names Team 4, Team 3 names no team of the league, Team 4 names Team 3",
+         "^2\\.\\d 4-3 "},
+    };
+    answers_.answerYes = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers_.log.clear();
+        const QStringList facts = ImportedFacts(c.bytes);
+        ASSERT_FALSE(answers_.log.isEmpty());
+        EXPECT_EQ(answers_.log.back(),
+                  CreatedWithSkipped(League(), c.games, c.results, c.hidden, c.day) +
+                      QStringLiteral("\nGames left out, as their file tells who plays whom in "
+                                     "ways that contradict one another:\nMatchday %1 of the file "
+                                     "%2: the entries of these teams contradict one another on "
+                                     "who plays whom (%3); their games were left out.")
+                          .arg(c.day)
+                          .arg(League(), QString::fromUtf8(c.claims)));
+        EXPECT_TRUE(facts.filter(QRegularExpression(QString::fromUtf8(c.notHeld))).isEmpty())
+            << facts.join(u'\n').toStdString();
     }
 }
 
@@ -326,6 +391,16 @@ TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
           QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 4 gives the "
                          "game as not played; the game is kept without a result.")},
          {QStringLiteral("1.2 3-4 ")}},
+        // Team 1's entry, away at team 3, is written as a resting team's: the
+        // two teams still play, as a calendar of four teams has no team
+        // without game.
+        {"played and not, the away entry that of a resting team",
+         WithField(FileOf(4, {{{3, 1, -1, -1}, {2, 4, -1, -1}}}), 4, 1, 3, played, 1),
+         1,
+         {line.arg(1).arg(1).arg(file, "Team 3", "Team 1") +
+          QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 1 gives the "
+                         "game as not played; the game is kept without a result.")},
+         {QStringLiteral("1.1 3-1 ")}},
         {"goals past the limit in both entries",
          File(4, "FTKV1.0 ", 130),
          2,
