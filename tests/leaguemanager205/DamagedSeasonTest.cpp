@@ -6,6 +6,7 @@
 // lacks and nothing a league cannot hold.
 #include "FlippedImports.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <functional>
@@ -71,6 +72,24 @@ TEST_F(DamagedSeason, EachValueHeldOrLostIsToldApart) {
          [this](plugin::LeagueHandle l) { data().SetScorerName(l, 1, 1, 2, 1, 0); },
          named,
          {},
+         {}},
+        // A value the box names reads back as the library gives one not
+        // stored: a minute as 0, a date as today.
+        {"minute not stored, named",
+         [this](plugin::LeagueHandle l) { data().SetScorerMinute(l, 1, 1, 2, 1, 0); },
+         named,
+         {},
+         {}},
+        {"date not stored, named",
+         [this](plugin::LeagueHandle l) { data().SetMatchDay(l, 1, 1, 0, 0, 0); },
+         named,
+         {},
+         {}},
+        {"date not stored, unsaid",
+         [this](plugin::LeagueHandle l) { data().SetMatchDay(l, 1, 1, 0, 0, 0); },
+         created,
+         {place + QStringLiteral("date ") +
+          QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" held")},
          {}},
         {"crowd lost",
          [this](plugin::LeagueHandle l) { data().SetCrowds(l, 1, 1, 0); },

@@ -3,6 +3,7 @@
 #include "SeasonUnderWay.h"
 #include "TestPaths.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -321,6 +322,31 @@ std::vector<Slot> NamedWithValuesLeftOut(const QString& box) {
     return named;
 }
 
+// The values of a game the box names with values left out, less those that
+// read back as the library gives a value not stored: a date not stored reads
+// as today, a goal's minute not stored as 0+0 (the goal told by its player
+// and kind, which the original holds at another minute).
+std::multiset<QString> WithoutNone(std::multiset<QString> imported,
+                                   const std::multiset<QString>& original) {
+    imported.erase(QStringLiteral("date ") +
+                   QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+    static const QRegularExpression unstoredMinute(
+        QStringLiteral("^(.* goal by \\d+) at 0\\+0( kind .*)$"));
+    for (auto it = imported.begin(); it != imported.end();) {
+        const QRegularExpressionMatch match = unstoredMinute.match(*it);
+        const QRegularExpression same(QStringLiteral("^") +
+                                      QRegularExpression::escape(match.captured(1)) +
+                                      QStringLiteral(" at \\d+\\+\\d+") +
+                                      QRegularExpression::escape(match.captured(2)) + u'$');
+        const bool elsewhere =
+            match.hasMatch() &&
+            std::any_of(original.begin(), original.end(),
+                        [&](const QString& value) { return same.match(value).hasMatch(); });
+        it = elsewhere ? imported.erase(it) : std::next(it);
+    }
+    return imported;
+}
+
 // `whole` with those bytes alone changed as in `changed` that were a decimal
 // digit turned into another: a change no format of digits can check.
 QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
@@ -355,7 +381,9 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
             return found == values.end() ? std::multiset<QString>{} : found->second;
         };
         const std::multiset<QString> originalValues = valuesOf(was, slot);
-        const std::multiset<QString> importedValues = valuesOf(is, slot);
+        const bool isNamed = std::find(named.begin(), named.end(), slot) != named.end();
+        const std::multiset<QString> importedValues =
+            isNamed ? WithoutNone(valuesOf(is, slot), originalValues) : valuesOf(is, slot);
         const QString place =
             QStringLiteral("matchday %1, game %2: ").arg(slot.matchday).arg(slot.game);
         std::vector<QString> held, lost;
@@ -367,8 +395,8 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
             changes.held.push_back(place + value + QStringLiteral(" held"));
         // A game left without its result lacks what the result carries, as
         // the box counts; one the box names lacks what it names.
-        const bool accounted = !game.played() || (unread && (*unread)(slot.matchday, slot.game)) ||
-                               std::find(named.begin(), named.end(), slot) != named.end();
+        const bool accounted =
+            !game.played() || (unread && (*unread)(slot.matchday, slot.game)) || isNamed;
         if (accounted)
             continue;
         // A value held in another's place is told as held: of each kind, the
@@ -656,8 +684,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
                 QString counted = box;
                 for (const QString& heading :
-                     {textsHeading, keptWithoutResultHeading, provenHeading,
-                      valuesLeftOutHeading})
+                     {textsHeading, keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
                     if (counted.contains(heading))
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))
