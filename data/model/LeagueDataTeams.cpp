@@ -234,7 +234,10 @@ void TLeagueData::SetCalendarMatch(std::int16_t day, std::int16_t game, std::int
 }
 
 // A game date holds day of month and month; the year follows from the month
-// of the first game of the season.
+// of the first game of the season: of game 1 of matchday 1, or, where that
+// game has no date, of the first game after it that has one, so that a first
+// game without a date does not move the dates of the second year into the
+// first.
 void TLeagueData::GetMatchDay(std::int16_t day, std::int16_t game, std::int16_t& dayOfMonth,
                               std::int16_t& month, std::uint16_t& year) {
     QDate date;
@@ -242,7 +245,10 @@ void TLeagueData::GetMatchDay(std::int16_t day, std::int16_t game, std::int16_t&
         const std::size_t entry = gameIndex(day, game) * 2;
         const int storedDay = dates_[entry];
         const int storedMonth = dates_[entry + 1];
-        const int storedYear = storedMonth < dates_[1] ? secondYear_ : firstYear_;
+        int firstMonth = 0;
+        for (std::size_t first = 1; first < dates_.size() && firstMonth == 0; first += 2)
+            firstMonth = dates_[first];
+        const int storedYear = storedMonth < firstMonth ? secondYear_ : firstYear_;
         if (storedDay != 0 && storedMonth != 0 && storedYear != 0)
             date = QDate(storedYear, storedMonth, storedDay);
     }

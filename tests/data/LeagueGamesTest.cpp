@@ -1,6 +1,8 @@
 #include "ChpBuilder.h"
 #include "LeagueTestSupport.h"
 
+#include <QDate>
+
 namespace {
 
 // Six teams: odd matchdays 1-4, 2-5, 3-6; even matchdays the return games.
@@ -283,5 +285,29 @@ TEST_F(LeagueGames, UsedPlayersAndDataKindsAreThoseOfTheLeagueAsOpened) {
         EXPECT_TRUE(league.IsRefereeUsed(2));
         EXPECT_TRUE(league.CheckData(4));
         EXPECT_TRUE(league.CheckData(19));
+    }
+}
+
+// The year of a game's date follows from the month of the season's first
+// game; where game 1 of matchday 1 has no date, from the first game that has
+// one, so that the dates of the second year stay in it.
+TEST_F(LeagueGames, TheSecondYearOfDatesHoldsWhereTheFirstGameHasNoDate) {
+    auto league = open(sixTeams(7).bytes);
+    const int firstYear = 2015, secondYear = 2016;
+    league->SetYear(firstYear, secondYear);
+    const auto dateOf = [&league](int day, int game) {
+        std::int16_t dayOfMonth = 0, month = 0;
+        std::uint16_t year = 0;
+        league->GetMatchDay(std::int16_t(day), std::int16_t(game), dayOfMonth, month, year);
+        return QDate(year, month, dayOfMonth);
+    };
+    league->SetMatchDay(1, 2, 21, 8, 0);
+    league->SetMatchDay(9, 1, 2, 1, 0);
+    for (const bool firstDated : {true, false}) {
+        SCOPED_TRACE(firstDated ? "game 1.1 dated" : "game 1.1 without a date");
+        league->SetMatchDay(1, 1, firstDated ? 22 : 0, firstDated ? 8 : 0, 0);
+        EXPECT_EQ(dateOf(1, 2), QDate(firstYear, 8, 21));
+        EXPECT_EQ(dateOf(9, 1), QDate(secondYear, 1, 2));
+        EXPECT_EQ(dateOf(1, 1), firstDated ? QDate(firstYear, 8, 22) : QDate::currentDate());
     }
 }
