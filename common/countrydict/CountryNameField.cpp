@@ -2,12 +2,18 @@
 
 #include "DicCountry.h"
 #include "LeagueTextField.h"
+#include "NameBlanks.h"
 
 void HoldToCountryNames(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr,
                         int refusalText) {
-    HoldToLeagueCodePage(
-        edit, langMgr,
-        {[&dictionary](const QString& shown) { return dictionary.StoredName(shown); },
-         [&dictionary](const QString& typed) { return dictionary.BeginsTranslation(typed); },
-         refusalText});
+    HoldToLeagueCodePage(edit, langMgr,
+                         // A name is known whatever the blanks typed around it, which the
+                         // league does not keep.
+                         {[&dictionary](const QString& shown) {
+                              return dictionary.StoredName(WithoutOuterBlanks(shown));
+                          },
+                          [&dictionary](const QString& typed) {
+                              return dictionary.BeginsTranslation(WithoutOuterBlanks(typed));
+                          },
+                          refusalText});
 }

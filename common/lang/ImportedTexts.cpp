@@ -3,6 +3,7 @@
 #include "FormatText.h"
 #include "LangMgr.h"
 #include "ListedItems.h"
+#include "NameBlanks.h"
 
 #include "CodePage.h"
 
@@ -27,6 +28,8 @@ constexpr int cutLineText = 63941;
 constexpr int unreadText = 64420;
 constexpr int unreadLineText = 64421;
 constexpr int unreadNameLineText = 64422;
+constexpr int blankNamesText = 64542;
+constexpr int blankNameLineText = 64543;
 
 constexpr int countryText = 63603;
 constexpr int leagueText = 63604;
@@ -76,6 +79,12 @@ QString textShown(const QString& text) {
     for (const char32_t character : text.toUcs4())
         shown += characterShown(character);
     return shown;
+}
+
+// A league cannot go without its country, its name or a team's name.
+bool mustBeNamed(TImportedTexts::Kind kind) {
+    return kind == TImportedTexts::Kind::Country || kind == TImportedTexts::Kind::League ||
+           kind == TImportedTexts::Kind::Team;
 }
 
 bool holdsLetter(const QString& text) {
@@ -135,13 +144,16 @@ std::string TImportedTexts::TakeBytes(const Field& field, std::string_view bytes
 
 std::string TImportedTexts::keep(Changed text) {
     const QString held = text.stored.simplified();
-    text.stored = held.left(fieldLength(text.field.kind));
+    text.stored = WithoutOuterBlanks(held.left(fieldLength(text.field.kind)));
     changed_.push_back(text);
     return store(text.field, text.text, held);
 }
 
-std::string TImportedTexts::store(const Field& field, const QString& shown, const QString& held) {
-    const QString stored = held.left(fieldLength(field.kind));
+std::string TImportedTexts::store(const Field& field, const QString& shown, const QString& read) {
+    const QString held = WithoutOuterBlanks(read);
+    if (held.isEmpty() && !read.isEmpty() && mustBeNamed(field.kind))
+        blank_.push_back({field, shown, held});
+    const QString stored = WithoutOuterBlanks(held.left(fieldLength(field.kind)));
     if (stored.size() < held.size())
         cut_.push_back({field, shown, stored});
     noteTeam(field, shown, stored);
@@ -165,6 +177,7 @@ void TImportedTexts::Replaced(const Field& field) {
     };
     std::erase_if(changed_, same);
     std::erase_if(cut_, same);
+    std::erase_if(blank_, same);
 }
 
 void TImportedTexts::Unread(const Field& field, const QString& file, const QString& stored) {
@@ -175,12 +188,13 @@ void TImportedTexts::Clear() {
     changed_.clear();
     cut_.clear();
     unread_.clear();
+    blank_.clear();
     teams_.clear();
     sameNames_.clear();
 }
 
 bool TImportedTexts::Refused() const {
-    return !sameNames_.empty() ||
+    return !sameNames_.empty() || !blank_.empty() ||
            std::any_of(changed_.begin(), changed_.end(),
                        [](const Changed& text) { return !holdsLetter(text.stored); });
 }
@@ -198,8 +212,14 @@ QString TImportedTexts::Refusal(const TLangMgr& langMgr) const {
                                               {fieldName(refused[i]->field, langMgr),
                                                refused[i]->text, refused[i]->characters});
                         });
-    else if (!sameNames_.empty())
+    else if (!sameNames_.empty() || !blank_.empty())
         parts << langMgr.GetString(notImportedText);
+    if (!blank_.empty())
+        parts << listed(
+            langMgr, langMgr.GetString(blankNamesText), blank_.size(), [&](std::size_t i) {
+                return FormatText(langMgr.GetString(blankNameLineText),
+                                  {fieldName(blank_[i].field, langMgr), blank_[i].text});
+            });
     // Two teams the league could not tell apart, as several of its windows,
     // imports and exports find a team by its name.
     if (!sameNames_.empty())

@@ -17,8 +17,9 @@ class TLangMgr;
 // name wholly in another script), the import is refused, naming the texts
 // and their characters, never stored as "?". A text longer than its field
 // of a league file is stored cut to the field's length, which the box names
-// too. A league whose two teams' different names would be stored as one
-// name, once cut, is refused.
+// too. A text loses the blanks before and after it; a league whose
+// country, name or team's name is then empty, or whose two teams'
+// different names would be stored as one name, once cut, is refused.
 class TImportedTexts {
 public:
     enum class Kind { Country, League, Team, Stadium, City, Player, Referee };
@@ -37,12 +38,12 @@ public:
     // are left out as the characters of Take are, named as "\x81".
     std::string TakeBytes(const Field& field, std::string_view bytes);
 
-    // Some text kept no letter, or two teams would be stored under one
-    // name: the import is to be refused.
+    // Some text kept no letter, a name the league needs is blanks alone, or
+    // two teams would be stored under one name: the import is to be refused.
     bool Refused() const;
     // The box that refuses the import: the texts that kept no letter, each
-    // with its field and the characters left out; the teams that would be
-    // stored under one name, with their texts.
+    // with its field and the characters left out; the names of blanks
+    // alone; the teams that would be stored under one name, with their texts.
     QString Refusal(const TLangMgr& langMgr) const;
     // The lines that name every text kept in part, with its field and what
     // was stored: those the page could not hold, then those cut to their
@@ -71,8 +72,9 @@ private:
 
     // A text with characters replaced by their Latin forms or left out.
     std::string keep(Changed text);
-    // The text as the field stores it: `held` cut to the field's length.
-    std::string store(const Field& field, const QString& shown, const QString& held);
+    // The text as the field stores it: `read` without the blanks around it,
+    // cut to the field's length.
+    std::string store(const Field& field, const QString& shown, const QString& read);
     // A team's name, as read and as stored, kept to find another team that
     // a different text would store under the same name.
     void noteTeam(const Field& field, const QString& shown, const QString& stored);
@@ -95,6 +97,8 @@ private:
     std::vector<Changed> changed_;
     std::vector<Cut> cut_;
     std::vector<Unreadable> unread_;
+    // The names that are blanks alone, which a league cannot go without.
+    std::vector<Cut> blank_;
     // Each team's name by its number, as read and as stored.
     std::vector<std::pair<int, Changed>> teams_;
     // Two teams whose different texts would be stored as one name.

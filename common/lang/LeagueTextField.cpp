@@ -1,5 +1,6 @@
 #include "LeagueTextField.h"
 
+#include "NameBlanks.h"
 #include "RefusedCharactersBox.h"
 
 #include "CodePage.h"
@@ -10,6 +11,9 @@
 #include <QValidator>
 
 namespace {
+
+// "A name cannot be left empty or made of blanks alone: type the name."
+constexpr int blankNameText = 64540;
 
 // What came in with an edit from `before` to `after`, the cursor standing
 // at its end, where that is more than one character: a paste or a drop
@@ -53,6 +57,15 @@ public:
         return false;
     }
 
+    bool NamedOrTold() const {
+        if (const QString name = WithoutOuterBlanks(edit_.text()); name != edit_.text())
+            edit_.setText(name);
+        if (!edit_.text().isEmpty())
+            return KeptOrTold();
+        TellRefusal(edit_, langMgr_, {{}, {}, blankNameText});
+        return false;
+    }
+
     void fixup(QString& input) const override {
         if (inner_)
             inner_->fixup(input);
@@ -80,4 +93,9 @@ void HoldToLeagueCodePage(QLineEdit& edit, const TLangMgr& langMgr, TKeptText ke
 bool KeptOrTold(QLineEdit& edit) {
     const auto* held = dynamic_cast<const LeagueCodePageValidator*>(edit.validator());
     return !held || held->KeptOrTold();
+}
+
+bool NameKeptOrTold(QLineEdit& edit) {
+    const auto* held = dynamic_cast<const LeagueCodePageValidator*>(edit.validator());
+    return held && held->NamedOrTold();
 }

@@ -32,3 +32,10 @@ void HoldToLeagueCodePage(QLineEdit& edit, const TLangMgr& langMgr, TKeptText ke
 // where it cannot (a text left on its way to another), the box names its
 // characters as for a refused key, and the answer is false.
 bool KeptOrTold(QLineEdit& edit);
+
+// Where the user leaves the page of an edit held so that holds a name, or
+// confirms: the edit's text loses the blanks before and after it
+// (WithoutOuterBlanks); a name then empty is refused as empty, and one the
+// league cannot keep as KeptOrTold refuses it, the box telling why; the
+// answer is whether the name stands.
+bool NameKeptOrTold(QLineEdit& edit);

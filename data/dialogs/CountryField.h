@@ -20,10 +20,13 @@ enum class Listed { No, Yes };
 void HoldToStoredCountry(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr,
                          Listed listed);
 
-// Whether the field's text is a country a league file can keep; where it
-// is not (the first letters of a name in a script the file cannot hold),
-// the box tells what to do, and the answer is false. A text in the file's
-// characters longer than the file keeps is cut to what it keeps.
-bool CountryKept(QLineEdit& edit, const TDicCountry& dictionary);
+// Whether the field's text, without the blanks before and after it, is a
+// country a league file can keep; where it is not (empty, or the first
+// letters of a name in a script the file cannot hold), the box tells what
+// to do, and the answer is false. A text in the file's characters longer
+// than the file keeps is cut to what it keeps, which the box tells, and the
+// answer is false too: the user sees the name as it will be kept before
+// going on.
+bool CountryKept(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr);
 
 } // namespace countryfield

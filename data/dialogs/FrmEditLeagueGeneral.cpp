@@ -5,6 +5,8 @@
 #include "CountryField.h"
 #include "DataLibrary.h"
 #include "DataSettings.h"
+#include "LeagueTextField.h"
+#include "NameBlanks.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -111,13 +113,17 @@ void TFormEditLeague::FillGeneralPage() {
     SetTracked(true);
 }
 
-// A country the league cannot keep is told beside its field, the page shown.
+// A country or a league name the league cannot keep is told beside its
+// field, the page shown; the names lose the blanks around them.
 bool TFormEditLeague::GeneralPageStorable() {
-    if (country_->hasAcceptableInput())
-        return true;
-    treeViewPage_->setCurrentItem(treeViewPage_->topLevelItem(GeneralPage));
-    country_->setFocus();
-    return countryfield::CountryKept(*country_, countryDictionary_);
+    const bool leagueNamed = !WithoutOuterBlanks(leagueName_->text()).isEmpty();
+    if (!leagueNamed || !country_->hasAcceptableInput() ||
+        WithoutOuterBlanks(country_->text()).isEmpty()) {
+        treeViewPage_->setCurrentItem(treeViewPage_->topLevelItem(GeneralPage));
+        (leagueNamed ? country_ : leagueName_)->setFocus();
+    }
+    return NameKeptOrTold(*leagueName_) &&
+           countryfield::CountryKept(*country_, countryDictionary_, langMgr());
 }
 
 void TFormEditLeague::StoreGeneralPage() {
@@ -130,6 +136,7 @@ void TFormEditLeague::StoreGeneralPage() {
     if (countryChanged_)
         work()->SetCountryName(ToStored(countryDictionary_.StoredName(country_->text())));
     work()->SetLeagueName(ToStored(leagueName_->text()));
-    work()->SetWeb(ToStored(authorName_->text()), ToStored(authorEMail_->text()));
+    work()->SetWeb(ToStored(WithoutOuterBlanks(authorName_->text())),
+                   ToStored(WithoutOuterBlanks(authorEMail_->text())));
     work()->SetExpandedTime(expandedTime_->isChecked() ? 1 : 0);
 }

@@ -5,6 +5,7 @@
 
 #include "DialogPictures.h"
 #include "ItemChoice.h"
+#include "NameBlanks.h"
 #include "PictureRows.h"
 
 #include <QCheckBox>
@@ -108,13 +109,15 @@ void TFormEditLeague::StoreTeam(int item) {
         work()->SetLovedTeam(0);
     else if (!loved && favourite_->isChecked())
         work()->SetLovedTeam(team);
-    const std::string name = ToStored(teamName_->text());
+    // The names as the league keeps them, without the blanks around them.
+    const QString shown = WithoutOuterBlanks(teamName_->text());
+    const std::string name = ToStored(shown);
     if (work()->GetTeamName(team) != name)
         teamNamesChanged_ = true;
     work()->SetTeamName(team, name);
-    teamList_->item(item)->setText(teamName_->text());
-    work()->SetStadiumName(team, ToStored(stadium_->text()));
-    work()->SetCitieName(team, ToStored(city_->text()));
+    teamList_->item(item)->setText(shown);
+    work()->SetStadiumName(team, ToStored(WithoutOuterBlanks(stadium_->text())));
+    work()->SetCitieName(team, ToStored(WithoutOuterBlanks(city_->text())));
     StoreBlazon(item);
 }
 

@@ -10,6 +10,7 @@
 #include "LangMgr.h"
 #include "LeagueNames.h"
 #include "LeagueTextField.h"
+#include "NameBlanks.h"
 #include "StateTree.h"
 
 #include <QComboBox>
@@ -62,10 +63,10 @@ enum Step {
     CreateStep
 };
 
-// A name is given: a text other than spaces alone, which is all a name
+// A name is given: a text other than blanks alone, which is all a name
 // typed in letters a league file cannot hold leaves.
 bool named(const QComboBox* box) {
-    return !box->currentText().trimmed().isEmpty();
+    return !WithoutOuterBlanks(box->currentText()).isEmpty();
 }
 
 int upperLimit(int entry) {
@@ -525,11 +526,14 @@ void TFormWizardCreateLeague::UpdateButtons() {
     buttonCancel_->setEnabled(!building_);
 }
 
-// False where the step is not left: a country the league cannot keep is
-// told first.
+// False where the step is not left: a country or a league name the league
+// cannot keep is told first.
 bool TFormWizardCreateLeague::LeaveStep() {
     if (step_ == CountryStep) {
-        if (!countryfield::CountryKept(*countryName_->lineEdit(), countryDictionary_))
+        if (!countryfield::CountryKept(*countryName_->lineEdit(), countryDictionary_, langMgr()))
+            return false;
+    } else if (step_ == LeagueStep) {
+        if (!NameKeptOrTold(*leagueName_->lineEdit()))
             return false;
     } else if (step_ == TeamsStep) {
         keptTeamNames_.clear();

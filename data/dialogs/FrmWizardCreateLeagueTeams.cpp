@@ -8,6 +8,7 @@
 #include "FileName.h"
 #include "LeagueDataUpDown.h"
 #include "LeagueNames.h"
+#include "NameBlanks.h"
 #include "PictureRows.h"
 
 #include <QApplication>
@@ -159,8 +160,9 @@ void TFormWizardCreateLeague::BuildTeamStep() {
     teamName_->setFocus();
 }
 
+// A team's name as the league keeps it, without the blanks around it.
 void TFormWizardCreateLeague::UpdateTeamButtons() {
-    const QString name = teamName_->currentText();
+    const QString name = WithoutOuterBlanks(teamName_->currentText());
     const bool known = listed(listTexts(teamList_), name);
     teamAdd_->setEnabled(!name.isEmpty() && teamList_->count() < TeamCount() && !known);
     teamModify_->setEnabled(!name.isEmpty() && !known && teamList_->currentItem());
@@ -169,7 +171,7 @@ void TFormWizardCreateLeague::UpdateTeamButtons() {
 }
 
 void TFormWizardCreateLeague::AddTeamClick() {
-    const QString name = teamName_->currentText();
+    const QString name = WithoutOuterBlanks(teamName_->currentText());
     new TNameRow(name, teamList_);
     const int proposal = teamName_->findText(name, Qt::MatchFixedString);
     if (proposal >= 0)
@@ -182,7 +184,7 @@ void TFormWizardCreateLeague::AddTeamClick() {
 
 void TFormWizardCreateLeague::ModifyTeamClick() {
     if (QListWidgetItem* item = teamList_->currentItem())
-        item->setText(teamName_->currentText());
+        item->setText(WithoutOuterBlanks(teamName_->currentText()));
     teamList_->sortItems();
     teamName_->setCurrentText(QString());
     UpdateTeamButtons();

@@ -7,6 +7,7 @@
 #include "LangMgr.h"
 #include "LeagueTextField.h"
 #include "LibraryResolver.h"
+#include "NameBlanks.h"
 #include "PluginDescription.h"
 #include "ProcData.h"
 
@@ -156,12 +157,12 @@ void TFormLeagueName::UpdateOkButton() {
     const std::optional<std::uint16_t> first = year(editYearBegin_);
     const std::optional<std::uint16_t> second = year(editYearEnd_);
     const bool validYears = first && second && *first != 0 && *second != 0 && *second >= *first;
-    buttonOK_->setEnabled(validYears && !editCountry_->text().isEmpty() &&
-                          !editLeague_->text().isEmpty());
+    buttonOK_->setEnabled(validYears && !WithoutOuterBlanks(editCountry_->text()).isEmpty() &&
+                          !WithoutOuterBlanks(editLeague_->text()).isEmpty());
 }
 
 void TFormLeagueName::ButtonOKClick() {
-    if (!buttonOK_->isEnabled() || !KeptOrTold(*editCountry_))
+    if (!buttonOK_->isEnabled() || !NameKeptOrTold(*editCountry_) || !NameKeptOrTold(*editLeague_))
         return;
     values_.firstYear = year(editYearBegin_).value_or(0);
     values_.secondYear = year(editYearEnd_).value_or(0);

@@ -408,6 +408,67 @@ TEST_F(EditLeagueTest, LeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFileKeeps) 
     EXPECT_EQ(saved->GetTeamName(1), team.toStdString());
 }
 
+// The names lose the blanks around them at Save; a league name of blanks
+// alone is refused beside its field, and nothing is written.
+TEST_F(EditLeagueTest, NamesAreSavedWithoutTheBlanksAroundThem) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    QStringList boxes;
+    std::string savedAtBlanks;
+    QString shown;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        Type(editor, "EditLeague", QStringLiteral(" \u00a0 "));
+        click(editor, "ButtonOK");
+        boxes = testsupport::TakeShownBoxes();
+        savedAtBlanks = ReadBack(file)->GetLeagueName();
+        Type(editor, "EditLeague", QStringLiteral("  Super  League "));
+        Type(editor, "EditCountry", QStringLiteral(" Hellas"));
+        click(editor, "ButtonOK");
+        shown = control<QLineEdit>(editor, "EditLeague")->text();
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(boxes, QStringList(QStringLiteral("In the field \"League\":\nA name cannot be left "
+                                                "empty or made of blanks alone: type the name.")));
+    EXPECT_EQ(savedAtBlanks, "Liga");
+    EXPECT_EQ(shown.toStdString(), "Super  League");
+    const auto saved = ReadBack(file);
+    EXPECT_EQ(saved->GetLeagueName(), "Super  League");
+    EXPECT_EQ(saved->GetCountryName(), "Hellas");
+}
+
+// A Latin country name on its way to a known one, longer than a league file
+// keeps, is cut at Save, which the box tells, and nothing is written; the
+// next Save writes the name as cut.
+TEST_F(EditLeagueTest, ACountryCutToWhatTheFileKeepsIsTold) {
+    UseCountryNamed("Land", "The Republic of Land overseas");
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    QString cutName;
+    QStringList told;
+    std::string savedAtCut;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        auto* country = control<QLineEdit>(editor, "EditCountry");
+        country->clear();
+        for (const QChar key : QStringLiteral("The Republic of Land ov"))
+            country->insert(key);
+        click(editor, "ButtonOK");
+        cutName = country->text();
+        told = testsupport::TakeShownBoxes();
+        savedAtCut = ReadBack(file)->GetCountryName();
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(cutName.toStdString(), "The Republic of La");
+    EXPECT_EQ(told, QStringList(QStringLiteral(
+                        "In the field \"Country\":\nA league file holds no more than the first "
+                        "18 characters of a country's name: the name was cut to them. Check it in "
+                        "the field, then go on.")));
+    EXPECT_EQ(savedAtCut, "Land");
+    EXPECT_EQ(ReadBack(file)->GetCountryName(), "The Republic of La");
+}
+
 // The country field refuses a character past what a league file keeps, so
 // that the country typed is the country saved; a country the dictionary knows
 // shows its longer translation whole.

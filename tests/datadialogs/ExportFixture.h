@@ -37,11 +37,21 @@ protected:
         const QString file = folder_.filePath(QStringLiteral("greek.country.dic"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("Gr\350ce\r\n" +
-                  QStringLiteral("Ελλάδα").toUtf8() + "\r\nEspagne\r\n" +
+        out.write("Gr\350ce\r\n" + QStringLiteral("Ελλάδα").toUtf8() + "\r\nEspagne\r\n" +
                   QStringLiteral("Ισπανία").toUtf8() + "\r\n");
         out.close();
         host().fn<void (*)(const char*)>("SetLanguage")("brezolgr.dll");
+        host().fn<void (*)(const char*)>("SetCountryDict")(platform::toFileName(file).c_str());
+    }
+
+    // A country dictionary of the English language naming the country
+    // `stored` in league files by the longer `shown`.
+    void UseCountryNamed(const char* stored, const char* shown) {
+        const QString file = folder_.filePath(QStringLiteral("english.country.dic"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(stored) + "\r\n" + shown + "\r\n");
+        out.close();
         host().fn<void (*)(const char*)>("SetCountryDict")(platform::toFileName(file).c_str());
     }
 

@@ -11,6 +11,7 @@
 #include "StateTreeDriving.h"
 #include "TestPaths.h"
 
+#include <array>
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,6 +102,19 @@ protected:
                 return league;
         }
         return nullptr;
+    }
+    // The league made this year holds the country, the league and its two
+    // teams named, in a file named from `file` and the year.
+    void ExpectCreated(const std::array<const char*, 4>& names, const char* file) {
+        const int year = QDate::currentDate().year();
+        const auto league = Created(static_cast<std::uint16_t>(year));
+        ASSERT_NE(league, nullptr);
+        EXPECT_EQ(league->GetCountryName(), names[0]);
+        EXPECT_EQ(league->GetLeagueName(), names[1]);
+        EXPECT_EQ(league->GetTeamName(1), names[2]);
+        EXPECT_EQ(league->GetTeamName(2), names[3]);
+        EXPECT_EQ(QFileInfo(league->GetLeagueFileName()).fileName(),
+                  QStringLiteral("%1%2.chp").arg(QLatin1String(file)).arg(year));
     }
 };
 
@@ -394,15 +408,92 @@ TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFie
                        "page (Windows-1252). Type the text in other characters.");
     EXPECT_EQ(refusals, QStringList({pasted("Country") + countryAdvice, pasted("League") + codePage,
                                      pasted("Teams") + codePage, pasted("Teams") + codePage}));
-    const int year = QDate::currentDate().year();
-    const auto league = Created(static_cast<std::uint16_t>(year));
-    ASSERT_NE(league, nullptr);
-    EXPECT_EQ(league->GetCountryName(), "Hellas");
-    EXPECT_EQ(league->GetLeagueName(), "Super League");
-    EXPECT_EQ(league->GetTeamName(1), "Olympiakos");
-    EXPECT_EQ(league->GetTeamName(2), "Panathinaikos");
-    EXPECT_EQ(QFileInfo(league->GetLeagueFileName()).fileName(),
-              QStringLiteral("hesu%1.chp").arg(year));
+    ExpectCreated({"Hellas", "Super League", "Olympiakos", "Panathinaikos"}, "hesu");
+}
+
+// A name typed with blanks around it, or left with them by the letters
+// refused, is kept without them, in its field, in the league and in its
+// file's name; a name of blanks alone is none.
+TEST_F(WizardCreateTest, NamesAreKeptWithoutTheBlanksAroundThem) {
+    QString country;
+    QString leagueName;
+    QStringList listed;
+    bool nextWithBlanks = true;
+    std::optional<ModalDriver> editor;
+    const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        const auto title = [&] { return control<QLabel>(wizard, "LabelTopTitle")->text(); };
+        // Typed key by key, as a user does.
+        const auto type = [&](const char* field, const QString& name) {
+            auto* box = control<QComboBox>(wizard, field);
+            box->clearEditText();
+            for (const QChar key : name)
+                box->lineEdit()->insert(key);
+            testsupport::TakeShownBoxes();
+            return box;
+        };
+        click(wizard, "ButtonNext");
+        QComboBox* countryBox = type("ComboBoxCountryName", QStringLiteral("  Hellas "));
+        click(wizard, "ButtonNext");
+        country = countryBox->currentText();
+        type("ComboBoxLeagueName", QStringLiteral(" \u00a0 "));
+        nextWithBlanks = Enabled(wizard, "ButtonNext");
+        QComboBox* league = type("ComboBoxLeagueName", QStringLiteral("Σούπερ Λίγκα 2026"));
+        click(wizard, "ButtonNext");
+        leagueName = league->currentText();
+        control<QComboBox>(wizard, "ComboBoxTeamNumber")->setCurrentIndex(1);
+        while (title() != "Teams")
+            click(wizard, "ButtonNext");
+        for (const QString& team :
+             {QStringLiteral(" Olympiakos"), QStringLiteral("AEK  Athens  ")}) {
+            type("ComboBoxTeamName", team);
+            click(wizard, "ButtonTeamNameAdd");
+        }
+        auto* teams = control<QListWidget>(wizard, "ListBoxTeamName");
+        for (int row = 0; row < teams->count(); ++row)
+            listed << teams->item(row)->text();
+        while (title() != "Create league")
+            click(wizard, "ButtonNext");
+        editor.emplace([](QWidget* shown) { click(shown, "ButtonCancel"); });
+        click(wizard, "ButtonTerminate");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(nextWithBlanks);
+    EXPECT_EQ(country.toStdString(), "Hellas");
+    EXPECT_EQ(leagueName.toStdString(), "2026");
+    EXPECT_EQ(listed, QStringList({"AEK  Athens", "Olympiakos"}));
+    ExpectCreated({"Hellas", "2026", "AEK  Athens", "Olympiakos"}, "he20");
+}
+
+// A Latin country name on its way to a known one, longer than a league file
+// keeps, is cut where the step is left, which the box tells, the step
+// shown; the next step takes the name as cut.
+TEST_F(WizardCreateTest, ACountryCutToWhatTheFileKeepsIsTold) {
+    UseCountryNamed("Land", "The Republic of Land overseas");
+    QString cutName;
+    QStringList told;
+    QStringList titles;
+    const std::uint16_t result = Wizard(0, 0, "", "", [&](QWidget* wizard) {
+        const auto title = [&] { return control<QLabel>(wizard, "LabelTopTitle")->text(); };
+        click(wizard, "ButtonNext");
+        auto* country = control<QComboBox>(wizard, "ComboBoxCountryName");
+        country->clearEditText();
+        for (const QChar key : QStringLiteral("The Republic of Land ov"))
+            country->lineEdit()->insert(key);
+        click(wizard, "ButtonNext");
+        cutName = country->currentText();
+        told = testsupport::TakeShownBoxes();
+        titles << title();
+        click(wizard, "ButtonNext");
+        titles << title();
+        click(wizard, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(cutName.toStdString(), "The Republic of La");
+    EXPECT_EQ(told, QStringList(QStringLiteral(
+                        "In the field \"Name\" of the page \"Country\":\nA league file holds no "
+                        "more than the first 18 characters of a country's name: the name was cut "
+                        "to them. Check it in the field, then go on.")));
+    EXPECT_EQ(titles, QStringList({"Country", "League"}));
 }
 
 // The boxes naming what a field refused, showing beside the wizard.

@@ -208,4 +208,51 @@ TEST(ImportedTexts, TwoTeamsStoredUnderOneNameRefuseTheLeagueNamingBoth) {
     EXPECT_FALSE(rule.Refused());
 }
 
+// A text read loses the blanks around it, also those a cut to its field or
+// the characters left out leave; a country, league or team name of blanks
+// alone refuses the league, unless the user typed a name in its place.
+TEST(ImportedTexts, ANameIsStoredWithoutTheBlanksAroundItAndNoneIsEmpty) {
+    TLangMgr english;
+    english.LoadLanguageLibrary(library("brezolen"));
+    const struct {
+        TImportedTexts::Field field;
+        std::string bytes;
+        std::string stored;
+        bool refused;
+    } texts[] = {
+        {{Kind::League}, "  Super League", "Super League", false},
+        {{Kind::Team, 1}, "Olympiakos \t", "Olympiakos", false},
+        {{Kind::Team, 1}, "AEK  Athens", "AEK  Athens", false},
+        // Cut to its 19 characters, the name would end in a blank.
+        {{Kind::Team, 1}, "Olympiakos Piraeus FC", "Olympiakos Piraeus", false},
+        {{Kind::Country}, "   ", "", true},
+        {{Kind::League}, "\xa0\t", "", true},
+        {{Kind::Team, 2}, " \x81 ", "", true},
+        // A league goes without a player's name or a stadium's.
+        {{Kind::Player, 1, 1}, "  ", "", false},
+        {{Kind::Stadium, 1}, " ", "", false},
+    };
+    for (const auto& c : texts) {
+        TImportedTexts rule;
+        EXPECT_EQ(rule.TakeBytes(c.field, c.bytes), c.stored) << c.bytes;
+        EXPECT_EQ(rule.Refused(), c.refused) << c.bytes;
+    }
+    EXPECT_EQ(TImportedTexts().Take({Kind::League}, QStringLiteral("⚽ Super League ")),
+              "Super League");
+    TImportedTexts rule;
+    rule.Take({Kind::Country}, QStringLiteral("Hellas"));
+    rule.Take({Kind::League}, QStringLiteral("  "));
+    rule.TakeBytes({Kind::Team, 4}, " \t ");
+    EXPECT_TRUE(rule.Refused());
+    EXPECT_EQ(rule.Refusal(english),
+              QStringLiteral("The league was not imported and nothing was written.\n"
+                             "These names are empty once the blanks before and after them are "
+                             "left out, and a league cannot go without them:\n"
+                             "League: \"  \"\n"
+                             "Team 4: \" \t \""));
+    rule.Replaced({Kind::League});
+    rule.Replaced({Kind::Team, 4});
+    EXPECT_FALSE(rule.Refused());
+}
+
 } // namespace

@@ -61,11 +61,14 @@ TEST_F(LeagueTextFieldTest, RefusesAnEditBringingInWhatTheCodePageLacksAndNamesI
         QString kept;
         QStringList boxes;
     } cases[] = {
-        {QStringLiteral(" Λίγκα"), QStringLiteral("Super"),
+        {QStringLiteral(" Λίγκα"),
+         QStringLiteral("Super"),
          {PasteRefusal(QStringLiteral(" Λίγκα"), QStringLiteral("Λ ί γ κ α"))}},
-        {QStringLiteral(" Żółć"), QStringLiteral("Super"),
+        {QStringLiteral(" Żółć"),
+         QStringLiteral("Super"),
          {PasteRefusal(QStringLiteral(" Żółć"), QStringLiteral("Ż ł ć"))}},
-        {QStringLiteral(" ⚽🏆⚽"), QStringLiteral("Super"),
+        {QStringLiteral(" ⚽🏆⚽"),
+         QStringLiteral("Super"),
          {PasteRefusal(QStringLiteral(" ⚽🏆⚽"), QStringLiteral("⚽ 🏆"))}},
         // One character, even outside the basic plane, is a key, not a paste.
         {QStringLiteral("🏆"), QStringLiteral("Super"), {Refusal(QStringLiteral("🏆"))}},
@@ -174,6 +177,44 @@ TEST_F(LeagueTextFieldTest, AWindowShowsOneBoxNamingTheFieldOfTheLastRefusal) {
     team->insert(QStringLiteral("Ψ"));
     EXPECT_EQ(testsupport::TakeShownBoxes(),
               QStringList("In the field \"Team\":\n" + Refusal(QStringLiteral("Ψ"))));
+}
+
+// Where the user leaves a name's field, the name loses the blanks around
+// it, whether typed or left by letters refused, and keeps those within; a
+// name of blanks alone is refused as empty, beside its field.
+TEST_F(LeagueTextFieldTest, ANameLosesTheBlanksAroundItAndIsRefusedWhenEmpty) {
+    const QString empty = QStringLiteral(
+        "In the field \"League\":\nA name cannot be left empty or made of blanks alone: type "
+        "the name.");
+    const struct {
+        QString typed;
+        QString kept;
+        QStringList boxes;
+    } names[] = {
+        {QStringLiteral("  Super League"), QStringLiteral("Super League"), {}},
+        {QStringLiteral("Super League \t"), QStringLiteral("Super League"), {}},
+        {QStringLiteral("Super  League"), QStringLiteral("Super  League"), {}},
+        {QStringLiteral("   "), QString(), {empty}},
+        {QStringLiteral("\u00a0"), QString(), {empty}},
+        {QString(), QString(), {empty}},
+        // Typed key by key: the Greek letters refused leave "  2026".
+        {QStringLiteral("Σούπερ Λίγκα 2026"), QStringLiteral("2026"), {}},
+        {QStringLiteral("Λίγκα "), QString(), {empty}},
+    };
+    for (const auto& name : names) {
+        QWidget window;
+        auto* rows = new QFormLayout(&window);
+        auto* edit = new QLineEdit(&window);
+        rows->addRow(QStringLiteral("League"), edit);
+        HoldToLeagueCodePage(*edit, langMgr_);
+        window.show();
+        for (const QChar key : name.typed)
+            edit->insert(key);
+        testsupport::TakeShownBoxes();
+        EXPECT_EQ(NameKeptOrTold(*edit), name.kept.size() > 0) << name.typed.toStdString();
+        EXPECT_EQ(edit->text(), name.kept) << name.typed.toStdString();
+        EXPECT_EQ(testsupport::TakeShownBoxes(), name.boxes) << name.typed.toStdString();
+    }
 }
 
 } // namespace

@@ -45,11 +45,19 @@ TEST_F(LeagueNameDialog, EnablesCreateOnlyForValidYearsAndNames) {
         bool enabled;
     };
     const Case cases[] = {
-        {"1999", "1999", "Italia", "Serie A", true},  {"2001", "2002", "Italia", "Serie A", true},
-        {"2000", "1999", "Italia", "Serie A", false}, {"70000", "2000", "Italia", "Serie A", false},
-        {"-1", "2000", "Italia", "Serie A", false},   {"19a9", "2000", "Italia", "Serie A", false},
-        {"", "2000", "Italia", "Serie A", false},     {"2001", "2002", "", "Serie A", false},
+        {"1999", "1999", "Italia", "Serie A", true},
+        {"2001", "2002", "Italia", "Serie A", true},
+        {"2000", "1999", "Italia", "Serie A", false},
+        {"70000", "2000", "Italia", "Serie A", false},
+        {"-1", "2000", "Italia", "Serie A", false},
+        {"19a9", "2000", "Italia", "Serie A", false},
+        {"", "2000", "Italia", "Serie A", false},
+        {"2001", "2002", "", "Serie A", false},
         {"2001", "2002", "Italia", "", false},
+        // A name of blanks alone is none.
+        {"2001", "2002", "  ", "Serie A", false},
+        {"2001", "2002", "Italia", " \xa0\t", false},
+        {"2001", "2002", " Italia", "Serie A ", true},
     };
     for (const Case& c : cases) {
         Edit("EditYearBegin")->setText(QString::fromLatin1(c.first));
@@ -84,13 +92,20 @@ TEST_F(LeagueNameDialog, AnswersWhatTheUserConfirmed) {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         dialog->findChild<QLineEdit*>(QStringLiteral("EditTitle"))->setText(QStringLiteral("x"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("EditLeague"))
-            ->setText(QStringLiteral("Serie B"));
+        // The names lose the blanks around them, those typed and those the
+        // letters refused leave.
+        auto* league = dialog->findChild<QLineEdit*>(QStringLiteral("EditLeague"));
+        league->clear();
+        for (const QChar key : QStringLiteral("Σέριε B "))
+            league->insert(key);
+        testsupport::TakeShownBoxes();
+        dialog->findChild<QLineEdit*>(QStringLiteral("EditCountry"))
+            ->setText(QStringLiteral(" Italia "));
         dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
     });
     ASSERT_TRUE(plugin::TFormLeagueName::Execute(description, langMgr_,
                                                  QStringLiteral("Italia Serie A"), values));
-    EXPECT_EQ(values.league, "Serie B");
+    EXPECT_EQ(values.league, "B");
     EXPECT_EQ(values.country, "Italia");
     EXPECT_EQ(values.firstYear, 2001);
 
@@ -147,6 +162,18 @@ TEST_F(GreekCountryField, TakesTheCountryAsTheLanguageNamesIt) {
                                                         "αυτή τη γλώσσα: πληκτρολογήστε τη χώρα "
                                                         "όπως την ονομάζει αυτή η γλώσσα ή το "
                                                         "όνομά της με λατινικούς χαρακτήρες.")));
+    EXPECT_EQ(Country()->text(), QStringLiteral("Ελλάδα"));
+    EXPECT_EQ(form_->values().country, "Gr\350ce");
+}
+
+// The blanks typed around a country named as the language names it are no
+// part of it: the name passes while typing and is taken under its stored
+// name.
+TEST_F(GreekCountryField, TakesTheCountryWhateverTheBlanksAroundIt) {
+    Load(platform::resolveLibraryPath(QStringLiteral("brezolgr.dll"), testsupport::programDir()));
+    TypeKeys(QStringLiteral(" Ελλάδα "));
+    EXPECT_EQ(testsupport::TakeShownBoxes(), QStringList());
+    EXPECT_TRUE(Create());
     EXPECT_EQ(Country()->text(), QStringLiteral("Ελλάδα"));
     EXPECT_EQ(form_->values().country, "Gr\350ce");
 }
