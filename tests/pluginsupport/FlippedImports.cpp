@@ -776,6 +776,7 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
                 std::cout << program << ", " << season.name.toStdString() << ", " << imports
                           << " imports of " << flips << " bits flipped: " << outcomes << std::endl;
             EXPECT_TRUE(outcomes.wrong.empty()) << outcomes;
+            EXPECT_TRUE(outcomes.heldUnsaid.empty()) << outcomes;
             if (flips > 1)
                 continue;
             EXPECT_GT(outcomes.exact + outcomes.uncounted + outcomes.taken, 0) << outcomes;

@@ -123,7 +123,8 @@ protected:
     // The same over each shape of the real season, then the sample season
     // under way (see SeasonUnderWay, its games played given crowds and
     // scorers as the shapes), with one bit flipped and with three,
-    // and a fixed seed: no import may end wrong, and of one bit flipped some
+    // and a fixed seed: no import may end wrong or hold a value the
+    // original lacks unsaid, and of one bit flipped some
     // must lose games and some none. With `program`, the outcomes are
     // printed under its name.
     void ImportEachShapeFlipped(const QString& extension, int imports,

@@ -31,6 +31,7 @@ TEST_F(DamagedSeason, EachByteOfAGameOfTheCalendarSetTo0AndTo255) {
                                   entry + NameLength + 1, {'\0', char(255)});
             EXPECT_TRUE(outcomes.wrong.empty()) << outcomes;
             EXPECT_TRUE(outcomes.invented.empty()) << outcomes;
+            EXPECT_TRUE(outcomes.heldUnsaid.empty()) << outcomes;
         }
 }
 
