@@ -153,6 +153,12 @@ protected:
     // readably: `line` names it in the box that ends the import; CountSkipped
     // counts the result among those that could not be read.
     void NameResultLeftOut(const QString& line);
+    // A game kept in the league some of whose values (the date, the crowd,
+    // a scorer, a minute...) its file does not prove, so that they were left
+    // out, `values` saying which: the box that ends the import names the
+    // game with its teams and these values, under a heading of its own after
+    // the others, while the league holds the game.
+    void NameValuesLeftOut(int matchday, int game, const QString& values);
     // What the foreign file held cannot be counted past a place: its
     // reading stopped at game `game` of matchday `matchday` and the rest was
     // not read, or matchday `matchday` of it could not be read. The box that
@@ -280,6 +286,9 @@ private:
     void HoldToRules(LeagueHandle league);
     // Each answers the number of games whose events went with their results.
     int LeaveOutBreaches(LeagueHandle league, const leaguerules::LeagueView& view, int lastDay);
+    // Names under their heading the games told by NameValuesLeftOut that
+    // the league still holds.
+    void NameGamesWithValuesLeftOut(const leaguerules::LeagueView& view);
     // Takes game `game` of matchday `matchday` out of the league: its teams,
     // date and, up to the last played matchday `lastDay`, its result with its
     // events (true when it held any).
@@ -387,6 +396,13 @@ private:
     // The lines naming what the update removed from games the file
     // contradicts.
     QStringList removedLines_;
+    // What NameValuesLeftOut was told.
+    struct ValuesLeftOut {
+        int matchday;
+        int game;
+        QString values;
+    };
+    std::vector<ValuesLeftOut> valuesLeftOut_;
     // The results read that the league does not show, from matchday
     // `hiddenFrom_` on, as the user accepted.
     int hiddenResults_ = 0;

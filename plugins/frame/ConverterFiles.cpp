@@ -89,6 +89,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     ruleResults_ = 0;
     takenLines_.clear();
     resultLeftOutLines_.clear();
+    valuesLeftOut_.clear();
     hiddenResults_ = 0;
     hiddenFrom_ = 0;
     updateCarries_.reset();

@@ -19,6 +19,8 @@ constexpr int ruleGamesText = 63937;
 constexpr int ruleResultsText = 63938;
 constexpr int provenText = 63800;
 constexpr int keptWithoutResultText = 63924;
+constexpr int valuesLeftOutText = 64400;
+constexpr int gameValuesLeftOutText = 64405;
 constexpr std::uint16_t highestScoreLimit = 1;
 
 leaguerules::LeagueView viewOf(TDataInterface& data, LeagueHandle league) {
@@ -92,12 +94,29 @@ void TConverter::NameResultLeftOut(const QString& line) {
     resultLeftOutLines_ << line;
 }
 
+void TConverter::NameValuesLeftOut(int matchday, int game, const QString& values) {
+    valuesLeftOut_.push_back({matchday, game, values});
+}
+
+void TConverter::NameGamesWithValuesLeftOut(const leaguerules::LeagueView& view) {
+    QStringList lines;
+    for (const ValuesLeftOut& named : valuesLeftOut_) {
+        const auto [home, away] = view.calendar(named.matchday, named.game);
+        if (home != 0 && away != 0)
+            lines << Text(gameValuesLeftOutText, {named.matchday, named.game},
+                          {view.teamName(home), view.teamName(away), named.values});
+    }
+    if (!lines.isEmpty())
+        breachLines_ << boxLines(Text(valuesLeftOutText), lines);
+}
+
 void TConverter::HoldToRules(LeagueHandle league) {
     const leaguerules::LeagueView view = viewOf(data_, league);
     const int lastDay = data_.GetLastDay(league);
     const int lastResult = lastDayWithResult(view, lastDay);
     NameEventsLeftOut(TakeProvenSides(league, view, lastDay) +
                       LeaveOutBreaches(league, view, lastDay));
+    NameGamesWithValuesLeftOut(view);
     // A result left out that alone made its matchday the last one played
     // takes the matchdays it made played with it.
     if (lastResult == lastDay) {
