@@ -3,6 +3,7 @@
 #include "SeasonUnderWay.h"
 #include "TestPaths.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -300,18 +301,26 @@ QString KindOf(const QString& value) {
     return value.section(u' ', 0, value.contains(QStringLiteral(" goal ")) ? 1 : 0);
 }
 
-// The games the box names under the heading of the values left out.
-std::vector<Slot> NamedWithValuesLeftOut(const QString& box) {
-    static const QRegularExpression line(QStringLiteral("\nMatchday (\\d+), game (\\d+) "));
-    std::vector<Slot> named;
+// The games the box names under the heading of the values left out, each
+// with the values it names.
+std::map<Slot, QString> NamedWithValuesLeftOut(const QString& box) {
+    static const QRegularExpression line(
+        QStringLiteral("\nMatchday (\\d+), game (\\d+) \\(.*\\): ([^\n]*)"));
+    std::map<Slot, QString> named;
     const qsizetype heading = box.indexOf(valuesLeftOutHeading);
     if (heading < 0)
         return named;
     for (auto it = line.globalMatch(box.mid(heading)); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        named.push_back({match.captured(1).toInt(), match.captured(2).toInt()});
+        named[{match.captured(1).toInt(), match.captured(2).toInt()}] = match.captured(3);
     }
     return named;
+}
+
+// The date a game without one shows: the data library's of today.
+QString DateOfNone() {
+    const QDate today = QDate::currentDate();
+    return QStringLiteral("date %1.%2.%3").arg(today.day()).arg(today.month()).arg(today.year());
 }
 
 // `whole` with those bytes alone changed as in `changed` that were a decimal
@@ -324,17 +333,21 @@ QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
             turned[at] = changed[at];
     return turned;
 }
-} // namespace
+// A league the sweep compares each import with: its games and the values
+// it carries, read once.
+struct ComparedLeague {
+    std::map<Slot, Game> games;
+    GameValues values;
+};
 
-ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original,
-                           const QString& imported, const CarriedValues& carried,
-                           const QString& box) {
-    const std::map<Slot, Game> originalGames = GamesOf(data, original);
-    const std::map<Slot, Game> importedGames = GamesOf(data, imported);
-    const GameValues was = ValuesOf(data, original, carried);
-    const GameValues is = ValuesOf(data, imported, carried);
+// CompareValues of a league read once, for the many imports compared with
+// it, and of an imported league's games and values.
+ValueChanges Compare(const ComparedLeague& original, const std::map<Slot, Game>& importedGames,
+                     const GameValues& is, const QString& box) {
+    const std::map<Slot, Game>& originalGames = original.games;
+    const GameValues& was = original.values;
     const auto unread = UnreadPlaces(box);
-    const std::vector<Slot> named = NamedWithValuesLeftOut(box);
+    const std::map<Slot, QString> named = NamedWithValuesLeftOut(box);
     ValueChanges changes;
     for (const auto& [slot, game] : importedGames) {
         const auto known = originalGames.find(slot);
@@ -356,12 +369,17 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
                             originalValues.end(), std::back_inserter(held));
         std::set_difference(originalValues.begin(), originalValues.end(), importedValues.begin(),
                             importedValues.end(), std::back_inserter(lost));
+        // A game whose date the box names as left out shows the date of none.
+        const auto namedHere = named.find(slot);
+        const bool dateLeftOut =
+            namedHere != named.end() && namedHere->second.contains(QStringLiteral("the date"));
         for (const QString& value : held)
-            changes.held.push_back(place + value + QStringLiteral(" held"));
+            if (!dateLeftOut || value != DateOfNone())
+                changes.held.push_back(place + value + QStringLiteral(" held"));
         // A game left without its result lacks what the result carries, as
         // the box counts; one the box names lacks what it names.
         const bool accounted = !game.played() || (unread && (*unread)(slot.matchday, slot.game)) ||
-                               std::find(named.begin(), named.end(), slot) != named.end();
+                               namedHere != named.end();
         if (accounted)
             continue;
         // A value held in another's place is told as held: of each kind, the
@@ -376,6 +394,15 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
                 changes.lost.push_back(place + value + QStringLiteral(" lost"));
     }
     return changes;
+}
+
+} // namespace
+
+ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original,
+                           const QString& imported, const CarriedValues& carried,
+                           const QString& box) {
+    return Compare({GamesOf(data, original), ValuesOf(data, original, carried)},
+                   GamesOf(data, imported), ValuesOf(data, imported, carried), box);
 }
 
 HeldCount HeldGames(plugin::TDataInterface& data, const QString& leagueFile,
@@ -533,7 +560,13 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
     const bool empty = std::all_of(wholes.begin(), wholes.end(),
                                    [](const auto& whole) { return whole.second.isEmpty(); });
     const HeldCount original = HeldGames(data(), league);
-    const std::map<Slot, Game> originalGames = GamesOf(data(), league);
+    const ComparedLeague compared{GamesOf(data(), league), ValuesOf(data(), league, Carried())};
+    const std::map<Slot, Game>& originalGames = compared.games;
+    // The values an imported league holds, compared with the original's.
+    const auto compare = [&](const QString& imported, const std::map<Slot, Game>& games,
+                             const QString& box) {
+        return Compare(compared, games, ValuesOf(data(), imported, Carried()), box);
+    };
     const int highestScore = data().GetUpperLimit(highestScoreLimit);
     const QString other = folder_.filePath(QStringLiteral("other"));
     const QString created = CreatedWithSkipped(foreign, 0, 0);
@@ -575,7 +608,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
         EXPECT_EQ(leagues.size(), 1) << box.toStdString();
         if (leagues.size() == 1) {
             const ValueChanges changes =
-                CompareValues(data(), league, leagues.front(), Carried(), box);
+                compare(leagues.front(), GamesOf(data(), leagues.front()), box);
             EXPECT_TRUE(changes.held.empty() && changes.lost.empty())
                 << "read back whole: "
                 << (changes.held.empty() ? changes.lost : changes.held).front().toStdString();
@@ -590,7 +623,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
         const auto [box, leagues] = importFiles(bytes, apart);
         std::vector<QString> held;
         if (leagues.size() == 1 && box.startsWith(created))
-            held = CompareValues(data(), league, leagues.front(), Carried(), box).held;
+            held = compare(leagues.front(), GamesOf(data(), leagues.front()), box).held;
         for (const QString& made : leagues)
             QFile::remove(made);
         return held;
@@ -637,7 +670,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 if (!invented.isEmpty())
                     outcomes.invented.push_back(
                         (what + QStringLiteral(" (") + invented + u')').toStdString());
-                changes = CompareValues(data(), league, imported, Carried(), box);
+                changes = compare(imported, importedGames, box);
                 const HeldCount kept = HeldGames(data(), imported);
                 const auto unread = UnreadPlaces(box);
                 const auto elsewhere = [&unread](int day, int game) {
