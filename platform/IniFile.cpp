@@ -232,6 +232,17 @@ std::vector<std::pair<QByteArray, QByteArray>> IniFile::entries(const QString& s
     return found;
 }
 
+int IniFile::unreadableLines(const QString& section) const {
+    refresh();
+    int unreadable = 0;
+    if (const Section* entry = findSection(section))
+        for (const Line& line : entry->lines) {
+            const QByteArray trimmed = line.text.trimmed();
+            unreadable += line.key.isEmpty() && !trimmed.isEmpty() && !trimmed.startsWith(';');
+        }
+    return unreadable;
+}
+
 bool IniFile::hasSection(const QString& section) const {
     refresh();
     return findSection(section) != nullptr;

@@ -60,6 +60,9 @@ public:
     // that differ only in letter case stay apart.
     std::vector<std::pair<QByteArray, QByteArray>> entries(const QString& section) const;
     bool hasKey(const QString& section, const QString& key) const;
+    // The lines of a section that hold no key and are neither blank nor a
+    // comment: a line a damage made unreadable.
+    int unreadableLines(const QString& section) const;
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = {}) const;

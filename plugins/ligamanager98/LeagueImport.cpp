@@ -20,6 +20,7 @@ constexpr int calendarOfFileText = 63561;
 constexpr int calendarErrorText = 63605;
 constexpr int playsTwiceText = 63606;
 constexpr int playsNoGameText = 63607;
+constexpr int theDateText = 64406;
 
 // A file gives a game its teams, date and result, nothing more.
 constexpr plugin::TCarriedParts carried{};
@@ -31,6 +32,8 @@ constexpr qint64 textLine = 272;
 constexpr qint64 numberLine = 16;
 constexpr qint64 largestFile = (64 + 2 * byteLimit) * textLine +
                                byteLimit * (2 * textLine + byteLimit * (textLine + 4 * numberLine));
+
+constexpr int lastMonth = 12;
 
 int toByte(int value) {
     return std::clamp(value, 0, byteLimit);
@@ -67,11 +70,17 @@ public:
             data_.SetLovedTeam(league_, std::uint8_t(file_.favourite));
     }
 
-    // The pairings and dates of every taken round.
+    // The pairings and dates of every taken round. A league holds of a date
+    // its day and month, the year following from the month of the season's
+    // first game: where that game holds no date, it is given that month
+    // alone (the earliest month of the first year the file dates), which
+    // leaves it without a date.
     void WriteCalendar() {
         for (std::size_t r = 0; r < file_.rounds.size(); ++r)
             if (file_.rounds[r].taken)
                 WriteRound(int(r) + 1, file_.rounds[r]);
+        if (!firstGameDated_ && firstYearMonth_ <= lastMonth)
+            data_.SetMatchDay(league_, 1, 1, 0, std::uint16_t(firstYearMonth_), firstYear_);
     }
 
     // The results up to the last round played that the calendar reaches.
@@ -100,15 +109,23 @@ private:
             const TGameRow& game = round.games[g];
             if (!game.paired() && game.note != keys::calledOff)
                 continue;
-            // The export notes the date of a game played on another day.
-            const TDottedDate date =
-                IsDottedDate(game.note) ? ParseDottedDate(game.note, firstYear_) : roundDate;
             const auto slot = std::int16_t(g + 1);
             data_.SetCalendarMatch(league_, std::int16_t(r), slot, std::uint8_t(toByte(game.home)),
                                    std::uint8_t(toByte(game.away)));
+            // The export notes the date of a game played on another day; a
+            // date the file does not prove is none.
+            const TDottedDate date = game.dateUnproven ? TDottedDate{}
+                                     : IsDottedDate(game.note)
+                                         ? ParseDottedDate(game.note, firstYear_)
+                                         : roundDate;
             data_.SetMatchDay(league_, std::int16_t(r), slot, std::uint16_t(toByte(date.day)),
                               std::uint16_t(toByte(date.month)),
                               std::uint16_t(std::clamp(date.year, 0, 65535)));
+            if (game.dateUnproven)
+                continue;
+            firstGameDated_ = firstGameDated_ || (r == 1 && g == 0);
+            if (date.year == firstYear_ && date.month >= 1)
+                firstYearMonth_ = std::min(firstYearMonth_, date.month);
         }
     }
 
@@ -117,6 +134,8 @@ private:
     plugin::TDataInterface& data_;
     const plugin::LeagueHandle league_;
     std::uint16_t firstYear_ = 0;
+    bool firstGameDated_ = false;
+    int firstYearMonth_ = lastMonth + 1;
 };
 
 } // namespace
@@ -171,6 +190,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     writer.WriteSettings();
     writer.WriteCalendar();
     writer.WriteResults();
+    for (std::size_t r = 0; r < file->rounds.size(); ++r)
+        for (std::size_t g = 0; g < file->rounds[r].games.size(); ++g)
+            if (file->rounds[r].taken && file->rounds[r].games[g].dateUnproven)
+                NameValuesLeftOut(int(r) + 1, int(g) + 1, Text(theDateText));
     const auto [games, results] = HeldGamesAndResults(*file);
     if (!CountSkipped(league, games, results))
         return false;

@@ -2,6 +2,7 @@
 
 #include "DottedDate.h"
 #include "Lm98Keys.h"
+#include "RoundDates.h"
 
 #include "IniEscape.h"
 #include "IniFile.h"
@@ -50,6 +51,7 @@ TRound readRound(const platform::IniFile& ini, int r, int matches, qsizetype cop
     const auto written = [&ini, &section](const QString& key, bool (*form)(const QString&)) {
         return form(ini.readString(section, key));
     };
+    const std::vector<bool> unprovenDates = UnprovenDates(ini, section, matches);
     for (int game = 1; game <= matches; ++game) {
         const QString home = keys::homeTeam(game), away = keys::awayTeam(game);
         const QString homeGoals = keys::homeGoals(game), awayGoals = keys::awayGoals(game);
@@ -61,6 +63,7 @@ TRound readRound(const platform::IniFile& ini, int r, int matches, qsizetype cop
         row.scoreWritten = score(homeGoals) || score(awayGoals);
         row.noScoreWritten = written(homeGoals, noScoreMark) || written(awayGoals, noScoreMark);
         row.signedSide = written(homeGoals, signedGoals) || written(awayGoals, signedGoals);
+        row.dateUnproven = unprovenDates[std::size_t(game - 1)];
         round.games.push_back(std::move(row));
     }
     return round;

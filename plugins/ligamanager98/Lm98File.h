@@ -36,6 +36,9 @@ struct TGameRow {
     // A goal key holds a number written with a sign. The export writes none
     // on a score, so such goals are no score ("1" and "-0" are no 1:0).
     bool signedSide = false;
+    // The file does not prove the game's date (see UnprovenDates): the
+    // league holds it without one.
+    bool dateUnproven = false;
 
     bool paired() const { return home != 0 && away != 0; }
     // Both goals, or both noScore when either is missing, out of range or

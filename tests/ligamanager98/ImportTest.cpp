@@ -3,6 +3,7 @@
 #include "ModalTimeLimit.h"
 #include "TestPaths.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -316,6 +317,80 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
             << c.name;
         EXPECT_TRUE(QFileInfo::exists(Imported(name))) << c.name;
     }
+}
+
+// A date the file does not prove is left out and named with its game: the
+// matchday's D2 does not read, or a damage may have taken the note holding
+// the game's own date (a key no round has on a date's line, a note's key
+// turned into another game's, a note's line joined to the line before it, a
+// note that is a damaged date). A note of
+// other text, or a line joined that is no date's, leaves the matchday's
+// date proven.
+TEST_F(Import, LeavesOutAndNamesTheDatesItsFileDoesNotProve) {
+    const ModalTimeLimit limit(30);
+    const QString game1 = QStringLiteral("Matchday 2, game 1 (Alpha - Charlie): the date");
+    const QString game2 = QStringLiteral("Matchday 2, game 2 (Bravo - Delta United): the date");
+    // The data library gives a game without a date today's.
+    const QDate today = QDate::currentDate();
+    const QString none =
+        QStringLiteral("%1.%2.%3").arg(today.day()).arg(today.month()).arg(today.year());
+    const QString d2 = QStringLiteral("17.8.2019"), note = QStringLiteral("18.8.2019");
+    struct Case {
+        const char* name;
+        QByteArray before, after;
+        // The dates of the games of matchday 2 held; the lines naming those
+        // left out.
+        QString first, second;
+        QStringList named;
+    };
+    const Case cases[] = {
+        {"notekey", "NT2=18", "NV2=18", none, none, {game1, game2}},
+        {"notegame", "NT2=18", "NT1=18", none, none, {game1, game2}},
+        {"notejoined", "GB2=-1\nNT2", "GB2=-1\vNT2", none, none, {game1, game2}},
+        {"notevalue", "NT2=18.08", "NT2=18.0(", d2, none, {game2}},
+        {"noteblank", "NT2=18.08.2019", "NT2=18.08. 019", d2, none, {game2}},
+        {"roundvalue", "D2=17.08", "D2=17.0x", none, note, {game1}},
+        {"roundkey", "D2=17.08", "D0=17.08", none, note, {game1}},
+        {"othernote", "NT2=18.08.2019", "NT2=verlegt", d2, d2, {}},
+        {"goalsjoined", "GA2=-1\nGB2=-1\nNT2", "GA2=-1\vGB2=-1\nNT2", d2, note, {}},
+    };
+    for (const Case& c : cases) {
+        answers_.log.clear();
+        const QString name = QString::fromLatin1(c.name);
+        ImportText(name, SmallChanged(c.before, c.after));
+        QString box = CreatedWithSkipped(folder_.filePath(name + QStringLiteral(".l98")), 0, 0);
+        if (!c.named.isEmpty())
+            box += QStringLiteral("\nValues left out of games kept, as their file does not prove "
+                                  "them:\n") +
+                   c.named.join(u'\n');
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), box) << c.name;
+        const QStringList facts = HeldFacts(data(), Imported(name));
+        for (const QString& game : {QStringLiteral("2.1 1-3 %1 ").arg(c.first),
+                                    QStringLiteral("2.2 2-4 %1 ").arg(c.second)})
+            EXPECT_EQ(
+                facts.filter(QRegularExpression(u'^' + QRegularExpression::escape(game))).size(), 1)
+                << c.name << " " << game.toStdString() << "\n"
+                << facts.join(u'\n').toStdString();
+    }
+}
+
+// A league holds of a date its day and month, the year following from the
+// month of the season's first game: where that game's date is left out, the
+// games of the second year keep theirs.
+TEST_F(Import, TheFirstGameWithoutADateLeavesTheOthersInTheirYears) {
+    const QByteArray rounds = "[Round1]\nD1=01.09.2019\nD2=01.0x.2019\nTA1=1\nTB1=2\n"
+                              "[Round2]\nD1=05.01.2020\nD2=05.01.2020\nTA1=2\nTB1=1\n"
+                              "[Round3]\nD1=08.09.2019\nD2=08.09.2019\nTA1=1\nTB1=2\n";
+    ImportText(QStringLiteral("years"),
+               ForeignFile("Title=x\nName=Testland Cup 2019/2020\nTeams=2\nRounds=3\n", 2, rounds));
+    const QStringList facts = HeldFacts(data(), Imported(QStringLiteral("years")));
+    for (const QString& game :
+         {QStringLiteral("2.1 2-1 5.1.2020 -1:-1"), QStringLiteral("3.1 1-2 8.9.2019 -1:-1")})
+        EXPECT_TRUE(facts.contains(game)) << game.toStdString() << "\n"
+                                          << facts.join(u'\n').toStdString();
+    EXPECT_TRUE(answers_.log.value(answers_.log.size() - 1)
+                    .endsWith(QStringLiteral("\nMatchday 1, game 1 (Team 1 - Team 2): the date")))
+        << answers_.log.join(u'\n').toStdString();
 }
 
 // The older copy holds a result, scorers and a crowd on a game the file

@@ -103,10 +103,13 @@ TEST(IniFile, ANumberThatDoesNotReadGivesTheDefault) {
 
 TEST(IniFile, ADamagedFileIsReadAsFarAsItGoes) {
     testsupport::TempFolder folder;
-    const QByteArray bytes("before=1\n[A]\nnoequals\n=novalue\nx=1\n[B\ny=2\nz=3\0[C]\nw=4\n", 52);
+    const QByteArray bytes(
+        "before=1\n[A]\nnoequals\n=novalue\nx=1\n\n;note\n[B\ny=2\nz=3\0[C]\nw=4\n", 61);
     IniFile file(folder.write("a.ini", bytes));
     EXPECT_EQ(file.readString("A", "x"), "1");
     EXPECT_EQ(file.keys("A"), QStringList{"x"});
+    EXPECT_EQ(file.unreadableLines("A"), 2) << "neither the blank line nor the comment";
+    EXPECT_EQ(file.unreadableLines("B"), 0);
     EXPECT_EQ(file.readString("B", "y"), "2") << "a header without its bracket";
     EXPECT_EQ(file.readString("B", "z"), "3");
     EXPECT_FALSE(file.hasSection("C")) << "the text ends at a zero byte";

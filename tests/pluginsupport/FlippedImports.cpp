@@ -67,7 +67,7 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
 // rule proves them, and that of the games a file tells two ways, kept
 // without their results; all follow the counts of what was not read.
 const QRegularExpression breachesCounts(
-    QStringLiteral("\n(Games|Results) of the file .* left out[^:]*, as no team may "));
+    QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold them"));
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
 const QString keptWithoutResultHeading = QStringLiteral(
     "\nGames kept without their results, as their file tells them two ways or not at all:");
@@ -75,24 +75,17 @@ const QString keptWithoutResultHeading = QStringLiteral(
 // follows all the others.
 const QString valuesLeftOutHeading =
     QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
-// The texts kept in part or not read, and what went with them, follow all
-// the games and results named.
-const QString textsHeading = QStringLiteral("\nThese texts ");
 
 // The games and results the box counts as left out for breaking the rules.
 HeldCount RulesLeftOut(const QString& box) {
-    // A game left out with its result costs both.
     static const QRegularExpression count(
-        QStringLiteral("\n(Games|Results) of the file .* left out( with their results)?[^:]*, as "
-                       "no team may [^:]*: (\\d+)\\."));
+        QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold "
+                       "them[^:]*: (\\d+)\\."));
     HeldCount left;
     for (auto it = count.globalMatch(box); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        const bool games = match.captured(1) == QStringLiteral("Games");
-        if (games)
-            left.games += match.captured(3).toInt();
-        if (!games || !match.captured(2).isEmpty())
-            left.results += match.captured(3).toInt();
+        (match.captured(1) == QStringLiteral("Games") ? left.games : left.results) +=
+            match.captured(2).toInt();
     }
     return left;
 }
@@ -308,16 +301,18 @@ QString KindOf(const QString& value) {
     return value.section(u' ', 0, value.contains(QStringLiteral(" goal ")) ? 1 : 0);
 }
 
-// The games the box names under the heading of the values left out.
-std::vector<Slot> NamedWithValuesLeftOut(const QString& box) {
-    static const QRegularExpression line(QStringLiteral("\nMatchday (\\d+), game (\\d+) "));
-    std::vector<Slot> named;
+// The games the box names under the heading of the values left out, each
+// with the values it names.
+std::map<Slot, QString> NamedWithValuesLeftOut(const QString& box) {
+    static const QRegularExpression line(
+        QStringLiteral("\nMatchday (\\d+), game (\\d+) \\(.*\\): ([^\n]*)"));
+    std::map<Slot, QString> named;
     const qsizetype heading = box.indexOf(valuesLeftOutHeading);
     if (heading < 0)
         return named;
     for (auto it = line.globalMatch(box.mid(heading)); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        named.push_back({match.captured(1).toInt(), match.captured(2).toInt()});
+        named[{match.captured(1).toInt(), match.captured(2).toInt()}] = match.captured(3);
     }
     return named;
 }
@@ -357,17 +352,21 @@ QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
             turned[at] = changed[at];
     return turned;
 }
-} // namespace
+// A league the sweep compares each import with: its games and the values
+// it carries, read once.
+struct ComparedLeague {
+    std::map<Slot, Game> games;
+    GameValues values;
+};
 
-ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original,
-                           const QString& imported, const CarriedValues& carried,
-                           const QString& box) {
-    const std::map<Slot, Game> originalGames = GamesOf(data, original);
-    const std::map<Slot, Game> importedGames = GamesOf(data, imported);
-    const GameValues was = ValuesOf(data, original, carried);
-    const GameValues is = ValuesOf(data, imported, carried);
+// CompareValues of a league read once, for the many imports compared with
+// it, and of an imported league's games and values.
+ValueChanges Compare(const ComparedLeague& original, const std::map<Slot, Game>& importedGames,
+                     const GameValues& is, const QString& box) {
+    const std::map<Slot, Game>& originalGames = original.games;
+    const GameValues& was = original.values;
     const auto unread = UnreadPlaces(box);
-    const std::vector<Slot> named = NamedWithValuesLeftOut(box);
+    const std::map<Slot, QString> named = NamedWithValuesLeftOut(box);
     ValueChanges changes;
     for (const auto& [slot, game] : importedGames) {
         const auto known = originalGames.find(slot);
@@ -381,7 +380,7 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
             return found == values.end() ? std::multiset<QString>{} : found->second;
         };
         const std::multiset<QString> originalValues = valuesOf(was, slot);
-        const bool isNamed = std::find(named.begin(), named.end(), slot) != named.end();
+        const bool isNamed = named.find(slot) != named.end();
         const std::multiset<QString> importedValues =
             isNamed ? WithoutNone(valuesOf(is, slot), originalValues) : valuesOf(is, slot);
         const QString place =
@@ -411,6 +410,15 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
                 changes.lost.push_back(place + value + QStringLiteral(" lost"));
     }
     return changes;
+}
+
+} // namespace
+
+ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original,
+                           const QString& imported, const CarriedValues& carried,
+                           const QString& box) {
+    return Compare({GamesOf(data, original), ValuesOf(data, original, carried)},
+                   GamesOf(data, imported), ValuesOf(data, imported, carried), box);
 }
 
 HeldCount HeldGames(plugin::TDataInterface& data, const QString& leagueFile,
@@ -560,17 +568,21 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
     const QString foreign = exported(extension);
     // The files whose bytes are changed, each with its bytes as exported.
     ExportedFiles wholes;
-    // Every file of each extension, as a league's team files are several.
-    for (const QString& suffix : damaged)
-        for (const QString& name : QDir(folder).entryList({u'*' + suffix}, QDir::Files)) {
-            const QString file = folder + u'/' + name;
-            wholes.emplace_back(file, testsupport::readFile(file));
-            EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
-        }
+    for (const QString& suffix : damaged) {
+        const QString file = exported(suffix);
+        wholes.emplace_back(file, testsupport::readFile(file));
+        EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
+    }
     const bool empty = std::all_of(wholes.begin(), wholes.end(),
                                    [](const auto& whole) { return whole.second.isEmpty(); });
     const HeldCount original = HeldGames(data(), league);
-    const std::map<Slot, Game> originalGames = GamesOf(data(), league);
+    const ComparedLeague compared{GamesOf(data(), league), ValuesOf(data(), league, Carried())};
+    const std::map<Slot, Game>& originalGames = compared.games;
+    // The values an imported league holds, compared with the original's.
+    const auto compare = [&](const QString& imported, const std::map<Slot, Game>& games,
+                             const QString& box) {
+        return Compare(compared, games, ValuesOf(data(), imported, Carried()), box);
+    };
     const int highestScore = data().GetUpperLimit(highestScoreLimit);
     const QString other = folder_.filePath(QStringLiteral("other"));
     const QString created = CreatedWithSkipped(foreign, 0, 0);
@@ -612,7 +624,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
         EXPECT_EQ(leagues.size(), 1) << box.toStdString();
         if (leagues.size() == 1) {
             const ValueChanges changes =
-                CompareValues(data(), league, leagues.front(), Carried(), box);
+                compare(leagues.front(), GamesOf(data(), leagues.front()), box);
             EXPECT_TRUE(changes.held.empty() && changes.lost.empty())
                 << "read back whole: "
                 << (changes.held.empty() ? changes.lost : changes.held).front().toStdString();
@@ -627,7 +639,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
         const auto [box, leagues] = importFiles(bytes, apart);
         std::vector<QString> held;
         if (leagues.size() == 1 && box.startsWith(created))
-            held = CompareValues(data(), league, leagues.front(), Carried(), box).held;
+            held = compare(leagues.front(), GamesOf(data(), leagues.front()), box).held;
         for (const QString& made : leagues)
             QFile::remove(made);
         return held;
@@ -674,7 +686,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 if (!invented.isEmpty())
                     outcomes.invented.push_back(
                         (what + QStringLiteral(" (") + invented + u')').toStdString());
-                changes = CompareValues(data(), league, imported, Carried(), box);
+                changes = compare(imported, importedGames, box);
                 const HeldCount kept = HeldGames(data(), imported);
                 const auto unread = UnreadPlaces(box);
                 const auto elsewhere = [&unread](int day, int game) {
@@ -684,7 +696,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
                 QString counted = box;
                 for (const QString& heading :
-                     {textsHeading, keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
+                     {keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
                     if (counted.contains(heading))
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))
