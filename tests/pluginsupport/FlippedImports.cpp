@@ -67,7 +67,7 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
 // rule proves them, and that of the games a file tells two ways, kept
 // without their results; all follow the counts of what was not read.
 const QRegularExpression breachesCounts(
-    QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold them"));
+    QStringLiteral("\n(Games|Results) of the file .* left out[^:]*, as no team may "));
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
 const QString keptWithoutResultHeading = QStringLiteral(
     "\nGames kept without their results, as their file tells them two ways or not at all:");
@@ -75,17 +75,24 @@ const QString keptWithoutResultHeading = QStringLiteral(
 // follows all the others.
 const QString valuesLeftOutHeading =
     QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
+// The texts kept in part or not read, and what went with them, follow all
+// the games and results named.
+const QString textsHeading = QStringLiteral("\nThese texts ");
 
 // The games and results the box counts as left out for breaking the rules.
 HeldCount RulesLeftOut(const QString& box) {
+    // A game left out with its result costs both.
     static const QRegularExpression count(
-        QStringLiteral("\n(Games|Results) of the file .* left out, as a league cannot hold "
-                       "them[^:]*: (\\d+)\\."));
+        QStringLiteral("\n(Games|Results) of the file .* left out( with their results)?[^:]*, as "
+                       "no team may [^:]*: (\\d+)\\."));
     HeldCount left;
     for (auto it = count.globalMatch(box); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        (match.captured(1) == QStringLiteral("Games") ? left.games : left.results) +=
-            match.captured(2).toInt();
+        const bool games = match.captured(1) == QStringLiteral("Games");
+        if (games)
+            left.games += match.captured(3).toInt();
+        if (!games || !match.captured(2).isEmpty())
+            left.results += match.captured(3).toInt();
     }
     return left;
 }
@@ -301,18 +308,16 @@ QString KindOf(const QString& value) {
     return value.section(u' ', 0, value.contains(QStringLiteral(" goal ")) ? 1 : 0);
 }
 
-// The games the box names under the heading of the values left out, each
-// with the values it names.
-std::map<Slot, QString> NamedWithValuesLeftOut(const QString& box) {
-    static const QRegularExpression line(
-        QStringLiteral("\nMatchday (\\d+), game (\\d+) \\(.*\\): ([^\n]*)"));
-    std::map<Slot, QString> named;
+// The games the box names under the heading of the values left out.
+std::set<Slot> NamedWithValuesLeftOut(const QString& box) {
+    static const QRegularExpression line(QStringLiteral("\nMatchday (\\d+), game (\\d+) "));
+    std::set<Slot> named;
     const qsizetype heading = box.indexOf(valuesLeftOutHeading);
     if (heading < 0)
         return named;
     for (auto it = line.globalMatch(box.mid(heading)); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        named[{match.captured(1).toInt(), match.captured(2).toInt()}] = match.captured(3);
+        named.insert({match.captured(1).toInt(), match.captured(2).toInt()});
     }
     return named;
 }
@@ -366,7 +371,7 @@ ValueChanges Compare(const ComparedLeague& original, const std::map<Slot, Game>&
     const std::map<Slot, Game>& originalGames = original.games;
     const GameValues& was = original.values;
     const auto unread = UnreadPlaces(box);
-    const std::map<Slot, QString> named = NamedWithValuesLeftOut(box);
+    const std::set<Slot> named = NamedWithValuesLeftOut(box);
     ValueChanges changes;
     for (const auto& [slot, game] : importedGames) {
         const auto known = originalGames.find(slot);
@@ -380,7 +385,7 @@ ValueChanges Compare(const ComparedLeague& original, const std::map<Slot, Game>&
             return found == values.end() ? std::multiset<QString>{} : found->second;
         };
         const std::multiset<QString> originalValues = valuesOf(was, slot);
-        const bool isNamed = named.find(slot) != named.end();
+        const bool isNamed = named.count(slot) > 0;
         const std::multiset<QString> importedValues =
             isNamed ? WithoutNone(valuesOf(is, slot), originalValues) : valuesOf(is, slot);
         const QString place =
@@ -568,11 +573,13 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
     const QString foreign = exported(extension);
     // The files whose bytes are changed, each with its bytes as exported.
     ExportedFiles wholes;
-    for (const QString& suffix : damaged) {
-        const QString file = exported(suffix);
-        wholes.emplace_back(file, testsupport::readFile(file));
-        EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
-    }
+    // Every file of each extension, as a league's team files are several.
+    for (const QString& suffix : damaged)
+        for (const QString& name : QDir(folder).entryList({u'*' + suffix}, QDir::Files)) {
+            const QString file = folder + u'/' + name;
+            wholes.emplace_back(file, testsupport::readFile(file));
+            EXPECT_FALSE(wholes.back().second.isEmpty()) << file.toStdString();
+        }
     const bool empty = std::all_of(wholes.begin(), wholes.end(),
                                    [](const auto& whole) { return whole.second.isEmpty(); });
     const HeldCount original = HeldGames(data(), league);
@@ -696,7 +703,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
                 QString counted = box;
                 for (const QString& heading :
-                     {keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
+                     {textsHeading, keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
                     if (counted.contains(heading))
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))
