@@ -5,6 +5,7 @@
 
 #include "IniFile.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -48,12 +49,16 @@ bool isNoteKey(const QString& folded) {
     return folded.startsWith(keys::note(0).left(2).toCaseFolded());
 }
 
-// A date written as the export writes one, of digits and dots alone: the
-// reading of a date takes a number with blanks around it too, which no
-// export writes.
+// A date written as the export writes one, of digits and dots alone, and a
+// day of the calendar: the reading of a date takes a number with blanks
+// around it too, which no export writes, and stores a day the calendar
+// lacks ("02.18.2015") as none.
 bool writtenDate(const QString& text) {
-    return IsDottedDate(text) &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return isDigit(c) || c == u'.'; });
+    if (!IsDottedDate(text) ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return isDigit(c) || c == u'.'; }))
+        return false;
+    const TDottedDate date = ParseDottedDate(text, 0);
+    return QDate(date.year, date.month, date.day).isValid();
 }
 
 // A note that is no date but a date the export wrote ("07.01.1973") with a

@@ -351,6 +351,9 @@ TEST_F(Import, LeavesOutAndNamesTheDatesItsFileDoesNotProve) {
         {"noteblank", "NT2=18.08.2019", "NT2=18.08. 019", d2, none, {game2}},
         {"roundvalue", "D2=17.08", "D2=17.0x", none, note, {game1}},
         {"roundkey", "D2=17.08", "D0=17.08", none, note, {game1}},
+        // A day the calendar lacks: the library would store it as none.
+        {"notemonth", "NT2=18.08", "NT2=18.18", d2, none, {game2}},
+        {"roundmonth", "D2=17.08", "D2=17.18", none, note, {game1}},
         {"othernote", "NT2=18.08.2019", "NT2=verlegt", d2, d2, {}},
         {"goalsjoined", "GA2=-1\nGB2=-1\nNT2", "GA2=-1\vGB2=-1\nNT2", d2, note, {}},
     };
