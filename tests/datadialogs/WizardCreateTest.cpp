@@ -103,6 +103,22 @@ protected:
         }
         return nullptr;
     }
+    // The team names the wizard's list shows.
+    static QStringList ListedTeams(QWidget* wizard) {
+        QStringList listed;
+        auto* teams = control<QListWidget>(wizard, "ListBoxTeamName");
+        for (int row = 0; row < teams->count(); ++row)
+            listed << teams->item(row)->text();
+        return listed;
+    }
+    // Goes on to the last step and creates the league, cancelling the
+    // league editor `editor` then answers.
+    static void CreateWithoutEditing(QWidget* wizard, std::optional<ModalDriver>& editor) {
+        while (control<QLabel>(wizard, "LabelTopTitle")->text() != "Create league")
+            click(wizard, "ButtonNext");
+        editor.emplace([](QWidget* shown) { click(shown, "ButtonCancel"); });
+        click(wizard, "ButtonTerminate");
+    }
     // The league made this year holds the country, the league and its two
     // teams named, in a file named from `file` and the year.
     void ExpectCreated(const std::array<const char*, 4>& names, const char* file) {
@@ -339,13 +355,8 @@ TEST_F(WizardCreateTest, CountryLeagueAndTeamNamesAreCutInTheirFieldsToWhatTheFi
             name->setCurrentText(QLatin1String(typed));
             click(wizard, "ButtonTeamNameAdd");
         }
-        auto* teams = control<QListWidget>(wizard, "ListBoxTeamName");
-        for (int row = 0; row < teams->count(); ++row)
-            listed << teams->item(row)->text();
-        while (title() != "Create league")
-            click(wizard, "ButtonNext");
-        editor.emplace([](QWidget* shown) { click(shown, "ButtonCancel"); });
-        click(wizard, "ButtonTerminate");
+        listed = ListedTeams(wizard);
+        CreateWithoutEditing(wizard, editor);
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(countryName.toStdString(), "Saint-Vincent-et-l");
@@ -389,10 +400,7 @@ TEST_F(WizardCreateTest, NamesInAScriptALeagueFileCannotHoldAreRefusedInTheirFie
             type("ComboBoxTeamName", team);
             click(wizard, "ButtonTeamNameAdd");
         }
-        while (title() != "Create league")
-            click(wizard, "ButtonNext");
-        editor.emplace([](QWidget* shown) { click(shown, "ButtonCancel"); });
-        click(wizard, "ButtonTerminate");
+        CreateWithoutEditing(wizard, editor);
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(typed, QStringList({"Hellas", "Super League", "Olympiakos", "Panathinaikos"}));
@@ -448,13 +456,8 @@ TEST_F(WizardCreateTest, NamesAreKeptWithoutTheBlanksAroundThem) {
             type("ComboBoxTeamName", team);
             click(wizard, "ButtonTeamNameAdd");
         }
-        auto* teams = control<QListWidget>(wizard, "ListBoxTeamName");
-        for (int row = 0; row < teams->count(); ++row)
-            listed << teams->item(row)->text();
-        while (title() != "Create league")
-            click(wizard, "ButtonNext");
-        editor.emplace([](QWidget* shown) { click(shown, "ButtonCancel"); });
-        click(wizard, "ButtonTerminate");
+        listed = ListedTeams(wizard);
+        CreateWithoutEditing(wizard, editor);
     });
     EXPECT_EQ(result, 1);
     EXPECT_FALSE(nextWithBlanks);
