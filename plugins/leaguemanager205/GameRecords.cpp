@@ -547,6 +547,10 @@ public:
             if (std::optional<TRecordsFound> found =
                     AroundSlot(run.starts[i], soundEnd, damaged, run.before[i], damages))
                 return found;
+            if (i > 0)
+                if (std::optional<TRecordsFound> found = Repeated(
+                        run.starts[i - 1], run.starts[i], damaged, run.before[i - 1], damages))
+                    return found;
         }
         if (const std::size_t last = slot + soundSlots;
             blocks_.allSlots > 0 && last + 1 == std::size_t(blocks_.allSlots))
@@ -620,6 +624,35 @@ private:
             return Joined(*reading, slot, line, before, std::move(*rest));
         }
         return std::nullopt;
+    }
+
+    // The records when the lines from line `from`, where slot `slot` would
+    // start, repeat whole the game's record of the slot before, from line
+    // `previous` (the date line of its matchday when it opens one): a record
+    // written twice, which reads alike whichever copy is taken. The slot
+    // then starts after the copy. A slot without game written twice passes
+    // for other damage too well to be taken so, and loses nothing.
+    std::optional<TRecordsFound> Repeated(std::size_t previous, std::size_t from, int slot,
+                                          const TSlotCount& before, int damages) {
+        const bool opensMatchday = (slot - 1) % blocks_.slotsPerDay == 0;
+        const auto record = blocks_.lines.begin() + std::ptrdiff_t(previous);
+        const auto copy = blocks_.lines.begin() + std::ptrdiff_t(from);
+        const auto first = record + (opensMatchday ? 1 : 0);
+        if (copy - first > blocks_.lines.end() - copy || !std::equal(first, copy, copy))
+            return std::nullopt;
+        std::vector<Line> lines;
+        for (auto line = record; line != copy; ++line)
+            lines.push_back(&*line);
+        const auto kind = RecordReader(lines, blocks_.teams)
+                              .Record(opensMatchday ? 1 : 0, lines.size());
+        if (!kind || kind->first == Kind::NoGame)
+            return std::nullopt;
+        const std::size_t resume = from + std::size_t(copy - first);
+        std::optional<TRecordsFound> rest = Find(resume, slot, damages - 1, false);
+        if (!rest)
+            return std::nullopt;
+        return Joined(valuesOf(kind->first, LineView(lines), opensMatchday), slot - 1, resume,
+                      before, std::move(*rest));
     }
 
     // The last slot when the file ends inside its record, from line `from`:

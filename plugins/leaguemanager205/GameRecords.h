@@ -95,7 +95,9 @@ struct TRecordsFound {
 // followed by sound records that run to the end of the file or over a whole
 // matchday at least, so that the reading found its place again; its own
 // lines read as a record but for one damaged line (changed, joined to the
-// next by a damaged line end, a date cut in two, lost, or a line too many).
+// next by a damaged line end, a date cut in two, lost, or a line too many),
+// or a game's record is written twice whole, its slot then taken as a
+// damaged one that proves every value and the copy read past.
 // Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
