@@ -168,6 +168,13 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
             QTest::keyClick(window->MdiArea(), Qt::Key_F4, Qt::ControlModifier);
             return false;
         case 7:
+            // The closed window's entry leaves the menu once its frame is
+            // gone, which the event loop does after the close itself.
+            if (window->MdiArea()->subWindowList().size() > 1 ||
+                windowItems(*window).size() > 1) {
+                --step;
+                return false;
+            }
             afterClose = seen(*window);
             window->close();
             return true;
