@@ -1,5 +1,7 @@
 #include "GameRecords.h"
 
+#include "LeagueManagerText.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -343,13 +345,6 @@ private:
     std::unordered_map<std::uint64_t, Kept> known_;
 };
 
-// The two lines a damaged line end joined: the text before its carriage
-// return, and the one after the damaged line feed that follows it.
-std::array<QByteArray, 2> joinedLines(const QByteArray& line) {
-    const qsizetype end = line.indexOf('\r');
-    return {line.first(end), line.mid(end + 2)};
-}
-
 // A number line of a reading of a record, nothing where the reading takes
 // it as damaged; the grammar read every other one as a number.
 std::optional<long long> numberOf(Line line) {
@@ -450,7 +445,7 @@ std::optional<TDamagedRecord> damagedRecord(const TMatchdayBlocks& blocks, std::
     for (std::size_t at = from; at < to; ++at) {
         lines.push_back(&blocks.lines[at]);
         if (blocks.lines[at].contains('\r'))
-            joins[at - from] = joinedLines(blocks.lines[at]);
+            joins[at - from] = JoinedLines(blocks.lines[at]);
     }
     const auto held = [&](const LineView& these) -> std::optional<Kind> {
         const RecordReader reader(these, blocks.teams);
@@ -740,24 +735,8 @@ std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std
 }
 
 std::optional<TSlotCount> CountSoundMatchdays(const TMatchdayBlocks& blocks, std::size_t firstDay) {
-    SoundReader sound(blocks);
-    if (const SoundRun whole = sound.Run(firstDay, 0); whole.toEnd)
+    if (const SoundRun whole = SoundReader(blocks).Run(firstDay, 0); whole.toEnd)
         return whole.before.empty() ? TSlotCount{} : whole.before.back();
-    // A line of the head joined to the next one: the date line of the first
-    // matchday is a line earlier, or inside the joined line.
-    if (firstDay == 0 || firstDay > blocks.lines.size())
-        return std::nullopt;
-    const std::size_t earlier = firstDay - 1;
-    if (!blocks.lines[earlier].contains('\r')) {
-        const SoundRun run = sound.Run(earlier, 0);
-        return run.toEnd ? std::optional(run.before.back()) : std::nullopt;
-    }
-    for (const SoundReader::AfterJoin& joined : sound.RunAfterJoin(earlier, 0))
-        if (joined.rest.toEnd) {
-            TSlotCount count = joined.rest.before.back();
-            count += counted(joined.kind);
-            return count;
-        }
     return std::nullopt;
 }
 

@@ -102,9 +102,7 @@ struct TRecordsFound {
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
 // The games and results of the matchday blocks from line `firstDay`, after
-// the head of the file, to its end when they are sound and whole; also when
-// a damaged line end joined two lines of the head, which puts the first
-// matchday's date line a line earlier or inside the joined line. Nothing
+// the head of the file, to its end when they are sound and whole; nothing
 // when they are not.
 std::optional<TSlotCount> CountSoundMatchdays(const TMatchdayBlocks& blocks, std::size_t firstDay);
 

@@ -216,9 +216,26 @@ void leaveOutUnreadScorers(std::vector<std::vector<Game>>& days, int number, con
 
 // The league file as read: its facts and games, or nothing for a file that
 // cannot be a league.
+// The lines of a league file's head after its team files: the points of
+// the six results, the Champions League places, a line unused, the
+// matchdays and the last one played.
+constexpr std::size_t headLinesAfterTeams = 10;
+
+// Whether the first matchday's date line stands where the head's count of
+// teams puts it.
+bool dateLineAfterHead(const std::vector<QByteArray>& lines) {
+    bool ok = false;
+    const long long teams = lines.size() > 2 ? lines[2].trimmed().toLongLong(&ok) : 0;
+    if (!ok || teams < 1 || teams > byteLimit)
+        return false;
+    const std::size_t at = 3 + std::size_t(teams) + headLinesAfterTeams;
+    return at < lines.size() && lines[at].size() >= 2 && lines[at].startsWith('"') &&
+           lines[at].endsWith('"');
+}
+
 class LeagueFile {
 public:
-    explicit LeagueFile(const QByteArray& bytes) : lines_(bytes) {}
+    explicit LeagueFile(const QByteArray& bytes) : lines_(bytes) { MendJoinedHeadLine(); }
 
     bool ReadHead() {
         if (lines_.Line() != formatVersion)
@@ -299,6 +316,27 @@ public:
     bool overran() const { return lines_.Overran() && !foundAgain_; }
 
 private:
+    // A damaged line end that joined two lines of the head (its line feed
+    // changed, its carriage return kept) puts each value after it a line
+    // off, and the games with them: such a line is parted again where that
+    // puts the first matchday's date line in its place, which it was not.
+    void MendJoinedHeadLine() {
+        const std::vector<QByteArray>& lines = lines_.Lines();
+        if (dateLineAfterHead(lines))
+            return;
+        const std::size_t head =
+            std::min(lines.size(), 3 + std::size_t(byteLimit) + headLinesAfterTeams);
+        for (std::size_t at = 0; at < head; ++at)
+            if (lines[at].contains('\r')) {
+                TTextReader parted = lines_;
+                parted.PartJoinedLine(at);
+                if (dateLineAfterHead(parted.Lines())) {
+                    lines_ = std::move(parted);
+                    return;
+                }
+            }
+    }
+
     // The matchday blocks of the file, `allSlots` game slots in all (0: as
     // many whole matchdays as run to the end).
     TMatchdayBlocks Blocks(int allSlots) const {

@@ -43,6 +43,17 @@ TTextReader::TTextReader(const QByteArray& bytes) {
     }
 }
 
+void TTextReader::PartJoinedLine(std::size_t line) {
+    std::array<QByteArray, 2> parts = JoinedLines(lines_[line]);
+    lines_[line] = std::move(parts[0]);
+    lines_.insert(lines_.begin() + std::ptrdiff_t(line) + 1, std::move(parts[1]));
+}
+
+std::array<QByteArray, 2> JoinedLines(const QByteArray& line) {
+    const qsizetype end = line.indexOf('\r');
+    return {line.first(end), line.mid(end + 2)};
+}
+
 std::string TTextReader::Line() {
     if (!AtEnd())
         return lines_[next_++].toStdString();

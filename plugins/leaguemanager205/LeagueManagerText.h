@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <QByteArray>
+
+#include <array>
 #include <QString>
 #include <string>
 #include <vector>
@@ -41,12 +43,19 @@ public:
     void Skip(int lines);
     // Goes on reading at line `line`.
     void Seek(std::size_t line) { next_ = line; }
+    // Line `line`, which a damaged line end joined to the next, parted again
+    // into the two (see JoinedLines).
+    void PartJoinedLine(std::size_t line);
 
 private:
     std::vector<QByteArray> lines_;
     std::size_t next_ = 0;
     bool overran_ = false;
 };
+
+// The two lines a damaged line end joined: the text before its carriage
+// return, and the one after the damaged line feed that follows it.
+std::array<QByteArray, 2> JoinedLines(const QByteArray& line);
 
 // A text less the quotation marks around it; one not between quotation
 // marks as it is.

@@ -417,5 +417,35 @@ TEST_F(DamagedRecord, ARecordWrittenTwiceIsReadOnce) {
     }
 }
 
+// A damaged line end of the file's head (its line feed changed) joins two
+// of its lines: parted again, every value of the head and every game reads
+// as in the sound file, wherever the joined line stands.
+TEST_F(DamagedRecord, ALineEndOfTheHeadDamagedCostsNothing) {
+    const int teams = lines_.value(2).trimmed().toInt();
+    ASSERT_EQ(teams, 20);
+    // The head: the teams, their files, the points of the six results, the
+    // Champions League places, a line unused, the matchdays, the last played.
+    const qsizetype firstDate = 3 + teams + 10;
+    ASSERT_TRUE(lines_.value(firstDate).startsWith('"'));
+    const std::pair<const char*, qsizetype> joined[] = {
+        {"the count of teams", 2},
+        {"the first team file", 3},
+        {"the points of a win at home", 3 + teams},
+        {"the Champions League places", 3 + teams + 6},
+        {"the last matchday played, joined to the first date", firstDate - 1},
+    };
+    for (const auto& [name, line] : joined) {
+        SCOPED_TRACE(name);
+        QList<QByteArray> lines = lines_;
+        lines[line] += 'J' + lines[line + 1];
+        lines.removeAt(line + 1);
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox);
+        EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
+        EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
+}
+
 } // namespace
 } // namespace plugintest
