@@ -82,6 +82,11 @@ bool readEntry(Reader& in, Entry& entry) {
     return true;
 }
 
+// Team `team` of the file, counted from 1, as the league holds its name.
+QString teamName(const std::vector<std::string>& teams, int team) {
+    return platform::fromAnsi(teams[std::size_t(team - 1)]);
+}
+
 void putInt(QByteArray& out, qint32 value) {
     char bytes[4];
     qToLittleEndian(value, bytes);
@@ -178,6 +183,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
                       heldNames);
         for (const Contradiction& contradiction : reading.contradictions)
             NameContradiction(int(d + 1), foreignFileName, contradiction, heldNames);
+        for (const UntoldGame& untold : reading.untold)
+            NameUntold(int(d + 1), foreignFileName, untold, heldNames);
     }
     if (!CountSkipped(l, fileGames, fileResults))
         return false;
@@ -207,9 +214,7 @@ void TLeagueConvert::PlaceGame(plugin::LeagueHandle l, const Place& place, const
                            std::int8_t(game.goals.second));
     else
         data().SetFixtures(l, day, slot, -1, -1);
-    const auto name = [&teams](int team) {
-        return platform::fromAnsi(teams[std::size_t(team - 1)]);
-    };
+    const auto name = [&teams](int team) { return teamName(teams, team); };
     const QStringList sides{place.file, name(game.home), name(game.away)};
     if (game.readFrom != 0) {
         const int damaged = game.readFrom == game.home ? game.away : game.home;
@@ -246,14 +251,24 @@ void TLeagueConvert::NameContradiction(int day, const QString& file,
     constexpr int contradictionText = 64440;
     constexpr int namesText = 64441;
     constexpr int namesNoTeamText = 64442;
-    const auto name = [&teams](int team) {
-        return platform::fromAnsi(teams[std::size_t(team - 1)]);
-    };
+    const auto name = [&teams](int team) { return teamName(teams, team); };
     QStringList claims;
     for (const auto& [team, named] : contradiction.claims)
         claims << (named == 0 ? Text(namesNoTeamText, {name(team)})
                               : Text(namesText, {name(team), name(named)}));
     NameGamesLeftOut(Text(contradictionText, {day}, {file, claims.join(QStringLiteral(", "))}));
+}
+
+void TLeagueConvert::NameUntold(int day, const QString& file, const UntoldGame& untold,
+                                const std::vector<std::string>& teams) {
+    constexpr int bothHomeText = 64414;
+    constexpr int bothAwayText = 64415;
+    constexpr int bothDamagedText = 64416;
+    const int text = untold.why == UntoldGame::Why::BothHome   ? bothHomeText
+                     : untold.why == UntoldGame::Why::BothAway ? bothAwayText
+                                                               : bothDamagedText;
+    NameGamesLeftOut(Text(text, {day},
+                          {file, teamName(teams, untold.first), teamName(teams, untold.second)}));
 }
 
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,

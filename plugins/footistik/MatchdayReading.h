@@ -52,6 +52,15 @@ struct Contradiction {
     std::vector<std::pair<int, int>> claims;
 };
 
+// A game of two teams paired with each other whose entries do not tell it:
+// both give their team at home, or both away, or both are damaged.
+struct UntoldGame {
+    enum class Why { BothHome, BothAway, BothDamaged };
+    Why why = Why::BothDamaged;
+    int first = 0;
+    int second = 0;
+};
+
 struct MatchdayReading {
     // The games in the order the league numbers them: by the first of their
     // teams in team order. A game left out keeps its place, its teams 0.
@@ -60,8 +69,12 @@ struct MatchdayReading {
     // among them.
     int fileGames = 0;
     int fileResults = 0;
-    // Where the entries pair teams two ways: their games are left out.
+    // Where the entries pair teams two ways, or pair two teams neither of
+    // whose entries names the other: their games are left out.
     std::vector<Contradiction> contradictions;
+    // The games of teams paired with each other that their entries do not
+    // tell, left out.
+    std::vector<UntoldGame> untold;
 };
 
 // The games of one matchday from its entries, `day[t - 1]` the entry of
@@ -72,8 +85,8 @@ struct MatchdayReading {
 // contradict each other (a home or played field neither 0 nor 1, goals past
 // 127), is damaged and the game read from the other entry. A game whose
 // home team the entries cannot tell, or both of whose entries are damaged
-// beyond their goals, is left out; one whose entries tell two scores, or
-// played and not, is kept without result.
+// beyond their goals, is left out and told; one whose entries tell two
+// scores, or played and not, is kept without result.
 MatchdayReading ReadMatchday(const std::vector<Entry>& day);
 
 } // namespace footistik

@@ -217,35 +217,68 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
     struct Case {
         QByteArray bytes;
         int games, results;
-        // The results read that matchday 1, left incomplete, hides.
-        int hidden = 0;
     };
-    // A matchday without one of its games is not played: the result of the
-    // other game is not shown either, which the user is asked about first.
     const Case cases[] = {
-        // Both teams of a game away: it has no home team.
-        {WithField(File(4), 4, 1, 1, home, 0), 1, 1, 1},
         {twoDays(2), 0, 0},
         // A head counting one matchday: the second's two games and results
         // are left out.
         {twoDays(1), 2, 2},
         {resting, 0, 0},
     };
-    answers_.answerYes = true;
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportBytes(c.bytes);
-        const QString box = CreatedWithSkipped(League(), c.games, c.results, c.hidden, 1);
-        if (c.hidden > 0) {
-            ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
-            EXPECT_TRUE(answers_.log.front().startsWith(
-                QStringLiteral("Matchday 1 of the file %1 would be incomplete").arg(League())));
-            EXPECT_EQ(answers_.log.back(), box);
-        } else {
-            EXPECT_EQ(answers_.log, QStringList{box});
-        }
+        EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(League(), c.games, c.results)});
         ASSERT_EQ(Leagues().size(), 1);
         QFile::remove(DataFolder() + u'/' + Leagues().front());
+    }
+}
+
+// Two teams the entries pair with each other whose entries do not tell
+// their game leave it out, counted and named with the teams and why. Each
+// case leaves out game 1-2 of File(4): its matchday is incomplete, so that
+// the result of 3-4, read, is not shown, which the user is asked about first.
+TEST_F(Footistik, NamesTheGamesItsEntriesDoNotTell) {
+    const QString heading = QStringLiteral(
+        "\nGames left out, as their file tells who plays whom in ways that contradict one "
+        "another:\nMatchday 1 of the file %1: ")
+                                .arg(League());
+    const QString untold = QStringLiteral(
+        "Team 1 and Team 2 play each other, but the %1; their game was left out.");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString line;
+    };
+    const Case cases[] = {
+        {"both at home", WithField(File(4), 4, 1, 2, home, 1),
+         untold.arg("entry of each gives its own team at home")},
+        {"both away", WithField(File(4), 4, 1, 1, home, 0),
+         untold.arg("entry of each gives its own team away")},
+        // Team 1's entry names no team; team 2's has a home field the file
+        // never writes, against team 1's at home.
+        {"both damaged",
+         WithField(WithField(File(4), 4, 1, 1, opponent, 40), 4, 1, 2, home, 3),
+         untold.arg("entries of both are damaged")},
+        // Both name team 3, which plays team 4: the two are paired, as a
+        // calendar of four teams has no team without game.
+        {"neither naming the other",
+         WithField(WithField(File(4), 4, 1, 1, opponent, 2), 4, 1, 2, opponent, 2),
+         QStringLiteral("the entries of these teams contradict one another on who plays whom "
+                        "(Team 1 names Team 3, Team 2 names Team 3); their games were left out.")},
+    };
+    answers_.answerYes = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers_.log.clear();
+        const QStringList facts = ImportedFacts(c.bytes);
+        ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
+        EXPECT_TRUE(answers_.log.front().startsWith(
+            QStringLiteral("Matchday 1 of the file %1 would be incomplete").arg(League())));
+        EXPECT_EQ(answers_.log.back(),
+                  CreatedWithSkipped(League(), 1, 1, 1, 1) + heading + c.line);
+        EXPECT_TRUE(facts.filter(QRegularExpression("^1\\.\\d 1-2 ")).isEmpty())
+            << facts.join(u'\n').toStdString();
     }
 }
 

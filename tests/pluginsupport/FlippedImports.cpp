@@ -64,11 +64,14 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
 // The lines of a box counting the games and results left out as no league
 // holds them, which head the lines naming each (not counted among those not
 // read), the heading of those naming the sides taken as the league's own
-// rule proves them, and that of the games a file tells two ways, kept
-// without their results; all follow the counts of what was not read.
+// rule proves them, that of the games left out as a file tells who plays
+// whom two ways, and that of the games a file tells two ways, kept without
+// their results; all follow the counts of what was not read.
 const QRegularExpression breachesCounts(
     QStringLiteral("\n(Games|Results) of the file .* left out[^:]*, as no team may "));
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
+const QString gamesLeftOutHeading = QStringLiteral(
+    "\nGames left out, as their file tells who plays whom in ways that contradict one another:");
 const QString keptWithoutResultHeading = QStringLiteral(
     "\nGames kept without their results, as their file tells them two ways or not at all:");
 // The heading of the games kept some of whose values were left out, which
@@ -703,7 +706,8 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
                 QString counted = box;
                 for (const QString& heading :
-                     {textsHeading, keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
+                     {textsHeading, gamesLeftOutHeading, keptWithoutResultHeading, provenHeading,
+                      valuesLeftOutHeading})
                     if (counted.contains(heading))
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))
