@@ -174,10 +174,12 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     data().SetFirstLeague(l, *league == 0);
     for (int t = 1; t <= n; ++t)
         data().SetTeamName(l, std::uint8_t(t), heldNames[std::size_t(t - 1)]);
+    int unknownResults = 0;
     for (std::size_t d = 0; d < entries.size(); ++d) {
         const MatchdayReading reading = ReadMatchday(entries[d]);
         fileGames += reading.fileGames;
         fileResults += reading.fileResults;
+        unknownResults += reading.unknownResults;
         for (std::size_t game = 0; game < reading.games.size(); ++game)
             PlaceGame(l, {int(d + 1), int(game + 1), foreignFileName}, reading.games[game],
                       heldNames);
@@ -186,6 +188,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         for (const UntoldGame& untold : reading.untold)
             NameUntold(int(d + 1), foreignFileName, untold, heldNames);
     }
+    CountResultsUnknown(unknownResults);
     if (!CountSkipped(l, fileGames, fileResults))
         return false;
     return data().SaveFile(l);

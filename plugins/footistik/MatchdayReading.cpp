@@ -180,10 +180,16 @@ MatchdayReading Matchday::Read() {
     int playedLeftOut = 0;
     for (int team = 1; team <= n_; ++team)
         playedLeftOut += partner_[std::size_t(team)] <= 0 && EntryOf(team).played != 0;
-    reading.fileResults =
+    // A game whose entries tell it played and not may hold a result or
+    // none: it is counted apart.
+    const auto held = [](const ReadGame& game) {
+        return game.score != Score::NotPlayed && game.notPlayedBy == 0;
+    };
+    reading.fileResults = int(std::count_if(reading.games.begin(), reading.games.end(), held)) +
+                          std::min(reading.fileGames - placed, (playedLeftOut + 1) / 2);
+    reading.unknownResults =
         int(std::count_if(reading.games.begin(), reading.games.end(),
-                          [](const ReadGame& game) { return game.score != Score::NotPlayed; })) +
-        std::min(reading.fileGames - placed, (playedLeftOut + 1) / 2);
+                          [](const ReadGame& game) { return game.notPlayedBy != 0; }));
     return reading;
 }
 

@@ -40,6 +40,8 @@ struct ReadGame {
     // Home goals first.
     std::pair<int, int> goals;
     std::pair<int, int> otherGoals;
+    // The team whose entry gives the game as not played while the other's
+    // tells it played; 0 where both tell it alike.
     int notPlayedBy = 0;
     // The team whose entry alone the game was read from, the other's entry
     // being damaged; 0 when both entries tell it.
@@ -66,9 +68,12 @@ struct MatchdayReading {
     // teams in team order. A game left out keeps its place, its teams 0.
     std::vector<ReadGame> games;
     // The games and results the entries hold, those that could not be read
-    // among them.
+    // among them; not the results of the games whose entries tell them
+    // played and not, which the file may hold or not: `unknownResults`
+    // counts those games.
     int fileGames = 0;
     int fileResults = 0;
+    int unknownResults = 0;
     // Where the entries pair teams two ways, or pair two teams neither of
     // whose entries names the other: their games are left out.
     std::vector<Contradiction> contradictions;

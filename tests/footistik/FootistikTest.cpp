@@ -393,7 +393,8 @@ TEST_F(Footistik, LeavesOutTheGamesItsEntriesPairTwoWaysNamingThem) {
 
 // Entries that tell a game's score two ways, or played and not, keep the
 // game without its result, counted and named; goals that read in neither
-// entry too.
+// entry too. Whether a game its entries give as played and not holds a
+// result is not known: the box counts it as one that may be left out.
 TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
     const QByteArray four = FileOf(4, fourTeams);
     const QString file = League();
@@ -401,34 +402,40 @@ TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
         "\nGames kept without their results, as their file tells them two ways or not at all:");
     const QString line = QStringLiteral("\nMatchday %1, game %2 of the file %3: the score of %4 "
                                         "against %5 ");
+    const QString twoScores = line.arg(1).arg(1).arg(file, "Team 1", "Team 2") +
+                              QStringLiteral("reads 2:1 in the entry of Team 1 and 2:3 in that of "
+                                             "Team 2; the game is kept without a result.");
+    const QString playedAndNot =
+        line.arg(1).arg(2).arg(file, "Team 3", "Team 4") +
+        QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 4 gives the "
+                       "game as not played; the game is kept without a result.");
     struct Case {
         const char* what;
         QByteArray bytes;
-        int results;
+        // The results known to be left out, and those that may be.
+        int results, unknown;
         QStringList lines;
         // The games kept without result, as HeldFacts begins them.
         QStringList kept;
     };
     const Case cases[] = {
-        {"two scores",
-         WithField(four, 4, 1, 2, goals, 3),
-         1,
-         {line.arg(1).arg(1).arg(file, "Team 1", "Team 2") +
-          QStringLiteral("reads 2:1 in the entry of Team 1 and 2:3 in that of Team 2; the game "
-                         "is kept without a result.")},
+        {"two scores", WithField(four, 4, 1, 2, goals, 3), 1, 0, {twoScores},
          {QStringLiteral("1.1 1-2 ")}},
-        {"played and not",
-         WithField(four, 4, 1, 4, played, 0),
-         1,
-         {line.arg(1).arg(2).arg(file, "Team 3", "Team 4") +
-          QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 4 gives the "
-                         "game as not played; the game is kept without a result.")},
+        {"played and not", WithField(four, 4, 1, 4, played, 0), 0, 1, {playedAndNot},
          {QStringLiteral("1.2 3-4 ")}},
+        {"two scores, and played and not",
+         WithField(WithField(four, 4, 1, 2, goals, 3), 4, 1, 4, played, 0),
+         1,
+         1,
+         {twoScores, playedAndNot},
+         {QStringLiteral("1.1 1-2 "), QStringLiteral("1.2 3-4 ")}},
         // Team 1's entry, away at team 3, is written as a resting team's: the
         // two teams still play, as a calendar of four teams has no team
-        // without game.
+        // without game. The file holds no result there: the box may not
+        // count one as left out.
         {"played and not, the away entry that of a resting team",
          WithField(FileOf(4, {{{3, 1, -1, -1}, {2, 4, -1, -1}}}), 4, 1, 3, played, 1),
+         0,
          1,
          {line.arg(1).arg(1).arg(file, "Team 3", "Team 1") +
           QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 1 gives the "
@@ -437,6 +444,7 @@ TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
         {"goals past the limit in both entries",
          File(4, "FTKV1.0 ", 130),
          2,
+         0,
          {line.arg(1).arg(1).arg(file, "Team 1", "Team 2") +
               QStringLiteral("reads in neither team's entry; the game is kept without a result."),
           line.arg(1).arg(2).arg(file, "Team 3", "Team 4") +
@@ -447,8 +455,9 @@ TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
         SCOPED_TRACE(c.what);
         answers_.log.clear();
         const QStringList facts = ImportedFacts(c.bytes);
-        EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(file, 0, c.results) + keptHeading +
-                                            c.lines.join("")});
+        EXPECT_EQ(answers_.log,
+                  QStringList{CreatedWithResultsUnknown(file, 0, c.results, c.unknown) +
+                              keptHeading + c.lines.join("")});
         for (const QString& game : c.kept) {
             ASSERT_EQ(facts.filter(game).size(), 1) << game.toStdString();
             EXPECT_TRUE(facts.filter(game).front().endsWith(QStringLiteral(" -1:-1")))
