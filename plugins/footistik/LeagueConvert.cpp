@@ -82,6 +82,11 @@ bool readEntry(Reader& in, Entry& entry) {
     return true;
 }
 
+// Team `team` of the file, counted from 1, as the league holds its name.
+QString teamName(const std::vector<std::string>& teams, int team) {
+    return platform::fromAnsi(teams[std::size_t(team - 1)]);
+}
+
 void putInt(QByteArray& out, qint32 value) {
     char bytes[4];
     qToLittleEndian(value, bytes);
@@ -169,16 +174,21 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     data().SetFirstLeague(l, *league == 0);
     for (int t = 1; t <= n; ++t)
         data().SetTeamName(l, std::uint8_t(t), heldNames[std::size_t(t - 1)]);
+    int unknownResults = 0;
     for (std::size_t d = 0; d < entries.size(); ++d) {
         const MatchdayReading reading = ReadMatchday(entries[d]);
         fileGames += reading.fileGames;
         fileResults += reading.fileResults;
+        unknownResults += reading.unknownResults;
         for (std::size_t game = 0; game < reading.games.size(); ++game)
             PlaceGame(l, {int(d + 1), int(game + 1), foreignFileName}, reading.games[game],
                       heldNames);
         for (const Contradiction& contradiction : reading.contradictions)
             NameContradiction(int(d + 1), foreignFileName, contradiction, heldNames);
+        for (const UntoldGame& untold : reading.untold)
+            NameUntold(int(d + 1), foreignFileName, untold, heldNames);
     }
+    CountResultsUnknown(unknownResults);
     if (!CountSkipped(l, fileGames, fileResults))
         return false;
     return data().SaveFile(l);
@@ -207,9 +217,7 @@ void TLeagueConvert::PlaceGame(plugin::LeagueHandle l, const Place& place, const
                            std::int8_t(game.goals.second));
     else
         data().SetFixtures(l, day, slot, -1, -1);
-    const auto name = [&teams](int team) {
-        return platform::fromAnsi(teams[std::size_t(team - 1)]);
-    };
+    const auto name = [&teams](int team) { return teamName(teams, team); };
     const QStringList sides{place.file, name(game.home), name(game.away)};
     if (game.readFrom != 0) {
         const int damaged = game.readFrom == game.home ? game.away : game.home;
@@ -246,14 +254,24 @@ void TLeagueConvert::NameContradiction(int day, const QString& file,
     constexpr int contradictionText = 64440;
     constexpr int namesText = 64441;
     constexpr int namesNoTeamText = 64442;
-    const auto name = [&teams](int team) {
-        return platform::fromAnsi(teams[std::size_t(team - 1)]);
-    };
+    const auto name = [&teams](int team) { return teamName(teams, team); };
     QStringList claims;
     for (const auto& [team, named] : contradiction.claims)
         claims << (named == 0 ? Text(namesNoTeamText, {name(team)})
                               : Text(namesText, {name(team), name(named)}));
     NameGamesLeftOut(Text(contradictionText, {day}, {file, claims.join(QStringLiteral(", "))}));
+}
+
+void TLeagueConvert::NameUntold(int day, const QString& file, const UntoldGame& untold,
+                                const std::vector<std::string>& teams) {
+    constexpr int bothHomeText = 64414;
+    constexpr int bothAwayText = 64415;
+    constexpr int bothDamagedText = 64416;
+    const int text = untold.why == UntoldGame::Why::BothHome   ? bothHomeText
+                     : untold.why == UntoldGame::Why::BothAway ? bothAwayText
+                                                               : bothDamagedText;
+    NameGamesLeftOut(Text(text, {day},
+                          {file, teamName(teams, untold.first), teamName(teams, untold.second)}));
 }
 
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,

@@ -44,6 +44,10 @@ private:
     // whose entries contradict one another, their games left out.
     void NameContradiction(int day, const QString& file, const Contradiction& contradiction,
                            const std::vector<std::string>& teams);
+    // Names in the box that ends the import a game of matchday `day` left
+    // out as its teams' entries do not tell it, and why.
+    void NameUntold(int day, const QString& file, const UntoldGame& untold,
+                    const std::vector<std::string>& teams);
 };
 
 } // namespace footistik

@@ -58,6 +58,8 @@ private:
     std::vector<int> partner_;
     // The games by the first of their teams.
     std::vector<std::pair<int, ReadGame>> games_;
+    // The games Pair left out as their entries do not tell them.
+    std::vector<UntoldGame> untold_;
 };
 
 void Matchday::ReadScore(ReadGame& game, int first, int second, const bool (&told)[2],
@@ -103,6 +105,8 @@ void Matchday::Pair(int first, int second, int damagedTeam) {
     bool homeDamaged[2] = {false, false};
     if ((a.home != 0) == (b.home != 0) && !blame(a.home, b.home, homeDamaged[0], homeDamaged[1])) {
         games_.emplace_back(place, ReadGame());
+        untold_.push_back({a.home != 0 ? UntoldGame::Why::BothHome : UntoldGame::Why::BothAway,
+                           place, std::max(first, second)});
         return;
     }
     // Played in one entry and not in the other: the same; where one field
@@ -114,6 +118,7 @@ void Matchday::Pair(int first, int second, int damagedTeam) {
         damaged[side] = damaged[side] || homeDamaged[side] || playedDamaged[side];
     if (damaged[0] && damaged[1]) {
         games_.emplace_back(place, ReadGame());
+        untold_.push_back({UntoldGame::Why::BothDamaged, place, std::max(first, second)});
         return;
     }
     const bool firstHome = homeDamaged[0] ? b.home == 0 : a.home != 0;
@@ -132,6 +137,8 @@ void Matchday::Pair(int first, int second, int damagedTeam) {
 
 MatchdayReading Matchday::Read() {
     const Pairing pairing = PairTeams(day_);
+    MatchdayReading reading;
+    reading.contradictions = pairing.contradictions;
     for (int team = 1; team <= n_; ++team) {
         const int partner = pairing.partner[std::size_t(team)];
         if (partner <= team)
@@ -142,9 +149,12 @@ MatchdayReading Matchday::Read() {
             Pair(team, partner, !teamNames ? team : !partnerNames ? partner : 0);
             continue;
         }
-        // Paired, but neither entry tells the game.
+        // Paired, but neither entry names the other: the two contradict
+        // what pairs them, each naming another team or none.
         partner_[std::size_t(team)] = partner_[std::size_t(partner)] = -1;
         games_.emplace_back(team, ReadGame());
+        reading.contradictions.push_back({{{team, pairing.named[std::size_t(team)]},
+                                           {partner, pairing.named[std::size_t(partner)]}}});
     }
     // The teams the entries pair two ways: their games keep places, by the
     // first teams they could have.
@@ -158,8 +168,7 @@ MatchdayReading Matchday::Read() {
     }
     std::sort(games_.begin(), games_.end(),
               [](const auto& left, const auto& right) { return left.first < right.first; });
-    MatchdayReading reading;
-    reading.contradictions = pairing.contradictions;
+    reading.untold = untold_;
     int placed = 0;
     for (const auto& [place, game] : games_) {
         reading.games.push_back(game);
@@ -171,10 +180,16 @@ MatchdayReading Matchday::Read() {
     int playedLeftOut = 0;
     for (int team = 1; team <= n_; ++team)
         playedLeftOut += partner_[std::size_t(team)] <= 0 && EntryOf(team).played != 0;
-    reading.fileResults =
+    // A game whose entries tell it played and not may hold a result or
+    // none: it is counted apart.
+    const auto held = [](const ReadGame& game) {
+        return game.score != Score::NotPlayed && game.notPlayedBy == 0;
+    };
+    reading.fileResults = int(std::count_if(reading.games.begin(), reading.games.end(), held)) +
+                          std::min(reading.fileGames - placed, (playedLeftOut + 1) / 2);
+    reading.unknownResults =
         int(std::count_if(reading.games.begin(), reading.games.end(),
-                          [](const ReadGame& game) { return game.score != Score::NotPlayed; })) +
-        std::min(reading.fileGames - placed, (playedLeftOut + 1) / 2);
+                          [](const ReadGame& game) { return game.notPlayedBy != 0; }));
     return reading;
 }
 

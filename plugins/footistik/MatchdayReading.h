@@ -40,6 +40,8 @@ struct ReadGame {
     // Home goals first.
     std::pair<int, int> goals;
     std::pair<int, int> otherGoals;
+    // The team whose entry gives the game as not played while the other's
+    // tells it played; 0 where both tell it alike.
     int notPlayedBy = 0;
     // The team whose entry alone the game was read from, the other's entry
     // being damaged; 0 when both entries tell it.
@@ -52,16 +54,32 @@ struct Contradiction {
     std::vector<std::pair<int, int>> claims;
 };
 
+// A game of two teams paired with each other whose entries do not tell it:
+// both give their team at home, or both away, or both are damaged.
+struct UntoldGame {
+    enum class Why { BothHome, BothAway, BothDamaged };
+    Why why = Why::BothDamaged;
+    int first = 0;
+    int second = 0;
+};
+
 struct MatchdayReading {
     // The games in the order the league numbers them: by the first of their
     // teams in team order. A game left out keeps its place, its teams 0.
     std::vector<ReadGame> games;
     // The games and results the entries hold, those that could not be read
-    // among them.
+    // among them; not the results of the games whose entries tell them
+    // played and not, which the file may hold or not: `unknownResults`
+    // counts those games.
     int fileGames = 0;
     int fileResults = 0;
-    // Where the entries pair teams two ways: their games are left out.
+    int unknownResults = 0;
+    // Where the entries pair teams two ways, or pair two teams neither of
+    // whose entries names the other: their games are left out.
     std::vector<Contradiction> contradictions;
+    // The games of teams paired with each other that their entries do not
+    // tell, left out.
+    std::vector<UntoldGame> untold;
 };
 
 // The games of one matchday from its entries, `day[t - 1]` the entry of
@@ -72,8 +90,8 @@ struct MatchdayReading {
 // contradict each other (a home or played field neither 0 nor 1, goals past
 // 127), is damaged and the game read from the other entry. A game whose
 // home team the entries cannot tell, or both of whose entries are damaged
-// beyond their goals, is left out; one whose entries tell two scores, or
-// played and not, is kept without result.
+// beyond their goals, is left out and told; one whose entries tell two
+// scores, or played and not, is kept without result.
 MatchdayReading ReadMatchday(const std::vector<Entry>& day);
 
 } // namespace footistik

@@ -159,6 +159,12 @@ protected:
     // game with its teams and these values, under a heading of its own after
     // the others, while the league holds the game.
     void NameValuesLeftOut(int matchday, int game, const QString& values);
+    // Games kept without result, `games` of them (added up over the calls),
+    // whose file gives them both as played and as not played, so that it is
+    // not known whether it holds their results: none of them among the
+    // results told to CountSkipped, the box counts the results left out as
+    // those known and up to so many more.
+    void CountResultsUnknown(int games);
     // Games left out as their file tells who plays whom two ways: `line`
     // names them in the box that ends the import; CountSkipped counts them
     // among those that could not be read.
@@ -377,9 +383,11 @@ private:
     TImportedTexts importedTexts_;
     // The lines of NameScorersUnread.
     QStringList scorersUnreadLines_;
-    // What CountSkipped was told, and the league file it counts in.
+    // What CountSkipped and CountResultsUnknown were told, and the league
+    // file CountSkipped counts in.
     int fileGames_ = 0;
     int fileResults_ = 0;
+    int unknownResults_ = 0;
     QString countedLeague_;
     // Where CountUnread and CountUnreadMatchday were told the file went
     // unread (game 0: the whole matchday).

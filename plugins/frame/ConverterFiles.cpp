@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace plugin {
 
 namespace {
@@ -78,6 +80,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     importCause_.clear();
     importCancelled_ = false;
     countedLeague_.clear();
+    unknownResults_ = 0;
     unread_.clear();
     replacedKept_.clear();
     importedTexts_.Clear();
@@ -168,6 +171,10 @@ bool TConverter::CountSkipped(LeagueHandle league, int fileGames, int fileResult
     return Cancel();
 }
 
+void TConverter::CountResultsUnknown(int games) {
+    unknownResults_ += games;
+}
+
 void TConverter::CountUnread(int matchday, int game) {
     unread_.push_back({matchday, game});
 }
@@ -181,6 +188,7 @@ void TConverter::CountUnreadMatchday(int matchday) {
 QString TConverter::SkippedLines(const QString& foreignFileName) {
     constexpr int skippedGamesText = 63560;
     constexpr int skippedResultsText = 63562;
+    constexpr int unknownResultsText = 64413;
     constexpr int hiddenResultsText = 63803;
     if (countedLeague_.isEmpty())
         return UnreadLines(foreignFileName);
@@ -207,9 +215,12 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
         lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});
     // The results of an incomplete matchday were read: the league holds
     // them, and only does not show them.
-    if (fileResults_ > results + hiddenResults_)
-        lines += u'\n' + Text(skippedResultsText, {fileResults_ - results - hiddenResults_},
+    const int resultsLeftOut = std::max(fileResults_ - results - hiddenResults_, 0);
+    if (unknownResults_ > 0)
+        lines += u'\n' + Text(unknownResultsText, {resultsLeftOut, unknownResults_},
                               {foreignFileName});
+    else if (resultsLeftOut > 0)
+        lines += u'\n' + Text(skippedResultsText, {resultsLeftOut}, {foreignFileName});
     if (hiddenResults_ > 0)
         lines += u'\n' + Text(hiddenResultsText, {hiddenFrom_, hiddenResults_}, {foreignFileName});
     return lines + UnreadLines(foreignFileName) + breachLines_.join(QString());

@@ -217,35 +217,68 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
     struct Case {
         QByteArray bytes;
         int games, results;
-        // The results read that matchday 1, left incomplete, hides.
-        int hidden = 0;
     };
-    // A matchday without one of its games is not played: the result of the
-    // other game is not shown either, which the user is asked about first.
     const Case cases[] = {
-        // Both teams of a game away: it has no home team.
-        {WithField(File(4), 4, 1, 1, home, 0), 1, 1, 1},
         {twoDays(2), 0, 0},
         // A head counting one matchday: the second's two games and results
         // are left out.
         {twoDays(1), 2, 2},
         {resting, 0, 0},
     };
-    answers_.answerYes = true;
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportBytes(c.bytes);
-        const QString box = CreatedWithSkipped(League(), c.games, c.results, c.hidden, 1);
-        if (c.hidden > 0) {
-            ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
-            EXPECT_TRUE(answers_.log.front().startsWith(
-                QStringLiteral("Matchday 1 of the file %1 would be incomplete").arg(League())));
-            EXPECT_EQ(answers_.log.back(), box);
-        } else {
-            EXPECT_EQ(answers_.log, QStringList{box});
-        }
+        EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(League(), c.games, c.results)});
         ASSERT_EQ(Leagues().size(), 1);
         QFile::remove(DataFolder() + u'/' + Leagues().front());
+    }
+}
+
+// Two teams the entries pair with each other whose entries do not tell
+// their game leave it out, counted and named with the teams and why. Each
+// case leaves out game 1-2 of File(4): its matchday is incomplete, so that
+// the result of 3-4, read, is not shown, which the user is asked about first.
+TEST_F(Footistik, NamesTheGamesItsEntriesDoNotTell) {
+    const QString heading = QStringLiteral(
+        "\nGames left out, as their file tells who plays whom in ways that contradict one "
+        "another:\nMatchday 1 of the file %1: ")
+                                .arg(League());
+    const QString untold = QStringLiteral(
+        "Team 1 and Team 2 play each other, but the %1; their game was left out.");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString line;
+    };
+    const Case cases[] = {
+        {"both at home", WithField(File(4), 4, 1, 2, home, 1),
+         untold.arg("entry of each gives its own team at home")},
+        {"both away", WithField(File(4), 4, 1, 1, home, 0),
+         untold.arg("entry of each gives its own team away")},
+        // Team 1's entry names no team; team 2's has a home field the file
+        // never writes, against team 1's at home.
+        {"both damaged",
+         WithField(WithField(File(4), 4, 1, 1, opponent, 40), 4, 1, 2, home, 3),
+         untold.arg("entries of both are damaged")},
+        // Both name team 3, which plays team 4: the two are paired, as a
+        // calendar of four teams has no team without game.
+        {"neither naming the other",
+         WithField(WithField(File(4), 4, 1, 1, opponent, 2), 4, 1, 2, opponent, 2),
+         QStringLiteral("the entries of these teams contradict one another on who plays whom "
+                        "(Team 1 names Team 3, Team 2 names Team 3); their games were left out.")},
+    };
+    answers_.answerYes = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers_.log.clear();
+        const QStringList facts = ImportedFacts(c.bytes);
+        ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
+        EXPECT_TRUE(answers_.log.front().startsWith(
+            QStringLiteral("Matchday 1 of the file %1 would be incomplete").arg(League())));
+        EXPECT_EQ(answers_.log.back(),
+                  CreatedWithSkipped(League(), 1, 1, 1, 1) + heading + c.line);
+        EXPECT_TRUE(facts.filter(QRegularExpression("^1\\.\\d 1-2 ")).isEmpty())
+            << facts.join(u'\n').toStdString();
     }
 }
 
@@ -360,7 +393,8 @@ TEST_F(Footistik, LeavesOutTheGamesItsEntriesPairTwoWaysNamingThem) {
 
 // Entries that tell a game's score two ways, or played and not, keep the
 // game without its result, counted and named; goals that read in neither
-// entry too.
+// entry too. Whether a game its entries give as played and not holds a
+// result is not known: the box counts it as one that may be left out.
 TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
     const QByteArray four = FileOf(4, fourTeams);
     const QString file = League();
@@ -368,34 +402,40 @@ TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
         "\nGames kept without their results, as their file tells them two ways or not at all:");
     const QString line = QStringLiteral("\nMatchday %1, game %2 of the file %3: the score of %4 "
                                         "against %5 ");
+    const QString twoScores = line.arg(1).arg(1).arg(file, "Team 1", "Team 2") +
+                              QStringLiteral("reads 2:1 in the entry of Team 1 and 2:3 in that of "
+                                             "Team 2; the game is kept without a result.");
+    const QString playedAndNot =
+        line.arg(1).arg(2).arg(file, "Team 3", "Team 4") +
+        QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 4 gives the "
+                       "game as not played; the game is kept without a result.");
     struct Case {
         const char* what;
         QByteArray bytes;
-        int results;
+        // The results known to be left out, and those that may be.
+        int results, unknown;
         QStringList lines;
         // The games kept without result, as HeldFacts begins them.
         QStringList kept;
     };
     const Case cases[] = {
-        {"two scores",
-         WithField(four, 4, 1, 2, goals, 3),
-         1,
-         {line.arg(1).arg(1).arg(file, "Team 1", "Team 2") +
-          QStringLiteral("reads 2:1 in the entry of Team 1 and 2:3 in that of Team 2; the game "
-                         "is kept without a result.")},
+        {"two scores", WithField(four, 4, 1, 2, goals, 3), 1, 0, {twoScores},
          {QStringLiteral("1.1 1-2 ")}},
-        {"played and not",
-         WithField(four, 4, 1, 4, played, 0),
-         1,
-         {line.arg(1).arg(2).arg(file, "Team 3", "Team 4") +
-          QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 4 gives the "
-                         "game as not played; the game is kept without a result.")},
+        {"played and not", WithField(four, 4, 1, 4, played, 0), 0, 1, {playedAndNot},
          {QStringLiteral("1.2 3-4 ")}},
+        {"two scores, and played and not",
+         WithField(WithField(four, 4, 1, 2, goals, 3), 4, 1, 4, played, 0),
+         1,
+         1,
+         {twoScores, playedAndNot},
+         {QStringLiteral("1.1 1-2 "), QStringLiteral("1.2 3-4 ")}},
         // Team 1's entry, away at team 3, is written as a resting team's: the
         // two teams still play, as a calendar of four teams has no team
-        // without game.
+        // without game. The file holds no result there: the box may not
+        // count one as left out.
         {"played and not, the away entry that of a resting team",
          WithField(FileOf(4, {{{3, 1, -1, -1}, {2, 4, -1, -1}}}), 4, 1, 3, played, 1),
+         0,
          1,
          {line.arg(1).arg(1).arg(file, "Team 3", "Team 1") +
           QStringLiteral("reads 0:0 in the entry of Team 3, while the entry of Team 1 gives the "
@@ -404,6 +444,7 @@ TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
         {"goals past the limit in both entries",
          File(4, "FTKV1.0 ", 130),
          2,
+         0,
          {line.arg(1).arg(1).arg(file, "Team 1", "Team 2") +
               QStringLiteral("reads in neither team's entry; the game is kept without a result."),
           line.arg(1).arg(2).arg(file, "Team 3", "Team 4") +
@@ -414,8 +455,9 @@ TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
         SCOPED_TRACE(c.what);
         answers_.log.clear();
         const QStringList facts = ImportedFacts(c.bytes);
-        EXPECT_EQ(answers_.log, QStringList{CreatedWithSkipped(file, 0, c.results) + keptHeading +
-                                            c.lines.join("")});
+        EXPECT_EQ(answers_.log,
+                  QStringList{CreatedWithResultsUnknown(file, 0, c.results, c.unknown) +
+                              keptHeading + c.lines.join("")});
         for (const QString& game : c.kept) {
             ASSERT_EQ(facts.filter(game).size(), 1) << game.toStdString();
             EXPECT_TRUE(facts.filter(game).front().endsWith(QStringLiteral(" -1:-1")))

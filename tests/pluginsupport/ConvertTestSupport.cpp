@@ -96,13 +96,25 @@ QString NotRegular(const QString& file) {
 }
 
 QString CreatedWithSkipped(const QString& file, int games, int results, int hidden, int day) {
+    return CreatedWithResultsUnknown(file, games, results, 0, hidden, day);
+}
+
+QString CreatedWithResultsUnknown(const QString& file, int games, int results, int unknown,
+                                  int hidden, int day) {
     QString box = QStringLiteral("League successfully created");
     if (games > 0)
         box +=
             QStringLiteral("\nGames of the file %1 that could not be read and were left out: %2.")
                 .arg(file)
                 .arg(games);
-    if (results > 0)
+    if (unknown > 0)
+        box += QStringLiteral("\nResults of the file %1 that could not be read and were left "
+                              "out: %2, and up to %3 more whose games the file gives both as "
+                              "played and as not played.")
+                   .arg(file)
+                   .arg(results)
+                   .arg(unknown);
+    else if (results > 0)
         box +=
             QStringLiteral("\nResults of the file %1 that could not be read and were left out: %2.")
                 .arg(file)

@@ -187,6 +187,11 @@ QString TooManyLinks(const QString& file);
 // `day` is incomplete.
 QString CreatedWithSkipped(const QString& file, int games, int results, int hidden = 0,
                            int day = 0);
+// The same, where the file gives `unknown` games both as played and as not
+// played, which may hold results or none: `results` are those known left
+// out, and there may be up to `unknown` more (none: CreatedWithSkipped).
+QString CreatedWithResultsUnknown(const QString& file, int games, int results, int unknown,
+                                  int hidden = 0, int day = 0);
 // The lines of that box naming a side of game `game` of matchday `day`
 // read as `asRead`, which names no team, taken as `team`, the only team
 // without a game that matchday.

@@ -64,11 +64,14 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
 // The lines of a box counting the games and results left out as no league
 // holds them, which head the lines naming each (not counted among those not
 // read), the heading of those naming the sides taken as the league's own
-// rule proves them, and that of the games a file tells two ways, kept
-// without their results; all follow the counts of what was not read.
+// rule proves them, that of the games left out as a file tells who plays
+// whom two ways, and that of the games a file tells two ways, kept without
+// their results; all follow the counts of what was not read.
 const QRegularExpression breachesCounts(
     QStringLiteral("\n(Games|Results) of the file .* left out[^:]*, as no team may "));
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
+const QString gamesLeftOutHeading = QStringLiteral(
+    "\nGames left out, as their file tells who plays whom in ways that contradict one another:");
 const QString keptWithoutResultHeading = QStringLiteral(
     "\nGames kept without their results, as their file tells them two ways or not at all:");
 // The heading of the games kept some of whose values were left out, which
@@ -95,6 +98,23 @@ HeldCount RulesLeftOut(const QString& box) {
             left.results += match.captured(3).toInt();
     }
     return left;
+}
+// The box's count of results left out where its file gives games both as
+// played and as not played: those known, and up to how many more; 0 more
+// where it counts none so.
+struct ResultsCounted {
+    int known = 0;
+    int more = 0;
+};
+ResultsCounted ResultsUnknown(const QString& box) {
+    static const QRegularExpression line(
+        QStringLiteral("\nResults of the file .* that could not be read and were left out: "
+                       "(\\d+), and up to (\\d+) more whose games the file gives both as "
+                       "played and as not played\\."));
+    const QRegularExpressionMatch match = line.match(box);
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 constexpr std::uint16_t highestScoreLimit = 1;
 constexpr std::uint16_t goalEntriesLimit = 9;
@@ -703,7 +723,8 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 const HeldCount extra = FileOwnLeftOut(box, originalGames, elsewhere);
                 QString counted = box;
                 for (const QString& heading :
-                     {textsHeading, keptWithoutResultHeading, provenHeading, valuesLeftOutHeading})
+                     {textsHeading, gamesLeftOutHeading, keptWithoutResultHeading, provenHeading,
+                      valuesLeftOutHeading})
                     if (counted.contains(heading))
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))
@@ -722,6 +743,17 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                     "\nResults of the file .* that were read but that the league does not "
                     "show, as matchday \\d+ is incomplete: (\\d+)\\."));
                 const int hidden = hiddenLine.match(box).captured(1).toInt();
+                // The box the counts of games and results the league lacks
+                // give: a count of results that says how many more may be
+                // left out stands for each count within it.
+                const ResultsCounted unknown = ResultsUnknown(counted);
+                const auto countedBox = [&](int games, int results) {
+                    const bool within =
+                        results >= unknown.known && results <= unknown.known + unknown.more;
+                    return CreatedWithResultsUnknown(
+                        foreign, games, unknown.more > 0 && within ? unknown.known : results,
+                        unknown.more, hidden, shownDays + 1);
+                };
                 if (hidden > MostHiddenResults(originalGames, importedGames, shownDays, box)) {
                     outcomes.wrong.push_back(
                         (what + QStringLiteral(" (more results hidden than the league may hide)"))
@@ -738,9 +770,8 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                     const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
                     if (gamesRead >= 0 && resultsRead >= hidden &&
                         counted.left(places) ==
-                            CreatedWithSkipped(foreign, gamesRead + extra.games - rules.games,
-                                               resultsRead - hidden + extra.results - rules.results,
-                                               hidden, shownDays + 1))
+                            countedBox(gamesRead + extra.games - rules.games,
+                                       resultsRead - hidden + extra.results - rules.results))
                         ++outcomes.uncounted;
                     else
                         outcomes.wrong.push_back(
@@ -753,15 +784,14 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 const int games = original.games - kept.games;
                 const int results = original.results - kept.results;
                 if (games < 0 || results < hidden ||
-                    counted != CreatedWithSkipped(foreign, games + extra.games - rules.games,
-                                                  results - hidden + extra.results - rules.results,
-                                                  hidden, shownDays + 1))
+                    counted != countedBox(games + extra.games - rules.games,
+                                          results - hidden + extra.results - rules.results))
                     outcomes.wrong.push_back(
                         (what +
                          QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
                             .toStdString());
                 else
-                    ++(games > 0 || results > 0      ? outcomes.exact
+                    ++(games > 0 || results > 0 || unknown.more > 0 ? outcomes.exact
                        : box.contains(provenHeading) ? outcomes.taken
                                                      : outcomes.whole);
             }();

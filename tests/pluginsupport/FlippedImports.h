@@ -34,7 +34,9 @@ inline constexpr SeasonShape seasonShapes[] = {{"full", 38, 38}, {"half", 19, 19
 // league made), whole (a plain success, the league lacking nothing of the
 // original; or so once a side that did not read was taken as the league's
 // own rule proves it, which the box names), warned with the exact count of
-// the games and results the league lacks, or warned without a count that the file went unread from
+// the games and results the league lacks (a count of results saying how many
+// more may be, where the file gives games both as played and as not played,
+// exact when what the league lacks lies within it), or warned without a count that the file went unread from
 // a place on, or at a matchday, the league lacking nothing elsewhere. The games and results the
 // box counts as left out for breaking the rules stand under that reason, not among those the
 // league lacks as not read; a result the box names as past the league's limit, or a game it names
