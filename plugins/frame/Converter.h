@@ -165,6 +165,11 @@ protected:
     // results told to CountSkipped, the box counts the results left out as
     // those known and up to so many more.
     void CountResultsUnknown(int games);
+    // Values of the league itself (the points of a result, its Champions
+    // League places) that its file does not prove, `values` saying which:
+    // the league keeps its own in their place, which the box that ends the
+    // import names.
+    void NameLeagueValuesLeftOut(const QString& values);
     // Games left out as their file tells who plays whom two ways: `line`
     // names them in the box that ends the import; CountSkipped counts them
     // among those that could not be read.
@@ -290,7 +295,8 @@ private:
     void ImportChosenFile(const QString& path, const std::string& dataFolder);
     // The lines naming what the import left out of the counted league.
     QString SkippedLines(const QString& foreignFileName);
-    // The lines naming the texts the import kept in part.
+    // The lines naming the texts the import kept in part, then the
+    // league's values it left out.
     QString ChangedTextLines() const;
     // The lines naming what an update removed from games its file
     // contradicts.
@@ -427,6 +433,8 @@ private:
         QString values;
     };
     std::vector<ValuesLeftOut> valuesLeftOut_;
+    // What NameLeagueValuesLeftOut was told.
+    QString leagueValuesLeftOut_;
     // The results read that the league does not show, from matchday
     // `hiddenFrom_` on, as the user accepted.
     int hiddenResults_ = 0;

@@ -95,6 +95,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     gamesLeftOutLines_.clear();
     resultLeftOutLines_.clear();
     valuesLeftOut_.clear();
+    leagueValuesLeftOut_.clear();
     hiddenResults_ = 0;
     hiddenFrom_ = 0;
     updateCarries_.reset();

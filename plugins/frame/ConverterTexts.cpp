@@ -36,11 +36,18 @@ void TConverter::NameScorersUnread(int matchday, int game, int count) {
     scorersUnreadLines_ << Text(scorersUnreadText, {matchday, game, count}, {importedFile_});
 }
 
+void TConverter::NameLeagueValuesLeftOut(const QString& values) {
+    leagueValuesLeftOut_ = values;
+}
+
 QString TConverter::ChangedTextLines() const {
+    constexpr int leagueValuesLeftOutText = 64426;
     const QString changes = importedTexts_.Changes(langMgr_);
     QString lines = changes.isEmpty() ? QString() : u'\n' + changes;
     for (const QString& line : scorersUnreadLines_)
         lines += u'\n' + line;
+    if (!leagueValuesLeftOut_.isEmpty())
+        lines += u'\n' + Text(leagueValuesLeftOutText, QStringList{importedFile_, leagueValuesLeftOut_});
     return lines;
 }
 

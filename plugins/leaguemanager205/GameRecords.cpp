@@ -740,4 +740,11 @@ std::optional<TSlotCount> CountSoundMatchdays(const TMatchdayBlocks& blocks, std
     return std::nullopt;
 }
 
+std::optional<int> SoundMatchdayCount(const TMatchdayBlocks& blocks, std::size_t firstDay) {
+    const SoundRun whole = SoundReader(blocks).Run(firstDay, 0);
+    if (!whole.toEnd || blocks.slotsPerDay < 1 || whole.starts.empty())
+        return std::nullopt;
+    return int((whole.starts.size() - 1) / std::size_t(blocks.slotsPerDay));
+}
+
 } // namespace leaguemanager205

@@ -106,4 +106,8 @@ std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std
 // when they are not.
 std::optional<TSlotCount> CountSoundMatchdays(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
+// The number of whole matchdays of the blocks from line `firstDay` to the
+// end of the file, when they read as sound records; nothing when they do not.
+std::optional<int> SoundMatchdayCount(const TMatchdayBlocks& blocks, std::size_t firstDay);
+
 } // namespace leaguemanager205

@@ -44,6 +44,10 @@ constexpr int scorersText = 64409;
 constexpr int minuteText = 64410;
 constexpr int minutesText = 64411;
 constexpr int unknownScorersText = 64412;
+// The league's values that a file may not prove: the points of a home win,
+// draw and defeat, then away, and its Champions League places.
+constexpr std::array<int, 6> pointsTexts = {64427, 64428, 64429, 64430, 64431, 64432};
+constexpr int championsLeagueText = 64433;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -269,12 +273,17 @@ public:
     }
 
     bool ReadGames() {
-        for (long long& value : points_)
-            value = lines_.Number();
-        championsLeague_ = int(std::clamp(lines_.Number(), 0LL, (long long)teamCount_));
+        for (std::optional<long long>& value : points_)
+            value = lines_.NumberRead();
+        if (const std::optional<long long> places = lines_.NumberRead())
+            championsLeague_ = int(std::clamp(*places, 0LL, (long long)teamCount_));
         lines_.Skip(1);
-        const long long days = lines_.Number();
+        const std::optional<long long> daysRead = lines_.NumberRead();
         lastDay_ = int(std::clamp(lines_.Number(), 0LL, byteLimit));
+        // A count of matchdays that does not read is the matchday blocks'
+        // own, where they read as sound records to the end of the file.
+        const long long days = daysRead ? *daysRead
+                                        : SoundMatchdayCount(Blocks(0), lines_.Position()).value_or(0);
         if (days < 1 || days > byteLimit)
             return false;
         days_.assign(std::size_t(days), std::vector<Game>(std::size_t(teamCount_ / 2)));
@@ -308,8 +317,10 @@ public:
     std::optional<std::pair<int, int>> unreadFrom() const { return unreadFrom_; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
-    const std::array<long long, 6>& points() const { return points_; }
-    int championsLeague() const { return championsLeague_; }
+    // The points of the six results and the Champions League places,
+    // nothing for a line that does not read as a number.
+    const std::array<std::optional<long long>, 6>& points() const { return points_; }
+    std::optional<int> championsLeague() const { return championsLeague_; }
     bool valid() const { return valid_; }
     // Whether the file ends before what its counts announce, its records
     // not found again to its end past a damaged one.
@@ -498,8 +509,8 @@ private:
     bool foundAgain_ = false;
     QStringList teamFiles_;
     std::vector<Team> teams_;
-    std::array<long long, 6> points_{};
-    int championsLeague_ = 0;
+    std::array<std::optional<long long>, 6> points_{};
+    std::optional<int> championsLeague_;
     std::vector<std::vector<Game>> days_;
     // The date line of each matchday as read, nothing where a damaged
     // record does not prove it.
@@ -594,13 +605,23 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return RefuseUncreated(target);
     const plugin::LeagueHandle l = target.league.handle;
 
+    // A value the file does not prove leaves the league's own, named.
+    QStringList leagueValuesLeftOut;
     const std::array<std::pair<std::uint8_t, std::uint8_t>, 6> points = {
         {{1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}};
     for (std::size_t i = 0; i < points.size(); ++i)
-        data().SetPoints(l, points[i].first, points[i].second,
-                         std::uint8_t(std::clamp(file.points()[i], 0LL, 255LL)));
+        if (const std::optional<long long>& value = file.points()[i])
+            data().SetPoints(l, points[i].first, points[i].second,
+                             std::uint8_t(std::clamp(*value, 0LL, 255LL)));
+        else
+            leagueValuesLeftOut << Text(pointsTexts[i]);
     // The Champions League places the export writes come back too.
-    data().SetNumberTeamsQualification(l, 1, std::int16_t(file.championsLeague()));
+    if (const std::optional<int> places = file.championsLeague())
+        data().SetNumberTeamsQualification(l, 1, std::int16_t(*places));
+    else
+        leagueValuesLeftOut << Text(championsLeagueText);
+    if (!leagueValuesLeftOut.isEmpty())
+        NameLeagueValuesLeftOut(leagueValuesLeftOut.join(QStringLiteral(", ")));
     for (int i = 1; i <= file.teamCount(); ++i) {
         const Team& team = file.teams()[std::size_t(i - 1)];
         data().SetTeamName(l, std::uint8_t(i), team.name);

@@ -65,10 +65,10 @@ std::string TTextReader::Text() {
     return unquoted(Line()).substr(0, textLimit);
 }
 
-long long TTextReader::Number() {
+std::optional<long long> TTextReader::NumberRead() {
     bool ok = false;
     const long long value = QByteArray::fromStdString(Line()).trimmed().toLongLong(&ok);
-    return ok ? value : 0;
+    return ok ? std::optional(value) : std::nullopt;
 }
 
 void TTextReader::Skip(int lines) {

@@ -39,7 +39,9 @@ public:
     // taken as it is), at most 255 characters.
     std::string Text();
     // A number line; 0 when it is no number.
-    long long Number();
+    long long Number() { return NumberRead().value_or(0); }
+    // A number line; nothing when it is no number.
+    std::optional<long long> NumberRead();
     void Skip(int lines);
     // Goes on reading at line `line`.
     void Seek(std::size_t line) { next_ = line; }

@@ -447,5 +447,64 @@ TEST_F(DamagedRecord, ALineEndOfTheHeadDamagedCostsNothing) {
     }
 }
 
+// A value of the head that does not read as a number is no value: a
+// point of a result or the Champions League places is left out, the league
+// keeping its own, and named; the count of matchdays is the one the
+// matchday blocks give, where they read soundly.
+TEST_F(DamagedRecord, AHeadValueThatDoesNotReadIsLeftOutAndNamed) {
+    const int teams = lines_.value(2).trimmed().toInt();
+    const qsizetype points = 3 + teams, places = points + 6, days = points + 8;
+    ASSERT_EQ(lines_.value(points), "3\r");
+    ASSERT_EQ(lines_.value(days), "38\r");
+    // What a league holds of each before anything is set.
+    std::uint8_t ownWin = 0, ownPlaces = 0;
+    {
+        plugin::TOpenedLeague fresh(data());
+        std::string name = DataFolderText() + "fresh.chp";
+        data().CreateDataFile("Espana", "Fresh", 2025, 2026, 20, 38, fresh.handle, name);
+        ASSERT_NE(fresh.handle, 0);
+        ownWin = data().GetPoints(fresh.handle, 1, 2);
+        ownPlaces = std::uint8_t(data().GetNumberTeamsQualification(fresh.handle, 1));
+    }
+    const QString leftOut = QStringLiteral(
+        "\nValues of the league in the file %1 that could not be read, the league keeping its "
+        "own in their place: %2.");
+    struct Case {
+        const char* name;
+        qsizetype line;
+        QByteArray damaged;
+        const char* values;
+        // The head's facts as the league holds them then.
+        std::function<QString(QString)> facts;
+    };
+    const Case cases[] = {
+        {"the points of a home win", points, "3-\r", "the points of a home win",
+         [&](QString facts) {
+             return facts.replace(QRegularExpression(QStringLiteral(" points 3 ")),
+                                  QStringLiteral(" points %1 ").arg(ownWin));
+         }},
+        {"the Champions League places", places, "4-\r", "the number of Champions League places",
+         [&](QString facts) {
+             return facts.replace(QRegularExpression(QStringLiteral(" zones 4 ")),
+                                  QStringLiteral(" zones %1 ").arg(ownPlaces));
+         }},
+        {"the count of matchdays", days, "3\x18" "8\r", nullptr, [](QString facts) { return facts; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = lines_;
+        lines[c.line] = c.damaged;
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  createdBox + (c.values ? leftOut.arg(foreign_, QString::fromUtf8(c.values))
+                                         : QString()));
+        QStringList facts = soundFacts_;
+        facts[2] = c.facts(facts[2]);
+        EXPECT_EQ(HeldFacts(data(), imported), facts);
+        EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
+}
+
 } // namespace
 } // namespace plugintest

@@ -81,6 +81,8 @@ const QString valuesLeftOutHeading =
 // The texts kept in part or not read, and what went with them, follow all
 // the games and results named.
 const QString textsHeading = QStringLiteral("\nThese texts ");
+// The values of the league itself (points, places) left out, named last.
+const QString leagueValuesLine = QStringLiteral("\nValues of the league in the file ");
 
 // The games and results the box counts as left out for breaking the rules.
 HeldCount RulesLeftOut(const QString& box) {
@@ -724,7 +726,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 QString counted = box;
                 for (const QString& heading :
                      {textsHeading, gamesLeftOutHeading, keptWithoutResultHeading, provenHeading,
-                      valuesLeftOutHeading})
+                      valuesLeftOutHeading, leagueValuesLine})
                     if (counted.contains(heading))
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))
