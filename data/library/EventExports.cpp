@@ -1,26 +1,15 @@
 #include "ExportSupport.h"
 
+#include <StoredMinute.h>
+
 using namespace dataexports;
 
 namespace {
 
-constexpr std::int16_t RegularTime = 90;
-constexpr std::int16_t HalfTime = 45;
-// Stored minutes 91 to 100 are added time of the second half, 101 and
-// above added time of the first half.
-constexpr std::int16_t FirstHalfAddedBase = 100;
-
 void splitMinute(std::int16_t stored, std::uint16_t* minute, std::uint16_t* added) {
-    if (stored <= RegularTime) {
-        put(minute, stored);
-        put(added, 0);
-    } else if (stored <= FirstHalfAddedBase) {
-        put(minute, RegularTime);
-        put(added, stored - RegularTime);
-    } else {
-        put(minute, HalfTime);
-        put(added, stored - FirstHalfAddedBase);
-    }
+    const storedminute::MatchMinute time = storedminute::SplitMinute(stored);
+    put(minute, time.minute);
+    put(added, time.added);
 }
 
 // A league that is not open answers minute 0 and leaves the added minutes.

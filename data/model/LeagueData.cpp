@@ -8,13 +8,17 @@
 #include <algorithm>
 #include <AtomicFile.h>
 #include <QFileInfo>
+#include <StoredMinute.h>
 
 namespace data {
 namespace {
 
-// The limits table, entries 1 to 18.
+// The limits table, entries 1 to 18; the regular time and the last stored
+// minute are those of the rule that stores minutes.
+using storedminute::LastStoredMinute;
+using storedminute::RegularTime;
 constexpr std::array<std::uint32_t, TLeagueDataTemplate::LimitCount> Limits{
-    20, 15, 40, 11, 3, 4, 22, 44, 20, 20, 90, 100, 0, 10, 5, 0, 29, 0};
+    20, 15, 40, 11, 3, 4, 22, 44, 20, 20, RegularTime, LastStoredMinute, 0, 10, 5, 0, 29, 0};
 
 // Defaults of a new league: points, goal difference, goals scored, away wins,
 // draws, alphabetical order.

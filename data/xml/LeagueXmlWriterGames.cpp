@@ -2,6 +2,7 @@
 #include "LeagueXmlWriter.h"
 
 #include <LeagueDataTemplate.h>
+#include <StoredMinute.h>
 
 namespace data {
 namespace {
@@ -10,10 +11,6 @@ constexpr std::uint16_t NoMark = 65535;
 constexpr std::int16_t Penalty = 1;
 constexpr std::int16_t OwnGoal = 2;
 constexpr std::int16_t RedCard = 2;
-constexpr int RegularTime = 90;
-constexpr int HalfTime = 45;
-// Stored minutes above this one are first-half added time.
-constexpr int SecondHalfAddedEnd = 100;
 // A result not entered: -1, or the byte the league file keeps for it.
 constexpr std::int16_t NoScore = -1;
 constexpr std::int16_t NoScoreByte = 255;
@@ -34,25 +31,14 @@ std::string playerReference(std::int16_t team, std::int16_t player) {
     return formatted("p%d_%d", team, player);
 }
 
-// A stored minute above 90 is added time of the second half, above 100 of
-// the first half.
-struct Minute {
-    int minute = 0;
-    int added = 0;
-
-    explicit Minute(std::int16_t stored) : minute(stored) {
-        if (stored > SecondHalfAddedEnd) {
-            minute = HalfTime;
-            added = stored - SecondHalfAddedEnd;
-        } else if (stored > RegularTime) {
-            minute = RegularTime;
-            added = stored - RegularTime;
-        }
-    }
+// A stored minute as the minute and added minutes it stands for.
+struct Minute : storedminute::MatchMinute {
+    explicit Minute(std::int16_t stored) : MatchMinute(storedminute::SplitMinute(stored)) {}
     std::string suffix() const {
         const std::string extra =
             added != 0 ? formatted(" ExtraTime=\"%d\"", added) : std::string();
-        return extra + (minute > HalfTime ? " Period=\"SecondHalf\"" : " Period=\"FirstHalf\"");
+        return extra + (minute > storedminute::HalfTime ? " Period=\"SecondHalf\""
+                                                        : " Period=\"FirstHalf\"");
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include "CodePage.h"
 
+#include <StoredMinute.h>
+
 namespace plugin {
 
 namespace {
@@ -129,7 +131,7 @@ void TConverter::EmptyUncarried(LeagueHandle league, std::int16_t day, std::int1
                 const std::uint16_t minute =
                     data_.GetScorerMinute(league, day, game, side, index, added);
                 goals.push_back({data_.GetScorerName(league, day, game, side, index),
-                                 TDataInterface::StoredMinute(minute, added),
+                                 std::int16_t(storedminute::StoredMinute(minute, added)),
                                  data_.GetScorerType(league, day, game, side, index)});
             }
     data_.ClearGame(league, day, game);

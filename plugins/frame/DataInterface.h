@@ -117,9 +117,6 @@ public:
                                   std::uint16_t& added) const;
     void SetScorerMinute(LeagueHandle league, std::int16_t day, std::int16_t game,
                          std::int16_t side, std::int16_t index, std::int16_t storedMinute);
-    // A minute as the library stores it, from the minute and added minutes
-    // its getters answer.
-    static std::int16_t StoredMinute(std::uint16_t minute, std::uint16_t added);
     std::uint16_t GetCardName(LeagueHandle league, std::int16_t day, std::int16_t game,
                               std::int16_t side, std::int16_t index) const;
     std::uint16_t GetCardType(LeagueHandle league, std::int16_t day, std::int16_t game,

@@ -315,14 +315,6 @@ void TDataInterface::SetScorerMinute(LeagueHandle league, std::int16_t day, std:
     call(Bound(slot("SetScorerMinute")), league, day, game, side, index, storedMinute);
 }
 
-std::int16_t TDataInterface::StoredMinute(std::uint16_t minute, std::uint16_t added) {
-    // Added minutes follow the 90th minute from 91, the 45th from 101.
-    constexpr std::uint16_t halfTime = 45, regularTime = 90, firstHalfAddedBase = 100;
-    if (added == 0)
-        return std::int16_t(minute);
-    return std::int16_t((minute == halfTime ? firstHalfAddedBase : regularTime) + added);
-}
-
 std::uint16_t TDataInterface::GetCardName(LeagueHandle league, std::int16_t day, std::int16_t game,
                                           std::int16_t side, std::int16_t index) const {
     return EventValue(slot("GetCardName"), league, day, game, side, index);

@@ -1,15 +1,9 @@
 #include "MatchMinute.h"
 
-#include <algorithm>
 #include <QRegularExpression>
+#include <StoredMinute.h>
 
 namespace {
-
-constexpr int HalfTime = 45;
-constexpr int RegularTime = 90;
-constexpr int LastSecondHalfMinute = 100;
-constexpr int FirstHalfAddedBase = 100;
-constexpr int LargestStoredMinute = 255;
 
 const QRegularExpression minuteText(QStringLiteral(R"(^\s*(\d{1,3})(?:\+(\d{1,2}))?'\s*$)"));
 
@@ -23,8 +17,5 @@ std::optional<TMatchMinute> ReadMatchMinute(const QString& text) {
 }
 
 int StoredMinute(const TMatchMinute& time) {
-    if (time.minute == HalfTime && time.added > 0)
-        return std::min(FirstHalfAddedBase + time.added, LargestStoredMinute);
-    const int minute = time.minute + time.added;
-    return minute > RegularTime ? std::min(minute, LastSecondHalfMinute) : minute;
+    return storedminute::StoredMinute(time.minute, time.added);
 }
