@@ -321,7 +321,6 @@ public:
     // nothing for a line that does not read as a number.
     const std::array<std::optional<long long>, 6>& points() const { return points_; }
     std::optional<int> championsLeague() const { return championsLeague_; }
-    bool valid() const { return valid_; }
     // Whether the file ends before what its counts announce, its records
     // not found again to its end past a damaged one.
     bool overran() const { return lines_.Overran() && !foundAgain_; }
@@ -357,9 +356,8 @@ private:
     // The games and results of the file, once the reading of its games
     // ended at the last slot of `read` (at its flags when they stopped the
     // reading, or past the last slot), having read `records`. A sound file
-    // is counted whole, with any matchdays after those its head announces,
-    // also when a damaged line end joined two lines of its head and its
-    // games start a line earlier. In a damaged one, the records after each
+    // is counted whole, with any matchdays after those its head announces.
+    // In a damaged one, the records after each
     // damage are found again and read, and of the damaged record what reads.
     // When none are found, what the slots hold from
     // the first one not read as a sound record is not known (a season under
@@ -423,21 +421,19 @@ private:
             ++records.games;
             for (std::size_t side = 0; side < 2; ++side)
                 TeamNumber(game, side, QByteArray::fromStdString(lines_.Line()));
-            if (played == 1 && !readResult(lines_, game, dayDates_[day])) {
-                valid_ = false;
+            if (played == 1 && !readResult(lines_, game, dayDates_[day]))
                 return false;
-            }
             records.results += game.played ? 1 : 0;
         }
         return true;
     }
 
-    // Side `side` of `game` from its line: one of the league's teams.
+    // Side `side` of `game` from its line. A number no team of the league
+    // has makes no sound record: CountFile reads the slot again past the
+    // damage, or leaves it unread.
     void TeamNumber(Game& game, std::size_t side, const QByteArray& line) {
         bool ok = false;
         const long long team = line.trimmed().toLongLong(&ok);
-        if (ok && (team < 0 || team > teamCount_))
-            valid_ = false;
         (side == 0 ? game.home : game.away) = ok ? int(std::clamp(team, 0LL, byteLimit)) : 0;
         game.sideAsRead[side] = line;
     }
@@ -505,7 +501,6 @@ private:
     int lastDay_ = 0;
     TSlotCount fileCount_;
     std::optional<std::pair<int, int>> unreadFrom_;
-    bool valid_ = true;
     bool foundAgain_ = false;
     QStringList teamFiles_;
     std::vector<Team> teams_;
@@ -562,7 +557,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const bool read = file.ReadTeamFiles(folder) && file.ReadGames();
     if (file.overran())
         return RefuseDamaged(foreignFileName);
-    if (!read || !file.valid())
+    if (!read)
         return false;
     if (!FitsALeagueFile(foreignFileName, file.teamCount(), file.dayCount()))
         return false;

@@ -128,6 +128,14 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
         {"a blank line before the next record",
          [&](QList<QByteArray>& lines) { lines.insert(RecordLine(lines_, 17, 2), "\r"); },
          [] { return QString(); }, nullptr},
+        // Inside the record, each line after it is read a line off by the
+        // plain reading, the crowd as a count past what a count holds.
+        {"a blank line before the home goals",
+         [&](QList<QByteArray>& lines) { lines.insert(record + 4, "\r"); },
+         [] { return QString(); }, nullptr},
+        {"a blank line after the game's date",
+         [&](QList<QByteArray>& lines) { lines.insert(record + 7, "\r"); },
+         [] { return QString(); }, nullptr},
         {"the played flag 1 made 3", [&](QList<QByteArray>& lines) { lines[record] = "3\r"; },
          [] { return QString(); }, nullptr},
         // The line end of the home goals joined the away goals to them: both

@@ -7,6 +7,7 @@
 #include "SaveTemporary.h"
 #include "TestPaths.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -500,14 +501,40 @@ TEST_F(Import, ALeagueNoLeagueFileCanHoldIsRefusedNamingItsLimit) {
     }
 }
 
-TEST_F(Import, RejectsValuesALeagueCannotHold) {
+// A value past what a league holds (a score of 300, team 9 of two) is no
+// value of a record a file writes: it costs only its record, as any other
+// damaged line does.
+TEST_F(Import, AValueALeagueCannotHoldCostsOnlyItsRecord) {
     WriteTeams(2);
-    for (const QByteArray& body : {QByteArray("1\r\n1\r\n\"\"\r\n1\r\n0\r\n1\r\n2\r\n300\r\n1\r\n"),
-                                   QByteArray("1\r\n1\r\n\"\"\r\n0\r\n1\r\n1\r\n9\r\n")}) {
+    const QString created = QStringLiteral("League successfully created");
+    const struct {
+        const char* name;
+        QByteArray body;
+        QString box;
+        QString game;
+    } cases[] = {
+        // The file ends inside the played game's record: kept without its
+        // result and its date.
+        {"a score of 300", "1\r\n1\r\n\"\"\r\n1\r\n0\r\n1\r\n2\r\n300\r\n1\r\n",
+         CreatedWithSkipped(Foreign(), 0, 1) +
+             QStringLiteral("\nValues left out of games kept, as their file does not prove "
+                            "them:\nMatchday 1, game 1 (Team 1 - Team 2): the date"),
+         QStringLiteral("1.1 1-2 %1 -1:-1")
+             .arg(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")))},
+        // A game to play with team 9 of two: the other team of the league.
+        {"team 9 of two", "1\r\n1\r\n\"\"\r\n0\r\n1\r\n1\r\n9\r\n",
+         created + TakenSide(Foreign(), 1, 1, QStringLiteral("9"), QStringLiteral("Team 2")),
+         QStringLiteral("1.1 1-2 7.1.2001 -1:-1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(DataFolder()).removeRecursively();
+        QDir().mkpath(DataFolder());
         answers_.log.clear();
-        ImportLeague(League(2, body));
-        EXPECT_EQ(answers_.log, QStringList{ImportError(NotAFileOf(Foreign(), program))});
-        EXPECT_TRUE(QDir(DataFolder()).isEmpty());
+        ImportLeague(League(2, c.body));
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), c.box);
+        EXPECT_EQ(HeldFacts(data(), Imported()).filter(QStringLiteral("1.1 ")),
+                  QStringList{c.game});
     }
 }
 
