@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -24,21 +23,31 @@ namespace {
 
 const QString createdBox = QStringLiteral("League successfully created");
 
-// The line where the record of game `game` of matchday `day` (both from 1)
-// starts, its played flag. The full league's records are all played and
-// alike in length: after the head (version, title, team count, the team
+// Where the records of the full league's file stand. They are all played
+// and alike in length: after the head (version, title, team count, the team
 // files and ten lines of points and matchdays), each matchday is its date
 // line and its records; a record is its flags, teams, score, date and crowd,
 // ten counts, then the details: two lines for each goal of the first four
 // counts, one for each own goal or card of the others.
-qsizetype recordLine(const QList<QByteArray>& lines, int day, int game) {
-    const int teams = lines.value(2).trimmed().toInt();
-    const qsizetype firstDay = 3 + teams + 10;
-    qsizetype record = 18;
-    for (int list = 0; list < 10; ++list)
-        record += lines.value(firstDay + 9 + list).trimmed().toInt() * (list < 4 ? 2 : 1);
-    return firstDay + (day - 1) * (1 + teams / 2 * record) + 1 + (game - 1) * record;
-}
+class RecordLines {
+public:
+    explicit RecordLines(const QList<QByteArray>& lines)
+        : teams_(lines.value(2).trimmed().toInt()), firstDay_(3 + teams_ + 10) {
+        for (int list = 0; list < 10; ++list)
+            length_ += lines.value(firstDay_ + 9 + list).trimmed().toInt() * (list < 4 ? 2 : 1);
+    }
+
+    // The last line of the record of game `game` of matchday `day` (both
+    // from 1).
+    qsizetype Last(int day, int game) const {
+        return firstDay_ + (day - 1) * (1 + teams_ / 2 * length_) + 1 + game * length_ - 1;
+    }
+
+private:
+    int teams_;
+    qsizetype firstDay_;
+    qsizetype length_ = 18;
+};
 
 // A game of the league: its matchday and its place in it, both from 1.
 struct Game {
@@ -46,13 +55,12 @@ struct Game {
     int game;
 };
 
-// The records damaged: the played flag line lost from the record of game 2
-// of matchday 2, game 3 of matchday 3 and game 4 of matchday 4. Of the
-// damages the reading takes (a line changed, lost or too many, two lines
-// joined by a damaged line end, a date cut in two, a record written twice)
-// in three records near the start, the middle or the end of the file, or
-// closer together, this was the slowest to read past (README.md).
-const std::vector<Game> damagedGames = {{2, 2}, {3, 3}, {4, 4}};
+// The records damaged: the last line of each (a card's minute) made a
+// letter, in game 2 of matchday 2, game 6 of matchday 22 and game 6 of
+// matchday 38. Of the damages the reading takes, in three records near the
+// start, the middle or the end of the file or closer together, this was the
+// slowest to read past (README.md).
+const std::vector<Game> damagedGames = {{2, 2}, {22, 6}, {38, 6}};
 
 // The full league exported once through the plug-in into a private folder,
 // and the converter that imports it into the folder's empty data folder.
@@ -75,20 +83,19 @@ public:
             lines_ = file.readAll().split('\n');
     }
 
-    // Writes the league file, beside the team files, with the played flag
-    // line of each game of `lost` lost; its path, or nothing when such a
-    // line is not where the record starts.
-    QString Write(const char* name, const std::vector<Game>& lost) {
+    // Writes the league file, beside the team files, with the last line of
+    // the record of each game of `damaged` made a letter; its path, or
+    // nothing when such a line is no number.
+    QString Write(const char* name, const std::vector<Game>& damaged) {
         QList<QByteArray> lines = lines_;
-        // The latest record first, so that the lines of those before stay.
-        std::vector<qsizetype> records;
-        for (const Game& game : lost)
-            records.push_back(recordLine(lines_, game.day, game.game));
-        std::sort(records.rbegin(), records.rend());
-        for (const qsizetype record : records) {
-            if (lines.value(record) != "1\r")
+        const RecordLines records(lines_);
+        for (const Game& game : damaged) {
+            QByteArray& last = lines[records.Last(game.day, game.game)];
+            bool number = false;
+            last.trimmed().toInt(&number);
+            if (!number)
                 return {};
-            lines.removeAt(record);
+            last = "x\r";
         }
         const QString path = folder_.filePath(QStringLiteral("out/%1.lge").arg(name));
         QFile file(path);
@@ -148,13 +155,13 @@ Import& import() {
     return made;
 }
 
-// Times the import of the league file with the played flag line of each
-// game of `lost` lost; first, once, the import must make the league with
+// Times the import of the league file with the records of the games of
+// `damaged` damaged; first, once, the import must make the league with
 // every game of the full league, as the sound file gives it, so that no
 // refusal is timed.
-void TimeImport(benchmark::State& state, const char* name, const std::vector<Game>& lost) {
+void TimeImport(benchmark::State& state, const char* name, const std::vector<Game>& damaged) {
     Import& bench = import();
-    const QString path = bench.exported() ? bench.Write(name, lost) : QString();
+    const QString path = bench.exported() ? bench.Write(name, damaged) : QString();
     if (path.isEmpty()) {
         state.SkipWithError("the league was not exported, or its records not found");
         return;
