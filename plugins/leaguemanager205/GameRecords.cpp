@@ -536,16 +536,19 @@ public:
         const std::size_t window = std::size_t(blocks_.slotsPerDay) + 1;
         for (std::size_t i = soundSlots > window ? soundSlots - window : 0; i <= soundSlots; ++i) {
             const int damaged = slot + int(i);
-            if (blocks_.allSlots > 0 && damaged >= blocks_.allSlots)
-                break;
+            // Past the last slot, only the last record written twice is left.
+            const bool pastLast = blocks_.allSlots > 0 && damaged >= blocks_.allSlots;
             const std::size_t soundEnd = i < soundSlots ? run.starts[i + 1] : 0;
-            if (std::optional<TRecordsFound> found =
-                    AroundSlot(run.starts[i], soundEnd, damaged, run.before[i], damages))
-                return found;
+            if (!pastLast)
+                if (std::optional<TRecordsFound> found =
+                        AroundSlot(run.starts[i], soundEnd, damaged, run.before[i], damages))
+                    return found;
             if (i > 0)
                 if (std::optional<TRecordsFound> found = Repeated(
                         run.starts[i - 1], run.starts[i], damaged, run.before[i - 1], damages))
                     return found;
+            if (pastLast)
+                break;
         }
         if (const std::size_t last = slot + soundSlots;
             blocks_.allSlots > 0 && last + 1 == std::size_t(blocks_.allSlots))

@@ -401,22 +401,29 @@ TEST_F(DamagedRecord, DetailsReadingSeveralWaysHoldOnlyWhatAllGive) {
 
 // A game's record written twice reads alike whichever copy is taken: the
 // league holds the game once and loses nothing, wherever the record stands
-// in its matchday or in the file.
+// in its matchday or in the file, also with three records so written.
 TEST_F(DamagedRecord, ARecordWrittenTwiceIsReadOnce) {
-    const std::pair<int, int> games[] = {{1, 1}, {17, 3}, {17, 10}, {38, 10}};
+    using Games = std::vector<std::pair<int, int>>;
+    const Games cases[] = {{{1, 1}}, {{17, 3}}, {{17, 10}}, {{38, 10}}, {{1, 1}, {17, 1}, {38, 10}}};
     ASSERT_TRUE(lines_.last().isEmpty());
-    for (const auto& [day, game] : games) {
-        SCOPED_TRACE(QStringLiteral("matchday %1, game %2").arg(day).arg(game).toStdString());
-        const qsizetype record = RecordLine(lines_, day, game);
-        ASSERT_EQ(lines_.value(record), "1\r");
-        // The record ends where the next one starts, or the next matchday's
-        // date line, or the file's last line end.
-        const qsizetype next = game < 10  ? RecordLine(lines_, day, game + 1)
-                               : day < 38 ? RecordLine(lines_, day + 1, 1) - 1
-                                          : lines_.size() - 1;
+    for (const Games& games : cases) {
         QList<QByteArray> lines = lines_;
-        for (qsizetype at = next - 1; at >= record; --at)
-            lines.insert(next, lines_[at]);
+        QString name;
+        // From the last, so that the lines of the others stay in place.
+        for (auto game = games.rbegin(); game != games.rend(); ++game) {
+            const auto [day, slot] = *game;
+            name += QStringLiteral(" %1.%2").arg(day).arg(slot);
+            const qsizetype record = RecordLine(lines_, day, slot);
+            ASSERT_EQ(lines_.value(record), "1\r");
+            // The record ends where the next one starts, or the next
+            // matchday's date line, or the file's last line end.
+            const qsizetype next = slot < 10 ? RecordLine(lines_, day, slot + 1)
+                                   : day < 38 ? RecordLine(lines_, day + 1, 1) - 1
+                                              : lines_.size() - 1;
+            for (qsizetype at = next - 1; at >= record; --at)
+                lines.insert(next, lines_[at]);
+        }
+        SCOPED_TRACE(name.toStdString());
         const QString imported = Import(lines, QStringLiteral("damaged"));
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox);
         EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
