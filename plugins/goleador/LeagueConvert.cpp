@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace goleador {
@@ -64,6 +65,39 @@ QByteArray twoDigits(int goals) {
     return QByteArray::number(goals).rightJustified(2, '0');
 }
 
+// Whether a line is a team's as the file writes it: its name in its field,
+// then its penalty points, or "***" for none.
+bool teamLine(const QByteArray& line) {
+    const QByteArray points = line.mid(nameLength);
+    bool number = false;
+    points.toInt(&number);
+    return line.size() > nameLength && (points == "***" || number);
+}
+
+// The team names of the list from line `first`, `teams` of them, and the
+// line after the list; nothing where a name is missing. A byte made a line
+// end cuts a team's line in two: where the cut lies past its name, in its
+// points, which the import does not take, the name stands whole and the
+// piece after the cut is no line of its own.
+std::optional<std::pair<std::vector<QByteArray>, qsizetype>>
+teamList(const QList<QByteArray>& lines, qsizetype first, int teams) {
+    std::vector<QByteArray> names;
+    qsizetype at = first;
+    for (int t = 0; t < teams && at < lines.size(); ++t, ++at) {
+        const QByteArray& line = lines[at];
+        if (!teamLine(line) && line.size() >= nameLength && at + 1 < lines.size() &&
+            lines[at + 1].size() < nameLength && !teamLine(lines[at + 1]))
+            ++at;
+        const QByteArray name = trimmedEnd(line.left(nameLength));
+        if (name.isEmpty())
+            return std::nullopt;
+        names.push_back(name);
+    }
+    if (int(names.size()) != teams)
+        return std::nullopt;
+    return std::pair{names, at};
+}
+
 } // namespace
 
 int TLeagueConvert::MatchdayCount(int teams) {
@@ -90,14 +124,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         return false;
     if (lines.size() < 4 + *teams)
         return RefuseDamaged(foreignFileName);
-    std::vector<QByteArray> names;
-    for (int t = 0; t < *teams; ++t) {
-        const QByteArray name = trimmedEnd(lines[4 + t].left(nameLength));
-        if (!name.isEmpty())
-            names.push_back(name);
-    }
-    if (int(names.size()) != *teams)
+    const auto list = teamList(lines, 4, *teams);
+    if (!list)
         return false;
+    const std::vector<QByteArray>& names = list->first;
     const std::vector<std::string> heldNames = HeldTeamNames(names);
 
     const auto team = [&names](const QByteArray& field) {
@@ -116,7 +146,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
     std::vector<Game> games;
     const int days = MatchdayCount(*teams);
     const int perDay = *teams / 2;
-    for (qsizetype i = 4 + *teams; i < lines.size() && int(games.size()) < days * perDay; ++i) {
+    for (qsizetype i = list->second; i < lines.size() && int(games.size()) < days * perDay; ++i) {
         const QByteArray& line = lines[i];
         if (line.size() != gameLength)
             continue;

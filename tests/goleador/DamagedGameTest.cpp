@@ -196,5 +196,28 @@ TEST_F(GoleadorDamagedGame, TakesTheOneSideTheMatchdayProvesAndNothingBeyond) {
     }
 }
 
+// A byte of a team's points made a line end cuts its line in two: the
+// name before the cut stands whole, and the piece after it is no team, so
+// the list keeps every team and the league is the undamaged file's.
+TEST_F(GoleadorDamagedGame, ATeamLineCutInItsPointsKeepsEveryTeam) {
+    Import();
+    ASSERT_FALSE(league_.isEmpty());
+    const QStringList whole = HeldFacts(data(), league_);
+    QFile::remove(league_);
+    for (const int team : {1, 10, teams}) {
+        SCOPED_TRACE(team);
+        const QList<QByteArray> undamaged = lines_;
+        QByteArray& line = lines_[4 + team - 1];
+        ASSERT_TRUE(line.endsWith("***\r")) << line.toStdString();
+        line[line.size() - 3] = '\n';
+        const QStringList log = Import();
+        lines_ = undamaged;
+        ASSERT_FALSE(league_.isEmpty()) << log.join(u'\n').toStdString();
+        EXPECT_EQ(log.value(log.size() - 1), QStringLiteral("League successfully created"));
+        EXPECT_EQ(HeldFacts(data(), league_), whole);
+        QFile::remove(league_);
+    }
+}
+
 } // namespace
 } // namespace plugintest
