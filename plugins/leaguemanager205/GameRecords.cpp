@@ -83,7 +83,7 @@ public:
         if (at >= lines_.size())
             return false;
         const Line line = lines_[at];
-        return !line || (line->size() >= 2 && line->startsWith('"') && line->endsWith('"'));
+        return !line || QuotedLine(*line);
     }
 
     // The record from line `from` and the line after it; one that ends at
@@ -737,17 +737,16 @@ std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std
     return RecordFinder(blocks).Find(firstDay, 0, damagesFound, true);
 }
 
-std::optional<TSlotCount> CountSoundMatchdays(const TMatchdayBlocks& blocks, std::size_t firstDay) {
-    if (const SoundRun whole = SoundReader(blocks).Run(firstDay, 0); whole.toEnd)
-        return whole.before.empty() ? TSlotCount{} : whole.before.back();
-    return std::nullopt;
-}
-
-std::optional<int> SoundMatchdayCount(const TMatchdayBlocks& blocks, std::size_t firstDay) {
+std::optional<TSoundMatchdays> CountSoundMatchdays(const TMatchdayBlocks& blocks,
+                                                   std::size_t firstDay) {
     const SoundRun whole = SoundReader(blocks).Run(firstDay, 0);
-    if (!whole.toEnd || blocks.slotsPerDay < 1 || whole.starts.empty())
+    if (!whole.toEnd)
         return std::nullopt;
-    return int((whole.starts.size() - 1) / std::size_t(blocks.slotsPerDay));
+    // A league of one team has no game slots.
+    if (whole.starts.empty())
+        return TSoundMatchdays{};
+    return TSoundMatchdays{whole.before.back(),
+                           int((whole.starts.size() - 1) / std::size_t(blocks.slotsPerDay))};
 }
 
 } // namespace leaguemanager205

@@ -101,13 +101,17 @@ struct TRecordsFound {
 // Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
-// The games and results of the matchday blocks from line `firstDay`, after
-// the head of the file, to its end when they are sound and whole; nothing
-// when they are not.
-std::optional<TSlotCount> CountSoundMatchdays(const TMatchdayBlocks& blocks, std::size_t firstDay);
+// The matchday blocks read as sound records to the end of the file: their
+// games and results, and their whole matchdays.
+struct TSoundMatchdays {
+    TSlotCount count;
+    int matchdays = 0;
+};
 
-// The number of whole matchdays of the blocks from line `firstDay` to the
-// end of the file, when they read as sound records; nothing when they do not.
-std::optional<int> SoundMatchdayCount(const TMatchdayBlocks& blocks, std::size_t firstDay);
+// The matchday blocks from line `firstDay`, after the head of the file, to
+// its end when they are sound and whole (as many matchdays as run to the
+// end); nothing when they are not.
+std::optional<TSoundMatchdays> CountSoundMatchdays(const TMatchdayBlocks& blocks,
+                                                   std::size_t firstDay);
 
 } // namespace leaguemanager205

@@ -218,8 +218,6 @@ void leaveOutUnreadScorers(std::vector<std::vector<Game>>& days, int number, con
         }
 }
 
-// The league file as read: its facts and games, or nothing for a file that
-// cannot be a league.
 // The lines of a league file's head after its team files: the points of
 // the six results, the Champions League places, a line unused, the
 // matchdays and the last one played.
@@ -233,10 +231,11 @@ bool dateLineAfterHead(const std::vector<QByteArray>& lines) {
     if (!ok || teams < 1 || teams > byteLimit)
         return false;
     const std::size_t at = 3 + std::size_t(teams) + headLinesAfterTeams;
-    return at < lines.size() && lines[at].size() >= 2 && lines[at].startsWith('"') &&
-           lines[at].endsWith('"');
+    return at < lines.size() && QuotedLine(lines[at]);
 }
 
+// The league file as read: its facts and games, or nothing for a file that
+// cannot be a league.
 class LeagueFile {
 public:
     explicit LeagueFile(const QByteArray& bytes) : lines_(bytes) { MendJoinedHeadLine(); }
@@ -282,8 +281,9 @@ public:
         lastDay_ = int(std::clamp(lines_.Number(), 0LL, byteLimit));
         // A count of matchdays that does not read is the matchday blocks'
         // own, where they read as sound records to the end of the file.
-        const long long days = daysRead ? *daysRead
-                                        : SoundMatchdayCount(Blocks(0), lines_.Position()).value_or(0);
+        const std::optional<TSoundMatchdays> blocks =
+            daysRead ? std::nullopt : CountSoundMatchdays(Blocks(0), lines_.Position());
+        const long long days = daysRead ? *daysRead : blocks ? blocks->matchdays : 0;
         if (days < 1 || days > byteLimit)
             return false;
         days_.assign(std::size_t(days), std::vector<Game>(std::size_t(teamCount_ / 2)));
@@ -365,8 +365,8 @@ private:
     // nor from the slots read as without game just before it, as their
     // flags are where the reading may have lost its place.
     void CountFile(std::size_t firstDay, const std::vector<TSlotRead>& read, TSlotCount records) {
-        if (const std::optional<TSlotCount> whole = CountSoundMatchdays(Blocks(0), firstDay)) {
-            fileCount_ = *whole;
+        if (const std::optional<TSoundMatchdays> whole = CountSoundMatchdays(Blocks(0), firstDay)) {
+            fileCount_ = whole->count;
             return;
         }
         const int slotCount = teamCount_ / 2;

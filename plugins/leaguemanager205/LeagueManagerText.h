@@ -55,6 +55,11 @@ private:
     bool overran_ = false;
 };
 
+// Whether a line is a text between quotation marks, as a date line is.
+inline bool QuotedLine(const QByteArray& line) {
+    return line.size() >= 2 && line.startsWith('"') && line.endsWith('"');
+}
+
 // The two lines a damaged line end joined: the text before its carriage
 // return, and the one after the damaged line feed that follows it.
 std::array<QByteArray, 2> JoinedLines(const QByteArray& line);
