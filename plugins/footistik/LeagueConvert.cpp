@@ -270,8 +270,8 @@ void TLeagueConvert::NameUntold(int day, const QString& file, const UntoldGame& 
     const int text = untold.why == UntoldGame::Why::BothHome   ? bothHomeText
                      : untold.why == UntoldGame::Why::BothAway ? bothAwayText
                                                                : bothDamagedText;
-    NameGamesLeftOut(Text(text, {day},
-                          {file, teamName(teams, untold.first), teamName(teams, untold.second)}));
+    NameGamesLeftOut(
+        Text(text, {day}, {file, teamName(teams, untold.first), teamName(teams, untold.second)}));
 }
 
 TLeagueConvert::TExportOutcome TLeagueConvert::Export(const std::string& targetFolder,

@@ -218,8 +218,8 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
     // them, and only does not show them.
     const int resultsLeftOut = std::max(fileResults_ - results - hiddenResults_, 0);
     if (unknownResults_ > 0)
-        lines += u'\n' + Text(unknownResultsText, {resultsLeftOut, unknownResults_},
-                              {foreignFileName});
+        lines +=
+            u'\n' + Text(unknownResultsText, {resultsLeftOut, unknownResults_}, {foreignFileName});
     else if (resultsLeftOut > 0)
         lines += u'\n' + Text(skippedResultsText, {resultsLeftOut}, {foreignFileName});
     if (hiddenResults_ > 0)

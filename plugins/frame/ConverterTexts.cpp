@@ -47,7 +47,8 @@ QString TConverter::ChangedTextLines() const {
     for (const QString& line : scorersUnreadLines_)
         lines += u'\n' + line;
     if (!leagueValuesLeftOut_.isEmpty())
-        lines += u'\n' + Text(leagueValuesLeftOutText, QStringList{importedFile_, leagueValuesLeftOut_});
+        lines +=
+            u'\n' + Text(leagueValuesLeftOutText, QStringList{importedFile_, leagueValuesLeftOut_});
     return lines;
 }
 

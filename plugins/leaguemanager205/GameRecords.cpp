@@ -641,8 +641,8 @@ private:
         std::vector<Line> lines;
         for (auto line = record; line != copy; ++line)
             lines.push_back(&*line);
-        const auto kind = RecordReader(lines, blocks_.teams)
-                              .Record(opensMatchday ? 1 : 0, lines.size());
+        const auto kind =
+            RecordReader(lines, blocks_.teams).Record(opensMatchday ? 1 : 0, lines.size());
         if (!kind || kind->first == Kind::NoGame)
             return std::nullopt;
         const std::size_t resume = from + std::size_t(copy - first);

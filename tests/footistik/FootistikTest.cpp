@@ -239,12 +239,13 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
 // case leaves out game 1-2 of File(4): its matchday is incomplete, so that
 // the result of 3-4, read, is not shown, which the user is asked about first.
 TEST_F(Footistik, NamesTheGamesItsEntriesDoNotTell) {
-    const QString heading = QStringLiteral(
-        "\nGames left out, as their file tells who plays whom in ways that contradict one "
-        "another:\nMatchday 1 of the file %1: ")
-                                .arg(League());
-    const QString untold = QStringLiteral(
-        "Team 1 and Team 2 play each other, but the %1; their game was left out.");
+    const QString heading =
+        QStringLiteral(
+            "\nGames left out, as their file tells who plays whom in ways that contradict one "
+            "another:\nMatchday 1 of the file %1: ")
+            .arg(League());
+    const QString untold =
+        QStringLiteral("Team 1 and Team 2 play each other, but the %1; their game was left out.");
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -257,8 +258,7 @@ TEST_F(Footistik, NamesTheGamesItsEntriesDoNotTell) {
          untold.arg("entry of each gives its own team away")},
         // Team 1's entry names no team; team 2's has a home field the file
         // never writes, against team 1's at home.
-        {"both damaged",
-         WithField(WithField(File(4), 4, 1, 1, opponent, 40), 4, 1, 2, home, 3),
+        {"both damaged", WithField(WithField(File(4), 4, 1, 1, opponent, 40), 4, 1, 2, home, 3),
          untold.arg("entries of both are damaged")},
         // Both name team 3, which plays team 4: the two are paired, as a
         // calendar of four teams has no team without game.
@@ -275,8 +275,7 @@ TEST_F(Footistik, NamesTheGamesItsEntriesDoNotTell) {
         ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
         EXPECT_TRUE(answers_.log.front().startsWith(
             QStringLiteral("Matchday 1 of the file %1 would be incomplete").arg(League())));
-        EXPECT_EQ(answers_.log.back(),
-                  CreatedWithSkipped(League(), 1, 1, 1, 1) + heading + c.line);
+        EXPECT_EQ(answers_.log.back(), CreatedWithSkipped(League(), 1, 1, 1, 1) + heading + c.line);
         EXPECT_TRUE(facts.filter(QRegularExpression("^1\\.\\d 1-2 ")).isEmpty())
             << facts.join(u'\n').toStdString();
     }
@@ -419,9 +418,17 @@ TEST_F(Footistik, KeepsAGameWhoseEntriesTellItsScoreTwoWaysWithoutResult) {
         QStringList kept;
     };
     const Case cases[] = {
-        {"two scores", WithField(four, 4, 1, 2, goals, 3), 1, 0, {twoScores},
+        {"two scores",
+         WithField(four, 4, 1, 2, goals, 3),
+         1,
+         0,
+         {twoScores},
          {QStringLiteral("1.1 1-2 ")}},
-        {"played and not", WithField(four, 4, 1, 4, played, 0), 0, 1, {playedAndNot},
+        {"played and not",
+         WithField(four, 4, 1, 4, played, 0),
+         0,
+         1,
+         {playedAndNot},
          {QStringLiteral("1.2 3-4 ")}},
         {"two scores, and played and not",
          WithField(WithField(four, 4, 1, 2, goals, 3), 4, 1, 4, played, 0),

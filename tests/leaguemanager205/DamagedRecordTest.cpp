@@ -404,7 +404,8 @@ TEST_F(DamagedRecord, DetailsReadingSeveralWaysHoldOnlyWhatAllGive) {
 // in its matchday or in the file, also with three records so written.
 TEST_F(DamagedRecord, ARecordWrittenTwiceIsReadOnce) {
     using Games = std::vector<std::pair<int, int>>;
-    const Games cases[] = {{{1, 1}}, {{17, 3}}, {{17, 10}}, {{38, 10}}, {{1, 1}, {17, 1}, {38, 10}}};
+    const Games cases[] = {
+        {{1, 1}}, {{17, 3}}, {{17, 10}}, {{38, 10}}, {{1, 1}, {17, 1}, {38, 10}}};
     ASSERT_TRUE(lines_.last().isEmpty());
     for (const Games& games : cases) {
         QList<QByteArray> lines = lines_;
@@ -417,7 +418,7 @@ TEST_F(DamagedRecord, ARecordWrittenTwiceIsReadOnce) {
             ASSERT_EQ(lines_.value(record), "1\r");
             // The record ends where the next one starts, or the next
             // matchday's date line, or the file's last line end.
-            const qsizetype next = slot < 10 ? RecordLine(lines_, day, slot + 1)
+            const qsizetype next = slot < 10  ? RecordLine(lines_, day, slot + 1)
                                    : day < 38 ? RecordLine(lines_, day + 1, 1) - 1
                                               : lines_.size() - 1;
             for (qsizetype at = next - 1; at >= record; --at)
@@ -503,7 +504,10 @@ TEST_F(DamagedRecord, AHeadValueThatDoesNotReadIsLeftOutAndNamed) {
              return facts.replace(QRegularExpression(QStringLiteral(" zones 4 ")),
                                   QStringLiteral(" zones %1 ").arg(ownPlaces));
          }},
-        {"the count of matchdays", days, "3\x18" "8\r", nullptr, [](QString facts) { return facts; }},
+        {"the count of matchdays", days,
+         "3\x18"
+         "8\r",
+         nullptr, [](QString facts) { return facts; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -511,8 +515,8 @@ TEST_F(DamagedRecord, AHeadValueThatDoesNotReadIsLeftOutAndNamed) {
         lines[c.line] = c.damaged;
         const QString imported = Import(lines, QStringLiteral("damaged"));
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-                  createdBox + (c.values ? leftOut.arg(foreign_, QString::fromUtf8(c.values))
-                                         : QString()));
+                  createdBox +
+                      (c.values ? leftOut.arg(foreign_, QString::fromUtf8(c.values)) : QString()));
         QStringList facts = soundFacts_;
         facts[2] = c.facts(facts[2]);
         EXPECT_EQ(HeldFacts(data(), imported), facts);

@@ -794,8 +794,8 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                             .toStdString());
                 else
                     ++(games > 0 || results > 0 || unknown.more > 0 ? outcomes.exact
-                       : box.contains(provenHeading) ? outcomes.taken
-                                                     : outcomes.whole);
+                       : box.contains(provenHeading)                ? outcomes.taken
+                                                                    : outcomes.whole);
             }();
         }
         if (!changes.held.empty()) {

@@ -36,20 +36,18 @@ inline constexpr SeasonShape seasonShapes[] = {{"full", 38, 38}, {"half", 19, 19
 // own rule proves it, which the box names), warned with the exact count of
 // the games and results the league lacks (a count of results saying how many
 // more may be, where the file gives games both as played and as not played,
-// exact when what the league lacks lies within it), or warned without a count that the file went unread from
-// a place on, or at a matchday, the league lacking nothing elsewhere. The games and results the
-// box counts as left out for breaking the rules stand under that reason, not among those the
-// league lacks as not read; a result the box names as past the league's limit, or a game it names
-// as breaking the calendar, where the original holds none, was the file's own. `wrong` tells every
-// other import, and every league that holds what no league holds (a team twice in a matchday
-// or against itself, a score past the league's limit): its flip and its
-// box. `invented` tells, besides, the imports whose league holds a game or
-// a result the original lacks (other teams at a place, a result where the
-// original has none) while keeping those rules, which no check of the
-// league alone can tell. `lost` holds, for each import that made a
-// league losing results, how many results of the original the league
-// lacks once opened (the data library hiding those from a matchday whose
-// calendar is not whole on).
+// exact when what the league lacks lies within it), or warned without a count that the file went
+// unread from a place on, or at a matchday, the league lacking nothing elsewhere. The games and
+// results the box counts as left out for breaking the rules stand under that reason, not among
+// those the league lacks as not read; a result the box names as past the league's limit, or a game
+// it names as breaking the calendar, where the original holds none, was the file's own. `wrong`
+// tells every other import, and every league that holds what no league holds (a team twice in a
+// matchday or against itself, a score past the league's limit): its flip and its box. `invented`
+// tells, besides, the imports whose league holds a game or a result the original lacks (other teams
+// at a place, a result where the original has none) while keeping those rules, which no check of
+// the league alone can tell. `lost` holds, for each import that made a league losing results, how
+// many results of the original the league lacks once opened (the data library hiding those from a
+// matchday whose calendar is not whole on).
 struct FlipOutcomes {
     int refused = 0;
     int whole = 0;

@@ -170,8 +170,7 @@ TEST(WindowOnTop, TickAndCommandsFollowTheWindowOnTop) {
         case 7:
             // The closed window's entry leaves the menu once its frame is
             // gone, which the event loop does after the close itself.
-            if (window->MdiArea()->subWindowList().size() > 1 ||
-                windowItems(*window).size() > 1) {
+            if (window->MdiArea()->subWindowList().size() > 1 || windowItems(*window).size() > 1) {
                 --step;
                 return false;
             }
