@@ -238,8 +238,9 @@ TEST_F(Starts, AStartThatCannotHaveTheLockHandsOverToTheInstanceThatAnswers) {
             QThread::msleep(100);
     }
     ASSERT_TRUE(listening);
+    // The first start lets go of the lock just after it listens.
     QLockFile held(runtime_.filePath(socketName() + QStringLiteral(".lock")));
-    ASSERT_TRUE(held.tryLock(0));
+    ASSERT_TRUE(held.tryLock(10000));
     const std::unique_ptr<QProcess> second = StartProbe(0, QStringLiteral("100"));
     EXPECT_EQ(Printed(*second), QStringLiteral("handed"));
     EXPECT_EQ(Printed(*first), QStringLiteral("won 1"));
