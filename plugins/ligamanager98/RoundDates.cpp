@@ -97,15 +97,21 @@ std::vector<bool> UnprovenDates(const platform::IniFile& ini, const QString& sec
     std::vector<bool> misplaced(std::size_t(matches) + 1, false);
     int lastGame = 0;
     bool lineTaken = ini.unreadableLines(section) > 0;
+    // Once a key stands twice, the lines after it may be another round's,
+    // whose header a damage took: their notes are no dates of this round.
+    bool repeated = false;
     for (const auto& [key, value] : ini.entries(section)) {
         const QString folded = QString::fromLatin1(key).toCaseFolded();
         const int game = rowGame(folded, matches);
         const bool roundKey = game > 0 || folded == keys::firstDate.toCaseFolded() ||
                               folded == keys::secondDate.toCaseFolded();
         const bool twice = ++standing[folded] > 1;
+        repeated = repeated || twice;
         const bool joined = value.contains('=') && !teamOrGoalLineJoined(value, matches);
-        const bool noteElsewhere = game > 0 && isNoteKey(folded) && game != lastGame;
-        misplaced[std::size_t(game)] = misplaced[std::size_t(game)] || noteElsewhere;
+        const bool note = game > 0 && isNoteKey(folded);
+        const bool noteElsewhere = note && game != lastGame;
+        misplaced[std::size_t(game)] =
+            misplaced[std::size_t(game)] || noteElsewhere || (note && repeated);
         lastGame = game > 0 ? game : lastGame;
         lineTaken =
             lineTaken || twice || joined || noteElsewhere || (!roundKey && !isNumber(value));

@@ -377,6 +377,38 @@ TEST_F(Import, LeavesOutAndNamesTheDatesItsFileDoesNotProve) {
     }
 }
 
+// A round header a damage took leaves the next round's lines in the round
+// before, whose games their keys standing twice do not touch; the notes
+// among them are no dates of that round: its game 2, played on the first
+// round's date, must not take the second round's note (18.08.2019).
+TEST_F(Import, TakesNoDateFromTheLinesOfARoundWhoseHeaderADamageTook) {
+    const ModalTimeLimit limit(30);
+    const QDate today = QDate::currentDate();
+    const QString none =
+        QStringLiteral("%1.%2.%3").arg(today.day()).arg(today.month()).arg(today.year());
+    const QString dates =
+        QStringLiteral("\nValues left out of games kept, as their file does not prove them:\n"
+                       "Matchday 1, game 1 (Alpha - Bravo): the date\n"
+                       "Matchday 1, game 2 (Charlie - Delta United): the date");
+    // The line end lost joins the header to the goals of game 1.2, whose
+    // result is left out.
+    for (const auto& [name, before, after, results] :
+         {std::tuple("bracket", "[Round2]", "{Round2]", 0),
+          std::tuple("lineend", "GB2=0\n[Round2]", "GB2=0\v[Round2]", 1)}) {
+        SCOPED_TRACE(name);
+        answers_.log.clear();
+        const QString file = folder_.filePath(QString::fromLatin1(name) + QStringLiteral(".l98"));
+        ImportText(QString::fromLatin1(name), SmallChanged(before, after));
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  CreatedWithSkipped(file, 0, results) + UnreadMatchday(file, 2) + dates);
+        const QStringList facts = HeldFacts(data(), Imported(QString::fromLatin1(name)));
+        for (const QString& game :
+             {QStringLiteral("1.1 1-2 %1 ").arg(none), QStringLiteral("1.2 3-4 %1 ").arg(none)})
+            EXPECT_EQ(facts.filter(game).size(), 1) << game.toStdString() << "\n"
+                                                    << facts.join(u'\n').toStdString();
+    }
+}
+
 // A league holds of a date its day and month, the year following from the
 // month of the season's first game: where that game's date is left out, the
 // games of the second year keep theirs.
