@@ -66,6 +66,13 @@ private:
     // The teams linked to `team` by what their entries name.
     std::vector<int> Group(int team, std::vector<bool>& grouped) const;
     void ExplainGroup(const std::vector<int>& group);
+    int Partner(int team) const { return pairing_.partner[std::size_t(team)]; }
+    // A team the ways found leave without game whose entry, not written as
+    // such, names a team of a game: the entry claims that game, which two
+    // others tell, and the three teams are contradicted. The fewest entries
+    // taken as damaged would hold a game two entries damaged alike tell
+    // over the one they took.
+    void ContradictClaimedGames(const std::vector<int>& group);
     // The ways of pairing the teams of `group` still unassigned, `cost` that
     // of the teams assigned so far.
     void Search(const std::vector<int>& group, int cost);
@@ -143,15 +150,26 @@ void Explanations::ExplainGroup(const std::vector<int>& group) {
     if (weighable)
         Search(group, 0);
     const bool weighed = weighable && steps_ <= searchLimit;
+    for (const int team : group)
+        pairing_.partner[std::size_t(team)] = weighed ? common_[std::size_t(team)] : contradicted;
+    ContradictClaimedGames(group);
     Contradiction contradiction;
-    for (const int team : group) {
-        const int partner = weighed ? common_[std::size_t(team)] : contradicted;
-        pairing_.partner[std::size_t(team)] = partner;
-        if (partner == contradicted)
+    for (const int team : group)
+        if (pairing_.partner[std::size_t(team)] == contradicted)
             contradiction.claims.emplace_back(team, Named(team));
-    }
     if (!contradiction.claims.empty())
         pairing_.contradictions.push_back(contradiction);
+}
+
+void Explanations::ContradictClaimedGames(const std::vector<int>& group) {
+    std::vector<int> claimed;
+    for (const int team : group) {
+        const int named = Named(team);
+        if (Partner(team) == 0 && !Resting(team) && named != 0 && Partner(named) > 0)
+            claimed.insert(claimed.end(), {team, named, Partner(named)});
+    }
+    for (const int team : claimed)
+        pairing_.partner[std::size_t(team)] = contradicted;
 }
 
 Pairing Explanations::Explain() {

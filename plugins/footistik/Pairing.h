@@ -30,7 +30,10 @@ constexpr int contradicted = -1;
 // the ones with the fewest teams without game (a calendar has one only for
 // an odd number of teams), explain the group: a team they all pair alike
 // is paired so, or without game; the teams they pair differently are
-// contradicted, named with what their entries name. A group of more than a
+// contradicted, named with what their entries name. So are a team they
+// leave without game whose entry, not written as such, names a team of a
+// game, and that game's two teams: two entries damaged alike would
+// otherwise hold a game against the third's word. A group of more than a
 // dozen teams, or one the matchday's ways weighed so far leave no room to
 // weigh, is contradicted whole: only garbage links so many.
 Pairing PairTeams(const std::vector<Entry>& day);

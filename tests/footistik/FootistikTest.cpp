@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+
 namespace plugintest {
 namespace {
 
@@ -208,12 +211,6 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
         qToLittleEndian(qint32(days), bytes.data() + 24);
         return bytes;
     };
-    // File(5) whose resting team 5 names team 1 and is given as played: its
-    // matchday holds two games and their results all the same.
-    QByteArray resting = File(5);
-    const qsizetype restingEntry = 28 + 5 * 7 + 4 * 20;
-    qToLittleEndian(qint32(1), resting.data() + restingEntry + 4);
-    qToLittleEndian(qint32(0), resting.data() + restingEntry + 8);
     struct Case {
         QByteArray bytes;
         int games, results;
@@ -223,7 +220,6 @@ TEST_F(Footistik, NamesTheGamesAndResultsItCannotPlace) {
         // A head counting one matchday: the second's two games and results
         // are left out.
         {twoDays(1), 2, 2},
-        {resting, 0, 0},
     };
     for (const Case& c : cases) {
         answers_.log.clear();
@@ -370,6 +366,11 @@ TEST_F(Footistik, LeavesOutTheGamesItsEntriesPairTwoWaysNamingThem) {
          WithField(WithField(five, 5, 2, 3, opponent, 40), 5, 2, 1, played, 1), 2, 1, 1, 1,
          "Team 1 names Team 4, Team 3 names no team of the league, Team 4 names Team 3",
          "^2\\.\\d 4-3 "},
+        // File(5) whose resting team 5 names team 1 and is given as played:
+        // its entry claims the game of team 1, which team 2's entry tells.
+        {"a resting team's entry claiming a game",
+         WithField(WithField(File(5), 5, 1, 5, played, 1), 5, 1, 5, opponent, 0), 1, 1, 1, 1,
+         "Team 1 names Team 2, Team 2 names Team 1, Team 5 names Team 1", "^1\\.\\d 1-2 "},
     };
     answers_.answerYes = true;
     for (const Case& c : cases) {
@@ -387,6 +388,110 @@ TEST_F(Footistik, LeavesOutTheGamesItsEntriesPairTwoWaysNamingThem) {
                           .arg(League(), QString::fromUtf8(c.claims)));
         EXPECT_TRUE(facts.filter(QRegularExpression(QString::fromUtf8(c.notHeld))).isEmpty())
             << facts.join(u'\n').toStdString();
+    }
+}
+
+// A double round robin of five teams, the first five matchdays played and
+// the rest not: on each, the team paired with none of the circle's rounds
+// rests.
+std::vector<std::vector<Game>> FiveTeamSeason() {
+    std::vector<std::vector<Game>> season;
+    for (int round = 0; round < 10; ++round) {
+        // The circle of teams 1..5, turned by the round; its first team rests.
+        const auto at = [round](int place) { return (place + round) % 5 + 1; };
+        const bool played = round < 5, swapped = round >= 5;
+        std::vector<Game> day;
+        for (const auto& [first, second] : {std::pair(1, 4), std::pair(2, 3)}) {
+            const int home = swapped ? at(second) : at(first);
+            const int away = swapped ? at(first) : at(second);
+            day.push_back({home, away, played ? (round + first) % 4 : -1, played ? round % 3 : -1});
+        }
+        season.push_back(day);
+    }
+    return season;
+}
+
+// A team without game whose entry claims a game against a team of another
+// game contradicts that game, which two entries damaged alike must not make
+// good: the resting team's entry turned into X's game seen from the other
+// side, X's entry turned to name it, leave out X's game with Y, whose entry
+// still names X, and hold no game of the three, named; on every matchday,
+// played or not, whichever team of either game is X (but where the file is
+// sound).
+TEST_F(Footistik, LeavesOutAGameTheEntryOfATeamWithoutGameContradicts) {
+    const std::vector<std::vector<Game>> season = FiveTeamSeason();
+    const QByteArray whole = FileOf(5, season);
+    answers_.log.clear();
+    ASSERT_EQ(ImportedFacts(whole).filter(QRegularExpression("^\\d+\\.\\d ")).size(), 20);
+    ASSERT_EQ(answers_.log, QStringList{created});
+    answers_.answerYes = true;
+    const auto team = [](int t) { return QStringLiteral("Team %1").arg(t); };
+    for (int day = 1; day <= int(season.size()); ++day) {
+        const std::vector<Game>& games = season[std::size_t(day - 1)];
+        int rests = 15;
+        for (const Game& game : games)
+            rests -= game.home + game.away;
+        for (std::size_t g = 0; g < games.size(); ++g)
+            for (const bool xAtHome : {true, false}) {
+                const Game& game = games[g];
+                const Game& other = games[1 - g];
+                const int x = xAtHome ? game.home : game.away;
+                const int y = xAtHome ? game.away : game.home;
+                const bool isPlayed = game.homeGoals >= 0;
+                // Y's entry, away and not played, naming X as a resting
+                // team's names the team n - Y: the file is then as sound as
+                // the export of the calendar it tells, which no reading can
+                // tell from it (matchday 10, twice).
+                if (!isPlayed && xAtHome && x == 5 - y)
+                    continue;
+                SCOPED_TRACE(QStringLiteral("matchday %1, %2 plays %3, %4 rests")
+                                 .arg(day)
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(rests)
+                                 .toStdString());
+                // X's entry as the file holds it, mirrored into the resting
+                // team's.
+                const int xGoals = isPlayed ? (xAtHome ? game.homeGoals : game.awayGoals) : 0;
+                const int yGoals = isPlayed ? (xAtHome ? game.awayGoals : game.homeGoals) : 0;
+                QByteArray bytes = WithField(whole, 5, day, x, opponent, rests - 1);
+                for (const auto& [field, value] :
+                     {std::pair(home, int(!xAtHome)), std::pair(played, int(isPlayed)),
+                      std::pair(opponent, x - 1), std::pair(goals, yGoals),
+                      std::pair(goalsAgainst, xGoals)})
+                    bytes = WithField(bytes, 5, day, rests, field, value);
+                answers_.log.clear();
+                const QStringList facts = ImportedFacts(bytes);
+                std::array<int, 3> contradicted{x, y, rests};
+                std::sort(contradicted.begin(), contradicted.end());
+                QStringList claims;
+                for (const int t : contradicted)
+                    claims << team(t) + QStringLiteral(" names ") + team(t == x ? rests : x);
+                // The other game's result, and those of the matchdays
+                // played after, are not shown.
+                const int hidden = isPlayed ? 1 + 2 * (5 - day) : 0;
+                ASSERT_FALSE(answers_.log.isEmpty());
+                EXPECT_EQ(answers_.log.back(),
+                          CreatedWithSkipped(League(), 1, int(isPlayed), hidden, day) +
+                              QStringLiteral("\nGames left out, as their file tells who plays "
+                                             "whom in ways that contradict one another:\n"
+                                             "Matchday %1 of the file %2: the entries of these "
+                                             "teams contradict one another on who plays whom "
+                                             "(%3); their games were left out.")
+                                  .arg(day)
+                                  .arg(League(), claims.join(QStringLiteral(", "))));
+                const QString ofDay = QStringLiteral("^%1\\.\\d ").arg(day);
+                EXPECT_TRUE(
+                    facts.filter(QRegularExpression(ofDay + QStringLiteral("(%1-|\\d-%1 )").arg(x)))
+                        .isEmpty())
+                    << facts.join(u'\n').toStdString();
+                EXPECT_EQ(facts
+                              .filter(QRegularExpression(
+                                  ofDay + QStringLiteral("%1-%2 ").arg(other.home).arg(other.away)))
+                              .size(),
+                          1)
+                    << facts.join(u'\n').toStdString();
+            }
     }
 }
 
