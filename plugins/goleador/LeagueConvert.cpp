@@ -24,6 +24,8 @@ namespace {
 constexpr qsizetype nameLength = 15;
 constexpr qsizetype gameLength = 34;
 constexpr qsizetype goalLimit = 99;
+// Half the mark of a game without a score: no league holds so many goals.
+constexpr int noScoreSide = 99;
 // The largest file the format holds: four header lines and 255 team lines
 // of up to 32 characters, and the game lines of 255 teams (510 matchdays of
 // 127 games), each with room for a separator line of its length; all lines
@@ -37,6 +39,7 @@ const QByteArray winPrefix = "GA=";
 const QByteArray drawPrefix = "NU=";
 const QByteArray lossPrefix = "PE=";
 constexpr int inOrderText = 63700;
+constexpr int halfNoScoreText = 64670;
 
 // Parameter 1 is the folder of the Goleador files.
 enum Parameter { yearParameter = 2, countryParameter, leagueParameter };
@@ -138,10 +141,14 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
         return std::uint8_t(0);
     };
     // A side naming no team of the list keeps its text, as the file holds it.
+    // A score one side of which is that of the mark "9999" may be the mark
+    // damaged as well as a result: the game is kept without it, its result
+    // one the file may hold or not.
     struct Game {
         std::uint8_t home, away;
         int homeGoals, awayGoals;
         QByteArray homeText, awayText;
+        bool halfNoScore = false;
     };
     std::vector<Game> games;
     const int days = MatchdayCount(*teams);
@@ -161,6 +168,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             if (!homeOk || !awayOk || game.homeGoals < 0 || game.awayGoals < 0 ||
                 game.homeGoals > goalLimit || game.awayGoals > goalLimit)
                 return false;
+            game.halfNoScore = game.homeGoals == noScoreSide || game.awayGoals == noScoreSide;
         }
         games.push_back(game);
     }
@@ -198,21 +206,32 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime&, co
             data().SetPoints(l, result, venue, std::uint8_t(std::clamp(value, 0, 255)));
     for (int t = 1; t <= *teams; ++t)
         data().SetTeamName(l, std::uint8_t(t), heldNames[std::size_t(t - 1)]);
-    int results = 0;
+    // A side as the league names its team, else as the file holds it.
+    const auto sideName = [&heldNames](std::uint8_t team, const QByteArray& asRead) {
+        return platform::fromAnsi(team ? heldNames[team - 1u] : asRead.toStdString());
+    };
+    int results = 0, halfMarks = 0;
     for (std::size_t i = 0; i < games.size(); ++i) {
+        const Game& game = games[i];
         const auto day = std::int16_t(int(i) / perDay + 1);
         const auto slot = std::int16_t(int(i) % perDay + 1);
-        data().SetCalendarMatch(l, day, slot, games[i].home, games[i].away);
-        if (games[i].home == 0)
-            UnreadSide(day, slot, true, games[i].homeText);
-        if (games[i].away == 0)
-            UnreadSide(day, slot, false, games[i].awayText);
-        if (games[i].homeGoals >= 0) {
-            data().SetFixtures(l, day, slot, std::int8_t(games[i].homeGoals),
-                               std::int8_t(games[i].awayGoals));
+        data().SetCalendarMatch(l, day, slot, game.home, game.away);
+        if (game.home == 0)
+            UnreadSide(day, slot, true, game.homeText);
+        if (game.away == 0)
+            UnreadSide(day, slot, false, game.awayText);
+        if (game.halfNoScore) {
+            NameResultLeftOut(Text(halfNoScoreText, {day, slot, game.homeGoals, game.awayGoals},
+                                   {foreignFileName, sideName(game.home, game.homeText),
+                                    sideName(game.away, game.awayText)}));
+            ++halfMarks;
+        } else if (game.homeGoals >= 0) {
+            data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
+                               std::int8_t(game.awayGoals));
             ++results;
         }
     }
+    CountResultsUnknown(halfMarks);
     // A game line naming a team the list does not hold has no place, but
     // where the league's own rule proves which team it is.
     if (!CountSkipped(l, int(games.size()), results))

@@ -223,20 +223,36 @@ TEST_F(Goleador, LeavesOutAndNamesAScorePastTheLeaguesLimit) {
         QString game;
         int lastDay;
     };
+    // A side of 99 is half the mark "9999" of a game without a score, which
+    // a damage may have made of the rest as well as of a result: whether
+    // the file holds a result there is not known.
+    const QString halfMark =
+        QStringLiteral("\nGames kept without their results, as their file tells them two ways or "
+                       "not at all:\nMatchday %1, game %2 of the file %3: the score of %4 against "
+                       "%5 reads %6, a side of 99 goals being half the mark 9999 of a game without "
+                       "a score; the game is kept without a result.");
+    const QString skipped = CreatedWithSkipped(file, 0, 0);
+    const QString unknown = CreatedWithResultsUnknown(file, 0, 0, 1);
     const Case cases[] = {
-        {scored(0, "8201", false), past.arg(1).arg(1).arg(file, QStringLiteral("82:1")),
+        {scored(0, "8201", false), skipped + past.arg(1).arg(1).arg(file, QStringLiteral("82:1")),
          QStringLiteral("1.1 1-2"), 6},
-        {scored(3, "0180", false), past.arg(2).arg(2).arg(file, QStringLiteral("1:80")),
+        {scored(3, "0180", false), skipped + past.arg(2).arg(2).arg(file, QStringLiteral("1:80")),
          QStringLiteral("2.2 3-4"), 6},
+        {scored(3, "9989", false),
+         unknown + halfMark.arg(2).arg(2).arg(file, "Team 3", "Team 4", QStringLiteral("99:89")),
+         QStringLiteral("2.2 3-4"), 6},
+        {scored(8, "8999", true),
+         unknown + halfMark.arg(5).arg(1).arg(file, "Team 1", "Team 2", QStringLiteral("89:99")),
+         QStringLiteral("5.1 1-2"), 3},
         // A game still to play given a score: it neither counts as played
         // nor makes the matchdays before it played.
-        {scored(8, "1999", true), past.arg(5).arg(1).arg(file, QStringLiteral("19:99")),
+        {scored(8, "1980", true), skipped + past.arg(5).arg(1).arg(file, QStringLiteral("19:80")),
          QStringLiteral("5.1 1-2"), 3},
     };
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportText(c.text);
-        EXPECT_EQ(answers_.log.value(1), CreatedWithSkipped(file, 0, 0) + c.box);
+        EXPECT_EQ(answers_.log.value(1), c.box);
         const QStringList leagues = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
         ASSERT_EQ(leagues.size(), 1);
         const QString league = DataFolder() + u'/' + leagues.front();
