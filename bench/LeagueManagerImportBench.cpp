@@ -1,9 +1,12 @@
 // The import of the full league's League Manager 2.05 export through the
 // plug-in's converter, as a user's import runs (into an empty data folder,
-// its dialog and boxes answered), with three game records damaged, beside the
-// import of the same league file undamaged.
+// its dialog and boxes answered), with three game records damaged the way
+// that a search over the kinds of damage finds slowest, beside the import
+// of the same league file undamaged.
 #include "BenchComparisons.h"
 #include "BenchLeague.h"
+#include "FlippedImports.h"
+#include "LeagueManagerRecords.h"
 #include "ModalAnswerer.h"
 #include "PluginTestFolders.h"
 
@@ -16,38 +19,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <ctime>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 const QString createdBox = QStringLiteral("League successfully created");
-
-// Where the records of the full league's file stand. They are all played
-// and alike in length: after the head (version, title, team count, the team
-// files and ten lines of points and matchdays), each matchday is its date
-// line and its records; a record is its flags, teams, score, date and crowd,
-// ten counts, then the details: two lines for each goal of the first four
-// counts, one for each own goal or card of the others.
-class RecordLines {
-public:
-    explicit RecordLines(const QList<QByteArray>& lines)
-        : teams_(lines.value(2).trimmed().toInt()), firstDay_(3 + teams_ + 10) {
-        for (int list = 0; list < 10; ++list)
-            length_ += lines.value(firstDay_ + 9 + list).trimmed().toInt() * (list < 4 ? 2 : 1);
-    }
-
-    // The last line of the record of game `game` of matchday `day` (both
-    // from 1).
-    qsizetype Last(int day, int game) const {
-        return firstDay_ + (day - 1) * (1 + teams_ / 2 * length_) + 1 + game * length_ - 1;
-    }
-
-private:
-    int teams_;
-    qsizetype firstDay_;
-    qsizetype length_ = 18;
-};
 
 // A game of the league: its matchday and its place in it, both from 1.
 struct Game {
@@ -55,12 +36,21 @@ struct Game {
     int game;
 };
 
-// The records damaged: the last line of each (a card's minute) made a
-// letter, in game 2 of matchday 2, game 6 of matchday 22 and game 6 of
-// matchday 38. Of the damages the reading takes, in three records near the
-// start, the middle or the end of the file or closer together, this was the
-// slowest to read past (README.md).
+// The records damaged, one line of each the same way: near the start, the
+// middle and the end of the file.
 const std::vector<Game> damagedGames = {{2, 2}, {22, 6}, {38, 6}};
+
+// A kind of damage: one line of each damaged record, by its place in the
+// record (from 0; -1 for the record's last line), edited one way.
+struct Damage {
+    qsizetype line;
+    plugintest::LineEdit edit;
+};
+
+// The lines of a record the search damages: the played and the to-play
+// flag, the home team, the home goals, the crowd, the first and the last
+// count, the last detail line.
+constexpr qsizetype searchedLines[] = {0, 1, 2, 4, 7, 8, 17, -1};
 
 // The full league exported once through the plug-in into a private folder,
 // and the converter that imports it into the folder's empty data folder.
@@ -80,27 +70,29 @@ public:
                                bench::fullLeagueFile().toStdString());
         QFile file(folder_.filePath(QStringLiteral("out/bench.lge")));
         if (file.open(QIODevice::ReadOnly))
-            lines_ = file.readAll().split('\n');
+            bytes_ = file.readAll();
+        records_ = plugintest::LeagueManagerRecords(bytes_);
     }
 
-    // Writes the league file, beside the team files, with the last line of
-    // the record of each game of `damaged` made a letter; its path, or
-    // nothing when such a line is no number.
-    QString Write(const char* name, const std::vector<Game>& damaged) {
-        QList<QByteArray> lines = lines_;
-        const RecordLines records(lines_);
+    // Writes the league file, beside the team files, with the record of each
+    // game of `damaged` damaged by `damage` (the sound file without); its
+    // path, or nothing when the records are not found.
+    QString Write(const char* name, const std::vector<Game>& damaged,
+                  std::optional<Damage> damage) {
+        std::vector<plugintest::EditedLine> edits;
         for (const Game& game : damaged) {
-            QByteArray& last = lines[records.Last(game.day, game.game)];
-            bool number = false;
-            last.trimmed().toInt(&number);
-            if (!number)
+            const auto record = std::find_if(records_.begin(), records_.end(), [&](const auto& r) {
+                return r.matchday == game.day && r.game == game.game;
+            });
+            if (record == records_.end() || !damage)
                 return {};
-            last = "x\r";
+            edits.push_back({record->first + (damage->line < 0 ? record->lines - 1 : damage->line),
+                             damage->edit});
         }
         const QString path = folder_.filePath(QStringLiteral("out/%1.lge").arg(name));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(lines.join('\n')) < 0)
+            file.write(plugintest::EditLines(bytes_, edits)) < 0)
             return {};
         return path;
     }
@@ -137,7 +129,7 @@ public:
         return games;
     }
 
-    bool exported() const { return !lines_.isEmpty(); }
+    bool exported() const { return !records_.empty(); }
 
 private:
     QString DataFolder() const { return folder_.filePath(QStringLiteral("data")); }
@@ -147,7 +139,8 @@ private:
     TLangMgr texts_;
     std::unique_ptr<plugin::TConverter> converter_;
     plugintest::ModalAnswerer answers_;
-    QList<QByteArray> lines_;
+    QByteArray bytes_;
+    std::vector<plugintest::LeagueManagerRecord> records_;
 };
 
 Import& import() {
@@ -155,19 +148,52 @@ Import& import() {
     return made;
 }
 
-// Times the import of the league file with the records of the games of
-// `damaged` damaged; first, once, the import must make the league with
-// every game of the full league, as the sound file gives it, so that no
-// refusal is timed.
-void TimeImport(benchmark::State& state, const char* name, const std::vector<Game>& damaged) {
+constexpr int allGames = bench::BenchDays * bench::BenchTeams / 2;
+
+// The damage of the records of `damagedGames` that takes the import
+// longest: each line of `searchedLines` edited each way, each import timed
+// once, of those that make the league with every game the damage spares
+// (so that no refusal, nor a reading stopped early, is timed). Nothing when
+// none does.
+std::optional<Damage> SlowestDamage() {
     Import& bench = import();
-    const QString path = bench.exported() ? bench.Write(name, damaged) : QString();
+    std::optional<Damage> slowest;
+    std::clock_t longest = -1;
+    for (const qsizetype line : searchedLines)
+        for (const plugintest::LineEdit edit : plugintest::lineEdits) {
+            const Damage damage{line, edit};
+            const QString path = bench.Write("search", damagedGames, damage);
+            // Processor time, steadier than the clock on a shared machine.
+            const std::clock_t start = std::clock();
+            const bool made = !path.isEmpty() && bench.Run(path);
+            const std::clock_t took = std::clock() - start;
+            if (made && bench.Games() >= allGames - int(damagedGames.size()) && took > longest) {
+                longest = took;
+                slowest = damage;
+            }
+        }
+    if (slowest)
+        std::cerr << "The slowest damage: line " << slowest->line << " of each record "
+                  << plugintest::EditName(slowest->edit).toStdString() << ", "
+                  << double(longest) * 1000 / CLOCKS_PER_SEC << " ms of processor time"
+                  << std::endl;
+    return slowest;
+}
+
+// Times the import of the league file with the records of `damagedGames`
+// damaged by `damage`, or sound without; first, once, the import must make
+// the league, with every game of the full league where it is sound, so that
+// no refusal is timed.
+void TimeImport(benchmark::State& state, const char* name, std::optional<Damage> damage) {
+    Import& bench = import();
+    const QString path = !bench.exported() ? QString()
+                         : damage          ? bench.Write(name, damagedGames, damage)
+                                           : bench.Write(name, {}, std::nullopt);
     if (path.isEmpty()) {
-        state.SkipWithError("the league was not exported, or its records not found");
+        state.SkipWithError("the league was not exported, or its records not found or damaged");
         return;
     }
-    constexpr int allGames = bench::BenchDays * bench::BenchTeams / 2;
-    if (!bench.Run(path) || bench.Games() != allGames) {
+    if (!bench.Run(path) || bench.Games() < allGames - (damage ? int(damagedGames.size()) : 0)) {
         state.SkipWithError("the import did not make the league with every game");
         return;
     }
@@ -177,12 +203,13 @@ void TimeImport(benchmark::State& state, const char* name, const std::vector<Gam
 }
 
 void BM_ImportSoundLeagueManagerFile(benchmark::State& state) {
-    TimeImport(state, "sound", {});
+    TimeImport(state, "sound", std::nullopt);
 }
 BENCHMARK(BM_ImportSoundLeagueManagerFile)->Unit(benchmark::kMillisecond);
 
 void BM_ImportDamagedLeagueManagerFile(benchmark::State& state) {
-    TimeImport(state, "damaged", damagedGames);
+    static const std::optional<Damage> slowest = SlowestDamage();
+    TimeImport(state, "damaged", slowest);
 }
 BENCHMARK(BM_ImportDamagedLeagueManagerFile)->Unit(benchmark::kMillisecond);
 

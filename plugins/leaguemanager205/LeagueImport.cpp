@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -199,22 +200,29 @@ void TakeTexts(Team& team, int number, const QString& file, const QString& unnam
 // The scorers of team `number`'s games whose players its file does not
 // give, left out of `days`: how many of each game (by matchday and game,
 // counted from 1) in `leftOut`. A scorer is his team's by the side he
-// scores for.
+// scores for. A scorer in a slot the file leaves empty is none a file
+// writes: his record does not prove him, and his goal is kept without him.
 void leaveOutUnreadScorers(std::vector<std::vector<Game>>& days, int number, const Team& team,
                            std::map<std::pair<int, int>, int>& leftOut) {
-    if (team.unreadSlots.empty())
-        return;
     const auto unread = [&team](const Goal& goal) {
         return std::find(team.unreadSlots.begin(), team.unreadSlots.end(), goal.player) !=
                team.unreadSlots.end();
+    };
+    const auto filled = [&team](int slot) {
+        return std::any_of(team.players.begin(), team.players.end(),
+                           [slot](const Player& player) { return player.slot == slot; });
     };
     for (std::size_t day = 0; day < days.size(); ++day)
         for (std::size_t slot = 0; slot < days[day].size(); ++slot) {
             Game& game = days[day][slot];
             for (std::size_t side = 0; side < 2; ++side)
-                if ((side == 0 ? game.home : game.away) == number)
+                if ((side == 0 ? game.home : game.away) == number) {
                     if (const auto count = std::erase_if(game.goals[side], unread); count > 0)
                         leftOut[{int(day) + 1, int(slot) + 1}] += int(count);
+                    for (Goal& goal : game.goals[side])
+                        if (goal.player && !filled(*goal.player))
+                            goal.player.reset();
+                }
         }
 }
 
@@ -271,7 +279,9 @@ public:
         leaveOutUnreadScorers(days_, int(teams_.size()), team, scorersLeftOut);
     }
 
-    bool ReadGames() {
+    // False, reading no record, where `daysFit` refuses the head's count of
+    // matchdays.
+    bool ReadGames(const std::function<bool(int days)>& daysFit) {
         for (std::optional<long long>& value : points_)
             value = lines_.NumberRead();
         if (const std::optional<long long> places = lines_.NumberRead())
@@ -284,7 +294,7 @@ public:
         const std::optional<TSoundMatchdays> blocks =
             daysRead ? std::nullopt : CountSoundMatchdays(Blocks(0), lines_.Position());
         const long long days = daysRead ? *daysRead : blocks ? blocks->matchdays : 0;
-        if (days < 1 || days > byteLimit)
+        if (days < 1 || days > byteLimit || !daysFit(int(days)))
             return false;
         days_.assign(std::size_t(days), std::vector<Game>(std::size_t(teamCount_ / 2)));
         dayDates_.resize(std::size_t(days));
@@ -554,12 +564,13 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
     if (!file.ReadHead())
         return false;
-    const bool read = file.ReadTeamFiles(folder) && file.ReadGames();
+    // A league no league file holds is refused before its records are read.
+    const bool read =
+        file.ReadTeamFiles(folder) && FitsALeagueFile(foreignFileName, file.teamCount(), 0) &&
+        file.ReadGames([&](int days) { return FitsALeagueFile(foreignFileName, 0, days); });
     if (file.overran())
         return RefuseDamaged(foreignFileName);
     if (!read)
-        return false;
-    if (!FitsALeagueFile(foreignFileName, file.teamCount(), file.dayCount()))
         return false;
     const std::string& title = file.title();
     plugin::TLeagueNameValues values = proposal(title);

@@ -4,7 +4,7 @@
 // one lacks, or the box names where the file went unread, with no count,
 // and the league lacks nothing elsewhere; it holds nothing the original
 // lacks and nothing a league cannot hold.
-#include "FlippedImports.h"
+#include "GrammarCheckedImports.h"
 
 #include <QDate>
 #include <QFile>
@@ -17,11 +17,15 @@
 namespace plugintest {
 namespace {
 
-// A file carries the date of each game played (one to play takes its
-// matchday's), its crowd and scorers besides its teams and score.
-constexpr CarriedValues leagueManagerValues{
-    .dates = CarriedValues::Dates::played, .crowd = true, .scorers = true};
-BREZOL_FLIPPED_IMPORT_TESTS(".lge", "League Manager 2.05", leagueManagerValues)
+class DamagedSeason : public GrammarCheckedImports {};
+
+TEST_F(DamagedSeason, EachBitFlipNamesWhatTheLeagueLacksOrWhereItWentUnread) {
+    ImportEachShapeFlipped(QStringLiteral(".lge"), 30);
+}
+
+TEST_F(DamagedSeason, DISABLED_MeasureOverManyFlips) {
+    ImportEachShapeFlipped(QStringLiteral(".lge"), 200, "League Manager 2.05");
+}
 
 // A league whose game 1.1 holds another value than the original's, or lacks
 // one, each under the box that ends its import: the sweep tells a value
@@ -114,8 +118,7 @@ TEST_F(DamagedSeason, EachValueHeldOrLostIsToldApart) {
             test.make(league.handle);
             ASSERT_TRUE(data().SaveFile(league.handle));
         }
-        const ValueChanges changes =
-            CompareValues(data(), original, imported, leagueManagerValues, test.box);
+        const ValueChanges changes = CompareValues(data(), original, imported, Carried(), test.box);
         EXPECT_EQ(changes.held, test.held);
         EXPECT_EQ(changes.lost, test.lost);
     }

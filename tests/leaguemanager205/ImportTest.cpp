@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -250,7 +251,11 @@ TEST_F(Import, UpdatesAnOlderCopyOfTheSameLeagueWithoutAsking) {
                 league.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                    QFileDevice::FileModificationTime));
     league.close();
-    WriteForeign(QStringLiteral("t1.tea"), TeamFile("Team One", {Player("Goalie", "GOALIE")}));
+    // The home scorer's slot 3 stays filled: a scorer in an empty slot is
+    // no scorer a file writes.
+    WriteForeign(
+        QStringLiteral("t1.tea"),
+        TeamFile("Team One", {Player("Goalie", "GOALIE"), emptySlot, Player("Runner", "forward")}));
     answers_.log.clear();
     ImportLeague(League(2, played));
     EXPECT_EQ(answers_.log, QStringList({dialog, created}));
@@ -461,9 +466,11 @@ TEST_F(Import, AReplacementRefusedByTheLeagueItWouldReplaceNamesTheCause) {
     EXPECT_EQ(FileNames(DataFolder()), QStringList{QStringLiteral("serie.chp")});
 }
 
-// Sound files whose leagues have more matchdays, or more teams, than a
-// league file holds, the second over another league of its name: each is
-// refused naming the limit, before anything is asked or written.
+// Files whose leagues have more matchdays, or more teams, than a league
+// file holds, the second over another league of its name: each is refused
+// naming the limit, before anything is asked or written, and before its
+// records are read: also when they end halfway, which a file of a league
+// that fits is refused for as damaged.
 TEST_F(Import, ALeagueNoLeagueFileCanHoldIsRefusedNamingItsLimit) {
     const QString held = WriteSmallLeague(QStringLiteral("serie"));
     const auto planned = [](int days, int games) {
@@ -476,15 +483,21 @@ TEST_F(Import, ALeagueNoLeagueFileCanHoldIsRefusedNamingItsLimit) {
         }
         return blocks;
     };
+    const QString days = QStringLiteral("45 matchdays, and a league file holds at most 44");
+    const QString teams = QStringLiteral("40 teams, and a league file holds at most 22");
     const struct {
         int teams, days;
+        bool cut;
         QString limit;
-    } leagues[] = {{2, 45, QStringLiteral("45 matchdays, and a league file holds at most 44")},
-                   {40, 1, QStringLiteral("40 teams, and a league file holds at most 22")}};
+    } leagues[] = {
+        {2, 45, false, days}, {40, 1, false, teams}, {2, 45, true, days}, {40, 1, true, teams}};
     for (const auto& league : leagues) {
-        SCOPED_TRACE(league.teams);
+        SCOPED_TRACE(std::to_string(league.teams) + (league.cut ? " teams, cut" : " teams"));
         WriteTeams(league.teams);
-        const QByteArray text = League(league.teams, planned(league.days, league.teams / 2));
+        QByteArray blocks = planned(league.days, league.teams / 2);
+        if (league.cut)
+            blocks.truncate(blocks.lastIndexOf("\r\n", blocks.size() / 2) + 2);
+        const QByteArray text = League(league.teams, blocks);
         const QString big = WriteForeign(QStringLiteral("big.lge"), text);
         const QString serie = WriteForeign(QStringLiteral("serie.lge"), text);
         for (const QString& foreign : {big, serie}) {

@@ -150,5 +150,34 @@ TEST_F(DamagedTeamFile, CostsWhatItsDamagedLinesHoldNamedWithTheirScorers) {
     }
 }
 
+// A scorer whose player slot his team's file leaves empty (slot 3 of team
+// 1, where the file holds slots 1, 2 and 4) is no scorer a file writes: the
+// goal is kept without him, named, as a scorer the record does not prove.
+TEST_F(DamagedTeamFile, AScorerInASlotHisTeamFileLeavesEmptyIsLeftOutNamed) {
+    const QString league = WriteSmallLeague(QStringLiteral("small"));
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+    const QString foreign = out + QStringLiteral("/small.lge");
+    QByteArray bytes = testsupport::readFile(foreign);
+    // Striker Four's goal at 12' in game 1.1.
+    const QByteArray goal = "\r\n4\r\n12\r\n";
+    ASSERT_EQ(bytes.count(goal), 1);
+    bytes.replace(goal, "\r\n3\r\n12\r\n");
+    QFile file(foreign);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(bytes) == bytes.size());
+    file.close();
+    const QString imported = folder_.filePath(QStringLiteral("in"));
+    ASSERT_TRUE(QDir().mkpath(imported));
+    convert_->ImportFolder(std::string(), imported.toStdString(), foreign.toStdString());
+    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+              QStringLiteral("League successfully created\nValues left out of games kept, as "
+                             "their file does not prove them:\nMatchday 1, game 1 (Alpha - "
+                             "Bravo): a scorer"));
+    const QStringList facts = Facts(data(), imported + QStringLiteral("/small.chp"));
+    EXPECT_TRUE(facts.filter(QStringLiteral("1.1 side 1 goal by 3 ")).isEmpty());
+    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 side 1 goal by 1 at 90+0 kind 1")));
+}
+
 } // namespace
 } // namespace plugintest

@@ -119,6 +119,8 @@ ResultsCounted ResultsUnknown(const QString& box) {
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 constexpr std::uint16_t highestScoreLimit = 1;
+// The player slots the sweep seasons' scorers take, 1 to 20.
+constexpr int scorerSlots = 20;
 constexpr std::uint16_t goalEntriesLimit = 9;
 
 // Gives every played game of the open league a crowd, and each goal of a
@@ -140,8 +142,9 @@ void GiveEveryGoalAScorer(plugin::TDataInterface& data, plugin::LeagueHandle lea
                     continue;
                 const int goals = std::min<int>(side == 1 ? homeGoals : awayGoals, entries);
                 for (std::int16_t n = 1; n <= goals; ++n) {
-                    data.SetScorerName(league, day, game, side, n,
-                                       std::uint16_t(1 + (day * 5 + game * 3 + n * 7 + side) % 20));
+                    data.SetScorerName(
+                        league, day, game, side, n,
+                        std::uint16_t(1 + (day * 5 + game * 3 + n * 7 + side) % scorerSlots));
                     data.SetScorerMinute(
                         league, day, game, side, n,
                         std::int16_t(1 + (day * 13 + game * 29 + n * 37 + side * 11) % 90));
@@ -149,6 +152,21 @@ void GiveEveryGoalAScorer(plugin::TDataInterface& data, plugin::LeagueHandle lea
                                        std::uint16_t(n % 4 == 0 ? 1 : 255));
                 }
             }
+        }
+}
+
+// Gives each team of the open league a player in each of the slots its
+// scorers take (GiveEveryGoalAScorer), where it holds none.
+void GiveEveryScorerAPlayer(plugin::TDataInterface& data, plugin::LeagueHandle league) {
+    for (std::uint8_t team = 1; team <= data.GetNumberTeams(league); ++team)
+        for (std::uint8_t slot = 1; slot <= scorerSlots; ++slot) {
+            std::string name;
+            std::uint8_t position = 0;
+            data.GetPlayerName(league, team, slot, name, position);
+            if (name.empty())
+                data.SetPlayerName(league, team, slot,
+                                   "Player " + std::to_string(team) + "." + std::to_string(slot),
+                                   std::uint8_t(1 + slot % 4));
         }
 }
 
@@ -379,6 +397,31 @@ QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
             turned[at] = changed[at];
     return turned;
 }
+// The files as `wholes` holds them with the digits `turns` turned in one
+// line of one file: each such line apart.
+std::vector<std::vector<QByteArray>>
+TurnsLineByLine(const std::vector<std::pair<QString, QByteArray>>& wholes,
+                const std::vector<QByteArray>& turns) {
+    std::vector<QByteArray> files;
+    for (const auto& [name, whole] : wholes)
+        files.push_back(whole);
+    std::vector<std::vector<QByteArray>> each;
+    for (std::size_t in = 0; in < wholes.size(); ++in) {
+        const QByteArray& whole = wholes[in].second;
+        for (qsizetype start = 0; start < whole.size();) {
+            const qsizetype feed = whole.indexOf('\n', start);
+            const qsizetype next = feed < 0 ? whole.size() : feed + 1;
+            const QByteArray line = turns[in].mid(start, next - start);
+            if (whole.mid(start, next - start) != line) {
+                each.push_back(files);
+                each.back()[in].replace(start, next - start, line);
+            }
+            start = next;
+        }
+    }
+    return each;
+}
+
 // A league the sweep compares each import with: its games and the values
 // it carries, read once.
 struct ComparedLeague {
@@ -448,6 +491,77 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
                    GamesOf(data, imported), ValuesOf(data, imported, carried), box);
 }
 
+QByteArray EditLines(const QByteArray& bytes, const std::vector<EditedLine>& edits) {
+    QList<QByteArray> lines = bytes.split('\n');
+    // The line without the carriage return that ends it, and that return.
+    const auto body = [](const QByteArray& line) {
+        return line.endsWith('\r') ? line.chopped(1) : line;
+    };
+    const auto end = [](const QByteArray& line) {
+        return line.endsWith('\r') ? QByteArray("\r") : QByteArray();
+    };
+    std::vector<EditedLine> later = edits;
+    std::sort(later.begin(), later.end(),
+              [](const EditedLine& a, const EditedLine& b) { return a.line > b.line; });
+    for (const auto& [at, edit] : later) {
+        if (at < 0 || at >= lines.size())
+            continue;
+        QByteArray& line = lines[at];
+        const bool hasNext = at + 1 < lines.size();
+        switch (edit) {
+        case LineEdit::deleted:
+            lines.removeAt(at);
+            break;
+        case LineEdit::doubled:
+            lines.insert(at, QByteArray(line));
+            break;
+        case LineEdit::blanked:
+            line = end(line);
+            break;
+        case LineEdit::letter:
+            line = "x" + end(line);
+            break;
+        case LineEdit::otherNumber: {
+            bool number = false;
+            const long long value = body(line).toLongLong(&number);
+            line = (number ? QByteArray::number(value + 1) : QByteArray("1")) + end(line);
+            break;
+        }
+        case LineEdit::swapped:
+            if (hasNext)
+                std::swap(line, lines[at + 1]);
+            break;
+        case LineEdit::joined:
+            if (hasNext) {
+                line = body(line) + lines[at + 1];
+                lines.removeAt(at + 1);
+            }
+            break;
+        }
+    }
+    return lines.join('\n');
+}
+
+QString EditName(LineEdit edit) {
+    switch (edit) {
+    case LineEdit::deleted:
+        return QStringLiteral("deleted");
+    case LineEdit::doubled:
+        return QStringLiteral("doubled");
+    case LineEdit::blanked:
+        return QStringLiteral("blanked");
+    case LineEdit::letter:
+        return QStringLiteral("made a letter");
+    case LineEdit::otherNumber:
+        return QStringLiteral("made another number");
+    case LineEdit::swapped:
+        return QStringLiteral("swapped with the next");
+    case LineEdit::joined:
+        return QStringLiteral("joined to the next");
+    }
+    return {};
+}
+
 HeldCount HeldGames(plugin::TDataInterface& data, const QString& leagueFile,
                     const std::function<bool(int, int)>& counted) {
     plugin::TOpenedLeague league(data);
@@ -486,13 +600,16 @@ std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes) {
     }
     out << "; asked first: " << outcomes.asked << " / HOLDING A VALUE the original lacks, unsaid "
         << outcomes.heldUnsaid.size() << " / holding a digit turned into another "
-        << outcomes.digitTurned.size() << " / losing values unsaid " << outcomes.lostUnsaid.size();
+        << outcomes.digitTurned.size() << " / LOSING VALUES unsaid " << outcomes.lostUnsaid.size();
     if (!outcomes.valuesLost.empty()) {
         std::vector<int> lost = outcomes.valuesLost;
         std::sort(lost.begin(), lost.end());
         out << " (values lost: median " << lost[lost.size() / 2] << ", largest " << lost.back()
             << ")";
     }
+    if (outcomes.soundByGrammar)
+        out << " / sound by the record grammar " << *outcomes.soundByGrammar
+            << ", holding a value the original lacks " << outcomes.heldSound.size();
     for (const std::string& wrong : outcomes.wrong)
         out << "\n  " << wrong;
     for (const std::string& invented : outcomes.invented)
@@ -503,6 +620,8 @@ std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes) {
         out << "\n  holding a digit turned into another: " << digit;
     for (const std::string& lost : outcomes.lostUnsaid)
         out << "\n  losing values unsaid: " << lost;
+    for (const std::string& held : outcomes.heldSound)
+        out << "\n  sound by the grammar, holding a value the original lacks: " << held;
     return out;
 }
 
@@ -520,6 +639,8 @@ QString FlippedImportTest::WriteShapedSeason(const SeasonShape& shape) {
             }
         }
     GiveEveryGoalAScorer(data(), league.handle);
+    if (ScorersArePlayers())
+        GiveEveryScorerAPlayer(data(), league.handle);
     EXPECT_TRUE(data().SaveFile(league.handle));
     return file;
 }
@@ -552,8 +673,9 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
         }
         return what;
     };
-    return ImportEachDamage(league, extension, flipped.isEmpty() ? QStringList{extension} : flipped,
-                            imports, flip);
+    return ImportEachDamage(
+        league, extension, flipped.isEmpty() ? QStringList{extension} : flipped,
+        [imports](const ExportedFiles&) { return imports; }, flip);
 }
 
 FlipOutcomes FlippedImportTest::ImportEachByteSet(const QString& league, const QString& extension,
@@ -569,13 +691,37 @@ FlipOutcomes FlippedImportTest::ImportEachByteSet(const QString& league, const Q
             .arg(QFileInfo(wholes.front().first).fileName())
             .arg(int(std::uint8_t(value)));
     };
-    return ImportEachDamage(league, extension, {damaged},
-                            int((to - from) * qsizetype(values.size())), set);
+    const int imports = int((to - from) * qsizetype(values.size()));
+    return ImportEachDamage(
+        league, extension, {damaged}, [imports](const ExportedFiles&) { return imports; }, set);
+}
+
+FlipOutcomes FlippedImportTest::ImportEachLineEdit(const QString& league, const QString& extension,
+                                                   const LineEditsOf& editsOf) {
+    std::vector<std::vector<EditedLine>> edits;
+    const auto count = [&](const ExportedFiles& wholes) {
+        edits = editsOf(wholes.front().second);
+        return int(edits.size());
+    };
+    const auto edit = [&](int import, const ExportedFiles& wholes,
+                          std::vector<QByteArray>& changed) {
+        const QByteArray& whole = wholes.front().second;
+        const QList<QByteArray> lines = whole.split('\n');
+        changed.front() = EditLines(whole, edits[std::size_t(import)]);
+        QString what;
+        for (const EditedLine& line : edits[std::size_t(import)])
+            what += QStringLiteral("line %1 \"%2\" %3; ")
+                        .arg(line.line + 1)
+                        .arg(QString::fromLatin1(lines.value(line.line).trimmed()))
+                        .arg(EditName(line.edit));
+        return what;
+    };
+    return ImportEachDamage(league, extension, {extension}, count, edit);
 }
 
 FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QString& extension,
-                                                 const QStringList& damaged, int imports,
-                                                 const Damage& damage) {
+                                                 const QStringList& damaged,
+                                                 const ImportCount& imports, const Damage& damage) {
     // A folder of its own: the team files of another season would give the
     // export's files other names.
     const QString base = QFileInfo(league).completeBaseName();
@@ -674,14 +820,20 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
         return held;
     };
     FlipOutcomes outcomes;
-    for (int import = 0; import < imports && !empty; ++import) {
+    const int count = empty ? 0 : imports(wholes);
+    for (int import = 0; import < count; ++import) {
         std::vector<QByteArray> changed;
         for (const auto& [file, whole] : wholes)
             changed.push_back(whole);
         QString what = damage(import, wholes, changed);
         ValueChanges changes;
+        std::optional<bool> sound;
         {
             const auto made = importFiles(changed, outcomes);
+            // The files imported stand in the export's folder until the next import.
+            sound = SoundByGrammar(foreign);
+            if (sound)
+                outcomes.soundByGrammar = outcomes.soundByGrammar.value_or(0) + int(*sound);
             const QString& box = made.first;
             const QStringList& leagues = made.second;
             const auto removed = qScopeGuard([&leagues] {
@@ -798,21 +950,38 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                                                                     : outcomes.whole);
             }();
         }
-        if (!changes.held.empty()) {
+        if (!changes.held.empty() && sound.value_or(false)) {
+            QStringList held;
+            for (const QString& value : changes.held)
+                held << value;
+            outcomes.heldSound.push_back(
+                (what + QStringLiteral(" (") + held.join(QStringLiteral("; ")) + u')')
+                    .toStdString());
+        } else if (!changes.held.empty()) {
             // Of the values held, those the changes of a digit into another
-            // give alone: the format cannot check them.
+            // give alone: the format cannot check them. Where the test knows
+            // the record grammar, the digits turned in each line are taken
+            // alone, and count only where the files they give are sound by
+            // it: else the reader could tell.
             std::vector<QByteArray> digitTurns;
             for (std::size_t in = 0; in < wholes.size(); ++in)
                 digitTurns.push_back(DigitTurnsOf(wholes[in].second, changed[in]));
-            std::vector<QString> byDigits = changes.held;
-            if (digitTurns != changed) {
-                byDigits.clear();
-                if (!std::equal(digitTurns.begin(), digitTurns.end(), wholes.begin(),
-                                [](const QByteArray& turned, const auto& whole) {
-                                    return turned == whole.second;
-                                }))
-                    byDigits = heldBy(digitTurns);
-            }
+            std::vector<QString> byDigits;
+            if (!sound && digitTurns == changed)
+                byDigits = changes.held;
+            else
+                for (const std::vector<QByteArray>& turned :
+                     sound ? TurnsLineByLine(wholes, digitTurns)
+                           : std::vector<std::vector<QByteArray>>{digitTurns}) {
+                    if (std::equal(turned.begin(), turned.end(), wholes.begin(),
+                                   [](const QByteArray& bytes, const auto& whole) {
+                                       return bytes == whole.second;
+                                   }))
+                        continue;
+                    const std::vector<QString> held = heldBy(turned);
+                    if (SoundByGrammar(foreign).value_or(true))
+                        byDigits.insert(byDigits.end(), held.begin(), held.end());
+                }
             QStringList unsaid, turned;
             for (const QString& value : changes.held)
                 (std::find(byDigits.begin(), byDigits.end(), value) != byDigits.end() ? turned
@@ -852,6 +1021,8 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
         plugin::TOpenedLeague league(data());
         data().SetDataFile(underWay.toStdString(), league.handle);
         GiveEveryGoalAScorer(data(), league.handle);
+        if (ScorersArePlayers())
+            GiveEveryScorerAPlayer(data(), league.handle);
         ASSERT_TRUE(data().SaveFile(league.handle));
     }
     seasons.push_back({QStringLiteral("under way"), Compared(underWay)});
@@ -865,6 +1036,7 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
                           << " imports of " << flips << " bits flipped: " << outcomes << std::endl;
             EXPECT_TRUE(outcomes.wrong.empty()) << outcomes;
             EXPECT_TRUE(outcomes.heldUnsaid.empty()) << outcomes;
+            EXPECT_TRUE(outcomes.lostUnsaid.empty()) << outcomes;
             if (flips > 1)
                 continue;
             EXPECT_GT(outcomes.exact + outcomes.uncounted + outcomes.taken, 0) << outcomes;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -72,6 +73,12 @@ struct FlipOutcomes {
     std::vector<std::string> digitTurned;
     std::vector<std::string> lostUnsaid;
     std::vector<int> valuesLost;
+    // Where the test knows the format's record grammar: the damaged files
+    // sound by it, and of those the ones whose league holds a value the
+    // original lacks, which no reader can tell (a digit turned counts as
+    // such only where the files it gives are sound).
+    std::optional<int> soundByGrammar;
+    std::vector<std::string> heldSound;
 };
 std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes);
 
@@ -102,6 +109,24 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
                            const QString& imported, const CarriedValues& carried,
                            const QString& box);
 
+// A whole line of a text file edited as a text editor or a transfer edits
+// it: deleted, written twice, emptied, made a letter, made another number
+// (a number line one more, another line 1), swapped with the next line, or
+// joined to it (its line end lost).
+enum class LineEdit { deleted, doubled, blanked, letter, otherNumber, swapped, joined };
+// An edit of line `line` (from 0, as the file was written).
+struct EditedLine {
+    qsizetype line;
+    LineEdit edit;
+};
+inline constexpr LineEdit lineEdits[] = {
+    LineEdit::deleted,     LineEdit::doubled, LineEdit::blanked, LineEdit::letter,
+    LineEdit::otherNumber, LineEdit::swapped, LineEdit::joined};
+// `bytes`, lines ended by LF (a CR before it kept with its line), with each
+// of `edits` made, at distinct lines.
+QByteArray EditLines(const QByteArray& bytes, const std::vector<EditedLine>& edits);
+QString EditName(LineEdit edit);
+
 class FlippedImportTest : public ConvertTest {
 protected:
     // The real season, shaped, as a league file of the data folder, every
@@ -120,11 +145,16 @@ protected:
     FlipOutcomes ImportEachByteSet(const QString& league, const QString& extension,
                                    const QString& damaged, qsizetype from, qsizetype to,
                                    const std::vector<char>& values);
+    // The same, once for each list of line edits that `editsOf` gives for
+    // the export's file of extension `extension`, its bytes as exported.
+    using LineEditsOf = std::function<std::vector<std::vector<EditedLine>>(const QByteArray&)>;
+    FlipOutcomes ImportEachLineEdit(const QString& league, const QString& extension,
+                                    const LineEditsOf& editsOf);
     // The same over each shape of the real season, then the sample season
     // under way (see SeasonUnderWay, its games played given crowds and
     // scorers as the shapes), with one bit flipped and with three,
-    // and a fixed seed: no import may end wrong or hold a value the
-    // original lacks unsaid, and of one bit flipped some
+    // and a fixed seed: no import may end wrong, hold a value the
+    // original lacks unsaid or lack one unsaid, and of one bit flipped some
     // must lose games and some none. With `program`, the outcomes are
     // printed under its name.
     void ImportEachShapeFlipped(const QString& extension, int imports,
@@ -137,6 +167,17 @@ protected:
     // The values of a game the format carries besides its teams and score,
     // which each import is compared on too.
     virtual CarriedValues Carried() const { return {}; }
+    // Whether the format names each scorer by a player his team holds: the
+    // seasons then give each team players in the slots its scorers take.
+    virtual bool ScorersArePlayers() const { return false; }
+    // Whether the files of the import of `foreign`, as they stand, are sound
+    // by the format's record grammar; nothing where the test does not know
+    // it. A value held that the changes of a digit into another give counts
+    // as such only where those files are sound: else the reader could tell.
+    virtual std::optional<bool> SoundByGrammar(const QString& foreign) const {
+        (void)foreign;
+        return std::nullopt;
+    }
 
 private:
     // The export's files, each named with its bytes as exported.
@@ -145,10 +186,13 @@ private:
     // as `wholes` holds them; answers what it changed.
     using Damage = std::function<QString(int import, const ExportedFiles& wholes,
                                          std::vector<QByteArray>& changed)>;
-    // What both share: the files of the extensions `damaged` changed by
-    // `damage` for each of the `imports`.
+    // What all share: the files of the extensions `damaged` changed by
+    // `damage` for each of the imports, as many as `imports` gives for the
+    // files as exported.
+    using ImportCount = std::function<int(const ExportedFiles& wholes)>;
     FlipOutcomes ImportEachDamage(const QString& league, const QString& extension,
-                                  const QStringList& damaged, int imports, const Damage& damage);
+                                  const QStringList& damaged, const ImportCount& imports,
+                                  const Damage& damage);
 };
 
 } // namespace plugintest

@@ -1,0 +1,114 @@
+// Whole lines of played records of the real season's league file edited as
+// a text editor or a transfer edits them (deleted, doubled, blanked, made a
+// letter or another number, swapped with or joined to the next), each
+// import sorted as the bit flips are and compared on every value.
+#include "GrammarCheckedImports.h"
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace plugintest {
+namespace {
+
+using Edits = std::vector<std::vector<EditedLine>>;
+
+// The played records the edits take: the file's first, a middle and its last.
+constexpr const char* recordNames[] = {"first", "middle", "last"};
+
+std::vector<LeagueManagerRecord> EditedRecords(const QByteArray& leagueFile) {
+    std::vector<LeagueManagerRecord> played;
+    for (const LeagueManagerRecord& record : LeagueManagerRecords(leagueFile))
+        if (record.played)
+            played.push_back(record);
+    if (played.empty())
+        return {};
+    return {played.front(), played[played.size() / 2], played.back()};
+}
+
+// Each line of `record` edited alone, each way.
+Edits SingleEdits(const LeagueManagerRecord& record) {
+    Edits edits;
+    for (qsizetype line = record.first; line < record.first + record.lines; ++line)
+        for (const LineEdit edit : lineEdits)
+            edits.push_back({{line, edit}});
+    return edits;
+}
+
+// `count` pairs of edits of two lines of `record`, each drawn with `draw`.
+Edits EditPairs(const LeagueManagerRecord& record, int count, std::mt19937& draw) {
+    Edits edits;
+    const auto kind = [&draw] { return lineEdits[draw() % std::size(lineEdits)]; };
+    while (int(edits.size()) < count) {
+        const qsizetype one = record.first + qsizetype(draw() % std::uint32_t(record.lines));
+        const qsizetype other = record.first + qsizetype(draw() % std::uint32_t(record.lines));
+        if (one != other)
+            edits.push_back({{one, kind()}, {other, kind()}});
+    }
+    return edits;
+}
+
+// How many results of the original each import lacks: the imports that
+// lack more than one, more than the edited game holds.
+long MoreThanTheGame(const FlipOutcomes& outcomes) {
+    return std::count_if(outcomes.lost.begin(), outcomes.lost.end(),
+                         [](int lost) { return lost > 1; });
+}
+
+class EditedRecord : public GrammarCheckedImports {
+protected:
+    // The full season's league file imported with the edits `editsOf`
+    // gives for played record `which` of EditedRecords.
+    FlipOutcomes ImportEachEdit(std::size_t which,
+                                const std::function<Edits(const LeagueManagerRecord&)>& editsOf) {
+        if (full_.isEmpty())
+            full_ = WriteShapedSeason(seasonShapes[0]);
+        return ImportEachLineEdit(full_, QStringLiteral(".lge"), [&](const QByteArray& whole) {
+            const std::vector<LeagueManagerRecord> records = EditedRecords(whole);
+            EXPECT_EQ(records.size(), std::size(recordNames));
+            return which < records.size() ? editsOf(records[which]) : Edits{};
+        });
+    }
+
+    // The line of a table of edits of one record.
+    static void Print(const std::string& what, const FlipOutcomes& outcomes, std::size_t edits) {
+        std::cout << what << ", " << edits << " edits: held unsaid " << outcomes.heldUnsaid.size()
+                  << " / lost unsaid " << outcomes.lostUnsaid.size()
+                  << " / holding a game or result the original lacks " << outcomes.invented.size()
+                  << " / wrong " << outcomes.wrong.size() << " / losing more than the game "
+                  << MoreThanTheGame(outcomes) << " / stopped without a count "
+                  << outcomes.uncounted << " / sound by the grammar "
+                  << outcomes.soundByGrammar.value_or(0) << " (holding a value the original lacks "
+                  << outcomes.heldSound.size() << ")\n"
+                  << outcomes << std::endl;
+    }
+
+private:
+    QString full_;
+};
+
+// The tables of the edits: each line of the three records edited each way
+// alone, then 100 pairs of edits inside each record.
+TEST_F(EditedRecord, DISABLED_MeasureLineEdits) {
+    for (std::size_t which = 0; which < std::size(recordNames); ++which) {
+        std::size_t edits = 0;
+        const FlipOutcomes outcomes = ImportEachEdit(which, [&edits](const auto& record) {
+            const Edits made = SingleEdits(record);
+            edits = made.size();
+            return made;
+        });
+        Print(std::string("single edits, ") + recordNames[which] + " record", outcomes, edits);
+    }
+    std::mt19937 draw(2005);
+    for (std::size_t which = 0; which < std::size(recordNames); ++which) {
+        const FlipOutcomes outcomes = ImportEachEdit(
+            which, [&draw](const auto& record) { return EditPairs(record, 100, draw); });
+        Print(std::string("pairs of edits, ") + recordNames[which] + " record", outcomes, 100);
+    }
+}
+
+} // namespace
+} // namespace plugintest
