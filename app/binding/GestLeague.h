@@ -132,6 +132,10 @@ public:
     bool SelectLeague(std::uint16_t firstYear, std::uint16_t lastYear, const std::string& country,
                       const std::string& league);
     bool SelectByFileName(const std::string& fileName);
+    // Makes current the entry whose league file is the one at path, however
+    // either path spells it; false, the current entry unchanged, when that
+    // file is gone or no entry holds it.
+    bool SelectByPath(const QString& path);
 
     // Seasons (GestLeagueSeasons.cpp).
     int FindPreviousSeason() const;

@@ -284,6 +284,18 @@ bool TGestLeague::SelectLeague(std::uint16_t firstYear, std::uint16_t lastYear,
     return found;
 }
 
+bool TGestLeague::SelectByPath(const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (file.isEmpty())
+        return false;
+    for (int i = 1; i <= GetLeagueCount(); ++i)
+        if (QFileInfo(platform::fromFileName(GetEntryPath(i))).canonicalFilePath() == file) {
+            current_ = i;
+            return true;
+        }
+    return false;
+}
+
 bool TGestLeague::SelectByFileName(const std::string& fileName) {
     for (std::size_t i = 0; i < catalogue_.size(); ++i)
         if (catalogue_[i].fileName == fileName) {

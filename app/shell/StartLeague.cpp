@@ -49,6 +49,9 @@ TStartLeagueChoice ChooseStartLeague(TGestLeague& catalogue, const TPrmSoftwareB
         choice.unreadable << argument;
     }
     const int type = catalogue.GetTypeData();
+    const QString lastFile = settings.GetLastLeagueFile(type);
+    if (!lastFile.isEmpty() && catalogue.SelectByPath(lastFile))
+        return choice;
     catalogue.SelectLeague(static_cast<std::uint16_t>(settings.GetLastLeagueYear(type, true)),
                            static_cast<std::uint16_t>(settings.GetLastLeagueYear(type, false)),
                            platform::toAnsi(settings.GetLastLeagueCountry(type)),

@@ -30,7 +30,8 @@ struct TStartLeagueChoice {
 };
 
 // Makes current in the catalogue the league a command-line file names, else
-// the last league of the data type. A file matches an entry by its whole
+// the last league of the data type: its file where the catalogue still holds
+// it, else the entry of its years, country and name. A file matches an entry by its whole
 // path: the data folder's file of the entry's name (a bare name that is not
 // in the working folder is looked for there). Arguments starting with '-'
 // are options, not files.

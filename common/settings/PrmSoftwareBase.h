@@ -162,9 +162,14 @@ public:
     // Lists read and written in the key at each call (PrmSoftwareLists.cpp).
     QString GetLastLeagueName(int dataType) const;
     QString GetLastLeagueCountry(int dataType) const;
+    // The last league's file, its whole path; empty in settings written
+    // before the file was kept, which name the league by its years, country
+    // and name only.
+    QString GetLastLeagueFile(int dataType) const;
     int GetLastLeagueYear(int dataType, bool first) const;
     bool SetLastLeagueName(int dataType, const QString& name);
     bool SetLastLeagueCountry(int dataType, const QString& country);
+    bool SetLastLeagueFile(int dataType, const QString& file);
     bool SetLastLeagueYear(int dataType, bool first, int year);
     int GetSaveAsParam(int kind, int number) const;
     bool SetSaveAsParam(int kind, int number, int value);

@@ -6,6 +6,7 @@ namespace {
 
 const QString leagueKey = QStringLiteral("League");
 const QString countryKey = QStringLiteral("Country");
+const QString fileKey = QStringLiteral("File");
 const QString compareSection = QStringLiteral("LeagueCompare");
 const QString compareExists = QStringLiteral("Exist");
 constexpr int defaultSaveAsParam = 1;
@@ -53,6 +54,10 @@ QString TPrmSoftwareBase::GetLastLeagueCountry(int dataType) const {
     return OpenListKey().readString(dataTypeSection(dataType), countryKey);
 }
 
+QString TPrmSoftwareBase::GetLastLeagueFile(int dataType) const {
+    return OpenListKey().readFileName(dataTypeSection(dataType), fileKey);
+}
+
 int TPrmSoftwareBase::GetLastLeagueYear(int dataType, bool first) const {
     return OpenListKey().readInteger(dataTypeSection(dataType), yearKey(first), 0);
 }
@@ -63,6 +68,10 @@ bool TPrmSoftwareBase::SetLastLeagueName(int dataType, const QString& name) {
 
 bool TPrmSoftwareBase::SetLastLeagueCountry(int dataType, const QString& country) {
     return OpenListKey().writeString(dataTypeSection(dataType), countryKey, country);
+}
+
+bool TPrmSoftwareBase::SetLastLeagueFile(int dataType, const QString& file) {
+    return OpenListKey().writeFileName(dataTypeSection(dataType), fileKey, file);
 }
 
 bool TPrmSoftwareBase::SetLastLeagueYear(int dataType, bool first, int year) {

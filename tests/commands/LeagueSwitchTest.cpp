@@ -17,6 +17,7 @@
 #include "Library.h"
 #include "ModalDriver.h"
 #include "PathLimits.h"
+#include "QtPrinters.h"
 #include "ShownText.h"
 #include "TestApplication.h"
 #include "TestPaths.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -603,4 +606,135 @@ TEST_F(LeagueSwitch, NamesOfADashShowAsItems) {
     const QStringList teams = {"-", "Hull", "Leeds", "Wigan"};
     EXPECT_EQ(captions(350).join('|').toStdString(), teams.join('|').toStdString()) << "Teams menu";
     EXPECT_EQ(captions(6002).join('|').toStdString(), teams.join('|').toStdString()) << "form menu";
+}
+
+// Two files of one league (a sample and its imported copy, or one league
+// imported twice), which the catalogue orders as it likes: the one the user
+// had open is the one opened again at the start, after an import (read
+// anew: the import may have written into it), after a switch of data type
+// and after a rebuild of the league menus; a start naming one of them on
+// its command line opens that one. Each twin in turn, so that the first of
+// the catalogue's order is never the one expected by chance.
+TEST_F(LeagueSwitch, OfTwoFilesOfOneLeagueTheOneOpenIsOpenedAgain) {
+    WriteLeague("aaa.chp", "Portugal", "Liga", 2007, {"Braga", "Porto", "Faro", "Leiria"}, 1);
+    WriteLeague("zzz.chp", "Portugal", "Liga", 2007, {"Braga", "Porto", "Faro", "Leiria"}, 2);
+    catalogue_->Initialize(nullptr);
+    const int type = catalogue_->GetTypeData();
+    const auto openFile = [] {
+        std::string file;
+        openLeague().league->GetDataFileName(file);
+        return QFileInfo(platform::fromFileName(file)).fileName();
+    };
+    const auto openTwin = [this, &openFile](const QString& twin) {
+        for (int i = 1; i <= catalogue_->GetLeagueCount(); ++i) {
+            std::string name;
+            catalogue_->GetEntryFileName(i, name);
+            if (platform::fromFileName(name) == twin)
+                menu_->FindItem(2600 + i)->menuItem->trigger();
+        }
+        ASSERT_TRUE(openLeague().league);
+        ASSERT_EQ(openFile(), twin);
+    };
+    // Another program writes two more matchdays into the file.
+    const auto playTwoMore = [this](const QString& twin) {
+        LeagueHandle league = 0;
+        ASSERT_TRUE(data_->SetDataFile(platform::toFileName(dataFolder_.filePath(twin)), league));
+        const int played = data_->GetLastDay(league);
+        using DayGame2 = void (*)(Handle, std::int16_t, std::int16_t, std::int16_t, std::int16_t);
+        for (int day = played + 1; day <= played + 2; ++day)
+            for (std::int16_t game = 1; game <= 2; ++game)
+                call<DayGame2>("SetFixtures")(league, static_cast<std::int16_t>(day), game, 2, 2);
+        call<void (*)(Handle, std::int16_t)>("SetLastDay")(league,
+                                                           static_cast<std::int16_t>(played + 2));
+        ASSERT_TRUE(data_->SaveFile(league));
+        data_->FreeFile(league);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString& twin)> reopen;
+        int playedMore;
+    } cases[] = {
+        {"start",
+         [this](const QString&) {
+             openLeague().league.reset();
+             menus_->ReloadLeaguesAtStart({});
+         },
+         0},
+        {"import",
+         [&](const QString& twin) {
+             playTwoMore(twin);
+             menus_->RefreshCatalogue();
+         },
+         2},
+        {"data type", [this](const QString&) { menus_->DataTypeChanged(); }, 0},
+        {"league menus", [this](const QString&) { menus_->BuildLeagueMenu(); }, 0},
+        {"command line",
+         [this, type](const QString& twin) {
+             openLeague().league.reset();
+             // A first start: no league remembered.
+             platform::IniFile(environment_->settings->SettingsFile())
+                 .eraseSection(QStringLiteral("Sport%1").arg(type));
+             menus_->ReloadLeaguesAtStart({QStringLiteral("--nosplash"), twin});
+         },
+         0},
+    };
+    menus_->ReloadLeaguesAtStart({});
+    for (const auto& c : cases)
+        for (const QString& twin : {QStringLiteral("aaa.chp"), QStringLiteral("zzz.chp")}) {
+            openTwin(twin);
+            const int played = openLeague().league->GetLastDay();
+            c.reopen(twin);
+            ASSERT_TRUE(openLeague().league) << c.what;
+            EXPECT_EQ(openFile(), twin) << c.what;
+            EXPECT_EQ(openLeague().league->GetLastDay(), played + c.playedMore) << c.what;
+            std::string current;
+            catalogue_->GetCurrentFileName(current);
+            EXPECT_EQ(platform::fromFileName(current), twin) << c.what << ": the catalogue's";
+            EXPECT_EQ(environment_->settings->GetLastLeagueFile(type), dataFolder_.filePath(twin))
+                << c.what;
+        }
+}
+
+// The last league is found by its file, however its path is spelled; where
+// the file is gone or is no file of the catalogue, and in settings written
+// before the file was kept, by its years, country and name; without such a
+// league, the catalogue's first entry opens.
+TEST_F(LeagueSwitch, TheLastLeagueIsFoundByItsFileElseByItsSeasonCountryAndName) {
+    catalogue_->Initialize(nullptr);
+    const int type = catalogue_->GetTypeData();
+    testsupport::TempFolder elsewhere;
+    ASSERT_TRUE(QFile::copy(dataFolder_.filePath("liga.chp"), elsewhere.filePath("liga.chp")));
+    ASSERT_TRUE(QFile::link(dataFolder_.path(), elsewhere.filePath("link")));
+    const QString gone = dataFolder_.filePath("gone.chp");
+    // The catalogue lists Liga 2005/06 first, Ligue 1 2004/05 second.
+    const struct {
+        const char* what;
+        QString file;
+        int year;
+        const char* opened;
+    } cases[] = {
+        {"its file", dataFolder_.filePath("liga.chp"), 2004, "liga.chp"},
+        {"its file through a link", elsewhere.filePath("link/liga.chp"), 2004, "liga.chp"},
+        {"no file kept", QString(), 2004, "ligue.chp"},
+        {"its file gone", gone, 2004, "ligue.chp"},
+        {"a file outside the catalogue", elsewhere.filePath("liga.chp"), 2004, "ligue.chp"},
+        {"nothing left of it", gone, 1990, "liga.chp"},
+    };
+    for (const auto& c : cases) {
+        const QString section = QStringLiteral("Sport%1").arg(type);
+        platform::IniFile(environment_->settings->SettingsFile()).eraseSection(section);
+        TPrmSoftware& settings = *environment_->settings;
+        settings.SetLastLeagueYear(type, true, c.year);
+        settings.SetLastLeagueYear(type, false, c.year + 1);
+        settings.SetLastLeagueCountry(type, QStringLiteral("France"));
+        settings.SetLastLeagueName(type, QStringLiteral("Ligue 1"));
+        if (!c.file.isEmpty())
+            settings.SetLastLeagueFile(type, c.file);
+        openLeague().league.reset();
+        menus_->ReloadLeaguesAtStart({});
+        ASSERT_TRUE(openLeague().league) << c.what;
+        std::string file;
+        openLeague().league->GetDataFileName(file);
+        EXPECT_EQ(QFileInfo(platform::fromFileName(file)).fileName(), c.opened) << c.what;
+    }
 }

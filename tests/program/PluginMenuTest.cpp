@@ -1,4 +1,5 @@
 #include "ProgramTestSupport.h"
+#include "QtPrinters.h"
 #include "TestPaths.h"
 
 #include "binding/GestLeague.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -62,13 +64,27 @@ private:
     QTimer timer_;
 };
 
+// The file of the open league, without its folder.
+QString openLeagueFile() {
+    std::string file;
+    openLeague().league->GetDataFileName(file);
+    return QFileInfo(QString::fromStdString(file)).fileName();
+}
+
+// The league exported is one of two files of one league, the one the
+// catalogue does not list first; the import adds a third, and the league
+// open before it is the one open after it.
 TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
     programApplication();
     ProgramUser user;
     user.PrepareRun(QStringLiteral("English"));
+    for (const QString& name : QDir(user.DataFolder()).entryList({QStringLiteral("*.chp")}))
+        QFile::copy(user.DataFolder() + u'/' + name,
+                    user.DataFolder() + QStringLiteral("/copy-") + name);
     PluginUser answers;
 
-    QString importItem, exportItem, exported;
+    QString importItem, exportItem, exported, openBefore, openAfter;
+    bool twinOpened = false;
     int leaguesBefore = 0, leaguesAfter = 0;
     pollUntil([&] {
         TFenetrePrincipale* window = mainWindow();
@@ -94,6 +110,25 @@ TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
         }
         importItem = importAction->text();
         exportItem = exportAction->text();
+        const TGestLeague& catalogue = *window->Catalogue();
+        const int current = catalogue.GetCurrentIndex();
+        const auto key = [&catalogue](int i) {
+            std::string name;
+            catalogue.GetEntryLeagueName(i, name);
+            QString country;
+            catalogue.GetEntryCountry(i, false, country);
+            return QStringLiteral("%1 %2 %3 %4")
+                .arg(catalogue.GetEntryYear(i, true))
+                .arg(catalogue.GetEntryYear(i, false))
+                .arg(country, QString::fromStdString(name));
+        };
+        for (int i = 1; i <= catalogue.GetLeagueCount(); ++i)
+            if (i != current && key(i) == key(current)) {
+                menu.FindItem(2600 + std::max(i, current))->menuItem->trigger();
+                twinOpened = catalogue.GetCurrentIndex() == std::max(i, current);
+                break;
+            }
+        openBefore = openLeagueFile();
         std::string league;
         openLeague().league->GetDataFileName(league);
         exported = QFileInfo(QString::fromStdString(league)).path() + u'/' +
@@ -107,6 +142,7 @@ TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
         leaguesBefore = window->Catalogue()->GetLeagueCount();
         importAction->trigger();
         leaguesAfter = window->Catalogue()->GetLeagueCount();
+        openAfter = openLeagueFile();
         answers.quitting = true;
         window->close();
         return true;
@@ -123,6 +159,8 @@ TEST(PluginMenus, ExportAndImportALeagueThroughLigaManager) {
                      QStringLiteral("dialog"), QStringLiteral("League successfully created")}));
     EXPECT_TRUE(QFileInfo::exists(user.DataFolder() + QStringLiteral("/imported.chp")));
     EXPECT_EQ(leaguesAfter, leaguesBefore + 1);
+    EXPECT_TRUE(twinOpened);
+    EXPECT_EQ(openAfter, openBefore);
 }
 
 } // namespace

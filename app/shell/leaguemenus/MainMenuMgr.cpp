@@ -52,14 +52,22 @@ void traceBuild(std::uint16_t step, const std::string& text) {
         trace->AddTraceString(0, buildTraceModule, 5, 254, step, text);
 }
 
-// The league the build keeps current: years, country and name.
+// The league the build keeps current: its file, and its years, country and
+// name for when the file is gone.
 struct LeagueKey {
     std::uint16_t firstYear = 0;
     std::uint16_t lastYear = 0;
     std::string country;
     std::string name;
+    QString file;
     bool set = false;
 };
+
+// Several files may hold one league: the kept one is found by its file first.
+void selectKept(TGestLeague& catalogue, const LeagueKey& key) {
+    if (key.file.isEmpty() || !catalogue.SelectByPath(key.file))
+        catalogue.SelectLeague(key.firstYear, key.lastYear, key.country, key.name);
+}
 
 // The catalogue's current entry; not set when the catalogue is empty.
 LeagueKey currentEntryKey(const TGestLeague& catalogue) {
@@ -72,6 +80,7 @@ LeagueKey currentEntryKey(const TGestLeague& catalogue) {
            catalogue.GetCurrentYear(false),
            platform::toAnsi(country),
            {},
+           platform::fromFileName(catalogue.GetEntryPath(catalogue.GetCurrentIndex())),
            true};
     catalogue.GetCurrentLeagueName(key.name);
     return key;
@@ -92,6 +101,9 @@ LeagueKey openLeagueKey(const TGestLeague& catalogue) {
     key.lastYear = static_cast<std::uint16_t>(last);
     league->GetCountryName(key.country);
     league->GetLeagueName(key.name);
+    std::string file;
+    league->GetDataFileName(file);
+    key.file = platform::fromFileName(file);
     key.set = true;
     return key;
 }
@@ -194,14 +206,19 @@ void TMainMenuMgr::BuildLeagueMenu() {
             ->tag = LeagueItemTag;
         catalogue->SetEntryMenuId(i, leagueItem);
         if (!kept.set)
-            kept = {first, last, platform::toAnsi(country), name, true};
+            kept = {first,
+                    last,
+                    platform::toAnsi(country),
+                    name,
+                    platform::fromFileName(catalogue->GetEntryPath(i)),
+                    true};
     }
     // The main window's bar goes when the build ends; the splash keeps its own.
     if (count > 0)
         startup::sendAndYield(context_.ownerWindow, startup::ProgressMessage, 0, 0);
     menu.SetVisible(otherLeaguesItem, catalogue->GetLeagueCount() != count);
     if (kept.set)
-        catalogue->SelectLeague(kept.firstYear, kept.lastYear, kept.country, kept.name);
+        selectKept(*catalogue, kept);
     platform::postWindowMessage(context_.ownerWindow, windowMenuMessage, 0, 0);
 }
 
@@ -291,6 +308,8 @@ void TMainMenuMgr::RememberLastLeague() const {
     settings.SetLastLeagueYear(type, false, catalogue->GetCurrentYear(false));
     settings.SetLastLeagueCountry(type, country);
     settings.SetLastLeagueName(type, TLanguage::AnsiToWide(name));
+    settings.SetLastLeagueFile(
+        type, platform::fromFileName(catalogue->GetEntryPath(catalogue->GetCurrentIndex())));
 }
 
 void TMainMenuMgr::ReloadLeagues() {
@@ -321,11 +340,7 @@ QStringList TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
     BuildLeagueMenu();
     OpenSelectedLeague();
     statusBar_.UpdateCountryFlag();
-    if (context_.flags) {
-        QString countries;
-        catalogue->GetCountryListFileName(countries);
-        context_.flags->SetCountriesFileName(platform::toFileName(countries));
-    }
+    PassCountryList();
     return choice.unreadable;
 }
 
@@ -337,9 +352,18 @@ void TMainMenuMgr::RefreshCatalogue() {
     WaitCursor cursor;
     catalogue->BuildLeagueCatalogue(context_.ownerWindow);
     BuildLeagueMenu();
-    catalogue->SelectLeague(key.firstYear, key.lastYear, key.country, key.name);
+    selectKept(*catalogue, key);
     OpenSelectedLeague();
+    PassCountryList();
     ReportUnopenableLeagueFiles(*catalogue, context_.language);
+}
+
+void TMainMenuMgr::PassCountryList() const {
+    if (!context_.flags)
+        return;
+    QString countries;
+    context_.catalogue->GetCountryListFileName(countries);
+    context_.flags->SetCountriesFileName(platform::toFileName(countries));
 }
 
 void TMainMenuMgr::Retranslate() {

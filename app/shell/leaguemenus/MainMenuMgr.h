@@ -58,8 +58,9 @@ public:
     // the data folder.
     QStringList ReloadLeaguesAtStart(const QStringList& arguments);
     // Rebuilds the catalogue from the data folder and the league menus,
-    // keeps the current league current when it is still there (else entry
-    // 1) and opens it.
+    // keeps the open league current when it is still there (its file, else
+    // its years, country and name; else entry 1) and opens it, read anew:
+    // after an import, a download or an edit of the data folder.
     void RefreshCatalogue();
 
     void RemoveTeamMenus();
@@ -80,6 +81,8 @@ private:
     // Start-up steps and build progress go to the splash while it shows.
     QObject* StepWindow() const;
     void RememberLastLeague() const;
+    // Hands the flag library the country list of the catalogue just built.
+    void PassCountryList() const;
     // The country's first flag frame as the item's picture; false when the
     // flag library has no frame for it.
     bool LoadFlagIcon(std::int32_t itemId, const std::string& country);

@@ -292,7 +292,7 @@ void TFenetrePrincipale::CreatePluginHosts() {
         }
         return facts;
     };
-    host.leaguesImported = [this] { menuManager_->ReloadLeagues(); };
+    host.leaguesImported = [this] { menuManager_->RefreshCatalogue(); };
     importHost_->SetHost(host);
     importHost_->ScanImportPlugins(catalogue_->GetTypeData(), StepWindow());
     templates_->LoadPlugins(*objects_.libraries);
