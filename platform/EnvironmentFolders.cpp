@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <functional>
@@ -48,11 +49,24 @@ bool isUsersAlone(const QString& folder) {
            S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
 }
 
+// The path of "runtime-<user>" in `parent`, whatever it is.
+QString runtimeFolderIn(const QString& parent) {
+    return parent + QStringLiteral("/runtime-") + userName();
+}
+
+// XDG_RUNTIME_DIR when it names a folder of the user's alone in UTF-8.
+std::optional<QString> namedRuntimeFolder() {
+    if (const std::optional<QString> named = utf8Value(runtimeVariable);
+        named && !named->isEmpty() && !QDir::isRelativePath(*named) && isUsersAlone(*named))
+        return named;
+    return std::nullopt;
+}
+
 // "runtime-<user>" in `parent`, a folder of the user's alone, made so when
 // missing. Empty when it cannot be had: another user made it first, it is a
 // link, or others may enter it.
 QString privateRuntimeFolder(const QString& parent) {
-    const QString folder = parent + QStringLiteral("/runtime-") + userName();
+    const QString folder = runtimeFolderIn(parent);
     QDir().mkpath(parent);
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     return isUsersAlone(folder) ? folder : QString();
@@ -94,6 +108,15 @@ bool fitsSocketAddress(const QString& path) {
            sizeof(sockaddr_un{}.sun_path);
 }
 
+// The name of the socket whose path `path` is too long for a socket address,
+// made from that whole path: each runtime folder keeps its own socket.
+QString shortSocketName(const QString& path) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
+}
+
 } // namespace
 
 QString configFolder() {
@@ -113,8 +136,7 @@ QString temporaryFolder() {
 }
 
 QString runtimeFolder() {
-    if (const std::optional<QString> named = utf8Value(runtimeVariable);
-        named && !named->isEmpty() && !QDir::isRelativePath(*named) && isUsersAlone(*named))
+    if (const std::optional<QString> named = namedRuntimeFolder())
         return *named;
     return firstPrivateRuntimeFolder(runtimeParents(temporaryFolder()),
                                      [](const QString&) { return true; });
@@ -127,16 +149,38 @@ QString runtimeSocketPath(const QString& name) {
     const QString path = folder + QLatin1Char('/') + name;
     if (fitsSocketAddress(path))
         return path;
-    // Named after the whole path: each runtime folder keeps its own socket.
-    const QString shortName = QString::fromLatin1(
-        QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256)
-            .toHex()
-            .left(32));
+    const QString shortName = shortSocketName(path);
     const QString shortFolder = firstPrivateRuntimeFolder(
         runtimeParents(QStringLiteral("/tmp")), [&shortName](const QString& candidate) {
             return fitsSocketAddress(candidate + QLatin1Char('/') + shortName);
         });
     return shortFolder.isEmpty() ? QString() : shortFolder + QLatin1Char('/') + shortName;
+}
+
+QStringList runtimeSocketPaths(const QString& name) {
+    runtimeSocketPath(name);
+    QStringList folders;
+    if (const std::optional<QString> named = namedRuntimeFolder())
+        folders << *named;
+    for (const QString& parent : runtimeParents(temporaryFolder()))
+        folders << runtimeFolderIn(parent);
+    QStringList paths;
+    const auto add = [&paths](const QString& path) {
+        if (fitsSocketAddress(path) && isUsersAlone(QFileInfo(path).path()) &&
+            !paths.contains(path))
+            paths << path;
+    };
+    for (const QString& folder : folders) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (fitsSocketAddress(path)) {
+            add(path);
+            continue;
+        }
+        const QString shortName = shortSocketName(path);
+        for (const QString& parent : runtimeParents(QStringLiteral("/tmp")))
+            add(runtimeFolderIn(parent) + QLatin1Char('/') + shortName);
+    }
+    return paths;
 }
 
 void keepQtSettingsInConfigFolder() {

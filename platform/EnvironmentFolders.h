@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace platform {
@@ -36,6 +37,14 @@ QString runtimeFolder();
 // made from the long path, so that each runtime folder still has a socket of
 // its own. Empty where no such folder can be had.
 QString runtimeSocketPath(const QString& name);
+
+// Every path the local socket `name` has for a start of the user's, whichever
+// runtime folder that start could have: runtimeSocketPath's in XDG_RUNTIME_DIR's
+// folder and in "runtime-<user>" of the temporary, cache and configuration
+// folders, in that order, each only where its folder is one of the user's
+// alone. The own one (runtimeSocketPath's, its folder made) is among them;
+// no other folder is made.
+QStringList runtimeSocketPaths(const QString& name);
 
 // Qt's own settings, its file dialogs' among them, go to the configuration
 // folder taken, where Qt would read XDG_CONFIG_HOME itself, a name that is no

@@ -1,10 +1,10 @@
 #include "SingleInstance.h"
 
+#include "ClaimLock.h"
 #include "EnvironmentFolders.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,9 +23,8 @@ QString userName() {
     return name;
 }
 
-// In the user's private runtime folder, out of reach of other users.
-QString socketPath(const QString& programName) {
-    return platform::runtimeSocketPath(programName + QLatin1Char('-') + userName());
+QString socketName(const QString& programName) {
+    return programName + QLatin1Char('-') + userName();
 }
 
 // Whether the process at the other end of the connected socket runs as this
@@ -41,7 +40,9 @@ bool isSameUsers(const QLocalSocket& socket) {
 } // namespace
 
 TSingleInstance::TSingleInstance(const QString& programName, int lockTimeoutMs, QObject* parent)
-    : QObject(parent), name_(socketPath(programName)), lockTimeoutMs_(lockTimeoutMs) {}
+    : QObject(parent), name_(platform::runtimeSocketPath(socketName(programName))),
+      others_(platform::runtimeSocketPaths(socketName(programName))),
+      lockTimeoutMs_(lockTimeoutMs) {}
 
 TSingleInstance::~TSingleInstance() = default;
 
@@ -55,22 +56,30 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
     // without the rule rather than listen where others could answer.
     if (name_.isEmpty())
         return TClaim::WithoutRule;
-    // Held from the connection attempt until this process listens, so that a
-    // socket is removed only when no running instance answered on it.
-    QLockFile claim(name_ + QStringLiteral(".lock"));
-    const bool locked = claim.tryLock(lockTimeoutMs_);
+    // Held from the connection attempts until this process listens, so that a
+    // socket is removed only when no running instance answered on it. Every
+    // runtime folder another start of the user's could have taken is tried,
+    // and its lock held: a start finds the instance, and waits for the claim
+    // of a start before it, whichever folder each of them could use.
+    TClaimLock claim;
+    QStringList locks;
+    for (const QString& path : others_)
+        locks << path + QStringLiteral(".lock");
+    const bool locked = claim.Lock(locks, lockTimeoutMs_);
     QLocalSocket probe;
-    probe.connectToServer(name_);
-    if (probe.waitForConnected(connectTimeoutMs) && isSameUsers(probe)) {
-        claim.unlock();
-        probe.write(InstanceMessage());
-        probe.flush();
-        probe.waitForBytesWritten(connectTimeoutMs);
-        // Synchronous like the broadcast it stands for: return once handled.
-        probe.waitForReadyRead(answerTimeoutMs);
-        return TClaim::HandedOver;
+    for (const QString& path : others_) {
+        probe.connectToServer(path);
+        if (probe.waitForConnected(connectTimeoutMs) && isSameUsers(probe)) {
+            claim.Unlock();
+            probe.write(InstanceMessage());
+            probe.flush();
+            probe.waitForBytesWritten(connectTimeoutMs);
+            // Synchronous like the broadcast it stands for: return once handled.
+            probe.waitForReadyRead(answerTimeoutMs);
+            return TClaim::HandedOver;
+        }
+        probe.abort();
     }
-    probe.abort();
     // Another start is claiming and no instance answered: whichever socket
     // it makes stays its own.
     if (!locked)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 
@@ -9,7 +10,8 @@ class QLocalServer;
 // listens on a local socket named after the program and the user; a later
 // one connects, sends the one instance message and ends. The socket and its
 // lock file live in the user's runtime folder, a folder of the user's alone,
-// and only the user may connect to it; a socket another user listens on is
+// and only the user may connect to it; a later start looks for it in every
+// runtime folder a start of the user's could have taken; a socket another user listens on is
 // no running instance. Where no such folder can be had, or where the claim's
 // lock stays held by another start, the start runs without the rule.
 class TSingleInstance : public QObject {
@@ -45,6 +47,8 @@ signals:
 
 private:
     QString name_;
+    // The socket's paths in every runtime folder of the user's, name_ among them.
+    QStringList others_;
     int lockTimeoutMs_;
     QLocalServer* server_ = nullptr;
 };

@@ -255,6 +255,9 @@ private:
     bool mounted_;
 };
 
+constexpr const char* refusal =
+    "refused: it mounts a disk on /tmp, only in a mount namespace made for it";
+
 const QString testInOwnMounts = QStringLiteral(
     "EnvironmentFoldersInOwnMounts.DISABLED_ASocketPathTooDeepPassesOverAnotherUsersFolder");
 
@@ -266,7 +269,7 @@ const QString testInOwnMounts = QStringLiteral(
 // /tmp of every process there.
 TEST(EnvironmentFoldersInOwnMounts, DISABLED_ASocketPathTooDeepPassesOverAnotherUsersFolder) {
     if (!testsupport::inPrivateMountNamespaceOfItsOwn())
-        GTEST_SKIP() << "refused: it mounts a disk on /tmp, only in a mount namespace of its own";
+        GTEST_SKIP() << refusal;
     const MountedDisk tmp("/tmp");
     if (!tmp.mounted())
         GTEST_SKIP() << "no disk can be mounted on /tmp here";
@@ -282,24 +285,16 @@ TEST(EnvironmentFoldersInOwnMounts, DISABLED_ASocketPathTooDeepPassesOverAnother
     EXPECT_LE(QFile::encodeName(path).size(), 98) << path.toStdString();
 }
 
-// Started by a shell in the shell's own mount namespace, the test above
-// mounts nothing there. The shell's namespace is one of its own, so that
-// the machine's /tmp stays out of reach whatever the test does.
-TEST(EnvironmentFolders, TheTestThatMountsOnTmpRefusesItsParentsMountNamespace) {
+// Started in a mount namespace made for another process, the test above
+// mounts nothing: its disk would hide the /tmp of that process.
+TEST(EnvironmentFolders, TheTestThatMountsOnTmpRefusesANamespaceMadeForAnother) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can mount a disk";
-    const auto run = testsupport::runInOwnMountNamespace(
-        {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-         QStringLiteral("mounts() { awk '$5 == \"/tmp\"' /proc/self/mountinfo | wc -l; }; "
-                        "before=$(mounts); \"$0\" \"$@\" >/dev/null 2>&1; echo \"$before $(mounts)\""),
-         QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-         QStringLiteral("--gtest_filter=") + testInOwnMounts,
-         QStringLiteral("--gtest_also_run_disabled_tests")});
-    if (!run)
+    const auto runs = testsupport::runTestInMountNamespacesMadeForAnother(testInOwnMounts);
+    if (runs.empty())
         GTEST_SKIP() << "no mount namespace of its own can be made here";
-    const QList<QByteArray> counts = run->output.trimmed().split(' ');
-    ASSERT_EQ(counts.size(), 2) << run->output.toStdString();
-    EXPECT_EQ(counts[0], counts[1]) << "disks mounted on /tmp before and after";
+    for (const auto& [how, run] : runs)
+        EXPECT_TRUE(run.output.contains(refusal)) << how << ": " << run.output.toStdString();
 }
 
 TEST(EnvironmentFolders, ASocketPathTooDeepPassesOverAnotherUsersFolderInTmp) {

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -15,8 +14,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -90,6 +91,26 @@ private:
     bool listening_ = false;
 };
 
+// The claim's lock file, taken as a start takes it while it claims (a lock of
+// the whole file), and let go with the object.
+class ClaimLock {
+public:
+    explicit ClaimLock(const QString& path)
+        : descriptor_(
+              ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+    ~ClaimLock() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    ClaimLock(const ClaimLock&) = delete;
+    ClaimLock& operator=(const ClaimLock&) = delete;
+    // Waits for the start that holds it to let go.
+    bool take() { return descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) == 0; }
+
+private:
+    int descriptor_;
+};
+
 // Starts of the program (the instance probe) in a runtime folder of their own.
 class Starts : public ::testing::Test {
 protected:
@@ -108,6 +129,17 @@ protected:
             arguments << lockTimeoutMs;
         process->start(QStringLiteral(INSTANCE_PROBE), arguments);
         return process;
+    }
+    // Whether a start listens on `path` within a minute.
+    static bool Listens(const QString& path) {
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            QLocalSocket probe;
+            probe.connectToServer(path);
+            if (probe.waitForConnected(100))
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
     }
     static QString Printed(QProcess& process) {
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -217,8 +249,8 @@ TEST_F(Starts, AnotherUserHoldingTheRuntimeFolderStopsNoStart) {
 // the holder is about to make.
 TEST_F(Starts, AStartThatCannotHaveTheLockRunsWithoutTheRule) {
     const QString socket = runtime_.filePath(socketName());
-    QLockFile held(socket + QStringLiteral(".lock"));
-    ASSERT_TRUE(held.tryLock(0));
+    ClaimLock lock(socket + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.take());
     EXPECT_EQ(StartTogether(1, QStringLiteral("100")).join(u' ').toStdString(), "without the rule");
     EXPECT_FALSE(QFileInfo::exists(socket));
 }
@@ -229,19 +261,45 @@ TEST_F(Starts, AStartThatCannotHaveTheLockHandsOverToTheInstanceThatAnswers) {
     QFile signal(go_);
     ASSERT_TRUE(signal.open(QIODevice::WriteOnly));
     const std::unique_ptr<QProcess> first = StartProbe(1);
-    bool listening = false;
-    for (int attempt = 0; attempt < 600 && !listening; ++attempt) {
-        QLocalSocket probe;
-        probe.connectToServer(runtime_.filePath(socketName()));
-        listening = probe.waitForConnected(100);
-        if (!listening)
-            QThread::msleep(100);
-    }
-    ASSERT_TRUE(listening);
+    ASSERT_TRUE(Listens(runtime_.filePath(socketName())));
     // The first start lets go of the lock just after it listens.
-    QLockFile held(runtime_.filePath(socketName() + QStringLiteral(".lock")));
-    ASSERT_TRUE(held.tryLock(10000));
+    ClaimLock lock(runtime_.filePath(socketName() + QStringLiteral(".lock")));
+    ASSERT_TRUE(lock.take());
     const std::unique_ptr<QProcess> second = StartProbe(0, QStringLiteral("100"));
     EXPECT_EQ(Printed(*second), QStringLiteral("handed"));
     EXPECT_EQ(Printed(*first), QStringLiteral("won 1"));
+}
+
+// A lock file a crash left empty, between making and writing it, holds no
+// start back: the claim takes it at once.
+TEST_F(Starts, AnEmptyLockFileACrashLeftHoldsNoStartBack) {
+    QFile left(runtime_.filePath(socketName() + QStringLiteral(".lock")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    EXPECT_EQ(StartTogether(1, QStringLiteral("100")), QStringList{QStringLiteral("won 0")});
+}
+
+// Without a runtime folder, a start that finds the temporary folder's
+// "runtime-<user>" one it cannot have (others may enter it, as when another
+// user made it) keeps its socket in the cache folder's. A later start that
+// can have the temporary folder's, once it is mended, still finds that
+// instance: one instance, whichever folder each start could use.
+TEST_F(Starts, StartsThatTookDifferentRuntimeFoldersFindEachOther) {
+    const testsupport::TempFolder temporary;
+    const QByteArray shared =
+        QFile::encodeName(temporary.filePath(QStringLiteral("runtime-") + userName()));
+    ASSERT_EQ(::mkdir(shared.constData(), 0700), 0);
+    ASSERT_EQ(::chmod(shared.constData(), 0755), 0);
+    environment_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment_.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QFile signal(go_);
+    ASSERT_TRUE(signal.open(QIODevice::WriteOnly));
+    const std::unique_ptr<QProcess> first = StartProbe(1);
+    ASSERT_TRUE(Listens(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/runtime-") +
+                        userName() + u'/' + socketName()));
+    ASSERT_EQ(::chmod(shared.constData(), 0700), 0);
+    const std::unique_ptr<QProcess> second = StartProbe(0);
+    EXPECT_EQ(Printed(*second), QStringLiteral("handed"));
+    EXPECT_EQ(Printed(*first), QStringLiteral("won 1"));
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(shared) + u'/' + socketName()));
 }

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -25,11 +28,21 @@ std::optional<FinishedRun> runInOwnMountNamespace(const QStringList& command);
 // The same for the test `name` of this test program, disabled or not.
 std::optional<FinishedRun> runTestInOwnMountNamespace(const QString& name);
 
-// Whether this process runs in a mount namespace other than that of the
-// process that started it, as a run of the functions above does; its mounts
-// are then made private to it, so that what it mounts reaches no other
-// namespace. False in the namespace of its parent: a test that mounts
-// anything then refuses, as it would hide a folder of the machine.
+// The test `name` of this test program, disabled or not, run in mount
+// namespaces made for another process, where what it mounted would reach
+// that process: as the child of a shell, in the shell's namespace, and
+// entered from outside (nsenter) into the namespace of a process that lives
+// on. Each namespace is one of its own, out of the machine's. What each run
+// printed, after the way it was started; none where no namespace can be made.
+std::vector<std::pair<std::string, FinishedRun>>
+runTestInMountNamespacesMadeForAnother(const QString& name);
+
+// Whether this process runs in a mount namespace made for it, as a run of the
+// first two functions above has: another than that of the process that
+// started it, and which no other process shares; its mounts are then made
+// private to it, so that what it mounts reaches no other namespace. False
+// otherwise: a test that mounts anything then refuses, as it would hide a
+// folder of other processes.
 bool inPrivateMountNamespaceOfItsOwn();
 
 } // namespace testsupport

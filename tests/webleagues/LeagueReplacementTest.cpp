@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,14 +27,18 @@ const QString leagueName = QStringLiteral("fra1_2005.chp");
 const QString replacedName = QStringLiteral("Replaced leagues");
 
 // A disk of 64 KB of its own (a tmpfs), mounted on a private folder while the
-// object lives; none where the test may not mount one. Made only in a test
-// run in a mount namespace of its own (runTestInOwnMountNamespace), so that
-// a test killed meanwhile leaves nothing mounted on the host.
+// object lives; none where the test may not mount one. Mounted only in a
+// mount namespace made for the test (runTestInOwnMountNamespace), so that a
+// test killed meanwhile leaves nothing mounted on the host nor in another
+// process's namespace; `refused` tells when it is not in one.
+constexpr const char* refusal = "refused: it mounts a disk, only in a mount namespace made for it";
+
 class SmallDisk {
 public:
     SmallDisk()
-        : mounted_(::mount("tmpfs", qPrintable(folder_.path()), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=64k") == 0) {}
+        : refused_(!testsupport::inPrivateMountNamespaceOfItsOwn()),
+          mounted_(!refused_ && ::mount("tmpfs", qPrintable(folder_.path()), "tmpfs",
+                                        MS_NOSUID | MS_NODEV, "size=64k") == 0) {}
     ~SmallDisk() {
         if (mounted_)
             ::umount2(qPrintable(folder_.path()), MNT_DETACH);
@@ -41,11 +46,13 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
+    bool refused() const { return refused_; }
     bool mounted() const { return mounted_; }
     const testsupport::TempFolder& folder() const { return folder_; }
 
 private:
     testsupport::TempFolder folder_;
+    bool refused_;
     bool mounted_;
 };
 
@@ -135,6 +142,8 @@ TEST(LeagueReplacementTest, AFileToInstallThatCannotBeReadIsToldOfTheLeagueHere)
 // namespace of its own.
 TEST(LeagueReplacementOnASmallDisk, DISABLED_ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull) {
     const SmallDisk disk;
+    if (disk.refused())
+        GTEST_SKIP() << refusal;
     if (!disk.mounted())
         GTEST_SKIP() << "no disk can be mounted here";
     const testsupport::TempFolder& data = disk.folder();
@@ -158,6 +167,8 @@ TEST(LeagueReplacementOnASmallDisk, DISABLED_ADiskThatFillsUpAsTheLeagueIsWritte
 constexpr const char* diskFolderLine = "disk folder: ";
 TEST(LeagueReplacementOnASmallDisk, DISABLED_IsKilledWithItsDiskMounted) {
     const SmallDisk disk;
+    if (disk.refused())
+        GTEST_SKIP() << refusal;
     if (!disk.mounted())
         GTEST_SKIP() << "no disk can be mounted here";
     std::cout << diskFolderLine << qPrintable(disk.folder().path()) << std::endl;
@@ -243,3 +254,21 @@ TEST(LeagueReplacementTest, ACopyLikeTheNewestKeptIsNotKeptAgain) {
 }
 
 } // namespace
+
+// Started in a mount namespace made for another process, a test that mounts
+// a small disk refuses: its disk would reach that process.
+TEST(LeagueReplacementTest, TheSmallDiskTestsRefuseANamespaceMadeForAnother) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a disk";
+    for (const char* name :
+         {"ADiskThatFillsUpAsTheLeagueIsWrittenIsToldFull", "IsKilledWithItsDiskMounted"}) {
+        const auto runs = testsupport::runTestInMountNamespacesMadeForAnother(
+            QStringLiteral("LeagueReplacementOnASmallDisk.DISABLED_") + QLatin1String(name));
+        if (runs.empty())
+            GTEST_SKIP() << "no mount namespace can be made here";
+        for (const auto& [how, run] : runs) {
+            SCOPED_TRACE(std::string(name) + ", " + how);
+            EXPECT_TRUE(run.output.contains(refusal)) << run.output.toStdString();
+        }
+    }
+}
