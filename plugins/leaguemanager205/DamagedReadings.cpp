@@ -1,0 +1,156 @@
+#include "DamagedReadings.h"
+
+#include "LeagueManagerText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace leaguemanager205::records {
+
+namespace {
+
+// A number line of a reading of a record, nothing where the reading takes
+// it as damaged; the grammar read every other one as a number.
+std::optional<long long> numberOf(Line line) {
+    return line ? std::optional(line->toLongLong()) : std::nullopt;
+}
+
+// A value two readings give: kept where both give it alike.
+template <class T> void keepAlike(std::optional<T>& value, const std::optional<T>& other) {
+    if (value != other)
+        value.reset();
+}
+
+// `record` keeps of each value what the reading `other` gives alike; false
+// when they are not records of one kind.
+bool keepAlike(TDamagedRecord& record, const TDamagedRecord& other) {
+    if (record.kind != other.kind)
+        return false;
+    keepAlike(record.date, other.date);
+    for (std::size_t side = 0; side < 2; ++side) {
+        keepAlike(record.teams[side], other.teams[side]);
+        keepAlike(record.score[side], other.score[side]);
+    }
+    keepAlike(record.gameDate, other.gameDate);
+    keepAlike(record.crowd, other.crowd);
+    for (std::size_t list = 0; list < record.goals.size(); ++list) {
+        TGoalList& goals = record.goals[list];
+        const TGoalList& others = other.goals[list];
+        goals.more = goals.more || others.more || goals.goals.size() != others.goals.size();
+        goals.goals.resize(std::min(goals.goals.size(), others.goals.size()));
+        for (std::size_t goal = 0; goal < goals.goals.size(); ++goal) {
+            keepAlike(goals.goals[goal].player, others.goals[goal].player);
+            keepAlike(goals.goals[goal].minute, others.goals[goal].minute);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TDamagedRecord ValuesOf(Kind kind, const LineView& view, bool opensMatchday) {
+    TDamagedRecord record;
+    record.kind = kind;
+    record.opensMatchday = opensMatchday;
+    std::size_t at = 0;
+    if (opensMatchday && view[at++])
+        record.date = *view[0];
+    at += 2;
+    if (kind == Kind::NoGame)
+        return record;
+    for (std::optional<long long>& team : record.teams)
+        team = numberOf(view[at++]);
+    if (kind == Kind::ToPlay)
+        return record;
+    for (std::optional<long long>& goals : record.score)
+        goals = numberOf(view[at++]);
+    if (view[at++])
+        record.gameDate = *view[at - 1];
+    record.crowd = numberOf(view[at++]);
+    std::array<std::optional<long long>, 10> counts;
+    std::vector<std::size_t> unknown;
+    long long lines = 0;
+    for (std::size_t list = 0; list < counts.size(); ++list)
+        if ((counts[list] = numberOf(view[at++])))
+            lines += *counts[list] * (list < 4 ? 2 : 1);
+        else
+            unknown.push_back(list);
+    if (unknown.size() == 1)
+        counts[unknown[0]] = ((long long)(view.size() - at) - lines) / (unknown[0] < 4 ? 2 : 1);
+    for (std::size_t list = 0; list < record.goals.size(); ++list) {
+        if (unknown.size() > 1) {
+            record.goals[list].more = true;
+            continue;
+        }
+        for (long long goal = 0; goal < *counts[list]; ++goal, at += 2)
+            record.goals[list].goals.push_back({numberOf(view[at]), numberOf(view[at + 1])});
+    }
+    return record;
+}
+
+std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
+                                                std::size_t to, bool opensMatchday,
+                                                bool joinedLast) {
+    std::vector<Line> lines;
+    // The lines a damaged line end joined, each split in two.
+    std::vector<std::array<QByteArray, 2>> joins(to - from);
+    for (std::size_t at = from; at < to; ++at) {
+        lines.push_back(&blocks.lines[at]);
+        if (blocks.lines[at].contains('\r'))
+            joins[at - from] = JoinedLines(blocks.lines[at]);
+    }
+    const auto held = [&](const LineView& these) -> std::optional<Kind> {
+        const RecordReader reader(these, blocks.teams);
+        if (opensMatchday && !reader.Date(0))
+            return std::nullopt;
+        const auto record = reader.Record(opensMatchday ? 1 : 0, these.size());
+        return record ? std::optional(record->first) : std::nullopt;
+    };
+    std::optional<TDamagedRecord> record;
+    bool agreed = true;
+    const auto take = [&](const LineView& view) {
+        const std::optional<Kind> kind = held(view);
+        if (!kind)
+            return false;
+        const TDamagedRecord values = ValuesOf(*kind, view, opensMatchday);
+        if (!record)
+            record = values;
+        else
+            agreed = keepAlike(*record, values) && agreed;
+        return true;
+    };
+    const std::size_t count = lines.size();
+    if (joinedLast) {
+        if (!take(LineView(lines, count - 1, 1, {&joins.back()[0]})))
+            take(LineView(lines, count - 1, 1, {nullptr}));
+    } else if (held(lines)) {
+        // A sound record is no damaged one.
+        return std::nullopt;
+    } else
+        for (std::size_t at = 0; at <= count; ++at) {
+            // Nothing stands where a line was lost.
+            take(LineView(lines, at, 0, {nullptr}));
+            if (at == count)
+                break;
+            take(LineView(lines, at, 1, {}));
+            take(LineView(lines, at, 1, {nullptr}));
+            const QByteArray& line = *lines[at];
+            if (line.contains('\r') &&
+                !take(LineView(lines, at, 1, {&joins[at][0], &joins[at][1]})))
+                take(LineView(lines, at, 1, {nullptr, nullptr}));
+            if (at + 1 < count && line.startsWith('"') && !line.endsWith('"') &&
+                lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"'))
+                take(LineView(lines, at, 2, {nullptr}));
+        }
+    if (!record || !agreed)
+        return std::nullopt;
+    // The team lines as the file holds them, where a reading that takes no
+    // line as lost or too many reads them.
+    const std::size_t firstTeam = (opensMatchday ? 1 : 0) + 2;
+    for (std::size_t side = 0; side < 2; ++side)
+        if (firstTeam + side < lines.size())
+            record->sidesAsRead[side] = *lines[firstTeam + side];
+    return record;
+}
+
+} // namespace leaguemanager205::records

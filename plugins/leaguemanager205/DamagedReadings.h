@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RecordGrammar.h"
+
+#include <cstddef>
+#include <optional>
+
+// The readings of a damaged record: each way one damaged line may have made
+// it, held to the record grammar, and of each value what they give alike.
+namespace leaguemanager205::records {
+
+// The values of a record of kind `kind` as one reading lays out its lines
+// `view` (with the date line of its matchday first when it opens one),
+// nothing for a line the reading takes as damaged. The one count such a line
+// leaves unknown takes the lines the other counts leave, as the grammar
+// read it; with more, the goals are unknown.
+TDamagedRecord ValuesOf(Kind kind, const LineView& view, bool opensMatchday);
+
+// The record of a damaged slot, lines `from` to `to` of the file (with the
+// date line of its matchday when it opens one): what it holds when it is a
+// sound record but for one damaged line. That line was changed; or its line
+// end was damaged, which joined it with the next one behind the carriage
+// return that ends it, both read again where they read so (with
+// `joinedLast`, the record's last line is joined to the next record's
+// first); or, in a text, a letter became a line end and cut it in two; or
+// it was lost, nothing standing where it stood; or it is a line too many.
+// Of each value, what every reading that fits gives alike; nothing when the
+// readings disagree on the kind of record.
+std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
+                                                std::size_t to, bool opensMatchday,
+                                                bool joinedLast);
+
+} // namespace leaguemanager205::records
