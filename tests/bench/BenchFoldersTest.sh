@@ -9,6 +9,9 @@ benches=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# What the benchmarks leave in folders is this test's matter, not their leaks:
+# in the sanitizer build they run without the leak check.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for run in "CatalogueBench BM_BuildLeagueCatalogue" "TableBench LeagueTableWindowText" \
     "StartupBench ProgramStart"; do
     read -r program benchmark <<<"$run"
