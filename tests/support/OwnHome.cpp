@@ -10,6 +10,10 @@
 // XDG_CONFIG_HOME at a temporary folder of its own would have every later
 // file dialog of the run write its history there, making the folder again
 // after the test removed it.
+// Compiled with BREZOL_OWN_TEMPORARY_FOLDERS (the benchmarks' `benchhome`),
+// the process also takes a temporary folder (TMPDIR) and a runtime folder
+// (XDG_RUNTIME_DIR) of its own in that home, so that what it and the
+// programs it starts leave there goes with the home.
 #include "EnvironmentFolders.h"
 #include "MarkedTempFolder.h"
 
@@ -21,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +63,12 @@ public:
         qputenv("XDG_DATA_HOME", path + "/.local/share");
         qputenv("XDG_STATE_HOME", path + "/.local/state");
         qputenv("XDG_CACHE_HOME", path + "/.cache");
+#ifdef BREZOL_OWN_TEMPORARY_FOLDERS
+        for (const char* folder : {"/tmp", "/runtime"})
+            ::mkdir(path + folder, 0700);
+        qputenv("TMPDIR", path + "/tmp");
+        qputenv("XDG_RUNTIME_DIR", path + "/runtime");
+#endif
         qputenv(madeHomeVariable, path);
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, home + QStringLiteral("/.config"));
