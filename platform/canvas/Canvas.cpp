@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 
 #include <algorithm>
 
@@ -169,8 +170,21 @@ QPoint TCanvas::CellOrigin(int x, int y, const QString& text) const {
     return origin;
 }
 
-void TCanvas::DrawCell(const QPoint& origin, const QString& text) {
+void TCanvas::AddMark(const QRectF& area, bool text) {
+    if (!marks_ || area.isEmpty())
+        return;
+    const QTransform& toDevice = painter_.worldTransform();
+    const QPaintDevice* device = painter_.device();
+    QRectF shown = device ? QRectF(0, 0, device->width(), device->height()) : QRectF();
+    if (painter_.hasClipping())
+        shown &= toDevice.mapRect(painter_.clipBoundingRect());
+    marks_->push_back({toDevice.mapRect(area), shown, text});
+}
+
+void TCanvas::DrawCell(const QPoint& origin, const QString& text, bool marked) {
     const QRect cell(origin, TextExtent(text));
+    if (marked)
+        AddMark(cell, true);
     // A text the clip hides whole is left out: a printed sheet carries no
     // text that its reader cannot see, even for a program that reads it.
     if (painter_.hasClipping() && !painter_.clipBoundingRect().intersects(cell))
@@ -204,17 +218,22 @@ void TCanvas::TextOutAngle(int x, int y, int tenthsOfDegree, const QString& text
 }
 
 void TCanvas::TextRect(const QRect& rectangle, int x, int y, const QString& text) {
+    const QPoint origin = CellOrigin(x, y, text);
+    AddMark(rectangle & QRect(origin, TextExtent(text)), true);
+    if (brushStyle_ == BrushStyle::Solid)
+        AddMark(rectangle, false);
     painter_.save();
     painter_.setClipRect(rectangle);
     if (brushStyle_ == BrushStyle::Solid)
         painter_.fillRect(rectangle, brushColor_);
-    DrawCell(CellOrigin(x, y, text), text);
+    DrawCell(origin, text, false);
     painter_.restore();
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top)
         return;
+    AddMark(QRect(left, top, right - left, bottom - top), false);
     if (brushStyle_ == BrushStyle::Solid)
         painter_.fillRect(QRect(left, top, right - left, bottom - top), brushColor_);
     if (penStyle_ != PenStyle::Clear) {
@@ -226,10 +245,12 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void TCanvas::FillRect(const QRect& rectangle) {
+    AddMark(rectangle, false);
     painter_.fillRect(rectangle, brushColor_);
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    AddMark(QRect(left, top, right - left, bottom - top), false);
     painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
@@ -238,14 +259,17 @@ void TCanvas::Polyline(const QPoint* points, int count) {
 }
 
 void TCanvas::Polygon(const QPoint* points, int count) {
+    AddMark(QPolygon(QList<QPoint>(points, points + count)).boundingRect(), false);
     painter_.drawPolygon(points, count);
 }
 
 void TCanvas::Draw(int x, int y, const QImage& image) {
+    AddMark(QRect(QPoint(x, y), image.size()), false);
     painter_.drawImage(x, y, image);
 }
 
 void TCanvas::StretchDraw(const QRect& rectangle, const QImage& image) {
+    AddMark(rectangle, false);
     painter_.drawImage(rectangle, image);
 }
 

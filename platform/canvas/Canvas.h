@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 class QImage;
 class QPaintDevice;
@@ -42,6 +43,18 @@ public:
     TCanvas& operator=(const TCanvas&) = delete;
 
     QPainter& Painter() { return painter_; }
+
+    // What a drawing put on the device, for a caller that lays sheets out
+    // around it: the device rectangle of one text, filled shape or picture,
+    // and the part of the device its clip showed then. Lines and curves
+    // leave no mark.
+    struct Mark {
+        QRectF drawn;
+        QRectF shown;
+        bool text = false;
+    };
+    // Every mark from now on goes to the list; none while it is null.
+    void SetMarks(std::vector<Mark>* marks) { marks_ = marks; }
     // Pixels per inch of the device, and its size in the canvas's pixels:
     // larger than the device's under a scale that makes the drawing smaller.
     int PixelsPerInchX() const;
@@ -123,7 +136,8 @@ private:
     QPoint CellOrigin(int x, int y, const QString& text) const;
     void ApplyPen();
     void ApplyBrush();
-    void DrawCell(const QPoint& origin, const QString& text);
+    void DrawCell(const QPoint& origin, const QString& text, bool marked = true);
+    void AddMark(const QRectF& area, bool text);
 
     QPainter& painter_;
     QFont font_;
@@ -136,6 +150,7 @@ private:
     std::uint32_t align_ = AlignLeft | AlignTop;
     QPoint position_;
     std::uint8_t charset_ = 1;
+    std::vector<Mark>* marks_ = nullptr;
 
     // The widths measured on this canvas: a text is shaped once for its
     // width in a font on a device, however often it is measured.

@@ -66,4 +66,9 @@ TFormMDITmpl* SampleWindows::Open(std::int32_t kind, const std::vector<std::int3
     return dynamic_cast<TFormMDITmpl*>(factory_->OpenWindow(kind, true, values));
 }
 
+TFormMDITmpl* SampleWindows::Open(const WindowItem& item) {
+    return Open(item.parameters.front(),
+                std::vector<std::int32_t>(item.parameters.begin() + 1, item.parameters.end()));
+}
+
 } // namespace frameworktest

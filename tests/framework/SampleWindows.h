@@ -8,6 +8,7 @@
 #include "shell/factory/LoadWindow.h"
 #include "TempFolder.h"
 #include "TestApplication.h"
+#include "WindowItems.h"
 #include "windows/table/LeagueDataExpanded.h"
 
 #include <QMainWindow>
@@ -34,6 +35,7 @@ protected:
     void OpenLeague(const char* name);
     // The window the factory opens for the kind and the window's integers.
     TFormMDITmpl* Open(std::int32_t kind, const std::vector<std::int32_t>& parameters);
+    TFormMDITmpl* Open(const WindowItem& item);
 
     // Widgets below need the application first.
     const bool gui_ = (testsupport::ensureGuiApplication(), true);

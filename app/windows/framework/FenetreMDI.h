@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "EntityTable.h"
 #include "OutputFile.h"
 #include "WindowServices.h"
@@ -21,9 +22,6 @@ class QPagedPaintDevice;
 class TLeagueDataExpanded;
 class THMIPopupMenu;
 class TCourbe;
-namespace platform {
-class TCanvas;
-}
 using platform::TCanvas;
 
 // The base of every statistics window: its own copy of the open league's
@@ -233,7 +231,8 @@ public:
     int PageBottom() const { return pageBottom_; }
     // Set by the print output around a print: the printer's scale and pages.
     void SetPrintScale(double scale) { printScale_ = scale; }
-    void SetPrinter(QPagedPaintDevice* printer) { printer_ = printer; }
+    // A printer set starts a print: the marks of the one before are let go.
+    void SetPrinter(QPagedPaintDevice* printer);
     // How the last print laid out its page body: where it began, where the
     // footer's room began, where the window's drawing ended, and whether the
     // window broke its pages itself.
@@ -244,10 +243,15 @@ public:
         bool pagedItself = false;
     };
     const PrintedBody& LastPrintedBody() const { return printedBody_; }
+    // What the page body drew on each sheet of the last print, between the
+    // header and the footer, in the printer's pixels.
+    using SheetMarks = std::vector<TCanvas::Mark>;
+    const std::vector<SheetMarks>& PrintedSheets() const { return printedSheets_; }
     // The part of the page body the next print shows between its header and
     // footer: from `shift` down, `height` high. A window that does not break
-    // its pages is printed once per sheet, each showing the next part; none
-    // (height 0) prints the body as drawn.
+    // its pages is printed once per sheet, each showing the next part (the
+    // first with what lies above the body's top); none (height 0) prints
+    // the body as drawn.
     void SetPrintedSlice(int shift, int height) { slice_ = {shift, height}; }
     // How far right the last printed page reached, its right margin and the
     // title and copyright lines included: what a print fits to the paper.
@@ -362,6 +366,7 @@ private:
     int lineHeight_ = 0;
     int pageBottom_ = 0;
     PrintedBody printedBody_;
+    std::vector<SheetMarks> printedSheets_;
     struct {
         int shift = 0;
         int height = 0;

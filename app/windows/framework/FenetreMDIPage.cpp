@@ -178,12 +178,23 @@ void TFenetreMDI::BeginPage(TCanvas& canvas, int& x, int& y) {
     printedBody_ = {y, pageBottom_, y, false};
     if (slice_.height > 0) {
         // The body's part for this sheet, moved up under the header; the
-        // footer lifts the clip again.
+        // footer lifts the clip again. The first part shows, as a page on
+        // one sheet does, what the window draws above the body's top.
         QPainter& painter = canvas.Painter();
         painter.save();
-        painter.setClipRect(QRect(0, y, canvas.DeviceWidth(), slice_.height), Qt::IntersectClip);
+        const int top = slice_.shift > 0 ? y : 0;
+        painter.setClipRect(QRect(0, top, canvas.DeviceWidth(), y + slice_.height - top),
+                            Qt::IntersectClip);
         painter.translate(0, -slice_.shift);
     }
+    printedSheets_.emplace_back();
+    canvas.SetMarks(&printedSheets_.back());
+}
+
+void TFenetreMDI::SetPrinter(QPagedPaintDevice* printer) {
+    printer_ = printer;
+    if (printer)
+        printedSheets_.clear();
 }
 
 int TFenetreMDI::DrawPageHeader(TCanvas& canvas, int& x, int& y) {
@@ -209,6 +220,7 @@ int TFenetreMDI::DrawPageFooter(TCanvas& canvas, int& x, int& y) {
         return 0;
     const bool measuring = y == -1;
     if (!measuring) {
+        canvas.SetMarks(nullptr);
         printedBody_.end = std::max(printedBody_.end, y);
         if (slice_.height > 0)
             canvas.Painter().restore();
@@ -237,6 +249,8 @@ void TFenetreMDI::NewPrintPage(TCanvas& canvas, int& x, int& y) {
     slice_ = {};
     printer_->newPage();
     DrawPageHeader(canvas, x, y);
+    printedSheets_.emplace_back();
+    canvas.SetMarks(&printedSheets_.back());
 }
 
 void TFenetreMDI::TextOutAngle(TCanvas& canvas, int x, int y, int tenthsOfDegree, bool bold,
