@@ -437,6 +437,38 @@ TEST_F(EditLeagueTest, NamesAreSavedWithoutTheBlanksAroundThem) {
     EXPECT_EQ(saved->GetCountryName(), "Hellas");
 }
 
+// Closing with unsaved edits asks first; No, and Enter, which answers it,
+// keep the editor open with the edits, which Save then writes; Yes drops them.
+TEST_F(EditLeagueTest, ClosingWithUnsavedEditsAsksAndEnterKeepsThem) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    struct Case {
+        const char* answer;
+        bool closes;
+    };
+    for (const Case& c : {Case{"Button2", false}, Case{pressEnter, false}, Case{"Button1", true}}) {
+        const QString typed = QStringLiteral("Liga %1").arg(QLatin1String(c.answer));
+        MessageAnswer answer(c.answer);
+        bool stillOpen = false;
+        QString shown;
+        EditLeague([&](QWidget* editor) {
+            Type(editor, "EditLeague", typed);
+            click(editor, "ButtonCancel");
+            stillOpen = editor->isVisible();
+            shown = control<QLineEdit>(editor, "EditLeague")->text();
+            if (stillOpen) {
+                click(editor, "ButtonOK");
+                click(editor, "ButtonCancel");
+            }
+        });
+        ASSERT_EQ(answer.messages.size(), 1) << c.answer;
+        EXPECT_TRUE(answer.messages[0].startsWith(QStringLiteral("This file has been modified.")));
+        EXPECT_EQ(stillOpen, !c.closes) << c.answer;
+        EXPECT_EQ(shown, typed) << c.answer;
+        EXPECT_EQ(ReadBack(file)->GetLeagueName() == typed.toStdString(), !c.closes) << c.answer;
+    }
+}
+
 // A Latin country name on its way to a known one, longer than a league file
 // keeps, is cut at Save, which the box tells, and nothing is written; the
 // next Save writes the name as cut.
