@@ -501,6 +501,57 @@ TEST_F(EditLeagueTest, ACountryCutToWhatTheFileKeepsIsTold) {
     EXPECT_EQ(ReadBack(file)->GetCountryName(), "The Republic of La");
 }
 
+// A country that can become no known one is held to what a league file
+// keeps of it, and each refusal is told: keys past it, and a paste, which is
+// refused whole.
+TEST_F(EditLeagueTest, ACountryTypedPastWhatTheFileKeepsIsTold) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    const QString tooLong = QStringLiteral(
+        "A league file holds no more than the first 18 characters of a country's name: what was "
+        "typed past them was refused.");
+    const QString name = QStringLiteral("Zentralafrikanischer");
+    struct Case {
+        bool keys;
+        QString shown;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {false,
+         QStringLiteral("Land"),
+         {QStringLiteral("In the field \"Country\":\nThe whole text pasted, \"%1\", was refused: "
+                         "the field keeps what it held.\n")
+              .arg(name) +
+          tooLong}},
+        {true,
+         QStringLiteral("Zentralafrikanisch"),
+         {QStringLiteral("In the field \"Country\":\n") + tooLong}},
+    };
+    for (const Case& c : cases) {
+        QString shown;
+        QStringList told;
+        EditLeague([&](QWidget* editor) {
+            auto* country = control<QLineEdit>(editor, "EditCountry");
+            if (c.keys) {
+                country->clear();
+                for (const QChar key : name)
+                    country->insert(key);
+            } else {
+                country->selectAll();
+                country->insert(name);
+            }
+            shown = country->text();
+            told = testsupport::TakeShownBoxes();
+            if (c.keys)
+                click(editor, "ButtonOK");
+            click(editor, "ButtonCancel");
+        });
+        EXPECT_EQ(shown, c.shown) << c.keys;
+        EXPECT_EQ(told, c.told) << c.keys;
+        EXPECT_EQ(ReadBack(file)->GetCountryName(), c.shown.toStdString()) << c.keys;
+    }
+}
+
 // The country field refuses a character past what a league file keeps, so
 // that the country typed is the country saved; a country the dictionary knows
 // shows its longer translation whole.
