@@ -83,6 +83,25 @@ TTipRoom generalPage(bool country) {
     return room;
 }
 
+constexpr int narrowest = 24 * 7;
+
+int widestOf(const TTipRoom& room) {
+    return room.screen.width() / 3;
+}
+
+// The tip placed in the room, its text a third of the screen wide at most;
+// wherever it stands, it keeps within the screen and off its field and every
+// field typed into.
+QRect PlacedTip(const TTipRoom& room, int& textWidth) {
+    const TTipPlace place = PlaceTip(room, tipSize, widestOf(room), narrowest);
+    textWidth = place.textWidth;
+    const QRect tip(place.at, tipSize(place.textWidth));
+    EXPECT_TRUE(room.screen.contains(tip));
+    EXPECT_FALSE(tip.intersects(room.field));
+    EXPECT_FALSE(coversAny(room.typed, tip));
+    return tip;
+}
+
 } // namespace
 
 // Where a tip a third of the screen wide covers the page list, the field's
@@ -90,7 +109,6 @@ TTipRoom generalPage(bool country) {
 // stands beside the field over nothing; with room enough, or where no width
 // finds such room, it keeps its whole width, within the screen.
 TEST(TipPlace, ATipWrapsItsTextNarrowerWhereOnlyThatLeavesItAFreeSide) {
-    constexpr int narrowest = 24 * 7;
     const QRect wide(0, 0, 1600, 870);
     const QRect small(0, 0, 1024, 740);
     const struct {
@@ -106,15 +124,11 @@ TEST(TipPlace, ATipWrapsItsTextNarrowerWhereOnlyThatLeavesItAFreeSide) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int widest = c.room.screen.width() / 3;
-        const TTipPlace place = PlaceTip(c.room, tipSize, widest, narrowest);
-        const QRect tip(place.at, tipSize(place.textWidth));
-        EXPECT_TRUE(c.room.screen.contains(tip));
-        EXPECT_FALSE(tip.intersects(c.room.field));
+        int textWidth = 0;
+        const QRect tip = PlacedTip(c.room, textWidth);
         EXPECT_EQ(!coversAny(c.room, tip), c.free);
-        EXPECT_FALSE(coversAny(c.room.typed, tip));
-        EXPECT_EQ(place.textWidth < widest, c.narrower) << place.textWidth;
-        EXPECT_GE(place.textWidth, narrowest);
+        EXPECT_EQ(textWidth < widestOf(c.room), c.narrower) << textWidth;
+        EXPECT_GE(textWidth, narrowest);
         if (c.free) // beside the field, or below it, a small gap away
             EXPECT_TRUE(tip.left() == c.room.field.right() + 1 + gap ||
                         tip.top() == c.room.field.bottom() + 1 + gap ||
@@ -127,7 +141,6 @@ TEST(TipPlace, ATipWrapsItsTextNarrowerWhereOnlyThatLeavesItAFreeSide) {
 // that cannot be used (the league's sizes, shown only) to those in use (the
 // list of pages).
 TEST(TipPlace, ATipWithNoFreeSideSparesTheFieldsTypedIntoThenTheControlsInUse) {
-    constexpr int narrowest = 24 * 7;
     const struct {
         const char* name;
         TTipRoom room;
@@ -138,12 +151,8 @@ TEST(TipPlace, ATipWithNoFreeSideSparesTheFieldsTypedIntoThenTheControlsInUse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int widest = c.room.screen.width() / 3;
-        const TTipPlace place = PlaceTip(c.room, tipSize, widest, narrowest);
-        const QRect tip(place.at, tipSize(place.textWidth));
-        EXPECT_TRUE(c.room.screen.contains(tip));
-        EXPECT_FALSE(tip.intersects(c.room.field));
-        EXPECT_FALSE(coversAny(c.room.typed, tip));
+        int textWidth = 0;
+        const QRect tip = PlacedTip(c.room, textWidth);
         EXPECT_EQ(coversAny(c.room.controls, tip), !c.overUnusable);
         EXPECT_EQ(coversAny(c.room.unusable, tip), c.overUnusable);
     }
