@@ -218,8 +218,10 @@ void TFormFlag::paintFrame() {
 
 void TFormFlag::ListBoxCountriesClick(int row) {
     if (ButtonSave->isEnabled() &&
+        // Yes drops the flag chosen: Enter answers No, which keeps it.
         ShowMessageForm(langMgr_, langMgr_.GetString(Text::DiscardChanges), mtConfirmation,
-                        MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes) {
+                        MessageButton::Yes | MessageButton::No, 0,
+                        MessageButton::No) != ModalResult::Yes) {
         const QSignalBlocker blocker(ListBoxCountries);
         ListBoxCountries->setCurrentRow(lastSelected_);
         return;

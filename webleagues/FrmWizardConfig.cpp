@@ -149,6 +149,9 @@ void TFormWizardConfig::UpdatePage() {
                       (page_ == 2 && listFrequency_->currentRow() != TCfgUpdate::never);
     buttonNext_->setEnabled(next);
     buttonTerminate_->setEnabled(!next);
+    // Enter presses the button that leads on, drawn as the default.
+    buttonNext_->setDefault(next);
+    buttonTerminate_->setDefault(!next);
     top_->setTexts(text(57252 + 2 * page_), text(57253 + 2 * page_));
     pages_->setCurrentIndex(page_ - 1);
 }

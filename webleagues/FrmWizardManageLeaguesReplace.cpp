@@ -38,8 +38,10 @@ bool TFormWizardManageLeagues::ConfirmReplacement(const TRecordLeagueInfo* local
         break;
     }
     QApplication::restoreOverrideCursor();
-    const int answer = ShowMessageForm(langMgr(), question, mtConfirmation,
-                                       MessageButton::Yes | MessageButton::No, 0);
+    // Yes replaces the league here: Enter answers No, which keeps it.
+    const int answer =
+        ShowMessageForm(langMgr(), question, mtConfirmation, MessageButton::Yes | MessageButton::No,
+                        0, MessageButton::No);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return answer == ModalResult::Yes;
 }

@@ -23,6 +23,7 @@ int ShowMessageFormPos(const TLanguage& language, const QString& text, int dialo
 }
 
 int ShowMessageForm(const TLanguage& language, const QString& text, int dialogType,
-                    std::uint16_t buttons, std::int32_t helpContext) {
-    return ShowMessageFormPos(language, text, dialogType, buttons, helpContext, -1, -1, {});
+                    std::uint16_t buttons, std::int32_t helpContext, std::uint16_t defaultButton) {
+    return ShowMessageFormPos(textsOf(language), text, dialogType, buttons, helpContext, -1, -1, {},
+                              defaultButton);
 }

@@ -20,5 +20,8 @@ TMessageForm* BuildMessageForm(const TLanguage& language, const QString& text, i
 int ShowMessageFormPos(const TLanguage& language, const QString& text, int dialogType,
                        std::uint16_t buttons, std::int32_t helpContext, int left, int top,
                        const std::string& helpFile);
+// A question whose Yes gives the user's work up preselects No
+// (`defaultButton`, as in MessageForm.h).
 int ShowMessageForm(const TLanguage& language, const QString& text, int dialogType,
-                    std::uint16_t buttons, std::int32_t helpContext);
+                    std::uint16_t buttons, std::int32_t helpContext,
+                    std::uint16_t defaultButton = 0);

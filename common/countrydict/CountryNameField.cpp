@@ -4,6 +4,14 @@
 #include "LeagueTextField.h"
 #include "NameBlanks.h"
 
+namespace {
+
+// "A league file holds no more than the first 18 characters of a country's
+// name: what was typed past them was refused."
+constexpr int countryTooLongText = 64550;
+
+} // namespace
+
 void HoldToCountryNames(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr,
                         int refusalText) {
     HoldToLeagueCodePage(edit, langMgr,
@@ -15,5 +23,5 @@ void HoldToCountryNames(QLineEdit& edit, const TDicCountry& dictionary, const TL
                           [&dictionary](const QString& typed) {
                               return dictionary.BeginsTranslation(WithoutOuterBlanks(typed));
                           },
-                          refusalText});
+                          refusalText, StoredCountryLength, countryTooLongText});
 }

@@ -46,6 +46,13 @@ public:
                         {unheld, pastedPart(accepted_, input, position), kept_.refusalText});
             return Invalid;
         }
+        if (TooLong(input)) {
+            if (kept_.underway && kept_.underway(input))
+                return Intermediate;
+            TellRefusal(edit_, langMgr_,
+                        {{}, pastedPart(accepted_, input, position), kept_.tooLongText});
+            return Invalid;
+        }
         return inner_ ? inner_->validate(input, position) : Acceptable;
     }
 
@@ -72,8 +79,10 @@ public:
     }
 
 private:
-    QString Unheld(const QString& text) const {
-        return platform::unheldCharacters(kept_.stored ? kept_.stored(text) : text);
+    QString Stored(const QString& text) const { return kept_.stored ? kept_.stored(text) : text; }
+    QString Unheld(const QString& text) const { return platform::unheldCharacters(Stored(text)); }
+    bool TooLong(const QString& text) const {
+        return kept_.storedLength > 0 && Stored(text).size() > kept_.storedLength;
     }
 
     QLineEdit& edit_;

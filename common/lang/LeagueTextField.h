@@ -18,6 +18,11 @@ struct TKeptText {
     // The language text naming the characters refused ("%s") and what to
     // type instead; 0 for the common one.
     int refusalText = 0;
+    // The most characters the league keeps of the stored text (0: no limit):
+    // an edit past it is refused, but for a text underway, and the box of
+    // text `tooLongText` tells so.
+    qsizetype storedLength = 0;
+    int tooLongText = 0;
 };
 
 // The line edits whose texts a league file keeps: the file writes them in

@@ -144,22 +144,46 @@ bool isControl(const QWidget& widget) {
            qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget);
 }
 
-// Where the window's controls other than the field show on the screen.
-std::vector<QRect> otherControls(const QWidget& window, const QWidget& field) {
-    std::vector<QRect> places;
+// Whether the user can type into the control now.
+bool isTyped(const QWidget& widget) {
+    if (!widget.isEnabled())
+        return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(&widget))
+        return !line->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget))
+        return !spin->isReadOnly();
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget))
+        return list->isEditable();
+    if (const auto* text = qobject_cast<const QTextEdit*>(&widget))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&widget))
+        return !text->isReadOnly();
+    return false;
+}
+
+// The field, the window and where the window's other controls show on the
+// screen, each by how the user can use it.
+TTipRoom roomAround(const QWidget& field) {
+    const QWidget& window = *field.window();
+    TTipRoom room{field.screen()->availableGeometry(),
+                  QRect(field.mapToGlobal(QPoint(0, 0)), field.size()),
+                  window.frameGeometry(),
+                  {},
+                  {},
+                  {}};
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->window() != &window || !widget->isVisible() || !isControl(*widget) ||
             widget == &field || field.isAncestorOf(widget))
             continue;
-        places.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        if (isTyped(*widget))
+            room.typed.push_back(place);
+        else if (widget->isEnabled())
+            room.controls.push_back(place);
+        else
+            room.unusable.push_back(place);
     }
-    return places;
-}
-
-TTipRoom roomAround(const QWidget& field) {
-    return {field.screen()->availableGeometry(),
-            QRect(field.mapToGlobal(QPoint(0, 0)), field.size()), field.window()->frameGeometry(),
-            otherControls(*field.window(), field)};
+    return room;
 }
 
 // The tip of one window, naming what one of its fields refused.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -35,34 +34,64 @@ qint64 coveredArea(const std::vector<QRect>& controls, const QRect& place) {
     return covered;
 }
 
-} // namespace
+// What a place covers, in the order it is spared: fields the user types
+// into, controls in use, controls that cannot be used.
+std::array<qint64, 3> coveredBy(const TTipRoom& room, const QRect& place) {
+    return {coveredArea(room.typed, place), coveredArea(room.controls, place),
+            coveredArea(room.unusable, place)};
+}
 
-TTipPlace PlaceTip(const TTipRoom& room, const TTipSize& sizeOf, int widest, int narrowest) {
-    narrowest = std::min(narrowest, widest);
-    for (int step = 0; step <= widthSteps; ++step) {
-        const int width = widest - (widest - narrowest) * step / widthSteps;
-        const QSize size = sizeOf(width);
-        for (const QPoint& side : sidesOf(room, size)) {
-            const QRect place(side, size);
-            if (room.screen.contains(place) && coveredArea(room.controls, place) == 0)
-                return {side, width};
-        }
-    }
-    // No side free at any width: the tip as short as it goes.
-    const QSize size = sizeOf(widest);
+bool coversNothing(const std::array<qint64, 3>& covered) {
+    return covered == std::array<qint64, 3>{};
+}
+
+// The side within the screen covering the least, typed fields first; none
+// where no side keeps within the screen, or, with `typedSpared`, where every
+// side covers a typed field.
+std::optional<QPoint> leastCovering(const TTipRoom& room, const QSize& size, bool typedSpared) {
     std::optional<QPoint> best;
-    qint64 leastCovered = std::numeric_limits<qint64>::max();
+    std::array<qint64, 3> least{};
     for (const QPoint& side : sidesOf(room, size)) {
         const QRect place(side, size);
         if (!room.screen.contains(place))
             continue;
-        if (const qint64 covered = coveredArea(room.controls, place); covered < leastCovered) {
+        const std::array<qint64, 3> covered = coveredBy(room, place);
+        if (typedSpared && covered[0] > 0)
+            continue;
+        if (!best || covered < least) {
             best = side;
-            leastCovered = covered;
+            least = covered;
         }
     }
-    if (best)
-        return {*best, widest};
+    return best;
+}
+
+} // namespace
+
+TTipPlace PlaceTip(const TTipRoom& room, const TTipSize& sizeOf, int widest, int narrowest) {
+    narrowest = std::min(narrowest, widest);
+    const auto widthAt = [&](int step) {
+        return widest - (widest - narrowest) * step / widthSteps;
+    };
+    for (int step = 0; step <= widthSteps; ++step) {
+        const int width = widthAt(step);
+        const QSize size = sizeOf(width);
+        for (const QPoint& side : sidesOf(room, size)) {
+            const QRect place(side, size);
+            if (room.screen.contains(place) && coversNothing(coveredBy(room, place)))
+                return {side, width};
+        }
+    }
+    // No side free at any width: no field the user types into covered, at
+    // the widest width that finds such a side.
+    for (int step = 0; step <= widthSteps; ++step) {
+        const int width = widthAt(step);
+        if (const std::optional<QPoint> side = leastCovering(room, sizeOf(width), true))
+            return {*side, width};
+    }
+    const QSize size = sizeOf(widest);
+    if (const std::optional<QPoint> side = leastCovering(room, size, false))
+        return {*side, widest};
     const QRect& screen = room.screen;
     return {{std::clamp(room.field.left(), screen.left(),
                         std::max(screen.left(), screen.right() + 1 - size.width())),

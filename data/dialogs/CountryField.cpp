@@ -8,7 +8,6 @@
 #include "RefusedCharactersBox.h"
 
 #include <QLineEdit>
-#include <QValidator>
 
 namespace countryfield {
 
@@ -29,26 +28,10 @@ bool StoredFits(const TDicCountry& dictionary, const QString& shown) {
     return dictionary.StoredName(shown).size() <= leaguenames::CountryNameLength;
 }
 
-class StoredLengthValidator : public QValidator {
-public:
-    StoredLengthValidator(const TDicCountry& dictionary, QObject* parent)
-        : QValidator(parent), dictionary_(dictionary) {}
-
-    State validate(QString& input, int&) const override {
-        if (StoredFits(dictionary_, input))
-            return Acceptable;
-        return dictionary_.BeginsTranslation(input) ? Intermediate : Invalid;
-    }
-
-private:
-    const TDicCountry& dictionary_;
-};
-
 } // namespace
 
 void HoldToStoredCountry(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr,
                          Listed listed) {
-    edit.setValidator(new StoredLengthValidator(dictionary, &edit));
     HoldToCountryNames(edit, dictionary, langMgr,
                        listed == Listed::Yes ? listedRefusalText : typedRefusalText);
 }

@@ -13,8 +13,9 @@ enum class Listed { No, Yes };
 
 // The field takes the current language's country names (CountryNameField)
 // and refuses every edit after which the stored country would be longer
-// than a league file keeps, but for the first letters of a known country
-// whose translation is longer: a known country shows whole, in any script.
+// than a league file keeps, which a box tells, but for the first letters of
+// a known country whose translation is longer: a known country shows whole,
+// in any script.
 // The box of a refused text tells to pick from the list where there is one.
 // The dictionary must outlive the edit's use.
 void HoldToStoredCountry(QLineEdit& edit, const TDicCountry& dictionary, const TLangMgr& langMgr,

@@ -395,8 +395,10 @@ void TFormEditDay::ButtonOKClick() {
 void TFormEditDay::reject() {
     // A line-up being put together holds Save back: it is a change too.
     const bool unsaved = buttonOK_->isEnabled() || !treeViewPage_->isEnabled();
+    // Yes drops the edits: Enter answers No, which keeps them.
     if (unsaved && ShowMessageForm(langMgr(), text(modifiedText), mtWarning,
-                                   MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+                                   MessageButton::Yes | MessageButton::No, 0,
+                                   MessageButton::No) != ModalResult::Yes)
         return;
     TDlgForm::reject();
 }

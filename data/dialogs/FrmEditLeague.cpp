@@ -226,9 +226,10 @@ void TFormEditLeague::ButtonSaveClick() {
 void TFormEditLeague::reject() {
     if (!closeAllowed_)
         return;
-    if (buttonSave_->isEnabled() &&
-        ShowMessageForm(langMgr(), text(modifiedText), mtWarning,
-                        MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+    // Yes drops the edits: Enter answers No, which keeps them.
+    if (buttonSave_->isEnabled() && ShowMessageForm(langMgr(), text(modifiedText), mtWarning,
+                                                    MessageButton::Yes | MessageButton::No, 0,
+                                                    MessageButton::No) != ModalResult::Yes)
         return;
     TDlgForm::reject();
 }

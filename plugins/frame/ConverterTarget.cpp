@@ -91,8 +91,9 @@ bool TConverter::FindTargetLeague(const QString& foreignFileName, const QDateTim
                        incoming.firstYear != 0 && incoming.secondYear != 0;
     const QString question = Text(
         replaceOtherText, {existing.fileName(), describe(held), named ? describe(incoming) : name});
+    // Yes replaces the league here: Enter answers No, which keeps it.
     if (ShowMessageForm(langMgr_, question, mtConfirmation, MessageButton::Yes | MessageButton::No,
-                        0) != ModalResult::Yes)
+                        0, MessageButton::No) != ModalResult::Yes)
         return Cancel();
     data_.FreeFile(handle);
     handle = 0;

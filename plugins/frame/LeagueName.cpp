@@ -99,10 +99,10 @@ TFormLeagueName::TFormLeagueName(const TPluginDescription& description, const TL
     editLeague_ = edit(this, "EditLeague", QRect(148, 124, 201, 21));
     if (const QString dictionary = countryDictionaryOf(langMgr); !dictionary.isEmpty())
         countryDictionary_.LoadFromFile(dictionary, langMgr.IsUnicode());
-    if (countryDictionary_.IsEmpty())
-        HoldToLeagueCodePage(*editCountry_, langMgr, {{}, {}, latinCountryRefusalText});
-    else
-        HoldToCountryNames(*editCountry_, countryDictionary_, langMgr, namedCountryRefusalText);
+    // Without a dictionary no country is known: its name is typed in Latin letters.
+    HoldToCountryNames(*editCountry_, countryDictionary_, langMgr,
+                       countryDictionary_.IsEmpty() ? latinCountryRefusalText
+                                                    : namedCountryRefusalText);
     HoldToLeagueCodePage(*editLeague_, langMgr);
     for (QLineEdit* watched : {editYearBegin_, editYearEnd_, editCountry_, editLeague_})
         connect(watched, &QLineEdit::textChanged, this, [this] { UpdateOkButton(); });

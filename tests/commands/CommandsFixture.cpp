@@ -1,5 +1,6 @@
 #include "CommandsFixture.h"
 
+#include "AnswerByEnter.h"
 #include "MessageForm.h"
 #include "ProgramFolder.h"
 #include "TestApplication.h"
@@ -79,7 +80,10 @@ ModalCloser::ModalCloser(int result) {
             return;
         closed.append(QString::fromLatin1(dialog->metaObject()->className()));
         titles.append(dialog->windowTitle());
-        dialog->done(result);
+        if (result == byEnter)
+            testsupport::AnswerByEnter(*dialog);
+        else
+            dialog->done(result);
     });
     timer_.start(10);
 }

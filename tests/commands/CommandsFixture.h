@@ -49,8 +49,12 @@ private:
     QTimer timer_;
 };
 
-// Closes every modal dialog as it appears with the given result, while it
-// lives, and keeps their class names.
+// The result of a box answered by Enter, as a user taking its preselected
+// answer (none closes it without an answer).
+inline constexpr int byEnter = -1;
+
+// Closes every modal dialog as it appears with the given result, or by
+// Enter, while it lives, and keeps their class names.
 class ModalCloser {
 public:
     explicit ModalCloser(int result);

@@ -1,6 +1,7 @@
 #include "EditDayLeague.h"
 
 #include "../data/ChpBuilder.h"
+#include "AnswerByEnter.h"
 #include "DataSettings.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,10 @@ MessageAnswer::MessageAnswer(const char* button) {
         if (!text || !box->isVisible())
             return;
         messages.append(text->text());
+        if (name == QLatin1String(pressEnter)) {
+            testsupport::AnswerByEnter(*box);
+            return;
+        }
         auto* answer = name.isEmpty() ? nullptr : box->findChild<QAbstractButton*>(name);
         if (answer)
             answer->click();

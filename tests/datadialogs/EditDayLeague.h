@@ -37,8 +37,11 @@ QByteArray FileBytes(const QString& path);
 std::pair<int, int> ScoreInFile(const QString& path, int teams, int days, int matchday, int game);
 
 // Answers each message box of a library as it appears, while it lives, with
-// the named button ("Button1" Yes, "Button2" No, "Button3" OK), or closes it
-// without a button when the name is empty; keeps their texts.
+// the named button ("Button1" Yes, "Button2" No, "Button3" OK), by the Enter
+// key when named `pressEnter`, or closes it without a button when the name is
+// empty; keeps their texts.
+inline constexpr char pressEnter[] = "Enter";
+
 class MessageAnswer {
 public:
     explicit MessageAnswer(const char* button);

@@ -110,7 +110,9 @@ TEST_F(EditDayTest, CloseAsksWhileChangesAreUnsaved) {
         bool closes;
     };
     int goals = 4;
-    for (const Case& c : {Case{"Button2", false}, Case{"", false}, Case{"Button1", true}}) {
+    // Enter answers No, which keeps the edits.
+    for (const Case& c : {Case{"Button2", false}, Case{"", false}, Case{pressEnter, false},
+                          Case{"Button1", true}}) {
         ++goals;
         MessageAnswer answer(c.answer);
         bool stillOpen = false;
@@ -127,9 +129,9 @@ TEST_F(EditDayTest, CloseAsksWhileChangesAreUnsaved) {
         EXPECT_EQ(stillOpen, !c.closes) << c.answer;
         EXPECT_EQ(result, c.closes ? 0 : 1) << c.answer;
     }
-    // The cases that stayed open saved 5-5, then 6-6; Yes left 7-7 unsaved.
+    // The cases that stayed open saved 5-5, 6-6, then 7-7; Yes left 8-8 unsaved.
     EXPECT_NE(FileBytes(file), before);
-    EXPECT_EQ(InFile(file, 1, 1), std::make_pair(6, 6));
+    EXPECT_EQ(InFile(file, 1, 1), std::make_pair(7, 7));
 }
 
 TEST_F(EditDayTest, PostponedClearsTheEventsOfTheGameAndPlayedThenGivesNilNil) {

@@ -437,6 +437,38 @@ TEST_F(EditLeagueTest, NamesAreSavedWithoutTheBlanksAroundThem) {
     EXPECT_EQ(saved->GetCountryName(), "Hellas");
 }
 
+// Closing with unsaved edits asks first; No, and Enter, which answers it,
+// keep the editor open with the edits, which Save then writes; Yes drops them.
+TEST_F(EditLeagueTest, ClosingWithUnsavedEditsAsksAndEnterKeepsThem) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    struct Case {
+        const char* answer;
+        bool closes;
+    };
+    for (const Case& c : {Case{"Button2", false}, Case{pressEnter, false}, Case{"Button1", true}}) {
+        const QString typed = QStringLiteral("Liga %1").arg(QLatin1String(c.answer));
+        MessageAnswer answer(c.answer);
+        bool stillOpen = false;
+        QString shown;
+        EditLeague([&](QWidget* editor) {
+            Type(editor, "EditLeague", typed);
+            click(editor, "ButtonCancel");
+            stillOpen = editor->isVisible();
+            shown = control<QLineEdit>(editor, "EditLeague")->text();
+            if (stillOpen) {
+                click(editor, "ButtonOK");
+                click(editor, "ButtonCancel");
+            }
+        });
+        ASSERT_EQ(answer.messages.size(), 1) << c.answer;
+        EXPECT_TRUE(answer.messages[0].startsWith(QStringLiteral("This file has been modified.")));
+        EXPECT_EQ(stillOpen, !c.closes) << c.answer;
+        EXPECT_EQ(shown, typed) << c.answer;
+        EXPECT_EQ(ReadBack(file)->GetLeagueName() == typed.toStdString(), !c.closes) << c.answer;
+    }
+}
+
 // A Latin country name on its way to a known one, longer than a league file
 // keeps, is cut at Save, which the box tells, and nothing is written; the
 // next Save writes the name as cut.
@@ -467,6 +499,57 @@ TEST_F(EditLeagueTest, ACountryCutToWhatTheFileKeepsIsTold) {
                         "the field, then go on.")));
     EXPECT_EQ(savedAtCut, "Land");
     EXPECT_EQ(ReadBack(file)->GetCountryName(), "The Republic of La");
+}
+
+// A country that can become no known one is held to what a league file
+// keeps of it, and each refusal is told: keys past it, and a paste, which is
+// refused whole.
+TEST_F(EditLeagueTest, ACountryTypedPastWhatTheFileKeepsIsTold) {
+    const QString file = WriteLeague(folder_.path(), 4);
+    Open(file);
+    const QString tooLong = QStringLiteral(
+        "A league file holds no more than the first 18 characters of a country's name: what was "
+        "typed past them was refused.");
+    const QString name = QStringLiteral("Zentralafrikanischer");
+    struct Case {
+        bool keys;
+        QString shown;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {false,
+         QStringLiteral("Land"),
+         {QStringLiteral("In the field \"Country\":\nThe whole text pasted, \"%1\", was refused: "
+                         "the field keeps what it held.\n")
+              .arg(name) +
+          tooLong}},
+        {true,
+         QStringLiteral("Zentralafrikanisch"),
+         {QStringLiteral("In the field \"Country\":\n") + tooLong}},
+    };
+    for (const Case& c : cases) {
+        QString shown;
+        QStringList told;
+        EditLeague([&](QWidget* editor) {
+            auto* country = control<QLineEdit>(editor, "EditCountry");
+            if (c.keys) {
+                country->clear();
+                for (const QChar key : name)
+                    country->insert(key);
+            } else {
+                country->selectAll();
+                country->insert(name);
+            }
+            shown = country->text();
+            told = testsupport::TakeShownBoxes();
+            if (c.keys)
+                click(editor, "ButtonOK");
+            click(editor, "ButtonCancel");
+        });
+        EXPECT_EQ(shown, c.shown) << c.keys;
+        EXPECT_EQ(told, c.told) << c.keys;
+        EXPECT_EQ(ReadBack(file)->GetCountryName(), c.shown.toStdString()) << c.keys;
+    }
 }
 
 // The country field refuses a character past what a league file keeps, so

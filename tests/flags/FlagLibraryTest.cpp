@@ -283,19 +283,33 @@ TEST_F(FlagLibraryTest, APictureThatIsNotARegularFileIsRefusedWhenChosen) {
     EXPECT_FALSE(outside.fifoOpened());
 }
 
+// No, and Enter, which presses it, keep the country and its edits.
 TEST_F(FlagLibraryTest, ChangingCountryWithUnsavedEditsAsksFirst) {
     start();
     const QString countries = root.write("countries.txt", "France\nEspagne\n");
     library.get<void (*)(const char*)>("SetCountriesFileName")(countries.toUtf8().constData());
-    showDialog([&](QWidget* form) {
-        auto* list = child<QListWidget>(form, "ListBoxCountries");
-        EXPECT_EQ(list->currentRow(), 0);
-        child<QLineEdit>(form, "EditFlagWidth")->setText("12");
-        whenModal([](QWidget* box) { box->findChild<QPushButton*>("Button2")->click(); });
-        list->setCurrentRow(1);
-        EXPECT_EQ(list->currentRow(), 0);
-        child<QPushButton>(form, "ButtonCancel")->click();
-    });
+    const struct {
+        const char* answer; // none: Enter
+        bool kept;
+    } cases[] = {{"Button2", true}, {nullptr, true}, {"Button1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "Enter");
+        showDialog([&](QWidget* form) {
+            auto* list = child<QListWidget>(form, "ListBoxCountries");
+            EXPECT_EQ(list->currentRow(), 0);
+            child<QLineEdit>(form, "EditFlagWidth")->setText("12");
+            whenModal([&c](QWidget* box) {
+                // Without a name, the button Enter presses: the default one.
+                for (QPushButton* button : box->findChildren<QPushButton*>())
+                    if (c.answer ? button->objectName() == c.answer : button->isDefault())
+                        button->click();
+            });
+            list->setCurrentRow(1);
+            EXPECT_EQ(list->currentRow(), c.kept ? 0 : 1);
+            EXPECT_EQ(child<QLineEdit>(form, "EditFlagWidth")->text() == "12", c.kept);
+            child<QPushButton>(form, "ButtonCancel")->click();
+        });
+    }
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 
 #include "CodePage.h"
 #include "GestPict.h"
+#include "MessageForm.h"
 #include "ModalTimeLimit.h"
 #include "ProcessTempFolder.h"
 #include "shell/output/SaveWindow.h"
 #include "windows/framework/FormMDITmpl.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMdiSubWindow>
@@ -106,6 +108,36 @@ TEST_F(SaveAsPicture, APictureNotWrittenIsToldAndLeavesNoTemporaryFile) {
         ASSERT_EQ(told.texts.size(), 1) << file.toStdString();
         EXPECT_TRUE(told.texts[0].contains(file)) << told.texts[0].toStdString();
         EXPECT_EQ(temporaryFiles(), leftBefore) << file.toStdString();
+    }
+}
+
+// A picture saved over a file that exists asks first; only Yes overwrites
+// it, Enter answering No.
+TEST_F(SaveAsPicture, AFileThatExistsIsOverwrittenOnYesOnly) {
+    OpenTitledIn("brezolen");
+    ASSERT_NE(window_, nullptr);
+    const TGestPict pictures(1, 1, 0);
+    ASSERT_TRUE(pictures.IsValid());
+    const QString file = folder_.filePath(QStringLiteral("kept.png"));
+    const QByteArray kept("the user's own file");
+    const struct {
+        int answer;
+        bool overwritten;
+    } cases[] = {
+        {ModalResult::No, false}, {commandstest::byEnter, false}, {ModalResult::Yes, true}};
+    for (const auto& c : cases) {
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(kept);
+        }
+        const ModalTimeLimit limit(20);
+        commandstest::ModalCloser closer(c.answer);
+        pictures.Start(&main_);
+        output_->SaveWindowAsPicture(*window_, file, pictures, true);
+        pictures.Stop();
+        EXPECT_EQ(closer.closed, QStringList("QDialog")) << c.answer;
+        EXPECT_EQ(testsupport::readFile(file) != kept, c.overwritten) << c.answer;
     }
 }
 

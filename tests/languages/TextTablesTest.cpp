@@ -63,6 +63,21 @@ TEST(TextTables, AllTablesCarryTheSameNumbers) {
     }
 }
 
+// French names a league "championnat" throughout; "Ligue" stands only in the
+// name of the Champions League.
+TEST(TextTables, FrenchCallsALeagueChampionnat) {
+    const auto english = readTable("brezolen");
+    for (const auto& [number, text] : readTable("brezolfr")) {
+        const auto found = english.find(number);
+        if (found == english.end() || !found->second.contains(u"league", Qt::CaseInsensitive))
+            continue;
+        QString rest = text;
+        rest.remove(QStringLiteral("Ligue des champions"));
+        EXPECT_FALSE(rest.contains(u"ligue", Qt::CaseInsensitive))
+            << number << ' ' << text.toStdString();
+    }
+}
+
 // The access key of a text: the character after its first single "&".
 QChar accessKey(const QString& text) {
     for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();

@@ -287,6 +287,7 @@ TEST_F(LiveEditing, ScoresAreDrawnWithLeadingZero) {
     EXPECT_NE(expected0, expected7);
 }
 
+// Enter answers No, which keeps the scores.
 TEST_F(LiveEditing, ClosingWithUnsavedScoresAsksFirst) {
     OpenLeague();
     const struct {
@@ -295,6 +296,7 @@ TEST_F(LiveEditing, ClosingWithUnsavedScoresAsksFirst) {
         bool closes;
     } cases[] = {{false, ModalResult::No, true},
                  {true, ModalResult::No, false},
+                 {true, commandstest::byEnter, false},
                  {true, ModalResult::Yes, true}};
     for (const auto& c : cases) {
         TEditionDirecte dialog(nullptr, *context_);

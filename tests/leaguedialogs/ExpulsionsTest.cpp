@@ -91,11 +91,15 @@ TEST_F(Expulsions, ADropThatMovesNothingStillEnablesSave) {
     }
 }
 
+// Enter answers No.
 TEST_F(Expulsions, CloseAsksWhileMovesAreUnsavedAndDropsThemOnYesOnly) {
     const struct {
         int answer;
         bool staysOpen;
-    } cases[] = {{ModalResult::No, true}, {ModalResult::Cancel, true}, {ModalResult::Yes, false}};
+    } cases[] = {{ModalResult::No, true},
+                 {ModalResult::Cancel, true},
+                 {commandstest::byEnter, true},
+                 {ModalResult::Yes, false}};
     for (const auto& c : cases) {
         const std::string file = League();
         const QByteArray before = Bytes(file);

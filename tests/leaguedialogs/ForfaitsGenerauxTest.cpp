@@ -147,11 +147,15 @@ TEST_F(GeneralForfeits, NoScoreOpensTheMatchdaysOfATeamWithoutWithdrawal) {
     EXPECT_EQ(Stored(file)[0], (Values{253, 253, 1, 3}));
 }
 
+// Enter answers No.
 TEST_F(GeneralForfeits, CloseAsksWhileChangesAreUnsavedAndDropsThemOnYesOnly) {
     const struct {
         int answer;
         bool staysOpen;
-    } cases[] = {{ModalResult::No, true}, {ModalResult::Cancel, true}, {ModalResult::Yes, false}};
+    } cases[] = {{ModalResult::No, true},
+                 {ModalResult::Cancel, true},
+                 {commandstest::byEnter, true},
+                 {ModalResult::Yes, false}};
     for (const auto& c : cases) {
         const std::string file = League();
         const QByteArray before = Bytes(file);

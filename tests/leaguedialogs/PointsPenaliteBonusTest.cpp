@@ -1,5 +1,6 @@
 #include "windows/leaguedialogs/PointsPenaliteBonus.h"
 
+#include "AnswerByEnter.h"
 #include "binding/GestBlazons.h"
 #include "CommandsFixture.h"
 #include "DataLibraryFixture.h"
@@ -29,7 +30,8 @@ using Points = std::array<int, 4>;
 
 constexpr Points samplePoints{0, -3, 5, 127};
 
-// Answers every message box as it appears and keeps its text.
+// Answers every message box as it appears, with the result or by Enter, and
+// keeps its text.
 class MessageAnswers {
 public:
     explicit MessageAnswers(int answer) {
@@ -39,7 +41,10 @@ public:
                 return;
             const auto* message = box->findChild<QLabel*>(QStringLiteral("Message"));
             texts.append(message ? message->text() : QStringLiteral("(no text)"));
-            box->done(answer);
+            if (answer == commandstest::byEnter)
+                testsupport::AnswerByEnter(*box);
+            else
+                box->done(answer);
         });
         timer_.start(5);
     }
@@ -223,7 +228,8 @@ TEST_F(PenaltyBonusPoints, ClosingLeavesTheFileAsItWasAndAsksOnlyWithChanges) {
     }
     TPointsPenaliteBonus dialog(nullptr, Context(league, file));
     Type(dialog, QStringLiteral("-3"));
-    for (int refusal : {ModalResult::No, ModalResult::Cancel}) {
+    // Enter answers No.
+    for (int refusal : {ModalResult::No, ModalResult::Cancel, commandstest::byEnter}) {
         MessageAnswers answers(refusal);
         dialog.ButtonCloseClick();
         ASSERT_EQ(answers.texts.size(), 1) << refusal;

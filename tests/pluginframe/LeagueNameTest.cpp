@@ -117,8 +117,8 @@ TEST_F(LeagueNameDialog, AnswersWhatTheUserConfirmed) {
     EXPECT_FALSE(plugin::TFormLeagueName::Execute(description, langMgr_, QString(), values));
 }
 
-// The dialog in Greek, the language library loaded from `library`.
-class GreekCountryField : public ::testing::Test {
+// The dialog in the language of the library loaded from `library`.
+class CountryFieldIn : public ::testing::Test {
 protected:
     void Load(const QString& library) {
         testsupport::ensureGuiApplication();
@@ -147,7 +147,7 @@ const QString greekLetters = QStringLiteral(
 // With the country dictionary beside the language library, a country typed
 // as the language names it is taken under the name league files store; its
 // first letters pass while typing and are told at Create, saying what to type.
-TEST_F(GreekCountryField, TakesTheCountryAsTheLanguageNamesIt) {
+TEST_F(CountryFieldIn, TakesTheCountryAsTheLanguageNamesIt) {
     Load(platform::resolveLibraryPath(QStringLiteral("brezolgr.dll"), testsupport::programDir()));
     TypeKeys(QStringLiteral("Ελλ"));
     const QStringList whileTyping = testsupport::TakeShownBoxes();
@@ -169,7 +169,7 @@ TEST_F(GreekCountryField, TakesTheCountryAsTheLanguageNamesIt) {
 // The blanks typed around a country named as the language names it are no
 // part of it: the name passes while typing and is taken under its stored
 // name.
-TEST_F(GreekCountryField, TakesTheCountryWhateverTheBlanksAroundIt) {
+TEST_F(CountryFieldIn, TakesTheCountryWhateverTheBlanksAroundIt) {
     Load(platform::resolveLibraryPath(QStringLiteral("brezolgr.dll"), testsupport::programDir()));
     TypeKeys(QStringLiteral(" Ελλάδα "));
     EXPECT_EQ(testsupport::TakeShownBoxes(), QStringList());
@@ -180,7 +180,7 @@ TEST_F(GreekCountryField, TakesTheCountryWhateverTheBlanksAroundIt) {
 
 // Without a dictionary beside the language library, a letter a league file
 // cannot hold is refused, and the box says to type the name in Latin letters.
-TEST_F(GreekCountryField, WithoutADictionaryTellsToTypeTheNameInLatinLetters) {
+TEST_F(CountryFieldIn, WithoutADictionaryTellsToTypeTheNameInLatinLetters) {
     const testsupport::TempFolder folder;
     const QString library = folder.filePath(QStringLiteral("brezolgr.so"));
     ASSERT_TRUE(QFile::copy(
@@ -192,6 +192,31 @@ TEST_F(GreekCountryField, WithoutADictionaryTellsToTypeTheNameInLatinLetters) {
     EXPECT_EQ(testsupport::TakeShownBoxes(),
               QStringList(greekLetters + QStringLiteral(": πληκτρολογήστε το όνομα της χώρας με "
                                                         "λατινικούς χαρακτήρες.")));
+}
+
+// A country typed past the 18 characters a league file keeps of it is told,
+// with the country dictionary and without it: the keys past them are
+// refused, and the country taken is the one the field shows.
+TEST_F(CountryFieldIn, GermanTellsTheKeysPastWhatALeagueFileKeeps) {
+    const QString german =
+        platform::resolveLibraryPath(QStringLiteral("brezolde.dll"), testsupport::programDir());
+    const testsupport::TempFolder folder;
+    const QString alone = folder.filePath(QStringLiteral("brezolde.so"));
+    ASSERT_TRUE(QFile::copy(german, alone));
+    const QString told = QStringLiteral(
+        "Eine Ligadatei nimmt vom Namen eines Landes nur die ersten 18 Zeichen auf: Was darüber "
+        "hinaus eingegeben wurde, wurde abgelehnt.");
+    for (const QString& library : {german, alone}) {
+        SCOPED_TRACE(library.toStdString());
+        Load(library);
+        TypeKeys(QStringLiteral("Zentralafrikanischer"));
+        const QStringList boxes = testsupport::TakeShownBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].endsWith(u'\n' + told)) << boxes[0].toStdString();
+        EXPECT_EQ(Country()->text(), QStringLiteral("Zentralafrikanisch"));
+        EXPECT_TRUE(Create());
+        EXPECT_EQ(form_->values().country, "Zentralafrikanisch");
+    }
 }
 
 } // namespace

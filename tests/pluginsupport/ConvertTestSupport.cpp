@@ -321,6 +321,12 @@ void ConvertTest::ExpectAnotherLeagueReplacedOnlyOnYes(const QString& foreign, c
     EXPECT_EQ(answers_.log.filter(QStringLiteral("dialog ")).size() + 1, answers_.log.size());
     EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), question);
     EXPECT_TRUE(folderContents(DataFolder()) == before) << "answered No";
+    // Enter answers No.
+    answers_.answerEnter = true;
+    import(false);
+    answers_.answerEnter = false;
+    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), question);
+    EXPECT_TRUE(folderContents(DataFolder()) == before) << "answered by Enter";
 
     import(true);
     EXPECT_EQ(answers_.log.filter(question).size(), 1) << answers_.log.join(u'\n').toStdString();

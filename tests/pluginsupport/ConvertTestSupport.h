@@ -76,11 +76,10 @@ protected:
     // Imports `foreign`, a file of another league than `held`, the data
     // folder's league of its base name (made older than the file), answering
     // the question that names both ("Season - Country - League") first No,
-    // then Yes. No must leave the data folder byte-identical, with nothing
-    // new and no box after the question; Yes must keep `held` byte-identical
-    // in "Replaced leagues", name that copy in the box that ends the import
-    // and put the file's league, `title` as HeldFacts gives it, in its place,
-    // with no other file left behind.
+    // then by Enter, then Yes. No, and Enter, must leave the data folder byte-identical, with
+    // nothing new and no box after the question; Yes must keep `held` byte-identical in "Replaced
+    // leagues", name that copy in the box that ends the import and put the file's league, `title`
+    // as HeldFacts gives it, in its place, with no other file left behind.
     void ExpectAnotherLeagueReplacedOnlyOnYes(const QString& foreign, const QString& held,
                                               const QString& heldLeague,
                                               const QString& incomingLeague, const QString& title);

@@ -2,12 +2,12 @@
 
 #include "LeagueName.h"
 
+#include "AnswerByEnter.h"
 #include "MessageForm.h"
 #include "TestApplication.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,12 +55,7 @@ ModalAnswerer::ModalAnswerer() {
             log << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
             const bool question = box->findChild<QPushButton*>(QStringLiteral("Button1"));
             if (question && answerEnter) {
-                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                QApplication::sendEvent(box, &enter);
-                // A box without a preselected answer stays open: closed
-                // with none, as by its title bar.
-                if (box->isVisible())
-                    box->done(ModalResult::None);
+                testsupport::AnswerByEnter(*box);
             } else {
                 box->done(!question   ? ModalResult::OK
                           : answerYes ? ModalResult::Yes

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -192,6 +193,80 @@ TEST_F(ConfigFormsTest, WizardPagesAndTerminate) {
         settings().writeInteger(section, "Frequency", 2);
         settings().eraseSection(section);
         follow(1, 2005, "Italia", "Serie A", "Ana");
+    }
+}
+
+// On every page the button drawn as the default is the one Enter presses:
+// Next while it leads on, else Terminate, never Cancel.
+TEST_F(ConfigFormsTest, WizardEnterPressesTheButtonDrawnAsDefault) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*, int page)> onPage;
+        QStringList defaults; // page by page, until the wizard ends
+        int frequency;
+    };
+    const auto radio = [](QWidget* form, const char* name) {
+        form->findChild<QRadioButton*>(name)->click();
+    };
+    const auto frequency = [](QWidget* form, int row) {
+        form->findChild<QListWidget*>("ListBoxFrequency")->setCurrentRow(row);
+    };
+    const Case cases[] = {
+        {"Yes, weekly",
+         [&](QWidget* form, int page) {
+             if (page == 2)
+                 frequency(form, 3);
+         },
+         {"ButtonNext", "ButtonNext", "ButtonTerminate"},
+         3},
+        {"No",
+         [&](QWidget* form, int) { radio(form, "RadioButtonSetConfigNo"); },
+         {"ButtonTerminate"},
+         0},
+        {"Yes, never",
+         [&](QWidget* form, int page) {
+             if (page == 2)
+                 frequency(form, 0);
+         },
+         {"ButtonNext", "ButtonTerminate"},
+         0},
+        {"No, then Yes again",
+         [&](QWidget* form, int page) {
+             if (page == 1) {
+                 radio(form, "RadioButtonSetConfigNo");
+                 radio(form, "RadioButtonSetConfigYes");
+             }
+             if (page == 2)
+                 frequency(form, 2);
+         },
+         {"ButtonNext", "ButtonNext", "ButtonTerminate"},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList defaults;
+        FormDriver driver;
+        driver.at(0, [&](QWidget* form) {
+            for (int page = 1; form->isVisible() && page <= 3; ++page) {
+                c.onPage(form, page);
+                QStringList drawn;
+                for (const QPushButton* button : form->findChildren<QPushButton*>())
+                    if (button->isDefault())
+                        drawn << button->objectName();
+                defaults << drawn.join(u'+');
+                // As typed: to the focused control, which leaves Enter to the form.
+                QWidget* focus = form->focusWidget() ? form->focusWidget() : form;
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(focus, &enter);
+            }
+            if (form->isVisible())
+                click(form, "ButtonCancel");
+        });
+        EXPECT_EQ(host.answer("DlgWizardConfig"), 1);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(defaults, c.defaults);
+        EXPECT_EQ(settings().readInteger(section, "Frequency", -1), c.frequency);
+        settings().eraseSection(section);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "AnswerByEnter.h"
 #include "FileName.h"
 #include "FolderContents.h"
 #include "FormDriving.h"
@@ -7,9 +8,10 @@
 #include "WebHostFixture.h"
 
 #include <fstream>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QApplication>
+#include <QDialog>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -54,10 +56,14 @@ protected:
         return "\nThe replaced league files are kept in the folder " + replacedFolder() + ".";
     }
     // A message box's action: its text kept in `message`, then the button clicked.
+    // Answers the box with the named button, or by Enter where none is named.
     static FormDriver::Action answer(QString& message, const char* button) {
         return [&message, button](QWidget* box) {
             message = box->findChild<QLabel*>("Message")->text();
-            click(box, button);
+            if (button)
+                click(box, button);
+            else
+                testsupport::AnswerByEnter(*qobject_cast<QDialog*>(box));
         };
     }
     // The wizard's first steps to the leagues of the folder.
@@ -608,8 +614,9 @@ TEST_F(ManageWizardTest, ArchivedLeaguesWithoutAWorkFolderAreNamedWithTheFolderT
 }
 
 // A league file of this computer is replaced by an older copy of it or by
-// another league only when the user agrees, and then kept: the archive's
-// entry keeps its own date, so that the tree shows an older copy as present.
+// another league only when the user agrees (Enter answers No), and then
+// kept: the archive's entry keeps its own date, so that the tree shows an
+// older copy as present.
 TEST_F(ManageWizardTest, AnInstallAsksBeforeReplacingByAnOlderCopyOrAnotherLeague) {
     keep({"ita1_2005", 2005, "Italia", "Serie A", "Ana"});
     const QByteArray italy = testsupport::readFile(data.leaguePath("ita1_2005"));
@@ -632,6 +639,7 @@ TEST_F(ManageWizardTest, AnInstallAsksBeforeReplacingByAnOlderCopyOrAnotherLeagu
         QString question;
         bool yes;
         QString outcome;
+        bool byEnter = false;
     } cases[] = {
         {"an older copy in an archive, kept here", france, localDate.addYears(-1), true, 6, older,
          false, "No league installed."},
@@ -639,6 +647,8 @@ TEST_F(ManageWizardTest, AnInstallAsksBeforeReplacingByAnOlderCopyOrAnotherLeagu
          true, "One league has been successfully installed." + kept},
         {"another league in an archive", italy, localDate.addYears(1), true, 8, other, true,
          "One league has been successfully installed." + kept},
+        {"another league in an archive, Enter", italy, localDate.addYears(1), true, 8, other, false,
+         "No league installed.", true},
         {"another league as a plain file", italy, localDate.addYears(1), false, 8, other, true,
          "One league has been successfully installed." + kept},
     };
@@ -676,7 +686,9 @@ TEST_F(ManageWizardTest, AnInstallAsksBeforeReplacingByAnOlderCopyOrAnotherLeagu
                     checkAll(form, "TreeViewAdd");
                     next(form);
                 })
-            .at(-1, answer(question, c.yes ? "Button1" : "Button2"))
+            .at(-1, answer(question, c.byEnter ? nullptr
+                                     : c.yes   ? "Button1"
+                                               : "Button2"))
             .at(9, [&](QWidget* form) {
                 EXPECT_EQ(label(form, "LabelAddDiskSuccess"), c.outcome);
                 click(form, "ButtonTerminate");

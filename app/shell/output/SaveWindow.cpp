@@ -292,9 +292,11 @@ void CSaveWindow::SaveWindowAsPicture(TFenetreMDI& window, const QString& fileNa
         DrawWindow(window, canvas);
     }
     if (ask && QFileInfo::exists(fileName) &&
-        ShowMessageForm(
-            language_, formatWideText(language_.GetString(overwriteQuestionText), {fileName}),
-            mtConfirmation, MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+        // Yes overwrites the file: Enter answers No, which keeps it.
+        ShowMessageForm(language_,
+                        formatWideText(language_.GetString(overwriteQuestionText), {fileName}),
+                        mtConfirmation, MessageButton::Yes | MessageButton::No, 0,
+                        MessageButton::No) != ModalResult::Yes)
         return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -338,10 +338,12 @@ void TEditionDirecte::ButtonSaveClick() {
     }
 }
 
-// The scores were typed during the games: they are not dropped unasked.
+// The scores were typed during the games: they are not dropped unasked, and
+// Enter answers No, which keeps them.
 void TEditionDirecte::reject() {
     if (unsaved_ && ShowMessageForm(context_.language, Text(unsavedScoresText), mtConfirmation,
-                                    MessageButton::Yes | MessageButton::No, 0) != ModalResult::Yes)
+                                    MessageButton::Yes | MessageButton::No, 0,
+                                    MessageButton::No) != ModalResult::Yes)
         return;
     TDlgTemplate::reject();
 }

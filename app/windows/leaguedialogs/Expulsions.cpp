@@ -102,10 +102,11 @@ void TExpulsions::ButtonSaveClick() {
 }
 
 void TExpulsions::ButtonCloseClick() {
+    // Yes drops the moves: Enter answers No, which keeps them.
     if (buttonSave_->isEnabled() &&
         ShowMessageForm(language_, Text(modifiedText), mtWarning,
-                        MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-                        0) != ModalResult::Yes)
+                        MessageButton::Yes | MessageButton::No | MessageButton::Cancel, 0,
+                        MessageButton::No) != ModalResult::Yes)
         return;
     reject();
 }

@@ -256,9 +256,10 @@ void TForfaitsGeneraux::ButtonSaveClick() {
 }
 
 void TForfaitsGeneraux::ButtonCloseClick() {
+    // Yes drops the changes: Enter answers No, which keeps them.
     if (modified_ && ShowMessageForm(language_, Text(modifiedText), mtWarning,
                                      MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-                                     0) != ModalResult::Yes)
+                                     0, MessageButton::No) != ModalResult::Yes)
         return;
     reject();
 }

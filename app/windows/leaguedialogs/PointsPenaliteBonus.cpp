@@ -168,9 +168,10 @@ bool TPointsPenaliteBonus::SavePoints() {
 }
 
 void TPointsPenaliteBonus::ButtonCloseClick() {
+    // Yes drops the points typed: Enter answers No, which keeps them.
     if (modified_ && ShowMessageForm(language_, Text(unsavedChangesText), mtWarning,
                                      MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-                                     0) != ModalResult::Yes)
+                                     0, MessageButton::No) != ModalResult::Yes)
         return;
     reject();
 }
