@@ -204,16 +204,22 @@ protected:
                           const leaguereplacement::TLeagueIdentity& incoming,
                           const TIsIncoming& isIncoming, TTargetLeague& target);
     // Empties every game of the older copy `league` that the running Import
-    // updates of its teams, date and result, and of what the foreign format
-    // gives a game (`carried`, each converter's own), so that the file's
-    // games can be written into it; the rest of each game stays until
-    // CountSkipped, which keeps it on a game whose teams and result the
-    // file confirms, empties a game the file contradicts (other teams,
-    // another result, not played) and names in the box that ends the import
-    // what went from it that the file did not give. The matchdays the copy
-    // played meanwhile stay played: CountSkipped leaves played those of the
-    // file's results, and the rule that proves a side reads the file alone.
-    void EmptyGames(LeagueHandle league, const TCarriedParts& carried);
+    // updates, of its teams, date, result and all else it holds, so that the
+    // file's games can be written into it. CountSkipped then finds each game
+    // of the copy by its teams within its matchday, wherever the file places
+    // it: a game whose result the file confirms keeps there all else the
+    // copy held, but for what the file gives otherwise (a crowd, scorers for
+    // all goals, a date), which the box that ends the import names as
+    // replaced; a game the file contradicts (another result, not played, no
+    // such game) keeps nothing of the copy's, and the box names what went
+    // that the file did not give. A game the file names without a date keeps
+    // the copy's (DateLeftOut). The matchdays the copy played meanwhile stay
+    // played: CountSkipped leaves played those of the file's results, and the
+    // rule that proves a side reads the file alone.
+    void EmptyGames(LeagueHandle league);
+    // Game `game` of matchday `matchday` as written has no date, its file
+    // giving none that it proves: an update keeps the older copy's there.
+    void DateLeftOut(int matchday, int game);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues, and the box that ends the import names
@@ -327,42 +333,57 @@ private:
     // Where the league would hide results read, as a played matchday is
     // incomplete, asks the user: false for no (ConverterRules.cpp).
     bool HiddenResultsAccepted(LeagueHandle league);
-    // A game of the older copy an update empties, as the copy held it, and
-    // what the league holds there once the file is written.
+    // The date of a game as the library answers it.
+    struct GameDate {
+        std::uint16_t dayOfMonth = 0;
+        std::uint16_t month = 0;
+        std::uint16_t year = 0;
+        bool operator==(const GameDate&) const = default;
+    };
+    // A game of the older copy an update empties, as the copy held it: all
+    // of it on a played matchday, else its teams and date.
     struct HeldGame {
-        std::int16_t day;
-        std::int16_t game;
+        std::int16_t day = 0;
+        std::int16_t game = 0;
+        std::uint8_t home = 0;
+        std::uint8_t away = 0;
+        GameDate date;
+        std::int8_t homeGoals = -1;
+        std::int8_t awayGoals = -1;
+        std::optional<TGameRecord> record;
+    };
+    // Finds the copy's games in the league the file made of it, keeping or
+    // emptying them as the file confirms or contradicts them
+    // (ConverterUpdate.cpp); called first by CountSkipped, for an update
+    // only.
+    void SettleUpdate(LeagueHandle league);
+    // Game `held` of the copy, found at game `game` of its matchday with the
+    // result the file confirms: all it held written there again, but for
+    // the crowd and scorers the file gives; answers the values of the copy's
+    // these replaced, as the box names them.
+    QStringList KeepConfirmed(LeagueHandle league, const HeldGame& held, std::int16_t game);
+    // What SettleUpdate removed from a game the file contradicts, that the
+    // file did not give: the teams the copy held, and where the file has
+    // them, at `game`, the result it gives there.
+    struct RemovedParts {
+        std::int16_t day = 0;
+        std::int16_t game = 0;
+        bool found = false;
         std::uint8_t home = 0;
         std::uint8_t away = 0;
         std::int8_t homeGoals = -1;
         std::int8_t awayGoals = -1;
         TGameParts parts;
     };
-    // What EmptyGames left of the copy's games, kept or emptied as the file
-    // confirms or contradicts them (ConverterUpdate.cpp); called first by
-    // CountSkipped, for an update only.
-    void SettleUpdate(LeagueHandle league);
-    // Empties a game of what the format does not give, keeping what the
-    // file gave it.
-    void EmptyUncarried(LeagueHandle league, std::int16_t day, std::int16_t game,
-                        const TCarriedParts& carried);
-    // What SettleUpdate removed from a game the file contradicts, that the
-    // file did not give, the teams the copy held there and the result the
-    // file gives.
-    struct RemovedParts {
-        std::int16_t day;
-        std::int16_t game;
-        std::uint8_t home;
-        std::uint8_t away;
-        std::int8_t homeGoals;
-        std::int8_t awayGoals;
-        TGameParts parts;
-    };
     // The lines of the box naming what contradicted games lost, each with
     // the file's result there, or its teams as the league holds them once
-    // held to the rules (a side proven taken, a game left out gone).
+    // held to the rules (a game left out gone), and what the file replaced
+    // of confirmed games, game by game.
     void NameRemoved(LeagueHandle league);
     QString RemovedLine(LeagueHandle league, const RemovedParts& lost) const;
+    // The parts of a game named in a line of the box: "a scorer, a card and
+    // a referee".
+    QString PartsList(const QStringList& parts) const;
     // Empties the events of a game whose result was left out
     // (ConverterEvents.cpp); true when it held any, now gone. Called only
     // for a played matchday, which it would otherwise make played.
@@ -417,14 +438,21 @@ private:
     QStringList takenLines_;
     QStringList gamesLeftOutLines_;
     QStringList resultLeftOutLines_;
-    // While an update runs, from EmptyGames to CountSkipped: what its format
-    // gives a game, and the copy's games that held more than teams, date
-    // and result.
-    std::optional<TCarriedParts> updateCarries_;
+    // While an update runs, from EmptyGames to CountSkipped: the copy's
+    // games, and the games the file gives without a date.
+    bool updating_ = false;
     std::vector<HeldGame> heldGames_;
+    std::vector<std::pair<int, int>> datesLeftOut_;
     std::vector<RemovedParts> removedParts_;
-    // The lines naming what the update removed from games the file
-    // contradicts.
+    // What the file replaced of confirmed games, and the lines naming it and
+    // what the update removed from games the file contradicts, by matchday
+    // and game.
+    struct UpdateLine {
+        int day;
+        int game;
+        QString text;
+    };
+    std::vector<UpdateLine> replacedLines_;
     QStringList removedLines_;
     // What NameValuesLeftOut was told.
     struct ValuesLeftOut {

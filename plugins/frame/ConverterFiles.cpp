@@ -98,9 +98,11 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     leagueValuesLeftOut_.clear();
     hiddenResults_ = 0;
     hiddenFrom_ = 0;
-    updateCarries_.reset();
+    updating_ = false;
     heldGames_.clear();
+    datesLeftOut_.clear();
     removedParts_.clear();
+    replacedLines_.clear();
     removedLines_.clear();
     const bool imported = Import(foreignFileName, foreignFileTime, dataFolder);
     const QString skipped =

@@ -1,12 +1,20 @@
-// An update keeps what its file cannot carry: on a game whose teams and
-// result the file confirms, the older copy keeps all the file does not give
-// of it; a game the file contradicts keeps nothing of the copy's, and the
-// box that ends the import names what went that the file did not give.
+// An update keeps what the user entered: each game of the older copy is
+// found by its teams within its matchday, wherever the file places it; on a
+// game whose result the file confirms the copy's values stay where the file
+// gives none and are named where it gives others; a game the file
+// contradicts keeps nothing of the copy's, and the box that ends the import
+// names what went that the file did not give.
 #include "Converter.h"
 
 #include "CodePage.h"
 
 #include <StoredMinute.h>
+
+#include <QDate>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace plugin {
 
@@ -14,7 +22,6 @@ namespace {
 
 constexpr int removedWithResultText = 64460;
 constexpr int removedUnplayedText = 64461;
-constexpr int removedOtherTeamsText = 64462;
 constexpr int removedNoGameText = 64463;
 constexpr int listedText = 64464;
 constexpr int lastListedText = 64465;
@@ -32,55 +39,127 @@ constexpr int absentPlayerText = 64476;
 constexpr int absentPlayersText = 64477;
 constexpr int otherEventText = 64478;
 constexpr int otherEventsText = 64479;
+constexpr int replacedText = 64500;
+constexpr int crowdOfText = 64501;
+constexpr int dateOfText = 64502;
+constexpr int removedNotFoundText = 64503;
+constexpr int ownGoalText = 64504;
+constexpr int ownGoalsText = 64505;
+constexpr int markText = 64506;
+constexpr int marksText = 64507;
+constexpr int addedTimeText = 64508;
+constexpr int forfeitText = 64509;
+constexpr int overturnedText = 64510;
 
 bool hasResult(std::int8_t homeGoals, std::int8_t awayGoals) {
     return homeGoals != -1 || awayGoals != -1;
 }
 
-// A goal entry as the library stores it.
+// A goal entry: its player, its minute and added minutes, and whether it
+// was a penalty or an own goal.
 struct Goal {
-    std::uint16_t player;
-    std::int16_t minute;
-    std::uint16_t kind;
+    int player;
+    storedminute::MatchMinute time;
+    int kind;
+
+    // The same goal as a file tells it that keeps no added time, or counts
+    // it on (90 + 3 told as 90 or 93).
+    bool toldBy(const Goal& file) const {
+        const int minute = file.time.minute + file.time.added;
+        return player == file.player && kind == file.kind &&
+               (minute == time.minute + time.added ||
+                (file.time.added == 0 && minute == time.minute));
+    }
 };
+
+Goal goalOf(const TGameRecord& record, int side, int index) {
+    const int kind = record.entry(TEventList::GoalKind, side, index);
+    return {record.entry(TEventList::Scorer, side, index),
+            storedminute::SplitMinute(record.entry(TEventList::GoalMinute, side, index)),
+            kind == penaltyKind || kind == ownGoalKind ? kind : 0};
+}
+
+// The goal entries of `held` naming a player that `file` does not tell on
+// the same side: scorers, then own goals; `same` when both tell the same
+// goals, `file` none more.
+struct GoalsReplaced {
+    int scorers = 0;
+    int ownGoals = 0;
+    bool same = true;
+};
+
+GoalsReplaced goalsReplaced(const TGameRecord& held, const TGameRecord& file) {
+    GoalsReplaced replaced;
+    for (int side = 1; side <= 2; ++side) {
+        std::vector<Goal> given;
+        for (int index = 1; index <= goalEntries; ++index)
+            if (file.entry(TEventList::Scorer, side, index) != 0)
+                given.push_back(goalOf(file, side, index));
+        for (int index = 1; index <= goalEntries; ++index) {
+            if (held.entry(TEventList::Scorer, side, index) == 0)
+                continue;
+            const Goal goal = goalOf(held, side, index);
+            const auto same = std::ranges::find_if(
+                given, [&goal](const Goal& told) { return goal.toldBy(told); });
+            if (same != given.end())
+                given.erase(same);
+            else
+                ++(goal.kind == ownGoalKind ? replaced.ownGoals : replaced.scorers);
+        }
+        replaced.same = replaced.same && given.empty();
+    }
+    replaced.same = replaced.same && replaced.scorers == 0 && replaced.ownGoals == 0;
+    return replaced;
+}
 
 } // namespace
 
-void TConverter::EmptyGames(LeagueHandle league, const TCarriedParts& carried) {
+void TConverter::DateLeftOut(int matchday, int game) {
+    datesLeftOut_.push_back({matchday, game});
+}
+
+void TConverter::EmptyGames(LeagueHandle league) {
     heldGames_.clear();
-    updateCarries_ = carried;
+    updating_ = true;
     const int lastDay = data_.GetLastDay(league);
+    // Every game is read before any is emptied: the library answers the
+    // year of a date by the first game of the season that has one.
+    std::vector<HeldGame> games;
     for (std::int16_t day = 1; day <= data_.GetNumberDays(league); ++day)
         for (std::int16_t game = 1; game <= data_.GetNumberGames(league); ++game) {
-            HeldGame held{day, game};
+            HeldGame held;
+            held.day = day;
+            held.game = game;
             data_.GetCalendarMatch(league, day, game, held.home, held.away);
-            data_.SetCalendarMatch(league, day, game, 0, 0);
-            data_.SetMatchDay(league, day, game, 0, 0, 0);
+            data_.GetMatchDay(league, day, game, held.date.dayOfMonth, held.date.month,
+                              held.date.year);
             // Only a played matchday holds results and events.
-            if (day > lastDay)
-                continue;
-            data_.GetFixtures(league, day, game, held.homeGoals, held.awayGoals);
-            held.parts = PartsOf(data_, league, day, game);
-            if (held.parts.events() || held.parts.crowd)
-                heldGames_.push_back(held);
-            data_.SetFixtures(league, day, game, -1, -1);
-            if (carried.crowd)
-                data_.SetCrowds(league, day, game, 0);
-            if (carried.scorers)
-                for (std::int16_t side = 1; side <= 2; ++side)
-                    for (std::int16_t index = 1; index <= goalEntries; ++index) {
-                        data_.SetScorerName(league, day, game, side, index, 0);
-                        data_.SetScorerMinute(league, day, game, side, index, 0);
-                        data_.SetScorerType(league, day, game, side, index, 0);
-                    }
+            if (day <= lastDay) {
+                data_.GetFixtures(league, day, game, held.homeGoals, held.awayGoals);
+                held.record = ReadGameRecord(data_, league, day, game);
+            }
+            games.push_back(std::move(held));
         }
+    for (HeldGame& held : games) {
+        data_.SetCalendarMatch(league, held.day, held.game, 0, 0);
+        data_.SetMatchDay(league, held.day, held.game, 0, 0, 0);
+        if (held.record) {
+            data_.SetFixtures(league, held.day, held.game, -1, -1);
+            data_.ClearGame(league, held.day, held.game);
+            data_.SetCrowds(league, held.day, held.game, 0);
+            data_.SetGameValue("SetOverturnedGame", league, held.day, held.game, 0);
+            data_.SetGameValue("SetWithdrawalGame", league, held.day, held.game, 0);
+        }
+        // A place without teams holds no game to find again.
+        if (held.home != 0 && held.away != 0)
+            heldGames_.push_back(std::move(held));
+    }
 }
 
 void TConverter::SettleUpdate(LeagueHandle league) {
-    if (!updateCarries_)
+    if (!updating_)
         return;
-    const TCarriedParts carried = *updateCarries_;
-    updateCarries_.reset();
+    updating_ = false;
     // The matchdays the copy played stay played while the file is written:
     // the last one holding a result of the file is the last played, as in a
     // league the file makes new.
@@ -92,28 +171,69 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             if (hasResult(homeGoals, awayGoals))
                 played = day;
         }
+    // The library answers today's date for a game without one.
+    const QDate today = QDate::currentDate();
+    const GameDate none{std::uint16_t(today.day()), std::uint16_t(today.month()),
+                        std::uint16_t(today.year())};
+    std::set<std::pair<int, int>> found;
     for (const HeldGame& held : heldGames_) {
-        HeldGame now{held.day, held.game};
-        data_.GetCalendarMatch(league, held.day, held.game, now.home, now.away);
-        data_.GetFixtures(league, held.day, held.game, now.homeGoals, now.awayGoals);
-        const bool sameTeams = now.home == held.home && now.away == held.away && now.home != 0;
-        if (sameTeams && hasResult(now.homeGoals, now.awayGoals) &&
-            now.homeGoals == held.homeGoals && now.awayGoals == held.awayGoals)
+        std::optional<std::int16_t> place;
+        for (std::int16_t game = 1; game <= data_.GetNumberGames(league) && !place; ++game) {
+            std::uint8_t home = 0, away = 0;
+            data_.GetCalendarMatch(league, held.day, game, home, away);
+            if (home == held.home && away == held.away && !found.contains({held.day, game}))
+                place = game;
+        }
+        RemovedParts lost;
+        lost.day = held.day;
+        lost.game = place.value_or(held.game);
+        lost.found = place.has_value();
+        lost.home = held.home;
+        lost.away = held.away;
+        if (place) {
+            found.insert({held.day, *place});
+            data_.GetFixtures(league, held.day, *place, lost.homeGoals, lost.awayGoals);
+            const bool sameResult =
+                lost.homeGoals == held.homeGoals && lost.awayGoals == held.awayGoals;
+            // A game planned both ways keeps what it held while its
+            // matchday stays played.
+            const bool confirmed =
+                sameResult && (hasResult(lost.homeGoals, lost.awayGoals) || held.day <= played);
+            QStringList replaced;
+            if (held.record && confirmed)
+                replaced = KeepConfirmed(league, held, *place);
+            const bool undated =
+                std::ranges::find(datesLeftOut_, std::pair<int, int>{held.day, *place}) !=
+                datesLeftOut_.end();
+            GameDate given;
+            data_.GetMatchDay(league, held.day, *place, given.dayOfMonth, given.month, given.year);
+            if (undated && held.date != none)
+                data_.SetMatchDay(league, held.day, *place, held.date.dayOfMonth, held.date.month,
+                                  held.date.year);
+            else if (!undated && held.date != none && held.date != given && sameResult)
+                replaced << Text(dateOfText,
+                                 {held.date.dayOfMonth, held.date.month, held.date.year});
+            if (!replaced.isEmpty())
+                replacedLines_.push_back(
+                    {held.day, *place,
+                     Text(replacedText, {held.day, *place}, {PartsList(replaced)})});
+            if (confirmed || (sameResult && !held.record))
+                continue;
+        }
+        if (!held.record)
             continue;
+        lost.parts = PartsOf(*held.record);
         // What the file gives in place of the copy's is no loss to name.
-        if (held.day <= played)
-            now.parts = PartsOf(data_, league, held.day, held.game);
-        TGameParts removed = held.parts;
-        if (carried.crowd && now.parts.crowd)
-            removed.crowd = false;
-        if (carried.scorers && now.parts.scorers > 0)
-            removed.scorers = 0;
-        if (!removed.events() && !removed.crowd)
-            continue;
-        removedParts_.push_back({held.day, held.game, held.home, held.away, now.homeGoals,
-                                 now.awayGoals, removed});
-        if (held.day <= played)
-            EmptyUncarried(league, held.day, held.game, carried);
+        if (place && held.day <= played) {
+            const TGameParts given = PartsOf(data_, league, held.day, *place);
+            lost.parts.crowd = lost.parts.crowd && !given.crowd;
+            if (given.scorers > 0)
+                lost.parts.scorers = 0;
+            if (given.ownGoals > 0)
+                lost.parts.ownGoals = 0;
+        }
+        if (lost.parts.events() || lost.parts.crowd)
+            removedParts_.push_back(lost);
     }
     heldGames_.clear();
     // Past it, what the copy's games held goes with its matchdays.
@@ -121,35 +241,54 @@ void TConverter::SettleUpdate(LeagueHandle league) {
         data_.SetLastDay(league, std::uint8_t(played));
 }
 
-void TConverter::EmptyUncarried(LeagueHandle league, std::int16_t day, std::int16_t game,
-                                const TCarriedParts& carried) {
-    std::vector<Goal> goals;
-    if (carried.scorers)
-        for (std::int16_t side = 1; side <= 2; ++side)
-            for (std::int16_t index = 1; index <= goalEntries; ++index) {
-                std::uint16_t added = 0;
-                const std::uint16_t minute =
-                    data_.GetScorerMinute(league, day, game, side, index, added);
-                goals.push_back({data_.GetScorerName(league, day, game, side, index),
-                                 std::int16_t(storedminute::StoredMinute(minute, added)),
-                                 data_.GetScorerType(league, day, game, side, index)});
-            }
-    data_.ClearGame(league, day, game);
-    if (!carried.crowd)
-        data_.SetCrowds(league, day, game, 0);
-    for (std::size_t entry = 0; entry < goals.size(); ++entry) {
-        const auto side = std::int16_t(1 + entry / goalEntries);
-        const auto index = std::int16_t(1 + entry % goalEntries);
-        data_.SetScorerName(league, day, game, side, index, goals[entry].player);
-        data_.SetScorerMinute(league, day, game, side, index, goals[entry].minute);
-        data_.SetScorerType(league, day, game, side, index, goals[entry].kind);
+QStringList TConverter::KeepConfirmed(LeagueHandle league, const HeldGame& held,
+                                      std::int16_t game) {
+    QStringList replaced;
+    const TGameRecord& kept = *held.record;
+    const TGameRecord given = ReadGameRecord(data_, league, held.day, game);
+    WriteGameRecord(data_, league, held.day, game, kept);
+    if (given.crowd != 0) {
+        data_.SetCrowds(league, held.day, game, given.crowd);
+        if (kept.crowd != 0 && kept.crowd != given.crowd)
+            replaced << Text(crowdOfText, {kept.crowd});
     }
+    // Scorers fewer than the goals leave the copy's, where it holds any, as
+    // do the same goals told as precisely as the format can.
+    const GoalsReplaced goals = goalsReplaced(kept, given);
+    if ((given.goals() >= held.homeGoals + held.awayGoals || kept.goals() == 0) && !goals.same) {
+        WriteGoals(data_, league, held.day, game, given);
+        if (goals.scorers > 0)
+            replaced << (goals.scorers == 1 ? Text(scorerText)
+                                            : Text(scorersText, {goals.scorers}));
+        if (goals.ownGoals > 0)
+            replaced << (goals.ownGoals == 1 ? Text(ownGoalText)
+                                             : Text(ownGoalsText, {goals.ownGoals}));
+    }
+    return replaced;
 }
 
 void TConverter::NameRemoved(LeagueHandle league) {
+    std::vector<UpdateLine> lines = std::move(replacedLines_);
+    replacedLines_.clear();
     for (const RemovedParts& lost : removedParts_)
-        removedLines_ << RemovedLine(league, lost);
+        lines.push_back({lost.day, lost.game, RemovedLine(league, lost)});
     removedParts_.clear();
+    std::ranges::stable_sort(lines, {}, [](const UpdateLine& line) {
+        return std::pair{line.day, line.game};
+    });
+    for (const UpdateLine& line : lines)
+        removedLines_ << line.text;
+}
+
+QString TConverter::PartsList(const QStringList& parts) const {
+    QStringList rest = parts;
+    const QString last = rest.takeLast();
+    if (rest.isEmpty())
+        return last;
+    QString first = rest.takeFirst();
+    for (const QString& part : rest)
+        first = Text(listedText, {first, part});
+    return Text(lastListedText, {first, last});
 }
 
 QString TConverter::RemovedLine(LeagueHandle league, const RemovedParts& lost) const {
@@ -160,6 +299,8 @@ QString TConverter::RemovedLine(LeagueHandle league, const RemovedParts& lost) c
     QStringList parts;
     if (removed.scorers > 0)
         parts << counted(removed.scorers, scorerText, scorersText);
+    if (removed.ownGoals > 0)
+        parts << counted(removed.ownGoals, ownGoalText, ownGoalsText);
     if (removed.crowd)
         parts << Text(crowdText);
     if (removed.cards > 0)
@@ -174,23 +315,27 @@ QString TConverter::RemovedLine(LeagueHandle league, const RemovedParts& lost) c
         parts << counted(removed.absent, absentPlayerText, absentPlayersText);
     if (removed.otherEvents > 0)
         parts << counted(removed.otherEvents, otherEventText, otherEventsText);
-    QString list = parts.takeLast();
-    if (!parts.isEmpty()) {
-        QString first = parts.takeFirst();
-        for (const QString& part : parts)
-            first = Text(listedText, {first, part});
-        list = Text(lastListedText, {first, list});
-    }
+    if (removed.marks > 0)
+        parts << counted(removed.marks, markText, marksText);
+    if (removed.addedTime)
+        parts << Text(addedTimeText);
+    if (removed.forfeit)
+        parts << Text(forfeitText);
+    if (removed.overturned)
+        parts << Text(overturnedText);
+    const QString list = PartsList(parts);
     const std::int16_t day = lost.day, game = lost.game;
+    if (!lost.found) {
+        const auto team = [&](std::uint8_t number) {
+            return platform::fromAnsi(data_.GetTeamName(league, number));
+        };
+        return Text(removedNotFoundText, {day}, {list, team(lost.home), team(lost.away)});
+    }
     std::uint8_t home = 0, away = 0;
     data_.GetCalendarMatch(league, day, game, home, away);
-    const auto team = [&](std::uint8_t number) {
-        return platform::fromAnsi(data_.GetTeamName(league, number));
-    };
+    // The rules every league keeps may have left the game out since.
     if (home == 0 || away == 0)
         return Text(removedNoGameText, {day, game}, {list});
-    if (home != lost.home || away != lost.away)
-        return Text(removedOtherTeamsText, {day, game}, {list, team(home), team(away)});
     if (!hasResult(lost.homeGoals, lost.awayGoals))
         return Text(removedUnplayedText, {day, game}, {list});
     return Text(removedWithResultText, {day, game, lost.homeGoals, lost.awayGoals}, {list});

@@ -140,6 +140,31 @@ public:
     // its matchday played; false when the library has no such export.
     bool ClearGame(LeagueHandle league, std::int16_t day, std::int16_t game);
 
+    // The rest of a game's record, each by the export named (its getter or
+    // its setter), looked up when called; a getter missing answers 0.
+    // Values of a game: "GetOverturnedGame", "GetMarkMatch"...
+    std::uint16_t GetGameValue(const char* getter, LeagueHandle league, std::int16_t day,
+                               std::int16_t game) const;
+    void SetGameValue(const char* setter, LeagueHandle league, std::int16_t day, std::int16_t game,
+                      std::int16_t value);
+    // Entries of an event list of a side: "GetCardName", "GetMarkPlayerMatch"...
+    std::uint16_t GetEventEntry(const char* getter, LeagueHandle league, std::int16_t day,
+                                std::int16_t game, std::int16_t side, std::int16_t index) const;
+    void SetEventEntry(const char* setter, LeagueHandle league, std::int16_t day, std::int16_t game,
+                       std::int16_t side, std::int16_t index, std::int16_t value);
+    // A minute of an event list in its stored form (minute and added
+    // minutes in one): "GetCardMinute"...; set by SetEventEntry.
+    std::int16_t GetStoredMinute(const char* getter, LeagueHandle league, std::int16_t day,
+                                 std::int16_t game, std::int16_t side, std::int16_t index) const;
+    void SetSubstitute(LeagueHandle league, std::int16_t day, std::int16_t game, std::int16_t side,
+                       std::int16_t index, std::uint16_t playerOn, std::uint16_t playerOff,
+                       std::int16_t storedMinute);
+    // Half 1 or 2.
+    std::uint16_t GetAdditionnalTime(LeagueHandle league, std::int16_t day, std::int16_t game,
+                                     std::int16_t half) const;
+    void SetAdditionnalTime(LeagueHandle league, std::int16_t day, std::int16_t game,
+                            std::int16_t half, std::int16_t minutes);
+
 private:
     std::uint16_t EventValue(std::size_t slot, LeagueHandle league, std::int16_t day,
                              std::int16_t game, std::int16_t side, std::int16_t index) const;

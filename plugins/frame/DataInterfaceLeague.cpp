@@ -4,6 +4,8 @@
 
 #include "ExportCall.h"
 
+#include <StoredMinute.h>
+
 using namespace exportcall;
 using dataexports::slot;
 
@@ -337,9 +339,8 @@ std::uint16_t TDataInterface::GetFullPlayer(LeagueHandle league, std::int16_t da
     return EventValue(slot("GetFullPlayer"), league, day, game, side, index);
 }
 
-std::uint16_t TDataInterface::GetPasseName(LeagueHandle league, std::int16_t day,
-                                           std::int16_t game, std::int16_t side,
-                                           std::int16_t index) const {
+std::uint16_t TDataInterface::GetPasseName(LeagueHandle league, std::int16_t day, std::int16_t game,
+                                           std::int16_t side, std::int16_t index) const {
     return EventValue(slot("GetPasseName"), league, day, game, side, index);
 }
 
@@ -367,6 +368,53 @@ void TDataInterface::GetSubstitute(LeagueHandle league, std::int16_t day, std::i
 // Looked up when called: a library without it still serves the rest.
 bool TDataInterface::ClearGame(LeagueHandle league, std::int16_t day, std::int16_t game) {
     return call(PerCall("ClearGame"), league, day, game);
+}
+
+std::uint16_t TDataInterface::GetGameValue(const char* getter, LeagueHandle league,
+                                           std::int16_t day, std::int16_t game) const {
+    return answer(PerCall(getter), league, day, game);
+}
+
+void TDataInterface::SetGameValue(const char* setter, LeagueHandle league, std::int16_t day,
+                                  std::int16_t game, std::int16_t value) {
+    call(PerCall(setter), league, day, game, value);
+}
+
+std::uint16_t TDataInterface::GetEventEntry(const char* getter, LeagueHandle league,
+                                            std::int16_t day, std::int16_t game, std::int16_t side,
+                                            std::int16_t index) const {
+    return answer(PerCall(getter), league, day, game, side, index);
+}
+
+void TDataInterface::SetEventEntry(const char* setter, LeagueHandle league, std::int16_t day,
+                                   std::int16_t game, std::int16_t side, std::int16_t index,
+                                   std::int16_t value) {
+    call(PerCall(setter), league, day, game, side, index, value);
+}
+
+std::int16_t TDataInterface::GetStoredMinute(const char* getter, LeagueHandle league,
+                                             std::int16_t day, std::int16_t game, std::int16_t side,
+                                             std::int16_t index) const {
+    std::uint16_t minute = 0, added = 0;
+    call(PerCall(getter), league, day, game, side, index, &minute, &added);
+    return std::int16_t(storedminute::StoredMinute(minute, added));
+}
+
+void TDataInterface::SetSubstitute(LeagueHandle league, std::int16_t day, std::int16_t game,
+                                   std::int16_t side, std::int16_t index, std::uint16_t playerOn,
+                                   std::uint16_t playerOff, std::int16_t storedMinute) {
+    call(PerCall("SetSubstitute"), league, day, game, side, index, number(playerOn),
+         number(playerOff), storedMinute);
+}
+
+std::uint16_t TDataInterface::GetAdditionnalTime(LeagueHandle league, std::int16_t day,
+                                                 std::int16_t game, std::int16_t half) const {
+    return answer(PerCall("GetAdditionnalTime"), league, day, game, half);
+}
+
+void TDataInterface::SetAdditionnalTime(LeagueHandle league, std::int16_t day, std::int16_t game,
+                                        std::int16_t half, std::int16_t minutes) {
+    call(PerCall("SetAdditionnalTime"), league, day, game, half, minutes);
 }
 
 } // namespace plugin

@@ -1,52 +1,51 @@
 #include "GameParts.h"
 
-#include <utility>
-
 namespace plugin {
 
 namespace {
 
-// The entries a game keeps for each side.
-constexpr std::int16_t cardEntries = 15;
-constexpr std::int16_t passEntries = 20;
-constexpr std::int16_t missedPenaltyEntries = 4;
-constexpr std::int16_t lineUpEntries = 11;
-constexpr std::int16_t substitutionEntries = 3;
-constexpr std::int16_t absentEntries = 5;
-
-using EventGetter = std::uint16_t (TDataInterface::*)(LeagueHandle, std::int16_t, std::int16_t,
-                                                      std::int16_t, std::int16_t) const;
+// The entries of `list` of both sides that hold a value.
+int count(const TGameRecord& record, TEventList list, bool (*holds)(std::int16_t) = nullptr) {
+    int entries = 0;
+    for (const std::vector<std::int16_t>& side : record.lists[std::size_t(list)])
+        for (const std::int16_t entry : side)
+            entries += holds ? holds(entry) : entry != 0;
+    return entries;
+}
 
 } // namespace
 
+TGameParts PartsOf(const TGameRecord& record) {
+    TGameParts parts;
+    for (int side = 1; side <= 2; ++side)
+        for (int index = 1; index <= goalEntries; ++index)
+            if (record.entry(TEventList::Scorer, side, index) != 0)
+                ++(record.entry(TEventList::GoalKind, side, index) == ownGoalKind ? parts.ownGoals
+                                                                                  : parts.scorers);
+    parts.cards = count(record, TEventList::CardPlayer);
+    parts.lineUp = count(record, TEventList::LineUp);
+    const auto& on = record.lists[std::size_t(TEventList::PlayerOn)];
+    const auto& off = record.lists[std::size_t(TEventList::PlayerOff)];
+    for (std::size_t side = 0; side < 2; ++side)
+        for (std::size_t index = 0; index < on[side].size(); ++index)
+            parts.substitutions += on[side][index] != 0 || off[side][index] != 0;
+    parts.absent = count(record, TEventList::Absent);
+    parts.otherEvents =
+        count(record, TEventList::Pass) + count(record, TEventList::MissedPenaltyPlayer);
+    parts.marks =
+        count(record, TEventList::PlayerMark, IsMark) + IsMark(record.value(TGameValue::Mark));
+    parts.crowd = record.crowd != 0;
+    parts.referee = record.value(TGameValue::Referee) != 0;
+    parts.addedTime = record.value(TGameValue::AddedTimeFirstHalf) != 0 ||
+                      record.value(TGameValue::AddedTimeSecondHalf) != 0;
+    parts.forfeit = record.value(TGameValue::Forfeit) != 0;
+    parts.overturned = record.value(TGameValue::Overturned) != 0;
+    return parts;
+}
+
 TGameParts PartsOf(const TDataInterface& data, LeagueHandle league, std::int16_t day,
                    std::int16_t game) {
-    TGameParts parts;
-    parts.crowd = data.GetCrowds(league, day, game) != 0;
-    parts.referee = data.GetRefereeMatch(league, day, game) != 0;
-    const std::pair<EventGetter, std::int16_t> lists[] = {
-        {&TDataInterface::GetScorerName, goalEntries},
-        {&TDataInterface::GetCardName, cardEntries},
-        {&TDataInterface::GetFullPlayer, lineUpEntries},
-        {&TDataInterface::GetPlayerNoPlay, absentEntries},
-        {&TDataInterface::GetPasseName, passEntries},
-        {&TDataInterface::GetMissedPenaltyName, missedPenaltyEntries},
-    };
-    int* const counts[] = {&parts.scorers, &parts.cards,       &parts.lineUp,
-                           &parts.absent,  &parts.otherEvents, &parts.otherEvents};
-    for (std::int16_t side = 1; side <= 2; ++side) {
-        for (std::size_t list = 0; list < std::size(lists); ++list) {
-            const auto [getter, entries] = lists[list];
-            for (std::int16_t index = 1; index <= entries; ++index)
-                *counts[list] += (data.*getter)(league, day, game, side, index) != 0;
-        }
-        for (std::int16_t index = 1; index <= substitutionEntries; ++index) {
-            std::uint16_t on = 0, off = 0, minute = 0, added = 0;
-            data.GetSubstitute(league, day, game, side, index, on, off, minute, added);
-            parts.substitutions += on != 0 || off != 0;
-        }
-    }
-    return parts;
+    return PartsOf(ReadGameRecord(data, league, day, game));
 }
 
 } // namespace plugin

@@ -24,10 +24,6 @@ namespace leaguemanager205 {
 
 namespace {
 
-// Of a played game, its crowd and its scorers with their minutes come in
-// beside teams, date and result; own goals and cards are counts and minutes
-// the import leaves, line-ups and referees the format does not hold.
-constexpr plugin::TCarriedParts carried{.crowd = true, .scorers = true};
 // A team whose name its file does not give is named by its number.
 constexpr int teamNumberText = 14100;
 // The values of a game kept that its file does not prove, named in the box
@@ -199,7 +195,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                               std::uint8_t(file.teamCount()), std::uint8_t(file.dayCount()),
                               target.league.handle, target.name);
     else
-        EmptyGames(target.league.handle, carried);
+        EmptyGames(target.league.handle);
     if (!target.league.handle)
         return RefuseUncreated(target);
     const plugin::LeagueHandle l = target.league.handle;
@@ -254,6 +250,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                                std::uint16_t(date ? date->year : 0));
             if (!date)
                 leftOut << Text(dateText);
+            // An update keeps the older copy's date where the file gives none.
+            if (!date || WithoutQuotationMarks(*game.date).empty())
+                DateLeftOut(day, slot);
             if (day <= file.lastDay() && game.homeGoals >= 0) {
                 data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
                                    std::int8_t(game.awayGoals));

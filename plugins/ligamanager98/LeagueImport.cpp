@@ -22,9 +22,6 @@ constexpr int playsTwiceText = 63606;
 constexpr int playsNoGameText = 63607;
 constexpr int theDateText = 64406;
 
-// A file gives a game its teams, date and result, nothing more.
-constexpr plugin::TCarriedParts carried{};
-
 // The largest file the format holds: its options, 255 team names and short
 // names, and 255 rounds of 255 games with their dates, teams, goals and
 // notes; a text line holds a key and up to 255 characters.
@@ -167,7 +164,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return false;
     plugin::LeagueHandle& league = target.league.handle;
     if (league) {
-        EmptyGames(league, carried);
+        EmptyGames(league);
     } else {
         if (!AskLeagueName(file->name.isEmpty() ? foreignFileName
                                                 : platform::fromAnsi(file->name.toStdString()),
@@ -192,8 +189,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     writer.WriteResults();
     for (std::size_t r = 0; r < file->rounds.size(); ++r)
         for (std::size_t g = 0; g < file->rounds[r].games.size(); ++g)
-            if (file->rounds[r].taken && file->rounds[r].games[g].dateUnproven)
+            if (file->rounds[r].taken && file->rounds[r].games[g].dateUnproven) {
                 NameValuesLeftOut(int(r) + 1, int(g) + 1, Text(theDateText));
+                DateLeftOut(int(r) + 1, int(g) + 1);
+            }
     const auto [games, results] = HeldGamesAndResults(*file);
     if (!CountSkipped(league, games, results))
         return false;

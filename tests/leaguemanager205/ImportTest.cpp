@@ -302,10 +302,110 @@ TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
          true,
          {QStringLiteral("Matchday 1, game 1: 2 scorers, a crowd, 2 cards, a referee and 2 "
                          "line-up players removed, the file giving the game as not played."),
-          QStringLiteral("Matchday 2, game 1: a scorer and a crowd removed, the file holding "
-                         "no game there."),
-          QStringLiteral("Matchday 2, game 2: a scorer and a crowd removed, the file holding "
-                         "no game there.")}});
+          QStringLiteral("Matchday 1, game 2: the crowd 100 and 2 scorers replaced by the "
+                         "file's."),
+          QStringLiteral("Matchday 2: a scorer and a crowd removed from Team 1 against Team 2, "
+                         "the file holding no such game that matchday."),
+          QStringLiteral("Matchday 2: a scorer and a crowd removed from Team 3 against Team 4, "
+                         "the file holding no such game that matchday.")}});
+}
+
+// The record of a played game: teams, score, its own date line, crowd and
+// the ordinary goals of each side (player slot, minute), those alone
+// counted.
+using Scorers = QList<std::pair<int, int>>;
+QByteArray PlayedGame(int home, int away, int homeGoals, int awayGoals, const QByteArray& date,
+                      int crowd, const Scorers& homeScorers, const Scorers& awayScorers) {
+    const auto line = [](int value) { return QByteArray::number(value) + "\r\n"; };
+    QByteArray text = "1\r\n0\r\n" + line(home) + line(away) + line(homeGoals) + line(awayGoals) +
+                      "\"" + date + "\"\r\n" + line(crowd) + line(int(homeScorers.size())) +
+                      line(int(awayScorers.size())) + QByteArray("0\r\n").repeated(8);
+    for (const Scorers* scorers : {&homeScorers, &awayScorers})
+        for (const auto& [player, minute] : *scorers)
+            text += line(player) + line(minute);
+    return text;
+}
+
+// An update finds each game of the older copy by its teams within its
+// matchday: a game the file confirms keeps what the user gave it wherever
+// the file places it, and its crowd, scorers and date where the file gives
+// none or fewer scorers than goals; a crowd or scorer the file gives in
+// place of the user's is named, as is all a game the file contradicts
+// loses.
+TEST_F(Import, AnUpdateKeepsWhatTheUserGaveWhereTheFileGivesNothing) {
+    const QByteArray second = PlayedGame(3, 4, 1, 1, "", 6000, {{1, 30}}, {{3, 40}});
+    struct Case {
+        const char* name;
+        QByteArray matchdayDate;
+        QByteArray games;
+        std::vector<UpdatedGame> kept;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"the games in the other order",
+         "08 Sep 01",
+         second + PlayedGame(1, 2, 2, 0, "", 5000, {{1, 10}, {3, 20}}, {}),
+         {{1, 1, 2, true}, {1, 2, 1, true}},
+         {QStringLiteral("Matchday 1, game 1: an own goal replaced by the file's.")}},
+        {"no crowd, date or scorers",
+         "",
+         PlayedGame(1, 2, 2, 0, "", 0, {}, {}) +
+             PlayedGame(3, 4, 1, 1, "08 Sep 01", 6000, {{1, 30}}, {{3, 40}}),
+         {{1, 1, 1, false}, {1, 2, 2, true}},
+         {QStringLiteral("Matchday 1, game 2: an own goal replaced by the file's.")}},
+        {"fewer scorers than goals",
+         "08 Sep 01",
+         PlayedGame(1, 2, 2, 0, "", 5000, {{1, 10}}, {}) + second,
+         {{1, 1, 1, false}, {1, 2, 2, true}},
+         {QStringLiteral("Matchday 1, game 2: an own goal replaced by the file's.")}},
+        {"another crowd and scorer",
+         "08 Sep 01",
+         PlayedGame(1, 2, 2, 0, "", 12345, {{1, 10}, {3, 25}}, {}) + second,
+         {{1, 1, 1, true}, {1, 2, 2, true}},
+         {QStringLiteral("Matchday 1, game 1: the crowd 5000 and a scorer replaced by the "
+                         "file's."),
+          QStringLiteral("Matchday 1, game 2: an own goal replaced by the file's.")}},
+        {"another result",
+         "08 Sep 01",
+         PlayedGame(1, 2, 2, 0, "", 5000, {{1, 10}, {3, 20}}, {}) +
+             PlayedGame(3, 4, 2, 2, "", 6000, {{1, 30}, {3, 35}}, {{3, 40}, {1, 45}}),
+         {{1, 1, 1, true}, {1, 2, 0, true}},
+         {QStringLiteral("Matchday 1, game 2: an own goal, a card, a referee, a line-up player, "
+                         "2 marks, the added time and the overturned result removed, the file "
+                         "giving 2:2.")}},
+    };
+    WriteTeams(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
+        TLeagueFileWriter& w = *writer_;
+        ASSERT_TRUE(w.Create("Italia", "Serie A", 2001, 2002, 4, 1, Imported()));
+        for (int game = 1; game <= 2; ++game) {
+            w.SetCalendarMatch(1, game, 2 * game - 1, 2 * game);
+            w.SetMatchDay(1, game, 8, 9, 2001);
+        }
+        w.SetFixtures(1, 1, 2, 0);
+        w.SetFixtures(1, 2, 1, 1);
+        ASSERT_TRUE(w.Save());
+        ASSERT_TRUE(EnterByHand(
+            Imported(), 1, 1,
+            {.crowd = 5000, .scorers = {{1, 1, 10}, {1, 3, 20}}, .events = true, .forfeit = true}));
+        ASSERT_TRUE(EnterByHand(Imported(), 1, 2,
+                                {.crowd = 6000,
+                                 .scorers = {{1, 1, 30}, {2, 3, 40}},
+                                 .events = true,
+                                 .ownGoal = true,
+                                 .overturned = true}));
+        const QByteArray body = "1\r\n1\r\n\"" + c.matchdayDate + "\"\r\n" + c.games;
+        const bool dated = !c.matchdayDate.isEmpty();
+        ExpectAnUpdateKeeping(WriteForeign(QStringLiteral("serie.lge"), League(4, body)),
+                              Imported(), c.kept, c.lines, dated);
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(Imported().toStdString(), league.handle);
+        std::uint16_t day = 0, month = 0, year = 0;
+        data().GetMatchDay(league.handle, 1, 1, day, month, year);
+        EXPECT_EQ(QDate(year, month, day), QDate(2001, 9, 8));
+    }
 }
 
 TEST_F(Import, ANoToHidingResultsLeavesTheOlderCopyAsItsFileHoldsItAlsoInMemory) {

@@ -124,7 +124,9 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
                     }
             }
         EXPECT_TRUE(withoutResult.isEmpty()) << withoutResult.join(u' ').toStdString();
-        EXPECT_EQ(scorers, expectedScorers);
+        // The update keeps the older copy's goals where the file names fewer
+        // scorers than goals, its own goals left out: those own goals too.
+        EXPECT_EQ(scorers, folder == other ? expectedScorers : season.goals - firstGoals);
         EXPECT_EQ(data().GetRefereeMatch(l, 1, 1), 0);
         for (std::int16_t side = 1; side <= 2; ++side) {
             EXPECT_EQ(data().GetCardName(l, 1, 1, side, 1), 0) << side;

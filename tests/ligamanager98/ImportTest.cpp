@@ -455,6 +455,61 @@ TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
                          "the game as not played.")}});
 }
 
+// An update finds each game of the older copy by its teams within its
+// matchday: a game the file confirms keeps what the user gave it, which the
+// format does not carry, wherever the file places it; one it contradicts or
+// does not hold keeps nothing, and the box names all it lost; a date the
+// file gives in place of the user's is named.
+TEST_F(Import, AnUpdateFindsTheCopysGamesByTheirTeams) {
+    using Values = HandValues;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QByteArray, QByteArray>> changes;
+        std::vector<UpdatedGame> games;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"the games of matchday 1 in the other order",
+         {{"TA1=1\nTB1=2\nGA1=2\nGB1=1\nTA2=3\nTB2=4\nGA2=0\nGB2=0\n",
+           "TA1=3\nTB1=4\nGA1=0\nGB1=0\nTA2=1\nTB2=2\nGA2=2\nGB2=1\n"}},
+         {{1, 1, 2, false}, {1, 2, 1, false}, {2, 1, 1, false}},
+         {}},
+        {"another result",
+         {{"GA1=2\nGB1=1\n", "GA1=3\nGB1=1\n"}},
+         {{1, 1, 0, false}, {1, 2, 2, false}},
+         {QStringLiteral("Matchday 1, game 1: 3 scorers, an own goal, a crowd, a card, a referee, "
+                         "a line-up player, 2 marks, the added time, the forfeit and the "
+                         "overturned result removed, the file giving 3:1.")}},
+        {"a game the matchday no longer holds",
+         {{"TA1=1\nTB1=3\n", "TA1=1\nTB1=4\n"}, {"TA2=2\nTB2=4\n", "TA2=2\nTB2=3\n"}},
+         {{2, 1, 0, false}, {1, 1, 1, false}},
+         {QStringLiteral("Matchday 2: a crowd, a card, a referee, a line-up player, 2 marks and "
+                         "the added time removed from Alpha against Charlie, the file holding "
+                         "no such game that matchday.")}},
+        {"another date",
+         {{"D1=10.08.2019\nD2=10.08.2019\n", "D1=10.08.2019\nD2=09.08.2019\n"}},
+         {{1, 1, 1, false}, {1, 2, 2, false}},
+         {QStringLiteral("Matchday 1, game 1: the date 10.8.2019 replaced by the file's."),
+          QStringLiteral("Matchday 1, game 2: the date 10.8.2019 replaced by the file's.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
+        const QString held = WriteSmallLeague(QStringLiteral("small"));
+        Values first{.events = true, .ownGoal = true, .forfeit = true, .overturned = true};
+        ASSERT_TRUE(EnterByHand(held, 1, 1, first));
+        ASSERT_TRUE(EnterByHand(held, 1, 2, Values{.crowd = 5000, .events = true}));
+        ASSERT_TRUE(EnterByHand(held, 2, 1, Values{.crowd = 7000, .events = true}));
+        QByteArray file = SmallChanged({}, {});
+        for (const auto& [before, after] : c.changes) {
+            ASSERT_EQ(file.count(before), 1) << before.toStdString();
+            file.replace(before, after);
+        }
+        ExpectAnUpdateKeeping(WriteForeign(QStringLiteral("small.l98"), file), held, c.games,
+                              c.lines);
+    }
+}
+
 // The file the user chose is taken exactly as named, and only it: brackets
 // and stars are letters of its name, and letter case tells files apart.
 TEST_F(Import, TakesTheChosenFileExactlyAsNamedAndOnlyIt) {

@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <QDate>
 #include <QStringList>
 
 #include <map>
@@ -136,6 +137,56 @@ protected:
     // leave the older league byte-identical and add one league holding every
     // game as the first import made it, nothing of the older league's.
     void ExpectANewLeagueBesideAnOlderCopy(const QString& foreign);
+
+    // What a user gives a game by hand: a crowd and a scorer where given,
+    // with `events` a card, a referee, a line-up player, a player's mark and
+    // the game's, and added time; an own goal, the forfeit and overturned
+    // marks, a date.
+    struct HandValues {
+        std::int32_t crowd = 0;
+        struct Scorer {
+            std::int16_t side;
+            std::int16_t player;
+            std::int16_t minute;
+        };
+        std::vector<Scorer> scorers;
+        bool events = false;
+        bool ownGoal = false;
+        bool forfeit = false;
+        bool overturned = false;
+        std::optional<QDate> date;
+    };
+    // Whether the league file was saved with them.
+    bool EnterByHand(const QString& leagueFile, std::int16_t day, std::int16_t game,
+                     const HandValues& values);
+    // What game `game` of matchday `day` of the league file holds besides
+    // its teams, date, result, crowd and goals (EventsOfGame), and its crowd
+    // and goals (CrowdAndGoals), each as one line.
+    QString EventsOfGame(const QString& leagueFile, std::int16_t day, std::int16_t game);
+    QString CrowdAndGoals(const QString& leagueFile, std::int16_t day, std::int16_t game);
+    // Game `game` of the update, found where the older copy held its game
+    // `copyGame` of the same matchday (0: none of the copy's), and whether
+    // the file gives it its crowd and goals.
+    struct UpdatedGame {
+        std::int16_t day;
+        std::int16_t game;
+        std::int16_t copyGame;
+        bool crowdAndGoalsOfTheFile;
+    };
+    // Imports `foreign` into an empty folder of its own and over `held`, an
+    // older copy of its league in the data folder (made older than the file
+    // here): the update's box must be the fresh import's with `lines`
+    // added, each game of `games` hold what the copy's game held or what
+    // the fresh import holds there, and, with `datesOfTheFile`, every game
+    // its teams, date and result as the fresh import.
+    void ExpectAnUpdateKeeping(const QString& foreign, const QString& held,
+                               const std::vector<UpdatedGame>& games, const QStringList& lines,
+                               bool datesOfTheFile = true);
+
+    // Makes `held`, a league of the data folder, older than the foreign
+    // file, then imports `foreign` into the empty folder "fresh" of the
+    // test's folder and over `held`: the boxes that end the two imports.
+    QStringList ImportFreshThenOver(const QString& foreign, const QString& held);
 
     plugin::TDataInterface& data() { return convert_->data(); }
 

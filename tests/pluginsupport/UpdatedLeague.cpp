@@ -87,6 +87,23 @@ bool ConvertTest::EnterAGameByHand(const QString& leagueFile, std::int16_t day, 
     return league.handle && data().SaveFile(league.handle);
 }
 
+QStringList ConvertTest::ImportFreshThenOver(const QString& foreign, const QString& held) {
+    QFile older(held);
+    EXPECT_TRUE(older.open(QIODevice::ReadWrite) &&
+                older.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+    older.close();
+    const QString fresh = folder_.filePath(QStringLiteral("fresh"));
+    EXPECT_TRUE(QDir(fresh).removeRecursively() && QDir().mkpath(fresh));
+    QStringList boxes;
+    for (const QString& folder : {fresh, DataFolder()}) {
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), (folder + u'/').toStdString(), foreign.toStdString());
+        boxes << answers_.log.value(answers_.log.size() - 1);
+    }
+    return boxes;
+}
+
 void ConvertTest::ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign,
                                                          const QString& held,
                                                          const UpdatedGames& games) {
@@ -98,19 +115,8 @@ void ConvertTest::ExpectAnUpdateHoldingTheFilesGamesOnly(const QString& foreign,
             EnterEventsByHand(data(), league.handle, day, game);
         ASSERT_TRUE(data().SaveFile(league.handle));
     }
-    QFile older(held);
-    ASSERT_TRUE(older.open(QIODevice::ReadWrite) &&
-                older.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                  QFileDevice::FileModificationTime));
-    older.close();
     const QString fresh = folder_.filePath(QStringLiteral("fresh"));
-    ASSERT_TRUE(QDir().mkpath(fresh));
-    QStringList boxes;
-    for (const QString& folder : {fresh, DataFolder()}) {
-        answers_.log.clear();
-        convert_->ImportFolder(std::string(), (folder + u'/').toStdString(), foreign.toStdString());
-        boxes << answers_.log.value(answers_.log.size() - 1);
-    }
+    const QStringList boxes = ImportFreshThenOver(foreign, held);
     EXPECT_EQ(boxes[1], (QStringList{boxes[0]} + games.removed).join(u'\n'));
     // The league the file makes, given on the confirmed game what the file
     // cannot carry as the user gave it.
