@@ -81,8 +81,9 @@ protected:
                   << " / wrong " << outcomes.wrong.size() << " / losing more than the game "
                   << MoreThanTheGame(outcomes) << " / stopped without a count "
                   << outcomes.uncounted << " / sound by the grammar "
-                  << outcomes.soundByGrammar.value_or(0) << " (holding a value the original lacks "
-                  << outcomes.heldSound.size() << ")\n"
+                  << outcomes.soundByGrammar.value_or(0)
+                  << " (holding a game or value the original lacks " << outcomes.heldSound.size()
+                  << ")\n"
                   << outcomes << std::endl;
     }
 

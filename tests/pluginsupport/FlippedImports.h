@@ -74,9 +74,9 @@ struct FlipOutcomes {
     std::vector<std::string> lostUnsaid;
     std::vector<int> valuesLost;
     // Where the test knows the format's record grammar: the damaged files
-    // sound by it, and of those the ones whose league holds a value the
-    // original lacks, which no reader can tell (a digit turned counts as
-    // such only where the files it gives are sound).
+    // sound by it, and of those the ones whose league holds a game or a
+    // value the original lacks, which no reader can tell (a digit turned
+    // counts as such only where the files it gives are sound).
     std::optional<int> soundByGrammar;
     std::vector<std::string> heldSound;
 };
