@@ -184,7 +184,10 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportLeague(League(2, c.body));
-        const QString unread = c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1) : QString();
+        // The three matchdays of one game each from there may have held
+        // a game and a result each.
+        const QString unread =
+            c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1, 4 - c.unreadDay) : QString();
         EXPECT_EQ(answers_.log,
                   QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread +
                                            c.taken}));
