@@ -92,7 +92,7 @@ private:
 };
 
 // The tables of the edits: each line of the three records edited each way
-// alone, then 100 pairs of edits inside each record.
+// alone; 100 pairs of edits inside each record.
 TEST_F(EditedRecord, DISABLED_MeasureLineEdits) {
     for (std::size_t which = 0; which < std::size(recordNames); ++which) {
         std::size_t edits = 0;
@@ -103,6 +103,9 @@ TEST_F(EditedRecord, DISABLED_MeasureLineEdits) {
         });
         Print(std::string("single edits, ") + recordNames[which] + " record", outcomes, edits);
     }
+}
+
+TEST_F(EditedRecord, DISABLED_MeasureLineEditPairs) {
     std::mt19937 draw(2005);
     for (std::size_t which = 0; which < std::size(recordNames); ++which) {
         const FlipOutcomes outcomes = ImportEachEdit(

@@ -392,6 +392,9 @@ std::multiset<QString> WithoutNone(std::multiset<QString> imported,
 QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     QByteArray turned = whole;
+    // A line lost or added moves the bytes after it: none stands for another.
+    if (changed.size() != whole.size())
+        return turned;
     for (qsizetype at = 0; at < whole.size(); ++at)
         if (digit(whole[at]) && digit(changed[at]))
             turned[at] = changed[at];
