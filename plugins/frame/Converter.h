@@ -176,10 +176,11 @@ protected:
     void NameGamesLeftOut(const QString& line);
     // What the foreign file held cannot be counted past a place: its
     // reading stopped at game `game` of matchday `matchday` and the rest was
-    // not read, or matchday `matchday` of it could not be read. The box that
-    // ends the import names the place, with no count, after those of
-    // CountSkipped, which then count only what was read.
-    void CountUnread(int matchday, int game);
+    // not read, holding up to `mostLeft` games and as many results, or
+    // matchday `matchday` of it could not be read. The box that ends the
+    // import names the place, with the bound where one is given, after those
+    // of CountSkipped, which then count only what was read.
+    void CountUnread(int matchday, int game, int mostLeft);
     void CountUnreadMatchday(int matchday);
     const TPluginDescription& description() const { return description_; }
     const TLangMgr& langMgr() const { return langMgr_; }
@@ -421,6 +422,7 @@ private:
     struct Unread {
         int matchday;
         int game;
+        int mostLeft = 0;
     };
     std::vector<Unread> unread_;
     // The foreign file the running Import reads, and the lines naming what

@@ -178,8 +178,8 @@ void TConverter::CountResultsUnknown(int games) {
     unknownResults_ += games;
 }
 
-void TConverter::CountUnread(int matchday, int game) {
-    unread_.push_back({matchday, game});
+void TConverter::CountUnread(int matchday, int game, int mostLeft) {
+    unread_.push_back({matchday, game, mostLeft});
 }
 
 void TConverter::CountUnreadMatchday(int matchday) {
@@ -229,17 +229,18 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
     return lines + UnreadLines(foreignFileName) + breachLines_.join(QString());
 }
 
-// The places where the file went unread, each with no count: what it held
-// there is not known.
+// The places where the file went unread, each with the most it may have
+// held there: what it held is not known.
 QString TConverter::UnreadLines(const QString& foreignFileName) const {
-    constexpr int unreadFromText = 63770;
+    constexpr int unreadFromText = 64600;
     constexpr int unreadMatchdayText = 63771;
     QString lines;
     for (const Unread& place : unread_)
-        lines +=
-            u'\n' + (place.game > 0
-                         ? Text(unreadFromText, {place.matchday, place.game}, {foreignFileName})
-                         : Text(unreadMatchdayText, {place.matchday}, {foreignFileName}));
+        lines += u'\n' + (place.game > 0
+                              ? Text(unreadFromText,
+                                     {place.matchday, place.game, place.mostLeft, place.mostLeft},
+                                     {foreignFileName})
+                              : Text(unreadMatchdayText, {place.matchday}, {foreignFileName}));
     return lines;
 }
 

@@ -135,9 +135,21 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
             take(LineView(lines, at, 1, {}));
             take(LineView(lines, at, 1, {nullptr}));
             const QByteArray& line = *lines[at];
-            if (line.contains('\r') &&
-                !take(LineView(lines, at, 1, {&joins[at][0], &joins[at][1]})))
-                take(LineView(lines, at, 1, {nullptr, nullptr}));
+            // Two lines joined: parted again where a damaged line end left
+            // its carriage return between them and that reads, else both
+            // unknown; an editor's join leaves nothing between them, each
+            // place it may have joined them parted again.
+            if (line.contains('\r')) {
+                if (!take(LineView(lines, at, 1, {&joins[at][0], &joins[at][1]})))
+                    take(LineView(lines, at, 1, {nullptr, nullptr}));
+            } else
+                for (qsizetype cut = 1; cut < line.size(); ++cut) {
+                    const std::array<QByteArray, 2> parts = {line.first(cut), line.sliced(cut)};
+                    take(LineView(lines, at, 1, {&parts[0], &parts[1]}));
+                }
+            // A line swapped with the next.
+            if (at + 1 < count && line != *lines[at + 1])
+                take(LineView(lines, at, 2, {lines[at + 1], lines[at]}));
             if (at + 1 < count && line.startsWith('"') && !line.endsWith('"') &&
                 lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"'))
                 take(LineView(lines, at, 2, {nullptr}));

@@ -18,14 +18,15 @@ TDamagedRecord ValuesOf(Kind kind, const LineView& view, bool opensMatchday);
 
 // The record of a damaged slot, lines `from` to `to` of the file (with the
 // date line of its matchday when it opens one): what it holds when it is a
-// sound record but for one damaged line. That line was changed; or its line
-// end was damaged, which joined it with the next one behind the carriage
-// return that ends it, both read again where they read so (with
-// `joinedLast`, the record's last line is joined to the next record's
-// first); or, in a text, a letter became a line end and cut it in two; or
-// it was lost, nothing standing where it stood; or it is a line too many.
-// Of each value, what every reading that fits gives alike; nothing when the
-// readings disagree on the kind of record.
+// sound record but for one damaged line. That line was changed; or it was
+// joined with the next one, parted again behind the carriage return that a
+// damaged line end left in it where they read so (with `joinedLast`, the
+// record's last line is joined to the next record's first), else both
+// unknown; or it was swapped with the next one; or, in a text, a letter
+// became a line end and cut it in two; or it was lost, nothing standing
+// where it stood; or it is a line too many. Of each value, what every
+// reading that fits gives alike; nothing when the readings disagree on the
+// kind of record.
 std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
                                                 std::size_t to, bool opensMatchday,
                                                 bool joinedLast);

@@ -220,6 +220,7 @@ void LeagueFile::CountFile(std::size_t firstDay, const std::vector<TSlotRead>& r
     // it is taken.
     fileCount_ = read[firstUnread].before;
     unreadFrom_ = std::pair{int(firstUnread) / slotCount + 1, int(firstUnread) % slotCount + 1};
+    slotsUnread_ = allSlots - int(firstUnread);
     for (std::size_t slot = firstUnread; slot + 1 < read.size(); ++slot)
         days_[slot / std::size_t(slotCount)][slot % std::size_t(slotCount)] = Game();
 }

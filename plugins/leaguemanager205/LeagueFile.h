@@ -75,6 +75,9 @@ public:
     // The matchday and game from which the file went unread, when what it
     // holds there cannot be known.
     std::optional<std::pair<int, int>> unreadFrom() const { return unreadFrom_; }
+    // The game slots from there to the last of the head's matchdays: the
+    // most games, and results, the file may have held there.
+    int slotsUnread() const { return slotsUnread_; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
     // The points of the six results and the Champions League places,
@@ -137,6 +140,7 @@ private:
     int lastDay_ = 0;
     TSlotCount fileCount_;
     std::optional<std::pair<int, int>> unreadFrom_;
+    int slotsUnread_ = 0;
     bool foundAgain_ = false;
     QStringList teamFiles_;
     std::vector<Team> teams_;

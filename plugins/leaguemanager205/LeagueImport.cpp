@@ -276,7 +276,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     if (!CountSkipped(l, file.gameCount(), file.resultCount()))
         return false;
     if (const std::optional<std::pair<int, int>> unread = file.unreadFrom())
-        CountUnread(unread->first, unread->second);
+        CountUnread(unread->first, unread->second, file.slotsUnread());
     return SaveTargetLeague(target);
 }
 

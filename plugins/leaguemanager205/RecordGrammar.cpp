@@ -60,43 +60,20 @@ std::optional<std::size_t> RecordReader::Body(Kind kind, std::size_t at,
     for (Value& count : counts)
         if (!(count = Number(at++, 0, goalLimit)).sound)
             return std::nullopt;
-    // Ordinary, penalty and own goals of each side, lists 0 to 5 by turns.
-    // A side with more goals counted than its score gives is no record
-    // a file writes.
-    std::array<long long, 2> goalsLeft = {goalLimit, goalLimit};
-    for (std::size_t side = 0; side < 2; ++side)
-        if (score[side].known) {
-            goalsLeft[side] = *score[side].known;
-            for (std::size_t list = side; list < 6; list += 2)
-                goalsLeft[side] -= counts[list].known.value_or(0);
-            if (goalsLeft[side] < 0)
-                return std::nullopt;
-        }
-    long long details = 0, unknownLines = 0;
-    bool unknownEven = true;
-    for (std::size_t list = 0; list < counts.size(); ++list) {
-        const int lines = list < 4 ? 2 : 1;
-        if (counts[list].known)
-            details += *counts[list].known * lines;
-        else {
-            unknownLines += std::max(0LL, list < 6 ? goalsLeft[list % 2] : goalLimit) * lines;
-            unknownEven = unknownEven && lines == 2;
-        }
-    }
-    if (unknownLines > 0) {
-        if (!end || *end < at + std::size_t(details))
-            return std::nullopt;
-        const long long left = (long long)(*end - at) - details;
-        if (left > unknownLines || (unknownEven && left % 2 != 0))
-            return std::nullopt;
-        details += left;
-    }
+    // A file counts own goals under the side they score for, or under the
+    // side of the player who scored them: either reading that fits the
+    // score makes a record.
+    std::optional<long long> details = Details(score, counts, at, end, false);
+    if (!details)
+        details = Details(score, counts, at, end, true);
+    if (!details)
+        return std::nullopt;
     // A record that must end elsewhere is none, whatever its details.
-    if (end && at + std::size_t(details) != *end)
+    if (end && at + std::size_t(*details) != *end)
         return std::nullopt;
     if (!Scorers(at, counts))
         return std::nullopt;
-    if (!Numbers(at, details, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+    if (!Numbers(at, *details, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
         return std::nullopt;
     return at;
 }
@@ -114,6 +91,47 @@ Value RecordReader::Number(std::size_t at, long long low, long long high) const 
     if (!ok || value < low || value > high)
         return {};
     return {true, value};
+}
+
+std::optional<long long> RecordReader::Details(const std::array<Value, 2>& score,
+                                               const std::array<Value, 10>& counts, std::size_t at,
+                                               std::optional<std::size_t> end,
+                                               bool ownGoalsOfScorer) const {
+    // Ordinary, penalty and own goals of each side, lists 0 to 5 by turns.
+    // A side with more goals counted than its score gives is no record
+    // a file writes.
+    const auto sideOf = [ownGoalsOfScorer](std::size_t list) {
+        return list >= 4 && ownGoalsOfScorer ? 1 - list % 2 : list % 2;
+    };
+    std::array<long long, 2> goalsLeft = {goalLimit, goalLimit};
+    for (std::size_t side = 0; side < 2; ++side)
+        if (score[side].known)
+            goalsLeft[side] = *score[side].known;
+    for (std::size_t list = 0; list < 6; ++list)
+        if (score[sideOf(list)].known)
+            goalsLeft[sideOf(list)] -= counts[list].known.value_or(0);
+    if (goalsLeft[0] < 0 || goalsLeft[1] < 0)
+        return std::nullopt;
+    long long details = 0, unknownLines = 0;
+    bool unknownEven = true;
+    for (std::size_t list = 0; list < counts.size(); ++list) {
+        const int lines = list < 4 ? 2 : 1;
+        if (counts[list].known)
+            details += *counts[list].known * lines;
+        else {
+            unknownLines += std::max(0LL, list < 6 ? goalsLeft[sideOf(list)] : goalLimit) * lines;
+            unknownEven = unknownEven && lines == 2;
+        }
+    }
+    if (unknownLines > 0) {
+        if (!end || *end < at + std::size_t(details))
+            return std::nullopt;
+        const long long left = (long long)(*end - at) - details;
+        if (left > unknownLines || (unknownEven && left % 2 != 0))
+            return std::nullopt;
+        details += left;
+    }
+    return details;
 }
 
 bool RecordReader::Scorers(std::size_t at, const std::array<Value, 10>& counts) const {

@@ -89,6 +89,12 @@ private:
     // Whether each scorer line of the details from line `at` names a player
     // slot of a team file, as far as the counts before it are known.
     bool Scorers(std::size_t at, const std::array<Value, 10>& counts) const;
+    // The detail lines after the counts from line `at`, own goals taken for
+    // the side they score for or, with `ownGoalsOfScorer`, for the side of
+    // their scorer; nothing when the counts do not fit the score so.
+    std::optional<long long> Details(const std::array<Value, 2>& score,
+                                     const std::array<Value, 10>& counts, std::size_t at,
+                                     std::optional<std::size_t> end, bool ownGoalsOfScorer) const;
     bool Numbers(std::size_t& at, long long count, long long low, long long high) const;
 
     LineView lines_;

@@ -6,10 +6,14 @@
 
 #include "TestPaths.h"
 
+#include "GameRecords.h"
+#include "LeagueManagerText.h"
+
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 namespace plugintest {
@@ -138,6 +142,14 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
          [] { return QString(); }, nullptr},
         {"the played flag 1 made 3", [&](QList<QByteArray>& lines) { lines[record] = "3\r"; },
          [] { return QString(); }, nullptr},
+        // Two flag lines of a slot without game before a record, or before
+        // the date line of its matchday: read past, nothing lost.
+        {"two flag lines 0 before a record",
+         [&](QList<QByteArray>& lines) { lines.insert(RecordLine(lines_, 17, 2), 2, "0\r"); },
+         [] { return QString(); }, nullptr},
+        {"two flag lines 0 before a matchday",
+         [&](QList<QByteArray>& lines) { lines.insert(record - 1, 2, "0\r"); },
+         [] { return QString(); }, nullptr},
         // The line end of the home goals joined the away goals to them: both
         // read on either side of it.
         {"the score's line end damaged",
@@ -198,6 +210,132 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
         EXPECT_EQ(HeldFacts(data(), imported), facts);
         EXPECT_EQ(EventFacts(data(), imported), events);
         QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
+}
+
+// Each edit a text editor or a transfer makes to one line of a played record
+// (the line deleted, doubled, blanked, made a letter, made another number,
+// swapped with the next, joined to the next), at the first, a middle and the
+// last record of the season: the reading goes on past it, every other game
+// is held as the sound file holds it, and of the edited game the league
+// holds no value the sound file lacks; what it lacks is named.
+TEST_F(DamagedRecord, OneEditedLineHoldsNothingUnsaidAndCostsAtMostItsGame) {
+    using Edit = std::function<void(QList<QByteArray>&, qsizetype)>;
+    const std::pair<QString, Edit> edits[] = {
+        {QStringLiteral("deleted"), [](auto& lines, qsizetype at) { lines.removeAt(at); }},
+        {QStringLiteral("doubled"), [](auto& lines, qsizetype at) { lines.insert(at, lines[at]); }},
+        {QStringLiteral("blanked"), [](auto& lines, qsizetype at) { lines[at] = "\r"; }},
+        {QStringLiteral("made a letter"), [](auto& lines, qsizetype at) { lines[at] = "x\r"; }},
+        {QStringLiteral("made another number"),
+         [](auto& lines, qsizetype at) {
+             lines[at] = QByteArray::number(lines[at].trimmed().toInt() + 1) + '\r';
+         }},
+        {QStringLiteral("swapped with the next"),
+         [](auto& lines, qsizetype at) { lines.swapItemsAt(at, at + 1); }},
+        {QStringLiteral("joined to the next"),
+         [](auto& lines, qsizetype at) {
+             lines[at] = lines[at].chopped(1) + lines[at + 1];
+             lines.removeAt(at + 1);
+         }},
+    };
+    // The flags, teams, score, date, crowd, first and last count and first
+    // detail line of a played record.
+    const int recordLines[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 18};
+    const QString today = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    for (const auto& [day, game] : {std::pair{1, 1}, std::pair{17, 1}, std::pair{38, 10}}) {
+        const qsizetype record = RecordLine(lines_, day, game);
+        ASSERT_EQ(lines_.value(record), "1\r");
+        const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
+        const auto ofGame = [&](const QString& fact) { return fact.startsWith(prefix); };
+        QStringList soundOthers = soundFacts_ + soundEvents_;
+        soundOthers.removeIf(ofGame);
+        const QStringList soundGame =
+            (soundFacts_ + soundEvents_)
+                .filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
+        for (const int line : recordLines)
+            for (const auto& [name, edit] : edits) {
+                const qsizetype at = record + line;
+                SCOPED_TRACE(
+                    QStringLiteral("%1line %2 %3").arg(prefix).arg(line).arg(name).toStdString());
+                QList<QByteArray> lines = lines_;
+                edit(lines, at);
+                // A file sound by the record grammar cannot be told from
+                // the original: it holds what it holds.
+                const leaguemanager205::TTextReader text(lines.join('\n'));
+                if (leaguemanager205::CountSoundMatchdays({text.Lines(), 20, 10, 0}, 33))
+                    continue;
+                const QString imported = Import(lines, QStringLiteral("damaged"));
+                const QString box = answers_.log.value(answers_.log.size() - 1);
+                QStringList held = HeldFacts(data(), imported) + EventFacts(data(), imported);
+                QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+                // A team or score line lost, doubled or joined may leave no
+                // reading that places the game's teams: the import then asks,
+                // naming the game and counting the results it would hide.
+                if (line >= 2 && line <= 5 &&
+                    (name == QStringLiteral("deleted") || name == QStringLiteral("doubled") ||
+                     name == QStringLiteral("joined to the next")) &&
+                    box.startsWith(QStringLiteral("Matchday %1 of the file").arg(day))) {
+                    EXPECT_TRUE(box.contains(QStringLiteral("\ngame %1: ").arg(game)));
+                    EXPECT_TRUE(box.contains(
+                        QStringLiteral("Results read that the league would then not show")));
+                    continue;
+                }
+                EXPECT_TRUE(box.startsWith(createdBox)) << box.toStdString();
+                EXPECT_FALSE(box.contains(QStringLiteral("stopped at"))) << box.toStdString();
+                // Each value held is the sound file's, or one the league
+                // holds for a value left out: no result, no date (the day
+                // of the import), no crowd, no minute. A goal left out moves
+                // the goals after it up a place.
+                const auto withoutPlace = [](QString goal) {
+                    return goal.replace(QRegularExpression(QStringLiteral(" goal \\d+ ")),
+                                        QStringLiteral(" goal "));
+                };
+                const auto withoutMinute = [&](const QString& goal) {
+                    return withoutPlace(goal).replace(
+                        QRegularExpression(QStringLiteral(" at \\d+\\+")),
+                        QStringLiteral(" at 0+"));
+                };
+                const auto asSound = [&](const QString& fact, const QString& sound) {
+                    const QStringList held = fact.split(u' '), of = sound.split(u' ');
+                    if (fact == sound || (held.value(1) == QStringLiteral("crowd") &&
+                                          held.value(2) == QStringLiteral("0") &&
+                                          of.value(0) == held[0] && of.value(1) == held[1]))
+                        return true;
+                    if (fact.contains(QStringLiteral(" side ")))
+                        return withoutPlace(fact) == withoutPlace(sound) ||
+                               (fact.contains(QStringLiteral(" at 0+")) &&
+                                withoutMinute(fact) == withoutMinute(sound));
+                    // The game: its teams, date and result.
+                    return held.size() == 4 && of.size() == 4 && held[0] == of[0] &&
+                           held[1] == of[1] && (held[2] == of[2] || held[2] == today) &&
+                           (held[3] == of[3] || held[3] == QStringLiteral("-1:-1"));
+                };
+                const auto heldAsSound = [&](const QString& fact, const QStringList& sound) {
+                    return std::any_of(sound.begin(), sound.end(),
+                                       [&](const QString& of) { return asSound(fact, of); });
+                };
+                const QStringList heldGame =
+                    held.filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
+                held.removeIf(ofGame);
+                // A line doubled at the start of a record may as well be a
+                // line too many at the end of the one before: another game
+                // may lose a value there, named, but holds none it lacks.
+                for (const QString& fact : held)
+                    if (!soundOthers.contains(fact)) {
+                        const QStringList place = fact.section(u' ', 0, 0).split(u'.');
+                        EXPECT_TRUE(heldAsSound(fact, soundOthers) &&
+                                    box.contains(QStringLiteral("\nMatchday %1, game %2 (")
+                                                     .arg(place.value(0), place.value(1))))
+                            << fact.toStdString() << "\n"
+                            << box.toStdString();
+                    }
+                EXPECT_EQ(held.size(), soundOthers.size()) << box.toStdString();
+                for (const QString& fact : heldGame)
+                    EXPECT_TRUE(heldAsSound(fact, soundGame)) << fact.toStdString() << "\n"
+                                                              << box.toStdString();
+                if (heldGame != soundGame)
+                    EXPECT_NE(box, createdBox);
+            }
     }
 }
 
@@ -393,8 +531,14 @@ TEST_F(DamagedRecord, DetailsReadingSeveralWaysHoldOnlyWhatAllGive) {
                 << goal.toStdString();
         EXPECT_EQ(box.startsWith(createdBox + valuesHeading + namedLine), goals != soundGoals)
             << box.toStdString();
-        EXPECT_EQ(events.filter(QRegularExpression(QStringLiteral("^%1crowd ").arg(prefix))),
-                  soundEvents_.filter(QRegularExpression(QStringLiteral("^%1crowd ").arg(prefix))));
+        // The crowd line may have been two lines joined: where the readings
+        // differ on it, it is left out and named.
+        const QStringList crowd =
+            events.filter(QRegularExpression(QStringLiteral("^%1crowd ").arg(prefix)));
+        if (crowd != QStringList{prefix + QStringLiteral("crowd 0")} ||
+            !box.contains(QStringLiteral("the crowd")))
+            EXPECT_EQ(crowd, soundEvents_.filter(
+                                 QRegularExpression(QStringLiteral("^%1crowd ").arg(prefix))));
         QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
     }
 }

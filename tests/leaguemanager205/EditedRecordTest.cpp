@@ -81,8 +81,9 @@ protected:
                   << " / wrong " << outcomes.wrong.size() << " / losing more than the game "
                   << MoreThanTheGame(outcomes) << " / stopped without a count "
                   << outcomes.uncounted << " / sound by the grammar "
-                  << outcomes.soundByGrammar.value_or(0) << " (holding a value the original lacks "
-                  << outcomes.heldSound.size() << ")\n"
+                  << outcomes.soundByGrammar.value_or(0)
+                  << " (holding a game or value the original lacks " << outcomes.heldSound.size()
+                  << ")\n"
                   << outcomes << std::endl;
     }
 
@@ -91,7 +92,7 @@ private:
 };
 
 // The tables of the edits: each line of the three records edited each way
-// alone, then 100 pairs of edits inside each record.
+// alone; 100 pairs of edits inside each record.
 TEST_F(EditedRecord, DISABLED_MeasureLineEdits) {
     for (std::size_t which = 0; which < std::size(recordNames); ++which) {
         std::size_t edits = 0;
@@ -102,6 +103,9 @@ TEST_F(EditedRecord, DISABLED_MeasureLineEdits) {
         });
         Print(std::string("single edits, ") + recordNames[which] + " record", outcomes, edits);
     }
+}
+
+TEST_F(EditedRecord, DISABLED_MeasureLineEditPairs) {
     std::mt19937 draw(2005);
     for (std::size_t which = 0; which < std::size(recordNames); ++which) {
         const FlipOutcomes outcomes = ImportEachEdit(

@@ -184,7 +184,10 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportLeague(League(2, c.body));
-        const QString unread = c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1) : QString();
+        // The three matchdays of one game each from there may have held
+        // a game and a result each.
+        const QString unread =
+            c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1, 4 - c.unreadDay) : QString();
         EXPECT_EQ(answers_.log,
                   QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread +
                                            c.taken}));
@@ -700,6 +703,35 @@ TEST_F(Import, AFileCutInsideItsLastRecordCostsNoMoreThanThatResult) {
         EXPECT_EQ(EventFacts(data(), Imported())
                       .filter(QRegularExpression(QStringLiteral("^1\\.1 (crowd|side)"))),
                   c.crowd ? QStringList{QString::fromLatin1(c.crowd)} : QStringList());
+    }
+}
+
+// A file may count an own goal under the side it scores for or under the
+// side of the player who scored it: either is a sound record where it fits
+// the score, and nothing of the game is left out.
+TEST_F(Import, AnOwnGoalCountedUnderEitherSideIsSound) {
+    WriteTeams(2);
+    const struct {
+        const char* score;
+        const char* ownGoals;
+        const char* fact;
+    } cases[] = {
+        {"0\r\n1\r\n", "1\r\n0\r\n", "1.1 1-2 7.9.2001 0:1"},
+        {"1\r\n0\r\n", "0\r\n1\r\n", "1.1 1-2 7.9.2001 1:0"},
+        {"1\r\n0\r\n", "1\r\n0\r\n", "1.1 1-2 7.9.2001 1:0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fact);
+        answers_.log.clear();
+        QFile::remove(Imported());
+        ImportLeague(League(2, QByteArray("1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n1\r\n2\r\n") +
+                                   c.score + "\"\"\r\n500\r\n0\r\n0\r\n0\r\n0\r\n" + c.ownGoals +
+                                   QByteArray("0\r\n").repeated(4) + "30\r\n"));
+        EXPECT_EQ(answers_.log, QStringList({dialog, created}));
+        EXPECT_TRUE(HeldFacts(data(), Imported()).contains(QString::fromLatin1(c.fact)));
+        EXPECT_EQ(EventFacts(data(), Imported())
+                      .filter(QRegularExpression(QStringLiteral("^1\\.1 (crowd|side)"))),
+                  QStringList{QStringLiteral("1.1 crowd 500")});
     }
 }
 

@@ -138,13 +138,14 @@ QString TakenSide(const QString& file, int day, int game, const QString& asRead,
         .arg(file, asRead, team);
 }
 
-QString UnreadFrom(const QString& file, int matchday, int game) {
+QString UnreadFrom(const QString& file, int matchday, int game, int mostLeft) {
     return QStringLiteral("\nThe reading of the file %1 stopped at matchday %2, game %3: the rest "
-                          "of the file was not read, and the games and results it held there "
-                          "were left out.")
+                          "of the file was not read, and up to %4 games and %4 results it held "
+                          "there were left out.")
         .arg(file)
         .arg(matchday)
-        .arg(game);
+        .arg(game)
+        .arg(mostLeft);
 }
 
 QString UnreadMatchday(const QString& file, int matchday) {

@@ -247,9 +247,10 @@ QString CreatedWithResultsUnknown(const QString& file, int games, int results, i
 // without a game that matchday.
 QString TakenSide(const QString& file, int day, int game, const QString& asRead,
                   const QString& team);
-// The line of that box naming where the reading of `file` stopped, and the
-// line naming a matchday of it that could not be read.
-QString UnreadFrom(const QString& file, int matchday, int game);
+// The line of that box naming where the reading of `file` stopped, with
+// the most games and results it may have held from there, and the line
+// naming a matchday of it that could not be read.
+QString UnreadFrom(const QString& file, int matchday, int game, int mostLeft);
 QString UnreadMatchday(const QString& file, int matchday);
 // The cause given for a file whose league is as new as the file or newer.
 QString NotOlder(const QString& league, const QString& file);

@@ -392,6 +392,9 @@ std::multiset<QString> WithoutNone(std::multiset<QString> imported,
 QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     QByteArray turned = whole;
+    // A line lost or added moves the bytes after it: none stands for another.
+    if (changed.size() != whole.size())
+        return turned;
     for (qsizetype at = 0; at < whole.size(); ++at)
         if (digit(whole[at]) && digit(changed[at]))
             turned[at] = changed[at];
@@ -609,7 +612,7 @@ std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes) {
     }
     if (outcomes.soundByGrammar)
         out << " / sound by the record grammar " << *outcomes.soundByGrammar
-            << ", holding a value the original lacks " << outcomes.heldSound.size();
+            << ", holding a game or value the original lacks " << outcomes.heldSound.size();
     for (const std::string& wrong : outcomes.wrong)
         out << "\n  " << wrong;
     for (const std::string& invented : outcomes.invented)
@@ -621,7 +624,7 @@ std::ostream& operator<<(std::ostream& out, const FlipOutcomes& outcomes) {
     for (const std::string& lost : outcomes.lostUnsaid)
         out << "\n  losing values unsaid: " << lost;
     for (const std::string& held : outcomes.heldSound)
-        out << "\n  sound by the grammar, holding a value the original lacks: " << held;
+        out << "\n  sound by the grammar, holding a game or value the original lacks: " << held;
     return out;
 }
 
@@ -863,10 +866,12 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                         (what + QStringLiteral(" (") + unsound + u')').toStdString());
                     return;
                 }
+                // A game files sound by the record grammar give (two team
+                // lines swapped) no reader can tell from the original's.
                 const QString invented = Invented(originalGames, importedGames);
                 if (!invented.isEmpty())
-                    outcomes.invented.push_back(
-                        (what + QStringLiteral(" (") + invented + u')').toStdString());
+                    (sound.value_or(false) ? outcomes.heldSound : outcomes.invented)
+                        .push_back((what + QStringLiteral(" (") + invented + u')').toStdString());
                 changes = compare(imported, importedGames, box);
                 const HeldCount kept = HeldGames(data(), imported);
                 const auto unread = UnreadPlaces(box);

@@ -74,9 +74,9 @@ struct FlipOutcomes {
     std::vector<std::string> lostUnsaid;
     std::vector<int> valuesLost;
     // Where the test knows the format's record grammar: the damaged files
-    // sound by it, and of those the ones whose league holds a value the
-    // original lacks, which no reader can tell (a digit turned counts as
-    // such only where the files it gives are sound).
+    // sound by it, and of those the ones whose league holds a game or a
+    // value the original lacks, which no reader can tell (a digit turned
+    // counts as such only where the files it gives are sound).
     std::optional<int> soundByGrammar;
     std::vector<std::string> heldSound;
 };
@@ -125,6 +125,7 @@ inline constexpr LineEdit lineEdits[] = {
 // `bytes`, lines ended by LF (a CR before it kept with its line), with each
 // of `edits` made, at distinct lines.
 QByteArray EditLines(const QByteArray& bytes, const std::vector<EditedLine>& edits);
+// The edit as the sweeps name it.
 QString EditName(LineEdit edit);
 
 class FlippedImportTest : public ConvertTest {
@@ -174,8 +175,7 @@ protected:
     // by the format's record grammar; nothing where the test does not know
     // it. A value held that the changes of a digit into another give counts
     // as such only where those files are sound: else the reader could tell.
-    virtual std::optional<bool> SoundByGrammar(const QString& foreign) const {
-        (void)foreign;
+    virtual std::optional<bool> SoundByGrammar(const QString& /*foreign*/) const {
         return std::nullopt;
     }
 
