@@ -53,6 +53,16 @@ function(brezol_season_league season folder league country rules)
   set(season_leagues ${season_leagues} ${output} PARENT_SCOPE)
 endfunction()
 
+# brezol_own_temporary(<variable> <folder>)
+# Qt makes a runtime folder ("runtime-<user>") in the temporary folder when the
+# environment names none, and leaves it there. A build step running a Qt
+# program starts it as "COMMAND ${<variable>} <program> <arguments>": the
+# variable makes <folder> and runs the program with it as its temporary folder.
+function(brezol_own_temporary variable folder)
+  set(${variable} ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${folder} PARENT_SCOPE)
+endfunction()
+
 # brezol_program_target(<name> FOLDERS <folders...>)
 # A target that builds every target defined in the folders (and below): the
 # program, the libraries it loads and the data files of its program folder,

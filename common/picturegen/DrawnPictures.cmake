@@ -30,13 +30,9 @@ function(brezol_drawn_pictures target table resources_var)
   # The SVG sources of the table lie in "icons" beside it.
   get_filename_component(table_dir ${table} DIRECTORY)
   file(GLOB svg_sources CONFIGURE_DEPENDS ${table_dir}/icons/*.svg)
-  # Qt makes a runtime folder ("runtime-<user>") in the temporary folder when
-  # the environment names none: the step keeps to a temporary folder of its own.
-  set(temporary ${drawn}/temporary)
+  brezol_own_temporary(own_temporary ${drawn}/temporary)
   add_custom_command(OUTPUT ${outputs}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${temporary}
-    COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${temporary}
-            $<TARGET_FILE:picturegen> ${table} ${drawn} ${BREZOL_PROGRAM_DIR}
+    COMMAND ${own_temporary} $<TARGET_FILE:picturegen> ${table} ${drawn} ${BREZOL_PROGRAM_DIR}
     DEPENDS picturegen ${table} ${svg_sources}
     COMMENT "Drawing the pictures of ${target}" VERBATIM)
   # Picture files are no resources; the target still has them built.
