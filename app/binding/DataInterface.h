@@ -168,6 +168,17 @@ public:
                        const std::string& leagueName, std::uint16_t options);
     bool DlgWizardCreate(std::int16_t firstYear, std::int16_t secondYear,
                          const std::string& country, const std::string& leagueName);
+    // The league editor on the league of that file, and the creation wizard
+    // from the league of that file (another file may hold a league of the
+    // same season, country and name); a data library without these exports,
+    // or no file, takes the league of those years, country and name as the
+    // two above do.
+    bool DlgEditLeagueFile(const std::string& fileName, std::int16_t firstYear,
+                           std::int16_t secondYear, const std::string& country,
+                           const std::string& leagueName, std::uint16_t options);
+    bool DlgWizardCreateFile(const std::string& templateFile, std::int16_t firstYear,
+                             std::int16_t secondYear, const std::string& country,
+                             const std::string& leagueName);
     bool DlgSelectPlayer(LeagueHandle league, std::string& teamName, std::string& playerName);
     bool DlgSelectTeam(LeagueHandle league, std::string& teamName);
     bool DlgSelectGame2(LeagueHandle league, bool secondVariant, std::string& homeTeam,

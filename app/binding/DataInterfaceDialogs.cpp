@@ -59,6 +59,36 @@ bool TDataInterface::DlgWizardCreate(std::int16_t firstYear, std::int16_t second
     return result == dialogOk;
 }
 
+bool TDataInterface::DlgEditLeagueFile(const std::string& fileName, std::int16_t firstYear,
+                                       std::int16_t secondYear, const std::string& country,
+                                       const std::string& leagueName, std::uint16_t options) {
+    void* function = PerCall("DlgEditLeagueFile");
+    if (!function || fileName.empty())
+        return DlgEditLeague(firstYear, secondYear, country, leagueName, options);
+    NameBuffer file = toNameBuffer(fileName);
+    std::uint16_t result = 0;
+    call(function, static_cast<const char*>(file.data()), options, &result);
+    ShowHostWindow();
+    return result == dialogOk;
+}
+
+bool TDataInterface::DlgWizardCreateFile(const std::string& templateFile, std::int16_t firstYear,
+                                         std::int16_t secondYear, const std::string& country,
+                                         const std::string& leagueName) {
+    void* function = PerCall("DlgWizardCreateFile");
+    if (!function || templateFile.empty())
+        return DlgWizardCreate(firstYear, secondYear, country, leagueName);
+    NameBuffer file = toNameBuffer(templateFile);
+    TextBuffer countryBuffer = toBuffer(country);
+    TextBuffer nameBuffer = toBuffer(leagueName);
+    std::uint16_t result = 0;
+    call(function, static_cast<const char*>(file.data()), firstYear, secondYear,
+         static_cast<const char*>(countryBuffer.data()),
+         static_cast<const char*>(nameBuffer.data()), &result);
+    ShowHostWindow();
+    return result == dialogOk;
+}
+
 bool TDataInterface::DlgSelectPlayer(LeagueHandle league, std::string& teamName,
                                      std::string& playerName) {
     TextBuffer team = toBuffer(teamName);

@@ -2,19 +2,16 @@
 
 #include "FileName.h"
 #include "PrmSoftware.h"
-#include "ProgramFolder.h"
+#include "WizardUpDownFile.h"
 
 #include <algorithm>
 
 namespace {
 
-// Settings files: the league equivalence file and the leagues up/down file.
+// Settings file: the league equivalence file.
 constexpr int leagueEquivalenceFile = 1;
-constexpr int leaguesUpDownFile = 6;
 // The data model's limit entry of the number of table rules.
 constexpr std::uint16_t rulesLimitEntry = 14;
-// The parameter file kind of the creation wizard's up/down file.
-constexpr std::uint16_t wizardParamFile = 1;
 
 std::string settingsFile(int n) {
     const TPrmSoftware* settings = globalSettings();
@@ -263,9 +260,6 @@ bool TLeagueData::DlgEditLeague(std::int16_t firstYear, std::int16_t secondYear,
 }
 bool TLeagueData::DlgWizardCreate(std::int16_t firstYear, std::int16_t secondYear,
                                   const std::string& country, const std::string& leagueName) {
-    // The user's own up/down file, else the one shipped with the program.
-    data().SetParamFileName(wizardParamFile,
-                            platform::toFileName(platform::userOrShippedFile(
-                                platform::fromFileName(settingsFile(leaguesUpDownFile)))));
+    UseWizardUpDownFile(data());
     return data().DlgWizardCreate(firstYear, secondYear, country, leagueName);
 }

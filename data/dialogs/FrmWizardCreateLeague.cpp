@@ -382,7 +382,8 @@ bool TFormWizardCreateLeague::PointsValid() const {
 }
 
 void TFormWizardCreateLeague::SetDefaults(std::uint16_t firstYear, std::uint16_t secondYear,
-                                          const std::string& country, const std::string& league) {
+                                          const std::string& country, const std::string& league,
+                                          const QString& templateFile) {
     givenFirstYear_ = firstYear;
     givenSecondYear_ = secondYear;
     givenCountry_ = country;
@@ -404,23 +405,25 @@ void TFormWizardCreateLeague::SetDefaults(std::uint16_t firstYear, std::uint16_t
         countryName_->setCurrentText(ShownCountry(country));
     else if (countryName_->count() > 0)
         countryName_->setCurrentIndex(0);
-    FindTemplate(firstYear, secondYear, country, league);
+    FindTemplate(firstYear, secondYear, country, league, templateFile);
     ShowStep();
 }
 
 void TFormWizardCreateLeague::FindTemplate(std::uint16_t firstYear, std::uint16_t secondYear,
-                                           const std::string& country, const std::string& league) {
+                                           const std::string& country, const std::string& league,
+                                           const QString& templateFile) {
     if (firstYear == 0 || secondYear == 0 || country.empty() || league.empty())
         return;
     TDataLibrary& library = TDataLibrary::instance();
     data::TLeagueDataList& leagues = *library.leagues();
-    templateHandle_ = leagues.FindLeague(firstYear, secondYear, country, league);
-    if (templateHandle_ == 0 && library.leagueFiles()) {
-        const QString file =
-            library.leagueFiles()->FindFileName(firstYear, secondYear, country, league);
-        if (!file.isEmpty() && leagues.OpenLeague(file, templateHandle_))
-            templateOpenedHere_ = true;
+    QString file = templateFile;
+    if (file.isEmpty()) {
+        templateHandle_ = leagues.FindLeague(firstYear, secondYear, country, league);
+        if (templateHandle_ == 0 && library.leagueFiles())
+            file = library.leagueFiles()->FindFileName(firstYear, secondYear, country, league);
     }
+    if (templateHandle_ == 0 && !file.isEmpty() && leagues.OpenLeague(file, templateHandle_))
+        templateOpenedHere_ = true;
     template_ = leagues.ValidateHandle(templateHandle_);
     if (!template_)
         return;

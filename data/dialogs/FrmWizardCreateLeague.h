@@ -38,9 +38,10 @@ public:
     ~TFormWizardCreateLeague() override;
 
     // Called once before the wizard is shown; years 0 and empty names give
-    // no template.
+    // no template. The template is the league of `templateFile` when one is
+    // given, else the league of those years, country and name.
     void SetDefaults(std::uint16_t firstYear, std::uint16_t secondYear, const std::string& country,
-                     const std::string& league);
+                     const std::string& league, const QString& templateFile = {});
     // The league made by Terminate; 0 when none was.
     data::TLeagueDataList::Handle CreatedLeague() const { return created_; }
     int StepNumber() const { return step_; }
@@ -72,7 +73,7 @@ private:
     std::string StoredCountry() const;
     QString ShownCountry(const std::string& stored) const;
     void FindTemplate(std::uint16_t firstYear, std::uint16_t secondYear, const std::string& country,
-                      const std::string& league);
+                      const std::string& league, const QString& templateFile);
     void SuggestSeason();
     void BuildLeagueProposals();
 

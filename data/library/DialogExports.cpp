@@ -39,30 +39,67 @@ std::uint16_t selectGame(std::uint32_t handle, std::uint16_t mode, char** homeNa
     return dialogOk;
 }
 
+// The league editor on a league of the open-league list. 1 when it saved.
+std::uint16_t editOpenLeague(std::uint32_t handle) {
+    TFormEditLeague editor(library().hostWindow());
+    if (!editor.SetLeague(handle))
+        return 0;
+    editor.runModal();
+    return editor.EditLeagueResult();
+}
+
+// The league of that file, opened for the time of the dialog. 1 when the
+// editor saved.
+std::uint16_t editLeagueFile(const QString& file) {
+    data::TLeagueDataList& leagues = *library().leagues();
+    std::uint32_t openedHere = 0;
+    if (file.isEmpty() || !leagues.OpenLeague(file, openedHere))
+        return 0;
+    const std::uint16_t saved = editOpenLeague(openedHere);
+    leagues.ReleaseLeague(openedHere);
+    return saved;
+}
+
 // The league of that season, country and name: the open one, or its file in
-// the data folder opened for the time of the dialog. 1 when the editor saved.
+// the data folder. 1 when the editor saved.
 std::uint16_t editLeague(std::uint16_t firstYear, std::uint16_t secondYear,
                          const std::string& country, const std::string& name) {
-    data::TLeagueDataList& leagues = *library().leagues();
-    std::uint32_t handle = leagues.FindLeague(firstYear, secondYear, country, name);
-    std::uint32_t openedHere = 0;
-    if (handle == 0 && library().leagueFiles()) {
-        const QString file =
-            library().leagueFiles()->FindFileName(firstYear, secondYear, country, name);
-        if (!file.isEmpty() && leagues.OpenLeague(file, openedHere))
-            handle = openedHere;
-    }
-    std::uint16_t saved = 0;
-    if (handle != 0) {
-        TFormEditLeague editor(library().hostWindow());
-        if (editor.SetLeague(handle)) {
-            editor.runModal();
-            saved = editor.EditLeagueResult();
-        }
-    }
-    if (openedHere != 0)
-        leagues.ReleaseLeague(openedHere);
-    return saved;
+    if (const std::uint32_t handle =
+            library().leagues()->FindLeague(firstYear, secondYear, country, name))
+        return editOpenLeague(handle);
+    if (!library().leagueFiles())
+        return 0;
+    return editLeagueFile(
+        library().leagueFiles()->FindFileName(firstYear, secondYear, country, name));
+}
+
+// The creation wizard from the template of that file, or else of those
+// years, country and name; the league editor then shows the created league
+// itself, though another open league may bear its season, country and name.
+void wizardCreate(const QString& templateFile, std::uint16_t firstYear, std::uint16_t secondYear,
+                  const std::string& country, const std::string& name, std::uint16_t* result) {
+    if (!started())
+        return;
+    TFormWizardCreateLeague wizard(library().hostWindow());
+    wizard.SetDefaults(firstYear, secondYear, country, name, templateFile);
+    if (wizard.runModal() != QDialog::Accepted ||
+        !library().leagues()->ValidateHandle(wizard.CreatedLeague()))
+        return;
+    put(result, dialogOk);
+    editOpenLeague(wizard.CreatedLeague());
+}
+
+// The league editor's answer once the library has started, with the option
+// bits given; 0 before Start.
+template <typename Editor>
+void answerEditor(std::uint16_t options, std::uint16_t* result, Editor editor) {
+    put(result, 0);
+    guarded([&] {
+        if (!started())
+            return;
+        library().setOptions(options);
+        put(result, editor());
+    });
 }
 
 } // namespace
@@ -90,13 +127,16 @@ BREZOL_EXPORT void DlgEditDay(std::uint32_t handle, std::uint16_t matchday, std:
 BREZOL_EXPORT void DlgEditLeague(std::uint16_t firstYear, std::uint16_t secondYear,
                                  const char* country, const char* leagueName, std::uint16_t options,
                                  std::uint16_t* result) {
-    put(result, 0);
-    guarded([&] {
-        if (!started())
-            return;
-        library().setOptions(options);
-        put(result, editLeague(firstYear, secondYear, text(country), text(leagueName)));
+    answerEditor(options, result, [&] {
+        return editLeague(firstYear, secondYear, text(country), text(leagueName));
     });
+}
+
+// The league editor on the league of that file, whichever other file holds
+// a league of the same season, country and name.
+BREZOL_EXPORT void DlgEditLeagueFile(const char* fileName, std::uint16_t options,
+                                     std::uint16_t* result) {
+    answerEditor(options, result, [&] { return editLeagueFile(path(fileName)); });
 }
 
 // A league created by the wizard is then shown in the league editor, with
@@ -106,20 +146,19 @@ BREZOL_EXPORT void DlgWizardCreate(std::uint16_t firstYear, std::uint16_t second
                                    std::uint16_t* result) {
     put(result, 0);
     guarded([&] {
-        if (!started())
-            return;
-        TFormWizardCreateLeague wizard(library().hostWindow());
-        wizard.SetDefaults(firstYear, secondYear, text(country), text(leagueName));
-        if (wizard.runModal() != QDialog::Accepted)
-            return;
-        League* created = library().leagues()->ValidateHandle(wizard.CreatedLeague());
-        if (!created)
-            return;
-        std::uint16_t first = 0;
-        std::uint16_t second = 0;
-        created->GetYear(first, second);
-        put(result, dialogOk);
-        editLeague(first, second, created->GetCountryName(), created->GetLeagueName());
+        wizardCreate(QString(), firstYear, secondYear, text(country), text(leagueName), result);
+    });
+}
+
+// The wizard of DlgWizardCreate from the league of that file, whichever other
+// file holds a league of the same season, country and name.
+BREZOL_EXPORT void DlgWizardCreateFile(const char* fileName, std::uint16_t firstYear,
+                                       std::uint16_t secondYear, const char* country,
+                                       const char* leagueName, std::uint16_t* result) {
+    put(result, 0);
+    guarded([&] {
+        wizardCreate(path(fileName), firstYear, secondYear, text(country), text(leagueName),
+                     result);
     });
 }
 

@@ -156,6 +156,45 @@ TEST_F(EditLeagueTest, ALeagueNotOpenIsFoundInTheDataFolderAndAnUnknownOneShowsN
     host().free(league);
 }
 
+// Two files of one league, aaa.chp of four teams and zzz.chp of six: the
+// editor asked for one file shows that file, whichever of them is open and
+// whichever the data folder's list names first.
+TEST_F(EditLeagueTest, TheFileAskedForIsEditedBesideAnotherFileOfItsLeague) {
+    const auto writeAs = [&](const char* name, int teams) {
+        const QString file = folder_.filePath(QLatin1String(name));
+        EXPECT_TRUE(QFile::rename(WriteLeague(folder_.path(), teams), file));
+        return file;
+    };
+    const QString aaa = writeAs("aaa.chp", 4);
+    const QString zzz = writeAs("zzz.chp", 6);
+    DetectFiles();
+    struct Case {
+        QString open;
+        QString edited;
+        int teams;
+    };
+    const Case cases[] = {{aaa, zzz, 6}, {zzz, aaa, 4}, {{}, zzz, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edited.toStdString());
+        const std::uint32_t open = c.open.isEmpty() ? 0 : host().open(platform::toFileName(c.open));
+        EXPECT_EQ(open == 0, c.open.isEmpty());
+        int shown = -1;
+        ModalDriver driver([&](QWidget* editor) {
+            shown = control<QListWidget>(editor, "ListBoxTeams")->count();
+            click(editor, "ButtonCancel");
+        });
+        std::uint16_t result = 77;
+        ASSERT_TRUE(host().has("DlgEditLeagueFile"));
+        host().fn<void (*)(const char*, std::uint16_t, std::uint16_t*)>("DlgEditLeagueFile")(
+            platform::toFileName(c.edited).c_str(), 0, &result);
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(shown, c.teams);
+        if (open != 0)
+            host().free(open);
+    }
+}
+
 // A league named as a format would read it is named as typed in the caption.
 TEST_F(EditLeagueTest, TheCaptionNamesALeagueAsTyped) {
     WriteLeague(folder_.path(), 4,

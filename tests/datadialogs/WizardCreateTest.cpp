@@ -283,6 +283,70 @@ TEST_F(WizardCreateTest, NextSeasonTakesThreeTeamsFromTheLowerLeagueOfTheUpDownF
     EXPECT_EQ(games.count({0, 0}), 0u);
 }
 
+// Two files of one league, aaa.chp of four teams and zzz.chp of six: the
+// wizard asked to start from one file starts from that file, whichever of
+// them is open and whichever the data folder's list names first.
+TEST_F(WizardCreateTest, TheTemplateIsTheFileAskedForBesideAnotherFileOfItsLeague) {
+    WriteSeason("Liga", "A", 4, "aaa.chp");
+    WriteSeason("Liga", "Z", 6, "zzz.chp");
+    const QString aaa = folder_.filePath(QStringLiteral("aaa.chp"));
+    const QString zzz = folder_.filePath(QStringLiteral("zzz.chp"));
+    DetectFiles();
+    struct Case {
+        QString open;
+        QString chosen;
+        const char* teams;
+    };
+    const Case cases[] = {{aaa, zzz, "6"}, {zzz, aaa, "4"}, {{}, zzz, "6"}};
+    ASSERT_TRUE(host().has("DlgWizardCreateFile"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        const std::uint32_t open = c.open.isEmpty() ? 0 : host().open(platform::toFileName(c.open));
+        EXPECT_EQ(open == 0, c.open.isEmpty());
+        QString teams;
+        ModalDriver driver([&](QWidget* wizard) {
+            teams = control<QComboBox>(wizard, "ComboBoxTeamNumber")->currentText();
+            click(wizard, "ButtonCancel");
+        });
+        std::uint16_t result = 77;
+        host()
+            .fn<void (*)(const char*, std::uint16_t, std::uint16_t, const char*, const char*,
+                         std::uint16_t*)>("DlgWizardCreateFile")(
+                platform::toFileName(c.chosen).c_str(), 2003, 2004, "Land", "Liga", &result);
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(teams, QLatin1String(c.teams));
+        if (open != 0)
+            host().free(open);
+    }
+}
+
+// The editor shown after the wizard holds the created league, though a
+// league of six teams open before bears its season, country and name.
+TEST_F(WizardCreateTest, TheEditorAfterCreationShowsTheCreatedLeague) {
+    WriteSeason("Liga", "A", 4, "liga.chp");
+    const QString other = folder_.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    Open(WriteLeague(other, 6, [](data::TLeagueData& league) { league.SetYear(2004, 2005); }));
+    DetectFiles();
+    std::optional<ModalDriver> editor;
+    QString caption;
+    int teams = -1;
+    const std::uint16_t result = Wizard(2003, 2004, "Land", "Liga", [&](QWidget* wizard) {
+        while (control<QLabel>(wizard, "LabelTopTitle")->text() != "Create league")
+            click(wizard, "ButtonNext");
+        editor.emplace([&](QWidget* shown) {
+            caption = shown->windowTitle();
+            teams = control<QListWidget>(shown, "ListBoxTeams")->count();
+            click(shown, "ButtonCancel");
+        });
+        click(wizard, "ButtonTerminate");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(caption, QStringLiteral("Edit league Land - Liga - 2004/2005"));
+    EXPECT_EQ(teams, 4);
+}
+
 // Without a template the other leagues, players and referees are skipped;
 // Previous from the last step goes back over them too.
 TEST_F(WizardCreateTest, AnEmptyLeagueSkipsTheTemplateStepsAndNeedsExactlyItsTeams) {

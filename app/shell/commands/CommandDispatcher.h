@@ -123,8 +123,14 @@ private:
         std::int16_t secondYear = 0;
         std::string country;
         std::string league;
+        // The league file, with its folder; empty when unknown.
+        std::string file;
     };
     static LeagueKey CurrentLeagueKey(const TGestLeague& catalogue);
+    // The league editor on the key's file, and the creation wizard from it;
+    // without a file, the key's league.
+    static bool EditLeagueOf(const LeagueKey& key, std::uint16_t options);
+    static bool WizardFromFile(const LeagueKey& key);
     // Create, edit or import a league (403, asking how), or edit the
     // catalogue's current league (404).
     void EditLeague(bool askMode);

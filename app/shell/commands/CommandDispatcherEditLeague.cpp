@@ -8,6 +8,7 @@
 #include "binding/GestLeague.h"
 #include "binding/Language.h"
 #include "binding/PrmSoftware.h"
+#include "binding/WizardUpDownFile.h"
 #include "shell/leaguemenus/MainMenuMgr.h"
 #include "shell/output/SaveFileDialog.h"
 #include "shell/StartLeague.h"
@@ -43,7 +44,20 @@ TCommandDispatcher::LeagueKey TCommandDispatcher::CurrentLeagueKey(const TGestLe
     catalogue.GetCurrentCountry(false, country);
     key.country = platform::toAnsi(country);
     catalogue.GetCurrentLeagueName(key.league);
+    key.file = catalogue.GetEntryPath(catalogue.GetCurrentIndex());
     return key;
+}
+
+bool TCommandDispatcher::WizardFromFile(const LeagueKey& key) {
+    TDataInterface& data = GetDataInterface();
+    UseWizardUpDownFile(data);
+    return data.DlgWizardCreateFile(key.file, key.firstYear, key.secondYear, key.country,
+                                    key.league);
+}
+
+bool TCommandDispatcher::EditLeagueOf(const LeagueKey& key, std::uint16_t options) {
+    return GetDataInterface().DlgEditLeagueFile(key.file, key.firstYear, key.secondYear,
+                                                key.country, key.league, options);
 }
 
 void TCommandDispatcher::EditLeague(bool askMode) {
@@ -56,7 +70,7 @@ void TCommandDispatcher::EditLeague(bool askMode) {
     const auto options = static_cast<std::uint16_t>(services_.settings.GetOptionBitSet());
     TLeagueData dialogs;
     if (!askMode) {
-        if (dialogs.DlgEditLeague(key.firstYear, key.secondYear, key.country, key.league, options))
+        if (EditLeagueOf(key, options))
             LeagueFileEdited(key, false);
     } else {
         auto choice = static_cast<std::uint16_t>(services_.settings.GetNumber(editChoiceNumber));
@@ -72,10 +86,8 @@ void TCommandDispatcher::EditLeague(bool askMode) {
                     key = CurrentLeagueKey(*catalogue);
                     catalogue->SetCurrentIndex(current);
                     if (choice == CreateFromPrevious)
-                        created = dialogs.DlgWizardCreate(key.firstYear, key.secondYear,
-                                                          key.country, key.league);
-                    else if (dialogs.DlgEditLeague(key.firstYear, key.secondYear, key.country,
-                                                   key.league, options))
+                        created = WizardFromFile(key);
+                    else if (EditLeagueOf(key, options))
                         LeagueFileEdited(key, true);
                 }
             } else if (choice == CreateEmpty) {
@@ -145,8 +157,8 @@ bool TCommandDispatcher::ImportLeague(std::uint16_t options) {
     data.GetYear(league, key.firstYear, key.secondYear);
     data.GetCountryName(league, key.country);
     data.GetLeagueName(league, key.league);
-    TLeagueData dialogs;
-    dialogs.DlgEditLeague(key.firstYear, key.secondYear, key.country, key.league, options);
+    key.file = leagueFile;
+    EditLeagueOf(key, options);
     data.FreeFile(league);
     return true;
 }
