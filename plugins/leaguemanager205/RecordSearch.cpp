@@ -1,6 +1,7 @@
 // The search for the records of a damaged file after each damaged one.
 #include "DamagedReadings.h"
 #include "GameRecords.h"
+#include "LeagueManagerText.h"
 #include "SoundReading.h"
 
 #include <algorithm>
@@ -55,8 +56,13 @@ public:
             const std::size_t soundEnd = i < soundSlots ? run.starts[i + 1] : 0;
             if (!pastLast)
                 if (std::optional<TRecordsFound> found =
-                        AroundSlot(run.starts[i], soundEnd, damaged, run.before[i], damages))
+                        AroundSlot(run.starts[i], soundEnd, damaged, run.before[i], damages)) {
+                    if (i > 0)
+                        if (std::optional<TDamagedRecord> before =
+                                Bordering(run.starts[i - 1], run.starts[i], *found, damaged - 1))
+                            found->damaged.insert(found->damaged.begin(), std::move(*before));
                     return found;
+                }
             if (i > 0)
                 if (std::optional<TRecordsFound> found = Repeated(
                         run.starts[i - 1], run.starts[i], damaged, run.before[i - 1], damages))
@@ -78,6 +84,61 @@ private:
     // file, or over a whole matchday, its date line included.
     bool ReadsOn(const SoundRun& run) const {
         return run.toEnd || run.starts.size() > std::size_t(blocks_.slotsPerDay);
+    }
+
+    // Whether lines `lines` read as a record, with the date line of its
+    // matchday first when it opens one.
+    bool ReadsWhole(const LineView& lines, bool opensMatchday) const {
+        const RecordReader reader(lines, blocks_.teams);
+        return (!opensMatchday || reader.Date(0)) &&
+               reader.Record(opensMatchday ? 1 : 0, lines.size()).has_value();
+    }
+
+    // Slot `slot`, read soundly from line `from` up to line `first`, where
+    // the damaged record `found` opens with starts, when that record's
+    // first line may have been swapped with this record's last line or
+    // joined to it (a record of each of them reads so): the record with its
+    // last line unknown, as whatever value that line gives may be the
+    // other record's.
+    std::optional<TDamagedRecord> Bordering(std::size_t from, std::size_t first,
+                                            const TRecordsFound& found, int slot) const {
+        const std::size_t to = found.damaged.front().resume;
+        if (from >= first || first >= to)
+            return std::nullopt;
+        std::vector<Line> own, other;
+        for (std::size_t at = from; at < first; ++at)
+            own.push_back(&blocks_.lines[at]);
+        for (std::size_t at = first; at < to; ++at)
+            other.push_back(&blocks_.lines[at]);
+        const bool opens = slot % blocks_.slotsPerDay == 0;
+        const bool nextOpens = (slot + 1) % blocks_.slotsPerDay == 0;
+        const std::size_t last = own.size() - 1;
+        const QByteArray& line = *own[last];
+        bool bordering = ReadsWhole(LineView(own, last, 1, {other[0]}), opens) &&
+                         ReadsWhole(LineView(other, 0, 1, {own[last]}), nextOpens);
+        const auto joinedReads = [&](const QByteArray& mine, const QByteArray& theirs) {
+            return ReadsWhole(LineView(own, last, 1, {&mine}), opens) &&
+                   ReadsWhole(LineView(other, 0, 0, {&theirs}), nextOpens);
+        };
+        if (line.contains('\r')) {
+            const std::array<QByteArray, 2> parts = JoinedLines(line);
+            bordering = bordering || joinedReads(parts[0], parts[1]);
+        } else
+            for (qsizetype cut = 1; !bordering && cut < line.size(); ++cut)
+                bordering = joinedReads(line.first(cut), line.sliced(cut));
+        if (!bordering)
+            return std::nullopt;
+        const RecordReader reader(own, blocks_.teams);
+        const auto kind = reader.Record(opens ? 1 : 0, own.size());
+        if (!kind)
+            return std::nullopt;
+        TDamagedRecord record = ValuesOf(kind->first, LineView(own, last, 1, {nullptr}), opens);
+        const std::size_t firstTeam = (opens ? 1 : 0) + 2;
+        for (std::size_t side = 0; side < 2 && firstTeam + side < last; ++side)
+            record.sidesAsRead[side] = *own[firstTeam + side];
+        record.slot = std::size_t(slot);
+        record.resume = first;
+        return record;
     }
 
     // The records when slot `slot`, from line `from`, is the damaged one.

@@ -91,6 +91,22 @@ private:
     QString full_;
 };
 
+// Every line of the three records edited each way alone: no import holds or
+// lacks a value unsaid, holds a game or result the original lacks, or ends
+// with a box that does not tell what the league lacks.
+TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
+    for (std::size_t which = 0; which < std::size(recordNames); ++which) {
+        SCOPED_TRACE(std::string(recordNames[which]) + " record");
+        const FlipOutcomes outcomes = ImportEachEdit(which, SingleEdits);
+        EXPECT_GT(outcomes.exact + outcomes.whole, 0) << outcomes;
+        EXPECT_TRUE(outcomes.wrong.empty()) << outcomes;
+        EXPECT_TRUE(outcomes.invented.empty()) << outcomes;
+        EXPECT_TRUE(outcomes.heldUnsaid.empty()) << outcomes;
+        EXPECT_TRUE(outcomes.lostUnsaid.empty()) << outcomes;
+    }
+}
+
+
 // The tables of the edits: each line of the three records edited each way
 // alone; 100 pairs of edits inside each record.
 TEST_F(EditedRecord, DISABLED_MeasureLineEdits) {
