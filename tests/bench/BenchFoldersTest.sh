@@ -10,8 +10,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 # What the benchmarks leave in folders is this test's matter, not their leaks:
-# in the sanitizer build they run without the leak check.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# in the sanitizer build they run without the leak check. Nor the strict
+# string checks: StartupBench starts the program on a real X server, where
+# xkbcommon hands strndup a keymap name with no zero within its bound, which
+# those checks take for a read past the block (the tests use no X server).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:strict_string_checks=0"
 for run in "CatalogueBench BM_BuildLeagueCatalogue" "TableBench LeagueTableWindowText" \
     "StartupBench ProgramStart"; do
     read -r program benchmark <<<"$run"
