@@ -142,14 +142,21 @@ public:
 
     // The rest of a game's record, each by the export named (its getter or
     // its setter), looked up when called; a getter missing answers 0.
-    // Values of a game: "GetOverturnedGame", "GetMarkMatch"...
+    // Values of a game: "GetOverturnedGame", "GetRefereeMatch"...
     std::uint16_t GetGameValue(const char* getter, LeagueHandle league, std::int16_t day,
                                std::int16_t game) const;
+    // The same for a getter answering a signed number: "GetMarkMatch".
+    std::int16_t GetSignedGameValue(const char* getter, LeagueHandle league, std::int16_t day,
+                                    std::int16_t game) const;
     void SetGameValue(const char* setter, LeagueHandle league, std::int16_t day, std::int16_t game,
                       std::int16_t value);
-    // Entries of an event list of a side: "GetCardName", "GetMarkPlayerMatch"...
+    // Entries of an event list of a side: "GetCardName", "GetPlayerNoPlay"...
     std::uint16_t GetEventEntry(const char* getter, LeagueHandle league, std::int16_t day,
                                 std::int16_t game, std::int16_t side, std::int16_t index) const;
+    // The same for a getter answering a signed number: "GetMarkPlayerMatch".
+    std::int16_t GetSignedEventEntry(const char* getter, LeagueHandle league, std::int16_t day,
+                                     std::int16_t game, std::int16_t side,
+                                     std::int16_t index) const;
     void SetEventEntry(const char* setter, LeagueHandle league, std::int16_t day, std::int16_t game,
                        std::int16_t side, std::int16_t index, std::int16_t value);
     // A minute of an event list in its stored form (minute and added

@@ -24,9 +24,11 @@ template <typename T> Number number(T value) {
     return static_cast<Number>(value);
 }
 
-// A 16-bit answer through the export's last argument; fallback without it.
-template <typename... Args> std::uint16_t answer(void* function, Args... args) {
-    std::uint16_t value = 0;
+// A 16-bit answer through the export's last argument, of the type the
+// export writes there; fallback without it.
+template <typename Answer = std::uint16_t, typename... Args>
+Answer answer(void* function, Args... args) {
+    Answer value = 0;
     call(function, args..., &value);
     return value;
 }
@@ -375,6 +377,11 @@ std::uint16_t TDataInterface::GetGameValue(const char* getter, LeagueHandle leag
     return answer(PerCall(getter), league, day, game);
 }
 
+std::int16_t TDataInterface::GetSignedGameValue(const char* getter, LeagueHandle league,
+                                                std::int16_t day, std::int16_t game) const {
+    return answer<std::int16_t>(PerCall(getter), league, day, game);
+}
+
 void TDataInterface::SetGameValue(const char* setter, LeagueHandle league, std::int16_t day,
                                   std::int16_t game, std::int16_t value) {
     call(PerCall(setter), league, day, game, value);
@@ -384,6 +391,12 @@ std::uint16_t TDataInterface::GetEventEntry(const char* getter, LeagueHandle lea
                                             std::int16_t day, std::int16_t game, std::int16_t side,
                                             std::int16_t index) const {
     return answer(PerCall(getter), league, day, game, side, index);
+}
+
+std::int16_t TDataInterface::GetSignedEventEntry(const char* getter, LeagueHandle league,
+                                                 std::int16_t day, std::int16_t game,
+                                                 std::int16_t side, std::int16_t index) const {
+    return answer<std::int16_t>(PerCall(getter), league, day, game, side, index);
 }
 
 void TDataInterface::SetEventEntry(const char* setter, LeagueHandle league, std::int16_t day,

@@ -8,7 +8,8 @@ namespace plugin {
 
 namespace {
 
-enum class TEntryKind { Value, Minute, Substitution };
+// A value's getter answers an unsigned number, a mark's a signed one.
+enum class TEntryKind { Value, Mark, Minute, Substitution };
 
 struct TListExports {
     TEventList list;
@@ -32,7 +33,7 @@ constexpr TListExports listExports[] = {
      TEntryKind::Minute},
     {TEventList::LineUp, "GetFullPlayer", "SetFullPlayer", 11},
     {TEventList::PlayerOn, nullptr, nullptr, 3, TEntryKind::Substitution},
-    {TEventList::PlayerMark, "GetMarkPlayerMatch", "SetMarkPlayerMatch", 14},
+    {TEventList::PlayerMark, "GetMarkPlayerMatch", "SetMarkPlayerMatch", 14, TEntryKind::Mark},
     {TEventList::Absent, "GetPlayerNoPlay", "SetPlayerNoPlay", 5},
 };
 
@@ -40,12 +41,13 @@ struct TValueExports {
     TGameValue value;
     const char* getter;
     const char* setter;
+    bool signedAnswer = false;
 };
 
 constexpr TValueExports valueExports[] = {
     {TGameValue::Overturned, "GetOverturnedGame", "SetOverturnedGame"},
     {TGameValue::Forfeit, "GetWithdrawalGame", "SetWithdrawalGame"},
-    {TGameValue::Mark, "GetMarkMatch", "SetMarkMatch"},
+    {TGameValue::Mark, "GetMarkMatch", "SetMarkMatch", true},
     {TGameValue::Referee, "GetRefereeMatch", "SetRefereeMatch"},
 };
 
@@ -77,6 +79,11 @@ TGameRecord ReadGameRecord(const TDataInterface& data, LeagueHandle league, std:
                         .push_back(std::int16_t(
                             data.GetEventEntry(list.getter, league, day, game, side, index)));
                     break;
+                case TEntryKind::Mark:
+                    sideOf(record, list.list, side)
+                        .push_back(data.GetSignedEventEntry(list.getter, league, day, game, side,
+                                                            index));
+                    break;
                 case TEntryKind::Minute:
                     sideOf(record, list.list, side)
                         .push_back(
@@ -94,7 +101,8 @@ TGameRecord ReadGameRecord(const TDataInterface& data, LeagueHandle league, std:
                 }
     for (const TValueExports& value : valueExports)
         record.values[std::size_t(value.value)] =
-            std::int16_t(data.GetGameValue(value.getter, league, day, game));
+            value.signedAnswer ? data.GetSignedGameValue(value.getter, league, day, game)
+                               : std::int16_t(data.GetGameValue(value.getter, league, day, game));
     for (std::int16_t half = 1; half <= 2; ++half)
         record.values[std::size_t(TGameValue::AddedTimeFirstHalf) + std::size_t(half - 1)] =
             std::int16_t(data.GetAdditionnalTime(league, day, game, half));
