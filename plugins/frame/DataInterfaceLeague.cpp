@@ -123,7 +123,8 @@ void TDataInterface::SetLastDay(LeagueHandle league, std::uint8_t day) {
 
 std::uint8_t TDataInterface::GetPoints(LeagueHandle league, std::uint8_t result,
                                        std::uint8_t venue) const {
-    return byteAnswer(answer(Bound(slot("GetPoints")), league, result, venue));
+    return byteAnswer(
+        std::uint16_t(answer<std::int16_t>(Bound(slot("GetPoints")), league, result, venue)));
 }
 
 void TDataInterface::SetPoints(LeagueHandle league, std::uint8_t result, std::uint8_t venue,
@@ -198,7 +199,7 @@ void TDataInterface::SetStadiumName(LeagueHandle league, std::uint8_t team,
 }
 
 std::int16_t TDataInterface::GetPenaltyPoint(LeagueHandle league, std::uint8_t team) const {
-    return static_cast<std::int16_t>(answer(Bound(slot("GetPenaltyPoint")), league, team));
+    return answer<std::int16_t>(Bound(slot("GetPenaltyPoint")), league, team);
 }
 
 void TDataInterface::SetPenaltyPoint(LeagueHandle league, std::uint8_t team, std::int16_t points) {
