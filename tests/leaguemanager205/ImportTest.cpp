@@ -186,8 +186,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         ImportLeague(League(2, c.body));
         // The three matchdays of one game each from there may have held
         // a game and a result each.
-        const QString unread =
-            c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1, 4 - c.unreadDay) : QString();
+        const QString unread = c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1,
+                                                            4 - c.unreadDay, 4 - c.unreadDay)
+                                               : QString();
         EXPECT_EQ(answers_.log,
                   QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread +
                                            c.taken}));
