@@ -104,6 +104,25 @@ struct TRecordsFound {
 // Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
+// The games and results of the slots a stopped reading left unread: those
+// it knows, and the most the slots it does not know may hold besides.
+struct TUnreadCount {
+    TSlotCount known;
+    TSlotCount most;
+};
+
+// The slots from slot `first`, starting on line `line`, that a reading
+// stopped at left unread, slot `damaged` among them the first whose lines
+// are no sound record. The whole matchdays that read soundly to the end
+// from the earliest date line after it are counted, with the sound records
+// before them in their matchday from the earliest line they read from; the
+// slots before those, the damage's, are counted by kind where they are one
+// slot whose lines tell its kind by their number (within three lines of
+// that kind's), else at most one game and one result each. Where no such
+// matchdays are found, the slots up to the last are not known.
+TUnreadCount CountUnreadSlots(const TMatchdayBlocks& blocks, std::size_t line, int first,
+                              int damaged);
+
 // The matchday blocks read as sound records to the end of the file: their
 // games and results, and their whole matchdays.
 struct TSoundMatchdays {

@@ -222,7 +222,10 @@ void LeagueFile::CountFile(std::size_t firstDay, const std::vector<TSlotRead>& r
     // it is taken.
     fileCount_ = read[firstUnread].before;
     unreadFrom_ = std::pair{int(firstUnread) / slotCount + 1, int(firstUnread) % slotCount + 1};
-    slotsUnread_ = allSlots - int(firstUnread);
+    unreadCount_ =
+        CountUnreadSlots(Blocks(allSlots), read[firstUnread].line, int(firstUnread), int(unsound));
+    if (unreadCount_.most.games == 0 && unreadCount_.most.results == 0)
+        fileCount_ += unreadCount_.known;
     for (std::size_t slot = firstUnread; slot + 1 < read.size(); ++slot)
         days_[slot / std::size_t(slotCount)][slot % std::size_t(slotCount)] = Game();
 }

@@ -90,9 +90,10 @@ public:
     // The matchday and game from which the file went unread, when what it
     // holds there cannot be known.
     std::optional<std::pair<int, int>> unreadFrom() const { return unreadFrom_; }
-    // The game slots from there to the last of the head's matchdays: the
-    // most games, and results, the file may have held there.
-    int slotsUnread() const { return slotsUnread_; }
+    // The games and results the file held from there on: those known, which
+    // gameCount and resultCount hold too when they are all, and the most
+    // the slots not known may hold besides.
+    const TUnreadCount& unreadCount() const { return unreadCount_; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
     // The points of the six results and the Champions League places,
@@ -120,11 +121,12 @@ private:
     // is counted whole, with any matchdays after those its head announces.
     // In a damaged one, the records after each
     // damage are found again and read, and of the damaged record what reads.
-    // When none are found, what the slots hold from
-    // the first one not read as a sound record is not known (a season under
-    // way leaves slots without game anywhere after its planned matchdays),
-    // nor from the slots read as without game just before it, as their
-    // flags are where the reading may have lost its place.
+    // When none are found, the slots from the first one not read as a sound
+    // record are left unread, with the slots read as without game just
+    // before it, as their flags are where the reading may have lost its
+    // place; what they hold is counted where the records after the damage
+    // read soundly to the end (a season under way leaves slots without game
+    // anywhere after its planned matchdays), else only bounded.
     void CountFile(std::size_t firstDay, const std::vector<TSlotRead>& read, TSlotCount records);
 
     // Slots `first` to `end` (0-based over all matchdays) from the line
@@ -155,7 +157,7 @@ private:
     int lastDay_ = 0;
     TSlotCount fileCount_;
     std::optional<std::pair<int, int>> unreadFrom_;
-    int slotsUnread_ = 0;
+    TUnreadCount unreadCount_;
     bool foundAgain_ = false;
     QStringList teamFiles_;
     std::vector<Team> teams_;

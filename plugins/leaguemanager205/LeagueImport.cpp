@@ -292,8 +292,14 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         }
     if (!CountSkipped(l, file.gameCount(), file.resultCount()))
         return false;
-    if (const std::optional<std::pair<int, int>> unread = file.unreadFrom())
-        CountUnread(unread->first, unread->second, file.slotsUnread());
+    if (const std::optional<std::pair<int, int>> unread = file.unreadFrom()) {
+        const TUnreadCount& count = file.unreadCount();
+        if (count.most.games == 0 && count.most.results == 0)
+            NameUnreadFrom(unread->first, unread->second);
+        else
+            CountUnread(unread->first, unread->second, count.known.games + count.most.games,
+                        count.known.results + count.most.results);
+    }
     return SaveTargetLeague(target);
 }
 

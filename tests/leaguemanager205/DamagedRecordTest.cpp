@@ -3,6 +3,7 @@
 // damaged record, keeps of it what reads and names what it leaves out; every
 // other game, result, crowd and scorer equals what the sound file gives.
 #include "ConvertTestSupport.h"
+#include "FlippedImports.h"
 
 #include "TestPaths.h"
 
@@ -720,6 +721,111 @@ TEST_F(DamagedRecord, AHeadValueThatDoesNotReadIsLeftOutAndNamed) {
         facts[2] = c.facts(facts[2]);
         EXPECT_EQ(HeldFacts(data(), imported), facts);
         EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
+}
+
+// Two damaged lines of one record, which no reading of it places, stop the
+// reading there: the box counts each game and result the file held from
+// there on, as the sound file holds them, and names the place. A file that
+// ends just after its last record's flags lacks that game alone, counted;
+// that record's two flags swapped read as its game. Every value of the
+// games before the place is the sound file's; the league holds none after.
+TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
+    const QString sound = folder_.filePath(QStringLiteral("sound/sound.chp"));
+    using Damage = std::function<void(QList<QByteArray>&, qsizetype)>;
+    const Damage teamsMadeLetters = [](QList<QByteArray>& lines, qsizetype at) {
+        lines[at + 2] = "x\r";
+        lines[at + 3] = "y\r";
+    };
+    struct Case {
+        const char* name;
+        // The damaged record.
+        int day;
+        int game;
+        Damage damage;
+        // Whether the reading stops there; whether the record's game is lost.
+        bool stops;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"the teams of the first record made letters", 1, 1, teamsMadeLetters, true, true},
+        {"the teams of a middle record made letters", 17, 1, teamsMadeLetters, true, true},
+        {"the crowd and a scorer of a middle record made letters", 17, 1,
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines[at + 7] = "r\r";
+             lines[at + 18] = "r\r";
+         },
+         true, true},
+        {"the teams of the last record made letters", 38, 10, teamsMadeLetters, true, true},
+        {"the file cut after the last record's flags", 38, 10,
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines.resize(at + 2);
+             lines.append(QByteArray());
+         },
+         false, true},
+        {"the last record's flags swapped", 38, 10,
+         [](QList<QByteArray>& lines, qsizetype at) { lines.swapItemsAt(at, at + 1); }, false,
+         false},
+    };
+    // A game's fact, or event, and its matchday and game.
+    static const QRegularExpression gameFact(
+        QStringLiteral("^(\\d+)\\.(\\d+) (\\d+-\\d+ |crowd |side )"));
+    answers_.answerYes = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype record = RecordLine(lines_, c.day, c.game);
+        ASSERT_EQ(lines_.value(record), "1\r");
+        QList<QByteArray> lines = lines_;
+        c.damage(lines, record);
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        const auto lost = [&c](int day, int game) {
+            return c.lost && std::pair{day, game} >= std::pair{c.day, c.game};
+        };
+        // Counted in the sound league: what the file held from the place
+        // on, and the results read of a matchday the loss leaves incomplete.
+        const HeldCount left = HeldGames(data(), sound, lost);
+        const int hidden =
+            c.lost && c.game > 1
+                ? HeldGames(data(), sound,
+                            [&c](int day, int game) { return day == c.day && game < c.game; })
+                      .results
+                : 0;
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  CreatedWithSkipped(foreign_, left.games, left.results, hidden, c.day) +
+                      (c.stops ? UnreadCounted(foreign_, c.day, c.game) : QString()));
+        const auto split = [&](const QStringList& facts, QStringList& kept, QStringList& gone) {
+            for (const QString& fact : facts) {
+                const QRegularExpressionMatch match = gameFact.match(fact);
+                (match.hasMatch() && lost(match.captured(1).toInt(), match.captured(2).toInt())
+                     ? gone
+                     : kept)
+                    << fact;
+            }
+        };
+        QStringList kept, gone, soundKept, soundGone;
+        split(HeldFacts(data(), imported) + EventFacts(data(), imported), kept, gone);
+        // The league shows the results of the matchdays before the first
+        // one the loss leaves incomplete; of the others it lists neither
+        // results nor events, which it holds.
+        const int lastShown = c.lost ? c.day - 1 : 38;
+        const auto shown = [&](const QString& fact) {
+            const QRegularExpressionMatch match = gameFact.match(fact);
+            return !match.hasMatch() || match.captured(1).toInt() <= lastShown;
+        };
+        QStringList facts = soundFacts_;
+        facts.replaceInStrings(QRegularExpression(QStringLiteral(" last \\d+ ")),
+                               QStringLiteral(" last %1 ").arg(lastShown));
+        for (QString& fact : facts)
+            if (!shown(fact))
+                fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
+        QStringList events = soundEvents_;
+        events.removeIf([&](const QString& event) { return !shown(event); });
+        split(facts + events, soundKept, soundGone);
+        EXPECT_EQ(kept, soundKept);
+        for (const QString& fact : gone)
+            EXPECT_TRUE(fact.contains(QStringLiteral(" 0-0 ")) || fact.endsWith(" crowd 0"))
+                << fact.toStdString();
         QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
     }
 }

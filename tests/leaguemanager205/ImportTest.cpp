@@ -145,8 +145,10 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
     struct Case {
         QByteArray body;
         int games, results;
-        // The matchday from whose first game the file went unread, if any.
+        // The matchday from whose first game the file went unread, if any,
+        // and the most games and results it may have held from there.
         int unreadDay = 0;
+        int mostGames = 0, mostResults = 0;
         // The side taken as the league's own rule proves it, if any.
         QString taken = {};
     };
@@ -164,11 +166,11 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         {firstDay + "2\r\n0\r\n", 0, 0},
         // Three matchdays, flags 1 1 in the first, where the file ends: what
         // it holds from there is not known.
-        {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 0, 0, 1},
+        {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 0, 0, 1, 3, 3},
         // A game played by team 0: team 1, the one team without a game.
         {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
-         0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
+         0, 0, 0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
         // Three matchdays, all played, the played flag of the second game
         // damaged to 0: the reading finds the third matchday again, and the
         // second game is read whole, its record one of a played game.
@@ -180,14 +182,19 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         {"3\r\n1\r\n\"07 Sep 01\"\r\n1" + playedGame +
              "\"\"\r\n0\r\n2\r\n\"\"\r\n0\r\n1\r\n2\r\n1\r\n",
          0, 0},
+        // Flags 1 1 in the first two matchdays, the third one's game to
+        // play: the two damaged slots may have held a game and a result
+        // each, the third holds a game without result.
+        {"3\r\n1\r\n\"07 Sep 01\"\r\n1\r\n1\r\n\"14 Sep 01\"\r\n1\r\n1\r\n"
+         "\"21 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n",
+         0, 0, 1, 3, 2},
     };
     for (const Case& c : cases) {
         answers_.log.clear();
         ImportLeague(League(2, c.body));
-        // The three matchdays of one game each from there may have held
-        // a game and a result each.
         const QString unread =
-            c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1, 4 - c.unreadDay) : QString();
+            c.unreadDay > 0 ? UnreadFrom(Foreign(), c.unreadDay, 1, c.mostGames, c.mostResults)
+                            : QString();
         EXPECT_EQ(answers_.log,
                   QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread +
                                            c.taken}));
