@@ -43,6 +43,7 @@ constexpr int championsLeagueText = 64433;
 constexpr int freeTeamsText = 64601;
 constexpr int otherMeetingText = 64602;
 constexpr int teamTwiceText = 64603;
+constexpr int teamTwiceResultText = 64604;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -237,7 +238,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const auto sidesTaken = [&](const Game& game, int day, int slot) {
         if (game.sidesTaken == SidesTaken::teamTwice)
             return Text(teamTwiceText, {day, slot},
-                        {foreignFileName, teamName(game.teamReplaced), teamName(game.teamTaken)});
+                        {foreignFileName, teamName(game.teamReplaced), teamName(game.teamTaken)}) +
+                   (game.played ? u' ' + Text(teamTwiceResultText) : QString());
         return Text(game.sidesTaken == SidesTaken::freeTeams ? freeTeamsText : otherMeetingText,
                     {day, slot}, {foreignFileName, teamName(game.home), teamName(game.away)});
     };
