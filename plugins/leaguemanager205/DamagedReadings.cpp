@@ -117,6 +117,9 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
             record = values;
         else
             agreed = keepAlike(*record, values) && agreed;
+        if (std::find(record->teamReadings.begin(), record->teamReadings.end(), values.teams) ==
+            record->teamReadings.end())
+            record->teamReadings.push_back(values.teams);
         return true;
     };
     const std::size_t count = lines.size();

@@ -114,6 +114,38 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     ASSERT_EQ(lines_.value(last), "1\r");
     const qsizetype lastZeroCount = firstZeroCount(last);
     ASSERT_LT(lastZeroCount, last + 18);
+    // The game's teams and a team of the league playing another game of
+    // matchday 17.
+    const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
+    const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
+    const QByteArray otherAway = lines_.value(RecordLine(lines_, 17, 2) + 3).trimmed();
+    const QString otherAwayName = soundFacts_.value(2 + otherAway.toInt());
+    // The box's lines naming the sides of game 17.1 taken by the league's
+    // own rules: its teams as the readings without another game give them,
+    // home and away as the other meeting gives them, or the team read with
+    // two games replaced by the one without.
+    enum Taken { byReadings, byMeeting, byTeamTwice };
+    const auto taken = [&](Taken how) {
+        const QString lead = QStringLiteral("\nTaken as the league's own rule proves them:\n"
+                                            "Matchday 17, game 1 of the file %1: ")
+                                 .arg(foreign_);
+        const QString readings =
+            QStringLiteral("its record is damaged; taken as %1 - %2, the only teams its "
+                           "readings allow that have no other game on that matchday")
+                .arg(home, away);
+        if (how == byReadings)
+            return lead + readings + u'.';
+        if (how == byMeeting)
+            return lead + readings +
+                   QStringLiteral(", home and away the other way round from their other meeting "
+                                  "in the file.");
+        return lead + QStringLiteral("%1 has two games on that matchday; taken in this one as "
+                                     "%2, the only team without a game, as only so no two teams "
+                                     "meet twice at the same home in the season. Its result is "
+                                     "left out, as the line read there may have held another "
+                                     "value of its record.")
+                          .arg(otherAwayName, away);
+    };
     struct Case {
         const char* name;
         std::function<void(QList<QByteArray>&)> damage;
@@ -171,6 +203,41 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
              lines[record + 4] = "0\r";
          },
          [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, "17.1"},
+        // A score line lost or doubled: the readings that take another
+        // line as lost or too many place the teams elsewhere, but those
+        // that give teams without another game on the matchday give this
+        // game's, both ways round where a line is lost: the season's other
+        // meeting of the two tells which is home. The game keeps its teams,
+        // and its result where every reading gives it alike.
+        {"the home goals lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 4); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        {"the away goals lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 5); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        {"the home goals doubled",
+         [&](QList<QByteArray>& lines) { lines.insert(record + 4, lines[record + 4]); },
+         [&] { return taken(byReadings); }, nullptr},
+        // A team line lost: the only team without a game takes its place,
+        // home or away as the season's other meeting of the two proves.
+        {"the home team lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 2); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        // A team line made another team of the league, which then has two
+        // games on the matchday: the season's other meetings tell which
+        // side stands for the team without a game.
+        {"the away team made another team",
+         [&](QList<QByteArray>& lines) { lines[record + 3] = otherAway + '\r'; },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byTeamTwice);
+         },
+         "17.1"},
         // The file ends inside its last record, before the game's date line:
         // that game's result and date are left out, the teams its whole lines
         // give kept.
@@ -269,18 +336,6 @@ TEST_F(DamagedRecord, OneEditedLineHoldsNothingUnsaidAndCostsAtMostItsGame) {
                 const QString box = answers_.log.value(answers_.log.size() - 1);
                 QStringList held = HeldFacts(data(), imported) + EventFacts(data(), imported);
                 QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
-                // A team or score line lost, doubled or joined may leave no
-                // reading that places the game's teams: the import then asks,
-                // naming the game and counting the results it would hide.
-                if (line >= 2 && line <= 5 &&
-                    (name == QStringLiteral("deleted") || name == QStringLiteral("doubled") ||
-                     name == QStringLiteral("joined to the next")) &&
-                    box.startsWith(QStringLiteral("Matchday %1 of the file").arg(day))) {
-                    EXPECT_TRUE(box.contains(QStringLiteral("\ngame %1: ").arg(game)));
-                    EXPECT_TRUE(box.contains(
-                        QStringLiteral("Results read that the league would then not show")));
-                    continue;
-                }
                 EXPECT_TRUE(box.startsWith(createdBox)) << box.toStdString();
                 EXPECT_FALSE(box.contains(QStringLiteral("stopped at"))) << box.toStdString();
                 // Each value held is the sound file's, or one the league

@@ -92,8 +92,9 @@ private:
 };
 
 // Every line of the three records edited each way alone: no import holds or
-// lacks a value unsaid, holds a game or result the original lacks, or ends
-// with a box that does not tell what the league lacks.
+// lacks a value unsaid, holds a game or result the original lacks, ends
+// with a box that does not tell what the league lacks, or loses more than
+// the edited game's result.
 TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
     for (std::size_t which = 0; which < std::size(recordNames); ++which) {
         SCOPED_TRACE(std::string(recordNames[which]) + " record");
@@ -103,9 +104,9 @@ TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
         EXPECT_TRUE(outcomes.invented.empty()) << outcomes;
         EXPECT_TRUE(outcomes.heldUnsaid.empty()) << outcomes;
         EXPECT_TRUE(outcomes.lostUnsaid.empty()) << outcomes;
+        EXPECT_EQ(MoreThanTheGame(outcomes), 0) << outcomes;
     }
 }
-
 
 // The tables of the edits: each line of the three records edited each way
 // alone; 100 pairs of edits inside each record.
