@@ -39,6 +39,9 @@ constexpr int unknownScorersText = 64412;
 // draw and defeat, then away, and its Champions League places.
 constexpr std::array<int, 6> pointsTexts = {64427, 64428, 64429, 64430, 64431, 64432};
 constexpr int championsLeagueText = 64433;
+// A game of a damaged record turned round, as its teams meet the way it
+// reads them elsewhere in a double round.
+constexpr int turnedText = 64651;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -241,6 +244,14 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             if (game.away == 0)
                 UnreadSide(day, slot, false, game.sideAsRead[1]);
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
+            if (const std::optional<std::pair<int, int>> turned = game.turnedAs) {
+                const auto name = [&file](int team) {
+                    return platform::fromAnsi(file.teams()[std::size_t(team - 1)].name);
+                };
+                const QString home = name(game.home), away = name(game.away);
+                NameTaken(Text(turnedText, {day, slot, turned->first, turned->second},
+                               {foreignFileName, away, home, home, away}));
+            }
             // What the file does not prove is left out, and named.
             QStringList leftOut;
             // A game without a date has day, month and year 0.
