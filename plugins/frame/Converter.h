@@ -176,12 +176,16 @@ protected:
     void NameGamesLeftOut(const QString& line);
     // What the foreign file held cannot be counted past a place: its
     // reading stopped at game `game` of matchday `matchday` and the rest was
-    // not read, holding up to `mostLeft` games and as many results, or
-    // matchday `matchday` of it could not be read. The box that ends the
+    // not read, holding up to `mostGames` games and `mostResults` results,
+    // or matchday `matchday` of it could not be read. The box that ends the
     // import names the place, with the bound where one is given, after those
     // of CountSkipped, which then count only what was read.
-    void CountUnread(int matchday, int game, int mostLeft);
+    void CountUnread(int matchday, int game, int mostGames, int mostResults);
     void CountUnreadMatchday(int matchday);
+    // The reading stopped at game `game` of matchday `matchday` and the rest
+    // was not read, the games and results it held there counted among those
+    // told to CountSkipped: the box names the place after its counts.
+    void NameUnreadFrom(int matchday, int game);
     const TPluginDescription& description() const { return description_; }
     const TLangMgr& langMgr() const { return langMgr_; }
     // The league a foreign file becomes: the data folder and the file's name
@@ -422,7 +426,10 @@ private:
     struct Unread {
         int matchday;
         int game;
-        int mostLeft = 0;
+        int mostGames = 0;
+        int mostResults = 0;
+        // What the rest held is counted with what was read.
+        bool counted = false;
     };
     std::vector<Unread> unread_;
     // The foreign file the running Import reads, and the lines naming what

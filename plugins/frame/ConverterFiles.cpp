@@ -178,8 +178,12 @@ void TConverter::CountResultsUnknown(int games) {
     unknownResults_ += games;
 }
 
-void TConverter::CountUnread(int matchday, int game, int mostLeft) {
-    unread_.push_back({matchday, game, mostLeft});
+void TConverter::CountUnread(int matchday, int game, int mostGames, int mostResults) {
+    unread_.push_back({matchday, game, mostGames, mostResults});
+}
+
+void TConverter::NameUnreadFrom(int matchday, int game) {
+    unread_.push_back({matchday, game, 0, 0, true});
 }
 
 void TConverter::CountUnreadMatchday(int matchday) {
@@ -230,17 +234,20 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
 }
 
 // The places where the file went unread, each with the most it may have
-// held there: what it held is not known.
+// held there where what it held is not known.
 QString TConverter::UnreadLines(const QString& foreignFileName) const {
     constexpr int unreadFromText = 64600;
+    constexpr int unreadCountedText = 64621;
     constexpr int unreadMatchdayText = 63771;
     QString lines;
     for (const Unread& place : unread_)
-        lines += u'\n' + (place.game > 0
-                              ? Text(unreadFromText,
-                                     {place.matchday, place.game, place.mostLeft, place.mostLeft},
-                                     {foreignFileName})
-                              : Text(unreadMatchdayText, {place.matchday}, {foreignFileName}));
+        lines +=
+            u'\n' + (place.game == 0 ? Text(unreadMatchdayText, {place.matchday}, {foreignFileName})
+                     : place.counted
+                         ? Text(unreadCountedText, {place.matchday, place.game}, {foreignFileName})
+                         : Text(unreadFromText,
+                                {place.matchday, place.game, place.mostGames, place.mostResults},
+                                {foreignFileName}));
     return lines;
 }
 

@@ -74,6 +74,9 @@ struct TDamagedRecord {
     bool opensMatchday = false;
     std::optional<QByteArray> date;
     std::array<std::optional<long long>, 2> teams;
+    // The teams each reading that fits gives, each pair once, for the
+    // league's own rules to settle the sides the readings disagree on.
+    std::vector<std::array<std::optional<long long>, 2>> teamReadings;
     std::array<QByteArray, 2> sidesAsRead;
     // A played game's values: the score, its own date line, the crowd, and
     // the ordinary goals of the home and away sides, then their penalties.
@@ -100,6 +103,25 @@ struct TRecordsFound {
 // damaged one that proves every value and the copy read past.
 // Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
+
+// The games and results of the slots a stopped reading left unread: those
+// it knows, and the most the slots it does not know may hold besides.
+struct TUnreadCount {
+    TSlotCount known;
+    TSlotCount most;
+};
+
+// The slots from slot `first`, starting on line `line`, that a reading
+// stopped at left unread, slot `damaged` among them the first whose lines
+// are no sound record. The whole matchdays that read soundly to the end
+// from the earliest date line after it are counted, with the sound records
+// before them in their matchday from the earliest line they read from; the
+// slots before those, the damage's, are counted by kind where they are one
+// slot whose lines tell its kind by their number (within three lines of
+// that kind's), else at most one game and one result each. Where no such
+// matchdays are found, the slots up to the last are not known.
+TUnreadCount CountUnreadSlots(const TMatchdayBlocks& blocks, std::size_t line, int first,
+                              int damaged);
 
 // The matchday blocks read as sound records to the end of the file: their
 // games and results, and their whole matchdays.

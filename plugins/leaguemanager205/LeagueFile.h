@@ -26,6 +26,14 @@ struct Goal {
     int kind;
 };
 
+// How the league's own rules placed sides that a game's record did not
+// prove: the only teams its readings allow without another game on its
+// matchday; those two teams, home and away as the season's other meeting of
+// theirs proves; or a team read at a side with another game on its matchday
+// replaced by the only team without one, as the season's other meetings
+// prove, the game then without its result.
+enum class SidesTaken { no, freeTeams, otherMeeting, teamTwice };
+
 struct Game {
     // The date line, nothing where a damaged record does not prove it.
     std::optional<std::string> date;
@@ -47,6 +55,13 @@ struct Game {
     // Its sides turned round from the way its damaged record reads them, as
     // its teams meet that way at this matchday and game (from 1).
     std::optional<std::pair<int, int>> turnedAs;
+    // The teams each reading of a damaged record gives (TDamagedRecord).
+    std::vector<std::array<std::optional<long long>, 2>> teamReadings;
+    SidesTaken sidesTaken = SidesTaken::no;
+    // The team read at a side and the team taken there for it
+    // (SidesTaken::teamTwice).
+    int teamReplaced = 0;
+    int teamTaken = 0;
 };
 
 // The league file as read: its facts and games, or nothing for a file that
@@ -80,9 +95,10 @@ public:
     // The matchday and game from which the file went unread, when what it
     // holds there cannot be known.
     std::optional<std::pair<int, int>> unreadFrom() const { return unreadFrom_; }
-    // The game slots from there to the last of the head's matchdays: the
-    // most games, and results, the file may have held there.
-    int slotsUnread() const { return slotsUnread_; }
+    // The games and results the file held from there on: those known, which
+    // gameCount and resultCount hold too when they are all, and the most
+    // the slots not known may hold besides.
+    const TUnreadCount& unreadCount() const { return unreadCount_; }
     const std::vector<Team>& teams() const { return teams_; }
     const std::vector<std::vector<Game>>& days() const { return days_; }
     // The points of the six results and the Champions League places,
@@ -110,11 +126,12 @@ private:
     // is counted whole, with any matchdays after those its head announces.
     // In a damaged one, the records after each
     // damage are found again and read, and of the damaged record what reads.
-    // When none are found, what the slots hold from
-    // the first one not read as a sound record is not known (a season under
-    // way leaves slots without game anywhere after its planned matchdays),
-    // nor from the slots read as without game just before it, as their
-    // flags are where the reading may have lost its place.
+    // When none are found, the slots from the first one not read as a sound
+    // record are left unread, with the slots read as without game just
+    // before it, as their flags are where the reading may have lost its
+    // place; what they hold is counted where the records after the damage
+    // read soundly to the end (a season under way leaves slots without game
+    // anywhere after its planned matchdays), else only bounded.
     void CountFile(std::size_t firstDay, const std::vector<TSlotRead>& read, TSlotCount records);
 
     // Slots `first` to `end` (0-based over all matchdays) from the line
@@ -151,7 +168,7 @@ private:
     int lastDay_ = 0;
     TSlotCount fileCount_;
     std::optional<std::pair<int, int>> unreadFrom_;
-    int slotsUnread_ = 0;
+    TUnreadCount unreadCount_;
     bool foundAgain_ = false;
     QStringList teamFiles_;
     std::vector<Team> teams_;

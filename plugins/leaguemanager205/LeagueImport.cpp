@@ -39,6 +39,11 @@ constexpr int unknownScorersText = 64412;
 // draw and defeat, then away, and its Champions League places.
 constexpr std::array<int, 6> pointsTexts = {64427, 64428, 64429, 64430, 64431, 64432};
 constexpr int championsLeagueText = 64433;
+// The sides of a game the league's own rules placed (SidesTaken).
+constexpr int freeTeamsText = 64601;
+constexpr int otherMeetingText = 64602;
+constexpr int teamTwiceText = 64603;
+constexpr int teamTwiceResultText = 64604;
 // A game of a damaged record turned round, as its teams meet the way it
 // reads them elsewhere in a double round.
 constexpr int turnedText = 64651;
@@ -229,6 +234,18 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             data().SetPlayerName(l, std::uint8_t(i), std::uint8_t(player.slot), player.name,
                                  std::uint8_t(player.position));
     }
+    const auto teamName = [&](int team) {
+        return platform::fromAnsi(data().GetTeamName(l, std::uint8_t(team)));
+    };
+    // The line naming how the league's own rules placed sides of `game`.
+    const auto sidesTaken = [&](const Game& game, int day, int slot) {
+        if (game.sidesTaken == SidesTaken::teamTwice)
+            return Text(teamTwiceText, {day, slot},
+                        {foreignFileName, teamName(game.teamReplaced), teamName(game.teamTaken)}) +
+                   (game.played ? u' ' + Text(teamTwiceResultText) : QString());
+        return Text(game.sidesTaken == SidesTaken::freeTeams ? freeTeamsText : otherMeetingText,
+                    {day, slot}, {foreignFileName, teamName(game.home), teamName(game.away)});
+    };
     const int firstYear = values.firstYear;
     for (std::size_t d = 0; d < file.days().size(); ++d)
         for (std::size_t g = 0; g < file.days()[d].size(); ++g) {
@@ -244,11 +261,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             if (game.away == 0)
                 UnreadSide(day, slot, false, game.sideAsRead[1]);
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
+            if (game.sidesTaken != SidesTaken::no)
+                NameTaken(sidesTaken(game, day, slot));
             if (const std::optional<std::pair<int, int>> turned = game.turnedAs) {
-                const auto name = [&file](int team) {
-                    return platform::fromAnsi(file.teams()[std::size_t(team - 1)].name);
-                };
-                const QString home = name(game.home), away = name(game.away);
+                const QString home = teamName(game.home), away = teamName(game.away);
                 NameTaken(Text(turnedText, {day, slot, turned->first, turned->second},
                                {foreignFileName, away, home, home, away}));
             }
@@ -286,8 +302,14 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         }
     if (!CountSkipped(l, file.gameCount(), file.resultCount()))
         return false;
-    if (const std::optional<std::pair<int, int>> unread = file.unreadFrom())
-        CountUnread(unread->first, unread->second, file.slotsUnread());
+    if (const std::optional<std::pair<int, int>> unread = file.unreadFrom()) {
+        const TUnreadCount& count = file.unreadCount();
+        if (count.most.games == 0 && count.most.results == 0)
+            NameUnreadFrom(unread->first, unread->second);
+        else
+            CountUnread(unread->first, unread->second, count.known.games + count.most.games,
+                        count.known.results + count.most.results);
+    }
     return SaveTargetLeague(target);
 }
 

@@ -44,6 +44,16 @@ public:
             (std::uint64_t(line) << 20) | (std::uint64_t(slot) << 4) | std::uint64_t(damages);
         if (failed_.contains(start))
             return std::nullopt;
+        const std::size_t stopped = std::size_t(slot) + soundSlots;
+        const bool lastSlot = blocks_.allSlots > 0 && stopped + 1 == std::size_t(blocks_.allSlots);
+        // A file that ends just after the last slot's flags was cut there: a
+        // game when they read as one, rather than a slot without game whose
+        // flag changed, which fits those two lines as well.
+        const std::size_t flagLines = stopped % std::size_t(blocks_.slotsPerDay) == 0 ? 3 : 2;
+        if (lastSlot && blocks_.lines.size() - run.starts[soundSlots] <= flagLines)
+            if (std::optional<TRecordsFound> cut =
+                    CutShort(run.starts[soundSlots], stopped, run.before[soundSlots]))
+                return cut;
         // The damage is in the slot where the reading stopped, or in one
         // shortly before it whose changed count took lines of the records
         // after it: a reading out of step meets a date line within a
@@ -70,10 +80,9 @@ public:
             if (pastLast)
                 break;
         }
-        if (const std::size_t last = slot + soundSlots;
-            blocks_.allSlots > 0 && last + 1 == std::size_t(blocks_.allSlots))
+        if (lastSlot)
             if (std::optional<TRecordsFound> cut =
-                    CutShort(run.starts[soundSlots], last, run.before[soundSlots]))
+                    CutShort(run.starts[soundSlots], stopped, run.before[soundSlots]))
                 return cut;
         failed_.insert(start);
         return std::nullopt;
@@ -232,7 +241,7 @@ private:
     // The last slot when the file ends inside its record, from line `from`:
     // a game when its flags read whole (a played one without its result),
     // with its teams and date where their lines read whole; the last line
-    // may be cut itself.
+    // past the flags may be cut itself.
     std::optional<TRecordsFound> CutShort(std::size_t from, std::size_t slot,
                                           const TSlotCount& before) const {
         std::vector<Line> lines;
@@ -240,10 +249,12 @@ private:
             lines.push_back(&blocks_.lines[at]);
         if (lines.empty())
             return std::nullopt;
-        lines.back() = nullptr;
         const bool opensMatchday = slot % std::size_t(blocks_.slotsPerDay) == 0;
-        const RecordReader reader(lines, blocks_.teams);
         const std::size_t first = opensMatchday ? 1 : 0;
+        // A flag line is one character: a cut leaves it whole or takes it.
+        if (lines.size() > first + 2)
+            lines.back() = nullptr;
+        const RecordReader reader(lines, blocks_.teams);
         if (opensMatchday && !reader.Date(0))
             return std::nullopt;
         const Value played = reader.Number(first, 0, 1), toPlay = reader.Number(first + 1, 0, 1);

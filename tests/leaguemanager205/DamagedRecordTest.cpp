@@ -3,6 +3,7 @@
 // damaged record, keeps of it what reads and names what it leaves out; every
 // other game, result, crowd and scorer equals what the sound file gives.
 #include "ConvertTestSupport.h"
+#include "FlippedImports.h"
 
 #include "TestPaths.h"
 
@@ -221,6 +222,38 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     ASSERT_EQ(lines_.value(last), "1\r");
     const qsizetype lastZeroCount = firstZeroCount(last);
     ASSERT_LT(lastZeroCount, last + 18);
+    // The game's teams and a team of the league playing another game of
+    // matchday 17.
+    const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
+    const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
+    const QByteArray otherAway = lines_.value(RecordLine(lines_, 17, 2) + 3).trimmed();
+    const QString otherAwayName = soundFacts_.value(2 + otherAway.toInt());
+    // The box's lines naming the sides of game 17.1 taken by the league's
+    // own rules: its teams as the readings without another game give them,
+    // home and away as the other meeting gives them, or the team read with
+    // two games replaced by the one without.
+    enum Taken { byReadings, byMeeting, byTeamTwice };
+    const auto taken = [&](Taken how) {
+        const QString lead = QStringLiteral("\nTaken as the league's own rule proves them:\n"
+                                            "Matchday 17, game 1 of the file %1: ")
+                                 .arg(foreign_);
+        const QString readings =
+            QStringLiteral("its record is damaged; taken as %1 - %2, the only teams its "
+                           "readings allow that have no other game on that matchday")
+                .arg(home, away);
+        if (how == byReadings)
+            return lead + readings + u'.';
+        if (how == byMeeting)
+            return lead + readings +
+                   QStringLiteral(", home and away the other way round from their other meeting "
+                                  "in the file.");
+        return lead + QStringLiteral("%1 has two games on that matchday; taken in this one as "
+                                     "%2, the only team without a game, as only so no two teams "
+                                     "meet twice at the same home in the season. Its result is "
+                                     "left out, as the line read there may have held another "
+                                     "value of its record.")
+                          .arg(otherAwayName, away);
+    };
     struct Case {
         const char* name;
         std::function<void(QList<QByteArray>&)> damage;
@@ -301,6 +334,43 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
              lines[record + 4] = "0\r";
          },
          [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, "17.1"},
+        // A score line lost or doubled: the readings that take another
+        // line as lost or too many place the teams elsewhere, but those
+        // that give teams without another game on the matchday give this
+        // game's, both ways round where a line is lost: the season's other
+        // meeting of the two tells which is home. The game keeps its teams,
+        // and its result where every reading gives it alike.
+        {"the home goals lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 4); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        {"the away goals lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 5); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        {"the home goals doubled",
+         [&](QList<QByteArray>& lines) { lines.insert(record + 4, lines[record + 4]); },
+         [&] { return taken(byReadings); },
+         nullptr,
+         {17, 1}},
+        // A team line lost: the only team without a game takes its place,
+        // home or away as the season's other meeting of the two proves.
+        {"the home team lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 2); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        // A team line made another team of the league, which then has two
+        // games on the matchday: the season's other meetings tell which
+        // side stands for the team without a game.
+        {"the away team made another team",
+         [&](QList<QByteArray>& lines) { lines[record + 3] = otherAway + '\r'; },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byTeamTwice);
+         },
+         "17.1"},
         // The file ends inside its last record, before the game's date line:
         // that game's result and date are left out, the teams its whole lines
         // give kept.
@@ -399,18 +469,6 @@ TEST_F(DamagedRecord, OneEditedLineHoldsNothingUnsaidAndCostsAtMostItsGame) {
                 const QString box = answers_.log.value(answers_.log.size() - 1);
                 QStringList held = HeldFacts(data(), imported) + EventFacts(data(), imported);
                 QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
-                // A team or score line lost, doubled or joined may leave no
-                // reading that places the game's teams: the import then asks,
-                // naming the game and counting the results it would hide.
-                if (line >= 2 && line <= 5 &&
-                    (name == QStringLiteral("deleted") || name == QStringLiteral("doubled") ||
-                     name == QStringLiteral("joined to the next")) &&
-                    box.startsWith(QStringLiteral("Matchday %1 of the file").arg(day))) {
-                    EXPECT_TRUE(box.contains(QStringLiteral("\ngame %1: ").arg(game)));
-                    EXPECT_TRUE(box.contains(
-                        QStringLiteral("Results read that the league would then not show")));
-                    continue;
-                }
                 ExpectSoundOrNamed(box, held, day, game);
             }
     }
@@ -798,6 +856,120 @@ TEST_F(DamagedRecord, AHeadValueThatDoesNotReadIsLeftOutAndNamed) {
         facts[2] = c.facts(facts[2]);
         EXPECT_EQ(HeldFacts(data(), imported), facts);
         EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
+}
+
+// Two damaged lines of one record, which no reading of it places, stop the
+// reading there: the box counts each game and result the file held from
+// there on, as the sound file holds them, and names the place. A file that
+// ends just after its last record's flags lacks that game alone, counted;
+// that record's two flags swapped read as its game. Every value of the
+// games before the place is the sound file's; the league holds none after.
+TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
+    const QString sound = folder_.filePath(QStringLiteral("sound/sound.chp"));
+    using Damage = std::function<void(QList<QByteArray>&, qsizetype)>;
+    const Damage teamsMadeLetters = [](QList<QByteArray>& lines, qsizetype at) {
+        lines[at + 2] = "x\r";
+        lines[at + 3] = "y\r";
+    };
+    struct Case {
+        const char* name;
+        // The damaged record.
+        int day;
+        int game;
+        Damage damage;
+        // Whether the reading stops there; whether the record's game is lost.
+        bool stops;
+        bool lost;
+        // Whether the record's game is kept without its crowd and scorers,
+        // which its damaged record does not prove.
+        bool valuesLeftOut = false;
+    };
+    const Case cases[] = {
+        {"the teams of the first record made letters", 1, 1, teamsMadeLetters, true, true},
+        {"the teams of a middle record made letters", 17, 1, teamsMadeLetters, true, true},
+        {"the crowd and a scorer of a middle record made letters", 17, 1,
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines[at + 7] = "r\r";
+             lines[at + 18] = "r\r";
+         },
+         true, true},
+        {"the teams of the last record made letters", 38, 10, teamsMadeLetters, true, true},
+        {"the file cut after the last record's flags", 38, 10,
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines.resize(at + 2);
+             lines.append(QByteArray());
+         },
+         false, true},
+        {"the last record's flags swapped", 38, 10,
+         [](QList<QByteArray>& lines, qsizetype at) { lines.swapItemsAt(at, at + 1); }, false,
+         false, true},
+    };
+    // A game's fact, or event, and its matchday and game.
+    static const QRegularExpression gameFact(
+        QStringLiteral("^(\\d+)\\.(\\d+) (\\d+-\\d+ |crowd |side )"));
+    answers_.answerYes = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype record = RecordLine(lines_, c.day, c.game);
+        ASSERT_EQ(lines_.value(record), "1\r");
+        QList<QByteArray> lines = lines_;
+        c.damage(lines, record);
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        const auto lost = [&c](int day, int game) {
+            return c.lost && std::pair{day, game} >= std::pair{c.day, c.game};
+        };
+        // Counted in the sound league: what the file held from the place
+        // on, and the results read of a matchday the loss leaves incomplete.
+        const HeldCount left = HeldGames(data(), sound, lost);
+        const int hidden =
+            c.lost && c.game > 1
+                ? HeldGames(data(), sound,
+                            [&c](int day, int game) { return day == c.day && game < c.game; })
+                      .results
+                : 0;
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  CreatedWithSkipped(foreign_, left.games, left.results, hidden, c.day) +
+                      (c.stops ? UnreadCounted(foreign_, c.day, c.game) : QString()) +
+                      (c.valuesLeftOut
+                           ? valuesHeading + CrowdAndScorersLine(lines_, soundFacts_, soundEvents_,
+                                                                 c.day, c.game)
+                           : QString()));
+        const auto split = [&](const QStringList& facts, QStringList& kept, QStringList& gone) {
+            for (const QString& fact : facts) {
+                const QRegularExpressionMatch match = gameFact.match(fact);
+                (match.hasMatch() && lost(match.captured(1).toInt(), match.captured(2).toInt())
+                     ? gone
+                     : kept)
+                    << fact;
+            }
+        };
+        QStringList kept, gone, soundKept, soundGone;
+        split(HeldFacts(data(), imported) + EventFacts(data(), imported), kept, gone);
+        // The league shows the results of the matchdays before the first
+        // one the loss leaves incomplete; of the others it lists neither
+        // results nor events, which it holds.
+        const int lastShown = c.lost ? c.day - 1 : 38;
+        const auto shown = [&](const QString& fact) {
+            const QRegularExpressionMatch match = gameFact.match(fact);
+            return !match.hasMatch() || match.captured(1).toInt() <= lastShown;
+        };
+        QStringList facts = soundFacts_;
+        facts.replaceInStrings(QRegularExpression(QStringLiteral(" last \\d+ ")),
+                               QStringLiteral(" last %1 ").arg(lastShown));
+        for (QString& fact : facts)
+            if (!shown(fact))
+                fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
+        QStringList events = soundEvents_;
+        events.removeIf([&](const QString& event) { return !shown(event); });
+        if (c.valuesLeftOut)
+            LeaveOutCrowdAndScorers(events, c.day, c.game);
+        split(facts + events, soundKept, soundGone);
+        EXPECT_EQ(kept, soundKept);
+        for (const QString& fact : gone)
+            EXPECT_TRUE(fact.contains(QStringLiteral(" 0-0 ")) || fact.endsWith(" crowd 0"))
+                << fact.toStdString();
         QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
     }
 }

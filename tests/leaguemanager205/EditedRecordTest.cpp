@@ -102,14 +102,16 @@ private:
 };
 
 // Every line of the three records edited each way alone: no import holds or
-// lacks a value unsaid, holds a game or result the original lacks, or ends
-// with a box that does not tell what the league lacks.
+// lacks a value unsaid, holds a game or result the original lacks, ends
+// with a box that does not tell what the league lacks, or loses more than
+// the edited game's result.
 TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
     for (std::size_t which = 0; which < std::size(recordNames); ++which) {
         SCOPED_TRACE(std::string(recordNames[which]) + " record");
         const FlipOutcomes outcomes = ImportEachEdit(which, SingleEdits);
         EXPECT_GT(outcomes.exact + outcomes.whole, 0) << outcomes;
         ExpectNothingUnsaid(outcomes);
+        EXPECT_EQ(MoreThanTheGame(outcomes), 0) << outcomes;
     }
 }
 

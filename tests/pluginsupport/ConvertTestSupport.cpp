@@ -138,14 +138,24 @@ QString TakenSide(const QString& file, int day, int game, const QString& asRead,
         .arg(file, asRead, team);
 }
 
-QString UnreadFrom(const QString& file, int matchday, int game, int mostLeft) {
+QString UnreadFrom(const QString& file, int matchday, int game, int mostGames, int mostResults) {
     return QStringLiteral("\nThe reading of the file %1 stopped at matchday %2, game %3: the rest "
-                          "of the file was not read, and up to %4 games and %4 results it held "
+                          "of the file was not read, and up to %4 games and %5 results it held "
                           "there were left out.")
         .arg(file)
         .arg(matchday)
         .arg(game)
-        .arg(mostLeft);
+        .arg(mostGames)
+        .arg(mostResults);
+}
+
+QString UnreadCounted(const QString& file, int matchday, int game) {
+    return QStringLiteral("\nThe file %1 went unread from matchday %2, game %3 on, where its "
+                          "reading stopped: the games and results it held from there are "
+                          "counted among those left out.")
+        .arg(file)
+        .arg(matchday)
+        .arg(game);
 }
 
 QString UnreadMatchday(const QString& file, int matchday) {

@@ -248,9 +248,11 @@ QString CreatedWithResultsUnknown(const QString& file, int games, int results, i
 QString TakenSide(const QString& file, int day, int game, const QString& asRead,
                   const QString& team);
 // The line of that box naming where the reading of `file` stopped, with
-// the most games and results it may have held from there, and the line
-// naming a matchday of it that could not be read.
-QString UnreadFrom(const QString& file, int matchday, int game, int mostLeft);
+// the most games and results it may have held from there; the same where
+// what it held there is counted with the rest; and the line naming a
+// matchday of it that could not be read.
+QString UnreadFrom(const QString& file, int matchday, int game, int mostGames, int mostResults);
+QString UnreadCounted(const QString& file, int matchday, int game);
 QString UnreadMatchday(const QString& file, int matchday);
 // The cause given for a file whose league is as new as the file or newer.
 QString NotOlder(const QString& league, const QString& file);

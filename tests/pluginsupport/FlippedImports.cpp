@@ -888,6 +888,12 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))
                     counted = counted.left(counted.indexOf(breachesCounts));
+                // The place where the reading stopped, what the file held
+                // from there counted with the rest.
+                static const QRegularExpression unreadCounted(
+                    QStringLiteral("\nThe file [^\n]* went unread from matchday \\d+, game "
+                                   "\\d+ on, where its reading stopped: [^\n]*"));
+                counted.remove(unreadCounted);
                 // What the box counts under the rules, apart from what was not read.
                 const HeldCount rules = RulesLeftOut(box);
                 // The matchdays the opened league shows.
