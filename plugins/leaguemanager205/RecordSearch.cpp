@@ -197,7 +197,7 @@ private:
             std::vector<Line> view;
             for (std::size_t at = line; at < next.after; ++at)
                 view.push_back(at == line ? nullptr : &blocks_.lines[at]);
-            TDamagedRecord joined = ValuesOf(next.kind, LineView(view), nextOpens);
+            TDamagedRecord joined = DamagedValuesOf(next.kind, LineView(view), nextOpens);
             const std::size_t firstTeam = line + (nextOpens ? 1 : 0) + 2;
             for (std::size_t side = 0; side < 2 && firstTeam + side < next.after; ++side)
                 joined.sidesAsRead[side] = blocks_.lines[firstTeam + side];
@@ -309,6 +309,25 @@ std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std
     if (blocks.slotsPerDay < 1)
         return std::nullopt;
     return records::RecordFinder(blocks).Find(firstDay, 0, records::damagesFound, true);
+}
+
+std::optional<TRecordsFoundFrom> FindRecordsFrom(const TMatchdayBlocks& blocks, std::size_t from,
+                                                 std::size_t to, int slot) {
+    if (blocks.slotsPerDay < 1)
+        return std::nullopt;
+    records::RecordFinder finder(blocks);
+    records::SoundReader sound(blocks);
+    for (std::size_t line = from; line <= std::min(to, blocks.lines.size()); ++line) {
+        // Two lines 0 inside a damaged record pass for a slot without game:
+        // records found from there may be that record's lines read out of
+        // step, the lost steps made up by further damage.
+        if (records::OpensWithoutGame(sound.Run(line, slot), slot, blocks.slotsPerDay))
+            continue;
+        if (std::optional<TRecordsFound> found =
+                finder.Find(line, slot, records::damagesFound, false))
+            return TRecordsFoundFrom{line, std::move(*found)};
+    }
+    return std::nullopt;
 }
 
 } // namespace leaguemanager205
