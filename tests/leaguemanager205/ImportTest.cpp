@@ -167,16 +167,19 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // Three matchdays, flags 1 1 in the first, where the file ends: what
         // it holds from there is not known.
         {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 0, 0, 1, 3, 3},
-        // A game played by team 0: team 1, the one team without a game.
+        // A game played by team 0: team 1, the one team without a game. Its
+        // score 2:2, which no goal listed makes up, is left out: its record
+        // holds a damaged line, and another one may have changed it unseen.
         {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
-         0, 0, 0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
+         0, 1, 0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
         // Three matchdays, all played, the played flag of the second game
         // damaged to 0: the reading finds the third matchday again, and the
-        // second game is read whole, its record one of a played game.
+        // second game is read as a played game's record, without its score,
+        // which no goal listed makes up.
         {"3\r\n3\r\n\"07 Sep 01\"\r\n1" + playedGame + "\"14 Sep 01\"\r\n0" + playedGame +
              "\"21 Sep 01\"\r\n1" + playedGame,
-         0, 0},
+         0, 1},
         // A season under way: matchday 1 played, matchday 2 not planned with
         // its flags damaged to 0 2, matchday 3 planned: nothing is lost.
         {"3\r\n1\r\n\"07 Sep 01\"\r\n1" + playedGame +
@@ -199,7 +202,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
                   QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread +
                                            c.taken}));
         const QStringList facts = HeldFacts(data(), Imported());
-        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c < &cases[3])
+        // Game 1.1 without a result: a game to play, or the game of team 0.
+        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")),
+                  &c < &cases[3] || !c.taken.isEmpty())
             << facts.join(u'\n').toStdString();
         QFile::remove(Imported());
     }
@@ -733,10 +738,9 @@ TEST_F(Import, RefusesACutLeagueFileWithItsNameAndAsksNothing) {
 }
 
 // A file that ends inside its last record costs no more than that game's
-// result: cut before its last line, the result is left out; cut before its
-// own goal and card lines, whose counts may as well be damaged, what every
-// reading gives is kept, and the scorers, whose number no longer reads, are
-// left out and named.
+// result: cut before its last line, or before its own goal and card lines,
+// whose counts may as well be damaged, so that no goal listed makes up the
+// score, the result is left out, its teams and date kept.
 TEST_F(Import, AFileCutInsideItsLastRecordCostsNoMoreThanThatResult) {
     WriteTeams(2);
     const QByteArray whole = League(2, played);
@@ -750,11 +754,8 @@ TEST_F(Import, AFileCutInsideItsLastRecordCostsNoMoreThanThatResult) {
         // No matchday is played: the league lists no crowd.
         {whole.size() - 20, CreatedWithSkipped(Foreign(), 0, 1), "1.1 1-2 21.10.2001 -1:-1",
          nullptr},
-        {whole.lastIndexOf("55\r\n"),
-         created + QStringLiteral("\nValues left out of games kept, as their file does not prove "
-                                  "them:\nMatchday 1, game 1 (Team 1 - Team 2): an unknown number "
-                                  "of scorers"),
-         "1.1 1-2 21.10.2001 3:1", "1.1 crowd 80000"},
+        {whole.lastIndexOf("55\r\n"), CreatedWithSkipped(Foreign(), 0, 1),
+         "1.1 1-2 21.10.2001 -1:-1", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
