@@ -57,6 +57,11 @@ struct Game {
     // (SidesTaken::teamTwice).
     int teamReplaced = 0;
     int teamTaken = 0;
+    // Read from a damaged record, which does not prove which side is home.
+    bool damaged = false;
+    // Its sides turned round from the way its damaged record reads them, as
+    // its teams meet that way at this matchday and game (from 1).
+    std::optional<std::pair<int, int>> turnedAs;
 };
 
 // The league file as read: its facts and games, or nothing for a file that
@@ -150,6 +155,12 @@ private:
     // left as no team; of a played game, its result when it proves the
     // score, with the date, crowd, scorers and minutes it proves.
     void TakeDamaged(const TDamagedRecord& record);
+
+    // In a double round, where each pair of teams meets once at each home,
+    // a game of a damaged record whose teams meet the way it reads them in a
+    // record read soundly, and nowhere the other way, turned round: its team
+    // lines may have been swapped unseen.
+    void TurnSidesTheRoundsProve();
 
     TTextReader lines_;
     std::string title_;
