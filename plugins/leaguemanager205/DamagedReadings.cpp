@@ -46,6 +46,64 @@ bool keepAlike(TDamagedRecord& record, const TDamagedRecord& other) {
     return true;
 }
 
+// The lines from a played record's home goals to its first count (the
+// score, the date and the crowd), and to its first detail line.
+constexpr std::size_t firstCount = 4;
+constexpr std::size_t scoreToDetails = firstCount + 10;
+
+// The ten counts of a played record, from line `at` of a reading of it:
+// ordinary and penalty goals of each side, own goals, then cards. The one
+// count a damaged line leaves unknown takes the lines the others leave, as
+// the grammar read it; with more, they stay unknown.
+using Counts = std::array<std::optional<long long>, 10>;
+Counts countsOf(const LineView& view, std::size_t at) {
+    Counts counts;
+    std::vector<std::size_t> unknown;
+    long long lines = 0;
+    for (std::size_t list = 0; list < counts.size(); ++list)
+        if ((counts[list] = numberOf(view[at + list])))
+            lines += *counts[list] * (list < 4 ? 2 : 1);
+        else
+            unknown.push_back(list);
+    const long long left = (long long)view.size() - (long long)(at + counts.size()) - lines;
+    if (unknown.size() == 1)
+        counts[unknown[0]] = left / (unknown[0] < 4 ? 2 : 1);
+    return counts;
+}
+
+// Whether the goals the counts of the played record `record` list, as the
+// reading `view` lays it out, make up its score, each side's own goals
+// counted under the side they score for or, alike for both sides, under
+// their scorer's.
+bool goalsMakeScore(const TDamagedRecord& record, const LineView& view) {
+    const auto& score = record.score;
+    if (record.kind != Kind::Played || !score[0] || !score[1])
+        return false;
+    const Counts counts = countsOf(view, (record.opensMatchday ? 1 : 0) + 8);
+    if (std::count(counts.begin(), counts.begin() + 6, std::nullopt) > 0)
+        return false;
+    const auto made = [&](std::size_t side, std::size_t ownGoals) {
+        return *counts[side] + *counts[side + 2] + *counts[ownGoals] == *score[side];
+    };
+    return (made(0, 4) && made(1, 5)) || (made(0, 5) && made(1, 4));
+}
+
+// Of a played game's record that holds a damaged line, what no other line
+// checks left out: a second line changed unseen, a number made another,
+// may have given its crowd, scorers and minutes, and its score unless
+// `scoreMadeUp`, the goals its counts list making it up. The number of its
+// goals stays.
+void leaveOutUnchecked(TDamagedRecord& record, bool scoreMadeUp) {
+    if (record.kind != Kind::Played)
+        return;
+    record.crowd.reset();
+    for (TGoalList& list : record.goals)
+        for (TGoalRead& goal : list.goals)
+            goal = TGoalRead();
+    if (!scoreMadeUp)
+        record.score = {};
+}
+
 } // namespace
 
 TDamagedRecord ValuesOf(Kind kind, const LineView& view, bool opensMatchday) {
@@ -67,24 +125,23 @@ TDamagedRecord ValuesOf(Kind kind, const LineView& view, bool opensMatchday) {
     if (view[at++])
         record.gameDate = *view[at - 1];
     record.crowd = numberOf(view[at++]);
-    std::array<std::optional<long long>, 10> counts;
-    std::vector<std::size_t> unknown;
-    long long lines = 0;
-    for (std::size_t list = 0; list < counts.size(); ++list)
-        if ((counts[list] = numberOf(view[at++])))
-            lines += *counts[list] * (list < 4 ? 2 : 1);
-        else
-            unknown.push_back(list);
-    if (unknown.size() == 1)
-        counts[unknown[0]] = ((long long)(view.size() - at) - lines) / (unknown[0] < 4 ? 2 : 1);
+    const Counts counts = countsOf(view, at);
+    at += counts.size();
+    const bool unknown = std::count(counts.begin(), counts.end(), std::nullopt) > 0;
     for (std::size_t list = 0; list < record.goals.size(); ++list) {
-        if (unknown.size() > 1) {
+        if (unknown) {
             record.goals[list].more = true;
             continue;
         }
         for (long long goal = 0; goal < *counts[list]; ++goal, at += 2)
             record.goals[list].goals.push_back({numberOf(view[at]), numberOf(view[at + 1])});
     }
+    return record;
+}
+
+TDamagedRecord DamagedValuesOf(Kind kind, const LineView& view, bool opensMatchday) {
+    TDamagedRecord record = ValuesOf(kind, view, opensMatchday);
+    leaveOutUnchecked(record, goalsMakeScore(record, view));
     return record;
 }
 
@@ -108,15 +165,29 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
     };
     std::optional<TDamagedRecord> record;
     bool agreed = true;
+    // Whether the goals a reading lists make up the score they agree on.
+    bool scoreMadeUp = false;
     const auto take = [&](const LineView& view) {
         const std::optional<Kind> kind = held(view);
         if (!kind)
             return false;
         const TDamagedRecord values = ValuesOf(*kind, view, opensMatchday);
+        // A reading that takes a line as lost or too many between the two
+        // goals of the score, or among the counts, gives them out of the
+        // places the file holds them in: the lines it takes as counts may
+        // fit the score by chance, and check nothing of it.
+        const std::size_t score = (opensMatchday ? 1 : 0) + 4;
+        const std::optional<std::size_t> moved = view.MovedFrom();
+        const bool reordered = moved && (*moved == score + 1 || (*moved >= score + firstCount &&
+                                                                 *moved < score + scoreToDetails));
+        scoreMadeUp = scoreMadeUp || (!reordered && goalsMakeScore(values, view));
         if (!record)
             record = values;
         else
             agreed = keepAlike(*record, values) && agreed;
+        if (std::find(record->teamReadings.begin(), record->teamReadings.end(), values.teams) ==
+            record->teamReadings.end())
+            record->teamReadings.push_back(values.teams);
         return true;
     };
     const std::size_t count = lines.size();
@@ -156,6 +227,7 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
         }
     if (!record || !agreed)
         return std::nullopt;
+    leaveOutUnchecked(*record, scoreMadeUp);
     // The team lines as the file holds them, where a reading that takes no
     // line as lost or too many reads them.
     const std::size_t firstTeam = (opensMatchday ? 1 : 0) + 2;

@@ -16,6 +16,12 @@ namespace leaguemanager205::records {
 // read it; with more, the goals are unknown.
 TDamagedRecord ValuesOf(Kind kind, const LineView& view, bool opensMatchday);
 
+// The same for a record that holds a damaged line: of a played game what a
+// second line changed unseen (a number made another) cannot have changed
+// too. Its crowd, scorers and minutes are unknown, the number of its goals
+// kept; its score is known only where the goals its counts list make it up.
+TDamagedRecord DamagedValuesOf(Kind kind, const LineView& view, bool opensMatchday);
+
 // The record of a damaged slot, lines `from` to `to` of the file (with the
 // date line of its matchday when it opens one): what it holds when it is a
 // sound record but for one damaged line. That line was changed; or it was
@@ -25,8 +31,11 @@ TDamagedRecord ValuesOf(Kind kind, const LineView& view, bool opensMatchday);
 // unknown; or it was swapped with the next one; or, in a text, a letter
 // became a line end and cut it in two; or it was lost, nothing standing
 // where it stood; or it is a line too many. Of each value, what every
-// reading that fits gives alike; nothing when the readings disagree on the
-// kind of record.
+// reading that fits gives alike, but for what no other line of a played
+// game's record checks, as DamagedValuesOf leaves it out (its score kept
+// where the goals a reading lists make it up, one that leaves the score and
+// the counts in the order the file holds them); nothing when the readings
+// disagree on the kind of record.
 std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
                                                 std::size_t to, bool opensMatchday,
                                                 bool joinedLast);

@@ -74,6 +74,9 @@ struct TDamagedRecord {
     bool opensMatchday = false;
     std::optional<QByteArray> date;
     std::array<std::optional<long long>, 2> teams;
+    // The teams each reading that fits gives, each pair once, for the
+    // league's own rules to settle the sides the readings disagree on.
+    std::vector<std::array<std::optional<long long>, 2>> teamReadings;
     std::array<QByteArray, 2> sidesAsRead;
     // A played game's values: the score, its own date line, the crowd, and
     // the ordinary goals of the home and away sides, then their penalties.

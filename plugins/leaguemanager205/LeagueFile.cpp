@@ -1,4 +1,5 @@
 #include "LeagueFile.h"
+#include "MatchdaySides.h"
 
 #include "CodePage.h"
 
@@ -165,6 +166,7 @@ bool LeagueFile::ReadGames(const std::function<bool(int days)>& daysFit) {
     if (ReadSlots(0, allSlots, &read, records))
         read.push_back({lines_.Position(), records});
     CountFile(firstDay, read, records);
+    SettleSides(days_, teamCount_);
     // The last played matchday is the one of the last game read played.
     for (std::size_t day = 0; day < days_.size(); ++day)
         for (const Game& game : days_[day])
@@ -292,8 +294,10 @@ void LeagueFile::TakeDamaged(const TDamagedRecord& record) {
     for (std::size_t side = 0; side < 2; ++side)
         if (const std::optional<long long>& team = record.teams[side])
             TeamNumber(game, side, QByteArray::number(*team));
-        else
+        else {
             game.sideAsRead[side] = lineAsRead(record.sidesAsRead[side]);
+            game.teamReadings = record.teamReadings;
+        }
     if (record.kind == TRecordKind::ToPlay)
         return;
     game.played = true;

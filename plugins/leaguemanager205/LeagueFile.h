@@ -26,6 +26,14 @@ struct Goal {
     int kind;
 };
 
+// How the league's own rules placed sides that a game's record did not
+// prove: the only teams its readings allow without another game on its
+// matchday; those two teams, home and away as the season's other meeting of
+// theirs proves; or a team read at a side with another game on its matchday
+// replaced by the only team without one, as the season's other meetings
+// prove, the game then without its result.
+enum class SidesTaken { no, freeTeams, otherMeeting, teamTwice };
+
 struct Game {
     // The date line, nothing where a damaged record does not prove it.
     std::optional<std::string> date;
@@ -42,6 +50,13 @@ struct Game {
     bool played = false;
     // The team lines as the file holds them.
     std::array<QByteArray, 2> sideAsRead;
+    // The teams each reading of a damaged record gives (TDamagedRecord).
+    std::vector<std::array<std::optional<long long>, 2>> teamReadings;
+    SidesTaken sidesTaken = SidesTaken::no;
+    // The team read at a side and the team taken there for it
+    // (SidesTaken::teamTwice).
+    int teamReplaced = 0;
+    int teamTaken = 0;
 };
 
 // The league file as read: its facts and games, or nothing for a file that

@@ -39,6 +39,11 @@ constexpr int unknownScorersText = 64412;
 // draw and defeat, then away, and its Champions League places.
 constexpr std::array<int, 6> pointsTexts = {64427, 64428, 64429, 64430, 64431, 64432};
 constexpr int championsLeagueText = 64433;
+// The sides of a game the league's own rules placed (SidesTaken).
+constexpr int freeTeamsText = 64601;
+constexpr int otherMeetingText = 64602;
+constexpr int teamTwiceText = 64603;
+constexpr int teamTwiceResultText = 64604;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -226,6 +231,18 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             data().SetPlayerName(l, std::uint8_t(i), std::uint8_t(player.slot), player.name,
                                  std::uint8_t(player.position));
     }
+    const auto teamName = [&](int team) {
+        return platform::fromAnsi(data().GetTeamName(l, std::uint8_t(team)));
+    };
+    // The line naming how the league's own rules placed sides of `game`.
+    const auto sidesTaken = [&](const Game& game, int day, int slot) {
+        if (game.sidesTaken == SidesTaken::teamTwice)
+            return Text(teamTwiceText, {day, slot},
+                        {foreignFileName, teamName(game.teamReplaced), teamName(game.teamTaken)}) +
+                   (game.played ? u' ' + Text(teamTwiceResultText) : QString());
+        return Text(game.sidesTaken == SidesTaken::freeTeams ? freeTeamsText : otherMeetingText,
+                    {day, slot}, {foreignFileName, teamName(game.home), teamName(game.away)});
+    };
     const int firstYear = values.firstYear;
     for (std::size_t d = 0; d < file.days().size(); ++d)
         for (std::size_t g = 0; g < file.days()[d].size(); ++g) {
@@ -241,6 +258,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             if (game.away == 0)
                 UnreadSide(day, slot, false, game.sideAsRead[1]);
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
+            if (game.sidesTaken != SidesTaken::no)
+                NameTaken(sidesTaken(game, day, slot));
             // What the file does not prove is left out, and named.
             QStringList leftOut;
             // A game without a date has day, month and year 0.

@@ -197,7 +197,7 @@ private:
             std::vector<Line> view;
             for (std::size_t at = line; at < next.after; ++at)
                 view.push_back(at == line ? nullptr : &blocks_.lines[at]);
-            TDamagedRecord joined = ValuesOf(next.kind, LineView(view), nextOpens);
+            TDamagedRecord joined = DamagedValuesOf(next.kind, LineView(view), nextOpens);
             const std::size_t firstTeam = line + (nextOpens ? 1 : 0) + 2;
             for (std::size_t side = 0; side < 2 && firstTeam + side < next.after; ++side)
                 joined.sidesAsRead[side] = blocks_.lines[firstTeam + side];

@@ -79,6 +79,84 @@ protected:
         return into + u'/' + name + QStringLiteral(".chp");
     }
 
+    // The league imported from a damaged file, its facts and events `held`,
+    // under the box `box` that ended its import: every other game than
+    // `day`.`game` holds what the sound file gives, but for a value the box
+    // names; that game holds no value the sound file lacks (a value left out
+    // reading as none), and the box names what it lacks.
+    void ExpectSoundOrNamed(const QString& box, QStringList held, int day, int game) const {
+        const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
+        const auto ofGame = [&](const QString& fact) { return fact.startsWith(prefix); };
+        QStringList soundOthers = soundFacts_ + soundEvents_;
+        soundOthers.removeIf(ofGame);
+        const QStringList soundGame =
+            (soundFacts_ + soundEvents_)
+                .filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
+        const QString today = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+        EXPECT_TRUE(box.startsWith(createdBox)) << box.toStdString();
+        EXPECT_FALSE(box.contains(QStringLiteral("stopped at"))) << box.toStdString();
+        // Each value held is the sound file's, or one the league
+        // holds for a value left out: no result, no date (the day
+        // of the import), no crowd, no minute. A goal left out moves
+        // the goals after it up a place.
+        const auto withoutPlace = [](QString goal) {
+            return goal.replace(QRegularExpression(QStringLiteral(" goal \\d+ ")),
+                                QStringLiteral(" goal "));
+        };
+        const auto withoutMinute = [&](const QString& goal) {
+            return withoutPlace(goal).replace(QRegularExpression(QStringLiteral(" at \\d+\\+")),
+                                              QStringLiteral(" at 0+"));
+        };
+        const auto asSound = [&](const QString& fact, const QString& sound) {
+            const QStringList held = fact.split(u' '), of = sound.split(u' ');
+            if (fact == sound ||
+                (held.value(1) == QStringLiteral("crowd") && held.value(2) == QStringLiteral("0") &&
+                 of.value(0) == held[0] && of.value(1) == held[1]))
+                return true;
+            if (fact.contains(QStringLiteral(" side ")))
+                return withoutPlace(fact) == withoutPlace(sound) ||
+                       (fact.contains(QStringLiteral(" at 0+")) &&
+                        withoutMinute(fact) == withoutMinute(sound));
+            // The game: its teams, date and result.
+            return held.size() == 4 && of.size() == 4 && held[0] == of[0] && held[1] == of[1] &&
+                   (held[2] == of[2] || held[2] == today) &&
+                   (held[3] == of[3] || held[3] == QStringLiteral("-1:-1"));
+        };
+        const auto heldAsSound = [&](const QString& fact, const QStringList& sound) {
+            return std::any_of(sound.begin(), sound.end(),
+                               [&](const QString& of) { return asSound(fact, of); });
+        };
+        const QStringList heldGame =
+            held.filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
+        held.removeIf(ofGame);
+        // A line doubled at the start of a record may as well be a
+        // line too many at the end of the one before: another game
+        // may lose a value there, named, but holds none it lacks.
+        for (const QString& fact : held)
+            if (!soundOthers.contains(fact)) {
+                const QStringList place = fact.section(u' ', 0, 0).split(u'.');
+                EXPECT_TRUE(heldAsSound(fact, soundOthers) &&
+                            box.contains(QStringLiteral("\nMatchday %1, game %2 (")
+                                             .arg(place.value(0), place.value(1))))
+                    << fact.toStdString() << "\n"
+                    << box.toStdString();
+            }
+        // And lacks none unless the box names its game.
+        for (const QString& fact : soundOthers)
+            if (!held.contains(fact)) {
+                const QStringList place = fact.section(u' ', 0, 0).split(u'.');
+                EXPECT_TRUE(box.contains(
+                    QStringLiteral("\nMatchday %1, game %2 (").arg(place.value(0), place.value(1))))
+                    << fact.toStdString() << "\n"
+                    << box.toStdString();
+            }
+        for (const QString& fact : heldGame)
+            EXPECT_TRUE(heldAsSound(fact, soundGame)) << fact.toStdString() << "\n"
+                                                      << box.toStdString();
+        if (heldGame != soundGame)
+            EXPECT_NE(box, createdBox);
+    }
+
     QList<QByteArray> lines_;
     QStringList soundFacts_;
     QStringList soundEvents_;
@@ -95,6 +173,35 @@ QString ValuesLine(int day, int game, const QString& home, const QString& away,
         .arg(day)
         .arg(game)
         .arg(home, away, values);
+}
+
+// A played game of a record that holds a damaged line keeps no crowd, scorer
+// or minute: no other line checks them, and a second damaged line could
+// have changed them unseen. The line naming them, and the game's events
+// without them.
+QString CrowdAndScorersLine(const QList<QByteArray>& lines, const QStringList& facts,
+                            const QStringList& events, int day, int game,
+                            const QString& before = {}) {
+    const qsizetype record = RecordLine(lines, day, game);
+    const auto team = [&](qsizetype at) {
+        return facts.value(2 + lines.value(at).trimmed().toInt());
+    };
+    const qsizetype scorers =
+        events.filter(QRegularExpression(QStringLiteral("^%1\\.%2 side ").arg(day).arg(game)))
+            .size();
+    const QString values = scorers == 0   ? QStringLiteral("the crowd")
+                           : scorers == 1 ? QStringLiteral("the crowd, a scorer")
+                                          : QStringLiteral("the crowd, %1 scorers").arg(scorers);
+    return ValuesLine(day, game, team(record + 2), team(record + 3),
+                      before.isEmpty() ? values : before + QStringLiteral(", ") + values);
+}
+void LeaveOutCrowdAndScorers(QStringList& events, int day, int game) {
+    const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
+    events.removeIf(
+        [&](const QString& event) { return event.startsWith(prefix + QStringLiteral("side ")); });
+    for (QString& event : events)
+        if (event.startsWith(prefix + QStringLiteral("crowd ")))
+            event = prefix + QStringLiteral("crowd 0");
 }
 
 TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
@@ -114,6 +221,38 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     ASSERT_EQ(lines_.value(last), "1\r");
     const qsizetype lastZeroCount = firstZeroCount(last);
     ASSERT_LT(lastZeroCount, last + 18);
+    // The game's teams and a team of the league playing another game of
+    // matchday 17.
+    const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
+    const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
+    const QByteArray otherAway = lines_.value(RecordLine(lines_, 17, 2) + 3).trimmed();
+    const QString otherAwayName = soundFacts_.value(2 + otherAway.toInt());
+    // The box's lines naming the sides of game 17.1 taken by the league's
+    // own rules: its teams as the readings without another game give them,
+    // home and away as the other meeting gives them, or the team read with
+    // two games replaced by the one without.
+    enum Taken { byReadings, byMeeting, byTeamTwice };
+    const auto taken = [&](Taken how) {
+        const QString lead = QStringLiteral("\nTaken as the league's own rule proves them:\n"
+                                            "Matchday 17, game 1 of the file %1: ")
+                                 .arg(foreign_);
+        const QString readings =
+            QStringLiteral("its record is damaged; taken as %1 - %2, the only teams its "
+                           "readings allow that have no other game on that matchday")
+                .arg(home, away);
+        if (how == byReadings)
+            return lead + readings + u'.';
+        if (how == byMeeting)
+            return lead + readings +
+                   QStringLiteral(", home and away the other way round from their other meeting "
+                                  "in the file.");
+        return lead + QStringLiteral("%1 has two games on that matchday; taken in this one as "
+                                     "%2, the only team without a game, as only so no two teams "
+                                     "meet twice at the same home in the season. Its result is "
+                                     "left out, as the line read there may have held another "
+                                     "value of its record.")
+                          .arg(otherAwayName, away);
+    };
     struct Case {
         const char* name;
         std::function<void(QList<QByteArray>&)> damage;
@@ -121,36 +260,57 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
         // crowd and scorers are left out, if any.
         std::function<QString()> named;
         const char* resultLeftOut;
+        // The game whose record the damage leaves without its crowd and
+        // scorers, if any.
+        std::pair<int, int> valuesLeftOut = {};
     };
     const Case cases[] = {
-        {"a count 0 made 4", [&](QList<QByteArray>& lines) { lines[zeroCount] = "4\r"; },
-         [] { return QString(); }, nullptr},
+        {"a count 0 made 4",
+         [&](QList<QByteArray>& lines) { lines[zeroCount] = "4\r"; },
+         [] { return QString(); },
+         nullptr,
+         {17, 1}},
         {"a count 0 of the last record made 4",
-         [&](QList<QByteArray>& lines) { lines[lastZeroCount] = "4\r"; }, [] { return QString(); },
-         nullptr},
+         [&](QList<QByteArray>& lines) { lines[lastZeroCount] = "4\r"; },
+         [] { return QString(); },
+         nullptr,
+         {38, 10}},
         // A line lost or a line too many: the records after it stand a line
         // off, and are read there.
         {"a blank line before the next record",
          [&](QList<QByteArray>& lines) { lines.insert(RecordLine(lines_, 17, 2), "\r"); },
-         [] { return QString(); }, nullptr},
+         [] { return QString(); },
+         nullptr,
+         {17, 1}},
         // Inside the record, each line after it is read a line off by the
         // plain reading, the crowd as a count past what a count holds.
         {"a blank line before the home goals",
          [&](QList<QByteArray>& lines) { lines.insert(record + 4, "\r"); },
-         [] { return QString(); }, nullptr},
+         [] { return QString(); },
+         nullptr,
+         {17, 1}},
         {"a blank line after the game's date",
          [&](QList<QByteArray>& lines) { lines.insert(record + 7, "\r"); },
-         [] { return QString(); }, nullptr},
-        {"the played flag 1 made 3", [&](QList<QByteArray>& lines) { lines[record] = "3\r"; },
-         [] { return QString(); }, nullptr},
+         [] { return QString(); },
+         nullptr,
+         {17, 1}},
+        {"the played flag 1 made 3",
+         [&](QList<QByteArray>& lines) { lines[record] = "3\r"; },
+         [] { return QString(); },
+         nullptr,
+         {17, 1}},
         // Two flag lines of a slot without game before a record, or before
         // the date line of its matchday: read past, nothing lost.
         {"two flag lines 0 before a record",
          [&](QList<QByteArray>& lines) { lines.insert(RecordLine(lines_, 17, 2), 2, "0\r"); },
-         [] { return QString(); }, nullptr},
+         [] { return QString(); },
+         nullptr,
+         {17, 1}},
         {"two flag lines 0 before a matchday",
          [&](QList<QByteArray>& lines) { lines.insert(record - 1, 2, "0\r"); },
-         [] { return QString(); }, nullptr},
+         [] { return QString(); },
+         nullptr,
+         {16, 10}},
         // The line end of the home goals joined the away goals to them: both
         // read on either side of it.
         {"the score's line end damaged",
@@ -158,7 +318,9 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
              lines[record + 4] += '\x0b' + lines[record + 5];
              lines.removeAt(record + 5);
          },
-         [] { return QString(); }, nullptr},
+         [] { return QString(); },
+         nullptr,
+         {17, 1}},
         // The home goals made a letter: the result is left out and named.
         {"the home goals no number", [&](QList<QByteArray>& lines) { lines[record + 4] = "r\r"; },
          [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, "17.1"},
@@ -171,6 +333,43 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
              lines[record + 4] = "0\r";
          },
          [this] { return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()); }, "17.1"},
+        // A score line lost or doubled: the readings that take another
+        // line as lost or too many place the teams elsewhere, but those
+        // that give teams without another game on the matchday give this
+        // game's, both ways round where a line is lost: the season's other
+        // meeting of the two tells which is home. The game keeps its teams,
+        // and its result where every reading gives it alike.
+        {"the home goals lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 4); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        {"the away goals lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 5); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        {"the home goals doubled",
+         [&](QList<QByteArray>& lines) { lines.insert(record + 4, lines[record + 4]); },
+         [&] { return taken(byReadings); },
+         nullptr,
+         {17, 1}},
+        // A team line lost: the only team without a game takes its place,
+        // home or away as the season's other meeting of the two proves.
+        {"the home team lost", [&](QList<QByteArray>& lines) { lines.removeAt(record + 2); },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byMeeting);
+         },
+         "17.1"},
+        // A team line made another team of the league, which then has two
+        // games on the matchday: the season's other meetings tell which
+        // side stands for the team without a game.
+        {"the away team made another team",
+         [&](QList<QByteArray>& lines) { lines[record + 3] = otherAway + '\r'; },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byTeamTwice);
+         },
+         "17.1"},
         // The file ends inside its last record, before the game's date line:
         // that game's result and date are left out, the teams its whole lines
         // give kept.
@@ -189,8 +388,15 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
         QList<QByteArray> lines = lines_;
         c.damage(lines);
         const QString imported = Import(lines, QStringLiteral("damaged"));
-        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox + c.named());
+        const auto [day, game] = c.valuesLeftOut;
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  createdBox + c.named() +
+                      (day > 0 ? valuesHeading + CrowdAndScorersLine(lines_, soundFacts_,
+                                                                     soundEvents_, day, game)
+                               : QString()));
         QStringList facts = soundFacts_, events = soundEvents_;
+        if (day > 0)
+            LeaveOutCrowdAndScorers(events, day, game);
         if (c.resultLeftOut) {
             const QString game = QString::fromLatin1(c.resultLeftOut) + u' ';
             // The league reads a game without a date as of today.
@@ -242,17 +448,10 @@ TEST_F(DamagedRecord, OneEditedLineHoldsNothingUnsaidAndCostsAtMostItsGame) {
     // The flags, teams, score, date, crowd, first and last count and first
     // detail line of a played record.
     const int recordLines[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 17, 18};
-    const QString today = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
     for (const auto& [day, game] : {std::pair{1, 1}, std::pair{17, 1}, std::pair{38, 10}}) {
         const qsizetype record = RecordLine(lines_, day, game);
         ASSERT_EQ(lines_.value(record), "1\r");
         const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
-        const auto ofGame = [&](const QString& fact) { return fact.startsWith(prefix); };
-        QStringList soundOthers = soundFacts_ + soundEvents_;
-        soundOthers.removeIf(ofGame);
-        const QStringList soundGame =
-            (soundFacts_ + soundEvents_)
-                .filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
         for (const int line : recordLines)
             for (const auto& [name, edit] : edits) {
                 const qsizetype at = record + line;
@@ -269,80 +468,39 @@ TEST_F(DamagedRecord, OneEditedLineHoldsNothingUnsaidAndCostsAtMostItsGame) {
                 const QString box = answers_.log.value(answers_.log.size() - 1);
                 QStringList held = HeldFacts(data(), imported) + EventFacts(data(), imported);
                 QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
-                // A team or score line lost, doubled or joined may leave no
-                // reading that places the game's teams: the import then asks,
-                // naming the game and counting the results it would hide.
-                if (line >= 2 && line <= 5 &&
-                    (name == QStringLiteral("deleted") || name == QStringLiteral("doubled") ||
-                     name == QStringLiteral("joined to the next")) &&
-                    box.startsWith(QStringLiteral("Matchday %1 of the file").arg(day))) {
-                    EXPECT_TRUE(box.contains(QStringLiteral("\ngame %1: ").arg(game)));
-                    EXPECT_TRUE(box.contains(
-                        QStringLiteral("Results read that the league would then not show")));
-                    continue;
-                }
-                EXPECT_TRUE(box.startsWith(createdBox)) << box.toStdString();
-                EXPECT_FALSE(box.contains(QStringLiteral("stopped at"))) << box.toStdString();
-                // Each value held is the sound file's, or one the league
-                // holds for a value left out: no result, no date (the day
-                // of the import), no crowd, no minute. A goal left out moves
-                // the goals after it up a place.
-                const auto withoutPlace = [](QString goal) {
-                    return goal.replace(QRegularExpression(QStringLiteral(" goal \\d+ ")),
-                                        QStringLiteral(" goal "));
-                };
-                const auto withoutMinute = [&](const QString& goal) {
-                    return withoutPlace(goal).replace(
-                        QRegularExpression(QStringLiteral(" at \\d+\\+")),
-                        QStringLiteral(" at 0+"));
-                };
-                const auto asSound = [&](const QString& fact, const QString& sound) {
-                    const QStringList held = fact.split(u' '), of = sound.split(u' ');
-                    if (fact == sound || (held.value(1) == QStringLiteral("crowd") &&
-                                          held.value(2) == QStringLiteral("0") &&
-                                          of.value(0) == held[0] && of.value(1) == held[1]))
-                        return true;
-                    if (fact.contains(QStringLiteral(" side ")))
-                        return withoutPlace(fact) == withoutPlace(sound) ||
-                               (fact.contains(QStringLiteral(" at 0+")) &&
-                                withoutMinute(fact) == withoutMinute(sound));
-                    // The game: its teams, date and result.
-                    return held.size() == 4 && of.size() == 4 && held[0] == of[0] &&
-                           held[1] == of[1] && (held[2] == of[2] || held[2] == today) &&
-                           (held[3] == of[3] || held[3] == QStringLiteral("-1:-1"));
-                };
-                const auto heldAsSound = [&](const QString& fact, const QStringList& sound) {
-                    return std::any_of(sound.begin(), sound.end(),
-                                       [&](const QString& of) { return asSound(fact, of); });
-                };
-                const QStringList heldGame =
-                    held.filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
-                held.removeIf(ofGame);
-                // A line doubled at the start of a record may as well be a
-                // line too many at the end of the one before: another game
-                // may lose a value there, named, but holds none it lacks.
-                for (const QString& fact : held)
-                    if (!soundOthers.contains(fact)) {
-                        const QStringList place = fact.section(u' ', 0, 0).split(u'.');
-                        EXPECT_TRUE(heldAsSound(fact, soundOthers) &&
-                                    box.contains(QStringLiteral("\nMatchday %1, game %2 (")
-                                                     .arg(place.value(0), place.value(1))))
-                            << fact.toStdString() << "\n"
-                            << box.toStdString();
-                    }
-                EXPECT_EQ(held.size(), soundOthers.size()) << box.toStdString();
-                for (const QString& fact : heldGame)
-                    EXPECT_TRUE(heldAsSound(fact, soundGame)) << fact.toStdString() << "\n"
-                                                              << box.toStdString();
-                if (heldGame != soundGame)
-                    EXPECT_NE(box, createdBox);
+                ExpectSoundOrNamed(box, held, day, game);
             }
     }
 }
 
+// Two lines of one record damaged as bits flipped damage them, which a single
+// damaged line may read as by chance: the league holds no value the sound
+// file lacks, and the box names what it lacks.
+TEST_F(DamagedRecord, TwoDamagedLinesOfARecordHoldNothingUnsaid) {
+    const qsizetype record = RecordLine(lines_, 17, 1);
+    ASSERT_EQ(lines_.value(record), "1\r");
+    const std::pair<const char*, std::function<void(QList<QByteArray>&)>> cases[] = {
+        {"the crowd made another number, a minute's line lost",
+         [&](QList<QByteArray>& lines) {
+             lines[record + 7] = QByteArray::number(lines[record + 7].trimmed().toInt() + 1) + '\r';
+             lines.removeAt(record + 19);
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        QList<QByteArray> lines = lines_;
+        damage(lines);
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        const QString box = answers_.log.value(answers_.log.size() - 1);
+        ExpectSoundOrNamed(box, HeldFacts(data(), imported) + EventFacts(data(), imported), 17, 1);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
+}
+
 // A side the damage left unread and the league's own rule proves keeps the
-// game's crowd and scorers with its result.
-TEST_F(DamagedRecord, AProvenSideKeepsItsGamesCrowdAndScorers) {
+// game's result; its crowd and scorers, which its damaged record does not
+// prove, are named.
+TEST_F(DamagedRecord, AProvenSideKeepsItsGamesResult) {
     const qsizetype record = RecordLine(lines_, 17, 1);
     ASSERT_EQ(lines_.value(record), "1\r");
     const QByteArray homeLine = lines_.value(record + 2);
@@ -353,9 +511,12 @@ TEST_F(DamagedRecord, AProvenSideKeepsItsGamesCrowdAndScorers) {
     const int homeTeam = homeLine.trimmed().toInt();
     const QString teamName = soundFacts_.value(2 + homeTeam);
     EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-              createdBox + TakenSide(foreign_, 17, 1, QStringLiteral("w"), teamName));
+              createdBox + TakenSide(foreign_, 17, 1, QStringLiteral("w"), teamName) +
+                  valuesHeading + CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, 17, 1));
+    QStringList events = soundEvents_;
+    LeaveOutCrowdAndScorers(events, 17, 1);
     EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
-    EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
+    EXPECT_EQ(EventFacts(data(), imported), events);
 }
 
 // A line a damaged record holds that does not read, or a date line that
@@ -364,45 +525,24 @@ TEST_F(DamagedRecord, AProvenSideKeepsItsGamesCrowdAndScorers) {
 TEST_F(DamagedRecord, AValueALineDoesNotProveIsLeftOutAndNamed) {
     const qsizetype record = RecordLine(lines_, 17, 1);
     ASSERT_EQ(lines_.value(record), "1\r");
-    // Valencia CF - RCD Mallorca 1:1, one ordinary goal a side.
+    // Valencia CF - RCD Mallorca 1:1, one ordinary goal a side: the result
+    // is kept, as the goals its counts list make it up.
     ASSERT_EQ(lines_.value(record + 8), "1\r");
-    const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
-    const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
-    const QRegularExpression homeGoal(QStringLiteral("^17\\.1 side 1 goal 1 .*"));
-    const QString homeGoalEvent = soundEvents_.filter(homeGoal).value(0);
-    ASSERT_FALSE(homeGoalEvent.isEmpty());
-    struct Case {
-        const char* name;
-        qsizetype line;
-        const char* values;
-        std::function<void(QStringList&)> events;
+    const std::pair<const char*, qsizetype> cases[] = {
+        {"the crowd", record + 7},
+        {"the home scorer", record + 18},
+        {"the home scorer's minute", record + 19},
     };
-    const Case cases[] = {
-        {"the crowd", record + 7, "the crowd",
-         [](QStringList& events) {
-             events.replaceInStrings(QRegularExpression(QStringLiteral("^17\\.1 crowd .*")),
-                                     QStringLiteral("17.1 crowd 0"));
-         }},
-        {"the home scorer", record + 18, "a scorer",
-         [&](QStringList& events) { events.removeAll(homeGoalEvent); }},
-        {"the home scorer's minute", record + 19, "the minute of a goal",
-         [&](QStringList& events) {
-             events.replaceInStrings(
-                 homeGoalEvent,
-                 QString(homeGoalEvent)
-                     .replace(QRegularExpression(QStringLiteral(" at \\d+\\+")), " at 0+"));
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [name, line] : cases) {
+        SCOPED_TRACE(name);
         QList<QByteArray> lines = lines_;
-        lines[c.line] = "r\r";
+        lines[line] = "r\r";
         const QString imported = Import(lines, QStringLiteral("damaged"));
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
                   createdBox + valuesHeading +
-                      ValuesLine(17, 1, home, away, QString::fromUtf8(c.values)));
+                      CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, 17, 1));
         QStringList events = soundEvents_;
-        c.events(events);
+        LeaveOutCrowdAndScorers(events, 17, 1);
         EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
         EXPECT_EQ(EventFacts(data(), imported), events);
         QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
@@ -426,13 +566,17 @@ TEST_F(DamagedRecord, ADateLineThatReadsAsNoDateIsNamedWithTheGamesItDates) {
         const char* name;
         std::function<void(QList<QByteArray>&)> damage;
         QList<int> undated;
+        // Whether the record of the first game holds the damaged line, and
+        // so keeps no crowd or scorer.
+        bool firstDamaged = false;
     };
     const Case cases[] = {
         {"the matchday's date made no date",
          [&](QList<QByteArray>& lines) { lines[first - 1] = "\"1p Dec 25\"\r"; }, onMatchdayDate},
         {"the first game's date line lost",
          [&](QList<QByteArray>& lines) { lines.removeAt(first + 6); },
-         {1}},
+         {1},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -445,7 +589,10 @@ TEST_F(DamagedRecord, ADateLineThatReadsAsNoDateIsNamedWithTheGamesItDates) {
             const qsizetype record = RecordLine(lines_, 17, game);
             const QString home = soundFacts_.value(2 + lines_.value(record + 2).trimmed().toInt());
             const QString away = soundFacts_.value(2 + lines_.value(record + 3).trimmed().toInt());
-            named += ValuesLine(17, game, home, away, QStringLiteral("the date"));
+            named += game == 1 && c.firstDamaged
+                         ? CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, 17, 1,
+                                               QStringLiteral("the date"))
+                         : ValuesLine(17, game, home, away, QStringLiteral("the date"));
             // The league reads a game without a date as of today.
             for (QString& fact : facts)
                 if (fact.startsWith(QStringLiteral("17.%1 ").arg(game)))
@@ -454,7 +601,10 @@ TEST_F(DamagedRecord, ADateLineThatReadsAsNoDateIsNamedWithTheGamesItDates) {
         }
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox + valuesHeading + named);
         EXPECT_EQ(HeldFacts(data(), imported), facts);
-        EXPECT_EQ(EventFacts(data(), imported), soundEvents_);
+        QStringList events = soundEvents_;
+        if (c.firstDamaged)
+            LeaveOutCrowdAndScorers(events, 17, 1);
+        EXPECT_EQ(EventFacts(data(), imported), events);
         QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
     }
 }
@@ -691,9 +841,12 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
         int day;
         int game;
         Damage damage;
-        // Whether the reading stops there; whether the record's game is lost.
+        // Whether the reading stops there; whether the record's game is lost;
+        // whether its crowd and scorers are left out, named, as a record
+        // holding a damaged line keeps none.
         bool stops;
         bool lost;
+        bool crowdAndScorersLeftOut = false;
     };
     const Case cases[] = {
         {"the teams of the first record made letters", 1, 1, teamsMadeLetters, true, true},
@@ -719,7 +872,7 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
          false, true},
         {"the last record's flags swapped", 38, 10,
          [](QList<QByteArray>& lines, qsizetype at) { lines.swapItemsAt(at, at + 1); }, false,
-         false},
+         false, true},
     };
     // A game's fact, or event, and its matchday and game.
     static const QRegularExpression gameFact(
@@ -746,7 +899,11 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
                 : 0;
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
                   CreatedWithSkipped(foreign_, left.games, left.results, hidden, c.day) +
-                      (c.stops ? UnreadCounted(foreign_, c.day, c.game) : QString()));
+                      (c.stops ? UnreadCounted(foreign_, c.day, c.game) : QString()) +
+                      (c.crowdAndScorersLeftOut
+                           ? valuesHeading + CrowdAndScorersLine(lines_, soundFacts_, soundEvents_,
+                                                                 c.day, c.game)
+                           : QString()));
         const auto split = [&](const QStringList& facts, QStringList& kept, QStringList& gone) {
             for (const QString& fact : facts) {
                 const QRegularExpressionMatch match = gameFact.match(fact);
@@ -774,6 +931,8 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
                 fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
         QStringList events = soundEvents_;
         events.removeIf([&](const QString& event) { return !shown(event); });
+        if (c.crowdAndScorersLeftOut)
+            LeaveOutCrowdAndScorers(events, c.day, c.game);
         split(facts + events, soundKept, soundGone);
         EXPECT_EQ(kept, soundKept);
         for (const QString& fact : gone)

@@ -5,6 +5,7 @@
 #include "GrammarCheckedImports.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -87,25 +88,66 @@ protected:
                   << outcomes << std::endl;
     }
 
-private:
-    QString full_;
-};
-
-// Every line of the three records edited each way alone: no import holds or
-// lacks a value unsaid, holds a game or result the original lacks, or ends
-// with a box that does not tell what the league lacks.
-TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
-    for (std::size_t which = 0; which < std::size(recordNames); ++which) {
-        SCOPED_TRACE(std::string(recordNames[which]) + " record");
-        const FlipOutcomes outcomes = ImportEachEdit(which, SingleEdits);
-        EXPECT_GT(outcomes.exact + outcomes.whole, 0) << outcomes;
+    // No import counts wrong, holds a game or result the original lacks, or
+    // holds or lacks a value unsaid.
+    static void ExpectNothingUnsaid(const FlipOutcomes& outcomes) {
         EXPECT_TRUE(outcomes.wrong.empty()) << outcomes;
         EXPECT_TRUE(outcomes.invented.empty()) << outcomes;
         EXPECT_TRUE(outcomes.heldUnsaid.empty()) << outcomes;
         EXPECT_TRUE(outcomes.lostUnsaid.empty()) << outcomes;
     }
+
+private:
+    QString full_;
+};
+
+// Every line of the three records edited each way alone: no import holds or
+// lacks a value unsaid, holds a game or result the original lacks, ends
+// with a box that does not tell what the league lacks, or loses more than
+// the edited game's result.
+TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
+    for (std::size_t which = 0; which < std::size(recordNames); ++which) {
+        SCOPED_TRACE(std::string(recordNames[which]) + " record");
+        const FlipOutcomes outcomes = ImportEachEdit(which, SingleEdits);
+        EXPECT_GT(outcomes.exact + outcomes.whole, 0) << outcomes;
+        ExpectNothingUnsaid(outcomes);
+        EXPECT_EQ(MoreThanTheGame(outcomes), 0) << outcomes;
+    }
 }
 
+// Two lines of one record edited, which a single damaged line may read as by
+// chance (a number made another beside a line lost, lines doubled or swapped
+// among the details), each
+// line given from the record's first: no import holds or lacks a value
+// unsaid, holds a game the original lacks, or counts wrong. The record may
+// cost its values, named.
+TEST_F(EditedRecord, TwoEditedLinesOfARecordHoldNothingUnsaid) {
+    using enum LineEdit;
+    using Pair = std::array<std::pair<qsizetype, LineEdit>, 2>;
+    // For each record of EditedRecords: its flags, teams, score, date,
+    // crowd, ten counts, then its details.
+    const std::vector<Pair> pairs[] = {
+        {{{{7, otherNumber}, {15, deleted}}}, {{{14, joined}, {5, otherNumber}}}},
+        {{{{23, doubled}, {21, doubled}}},
+         {{{9, doubled}, {19, deleted}}},
+         {{{19, letter}, {21, swapped}}},
+         {{{7, otherNumber}, {13, deleted}}}},
+        {{{{22, deleted}, {4, swapped}}},
+         {{{23, doubled}, {25, letter}}},
+         {{{7, swapped}, {21, swapped}}}},
+    };
+    for (std::size_t which = 0; which < std::size(recordNames); ++which) {
+        SCOPED_TRACE(std::string(recordNames[which]) + " record");
+        const FlipOutcomes outcomes = ImportEachEdit(which, [&](const auto& record) {
+            Edits edits;
+            for (const Pair& pair : pairs[which])
+                edits.push_back({{record.first + pair[0].first, pair[0].second},
+                                 {record.first + pair[1].first, pair[1].second}});
+            return edits;
+        });
+        ExpectNothingUnsaid(outcomes);
+    }
+}
 
 // The tables of the edits: each line of the three records edited each way
 // alone; 100 pairs of edits inside each record.

@@ -167,16 +167,19 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
         // Three matchdays, flags 1 1 in the first, where the file ends: what
         // it holds from there is not known.
         {"3\r\n0\r\n\"07 Sep 01\"\r\n1\r\n1\r\n", 0, 0, 1, 3, 3},
-        // A game played by team 0: team 1, the one team without a game.
+        // A game played by team 0: team 1, the one team without a game. Its
+        // score 2:2, which no goal listed makes up, is left out: its record
+        // holds a damaged line, and another one may have changed it unseen.
         {"1\r\n1\r\n\"07 Sep 01\"\r\n1\r\n0\r\n0\r\n2\r\n2\r\n1\r\n\"\"\r\n0\r\n"
          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
-         0, 0, 0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
+         0, 1, 0, 0, 0, TakenSide(Foreign(), 1, 1, QStringLiteral("0"), QStringLiteral("Team 1"))},
         // Three matchdays, all played, the played flag of the second game
         // damaged to 0: the reading finds the third matchday again, and the
-        // second game is read whole, its record one of a played game.
+        // second game is read as a played game's record, without its score,
+        // which no goal listed makes up.
         {"3\r\n3\r\n\"07 Sep 01\"\r\n1" + playedGame + "\"14 Sep 01\"\r\n0" + playedGame +
              "\"21 Sep 01\"\r\n1" + playedGame,
-         0, 0},
+         0, 1},
         // A season under way: matchday 1 played, matchday 2 not planned with
         // its flags damaged to 0 2, matchday 3 planned: nothing is lost.
         {"3\r\n1\r\n\"07 Sep 01\"\r\n1" + playedGame +
@@ -199,7 +202,9 @@ TEST_F(Import, NamesTheGamesAndResultsItLeavesOut) {
                   QStringList({dialog, CreatedWithSkipped(Foreign(), c.games, c.results) + unread +
                                            c.taken}));
         const QStringList facts = HeldFacts(data(), Imported());
-        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")), &c < &cases[3])
+        // Game 1.1 without a result: a game to play, or the game of team 0.
+        EXPECT_EQ(facts.contains(QStringLiteral("1.1 1-2 7.9.2001 -1:-1")),
+                  &c < &cases[3] || !c.taken.isEmpty())
             << facts.join(u'\n').toStdString();
         QFile::remove(Imported());
     }
@@ -249,6 +254,63 @@ TEST_F(Import, LeavesOutAndNamesTheGamesOfATeamTwiceInAMatchdayOrAgainstItself) 
             << facts.join(u'\n').toStdString();
         EXPECT_EQ(facts.filter(QRegularExpression(QStringLiteral("^1\\.\\d [1-4]-[1-4] "))).size(),
                   2);
+        QFile::remove(Imported());
+    }
+}
+
+// In a double round each pair meets once at each home: where a team has two
+// games on a matchday and another none, the side whose team, so replaced,
+// leaves no pair meeting twice at one home is taken as the team without a
+// game, named; where both would do, both games are left out as before.
+TEST_F(Import, ATeamTwiceInAMatchdayOfADoubleRoundIsPlacedByItsOtherMeetings) {
+    WriteTeams(4);
+    const auto planned = [](int home, int away) {
+        return "0\r\n1\r\n" + QByteArray::number(home) + "\r\n" + QByteArray::number(away) + "\r\n";
+    };
+    const QByteArray none = "0\r\n0\r\n";
+    // Six matchdays, none played; matchday 2 holds 1-3 and 2-4, its first
+    // game's home team made 2. With `later`, matchdays 3 to 6 hold the
+    // other meetings (1-4 among them), else no game.
+    const auto season = [&](bool later) {
+        const std::pair<int, int> games[] = {{1, 4}, {2, 3}, {2, 1}, {4, 3},
+                                             {3, 1}, {4, 2}, {4, 1}, {3, 2}};
+        QByteArray body = "6\r\n0\r\n\"07 Sep 01\"\r\n" + planned(1, 2) + planned(3, 4) +
+                          "\"14 Sep 01\"\r\n" + planned(2, 3) + planned(2, 4);
+        for (int day = 0; day < 4; ++day)
+            body += "\"21 Sep 01\"\r\n" +
+                    (later ? planned(games[2 * day].first, games[2 * day].second) +
+                                 planned(games[2 * day + 1].first, games[2 * day + 1].second)
+                           : none + none);
+        return body;
+    };
+    const QString taken = QStringLiteral(
+        "\nTaken as the league's own rule proves them:\nMatchday 2, game 1 of the file %1: Team 2 "
+        "has two games on that matchday; taken in this one as Team 1, the only team without a "
+        "game, as only so no two teams meet twice at the same home in the season.");
+    const QString twice = QStringLiteral(
+        "\nGames of the file %1 without a result left out, as no team may play twice on a "
+        "matchday or against itself: 2.\nMatchday 2, game 1 of the file %1: Team 2 plays twice "
+        "on that matchday.\nMatchday 2, game 2 of the file %1: Team 2 plays twice on that "
+        "matchday.");
+    struct Case {
+        bool later;
+        QString named;
+        const char* secondDay;
+    };
+    const Case cases[] = {{true, taken, "2.1 1-3 |2.2 2-4 "}, {false, twice, "2.1 0-0 |2.2 0-0 "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.later ? "other meetings held" : "no other meeting held");
+        answers_.log.clear();
+        ImportLeague(League(4, season(c.later)));
+        EXPECT_EQ(answers_.log, QStringList({dialog, CreatedWithSkipped(Foreign(), 0, 0) +
+                                                         c.named.arg(Foreign())}));
+        const QStringList facts = HeldFacts(data(), Imported());
+        const QStringList expected = QString::fromLatin1(c.secondDay).split(u'|');
+        for (const QString& game : expected)
+            EXPECT_EQ(
+                facts.filter(QRegularExpression(u'^' + QRegularExpression::escape(game))).size(), 1)
+                << game.toStdString() << "\n"
+                << facts.join(u'\n').toStdString();
         QFile::remove(Imported());
     }
 }
@@ -676,10 +738,9 @@ TEST_F(Import, RefusesACutLeagueFileWithItsNameAndAsksNothing) {
 }
 
 // A file that ends inside its last record costs no more than that game's
-// result: cut before its last line, the result is left out; cut before its
-// own goal and card lines, whose counts may as well be damaged, what every
-// reading gives is kept, and the scorers, whose number no longer reads, are
-// left out and named.
+// result: cut before its last line, or before its own goal and card lines,
+// whose counts may as well be damaged, so that no goal listed makes up the
+// score, the result is left out, its teams and date kept.
 TEST_F(Import, AFileCutInsideItsLastRecordCostsNoMoreThanThatResult) {
     WriteTeams(2);
     const QByteArray whole = League(2, played);
@@ -693,11 +754,8 @@ TEST_F(Import, AFileCutInsideItsLastRecordCostsNoMoreThanThatResult) {
         // No matchday is played: the league lists no crowd.
         {whole.size() - 20, CreatedWithSkipped(Foreign(), 0, 1), "1.1 1-2 21.10.2001 -1:-1",
          nullptr},
-        {whole.lastIndexOf("55\r\n"),
-         created + QStringLiteral("\nValues left out of games kept, as their file does not prove "
-                                  "them:\nMatchday 1, game 1 (Team 1 - Team 2): an unknown number "
-                                  "of scorers"),
-         "1.1 1-2 21.10.2001 3:1", "1.1 crowd 80000"},
+        {whole.lastIndexOf("55\r\n"), CreatedWithSkipped(Foreign(), 0, 1),
+         "1.1 1-2 21.10.2001 -1:-1", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);

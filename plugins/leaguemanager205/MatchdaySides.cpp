@@ -1,0 +1,138 @@
+#include "MatchdaySides.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <set>
+#include <utility>
+
+namespace leaguemanager205 {
+
+namespace {
+
+using Pairing = std::pair<int, int>;
+
+// Whether each pair of the `teams` teams meets once at each home over `days`.
+bool doubleRound(const std::vector<std::vector<Game>>& days, int teams) {
+    return teams >= 2 && teams % 2 == 0 && int(days.size()) == 2 * (teams - 1);
+}
+
+// The games of `days` holding `pairing`, home and away, but those `skipped`.
+int meetings(const std::vector<std::vector<Game>>& days, Pairing pairing,
+             std::initializer_list<const Game*> skipped) {
+    int held = 0;
+    for (const std::vector<Game>& day : days)
+        for (const Game& game : day)
+            if (game.home == pairing.first && game.away == pairing.second &&
+                std::find(skipped.begin(), skipped.end(), &game) == skipped.end())
+                ++held;
+    return held;
+}
+
+// The games each team of `day` has but `skipped`, its sides read.
+std::vector<int> gamesOfEach(const std::vector<Game>& day, const Game* skipped, int teams) {
+    std::vector<int> games(std::size_t(teams) + 1, 0);
+    for (const Game& game : day)
+        if (&game != skipped)
+            for (const int team : {game.home, game.away})
+                if (team >= 1 && team <= teams)
+                    ++games[std::size_t(team)];
+    return games;
+}
+
+void take(Game& game, Pairing pairing, SidesTaken how) {
+    game.home = pairing.first;
+    game.away = pairing.second;
+    game.sidesTaken = how;
+}
+
+// A game of `day` its damaged record left without both sides.
+void settleReadings(const std::vector<std::vector<Game>>& days, const std::vector<Game>& day,
+                    Game& game, int teams) {
+    const std::vector<int> others = gamesOfEach(day, &game, teams);
+    std::set<Pairing> pairings;
+    for (const auto& reading : game.teamReadings)
+        for (int home = 1; home <= teams; ++home)
+            for (int away = 1; away <= teams; ++away)
+                if (home != away && others[std::size_t(home)] == 0 &&
+                    others[std::size_t(away)] == 0 && (!reading[0] || *reading[0] == home) &&
+                    (!reading[1] || *reading[1] == away))
+                    pairings.insert({home, away});
+    if (pairings.size() == 1) {
+        take(game, *pairings.begin(), SidesTaken::freeTeams);
+        return;
+    }
+    if (pairings.size() != 2 || !doubleRound(days, teams))
+        return;
+    const Pairing one = *pairings.begin(), other = *pairings.rbegin();
+    if (one.first != other.second || one.second != other.first)
+        return;
+    const bool oneElsewhere = meetings(days, one, {&game}) > 0;
+    const bool otherElsewhere = meetings(days, other, {&game}) > 0;
+    if (oneElsewhere != otherElsewhere)
+        take(game, oneElsewhere ? other : one, SidesTaken::otherMeeting);
+}
+
+// A matchday of a double round where one team has two games and one none.
+void settleTeamTwice(const std::vector<std::vector<Game>>& days, std::vector<Game>& day,
+                     int teams) {
+    const std::vector<int> games = gamesOfEach(day, nullptr, teams);
+    int twice = 0, without = 0;
+    for (int team = 1; team <= teams; ++team) {
+        const int count = games[std::size_t(team)];
+        if (count > 2 || (count == 2 && twice != 0) || (count == 0 && without != 0))
+            return;
+        if (count == 2)
+            twice = team;
+        else if (count == 0)
+            without = team;
+    }
+    if (twice == 0 || without == 0)
+        return;
+    // Every game of the day holds two teams, none against itself.
+    std::vector<Game*> holding;
+    for (Game& game : day) {
+        if (game.home < 1 || game.away < 1 || game.home == game.away)
+            return;
+        if (game.home == twice || game.away == twice)
+            holding.push_back(&game);
+    }
+    if (holding.size() != 2)
+        return;
+    // The pairing of `game` with `twice` replaced by the team without a game.
+    const auto replaced = [&](const Game* game) {
+        return game->home == twice ? Pairing{without, game->away} : Pairing{game->home, without};
+    };
+    const auto asRead = [](const Game* game) { return Pairing{game->home, game->away}; };
+    std::array<bool, 2> fits{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Game* changed = holding[i];
+        const Game* kept = holding[1 - i];
+        fits[i] = meetings(days, replaced(changed), {changed, kept}) == 0 &&
+                  meetings(days, asRead(kept), {changed, kept}) == 0;
+    }
+    if (fits[0] == fits[1])
+        return;
+    Game& game = *holding[fits[0] ? 0 : 1];
+    take(game, replaced(&game), SidesTaken::teamTwice);
+    game.teamReplaced = twice;
+    game.teamTaken = without;
+    // The damaged team line may have been swapped with the home goals.
+    game.homeGoals = game.awayGoals = -1;
+    game.goals = {};
+}
+
+} // namespace
+
+void SettleSides(std::vector<std::vector<Game>>& days, int teams) {
+    for (std::vector<Game>& day : days)
+        for (Game& game : day)
+            if (game.home == 0 && game.away == 0 && !game.teamReadings.empty())
+                settleReadings(days, day, game, teams);
+    if (doubleRound(days, teams))
+        for (std::vector<Game>& day : days)
+            settleTeamTwice(days, day, teams);
+}
+
+} // namespace leaguemanager205
