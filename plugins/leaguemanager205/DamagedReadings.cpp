@@ -167,7 +167,9 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
     bool agreed = true;
     // Whether the goals a reading lists make up the score they agree on.
     bool scoreMadeUp = false;
-    const auto take = [&](const LineView& view) {
+    // `lostOrAddedAt`: the line of the view where the reading takes a line
+    // as lost, or the file's line there as one too many.
+    const auto take = [&](const LineView& view, std::optional<std::size_t> lostOrAddedAt = {}) {
         const std::optional<Kind> kind = held(view);
         if (!kind)
             return false;
@@ -177,9 +179,9 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
         // places the file holds them in: the lines it takes as counts may
         // fit the score by chance, and check nothing of it.
         const std::size_t score = (opensMatchday ? 1 : 0) + 4;
-        const std::optional<std::size_t> moved = view.MovedFrom();
-        const bool reordered = moved && (*moved == score + 1 || (*moved >= score + firstCount &&
-                                                                 *moved < score + scoreToDetails));
+        const std::optional<std::size_t>& at = lostOrAddedAt;
+        const bool reordered =
+            at && (*at == score + 1 || (*at >= score + firstCount && *at < score + scoreToDetails));
         scoreMadeUp = scoreMadeUp || (!reordered && goalsMakeScore(values, view));
         if (!record)
             record = values;
@@ -200,10 +202,10 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
     } else
         for (std::size_t at = 0; at <= count; ++at) {
             // Nothing stands where a line was lost.
-            take(LineView(lines, at, 0, {nullptr}));
+            take(LineView(lines, at, 0, {nullptr}), at);
             if (at == count)
                 break;
-            take(LineView(lines, at, 1, {}));
+            take(LineView(lines, at, 1, {}), at);
             take(LineView(lines, at, 1, {nullptr}));
             const QByteArray& line = *lines[at];
             // Two lines joined: parted again where a damaged line end left

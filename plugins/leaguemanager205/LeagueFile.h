@@ -50,6 +50,11 @@ struct Game {
     bool played = false;
     // The team lines as the file holds them.
     std::array<QByteArray, 2> sideAsRead;
+    // Read from a damaged record, which does not prove which side is home.
+    bool damaged = false;
+    // Its sides turned round from the way its damaged record reads them, as
+    // its teams meet that way at this matchday and game (from 1).
+    std::optional<std::pair<int, int>> turnedAs;
     // The teams each reading of a damaged record gives (TDamagedRecord).
     std::vector<std::array<std::optional<long long>, 2>> teamReadings;
     SidesTaken sidesTaken = SidesTaken::no;
@@ -150,6 +155,12 @@ private:
     // left as no team; of a played game, its result when it proves the
     // score, with the date, crowd, scorers and minutes it proves.
     void TakeDamaged(const TDamagedRecord& record);
+
+    // In a double round, where each pair of teams meets once at each home,
+    // a game of a damaged record whose teams meet the way it reads them in a
+    // record read soundly, and nowhere the other way, turned round: its team
+    // lines may have been swapped unseen.
+    void TurnSidesTheRoundsProve();
 
     TTextReader lines_;
     std::string title_;

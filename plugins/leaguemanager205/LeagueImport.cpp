@@ -44,6 +44,9 @@ constexpr int freeTeamsText = 64601;
 constexpr int otherMeetingText = 64602;
 constexpr int teamTwiceText = 64603;
 constexpr int teamTwiceResultText = 64604;
+// A game of a damaged record turned round, as its teams meet the way it
+// reads them elsewhere in a double round.
+constexpr int turnedText = 64651;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -260,6 +263,11 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
             if (game.sidesTaken != SidesTaken::no)
                 NameTaken(sidesTaken(game, day, slot));
+            if (const std::optional<std::pair<int, int>> turned = game.turnedAs) {
+                const QString home = teamName(game.home), away = teamName(game.away);
+                NameTaken(Text(turnedText, {day, slot, turned->first, turned->second},
+                               {foreignFileName, away, home, home, away}));
+            }
             // What the file does not prove is left out, and named.
             QStringList leftOut;
             // A game without a date has day, month and year 0.

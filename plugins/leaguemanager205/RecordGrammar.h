@@ -44,11 +44,6 @@ public:
         std::copy(put.begin(), put.end(), put_.begin());
     }
     std::size_t size() const { return lines_->size() - removed_ + count_; }
-    // The line from which the lines stand elsewhere than in the file, where
-    // the edit puts more or fewer lines than it takes; none where it does not.
-    std::optional<std::size_t> MovedFrom() const {
-        return count_ == removed_ ? std::nullopt : std::optional(at_);
-    }
     Line operator[](std::size_t at) const {
         if (at < at_)
             return (*lines_)[at];

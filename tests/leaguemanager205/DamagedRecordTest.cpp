@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace plugintest {
 namespace {
@@ -495,6 +496,45 @@ TEST_F(DamagedRecord, TwoDamagedLinesOfARecordHoldNothingUnsaid) {
         ExpectSoundOrNamed(box, HeldFacts(data(), imported) + EventFacts(data(), imported), 17, 1);
         QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
     }
+}
+
+// The team lines of a damaged record swapped: in a double round, where each
+// pair of teams meets once at each home, the game whose teams meet the way
+// it reads them in another record read soundly is turned round, named.
+TEST_F(DamagedRecord, TeamLinesSwappedInADamagedRecordAreTurnedAsTheRoundsProve) {
+    const qsizetype record = RecordLine(lines_, 17, 1);
+    ASSERT_EQ(lines_.value(record), "1\r");
+    const QByteArray home = lines_.value(record + 2), away = lines_.value(record + 3);
+    // Where the two teams meet the other way round.
+    int otherDay = 0, otherGame = 0;
+    for (int day = 1; day <= 38 && otherDay == 0; ++day)
+        for (int game = 1; game <= 10 && otherDay == 0; ++game) {
+            const qsizetype at = RecordLine(lines_, day, game);
+            if (lines_.value(at + 2) == away && lines_.value(at + 3) == home)
+                std::tie(otherDay, otherGame) = std::pair{day, game};
+        }
+    ASSERT_GT(otherDay, 0);
+    QList<QByteArray> lines = lines_;
+    lines.swapItemsAt(record + 2, record + 3);
+    lines[record + 7] = "\r";
+    const QString imported = Import(lines, QStringLiteral("damaged"));
+    const auto team = [&](const QByteArray& line) {
+        return soundFacts_.value(2 + line.trimmed().toInt());
+    };
+    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+              createdBox +
+                  QStringLiteral("\nTaken as the league's own rule proves them:\nMatchday 17, "
+                                 "game 1 of the file %1: its record is damaged and reads %2 "
+                                 "against %3, as at matchday %4, game %5; as each pair of teams "
+                                 "meets once at each home, it was taken as %3 against %2.")
+                      .arg(foreign_, team(away), team(home))
+                      .arg(otherDay)
+                      .arg(otherGame) +
+                  valuesHeading + CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, 17, 1));
+    QStringList events = soundEvents_;
+    LeaveOutCrowdAndScorers(events, 17, 1);
+    EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
+    EXPECT_EQ(EventFacts(data(), imported), events);
 }
 
 // A side the damage left unread and the league's own rule proves keeps the

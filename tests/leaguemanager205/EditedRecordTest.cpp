@@ -117,7 +117,7 @@ TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
 
 // Two lines of one record edited, which a single damaged line may read as by
 // chance (a number made another beside a line lost, lines doubled or swapped
-// among the details), each
+// among the details, the team lines swapped beside another damage), each
 // line given from the record's first: no import holds or lacks a value
 // unsaid, holds a game the original lacks, or counts wrong. The record may
 // cost its values, named.
@@ -131,10 +131,13 @@ TEST_F(EditedRecord, TwoEditedLinesOfARecordHoldNothingUnsaid) {
         {{{{23, doubled}, {21, doubled}}},
          {{{9, doubled}, {19, deleted}}},
          {{{19, letter}, {21, swapped}}},
-         {{{7, otherNumber}, {13, deleted}}}},
+         {{{7, otherNumber}, {13, deleted}}},
+         {{{2, swapped}, {7, blanked}}}},
         {{{{22, deleted}, {4, swapped}}},
          {{{23, doubled}, {25, letter}}},
-         {{{7, swapped}, {21, swapped}}}},
+         {{{7, swapped}, {21, swapped}}},
+         {{{2, swapped}, {19, joined}}},
+         {{{19, doubled}, {1, doubled}}}},
     };
     for (std::size_t which = 0; which < std::size(recordNames); ++which) {
         SCOPED_TRACE(std::string(recordNames[which]) + " record");
@@ -147,6 +150,15 @@ TEST_F(EditedRecord, TwoEditedLinesOfARecordHoldNothingUnsaid) {
         });
         ExpectNothingUnsaid(outcomes);
     }
+}
+
+// A fixed sample of pairs of edits inside the last record, drawn as the
+// measure draws them.
+TEST_F(EditedRecord, PairsOfEditsInTheLastRecordHoldNothingUnsaid) {
+    std::mt19937 draw(2005);
+    ExpectNothingUnsaid(ImportEachEdit(std::size(recordNames) - 1, [&draw](const auto& record) {
+        return EditPairs(record, 40, draw);
+    }));
 }
 
 // The tables of the edits: each line of the three records edited each way
