@@ -104,6 +104,17 @@ struct TRecordsFound {
 // Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
+// The earliest line from `from` up to `to` from which the slots from slot
+// `slot` on are found again to the end of the file, as FindRecordsAgain
+// finds them, the first damaged one after a whole matchday of sound records
+// at least: that line, and the records found.
+struct TRecordsFoundFrom {
+    std::size_t line;
+    TRecordsFound records;
+};
+std::optional<TRecordsFoundFrom> FindRecordsFrom(const TMatchdayBlocks& blocks, std::size_t from,
+                                                 std::size_t to, int slot);
+
 // The games and results of the slots a stopped reading left unread: those
 // it knows, and the most the slots it does not know may hold besides.
 struct TUnreadCount {
@@ -119,7 +130,9 @@ struct TUnreadCount {
 // slots before those, the damage's, are counted by kind where they are one
 // slot whose lines tell its kind by their number (within three lines of
 // that kind's), else at most one game and one result each. Where no such
-// matchdays are found, the slots up to the last are not known.
+// matchdays are found, the records after the damaged slot found again
+// (FindRecordsFrom) are counted so; where none are, the slots up to the
+// last are not known.
 TUnreadCount CountUnreadSlots(const TMatchdayBlocks& blocks, std::size_t line, int first,
                               int damaged);
 

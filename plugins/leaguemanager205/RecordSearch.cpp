@@ -311,4 +311,23 @@ std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std
     return records::RecordFinder(blocks).Find(firstDay, 0, records::damagesFound, true);
 }
 
+std::optional<TRecordsFoundFrom> FindRecordsFrom(const TMatchdayBlocks& blocks, std::size_t from,
+                                                 std::size_t to, int slot) {
+    if (blocks.slotsPerDay < 1)
+        return std::nullopt;
+    records::RecordFinder finder(blocks);
+    records::SoundReader sound(blocks);
+    for (std::size_t line = from; line <= std::min(to, blocks.lines.size()); ++line) {
+        // Two lines 0 inside a damaged record pass for a slot without game:
+        // records found from there may be that record's lines read out of
+        // step, the lost steps made up by further damage.
+        if (records::OpensWithoutGame(sound.Run(line, slot), slot, blocks.slotsPerDay))
+            continue;
+        if (std::optional<TRecordsFound> found =
+                finder.Find(line, slot, records::damagesFound, false))
+            return TRecordsFoundFrom{line, std::move(*found)};
+    }
+    return std::nullopt;
+}
+
 } // namespace leaguemanager205

@@ -19,6 +19,12 @@ struct SoundRun {
     bool toEnd = false;
 };
 
+// Whether `run`, from slot `slot` inside a matchday, opens with a slot
+// without game.
+inline bool OpensWithoutGame(const SoundRun& run, int slot, int slotsPerDay) {
+    return slot % slotsPerDay != 0 && run.before.size() > 1 && run.before[1].games == 0;
+}
+
 // The matchday blocks from a line on, read soundly as far as they go; the
 // runs read are kept, a later run joining one where it meets its start.
 class SoundReader {

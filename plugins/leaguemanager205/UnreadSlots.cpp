@@ -78,6 +78,13 @@ std::optional<SoundTail> FindSoundTail(const TMatchdayBlocks& blocks, std::size_
     return SoundTail{lines.size(), blocks.allSlots};
 }
 
+// The games and results of `taken` slots from the first one unread, whose
+// lines, `lines` of them, the records after them follow: one slot by its
+// kind where they tell it, more at most one game and one result each.
+TUnreadCount CountDamagedSlots(int taken, std::size_t lines) {
+    return taken == 1 ? CountDamagedSlot(lines) : TUnreadCount{{}, {taken, taken}};
+}
+
 } // namespace
 
 } // namespace leaguemanager205::records
@@ -91,24 +98,33 @@ TUnreadCount CountUnreadSlots(const TMatchdayBlocks& blocks, std::size_t line, i
     const TUnreadCount bound{{}, {unread, unread}};
     if (blocks.slotsPerDay < 1)
         return bound;
+    const bool opens = first % blocks.slotsPerDay == 0;
+    // The records after the damaged slot found again, from the earliest
+    // line they read from, past further damage.
+    if (const std::optional<TRecordsFoundFrom> found =
+            FindRecordsFrom(blocks, line + 1, line + longestRecord + 2, damaged + 1)) {
+        TUnreadCount count =
+            CountDamagedSlots(damaged + 1 - first, found->line - line - (opens ? 1 : 0));
+        count.known += found->records.count;
+        return count;
+    }
     const std::optional<SoundTail> tail = FindSoundTail(blocks, line + 1, damaged + 1);
     if (!tail)
         return bound;
     // The earliest line after the damaged slot from which sound records run
-    // to the end, in the matchday before the tail at most: the slots before
-    // it are those the damage took.
+    // to the end, in the matchday before the tail at most, but for one
+    // opening with a slot without game inside a matchday, which lines 0 of
+    // a damaged record pass for: the slots before it are those the damage
+    // took.
     SoundReader sound(blocks);
     const int earliest = std::max(damaged + 1, tail->slot - blocks.slotsPerDay);
     for (std::size_t from = line + 1; from <= tail->line; ++from) {
         const int last = from == tail->line ? tail->slot : tail->slot - 1;
         for (int slot = from == tail->line ? tail->slot : earliest; slot <= last; ++slot) {
             const SoundRun run = sound.Run(from, slot);
-            if (!run.toEnd)
+            if (!run.toEnd || OpensWithoutGame(run, slot, blocks.slotsPerDay))
                 continue;
-            const int taken = slot - first;
-            const bool opens = first % blocks.slotsPerDay == 0;
-            TUnreadCount count = taken == 1 ? CountDamagedSlot(from - line - (opens ? 1 : 0))
-                                            : TUnreadCount{{}, {taken, taken}};
+            TUnreadCount count = CountDamagedSlots(slot - first, from - line - (opens ? 1 : 0));
             count.known += run.before.back();
             return count;
         }

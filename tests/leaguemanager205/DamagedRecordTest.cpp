@@ -873,6 +873,8 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
         lines[at + 2] = "x\r";
         lines[at + 3] = "y\r";
     };
+    // A blank line before a later record, which the search reads past.
+    const qsizetype later = RecordLine(lines_, 30, 2);
     struct Case {
         const char* name;
         // The damaged record.
@@ -893,6 +895,12 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
          [](QList<QByteArray>& lines, qsizetype at) {
              lines[at + 7] = "r\r";
              lines[at + 18] = "r\r";
+         },
+         true, true},
+        {"the teams of a middle record made letters, a blank line before a later one", 17, 1,
+         [&](QList<QByteArray>& lines, qsizetype at) {
+             teamsMadeLetters(lines, at);
+             lines.insert(later, "\r");
          },
          true, true},
         {"the teams of the last record made letters", 38, 10, teamsMadeLetters, true, true},
