@@ -50,11 +50,6 @@ struct Game {
     bool played = false;
     // The team lines as the file holds them.
     std::array<QByteArray, 2> sideAsRead;
-    // Read from a damaged record, which does not prove which side is home.
-    bool damaged = false;
-    // Its sides turned round from the way its damaged record reads them, as
-    // its teams meet that way at this matchday and game (from 1).
-    std::optional<std::pair<int, int>> turnedAs;
     // The teams each reading of a damaged record gives (TDamagedRecord).
     std::vector<std::array<std::optional<long long>, 2>> teamReadings;
     SidesTaken sidesTaken = SidesTaken::no;
@@ -62,6 +57,11 @@ struct Game {
     // (SidesTaken::teamTwice).
     int teamReplaced = 0;
     int teamTaken = 0;
+    // Read from a damaged record, which does not prove which side is home.
+    bool damaged = false;
+    // Its sides turned round from the way its damaged record reads them, as
+    // its teams meet that way at this matchday and game (from 1).
+    std::optional<std::pair<int, int>> turnedAs;
 };
 
 // The league file as read: its facts and games, or nothing for a file that

@@ -881,12 +881,12 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
         int day;
         int game;
         Damage damage;
-        // Whether the reading stops there; whether the record's game is lost.
+        // Whether the reading stops there; whether the record's game is lost;
+        // whether its crowd and scorers are left out, named, as a record
+        // holding a damaged line keeps none.
         bool stops;
         bool lost;
-        // Whether the record's game is kept without its crowd and scorers,
-        // which its damaged record does not prove.
-        bool valuesLeftOut = false;
+        bool crowdAndScorersLeftOut = false;
     };
     const Case cases[] = {
         {"the teams of the first record made letters", 1, 1, teamsMadeLetters, true, true},
@@ -940,7 +940,7 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
                   CreatedWithSkipped(foreign_, left.games, left.results, hidden, c.day) +
                       (c.stops ? UnreadCounted(foreign_, c.day, c.game) : QString()) +
-                      (c.valuesLeftOut
+                      (c.crowdAndScorersLeftOut
                            ? valuesHeading + CrowdAndScorersLine(lines_, soundFacts_, soundEvents_,
                                                                  c.day, c.game)
                            : QString()));
@@ -971,7 +971,7 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
                 fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
         QStringList events = soundEvents_;
         events.removeIf([&](const QString& event) { return !shown(event); });
-        if (c.valuesLeftOut)
+        if (c.crowdAndScorersLeftOut)
             LeaveOutCrowdAndScorers(events, c.day, c.game);
         split(facts + events, soundKept, soundGone);
         EXPECT_EQ(kept, soundKept);

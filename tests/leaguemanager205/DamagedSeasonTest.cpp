@@ -27,6 +27,20 @@ TEST_F(DamagedSeason, DISABLED_MeasureOverManyFlips) {
     ImportEachShapeFlipped(QStringLiteral(".lge"), 200, "League Manager 2.05");
 }
 
+// The season under way with the second digit of a crowd flipped to a control
+// character and the last count of its record flipped from 0 to 1 (and a
+// date line of a later matchday damaged): a reading that takes the crowd as
+// a line too many fits by chance, its counts a line off. No value is held or
+// lost unsaid.
+TEST_F(DamagedSeason, ACrowdAndACountFlippedInOneRecordHoldNothingUnsaid) {
+    const FlipOutcomes outcomes = ImportWithBitsFlipped(
+        WriteSeasonUnderWaySwept(), QStringLiteral(".lge"), {{5166, 1}, {2357, 5}, {2389, 0}});
+    EXPECT_EQ(outcomes.exact + outcomes.whole + outcomes.taken + outcomes.uncounted, 1) << outcomes;
+    EXPECT_TRUE(outcomes.wrong.empty() && outcomes.invented.empty()) << outcomes;
+    EXPECT_TRUE(outcomes.heldUnsaid.empty()) << outcomes;
+    EXPECT_TRUE(outcomes.lostUnsaid.empty()) << outcomes;
+}
+
 // A league whose game 1.1 holds another value than the original's, or lacks
 // one, each under the box that ends its import: the sweep tells a value
 // held that the original lacks from one lost, and one lost from one the box

@@ -648,6 +648,34 @@ QString FlippedImportTest::WriteShapedSeason(const SeasonShape& shape) {
     return file;
 }
 
+QString FlippedImportTest::FlipBit(const ExportedFiles& wholes, std::vector<QByteArray>& changed,
+                                   qsizetype at, int bit) {
+    std::size_t in = 0;
+    while (at >= wholes[in].second.size())
+        at -= wholes[in++].second.size();
+    const QByteArray& whole = wholes[in].second;
+    changed[in][at] = char(changed[in][at] ^ (1 << bit));
+    const qsizetype line = whole.left(at).lastIndexOf('\n') + 1;
+    return QStringLiteral("bit %1 of byte %2 of %3, line \"%4\"; ")
+        .arg(bit)
+        .arg(at)
+        .arg(QFileInfo(wholes[in].first).fileName())
+        .arg(QString::fromLatin1(whole.mid(line, whole.indexOf('\n', line) - line)).trimmed());
+}
+
+FlipOutcomes
+FlippedImportTest::ImportWithBitsFlipped(const QString& league, const QString& extension,
+                                         const std::vector<std::pair<qsizetype, int>>& bits) {
+    const auto flip = [&bits](int, const ExportedFiles& wholes, std::vector<QByteArray>& changed) {
+        QString what;
+        for (const auto& [at, bit] : bits)
+            what += FlipBit(wholes, changed, at, bit);
+        return what;
+    };
+    return ImportEachDamage(
+        league, extension, {extension}, [](const ExportedFiles&) { return 1; }, flip);
+}
+
 FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QString& extension,
                                                int imports, int flips, std::uint32_t seed,
                                                const QStringList& flipped) {
@@ -659,20 +687,8 @@ FlipOutcomes FlippedImportTest::ImportEachFlip(const QString& league, const QStr
             total += whole.size();
         QString what;
         for (int flip = 0; flip < flips; ++flip) {
-            auto at = qsizetype(draw() % std::uint32_t(total));
-            const int bit = int(draw() % 8);
-            std::size_t in = 0;
-            while (at >= wholes[in].second.size())
-                at -= wholes[in++].second.size();
-            const QByteArray& whole = wholes[in].second;
-            changed[in][at] = char(changed[in][at] ^ (1 << bit));
-            const qsizetype line = whole.left(at).lastIndexOf('\n') + 1;
-            what += QStringLiteral("bit %1 of byte %2 of %3, line \"%4\"; ")
-                        .arg(bit)
-                        .arg(at)
-                        .arg(QFileInfo(wholes[in].first).fileName())
-                        .arg(QString::fromLatin1(whole.mid(line, whole.indexOf('\n', line) - line))
-                                 .trimmed());
+            const auto at = qsizetype(draw() % std::uint32_t(total));
+            what += FlipBit(wholes, changed, at, int(draw() % 8));
         }
         return what;
     };
@@ -1018,6 +1034,18 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
     return outcomes;
 }
 
+QString FlippedImportTest::WriteSeasonUnderWaySwept() {
+    const QString underWay = DataFolder() + QStringLiteral("/liga.chp");
+    EXPECT_TRUE(WriteSeasonUnderWay(data(), underWay));
+    plugin::TOpenedLeague league(data());
+    data().SetDataFile(underWay.toStdString(), league.handle);
+    GiveEveryGoalAScorer(data(), league.handle);
+    if (ScorersArePlayers())
+        GiveEveryScorerAPlayer(data(), league.handle);
+    EXPECT_TRUE(data().SaveFile(league.handle));
+    return underWay;
+}
+
 void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imports,
                                                const char* program, const QStringList& flipped) {
     struct Season {
@@ -1026,17 +1054,7 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
     std::vector<Season> seasons;
     for (const SeasonShape& shape : seasonShapes)
         seasons.push_back({QString::fromLatin1(shape.name), Compared(WriteShapedSeason(shape))});
-    const QString underWay = DataFolder() + QStringLiteral("/liga.chp");
-    ASSERT_TRUE(WriteSeasonUnderWay(data(), underWay));
-    {
-        plugin::TOpenedLeague league(data());
-        data().SetDataFile(underWay.toStdString(), league.handle);
-        GiveEveryGoalAScorer(data(), league.handle);
-        if (ScorersArePlayers())
-            GiveEveryScorerAPlayer(data(), league.handle);
-        ASSERT_TRUE(data().SaveFile(league.handle));
-    }
-    seasons.push_back({QStringLiteral("under way"), Compared(underWay)});
+    seasons.push_back({QStringLiteral("under way"), Compared(WriteSeasonUnderWaySwept())});
     for (const Season& season : seasons)
         for (const int flips : {1, 3}) {
             SCOPED_TRACE(season.name.toStdString() + ", bits flipped: " + std::to_string(flips));

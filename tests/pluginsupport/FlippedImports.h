@@ -133,12 +133,20 @@ protected:
     // The real season, shaped, as a league file of the data folder, every
     // game played with a crowd and every goal with a scorer and a minute.
     QString WriteShapedSeason(const SeasonShape& shape);
+    // The sample season under way (see SeasonUnderWay) as a league file of
+    // the data folder, its games played given crowds and scorers as the
+    // shapes.
+    QString WriteSeasonUnderWaySwept();
     // Exports `league`, then imports the export's file of extension
     // `extension` `imports` times, each time into an empty folder with
     // `flips` bits flipped, at bytes drawn with `seed` over the whole file
     // (over every file of the extensions `flipped` of the export, in that
     // order, when given); each box is checked against the original league
     // less the league imported.
+    // The same once, with the bits `bits` (byte, bit) of the export's file
+    // of extension `extension` flipped.
+    FlipOutcomes ImportWithBitsFlipped(const QString& league, const QString& extension,
+                                       const std::vector<std::pair<qsizetype, int>>& bits);
     FlipOutcomes ImportEachFlip(const QString& league, const QString& extension, int imports,
                                 int flips, std::uint32_t seed, const QStringList& flipped = {});
     // The same, once for each byte from `from` up to `to` of the export's
@@ -182,6 +190,10 @@ protected:
 private:
     // The export's files, each named with its bytes as exported.
     using ExportedFiles = std::vector<std::pair<QString, QByteArray>>;
+    // Flips bit `bit` of byte `at` of the export's files as one (`wholes`,
+    // `changed` as they stand); answers what it flipped.
+    static QString FlipBit(const ExportedFiles& wholes, std::vector<QByteArray>& changed,
+                           qsizetype at, int bit);
     // Changes the bytes of import number `import` in `changed`, the files
     // as `wholes` holds them; answers what it changed.
     using Damage = std::function<QString(int import, const ExportedFiles& wholes,
