@@ -51,6 +51,47 @@ qsizetype RecordLine(const QList<QByteArray>& lines, int day, int game) {
     return -1;
 }
 
+// The heading of the games kept without values their file does not prove,
+// and the line naming one.
+const QString valuesHeading =
+    QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
+QString ValuesLine(int day, int game, const QString& home, const QString& away,
+                   const QString& values) {
+    return QStringLiteral("\nMatchday %1, game %2 (%3 - %4): %5")
+        .arg(day)
+        .arg(game)
+        .arg(home, away, values);
+}
+
+// A played game of a record that holds a damaged line keeps no crowd, scorer
+// or minute: no other line checks them, and a second damaged line could
+// have changed them unseen. The line naming them, and the game's events
+// without them.
+QString CrowdAndScorersLine(const QList<QByteArray>& lines, const QStringList& facts,
+                            const QStringList& events, int day, int game,
+                            const QString& before = {}) {
+    const qsizetype record = RecordLine(lines, day, game);
+    const auto team = [&](qsizetype at) {
+        return facts.value(2 + lines.value(at).trimmed().toInt());
+    };
+    const qsizetype scorers =
+        events.filter(QRegularExpression(QStringLiteral("^%1\\.%2 side ").arg(day).arg(game)))
+            .size();
+    const QString values = scorers == 0   ? QStringLiteral("the crowd")
+                           : scorers == 1 ? QStringLiteral("the crowd, a scorer")
+                                          : QStringLiteral("the crowd, %1 scorers").arg(scorers);
+    return ValuesLine(day, game, team(record + 2), team(record + 3),
+                      before.isEmpty() ? values : before + QStringLiteral(", ") + values);
+}
+void LeaveOutCrowdAndScorers(QStringList& events, int day, int game) {
+    const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
+    events.removeIf(
+        [&](const QString& event) { return event.startsWith(prefix + QStringLiteral("side ")); });
+    for (QString& event : events)
+        if (event.startsWith(prefix + QStringLiteral("crowd ")))
+            event = prefix + QStringLiteral("crowd 0");
+}
+
 class DamagedRecord : public ConvertTest {
 protected:
     // The season exported into out/, its league file's lines, and the facts
@@ -78,6 +119,18 @@ protected:
         answers_.log.clear();
         convert_->ImportFolder(std::string(), into.toStdString(), foreign_.toStdString());
         return into + u'/' + name + QStringLiteral(".chp");
+    }
+
+    // The import `imported` holds the sound league but for the crowd and
+    // scorers of game 17.1, and its end box reads `box`, then names them.
+    void ExpectCrowdAndScorersOf17_1LeftOut(const QString& imported, const QString& box) {
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  box + valuesHeading +
+                      CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, 17, 1));
+        QStringList events = soundEvents_;
+        LeaveOutCrowdAndScorers(events, 17, 1);
+        EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
+        EXPECT_EQ(EventFacts(data(), imported), events);
     }
 
     // The league imported from a damaged file, its facts and events `held`,
@@ -163,47 +216,6 @@ protected:
     QStringList soundEvents_;
     QString foreign_;
 };
-
-// The heading of the games kept without values their file does not prove,
-// and the line naming one.
-const QString valuesHeading =
-    QStringLiteral("\nValues left out of games kept, as their file does not prove them:");
-QString ValuesLine(int day, int game, const QString& home, const QString& away,
-                   const QString& values) {
-    return QStringLiteral("\nMatchday %1, game %2 (%3 - %4): %5")
-        .arg(day)
-        .arg(game)
-        .arg(home, away, values);
-}
-
-// A played game of a record that holds a damaged line keeps no crowd, scorer
-// or minute: no other line checks them, and a second damaged line could
-// have changed them unseen. The line naming them, and the game's events
-// without them.
-QString CrowdAndScorersLine(const QList<QByteArray>& lines, const QStringList& facts,
-                            const QStringList& events, int day, int game,
-                            const QString& before = {}) {
-    const qsizetype record = RecordLine(lines, day, game);
-    const auto team = [&](qsizetype at) {
-        return facts.value(2 + lines.value(at).trimmed().toInt());
-    };
-    const qsizetype scorers =
-        events.filter(QRegularExpression(QStringLiteral("^%1\\.%2 side ").arg(day).arg(game)))
-            .size();
-    const QString values = scorers == 0   ? QStringLiteral("the crowd")
-                           : scorers == 1 ? QStringLiteral("the crowd, a scorer")
-                                          : QStringLiteral("the crowd, %1 scorers").arg(scorers);
-    return ValuesLine(day, game, team(record + 2), team(record + 3),
-                      before.isEmpty() ? values : before + QStringLiteral(", ") + values);
-}
-void LeaveOutCrowdAndScorers(QStringList& events, int day, int game) {
-    const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
-    events.removeIf(
-        [&](const QString& event) { return event.startsWith(prefix + QStringLiteral("side ")); });
-    for (QString& event : events)
-        if (event.startsWith(prefix + QStringLiteral("crowd ")))
-            event = prefix + QStringLiteral("crowd 0");
-}
 
 TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     const qsizetype record = RecordLine(lines_, 17, 1);
@@ -521,20 +533,16 @@ TEST_F(DamagedRecord, TeamLinesSwappedInADamagedRecordAreTurnedAsTheRoundsProve)
     const auto team = [&](const QByteArray& line) {
         return soundFacts_.value(2 + line.trimmed().toInt());
     };
-    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-              createdBox +
-                  QStringLiteral("\nTaken as the league's own rule proves them:\nMatchday 17, "
-                                 "game 1 of the file %1: its record is damaged and reads %2 "
-                                 "against %3, as at matchday %4, game %5; as each pair of teams "
-                                 "meets once at each home, it was taken as %3 against %2.")
-                      .arg(foreign_, team(away), team(home))
-                      .arg(otherDay)
-                      .arg(otherGame) +
-                  valuesHeading + CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, 17, 1));
-    QStringList events = soundEvents_;
-    LeaveOutCrowdAndScorers(events, 17, 1);
-    EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
-    EXPECT_EQ(EventFacts(data(), imported), events);
+    ExpectCrowdAndScorersOf17_1LeftOut(
+        imported,
+        createdBox + QStringLiteral("\nTaken as the league's own rule proves them:\nMatchday 17, "
+                                    "game 1 of the file %1: its record is damaged and reads %2 "
+                                    "against %3, as at matchday %4, game %5; as each pair of "
+                                    "teams meets once at each home, it was taken as %3 against "
+                                    "%2.")
+                         .arg(foreign_, team(away), team(home))
+                         .arg(otherDay)
+                         .arg(otherGame));
 }
 
 // A side the damage left unread and the league's own rule proves keeps the
@@ -550,13 +558,8 @@ TEST_F(DamagedRecord, AProvenSideKeepsItsGamesResult) {
     const QString imported = Import(lines, QStringLiteral("damaged"));
     const int homeTeam = homeLine.trimmed().toInt();
     const QString teamName = soundFacts_.value(2 + homeTeam);
-    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-              createdBox + TakenSide(foreign_, 17, 1, QStringLiteral("w"), teamName) +
-                  valuesHeading + CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, 17, 1));
-    QStringList events = soundEvents_;
-    LeaveOutCrowdAndScorers(events, 17, 1);
-    EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
-    EXPECT_EQ(EventFacts(data(), imported), events);
+    ExpectCrowdAndScorersOf17_1LeftOut(
+        imported, createdBox + TakenSide(foreign_, 17, 1, QStringLiteral("w"), teamName));
 }
 
 // A line a damaged record holds that does not read, or a date line that
@@ -578,13 +581,7 @@ TEST_F(DamagedRecord, AValueALineDoesNotProveIsLeftOutAndNamed) {
         QList<QByteArray> lines = lines_;
         lines[line] = "r\r";
         const QString imported = Import(lines, QStringLiteral("damaged"));
-        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-                  createdBox + valuesHeading +
-                      CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, 17, 1));
-        QStringList events = soundEvents_;
-        LeaveOutCrowdAndScorers(events, 17, 1);
-        EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
-        EXPECT_EQ(EventFacts(data(), imported), events);
+        ExpectCrowdAndScorersOf17_1LeftOut(imported, createdBox);
         QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
     }
 }
