@@ -208,7 +208,6 @@ void LeagueFile::CountFile(std::size_t firstDay, const std::vector<TSlotRead>& r
         fileCount_ = found->count;
         foundAgain_ = true;
         ReadAround(found->damaged);
-        TurnSidesTheRoundsProve();
         return;
     }
     const std::size_t unsound = FirstUnsoundSlot(Blocks(allSlots), read);
@@ -322,35 +321,6 @@ void LeagueFile::TakeDamaged(const TDamagedRecord& record) {
                                             list < 2 ? ordinaryGoal : penaltyGoal});
         game.moreGoals = game.moreGoals || record.goals[list].more;
     }
-}
-
-void LeagueFile::TurnSidesTheRoundsProve() {
-    if (int(days_.size()) != 2 * (teamCount_ - 1))
-        return;
-    // Where another game than `of` has `home` play `away` (read soundly,
-    // with `soundOnly`).
-    const auto meeting = [this](const Game& of, int home, int away,
-                                bool soundOnly) -> std::optional<std::pair<int, int>> {
-        for (std::size_t day = 0; day < days_.size(); ++day)
-            for (std::size_t slot = 0; slot < days_[day].size(); ++slot) {
-                const Game& game = days_[day][slot];
-                if (&game != &of && game.home == home && game.away == away &&
-                    !(soundOnly && game.damaged))
-                    return std::pair{int(day) + 1, int(slot) + 1};
-            }
-        return std::nullopt;
-    };
-    for (std::vector<Game>& day : days_)
-        for (Game& game : day) {
-            if (!game.damaged || game.home == 0 || game.away == 0)
-                continue;
-            const auto same = meeting(game, game.home, game.away, true);
-            if (!same || meeting(game, game.away, game.home, false))
-                continue;
-            std::swap(game.home, game.away);
-            std::swap(game.sideAsRead[0], game.sideAsRead[1]);
-            game.turnedAs = same;
-        }
 }
 
 } // namespace leaguemanager205

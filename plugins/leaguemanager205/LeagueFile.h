@@ -156,12 +156,6 @@ private:
     // score, with the date, crowd, scorers and minutes it proves.
     void TakeDamaged(const TDamagedRecord& record);
 
-    // In a double round, where each pair of teams meets once at each home,
-    // a game of a damaged record whose teams meet the way it reads them in a
-    // record read soundly, and nowhere the other way, turned round: its team
-    // lines may have been swapped unseen.
-    void TurnSidesTheRoundsProve();
-
     TTextReader lines_;
     std::string title_;
     int teamCount_ = 0;

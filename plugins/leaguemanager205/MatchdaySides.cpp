@@ -18,16 +18,41 @@ bool doubleRound(const std::vector<std::vector<Game>>& days, int teams) {
     return teams >= 2 && teams % 2 == 0 && int(days.size()) == 2 * (teams - 1);
 }
 
-// The games of `days` holding `pairing`, home and away, but those `skipped`.
+// The places (matchday and slot, from 1) of the games of `days` holding
+// `pairing`, home and away, but those `skipped` and, without `damagedToo`,
+// those read from a damaged record.
+std::vector<Pairing> meetingPlaces(const std::vector<std::vector<Game>>& days, Pairing pairing,
+                                   std::initializer_list<const Game*> skipped,
+                                   bool damagedToo = true) {
+    std::vector<Pairing> places;
+    for (std::size_t day = 0; day < days.size(); ++day)
+        for (std::size_t slot = 0; slot < days[day].size(); ++slot) {
+            const Game& game = days[day][slot];
+            if (game.home == pairing.first && game.away == pairing.second &&
+                (damagedToo || !game.damaged) &&
+                std::find(skipped.begin(), skipped.end(), &game) == skipped.end())
+                places.emplace_back(int(day) + 1, int(slot) + 1);
+        }
+    return places;
+}
+
 int meetings(const std::vector<std::vector<Game>>& days, Pairing pairing,
              std::initializer_list<const Game*> skipped) {
-    int held = 0;
-    for (const std::vector<Game>& day : days)
-        for (const Game& game : day)
-            if (game.home == pairing.first && game.away == pairing.second &&
-                std::find(skipped.begin(), skipped.end(), &game) == skipped.end())
-                ++held;
-    return held;
+    return int(meetingPlaces(days, pairing, skipped).size());
+}
+
+// A game of a damaged record whose teams meet the way it reads them in a
+// record read soundly, and nowhere the other way, turned round: its team
+// lines may have been swapped unseen.
+void turnByTheOtherMeeting(const std::vector<std::vector<Game>>& days, Game& game) {
+    if (!game.damaged || game.home == 0 || game.away == 0)
+        return;
+    const std::vector<Pairing> same = meetingPlaces(days, {game.home, game.away}, {&game}, false);
+    if (same.empty() || meetings(days, {game.away, game.home}, {&game}) > 0)
+        return;
+    std::swap(game.home, game.away);
+    std::swap(game.sideAsRead[0], game.sideAsRead[1]);
+    game.turnedAs = same.front();
 }
 
 // The games each team of `day` has but `skipped`, its sides read.
@@ -126,11 +151,16 @@ void settleTeamTwice(const std::vector<std::vector<Game>>& days, std::vector<Gam
 } // namespace
 
 void SettleSides(std::vector<std::vector<Game>>& days, int teams) {
+    const bool rounds = doubleRound(days, teams);
+    if (rounds)
+        for (std::vector<Game>& day : days)
+            for (Game& game : day)
+                turnByTheOtherMeeting(days, game);
     for (std::vector<Game>& day : days)
         for (Game& game : day)
             if (game.home == 0 && game.away == 0 && !game.teamReadings.empty())
                 settleReadings(days, day, game, teams);
-    if (doubleRound(days, teams))
+    if (rounds)
         for (std::vector<Game>& day : days)
             settleTeamTwice(days, day, teams);
 }
