@@ -7,9 +7,7 @@ namespace leaguemanager205 {
 std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read) {
     if (blocks.slotsPerDay < 1 || read.empty())
         return 0;
-    std::vector<records::Line> lines;
-    for (const QByteArray& line : blocks.lines)
-        lines.push_back(&line);
+    const std::vector<records::Line> lines = records::LinesOf(blocks);
     const records::RecordReader reader(lines, blocks.teams);
     for (std::size_t slot = 0; slot + 1 < read.size(); ++slot) {
         std::size_t from = read[slot].line;

@@ -16,6 +16,14 @@ bool whiteSpace(char c) {
 
 } // namespace
 
+std::vector<Line> LinesOf(const TMatchdayBlocks& blocks) {
+    std::vector<Line> lines;
+    lines.reserve(blocks.lines.size());
+    for (const QByteArray& line : blocks.lines)
+        lines.push_back(&line);
+    return lines;
+}
+
 bool RecordReader::Date(std::size_t at) const {
     if (at >= lines_.size())
         return false;

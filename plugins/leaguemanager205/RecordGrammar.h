@@ -31,6 +31,9 @@ using Line = const QByteArray*;
 
 using Kind = TRecordKind;
 
+// The lines of `blocks`, each as itself.
+std::vector<Line> LinesOf(const TMatchdayBlocks& blocks);
+
 // The lines of a file as a reading takes them: its own, but for one edit
 // that puts up to two lines in place of `removed` lines from line `at` (a
 // changed line made unknown, a line lost, a line too many, a joined line

@@ -23,10 +23,8 @@ struct JoinedLine {
 
 } // namespace
 
-SoundReader::SoundReader(const TMatchdayBlocks& blocks) : blocks_(blocks) {
-    for (const QByteArray& line : blocks.lines)
-        lines_.push_back(&line);
-}
+SoundReader::SoundReader(const TMatchdayBlocks& blocks)
+    : blocks_(blocks), lines_(LinesOf(blocks)) {}
 
 SoundRun SoundReader::Run(std::size_t line, int slot) {
     SoundRun run;

@@ -61,9 +61,7 @@ std::optional<SoundTail> FindSoundTail(const TMatchdayBlocks& blocks, std::size_
                                        int firstSlot) {
     const TMatchdayBlocks whole{blocks.lines, blocks.teams, blocks.slotsPerDay, 0};
     SoundReader sound(whole);
-    std::vector<Line> lines;
-    for (const QByteArray& line : blocks.lines)
-        lines.push_back(&line);
+    const std::vector<Line> lines = LinesOf(blocks);
     const RecordReader reader(lines, blocks.teams);
     for (std::size_t line = from; line < lines.size(); ++line) {
         if (!reader.Date(line))
