@@ -298,10 +298,10 @@ void LeagueFile::TakeDamaged(const TDamagedRecord& record) {
     for (std::size_t side = 0; side < 2; ++side)
         if (const std::optional<long long>& team = record.teams[side])
             TeamNumber(game, side, QByteArray::number(*team));
-        else {
+        else
             game.sideAsRead[side] = lineAsRead(record.sidesAsRead[side]);
-            game.teamReadings = record.teamReadings;
-        }
+    if (!record.teams[0] || !record.teams[1])
+        game.teamReadings = record.teamReadings;
     if (record.kind == TRecordKind::ToPlay)
         return;
     game.played = true;
