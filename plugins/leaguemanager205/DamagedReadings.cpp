@@ -51,6 +51,12 @@ bool keepAlike(TDamagedRecord& record, const TDamagedRecord& other) {
 constexpr std::size_t firstCount = 4;
 constexpr std::size_t scoreToDetails = firstCount + 10;
 
+// The line of a played record's home goals, after its two flags and two
+// team lines, and its matchday's date line where it opens one.
+std::size_t scoreLine(bool opensMatchday) {
+    return (opensMatchday ? 1 : 0) + 4;
+}
+
 // The ten counts of a played record, from line `at` of a reading of it:
 // ordinary and penalty goals of each side, own goals, then cards. The one
 // count a damaged line leaves unknown takes the lines the others leave, as
@@ -79,7 +85,7 @@ bool goalsMakeScore(const TDamagedRecord& record, const LineView& view) {
     const auto& score = record.score;
     if (record.kind != Kind::Played || !score[0] || !score[1])
         return false;
-    const Counts counts = countsOf(view, (record.opensMatchday ? 1 : 0) + 8);
+    const Counts counts = countsOf(view, scoreLine(record.opensMatchday) + firstCount);
     if (std::count(counts.begin(), counts.begin() + 6, std::nullopt) > 0)
         return false;
     const auto made = [&](std::size_t side, std::size_t ownGoals) {
@@ -178,7 +184,7 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
         // goals of the score, or among the counts, gives them out of the
         // places the file holds them in: the lines it takes as counts may
         // fit the score by chance, and check nothing of it.
-        const std::size_t score = (opensMatchday ? 1 : 0) + 4;
+        const std::size_t score = scoreLine(opensMatchday);
         const std::optional<std::size_t>& at = lostOrAddedAt;
         const bool reordered =
             at && (*at == score + 1 || (*at >= score + firstCount && *at < score + scoreToDetails));
