@@ -2,11 +2,11 @@
 
 #include "AsTyped.h"
 #include "CodePage.h"
-#include "EnvironmentFolders.h"
 #include "DataLibrary.h"
 #include "DialogPictures.h"
 #include "DragList.h"
 #include "EditorLayout.h"
+#include "EnvironmentFolders.h"
 #include "IniFile.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
@@ -386,8 +386,9 @@ void TFormEditDay::ButtonOKClick() {
         return;
     AddChosenEvents();
     StoreAllPages();
-    if (!workLeague_.Save())
+    if (!ConfirmEntriesWithoutRoom() || !workLeague_.Save())
         return;
+    scoreChangedGames_.clear();
     editDayResult_ = 1;
     buttonOK_->setEnabled(false);
 }

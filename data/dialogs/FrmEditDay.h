@@ -2,17 +2,22 @@
 
 #include "DlgForm.h"
 #include "EventChoice.h"
+#include "GoalSlots.h"
 #include "MinuteList.h"
 #include "PlayerLists.h"
 #include "ScoreBitmaps.h"
+#include "SlotOrder.h"
 #include "WorkLeague.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <QPixmap>
 #include <QStringList>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +134,17 @@ private:
     void StoreFixturesPage();
     void GameStateChange();
 
+    // What a score change does to the slots bound to goals, and the
+    // questions before postponing a played game or saving.
+    void SetScores(int game, std::int16_t home, std::int16_t away);
+    std::vector<goalslots::TScorer> Scorers(int game, int side);
+    void SetScorers(int game, int side, const std::vector<goalslots::TScorer>& scorers);
+    QStringList EntriesWithoutRoom();
+    bool ConfirmEntriesWithoutRoom();
+    QString GameContents(int game);
+    bool ConfirmPostponing();
+    QString PartsList(const QStringList& parts) const;
+
     // What the event pages share.
     TEventPage MakeEventPage(int page, const char* panel, const char* header, const char* teamList);
     TDragList* MakeDragList(QWidget* parent, const char* name);
@@ -160,7 +176,8 @@ private:
     void MovePlayer(QListWidget* source, QListWidget* target, int team);
     std::int16_t EventSlot(EventKind kind, int page, int slot);
     void SetEventSlot(EventKind kind, int page, int slot, int value);
-    void StoreListSlots(EventKind kind, int page, const QListWidget* list, int slotCount);
+    std::optional<std::vector<slotorder::TPlaced>>
+    StoreListSlots(EventKind kind, int page, const QListWidget* list, int shown, int slotCount);
     TSubstitution Substitution(int page, int slot);
     void SetSubstitution(int page, int slot, const TSubstitution& change);
 
@@ -274,6 +291,14 @@ private:
     int selectedCard_ = -1;
     int selectedMissedPenalty_ = 0;
     int markPlayerIndex_ = 0;
+    // The goals of the passes page's side when its list was filled.
+    int passesShownGoals_ = 0;
+    // The state the results page shows.
+    int shownState_ = Played;
+    // Per game and side, the scorers whose goals the scores entered since
+    // the last save leave no room for, and the games whose score changed.
+    std::map<std::pair<int, int>, goalslots::THeld> heldGoals_;
+    std::set<int> scoreChangedGames_;
     // The choice lists of the scorers, cards and missed-penalties pages.
     TEventChoice scorerChoice_;
     TEventChoice cardChoice_;

@@ -328,6 +328,7 @@ void TFormEditDay::FillFixturesPage() {
         if (homeGoals == noScore || awayGoals == noScore) {
             gameState_->setCurrentIndex(Withdrawal);
             SetFixtureControls(false, false, false);
+            shownState_ = Withdrawal;
             changesTracked_ = true;
             return;
         }
@@ -365,6 +366,7 @@ void TFormEditDay::FillFixturesPage() {
         editCrowds_->setVisible(false);
         editCrowds_->setText(QStringLiteral("0"));
     }
+    shownState_ = gameState_->currentIndex();
     changesTracked_ = true;
 }
 
@@ -378,7 +380,7 @@ void TFormEditDay::StoreFixturesPage() {
     switch (gameState_->currentIndex()) {
     case Played:
     case Overturned:
-        work()->SetFixtures(day, game, selected(scoreHome_), selected(scoreAway_));
+        SetScores(game, selected(scoreHome_), selected(scoreAway_));
         work()->SetWithdrawalGame(day, game, 0);
         work()->SetOverturnedGame(day, game, gameState_->currentIndex() == Overturned ? 1 : 0);
         break;
@@ -388,7 +390,7 @@ void TFormEditDay::StoreFixturesPage() {
         work()->GetFixtures(day, game, homeGoals, awayGoals);
         if (!scoreHome_->isHidden() && scoreHome_->currentIndex() >= 0 &&
             scoreAway_->currentIndex() >= 0)
-            work()->SetFixtures(day, game, selected(scoreHome_), selected(scoreAway_));
+            SetScores(game, selected(scoreHome_), selected(scoreAway_));
         else if (homeGoals != noScore && awayGoals != noScore)
             work()->SetFixtures(day, game, notPlayed, notPlayed);
         // A game left without a score by a withdrawal keeps it.
@@ -399,6 +401,8 @@ void TFormEditDay::StoreFixturesPage() {
         work()->SetFixtures(day, game, notPlayed, notPlayed);
         work()->ClearGame(day, game);
         work()->SetWithdrawalGame(day, game, 0);
+        for (const int side : {1, 2})
+            heldGoals_.erase({game, side});
         break;
     }
     const QDate date = datePicker_->date();
@@ -426,6 +430,21 @@ void TFormEditDay::StoreFixturesPage() {
 }
 
 void TFormEditDay::GameStateChange() {
+    if (gameState_->currentIndex() == Postponed && shownState_ != Postponed) {
+        // The page's entries reach the copy under the state shown, so that
+        // the question names them too.
+        {
+            const QSignalBlocker quiet(gameState_);
+            gameState_->setCurrentIndex(shownState_);
+        }
+        StoreAllPages();
+        if (IsGamePlayed(Fixtures) && !ConfirmPostponing()) {
+            FillAllPages();
+            return;
+        }
+        const QSignalBlocker quiet(gameState_);
+        gameState_->setCurrentIndex(Postponed);
+    }
     switch (gameState_->currentIndex()) {
     case Played:
     case Overturned:

@@ -119,18 +119,42 @@ void TFormEditDay::SetEventSlot(EventKind kind, int page, int slot, int value) {
     }
 }
 
-// Writes the list's players into slotCount 1.. of their kind and empties the rest.
-void TFormEditDay::StoreListSlots(EventKind kind, int page, const QListWidget* list,
-                                  int slotCount) {
+// Writes the list's players into slots 1..slotCount of their kind, of which
+// the page showed the first `shown`: the slots stay as they are while the
+// list holds the players shown, in whatever order; otherwise the players kept
+// keep their order, new ones follow and the slots not shown come after them.
+// Answers where each player shown came from, none when nothing was written.
+std::optional<std::vector<slotorder::TPlaced>>
+TFormEditDay::StoreListSlots(EventKind kind, int page, const QListWidget* list, int shown,
+                             int slotCount) {
     const int team = PageTeam(page);
+    std::vector<int> stored;
+    std::vector<int> hidden;
     for (int slot = 1; slot <= slotCount; ++slot) {
-        if (slot > list->count()) {
-            SetEventSlot(kind, page, slot, 0);
-            continue;
-        }
-        if (const int player = PlayerIndexByName(list->item(slot - 1)->text(), team))
-            SetEventSlot(kind, page, slot, player);
+        const int player = EventSlot(kind, page, slot);
+        if (slot <= shown)
+            stored.push_back(player);
+        else if (player != 0)
+            hidden.push_back(player);
     }
+    std::vector<int> listed;
+    for (int row = 0; row < list->count(); ++row) {
+        if (const int player = PlayerIndexByName(list->item(row)->text(), team))
+            listed.push_back(player);
+    }
+    auto placed = slotorder::KeptOrder(stored, listed);
+    if (!placed)
+        return placed;
+    std::vector<int> layout;
+    for (const slotorder::TPlaced& player : *placed)
+        layout.push_back(player.player);
+    layout.insert(layout.end(), hidden.begin(), hidden.end());
+    for (int slot = 1; slot <= slotCount; ++slot)
+        SetEventSlot(kind, page, slot,
+                     slot <= static_cast<int>(layout.size())
+                         ? layout[static_cast<std::size_t>(slot - 1)]
+                         : 0);
+    return placed;
 }
 
 TFormEditDay::TSubstitution TFormEditDay::Substitution(int page, int slot) {
@@ -185,7 +209,19 @@ void TFormEditDay::StoreLineUp(int side) {
     pageSide_[LineUpPage - 1] = side;
     const int team = PageTeam(LineUpPage);
     const int size = limit(data::TLeagueDataTemplate::LineUpPerSide);
-    StoreListSlots(LineUpSlot, LineUpPage, lineUp_, size);
+    // Each mark goes with its player wherever the line-up puts him.
+    std::vector<int> marks;
+    for (int position = 1; position <= size; ++position)
+        marks.push_back(EventSlot(MarkSlot, LineUpPage, position));
+    if (const auto placed = StoreListSlots(LineUpSlot, LineUpPage, lineUp_, size, size)) {
+        for (int position = 1; position <= size; ++position) {
+            const int from = position <= static_cast<int>(placed->size())
+                                 ? (*placed)[static_cast<std::size_t>(position - 1)].from
+                                 : -1;
+            SetEventSlot(MarkSlot, LineUpPage, position,
+                         from >= 0 ? marks[static_cast<std::size_t>(from)] : noMark);
+        }
+    }
     if (lineUp_->count() == size && GetDefaultMarksPending(team, 0)) {
         for (int position = 1; position <= size; ++position)
             AssignPlayerMark(LineUpPage, EventSlot(LineUpSlot, LineUpPage, position), defaultMark);
@@ -298,19 +334,30 @@ void TFormEditDay::FillSubstitutesPage() {
         substituteDeleteAll_->setEnabled(false);
         return;
     }
-    // The complete substitutions close up in slotCount 1..k.
+    // The complete substitutions close up in slots 1..k, each with the mark
+    // of the player who came in.
+    const int size = limit(data::TLeagueDataTemplate::LineUpPerSide);
     const int changes = limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
     std::vector<TSubstitution> complete;
+    std::vector<int> marks;
     for (int slot = 1; slot <= changes; ++slot) {
         const TSubstitution change = Substitution(SubstitutesPage, slot);
-        if (change.in && change.out && change.minute)
+        if (change.in && change.out && change.minute) {
             complete.push_back(change);
+            marks.push_back(EventSlot(MarkSlot, SubstitutesPage, size + slot));
+        }
     }
-    for (int slot = 1; slot <= changes; ++slot)
-        SetSubstitution(SubstitutesPage, slot,
-                        slot <= static_cast<int>(complete.size())
-                            ? complete[static_cast<std::size_t>(slot - 1)]
-                            : TSubstitution{});
+    for (int slot = 1; slot <= changes; ++slot) {
+        const bool kept = slot <= static_cast<int>(complete.size());
+        const TSubstitution change =
+            kept ? complete[static_cast<std::size_t>(slot - 1)] : TSubstitution{};
+        const TSubstitution was = Substitution(SubstitutesPage, slot);
+        if (change.in == was.in && change.out == was.out && change.minute == was.minute)
+            continue;
+        SetSubstitution(SubstitutesPage, slot, change);
+        SetEventSlot(MarkSlot, SubstitutesPage, size + slot,
+                     kept ? marks[static_cast<std::size_t>(slot - 1)] : noMark);
+    }
     for (const TSubstitution& change : complete)
         entries.push_back(
             {platform::toAnsi(PlayerText(team, change.in)), PlayerPosition(team, change.in)});
@@ -385,9 +432,14 @@ void TFormEditDay::RecordSubstitution() {
         if (target == 0 && (change.out == out || change.in == 0))
             target = slot;
     }
-    if (target > 0)
+    if (target > 0) {
+        // The mark of the slot belongs to the player who came in there.
+        if (Substitution(SubstitutesPage, target).in != in)
+            SetEventSlot(MarkSlot, SubstitutesPage,
+                         limit(data::TLeagueDataTemplate::LineUpPerSide) + target, noMark);
         SetSubstitution(SubstitutesPage, target,
                         {in, out, minutes_.MinuteOfSelectedItem(substituteMinute_, false)});
+    }
     FillSubstitutesPage();
     MarkModified();
 }
@@ -424,13 +476,15 @@ void TFormEditDay::StoreSubstitutes() {
     int counted = 0;
     for (int slot = 1; slot <= changes; ++slot) {
         const TSubstitution change = Substitution(SubstitutesPage, slot);
-        if (change.in == 0)
+        // A slot without a player coming in has no mark; a filled slot
+        // after an empty one keeps its player's.
+        if (change.in == 0) {
+            SetEventSlot(MarkSlot, SubstitutesPage, size + slot, noMark);
             continue;
+        }
         if (pending)
             AssignPlayerMark(SubstitutesPage, change.in, defaultMark);
         ++counted;
     }
     SetDefaultMarksPending(team, 1, counted == 0);
-    for (int slot = counted + 1; slot <= changes; ++slot)
-        SetEventSlot(MarkSlot, SubstitutesPage, size + slot, noMark);
 }

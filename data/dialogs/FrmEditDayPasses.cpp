@@ -8,6 +8,7 @@
 #include "ItemChoice.h"
 #include "PictureRows.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -75,10 +76,13 @@ void TFormEditDay::FillPassesPage() {
                              static_cast<QWidget*>(passesPlayers_), static_cast<QWidget*>(passes_)})
         control->setEnabled(played);
     passesDeleteAll_->setEnabled(false);
+    passesShownGoals_ = 0;
     if (!played)
         return;
     std::vector<TPlayerLists::Entry> entries;
-    const int goals = SideGoals(PassesPage).first;
+    const int goals =
+        std::min(SideGoals(PassesPage).first, limit(data::TLeagueDataTemplate::PassesPerSide));
+    passesShownGoals_ = goals;
     for (int slot = 1; slot <= goals; ++slot) {
         if (const int player = EventSlot(PassSlot, PassesPage, slot))
             entries.push_back(
@@ -89,7 +93,10 @@ void TFormEditDay::FillPassesPage() {
 }
 
 void TFormEditDay::StorePassesPage() {
-    StoreListSlots(PassSlot, PassesPage, passes_, limit(data::TLeagueDataTemplate::PassesPerSide));
+    // Passes past the goals shown wait in their slots: a lower score clears
+    // them only at Save, after the user agreed.
+    StoreListSlots(PassSlot, PassesPage, passes_, passesShownGoals_,
+                   limit(data::TLeagueDataTemplate::PassesPerSide));
 }
 
 QWidget* TFormEditDay::BuildAbsentPage() {
@@ -173,6 +180,6 @@ void TFormEditDay::FillAbsentPage() {
 }
 
 void TFormEditDay::StoreAbsentPage() {
-    StoreListSlots(AbsentSlot, AbsentPage, absent_,
-                   limit(data::TLeagueDataTemplate::AbsentPerSide));
+    const int absentSlots = limit(data::TLeagueDataTemplate::AbsentPerSide);
+    StoreListSlots(AbsentSlot, AbsentPage, absent_, absentSlots, absentSlots);
 }

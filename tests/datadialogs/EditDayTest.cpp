@@ -148,7 +148,12 @@ TEST_F(EditDayTest, PostponedClearsTheEventsOfTheGameAndPlayedThenGivesNilNil) {
     std::pair<int, int> afterPlayed;
     const std::uint16_t result = EditDay(league, 1, [&](QWidget* editor) {
         EXPECT_EQ(ShownScore(editor), std::make_pair(2, 1));
-        ChooseState(editor, 3);
+        {
+            // Yes to the question naming what postponing clears.
+            MessageAnswer postpone("Button1");
+            ChooseState(editor, 3);
+            EXPECT_EQ(postpone.messages.size(), 1);
+        }
         EXPECT_TRUE(control<QComboBox>(editor, "ComboBoxFixtureHome")->isHidden());
         click(editor, "ButtonOK");
         data::TLeagueData postponed;
