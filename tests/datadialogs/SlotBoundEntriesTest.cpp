@@ -436,7 +436,7 @@ const UserCase userCases[] = {
          ASSERT_EQ(told.size(), 2);
          EXPECT_EQ(told[0], told[1]);
          EXPECT_TRUE(told[0].contains(QStringLiteral(
-             "Lyon - Malaga: goal 2 of Lyon by Player E and a pass of Lyon by Player H")))
+             "Lyon - Malaga: goal 2 of Lyon by Player E and an assist for Lyon by Player H")))
              << told[0].toStdString();
          std::int16_t home = 0;
          std::int16_t away = 0;
