@@ -137,9 +137,22 @@ TFormEditDay::StoreListSlots(EventKind kind, int page, const QListWidget* list, 
         else if (player != 0)
             hidden.push_back(player);
     }
+    // A name stands first for a stored player of that name: two players of
+    // one name (an import brings them) keep their own slots.
+    std::vector<bool> claimed(stored.size(), false);
     std::vector<int> listed;
     for (int row = 0; row < list->count(); ++row) {
-        if (const int player = PlayerIndexByName(list->item(row)->text(), team))
+        const QString name = list->item(row)->text();
+        int player = 0;
+        for (std::size_t slot = 0; slot < stored.size() && player == 0; ++slot) {
+            if (!claimed[slot] && stored[slot] != 0 && PlayerText(team, stored[slot]) == name) {
+                claimed[slot] = true;
+                player = stored[slot];
+            }
+        }
+        if (player == 0)
+            player = PlayerIndexByName(name, team);
+        if (player != 0)
             listed.push_back(player);
     }
     auto placed = slotorder::KeptOrder(stored, listed);

@@ -393,6 +393,25 @@ const UserCase userCases[] = {
          EXPECT_EQ(MarkOf(saved, 1, 6), -100) << "left the line-up";
          EXPECT_EQ(MarkOf(saved, 1, 12), -1) << "no one's mark";
      }},
+    {"NamesakesInALineUpKeepTheirOwnPositionsAndMarks",
+     [](data::TLeagueData& league) {
+         UsersGame(league);
+         // Player L, a second "Player A", plays instead of Player K.
+         league.SetPlayerName(1, 12, 2, LyonPlayer(1).toStdString());
+         league.SetFullPlayer(1, 1, 1, 1, 12);
+     },
+     [](QWidget* editor, QStringList& told, const QString&) {
+         ShowPage(editor, QStringLiteral("Full players"));
+         EXPECT_TRUE(
+             Drag(editor, "ListBoxTitularSelected", "ListBoxTitularPlayers", LyonPlayer(6)));
+         EXPECT_TRUE(
+             Drag(editor, "ListBoxTitularPlayers", "ListBoxTitularSelected", LyonPlayer(14)));
+         SaveAnswering(editor, "Button2", told);
+     },
+     [](data::TLeagueData& saved, const QStringList&) {
+         EXPECT_EQ(MarkOf(saved, 1, 12), 1);
+         EXPECT_EQ(MarkOf(saved, 1, 1), 11);
+     }},
     {"ASubstitutionInTheSecondSlotKeepsItsMark",
      [](data::TLeagueData& league) {
          UsersGame(league);
