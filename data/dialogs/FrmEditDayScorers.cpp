@@ -83,6 +83,8 @@ QWidget* TFormEditDay::BuildScorersPage() {
         buttonOK_->setEnabled(true);
         for (int slot = 1; slot <= 2 * limit(data::TLeagueDataTemplate::GoalsPerSide); ++slot)
             SetScorer(slot, 0, 0, 0);
+        // The scorers a lower score put aside go too.
+        heldGoals_.erase({pageGame_[ScorersPage - 1], pageSide_[ScorersPage - 1]});
         FillScorersPage(-1);
     });
     page.grid->addWidget(scoreBox_, 0, 0);

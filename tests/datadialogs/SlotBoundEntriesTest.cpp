@@ -500,6 +500,19 @@ const UserCase userCases[] = {
          EXPECT_EQ(saved.GetPasseName(1, 1, 1, 1), 7);
          EXPECT_EQ(saved.GetPasseName(1, 1, 1, 2), 8);
      }},
+    {"DeleteAllAfterALowerScoreLeavesNoScorerToComeBack", UsersGame,
+     [](QWidget* editor, QStringList& told, const QString&) {
+         EnterScore(editor, 1, 1);
+         ShowPage(editor, QStringLiteral("Scorers"));
+         click(editor, "ButtonScorerDeleteAll");
+         ShowPage(editor, QStringLiteral("Results"));
+         EnterScore(editor, 2, 1);
+         SaveAnswering(editor, "Button2", told);
+     },
+     [](data::TLeagueData& saved, const QStringList& told) {
+         EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+         EXPECT_EQ(ScorersOf(saved, 1, 3), (std::vector<std::array<int, 3>>(3)));
+     }},
     {"PostponingAPlayedGameNamesWhatItClearsAndNoKeepsTheGame", UsersGame,
      [](QWidget* editor, QStringList& told, const QString&) {
          {
