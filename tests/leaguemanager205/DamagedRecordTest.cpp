@@ -4,11 +4,9 @@
 // other game, result, crowd and scorer equals what the sound file gives.
 #include "ConvertTestSupport.h"
 #include "FlippedImports.h"
+#include "LeagueManagerRecords.h"
 
 #include "TestPaths.h"
-
-#include "GameRecords.h"
-#include "LeagueManagerText.h"
 
 #include <QDate>
 #include <QDir>
@@ -473,9 +471,11 @@ TEST_F(DamagedRecord, OneEditedLineHoldsNothingUnsaidAndCostsAtMostItsGame) {
                 QList<QByteArray> lines = lines_;
                 edit(lines, at);
                 // A file sound by the record grammar cannot be told from
-                // the original: it holds what it holds.
-                const leaguemanager205::TTextReader text(lines.join('\n'));
-                if (leaguemanager205::CountSoundMatchdays({text.Lines(), 20, 10, 0}, 33))
+                // the original: it holds what it holds. The grammar is read
+                // apart from the reader's own, so that the reader does not
+                // choose the files it is held to.
+                if (SoundLeagueManagerFiles(
+                        folder_.write(QStringLiteral("out/damaged.lge"), lines.join('\n'))))
                     continue;
                 const QString imported = Import(lines, QStringLiteral("damaged"));
                 const QString box = answers_.log.value(answers_.log.size() - 1);
