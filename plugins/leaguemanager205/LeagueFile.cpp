@@ -91,10 +91,9 @@ void leaveOutUnreadScorers(std::vector<std::vector<Game>>& days, int number, con
                 if ((side == 0 ? game.home : game.away) == number) {
                     if (const auto count = std::erase_if(game.goals[side], unread); count > 0)
                         leftOut[{int(day) + 1, int(slot) + 1}] += int(count);
-                    if (std::none_of(game.goals[side].begin(), game.goals[side].end(),
-                                     [&](const Goal& goal) {
-                                         return goal.player && !filled(*goal.player);
-                                     }))
+                    if (std::none_of(
+                            game.goals[side].begin(), game.goals[side].end(),
+                            [&](const Goal& goal) { return goal.player && !filled(*goal.player); }))
                         continue;
                     game.crowd.reset();
                     for (std::vector<Goal>& goals : game.goals)
