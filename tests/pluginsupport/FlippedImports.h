@@ -77,7 +77,8 @@ struct FlipOutcomes {
     // Where the test knows the format's record grammar: the damaged files
     // sound by it, and of those the ones whose league holds a game or a
     // value the original lacks, which no reader can tell (a digit turned
-    // counts as such only where the files it gives are sound).
+    // counts as such only where the files it gives are sound, its line the
+    // only one of its record damaged).
     std::optional<int> soundByGrammar;
     std::vector<std::string> heldSound;
 };
@@ -211,7 +212,9 @@ protected:
     // Whether the files of the import of `foreign`, as they stand, are sound
     // by the format's record grammar; nothing where the test does not know
     // it. A value held that the changes of a digit into another give counts
-    // as such only where those files are sound: else the reader could tell.
+    // as such only where those files are sound and the line turned is the
+    // only one of its record damaged (DigitTurned): else the reader could
+    // tell.
     virtual std::optional<bool> SoundByGrammar(const QString& /*foreign*/) const {
         return std::nullopt;
     }
