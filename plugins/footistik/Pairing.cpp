@@ -1,6 +1,7 @@
 #include "Pairing.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace footistik {
@@ -71,8 +72,15 @@ private:
     // such, names a team of a game: the entry claims that game, which two
     // others tell, and the three teams are contradicted. The fewest entries
     // taken as damaged would hold a game two entries damaged alike tell
-    // over the one they took.
+    // over the one they took. But a claim that one bit flipped in a resting
+    // team's entry makes weighs less than two entries damaged alike: a game
+    // both of whose entries name each other with one score, neither written
+    // as a resting team's (which one flip elsewhere could pair), stands
+    // against it.
     void ContradictClaimedGames(const std::vector<int>& group);
+    // Whether the entry of `team` differs from a resting team's, as the
+    // file writes it, by one bit.
+    bool OneBitFromResting(int team) const;
     // The ways of pairing the teams of `group` still unassigned, `cost` that
     // of the teams assigned so far.
     void Search(const std::vector<int>& group, int cost);
@@ -161,12 +169,30 @@ void Explanations::ExplainGroup(const std::vector<int>& group) {
         pairing_.contradictions.push_back(contradiction);
 }
 
+bool Explanations::OneBitFromResting(int team) const {
+    const Entry& entry = EntryOf(team);
+    const Entry resting{0, 0, n_ - team - 1, 0, 0};
+    int bits = 0;
+    for (const auto field :
+         {&Entry::home, &Entry::played, &Entry::opponent, &Entry::goals, &Entry::goalsAgainst})
+        bits += std::popcount(quint32(entry.*field ^ resting.*field));
+    return bits == 1;
+}
+
 void Explanations::ContradictClaimedGames(const std::vector<int>& group) {
     std::vector<int> claimed;
     for (const int team : group) {
         const int named = Named(team);
-        if (Partner(team) == 0 && !Resting(team) && named != 0 && Partner(named) > 0)
-            claimed.insert(claimed.end(), {team, named, Partner(named)});
+        if (Partner(team) != 0 || Resting(team) || named == 0 || Partner(named) <= 0)
+            continue;
+        // A game both of whose entries name each other with one score, each
+        // telling more than a resting team's entry would, stands against a
+        // resting team's entry with one bit flipped.
+        const int partner = Partner(named);
+        if (OneBitFromResting(team) && Named(named) == partner && Named(partner) == named &&
+            Agree(named, partner) && !Resting(named) && !Resting(partner))
+            continue;
+        claimed.insert(claimed.end(), {team, named, partner});
     }
     for (const int team : claimed)
         pairing_.partner[std::size_t(team)] = contradicted;

@@ -33,7 +33,10 @@ constexpr int contradicted = -1;
 // contradicted, named with what their entries name. So are a team they
 // leave without game whose entry, not written as such, names a team of a
 // game, and that game's two teams: two entries damaged alike would
-// otherwise hold a game against the third's word. A group of more than a
+// otherwise hold a game against the third's word; but not where that entry
+// is a resting team's with one bit flipped and the game's two entries name
+// each other with one score, neither written as a resting team's: one flip
+// cannot make such a game. A group of more than a
 // dozen teams, or one the matchday's ways weighed so far leave no room to
 // weigh, is contradicted whole: only garbage links so many.
 Pairing PairTeams(const std::vector<Entry>& day);

@@ -71,7 +71,9 @@ bool readResult(TTextReader& lines, Game& game, const std::optional<std::string>
 // give, left out of `days`: how many of each game (by matchday and game,
 // counted from 1) in `leftOut`. A scorer is his team's by the side he
 // scores for. A scorer in a slot the file leaves empty is none a file
-// writes: his record does not prove him, and his goal is kept without him.
+// writes: his record holds a damaged line, which may have changed unseen
+// what no other line checks, so that every goal of his game is kept
+// without scorer and minute, and the game without its crowd.
 void leaveOutUnreadScorers(std::vector<std::vector<Game>>& days, int number, const Team& team,
                            std::map<std::pair<int, int>, int>& leftOut) {
     const auto unread = [&team](const Goal& goal) {
@@ -89,9 +91,14 @@ void leaveOutUnreadScorers(std::vector<std::vector<Game>>& days, int number, con
                 if ((side == 0 ? game.home : game.away) == number) {
                     if (const auto count = std::erase_if(game.goals[side], unread); count > 0)
                         leftOut[{int(day) + 1, int(slot) + 1}] += int(count);
-                    for (Goal& goal : game.goals[side])
-                        if (goal.player && !filled(*goal.player))
-                            goal.player.reset();
+                    if (std::none_of(
+                            game.goals[side].begin(), game.goals[side].end(),
+                            [&](const Goal& goal) { return goal.player && !filled(*goal.player); }))
+                        continue;
+                    game.crowd.reset();
+                    for (std::vector<Goal>& goals : game.goals)
+                        for (Goal& goal : goals)
+                            goal.player = goal.minute = std::nullopt;
                 }
         }
 }

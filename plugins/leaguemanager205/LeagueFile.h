@@ -31,8 +31,9 @@ struct Goal {
 // matchday; those two teams, home and away as the season's other meeting of
 // theirs proves; or a team read at a side with another game on its matchday
 // replaced by the only team without one, as the season's other meetings
-// prove, the game then without its result.
-enum class SidesTaken { no, freeTeams, otherMeeting, teamTwice };
+// prove, the game then without its result; or so a side of a game read
+// against itself.
+enum class SidesTaken { no, freeTeams, otherMeeting, teamTwice, teamItself };
 
 struct Game {
     // The date line, nothing where a damaged record does not prove it.
@@ -54,11 +55,14 @@ struct Game {
     std::vector<std::array<std::optional<long long>, 2>> teamReadings;
     SidesTaken sidesTaken = SidesTaken::no;
     // The team read at a side and the team taken there for it
-    // (SidesTaken::teamTwice).
+    // (SidesTaken::teamTwice and teamItself).
     int teamReplaced = 0;
     int teamTaken = 0;
     // Read from a damaged record, which does not prove which side is home.
     bool damaged = false;
+    // Read from a damaged record whose home and away no other rule places
+    // and no record read soundly proves (SettleSides).
+    bool sidesUnproven = false;
     // Its sides turned round from the way its damaged record reads them, as
     // its teams meet that way at this matchday and game (from 1).
     std::optional<std::pair<int, int>> turnedAs;

@@ -44,9 +44,13 @@ constexpr int freeTeamsText = 64601;
 constexpr int otherMeetingText = 64602;
 constexpr int teamTwiceText = 64603;
 constexpr int teamTwiceResultText = 64604;
+constexpr int teamItselfText = 64820;
 // A game of a damaged record turned round, as its teams meet the way it
-// reads them elsewhere in a double round.
+// reads them elsewhere in a double round: both readings, and why this one.
 constexpr int turnedText = 64651;
+// A played game of a damaged record whose home and away nothing proves,
+// kept without its result.
+constexpr int sidesUnprovenText = 64821;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -239,10 +243,16 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     };
     // The line naming how the league's own rules placed sides of `game`.
     const auto sidesTaken = [&](const Game& game, int day, int slot) {
+        const QString result = game.played ? u' ' + Text(teamTwiceResultText) : QString();
         if (game.sidesTaken == SidesTaken::teamTwice)
             return Text(teamTwiceText, {day, slot},
                         {foreignFileName, teamName(game.teamReplaced), teamName(game.teamTaken)}) +
-                   (game.played ? u' ' + Text(teamTwiceResultText) : QString());
+                   result;
+        if (game.sidesTaken == SidesTaken::teamItself)
+            return Text(teamItselfText, {day, slot},
+                        {foreignFileName, teamName(game.teamReplaced), teamName(game.home),
+                         teamName(game.away), teamName(game.teamTaken)}) +
+                   result;
         return Text(game.sidesTaken == SidesTaken::freeTeams ? freeTeamsText : otherMeetingText,
                     {day, slot}, {foreignFileName, teamName(game.home), teamName(game.away)});
     };
@@ -263,11 +273,24 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
             if (game.sidesTaken != SidesTaken::no)
                 NameTaken(sidesTaken(game, day, slot));
+            // The score as read, home goals first, where the game keeps it.
+            const QString score =
+                day <= file.lastDay() && game.homeGoals >= 0
+                    ? QStringLiteral(" %1:%2").arg(game.homeGoals).arg(game.awayGoals)
+                    : QString();
             if (const std::optional<std::pair<int, int>> turned = game.turnedAs) {
                 const QString home = teamName(game.home), away = teamName(game.away);
                 NameTaken(Text(turnedText, {day, slot, turned->first, turned->second},
-                               {foreignFileName, away, home, home, away}));
+                               {foreignFileName, away, home, score, home, away, home, away, score,
+                                away, home, away, home, score}));
             }
+            // A played game whose home and away nothing proves keeps no
+            // result: its goals may be the other side's.
+            const bool resultKept = !(game.sidesUnproven && !score.isEmpty());
+            if (!resultKept)
+                NameResultLeftOut(
+                    Text(sidesUnprovenText, {day, slot},
+                         {foreignFileName, teamName(game.home), teamName(game.away), score}));
             // What the file does not prove is left out, and named.
             QStringList leftOut;
             // A game without a date has day, month and year 0.
@@ -280,7 +303,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             // An update keeps the older copy's date where the file gives none.
             if (!date || WithoutQuotationMarks(*game.date).empty())
                 DateLeftOut(day, slot);
-            if (day <= file.lastDay() && game.homeGoals >= 0) {
+            if (day <= file.lastDay() && game.homeGoals >= 0 && resultKept) {
                 data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
                                    std::int8_t(game.awayGoals));
                 if (game.crowd)

@@ -1,7 +1,6 @@
 #include "MatchdaySides.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <set>
@@ -99,7 +98,8 @@ void settleReadings(const std::vector<std::vector<Game>>& days, const std::vecto
         take(game, oneElsewhere ? other : one, SidesTaken::otherMeeting);
 }
 
-// A matchday of a double round where one team has two games and one none.
+// A matchday of a double round where one team has two games, or one game
+// against itself, and one team none.
 void settleTeamTwice(const std::vector<std::vector<Game>>& days, std::vector<Game>& day,
                      int teams) {
     const std::vector<int> games = gamesOfEach(day, nullptr, teams);
@@ -115,37 +115,61 @@ void settleTeamTwice(const std::vector<std::vector<Game>>& days, std::vector<Gam
     }
     if (twice == 0 || without == 0)
         return;
-    // Every game of the day holds two teams, none against itself.
+    // Every game of the day holds two teams.
     std::vector<Game*> holding;
     for (Game& game : day) {
-        if (game.home < 1 || game.away < 1 || game.home == game.away)
+        if (game.home < 1 || game.away < 1)
             return;
         if (game.home == twice || game.away == twice)
             holding.push_back(&game);
     }
-    if (holding.size() != 2)
-        return;
-    // The pairing of `game` with `twice` replaced by the team without a game.
-    const auto replaced = [&](const Game* game) {
-        return game->home == twice ? Pairing{without, game->away} : Pairing{game->home, without};
+    // The ways to place the team without a game: at the side where a game
+    // holds `twice`, its other games kept as read.
+    struct Way {
+        Game* game;
+        Pairing pairing;
+        const Game* kept;
     };
-    const auto asRead = [](const Game* game) { return Pairing{game->home, game->away}; };
-    std::array<bool, 2> fits{};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const Game* changed = holding[i];
-        const Game* kept = holding[1 - i];
-        fits[i] = meetings(days, replaced(changed), {changed, kept}) == 0 &&
-                  meetings(days, asRead(kept), {changed, kept}) == 0;
-    }
-    if (fits[0] == fits[1])
+    std::vector<Way> ways;
+    if (holding.size() == 2)
+        for (std::size_t i = 0; i < 2; ++i) {
+            Game* game = holding[i];
+            ways.push_back(
+                {game,
+                 game->home == twice ? Pairing{without, game->away} : Pairing{game->home, without},
+                 holding[1 - i]});
+        }
+    else if (holding.size() == 1 && holding.front()->home == holding.front()->away)
+        ways = {{holding.front(), {without, twice}, nullptr},
+                {holding.front(), {twice, without}, nullptr}};
+    else
         return;
-    Game& game = *holding[fits[0] ? 0 : 1];
-    take(game, replaced(&game), SidesTaken::teamTwice);
+    const auto asRead = [](const Game* game) { return Pairing{game->home, game->away}; };
+    std::vector<const Way*> fitting;
+    for (const Way& way : ways)
+        if (meetings(days, way.pairing, {holding.front(), holding.back()}) == 0 &&
+            (!way.kept || meetings(days, asRead(way.kept), {holding.front(), holding.back()}) == 0))
+            fitting.push_back(&way);
+    if (fitting.size() != 1)
+        return;
+    Game& game = *fitting.front()->game;
+    const bool itself = game.home == game.away;
+    take(game, fitting.front()->pairing, itself ? SidesTaken::teamItself : SidesTaken::teamTwice);
     game.teamReplaced = twice;
     game.teamTaken = without;
     // The damaged team line may have been swapped with the home goals.
     game.homeGoals = game.awayGoals = -1;
     game.goals = {};
+}
+
+// A game of a damaged record whose home and away no record read soundly
+// proves, no other rule having placed them: none holds its two teams the
+// other way round. Its team lines may have been swapped unseen.
+void markUnproven(const std::vector<std::vector<Game>>& days, Game& game) {
+    if (!game.damaged || game.home == 0 || game.away == 0 || game.turnedAs ||
+        (game.sidesTaken != SidesTaken::no && game.sidesTaken != SidesTaken::freeTeams))
+        return;
+    game.sidesUnproven = meetingPlaces(days, {game.away, game.home}, {&game}, false).empty();
 }
 
 } // namespace
@@ -163,6 +187,9 @@ void SettleSides(std::vector<std::vector<Game>>& days, int teams) {
     if (rounds)
         for (std::vector<Game>& day : days)
             settleTeamTwice(days, day, teams);
+    for (std::vector<Game>& day : days)
+        for (Game& game : day)
+            markUnproven(days, game);
 }
 
 } // namespace leaguemanager205

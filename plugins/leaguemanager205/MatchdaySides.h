@@ -22,12 +22,16 @@ namespace leaguemanager205 {
 //   give the same two teams both ways round, in a double round, home and
 //   away are the other way round from the season's other meeting of the
 //   two;
-// - in such a league, a matchday where one team has two games and one team
-//   none, every other side read, has one of those sides stand for the team
-//   without a game: the one side that, so taken, leaves no pair of teams
-//   meeting twice at one home in the season; the result of its game is left
-//   out, as the line read there may have been another of its record's.
-// Anything else is left as read.
+// - in such a league, a matchday where one team has two games, or one game
+//   against itself, and one team none, every other side read, has one of
+//   those sides stand for the team without a game: the one side that, so
+//   taken, leaves no pair of teams meeting twice at one home in the season;
+//   the result of its game is left out, as the line read there may have been
+//   another of its record's.
+// Anything else is left as read; a game of a damaged record that no rule
+// above placed, whose two teams no record read soundly holds the other way
+// round, has its sides unproven (sidesUnproven): its team lines may have
+// been swapped unseen.
 void SettleSides(std::vector<std::vector<Game>>& days, int teams);
 
 } // namespace leaguemanager205

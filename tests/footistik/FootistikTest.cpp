@@ -1,6 +1,7 @@
 #include "ConvertTestSupport.h"
 
 #include "LeagueConvert.h"
+#include "MatchdayReading.h"
 #include "PluginDescription.h"
 #include "PluginParameters.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace plugintest {
 namespace {
@@ -411,13 +413,69 @@ std::vector<std::vector<Game>> FiveTeamSeason() {
     return season;
 }
 
+// One bit flipped in the entry of a matchday's resting team, of five and of
+// seven teams, whichever team rests: the games of the others, whose two
+// entries name each other with one score, are all read as the sound entries
+// give them, nothing contradicted nor left out.
+TEST(FootistikMatchday, OneBitFlippedInARestingTeamsEntryCostsNoGame) {
+    using footistik::Entry;
+    using footistik::MatchdayReading;
+    using footistik::ReadGame;
+    for (const int n : {5, 7})
+        for (int rests = 1; rests <= n; ++rests) {
+            // The other teams paired in turn, played 2:1, to play, played 1:1;
+            // a game to play whose away team's entry would be written as a
+            // resting team's (its teams adding up to n), which a flip
+            // elsewhere could pair two ways, played 1:1 instead.
+            std::vector<Entry> day(std::size_t(n), Entry{0, 0, n - rests - 1, 0, 0});
+            std::vector<int> others;
+            for (int team = 1; team <= n; ++team)
+                if (team != rests)
+                    others.push_back(team);
+            for (std::size_t g = 0; g < others.size() / 2; ++g) {
+                const int homeTeam = others[2 * g], awayTeam = others[2 * g + 1];
+                const int isPlayed = g != 1 || homeTeam + awayTeam == n;
+                const int homeGoals = g == 0 ? 2 : isPlayed, awayGoals = isPlayed;
+                day[std::size_t(homeTeam - 1)] = {1, isPlayed, awayTeam - 1, homeGoals, awayGoals};
+                day[std::size_t(awayTeam - 1)] = {0, isPlayed, homeTeam - 1, awayGoals, homeGoals};
+            }
+            const MatchdayReading sound = footistik::ReadMatchday(day);
+            ASSERT_EQ(std::count_if(sound.games.begin(), sound.games.end(),
+                                    [](const ReadGame& game) { return game.home != 0; }),
+                      n / 2);
+            int costing = 0;
+            std::string first;
+            for (int part = 0; part < 5; ++part)
+                for (int bit = 0; bit < 32; ++bit) {
+                    std::vector<Entry> flipped = day;
+                    Entry& entry = flipped[std::size_t(rests - 1)];
+                    qint32* const fields[] = {&entry.home, &entry.played, &entry.opponent,
+                                              &entry.goals, &entry.goalsAgainst};
+                    *fields[part] = qint32(quint32(*fields[part]) ^ (1u << bit));
+                    const MatchdayReading read = footistik::ReadMatchday(flipped);
+                    bool same = read.contradictions.empty() && read.untold.empty() &&
+                                read.games.size() == sound.games.size();
+                    for (std::size_t g = 0; same && g < read.games.size(); ++g) {
+                        const ReadGame& a = read.games[g];
+                        const ReadGame& b = sound.games[g];
+                        same = a.home == b.home && a.away == b.away && a.score == b.score &&
+                               a.goals == b.goals;
+                    }
+                    if (!same && costing++ == 0)
+                        first = "field " + std::to_string(part) + ", bit " + std::to_string(bit);
+                }
+            EXPECT_EQ(costing, 0) << n << " teams, team " << rests << " resting: " << costing
+                                  << " of 160 flips cost a game, the first " << first;
+        }
+}
+
 // A team without game whose entry claims a game against a team of another
 // game contradicts that game, which two entries damaged alike must not make
 // good: the resting team's entry turned into X's game seen from the other
 // side, X's entry turned to name it, leave out X's game with Y, whose entry
 // still names X, and hold no game of the three, named; on every matchday,
 // played or not, whichever team of either game is X (but where the file is
-// sound).
+// sound, or one bit flipped in Y's entry, as a resting team's, makes it).
 TEST_F(Footistik, LeavesOutAGameTheEntryOfATeamWithoutGameContradicts) {
     const std::vector<std::vector<Game>> season = FiveTeamSeason();
     const QByteArray whole = FileOf(5, season);
@@ -462,6 +520,30 @@ TEST_F(Footistik, LeavesOutAGameTheEntryOfATeamWithoutGameContradicts) {
                     bytes = WithField(bytes, 5, day, rests, field, value);
                 answers_.log.clear();
                 const QStringList facts = ImportedFacts(bytes);
+                const QString ofDay = QStringLiteral("^%1\\.\\d ").arg(day);
+                // Y's entry a resting team's with one bit flipped, the game
+                // of X and the resting team told by two entries neither
+                // written as a resting team's: the file is that calendar with
+                // one flip in Y's entry, which no reading can tell from it,
+                // and the game is held.
+                const auto bits = [](int a, int b) { return std::popcount(quint32(a ^ b)); };
+                const int yFlips = bits(!xAtHome, 0) + bits(isPlayed, 0) + bits(x - 1, 5 - y - 1) +
+                                   bits(yGoals, 0) + bits(xGoals, 0);
+                const auto restingForm = [&](int t, bool atHome, int against) {
+                    return !atHome && !isPlayed && against == 5 - t;
+                };
+                if (yFlips == 1 && !restingForm(x, xAtHome, rests) &&
+                    !restingForm(rests, !xAtHome, x)) {
+                    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), created);
+                    const int home = xAtHome ? x : rests, away = xAtHome ? rests : x;
+                    EXPECT_EQ(facts
+                                  .filter(QRegularExpression(
+                                      ofDay + QStringLiteral("%1-%2 ").arg(home).arg(away)))
+                                  .size(),
+                              1)
+                        << facts.join(u'\n').toStdString();
+                    continue;
+                }
                 std::array<int, 3> contradicted{x, y, rests};
                 std::sort(contradicted.begin(), contradicted.end());
                 QStringList claims;
@@ -480,7 +562,6 @@ TEST_F(Footistik, LeavesOutAGameTheEntryOfATeamWithoutGameContradicts) {
                                              "(%3); their games were left out.")
                                   .arg(day)
                                   .arg(League(), claims.join(QStringLiteral(", "))));
-                const QString ofDay = QStringLiteral("^%1\\.\\d ").arg(day);
                 EXPECT_TRUE(
                     facts.filter(QRegularExpression(ofDay + QStringLiteral("(%1-|\\d-%1 )").arg(x)))
                         .isEmpty())

@@ -4,11 +4,9 @@
 // other game, result, crowd and scorer equals what the sound file gives.
 #include "ConvertTestSupport.h"
 #include "FlippedImports.h"
+#include "LeagueManagerRecords.h"
 
 #include "TestPaths.h"
-
-#include "GameRecords.h"
-#include "LeagueManagerText.h"
 
 #include <QDate>
 #include <QDir>
@@ -243,8 +241,8 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     // The box's lines naming the sides of game 17.1 taken by the league's
     // own rules: its teams as the readings without another game give them,
     // home and away as the other meeting gives them, or the team read with
-    // two games replaced by the one without.
-    enum Taken { byReadings, byMeeting, byTeamTwice };
+    // two games, or against itself, replaced by the one without.
+    enum Taken { byReadings, byMeeting, byTeamTwice, homeItself, awayItself };
     const auto taken = [&](Taken how) {
         const QString lead = QStringLiteral("\nTaken as the league's own rule proves them:\n"
                                             "Matchday 17, game 1 of the file %1: ")
@@ -259,6 +257,14 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
             return lead + readings +
                    QStringLiteral(", home and away the other way round from their other meeting "
                                   "in the file.");
+        if (how == homeItself || how == awayItself)
+            return lead +
+                   QStringLiteral("it reads %1 against itself; taken as %2 - %3, %4 being the "
+                                  "only team without a game, as only so no two teams meet twice "
+                                  "at the same home in the season. Its result is left out, as the "
+                                  "line read there may have held another value of its record.")
+                       .arg(how == homeItself ? home : away, home, away,
+                            how == homeItself ? away : home);
         return lead + QStringLiteral("%1 has two games on that matchday; taken in this one as "
                                      "%2, the only team without a game, as only so no two teams "
                                      "meet twice at the same home in the season. Its result is "
@@ -383,6 +389,20 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
              return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(byTeamTwice);
          },
          "17.1"},
+        // A team line made the game's other team: the team without a game
+        // takes the side the season's other meetings leave it.
+        {"the away team made the home team",
+         [&](QList<QByteArray>& lines) { lines[record + 3] = lines[record + 2]; },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(homeItself);
+         },
+         "17.1"},
+        {"the home team made the away team",
+         [&](QList<QByteArray>& lines) { lines[record + 2] = lines[record + 3]; },
+         [&] {
+             return CreatedWithSkipped(foreign_, 0, 1).mid(createdBox.size()) + taken(awayItself);
+         },
+         "17.1"},
         // The file ends inside its last record, before the game's date line:
         // that game's result and date are left out, the teams its whole lines
         // give kept.
@@ -473,9 +493,11 @@ TEST_F(DamagedRecord, OneEditedLineHoldsNothingUnsaidAndCostsAtMostItsGame) {
                 QList<QByteArray> lines = lines_;
                 edit(lines, at);
                 // A file sound by the record grammar cannot be told from
-                // the original: it holds what it holds.
-                const leaguemanager205::TTextReader text(lines.join('\n'));
-                if (leaguemanager205::CountSoundMatchdays({text.Lines(), 20, 10, 0}, 33))
+                // the original: it holds what it holds. The grammar is read
+                // apart from the reader's own, so that the reader does not
+                // choose the files it is held to.
+                if (SoundLeagueManagerFiles(
+                        folder_.write(QStringLiteral("out/damaged.lge"), lines.join('\n'))))
                     continue;
                 const QString imported = Import(lines, QStringLiteral("damaged"));
                 const QString box = answers_.log.value(answers_.log.size() - 1);
@@ -510,9 +532,11 @@ TEST_F(DamagedRecord, TwoDamagedLinesOfARecordHoldNothingUnsaid) {
     }
 }
 
-// The team lines of a damaged record swapped: in a double round, where each
-// pair of teams meets once at each home, the game whose teams meet the way
-// it reads them in another record read soundly is turned round, named.
+// The team lines of a damaged record swapped: in a double round, read as
+// each pair of teams meeting once at each home, the game whose teams meet
+// the way it reads them in another record read soundly is turned round,
+// named with both readings, so that the user can turn it back where a home
+// game was moved.
 TEST_F(DamagedRecord, TeamLinesSwappedInADamagedRecordAreTurnedAsTheRoundsProve) {
     const qsizetype record = RecordLine(lines_, 17, 1);
     ASSERT_EQ(lines_.value(record), "1\r");
@@ -533,16 +557,84 @@ TEST_F(DamagedRecord, TeamLinesSwappedInADamagedRecordAreTurnedAsTheRoundsProve)
     const auto team = [&](const QByteArray& line) {
         return soundFacts_.value(2 + line.trimmed().toInt());
     };
+    // Both readings with the score as read, where the file holds it, why
+    // this one, and how to turn it back: a home game may have been moved.
+    const QString score =
+        QStringLiteral(" %1:%2").arg(QString::fromLatin1(lines_.value(record + 4).trimmed()),
+                                     QString::fromLatin1(lines_.value(record + 5).trimmed()));
     ExpectCrowdAndScorersOf17_1LeftOut(
         imported,
-        createdBox + QStringLiteral("\nTaken as the league's own rule proves them:\nMatchday 17, "
-                                    "game 1 of the file %1: its record is damaged and reads %2 "
-                                    "against %3, as at matchday %4, game %5; as each pair of "
-                                    "teams meets once at each home, it was taken as %3 against "
-                                    "%2.")
-                         .arg(foreign_, team(away), team(home))
-                         .arg(otherDay)
-                         .arg(otherGame));
+        createdBox +
+            QStringLiteral(
+                "\nTaken as the league's own rule proves them:\nMatchday 17, game 1 of the file "
+                "%1: its record is damaged and reads %2 - %3%4, the way the two teams meet at "
+                "matchday %5, game %6, while no game of the file holds %3 - %2. Reading the "
+                "season as each pair of teams meeting once at each home, it was taken as %3 - "
+                "%2%4; should %2 really have played %3 at home twice, a home game moved, turn it "
+                "back to %2 - %3%4.")
+                .arg(foreign_, team(away), team(home), score)
+                .arg(otherDay)
+                .arg(otherGame));
+}
+
+// In a single round no other meeting proves which side of a damaged record
+// is at home: its team lines swapped beside another damaged line read as
+// sound ones. Such a game, swapped or not, is kept as read without its
+// result, named with the result read so that the user can check it.
+TEST_F(DamagedRecord, ASingleRoundKeepsNoResultWhoseSidesNothingProves) {
+    // The season's first half as a league of its own: 19 matchdays, all played.
+    QList<QByteArray> half = lines_.mid(0, RecordLine(lines_, 20, 1) - 1);
+    constexpr qsizetype matchdaysLine = 3 + 20 + 6 + 2;
+    half[matchdaysLine] = "19\r";
+    half[matchdaysLine + 1] = "19\r";
+    half << QByteArray();
+    const QString sound = Import(half, QStringLiteral("half"));
+    ASSERT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox);
+    const QStringList facts = HeldFacts(data(), sound);
+    const QStringList events = EventFacts(data(), sound);
+    const qsizetype record = RecordLine(half, 5, 1);
+    ASSERT_EQ(half.value(record), "1\r");
+    const auto team = [&](qsizetype at) {
+        return facts.value(2 + half.value(at).trimmed().toInt());
+    };
+    const QString score =
+        QStringLiteral(" %1:%2").arg(QString::fromLatin1(half.value(record + 4).trimmed()),
+                                     QString::fromLatin1(half.value(record + 5).trimmed()));
+    for (const bool swapped : {true, false}) {
+        SCOPED_TRACE(swapped ? "team lines swapped, crowd blanked" : "crowd blanked");
+        QList<QByteArray> lines = half;
+        if (swapped)
+            lines.swapItemsAt(record + 2, record + 3);
+        lines[record + 7] = "\r";
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        const QString home = team(record + (swapped ? 3 : 2));
+        const QString away = team(record + (swapped ? 2 : 3));
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                  CreatedWithSkipped(foreign_, 0, 1) +
+                      QStringLiteral("\nGames kept without their results, as their file tells "
+                                     "them two ways or not at all:\nMatchday 5, game 1 of the "
+                                     "file %1: its record is damaged and reads %2 - %3%4, but no "
+                                     "game of the file read soundly holds the two teams the "
+                                     "other way round to prove which was at home, and its team "
+                                     "lines may have been swapped: the game is kept without its "
+                                     "result.")
+                          .arg(foreign_, home, away, score));
+        // The game as read, without its result, crowd or scorers.
+        QStringList expected = facts;
+        for (QString& fact : expected)
+            if (fact.startsWith(QStringLiteral("5.1 "))) {
+                const QStringList parts = fact.split(u' ');
+                const QStringList teams = parts.value(1).split(u'-');
+                fact = parts.value(0) + u' ' +
+                       (swapped ? teams.value(1) + u'-' + teams.value(0) : parts.value(1)) + u' ' +
+                       parts.value(2) + QStringLiteral(" -1:-1");
+            }
+        QStringList expectedEvents = events;
+        LeaveOutCrowdAndScorers(expectedEvents, 5, 1);
+        EXPECT_EQ(HeldFacts(data(), imported), expected);
+        EXPECT_EQ(EventFacts(data(), imported), expectedEvents);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+    }
 }
 
 // A side the damage left unread and the league's own rule proves keeps the

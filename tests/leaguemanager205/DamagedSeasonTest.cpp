@@ -5,6 +5,7 @@
 // and the league lacks nothing elsewhere; it holds nothing the original
 // lacks and nothing a league cannot hold.
 #include "GrammarCheckedImports.h"
+#include "SmallLeagueFiles.h"
 
 #include <QDate>
 #include <QFile>
@@ -135,6 +136,57 @@ TEST_F(DamagedSeason, EachValueHeldOrLostIsToldApart) {
         const ValueChanges changes = CompareValues(data(), original, imported, Carried(), test.box);
         EXPECT_EQ(changes.held, test.held);
         EXPECT_EQ(changes.lost, test.lost);
+    }
+}
+
+// A value held that the changes of a digit into another give counts as such
+// only where its line was the one line of its record that the damage
+// touched, the files with those digits alone turned sound by the record
+// grammar: a reader that keeps the crowd of a record with another damaged
+// line is caught holding it unsaid.
+TEST(DigitTurned, CountsAValueOnlyWhereItsLineAloneOfItsRecordWasTurned) {
+    using namespace smallleague;
+    testsupport::TempFolder folder;
+    WriteLeagueFiles(folder, LeagueLines(), SoundTeamFiles());
+    const QByteArray whole = CrLf(LeagueLines());
+    // A faulty reader: it keeps game 1.1's crowd as its line reads, whatever
+    // else its record holds.
+    DigitTurnCheck check;
+    check.grammar = true;
+    check.recordFile = 0;
+    for (const LeagueManagerRecord& record : LeagueManagerRecords(whole))
+        check.recordLines[{record.matchday, record.game}] = {record.first, record.lines};
+    check.import = [&folder](const std::vector<QByteArray>& bytes) {
+        const QString league = folder.write(QStringLiteral("league.lge"), bytes.front());
+        const QByteArray line = bytes.front().split('\n').value(crowd).trimmed();
+        std::vector<QString> held;
+        if (line != "5000")
+            held.push_back(
+                QStringLiteral("matchday 1, game 1: crowd %1 held").arg(QString::fromLatin1(line)));
+        return SoundLeagueManagerFiles(league) ? std::optional(held) : std::nullopt;
+    };
+    const QString crowdHeld = QStringLiteral("matchday 1, game 1: crowd 5001 held");
+    struct Case {
+        const char* damage;
+        // The lines changed besides the crowd made 5001.
+        std::vector<std::pair<qsizetype, QByteArray>> others;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"the crowd alone", {}, true},
+        {"a count of its record made a letter", {{firstCount + 9, "x"}}, false},
+        {"a minute of its record made another number", {{firstScorer + 1, "11"}}, false},
+        {"a letter in the crowd of another record", {{secondMatchday + 8, "1x0"}}, true},
+        {"its crowd line with a letter besides", {{crowd, "5x01"}}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damage);
+        Lines lines = LeagueLines();
+        lines[crowd] = "5001";
+        for (const auto& [at, line] : test.others)
+            lines[at] = line;
+        const std::vector<QString> turned = DigitTurned({whole}, {CrLf(lines)}, {crowdHeld}, check);
+        EXPECT_EQ(turned, test.turned ? std::vector<QString>{crowdHeld} : std::vector<QString>{});
     }
 }
 

@@ -117,7 +117,9 @@ TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
 
 // Two lines of one record edited, which a single damaged line may read as by
 // chance (a number made another beside a line lost, lines doubled or swapped
-// among the details, the team lines swapped beside another damage), each
+// among the details, the team lines swapped beside another damage, the
+// crowd one more beside a count made a letter, which a reader keeping the
+// crowd would hold as if a digit alone were turned), each
 // line given from the record's first: no import holds or lacks a value
 // unsaid, holds a game the original lacks, or counts wrong. The record may
 // cost its values, named.
@@ -127,7 +129,9 @@ TEST_F(EditedRecord, TwoEditedLinesOfARecordHoldNothingUnsaid) {
     // For each record of EditedRecords: its flags, teams, score, date,
     // crowd, ten counts, then its details.
     const std::vector<Pair> pairs[] = {
-        {{{{7, otherNumber}, {15, deleted}}}, {{{14, joined}, {5, otherNumber}}}},
+        {{{{7, otherNumber}, {15, deleted}}},
+         {{{14, joined}, {5, otherNumber}}},
+         {{{7, otherNumber}, {17, letter}}}},
         {{{{23, doubled}, {21, doubled}}},
          {{{9, doubled}, {19, deleted}}},
          {{{19, letter}, {21, swapped}}},

@@ -151,8 +151,9 @@ TEST_F(DamagedTeamFile, CostsWhatItsDamagedLinesHoldNamedWithTheirScorers) {
 }
 
 // A scorer whose player slot his team's file leaves empty (slot 3 of team
-// 1, where the file holds slots 1, 2 and 4) is no scorer a file writes: the
-// goal is kept without him, named, as a scorer the record does not prove.
+// 1, where the file holds slots 1, 2 and 4) is no scorer a file writes: his
+// record holds a damaged line, which may have changed the other scorers,
+// minutes and crowd unseen; the goals are kept without them, named.
 TEST_F(DamagedTeamFile, AScorerInASlotHisTeamFileLeavesEmptyIsLeftOutNamed) {
     const QString league = WriteSmallLeague(QStringLiteral("small"));
     const QString out = folder_.filePath(QStringLiteral("out"));
@@ -173,10 +174,12 @@ TEST_F(DamagedTeamFile, AScorerInASlotHisTeamFileLeavesEmptyIsLeftOutNamed) {
     EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
               QStringLiteral("League successfully created\nValues left out of games kept, as "
                              "their file does not prove them:\nMatchday 1, game 1 (Alpha - "
-                             "Bravo): a scorer"));
+                             "Bravo): the crowd, 3 scorers"));
     const QStringList facts = Facts(data(), imported + QStringLiteral("/small.chp"));
-    EXPECT_TRUE(facts.filter(QStringLiteral("1.1 side 1 goal by 3 ")).isEmpty());
-    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 side 1 goal by 1 at 90+0 kind 1")));
+    EXPECT_TRUE(facts.filter(QStringLiteral("1.1 side ")).isEmpty())
+        << facts.join(u'\n').toStdString();
+    // The score, which the counts of its goals check, is kept.
+    EXPECT_TRUE(facts.contains(QStringLiteral("1.1 1-2 10.8.2019 2:1")));
 }
 
 } // namespace

@@ -400,29 +400,69 @@ QByteArray DigitTurnsOf(const QByteArray& whole, const QByteArray& changed) {
             turned[at] = changed[at];
     return turned;
 }
-// The files as `wholes` holds them with the digits `turns` turned in one
-// line of one file: each such line apart.
-std::vector<std::vector<QByteArray>>
-TurnsLineByLine(const std::vector<std::pair<QString, QByteArray>>& wholes,
-                const std::vector<QByteArray>& turns) {
-    std::vector<QByteArray> files;
-    for (const auto& [name, whole] : wholes)
-        files.push_back(whole);
-    std::vector<std::vector<QByteArray>> each;
+// Bytes of one of the files, a line (its line end included) or a record:
+// the file (its place among them) and its bytes from `from` up to `to`.
+struct FileBytes {
+    std::size_t file;
+    qsizetype from;
+    qsizetype to;
+};
+// The lines of `wholes` in which `turns` turned digits.
+std::vector<FileBytes> TurnedLines(const std::vector<QByteArray>& wholes,
+                                   const std::vector<QByteArray>& turns) {
+    std::vector<FileBytes> lines;
     for (std::size_t in = 0; in < wholes.size(); ++in) {
-        const QByteArray& whole = wholes[in].second;
+        const QByteArray& whole = wholes[in];
         for (qsizetype start = 0; start < whole.size();) {
             const qsizetype feed = whole.indexOf('\n', start);
             const qsizetype next = feed < 0 ? whole.size() : feed + 1;
-            const QByteArray line = turns[in].mid(start, next - start);
-            if (whole.mid(start, next - start) != line) {
-                each.push_back(files);
-                each.back()[in].replace(start, next - start, line);
-            }
+            if (whole.mid(start, next - start) != turns[in].mid(start, next - start))
+                lines.push_back({in, start, next});
             start = next;
         }
     }
-    return each;
+    return lines;
+}
+
+// The bytes of the record of the game of `value` in the files `wholes`;
+// nothing for a game whose record `check` does not give.
+std::optional<FileBytes> RecordOf(const std::vector<QByteArray>& wholes,
+                                  const DigitTurnCheck& check, const QString& value) {
+    static const QRegularExpression game(QStringLiteral("^matchday (\\d+), game (\\d+): "));
+    const QRegularExpressionMatch match = game.match(value);
+    if (!match.hasMatch() || !check.recordFile)
+        return std::nullopt;
+    const auto lines =
+        check.recordLines.find({match.captured(1).toInt(), match.captured(2).toInt()});
+    if (lines == check.recordLines.end())
+        return std::nullopt;
+    const QByteArray& whole = wholes[*check.recordFile];
+    // The first byte of line `line`, or the end of the file past its lines.
+    const auto startOf = [&whole](qsizetype line) {
+        qsizetype at = 0;
+        for (; line > 0 && at >= 0; --line) {
+            at = whole.indexOf('\n', at);
+            at = at < 0 ? -1 : at + 1;
+        }
+        return at < 0 ? whole.size() : at;
+    };
+    return FileBytes{*check.recordFile, startOf(lines->second.first),
+                     startOf(lines->second.first + lines->second.second)};
+}
+
+// Whether the damage that made `changed` of `wholes` touched no byte of
+// `record` outside `line`: a file whose size changed has every record
+// touched, its bytes standing elsewhere.
+bool TouchedAloneBy(const std::vector<QByteArray>& wholes, const std::vector<QByteArray>& changed,
+                    const FileBytes& record, const FileBytes& line) {
+    const QByteArray& whole = wholes[record.file];
+    const QByteArray& now = changed[record.file];
+    if (now.size() != whole.size())
+        return false;
+    for (qsizetype at = record.from; at < record.to; ++at)
+        if (now[at] != whole[at] && !(line.file == record.file && at >= line.from && at < line.to))
+            return false;
+    return true;
 }
 
 // A league the sweep compares each import with: its games and the values
@@ -492,6 +532,46 @@ ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original
                            const QString& box) {
     return Compare({GamesOf(data, original), ValuesOf(data, original, carried)},
                    GamesOf(data, imported), ValuesOf(data, imported, carried), box);
+}
+
+std::vector<QString> DigitTurned(const std::vector<QByteArray>& wholes,
+                                 const std::vector<QByteArray>& changed,
+                                 const std::vector<QString>& held, const DigitTurnCheck& check) {
+    std::vector<QByteArray> turns;
+    for (std::size_t in = 0; in < wholes.size(); ++in)
+        turns.push_back(DigitTurnsOf(wholes[in], changed[in]));
+    if (turns == wholes)
+        return {};
+    if (!check.grammar) {
+        if (turns == changed)
+            return held;
+        const std::optional<std::vector<QString>> given = check.import(turns);
+        std::vector<QString> turned;
+        for (const QString& value : held)
+            if (given && std::find(given->begin(), given->end(), value) != given->end())
+                turned.push_back(value);
+        return turned;
+    }
+    std::vector<QString> turned;
+    for (const FileBytes& line : TurnedLines(wholes, turns)) {
+        // The line changed by more than its digits is no digit turned.
+        const qsizetype length = line.to - line.from;
+        if (changed[line.file].mid(line.from, length) != turns[line.file].mid(line.from, length))
+            continue;
+        std::vector<QByteArray> files = wholes;
+        files[line.file].replace(line.from, length, turns[line.file].mid(line.from, length));
+        const std::optional<std::vector<QString>> given = check.import(files);
+        if (!given)
+            continue;
+        for (const QString& value : held) {
+            const std::optional<FileBytes> record = RecordOf(wholes, check, value);
+            if (record && TouchedAloneBy(wholes, changed, *record, line) &&
+                std::find(given->begin(), given->end(), value) != given->end() &&
+                std::find(turned.begin(), turned.end(), value) == turned.end())
+                turned.push_back(value);
+        }
+    }
+    return turned;
 }
 
 QByteArray EditLines(const QByteArray& bytes, const std::vector<EditedLine>& edits) {
@@ -838,6 +918,14 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
             QFile::remove(made);
         return held;
     };
+    // Where the test knows the record grammar: the file holding the games'
+    // records and the lines of each.
+    DigitTurnCheck grammar;
+    for (std::size_t in = 0; in < wholes.size(); ++in)
+        if (wholes[in].first == foreign) {
+            grammar.recordFile = in;
+            grammar.recordLines = RecordLinesOf(wholes[in].second);
+        }
     FlipOutcomes outcomes;
     const int count = empty ? 0 : imports(wholes);
     for (int import = 0; import < count; ++import) {
@@ -986,29 +1074,20 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                     .toStdString());
         } else if (!changes.held.empty()) {
             // Of the values held, those the changes of a digit into another
-            // give alone: the format cannot check them. Where the test knows
-            // the record grammar, the digits turned in each line are taken
-            // alone, and count only where the files they give are sound by
-            // it: else the reader could tell.
-            std::vector<QByteArray> digitTurns;
-            for (std::size_t in = 0; in < wholes.size(); ++in)
-                digitTurns.push_back(DigitTurnsOf(wholes[in].second, changed[in]));
-            std::vector<QString> byDigits;
-            if (!sound && digitTurns == changed)
-                byDigits = changes.held;
-            else
-                for (const std::vector<QByteArray>& turned :
-                     sound ? TurnsLineByLine(wholes, digitTurns)
-                           : std::vector<std::vector<QByteArray>>{digitTurns}) {
-                    if (std::equal(turned.begin(), turned.end(), wholes.begin(),
-                                   [](const QByteArray& bytes, const auto& whole) {
-                                       return bytes == whole.second;
-                                   }))
-                        continue;
-                    const std::vector<QString> held = heldBy(turned);
-                    if (SoundByGrammar(foreign).value_or(true))
-                        byDigits.insert(byDigits.end(), held.begin(), held.end());
-                }
+            // give alone: the format cannot check them.
+            std::vector<QByteArray> wholeBytes;
+            for (const auto& [file, whole] : wholes)
+                wholeBytes.push_back(whole);
+            DigitTurnCheck check = grammar;
+            check.grammar = sound.has_value();
+            check.import = [&](const std::vector<QByteArray>& bytes) {
+                const std::vector<QString> held = heldBy(bytes);
+                return SoundByGrammar(foreign).value_or(true)
+                           ? std::optional<std::vector<QString>>(held)
+                           : std::nullopt;
+            };
+            const std::vector<QString> byDigits =
+                DigitTurned(wholeBytes, changed, changes.held, check);
             QStringList unsaid, turned;
             for (const QString& value : changes.held)
                 (std::find(byDigits.begin(), byDigits.end(), value) != byDigits.end() ? turned

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -76,7 +77,8 @@ struct FlipOutcomes {
     // Where the test knows the format's record grammar: the damaged files
     // sound by it, and of those the ones whose league holds a game or a
     // value the original lacks, which no reader can tell (a digit turned
-    // counts as such only where the files it gives are sound).
+    // counts as such only where the files it gives are sound, its line the
+    // only one of its record damaged).
     std::optional<int> soundByGrammar;
     std::vector<std::string> heldSound;
 };
@@ -108,6 +110,34 @@ struct ValueChanges {
 ValueChanges CompareValues(plugin::TDataInterface& data, const QString& original,
                            const QString& imported, const CarriedValues& carried,
                            const QString& box);
+
+// How DigitTurned tells a value held as a digit turned.
+struct DigitTurnCheck {
+    // Imports the files holding `bytes` and answers the values held that
+    // the original lacks; nothing where those files are not sound by the
+    // format's record grammar.
+    std::function<std::optional<std::vector<QString>>(const std::vector<QByteArray>& bytes)> import;
+    // Whether the test knows the record grammar; then the file holding the
+    // games' records (its place among the files, where it is one of them)
+    // and the lines of each record in it as exported (its first line, from
+    // 0, and how many), by matchday and game.
+    bool grammar = false;
+    std::optional<std::size_t> recordFile;
+    std::map<std::pair<int, int>, std::pair<qsizetype, qsizetype>> recordLines;
+};
+// Of the values `held` (each "matchday M, game G: ...", as CompareValues
+// names them) of the import of `changed`, the files `wholes` with bytes
+// changed, those that the changes of a decimal digit into another give,
+// which the format cannot check. Without a record grammar: all of them
+// where only digits were turned, else those the digits turned alone give.
+// With one: a value only where the digits turned in one line alone give
+// it, those files sound by the grammar, and that line is the only one of
+// the value's record the damage touched; a value of a record with any other
+// damaged line is no digit turned, as the reader could tell the record
+// damaged.
+std::vector<QString> DigitTurned(const std::vector<QByteArray>& wholes,
+                                 const std::vector<QByteArray>& changed,
+                                 const std::vector<QString>& held, const DigitTurnCheck& check);
 
 // A whole line of a text file edited as a text editor or a transfer edits
 // it: deleted, written twice, emptied, made a letter, made another number
@@ -182,9 +212,18 @@ protected:
     // Whether the files of the import of `foreign`, as they stand, are sound
     // by the format's record grammar; nothing where the test does not know
     // it. A value held that the changes of a digit into another give counts
-    // as such only where those files are sound: else the reader could tell.
+    // as such only where those files are sound and the line turned is the
+    // only one of its record damaged (DigitTurned): else the reader could
+    // tell.
     virtual std::optional<bool> SoundByGrammar(const QString& /*foreign*/) const {
         return std::nullopt;
+    }
+    // Where the test knows the record grammar: the lines of each game's
+    // record in the foreign file `whole` as exported (its first line, from
+    // 0, and how many), by matchday and game.
+    virtual std::map<std::pair<int, int>, std::pair<qsizetype, qsizetype>>
+    RecordLinesOf(const QByteArray& /*whole*/) const {
+        return {};
     }
 
 private:
