@@ -145,6 +145,7 @@ private:
     void UpdateRefereeButtons();
     void RefereeClick();
     int RefereeEntry(const QString& name) const;
+    bool RefereeInUse(int entry) const;
     void AddRefereeClick();
     void UpdateRefereeClick();
     void DeleteRefereeClick();

@@ -209,8 +209,12 @@ void TFormEditLeague::ShowPlayer(int row) {
                           position, name);
     playerName_->setText(ToText(name));
     positions_->setCurrentRow(std::clamp<int>(position, 1, positionCount) - 1);
-    playerDelete_->setEnabled(
-        !work()->IsPlayerUsed(static_cast<std::int16_t>(team), static_cast<std::int16_t>(entry)));
+    // Any event naming him keeps him, whatever its minute: a new player
+    // would take his entry and his events.
+    const auto teamNumber = static_cast<std::int16_t>(team);
+    const auto entryNumber = static_cast<std::int16_t>(entry);
+    playerDelete_->setEnabled(!work()->IsPlayerUsed(teamNumber, entryNumber) &&
+                              !work()->IsPlayerNamed(teamNumber, entryNumber));
     QStringList teams;
     const std::size_t index = static_cast<std::size_t>(row);
     if (index < namesakeTeams_.size())

@@ -48,6 +48,10 @@ inline constexpr EventList CardKind{400, 415, 15};
 inline constexpr EventList CardPlayer{430, 445, 15};
 inline constexpr EventList Absent{461, 466, 5};
 
+// The lists whose entries name a player of the side's team.
+inline constexpr EventList PlayerLists[] = {LineUpAndOff, PlayerOn,   Scorer, MissedPenaltyPlayer,
+                                            Pass,         CardPlayer, Absent};
+
 inline constexpr int PenaltyKind = 1;
 inline constexpr int MaximumPlayerNumber = 40;
 

@@ -166,6 +166,13 @@ public:
     bool IsPlayerUsed(std::int16_t team, std::int16_t player) override;
     bool IsRefereeUsed(std::int16_t referee) override;
 
+    // Whether a game of a played matchday names the team's player in any of
+    // its lists, whatever the event's minute (the used flags leave out goals,
+    // cards and missed penalties without a minute, and a league opened
+    // without players flags no one), or names the referee.
+    bool IsPlayerNamed(std::int16_t team, std::int16_t player) const;
+    bool IsRefereeNamed(std::int16_t referee) const;
+
 private:
     static constexpr int CheckKinds = 21;
     static constexpr std::uint8_t NoResult = 255;

@@ -218,4 +218,32 @@ bool TLeagueData::IsRefereeUsed(std::int16_t referee) {
     return usedReferees_[referee - 1];
 }
 
+bool TLeagueData::IsPlayerNamed(std::int16_t team, std::int16_t player) const {
+    if (!isTeam(team) || player < 1 || player > LeagueFileLayout::MaximumPlayers)
+        return false;
+    for (int day = 1; day <= std::min<int>(lastDay_, days_); ++day)
+        for (int game = 1; game <= games_; ++game) {
+            const std::uint8_t* bytes = readRecord(day, game);
+            for (int side = 1; side <= 2; ++side) {
+                if (sideTeam(day, game, side) != team)
+                    continue;
+                for (const game::EventList& list : game::PlayerLists)
+                    for (int index = 1; index <= list.size; ++index)
+                        if (bytes[list.offset(side, index)] == player)
+                            return true;
+            }
+        }
+    return false;
+}
+
+bool TLeagueData::IsRefereeNamed(std::int16_t referee) const {
+    if (referee < 1 || referee > LeagueFileLayout::MaximumReferees)
+        return false;
+    for (int day = 1; day <= std::min<int>(lastDay_, days_); ++day)
+        for (int game = 1; game <= games_; ++game)
+            if (readRecord(day, game)[game::Referee] == referee)
+                return true;
+    return false;
+}
+
 } // namespace data
