@@ -127,7 +127,9 @@ private:
     // Players page (FrmEditLeaguePlayers.cpp).
     QWidget* BuildPlayersPage();
     void FillPlayerTeams();
-    void FillPlayers(const QString& select = {});
+    // Fills the chosen team's players, the row of entry `select` (or the
+    // first) selected.
+    void FillPlayers(int select = 0);
     int PlayersTeam() const;
     int PlayerEntryOfRow(int row) const;
     void ShowPlayer(int row);

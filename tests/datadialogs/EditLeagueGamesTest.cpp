@@ -6,6 +6,7 @@
 #include "ExportFixture.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 
 using namespace datadialogstest;
@@ -21,6 +22,18 @@ protected:
         auto* teams = control<QComboBox>(editor, "ComboBoxTeams");
         teams->setCurrentIndex(team - 1);
         emit teams->activated(team - 1);
+    }
+    std::unique_ptr<data::TLeagueData> ReadBack(const QString& file) {
+        auto league = std::make_unique<data::TLeagueData>();
+        EXPECT_TRUE(league->OpenFile(file, true));
+        return league;
+    }
+    static std::string EntryName(data::TLeagueData& league, int team, int entry) {
+        std::uint8_t position = 0;
+        std::string name;
+        league.GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(entry),
+                             position, name);
+        return name;
     }
 };
 
@@ -88,6 +101,54 @@ TEST_F(EditLeagueGamesTest, ARefereeOfAGameCannotBeDeletedInALeagueWithoutPlayer
         EXPECT_TRUE(Enabled(editor, "ButtonRefereeDelete"));
         click(editor, "ButtonCancel");
     });
+}
+
+// An import may bring two players of one name into a team: the scorer and
+// a namesake who never played. Each row shows, renames and deletes its own.
+TEST_F(EditLeagueGamesTest, EachOfTwoNamesakesOfATeamIsHisOwnRow) {
+    const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
+        league.SetPlayerName(1, 1, 4, "Juninho");
+        league.SetPlayerName(1, 2, 2, "Juninho");
+        league.SetFixtures(1, 1, 1, 0);
+        league.SetScorerName(1, 1, 1, 1, 1);
+        league.SetScorerMinute(1, 1, 1, 1, 23);
+    });
+    Open(file);
+    MessageAnswer answer("Button3");
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        ShowPage(editor, QStringLiteral("Players"));
+        auto* players = control<QListWidget>(editor, "ListBoxPlayers");
+        ASSERT_EQ(players->count(), 2);
+        // The forward scored; the defender may go.
+        int unused = -1;
+        for (int row = 0; row < 2; ++row) {
+            ChooseRow(editor, "ListBoxPlayers", row);
+            const bool defender =
+                control<QListWidget>(editor, "ListBoxPositions")->currentRow() == 1;
+            EXPECT_EQ(Enabled(editor, "ButtonPlayerDelete"), defender) << row;
+            if (defender)
+                unused = row;
+        }
+        if (unused < 0) {
+            ADD_FAILURE() << "no row of the unused namesake";
+            click(editor, "ButtonCancel");
+            return;
+        }
+        ChooseRow(editor, "ListBoxPlayers", unused);
+        control<QLineEdit>(editor, "EditPlayerName")->setText(QStringLiteral("Juninho B"));
+        click(editor, "ButtonPlayerModify");
+        EXPECT_EQ(players->currentItem()->text(), QStringLiteral("Juninho B"));
+        EXPECT_TRUE(Enabled(editor, "ButtonPlayerDelete"));
+        Choose(editor, "ListBoxPlayers", QStringLiteral("Juninho B"));
+        click(editor, "ButtonPlayerDelete");
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(answer.messages.isEmpty()) << answer.messages.join('\n').toStdString();
+    const auto league = ReadBack(file);
+    EXPECT_EQ(EntryName(*league, 1, 1), "Juninho");
+    EXPECT_EQ(EntryName(*league, 1, 2), "PLAYERDELETED");
 }
 
 } // namespace
