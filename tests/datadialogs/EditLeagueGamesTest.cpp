@@ -5,6 +5,8 @@
 #include "EditorDriving.h"
 #include "ExportFixture.h"
 
+#include <tuple>
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,6 +151,181 @@ TEST_F(EditLeagueGamesTest, EachOfTwoNamesakesOfATeamIsHisOwnRow) {
     const auto league = ReadBack(file);
     EXPECT_EQ(EntryName(*league, 1, 1), "Juninho");
     EXPECT_EQ(EntryName(*league, 1, 2), "PLAYERDELETED");
+}
+
+// Matchday 1 played. Lyon 2:1 Malaga: Lyon's line-up players 11 to 1 in
+// positions 1 to 11 with marks 1 to 11, player 12 on for player 11 at 70,
+// goals by players 3 (10th) and 5 (penalty, 30th), a pass by 4, a missed
+// penalty by 7 (80th); Malaga's goal by Casillas (50th), a yellow card for
+// Raul (60th); crowd 12345, referee Merk, added time 3 and 4. Bayern 0:0
+// Ajax: Kahn in goal for Bayern, crowd 999, referee Collina.
+void PlayTwoGames(data::TLeagueData& league) {
+    PlayFirstMatchday(league);
+    league.SetPlayerName(3, 1, 1, "Kahn");
+    for (std::int16_t n = 1; n <= 11; ++n) {
+        league.SetFullPlayer(1, 1, 1, n, static_cast<std::int16_t>(12 - n));
+        league.SetMarkPlayerMatch(1, 1, 1, n, n);
+    }
+    league.SetSubstitute(1, 1, 1, 1, 12, 11, 70);
+    league.SetScorerName(1, 1, 1, 1, 3);
+    league.SetScorerMinute(1, 1, 1, 1, 10);
+    league.SetScorerType(1, 1, 1, 1, 255);
+    league.SetScorerName(1, 1, 1, 2, 5);
+    league.SetScorerMinute(1, 1, 1, 2, 30);
+    league.SetScorerType(1, 1, 1, 2, 1);
+    league.SetPasseName(1, 1, 1, 1, 4);
+    league.SetMissedPenaltyName(1, 1, 1, 1, 7);
+    league.SetMissedPenaltyMinute(1, 1, 1, 1, 80);
+    league.SetScorerName(1, 1, 2, 1, 1);
+    league.SetScorerMinute(1, 1, 2, 1, 50);
+    league.SetScorerType(1, 1, 2, 1, 255);
+    league.SetCardName(1, 1, 2, 1, 2);
+    league.SetCardMinute(1, 1, 2, 1, 60);
+    league.SetCardType(1, 1, 2, 1, 1);
+    league.SetCrowds(1, 1, 12345);
+    league.SetRefereeMatch(1, 1, 1);
+    league.SetAdditionnalTime(1, 1, 1, 3);
+    league.SetAdditionnalTime(1, 1, 2, 4);
+    league.SetFullPlayer(1, 2, 1, 1, 1);
+    league.SetCrowds(1, 2, 999);
+    league.SetRefereeMatch(1, 2, 2);
+}
+
+// Lyon against Malaga in that slot, Lyon on that side, as PlayTwoGames
+// played it, each value read by its own accessor.
+void ExpectLyonMalaga(data::TLeagueData& league, std::int16_t game, std::int16_t lyon) {
+    const auto malaga = static_cast<std::int16_t>(3 - lyon);
+    std::int16_t home = 0;
+    std::int16_t away = 0;
+    league.GetFixtures(1, game, home, away);
+    EXPECT_EQ(lyon == 1 ? std::make_tuple(home, away) : std::make_tuple(away, home),
+              std::make_tuple(2, 1));
+    for (std::int16_t n = 1; n <= 11; ++n) {
+        EXPECT_EQ(league.GetFullPlayer(1, game, lyon, n), 12 - n) << n;
+        EXPECT_EQ(league.GetMarkPlayerMatch(1, game, lyon, n), n) << n;
+    }
+    std::int16_t on = 0;
+    std::int16_t off = 0;
+    std::int16_t minute = 0;
+    league.GetSubstitute(1, game, lyon, 1, on, off, minute);
+    EXPECT_EQ(std::make_tuple(on, off, minute), std::make_tuple(12, 11, 70));
+    EXPECT_EQ(std::make_tuple(
+                  league.GetScorerName(1, game, lyon, 1), league.GetScorerMinute(1, game, lyon, 1),
+                  league.GetScorerName(1, game, lyon, 2), league.GetScorerMinute(1, game, lyon, 2),
+                  league.GetScorerType(1, game, lyon, 2)),
+              std::make_tuple(3, 10, 5, 30, 1));
+    EXPECT_EQ(league.GetPasseName(1, game, lyon, 1), 4);
+    EXPECT_EQ(league.GetMissedPenaltyName(1, game, lyon, 1), 7);
+    EXPECT_EQ(std::make_tuple(league.GetScorerName(1, game, malaga, 1),
+                              league.GetScorerMinute(1, game, malaga, 1)),
+              std::make_tuple(1, 50));
+    EXPECT_EQ(std::make_tuple(league.GetCardName(1, game, malaga, 1),
+                              league.GetCardMinute(1, game, malaga, 1)),
+              std::make_tuple(2, 60));
+    EXPECT_EQ(league.GetFullPlayer(1, game, malaga, 1), 0);
+    EXPECT_EQ(league.GetScorerName(1, game, lyon, 3), 0);
+    EXPECT_EQ(league.GetCrowds(1, game), 12345);
+    EXPECT_EQ(league.GetRefereeMatch(1, game), 1);
+    EXPECT_EQ(std::make_tuple(league.GetAdditionnalTime(1, game, 1),
+                              league.GetAdditionnalTime(1, game, 2)),
+              std::make_tuple(3, 4));
+}
+
+void ExpectBayernAjax(data::TLeagueData& league, std::int16_t game, std::int16_t bayern) {
+    std::int16_t home = 0;
+    std::int16_t away = 0;
+    league.GetFixtures(1, game, home, away);
+    EXPECT_EQ(std::make_tuple(home, away), std::make_tuple(0, 0));
+    EXPECT_EQ(league.GetFullPlayer(1, game, bayern, 1), 1);
+    EXPECT_EQ(league.GetFullPlayer(1, game, static_cast<std::int16_t>(3 - bayern), 1), 0);
+    EXPECT_EQ(league.GetCrowds(1, game), 999);
+    EXPECT_EQ(league.GetRefereeMatch(1, game), 2);
+}
+
+void ShowFirstMatchdayAnew(QWidget* editor, const QStringList& clicks) {
+    ShowPage(editor, QStringLiteral("Schedule"));
+    click(editor, "ButtonFixtureDeleteAll");
+    for (const QString& team : clicks)
+        Choose(editor, "ListBoxCalendarTeams", team);
+}
+
+// The fixtures of a played matchday entered again in another order or the
+// other way round: each game goes with its two teams, the score and each
+// side's events with their team, without a question.
+TEST_F(EditLeagueGamesTest, APlayedGameFollowsItsPairingToItsNewSlot) {
+    struct Case {
+        const char* name;
+        QStringList clicks;
+        std::int16_t lyonMalagaGame;
+        std::int16_t lyonSide;
+        std::int16_t bayernSide;
+    };
+    const Case cases[] = {
+        {"other order", {"Bayern", "Ajax", "Lyon", "Malaga"}, 2, 1, 1},
+        {"home and away swapped", {"Malaga", "Lyon", "Ajax", "Bayern"}, 1, 2, 2},
+        {"both", {"Ajax", "Bayern", "Lyon", "Malaga"}, 2, 1, 2},
+        {"one fixture turned", {"Lyon", "Malaga", "Ajax", "Bayern"}, 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = WriteLeague(folder_.path(), 4, PlayTwoGames);
+        const std::uint32_t handle = Open(file);
+        MessageAnswer answer("Button2");
+        const std::uint16_t result = EditLeague([&](QWidget* editor) {
+            ShowFirstMatchdayAnew(editor, c.clicks);
+            click(editor, "ButtonOK");
+            click(editor, "ButtonCancel");
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(answer.messages.isEmpty()) << answer.messages.join('\n').toStdString();
+        const auto league = ReadBack(file);
+        ExpectLyonMalaga(*league, c.lyonMalagaGame, c.lyonSide);
+        ExpectBayernAjax(*league, static_cast<std::int16_t>(3 - c.lyonMalagaGame), c.bayernSide);
+        host().free(handle);
+        opened_.pop_back();
+    }
+}
+
+// Pairings that no longer stand: the games are named and kept on No (the
+// answer Enter gives), emptied on Yes.
+TEST_F(EditLeagueGamesTest, APlayedGameWhosePairingIsGoneIsClearedOnlyOnYes) {
+    const QString file = WriteLeague(folder_.path(), 4, PlayTwoGames);
+    Open(file);
+    const QByteArray before = FileBytes(file);
+    QStringList questions;
+    const std::uint16_t result = EditLeague([&](QWidget* editor) {
+        ShowFirstMatchdayAnew(editor, {"Lyon", "Bayern", "Malaga", "Ajax"});
+        {
+            MessageAnswer enter(pressEnter);
+            click(editor, "ButtonOK");
+            questions = enter.messages;
+        }
+        EXPECT_EQ(FileBytes(file), before);
+        EXPECT_TRUE(Enabled(editor, "ButtonOK"));
+        MessageAnswer yes("Button1");
+        click(editor, "ButtonOK");
+        EXPECT_EQ(yes.messages, questions);
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("1st matchday: Lyon 2:1 Malaga\n"
+                                                     "1st matchday: Bayern 0:0 Ajax")))
+        << questions[0].toStdString();
+    const auto league = ReadBack(file);
+    for (std::int16_t game = 1; game <= 2; ++game) {
+        std::int16_t home = 0;
+        std::int16_t away = 0;
+        league->GetFixtures(1, game, home, away);
+        EXPECT_EQ(std::make_tuple(home, away), std::make_tuple(255, 255));
+        EXPECT_EQ(league->GetCrowds(1, game), 0);
+        EXPECT_EQ(league->GetRefereeMatch(1, game), 0);
+        for (std::int16_t side = 1; side <= 2; ++side) {
+            EXPECT_EQ(league->GetFullPlayer(1, game, side, 1), 0);
+            EXPECT_EQ(league->GetScorerName(1, game, side, 1), 0);
+            EXPECT_EQ(league->GetCardName(1, game, side, 1), 0);
+        }
+    }
 }
 
 } // namespace
