@@ -76,3 +76,20 @@ std::vector<TCalendarGames::Game> TCalendarGames::Dropped(data::TLeagueData& lea
         }
     return dropped;
 }
+
+bool TCalendarGames::NamesPlayer(int team, int player) const {
+    for (const std::vector<Game>& games : days_)
+        for (const Game& game : games)
+            if ((game.home == team && game.entry.NamesPlayer(1, player)) ||
+                (game.away == team && game.entry.NamesPlayer(2, player)))
+                return true;
+    return false;
+}
+
+bool TCalendarGames::NamesReferee(int referee) const {
+    for (const std::vector<Game>& games : days_)
+        for (const Game& game : games)
+            if (game.entry.record[data::game::Referee] == referee)
+                return true;
+    return false;
+}

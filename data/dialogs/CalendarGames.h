@@ -26,6 +26,10 @@ public:
     // The games holding a result or an event whose two teams no longer meet
     // on their matchday.
     std::vector<Game> Dropped(data::TLeagueData& league) const;
+    // Whether a game taken names the team's player or the referee: while
+    // the calendar may give it back, the entry must stay his.
+    bool NamesPlayer(int team, int player) const;
+    bool NamesReferee(int referee) const;
 
 private:
     // Per played matchday, one per slot.

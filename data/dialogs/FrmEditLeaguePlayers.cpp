@@ -209,12 +209,14 @@ void TFormEditLeague::ShowPlayer(int row) {
                           position, name);
     playerName_->setText(ToText(name));
     positions_->setCurrentRow(std::clamp<int>(position, 1, positionCount) - 1);
-    // Any event naming him keeps him, whatever its minute: a new player
-    // would take his entry and his events.
+    // Any event naming him keeps him, whatever its minute, as does a game
+    // the calendar page may give back: a new player would take his entry and
+    // his events.
     const auto teamNumber = static_cast<std::int16_t>(team);
     const auto entryNumber = static_cast<std::int16_t>(entry);
     playerDelete_->setEnabled(!work()->IsPlayerUsed(teamNumber, entryNumber) &&
-                              !work()->IsPlayerNamed(teamNumber, entryNumber));
+                              !work()->IsPlayerNamed(teamNumber, entryNumber) &&
+                              !calendarGames_.NamesPlayer(team, entry));
     QStringList teams;
     const std::size_t index = static_cast<std::size_t>(row);
     if (index < namesakeTeams_.size())

@@ -89,11 +89,13 @@ int TFormEditLeague::RefereeEntry(const QString& name) const {
     return 0;
 }
 
-// Named for a game in the used flags or in the records: a league opened
-// without players flags no referee.
+// Named for a game in the used flags or in the records (a league opened
+// without players flags no referee), or for a game the calendar page may
+// give back to its slot.
 bool TFormEditLeague::RefereeInUse(int entry) const {
     const auto referee = static_cast<std::int16_t>(entry);
-    return work()->IsRefereeUsed(referee) || work()->IsRefereeNamed(referee);
+    return work()->IsRefereeUsed(referee) || work()->IsRefereeNamed(referee) ||
+           calendarGames_.NamesReferee(entry);
 }
 
 void TFormEditLeague::RefereeClick() {

@@ -186,6 +186,8 @@ public:
         bool Played() const { return storedResult[0] != NoResult; }
         // Played, or naming a player or a referee, or with a crowd.
         bool HoldsGame() const;
+        // Whether a list of the side (1 home, 2 away) names the player.
+        bool NamesPlayer(int side, int player) const;
     };
     GameEntry GetGameEntry(std::int16_t day, std::int16_t game) const;
     // Puts the game into a slot of a played matchday, home and away

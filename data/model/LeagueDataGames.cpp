@@ -12,6 +12,15 @@ std::uint8_t lowByte(std::int16_t value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
+// Whether an entry of a side's player lists in the game record matches.
+template <typename Match> bool anyPlayerEntry(const std::uint8_t* bytes, int side, Match match) {
+    for (const game::EventList& list : game::PlayerLists)
+        for (int index = 1; index <= list.size; ++index)
+            if (match(bytes[list.offset(side, index)]))
+                return true;
+    return false;
+}
+
 } // namespace
 
 void TLeagueData::raiseLastDay(int day) {
@@ -224,14 +233,10 @@ bool TLeagueData::IsPlayerNamed(std::int16_t team, std::int16_t player) const {
     for (int day = 1; day <= std::min<int>(lastDay_, days_); ++day)
         for (int game = 1; game <= games_; ++game) {
             const std::uint8_t* bytes = readRecord(day, game);
-            for (int side = 1; side <= 2; ++side) {
-                if (sideTeam(day, game, side) != team)
-                    continue;
-                for (const game::EventList& list : game::PlayerLists)
-                    for (int index = 1; index <= list.size; ++index)
-                        if (bytes[list.offset(side, index)] == player)
-                            return true;
-            }
+            for (int side = 1; side <= 2; ++side)
+                if (sideTeam(day, game, side) == team &&
+                    anyPlayerEntry(bytes, side, [player](int entry) { return entry == player; }))
+                    return true;
         }
     return false;
 }
@@ -263,12 +268,12 @@ bool TLeagueData::GameEntry::HoldsGame() const {
         std::any_of(record.begin() + game::Crowd, record.begin() + game::Crowd + 4,
                     [](std::uint8_t byte) { return byte != 0; }))
         return true;
-    for (const game::EventList& list : game::PlayerLists)
-        for (int side = 1; side <= 2; ++side)
-            for (int index = 1; index <= list.size; ++index)
-                if (record[static_cast<std::size_t>(list.offset(side, index))] != 0)
-                    return true;
-    return false;
+    const auto named = [](int entry) { return entry != 0; };
+    return anyPlayerEntry(record.data(), 1, named) || anyPlayerEntry(record.data(), 2, named);
+}
+
+bool TLeagueData::GameEntry::NamesPlayer(int side, int player) const {
+    return anyPlayerEntry(record.data(), side, [player](int entry) { return entry == player; });
 }
 
 TLeagueData::GameEntry TLeagueData::GetGameEntry(std::int16_t day, std::int16_t game) const {

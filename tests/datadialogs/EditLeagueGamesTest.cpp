@@ -156,9 +156,9 @@ TEST_F(EditLeagueGamesTest, EachOfTwoNamesakesOfATeamIsHisOwnRow) {
 // Matchday 1 played. Lyon 2:1 Malaga: Lyon's line-up players 11 to 1 in
 // positions 1 to 11 with marks 1 to 11, player 12 on for player 11 at 70,
 // goals by players 3 (10th) and 5 (penalty, 30th), a pass by 4, a missed
-// penalty by 7 (80th); Malaga's goal by Casillas (50th), a yellow card for
-// Raul (60th); crowd 12345, referee Merk, added time 3 and 4. Bayern 0:0
-// Ajax: Kahn in goal for Bayern, crowd 999, referee Collina.
+// penalty by 7 (80th), a card without minute for 13; Malaga's goal by Casillas (50th), a yellow
+// card for Raul (60th); crowd 12345, referee Merk, added time 3 and 4. Bayern 0:0 Ajax: Kahn in
+// goal for Bayern, crowd 999, referee Collina.
 void PlayTwoGames(data::TLeagueData& league) {
     PlayFirstMatchday(league);
     league.SetPlayerName(3, 1, 1, "Kahn");
@@ -176,6 +176,8 @@ void PlayTwoGames(data::TLeagueData& league) {
     league.SetPasseName(1, 1, 1, 1, 4);
     league.SetMissedPenaltyName(1, 1, 1, 1, 7);
     league.SetMissedPenaltyMinute(1, 1, 1, 1, 80);
+    league.SetCardName(1, 1, 1, 1, 13);
+    league.SetCardType(1, 1, 1, 1, 1);
     league.SetScorerName(1, 1, 2, 1, 1);
     league.SetScorerMinute(1, 1, 2, 1, 50);
     league.SetScorerType(1, 1, 2, 1, 255);
@@ -215,6 +217,7 @@ void ExpectLyonMalaga(data::TLeagueData& league, std::int16_t game, std::int16_t
                   league.GetScorerType(1, game, lyon, 2)),
               std::make_tuple(3, 10, 5, 30, 1));
     EXPECT_EQ(league.GetPasseName(1, game, lyon, 1), 4);
+    EXPECT_EQ(league.GetCardName(1, game, lyon, 1), 13);
     EXPECT_EQ(league.GetMissedPenaltyName(1, game, lyon, 1), 7);
     EXPECT_EQ(std::make_tuple(league.GetScorerName(1, game, malaga, 1),
                               league.GetScorerMinute(1, game, malaga, 1)),
@@ -295,6 +298,16 @@ TEST_F(EditLeagueGamesTest, APlayedGameWhosePairingIsGoneIsClearedOnlyOnYes) {
     QStringList questions;
     const std::uint16_t result = EditLeague([&](QWidget* editor) {
         ShowFirstMatchdayAnew(editor, {"Lyon", "Bayern", "Malaga", "Ajax"});
+        // The game is still to be given back: its player and referee stay.
+        const auto deletable = [editor] {
+            ShowPage(editor, QStringLiteral("Players"));
+            Choose(editor, "ListBoxPlayers", LyonPlayer(13));
+            const bool player = Enabled(editor, "ButtonPlayerDelete");
+            ShowPage(editor, QStringLiteral("Referees"));
+            Choose(editor, "ListBoxReferees", QStringLiteral("Collina"));
+            return std::make_pair(player, Enabled(editor, "ButtonRefereeDelete"));
+        };
+        EXPECT_EQ(deletable(), std::make_pair(false, false));
         {
             MessageAnswer enter(pressEnter);
             click(editor, "ButtonOK");
@@ -305,6 +318,7 @@ TEST_F(EditLeagueGamesTest, APlayedGameWhosePairingIsGoneIsClearedOnlyOnYes) {
         MessageAnswer yes("Button1");
         click(editor, "ButtonOK");
         EXPECT_EQ(yes.messages, questions);
+        EXPECT_EQ(deletable(), std::make_pair(true, true)) << "named by no game any more";
         click(editor, "ButtonCancel");
     });
     EXPECT_EQ(result, 1);
