@@ -1,5 +1,8 @@
 #include "CalendarGames.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 std::pair<int, int> pairing(data::TLeagueData& league, int day, int game) {
