@@ -185,6 +185,7 @@ void TFormEditLeague::FillAllPages() {
         edit->setMaxLength(datakind::maxSize(static_cast<std::uint16_t>(kind)));
     }
     FillRuleLists();
+    calendarGames_.Take(*work());
     SetTracked(true);
     FillGeneralPage();
     FillTablePage();
@@ -214,11 +215,12 @@ void TFormEditLeague::MarkModified() {
 }
 
 void TFormEditLeague::ButtonSaveClick() {
-    if (!work() || !StoreAllPages())
+    if (!work() || !StoreAllPages() || !DroppedGamesAllowed())
         return;
     if (!workLeague_.Save())
         return;
     work()->ReLoadFile();
+    calendarGames_.Take(*work());
     editLeagueResult_ = 1;
     buttonSave_->setEnabled(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalendarGames.h"
 #include "DicCountry.h"
 #include "DlgForm.h"
 #include "WorkLeague.h"
@@ -127,7 +128,9 @@ private:
     // Players page (FrmEditLeaguePlayers.cpp).
     QWidget* BuildPlayersPage();
     void FillPlayerTeams();
-    void FillPlayers(const QString& select = {});
+    // Fills the chosen team's players, the row of entry `select` (or the
+    // first) selected.
+    void FillPlayers(int select = 0);
     int PlayersTeam() const;
     int PlayerEntryOfRow(int row) const;
     void ShowPlayer(int row);
@@ -145,6 +148,7 @@ private:
     void UpdateRefereeButtons();
     void RefereeClick();
     int RefereeEntry(const QString& name) const;
+    bool RefereeInUse(int entry) const;
     void AddRefereeClick();
     void UpdateRefereeClick();
     void DeleteRefereeClick();
@@ -164,6 +168,12 @@ private:
     QString MatchdayText(int matchday) const;
     QDate GameDate(int matchday, int game) const;
     void SetGameDate(int matchday, int game, const QDate& date);
+    // The shown matchday's fixtures changed: each slot takes the game of its
+    // pairing, then the matchday is shown again.
+    void FixturesChanged();
+    // Before Save: the played games whose pairing no longer stands are
+    // named, and dropped only on Yes.
+    bool DroppedGamesAllowed();
 
     data::TLeagueData* work() const { return workLeague_.league(); }
     QString ToText(const std::string& stored) const;
@@ -280,4 +290,6 @@ private:
     QDateEdit* datePicker_ = nullptr;
     QPushButton* fixtureDelete_ = nullptr;
     QPushButton* fixtureDeleteAll_ = nullptr;
+    // The played matchdays' games as the league file holds them.
+    TCalendarGames calendarGames_;
 };

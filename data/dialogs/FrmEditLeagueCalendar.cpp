@@ -6,9 +6,11 @@
 
 #include "DialogPictures.h"
 #include "FixtureRows.h"
+#include "FormatText.h"
 #include "ItemChoice.h"
 #include "LangMgr.h"
 #include "LeagueNames.h"
+#include "MessageForm.h"
 #include "PictureRows.h"
 
 #include <algorithm>
@@ -31,6 +33,10 @@ constexpr int outwardText = 17911;
 constexpr int matchdayText = 17030;
 constexpr int matchdayWord = 4000;
 constexpr int pickerWidth = 100;
+constexpr int droppedGamesText = 64720;
+constexpr int droppedPlayedText = 64721;
+constexpr int droppedUnplayedText = 64722;
+constexpr std::uint8_t mostGoals = 252;
 
 // The widest date the language writes in the season's years: a week of each
 // month gives every weekday and every month name.
@@ -295,7 +301,7 @@ void TFormEditLeague::PlaceTeamClick() {
         if (asHome && game > 1)
             for (int later = game - 1; later <= games; ++later)
                 SetGameDate(calendarDay_, later, datePicker_->date());
-        FillCalendarDay();
+        FixturesChanged();
         if (asHome)
             datePicker_->hide();
         else
@@ -323,7 +329,7 @@ void TFormEditLeague::DeleteFixtureClick() {
     work()->GetCalendarMatch(day, static_cast<std::int16_t>(game), home, away);
     const bool homeRemoved = away == 0;
     work()->SetCalendarMatch(day, static_cast<std::int16_t>(game), homeRemoved ? 0 : home, 0);
-    FillCalendarDay();
+    FixturesChanged();
     if (homeRemoved && fixtures_->count() > 0)
         ShowDatePicker(fixtures_->count() - 1);
     else
@@ -335,7 +341,7 @@ void TFormEditLeague::DeleteAllFixturesClick() {
     for (int game = 1; game <= work()->GetNumberGames(); ++game)
         work()->SetCalendarMatch(static_cast<std::int16_t>(calendarDay_),
                                  static_cast<std::int16_t>(game), 0, 0);
-    FillCalendarDay();
+    FixturesChanged();
     MarkModified();
 }
 
@@ -391,6 +397,33 @@ void TFormEditLeague::OutwardDayClick() {
         work()->SetCalendarMatch(day, static_cast<std::int16_t>(game), away, home);
         SetGameDate(calendarDay_, game, date);
     }
-    FillCalendarDay();
+    FixturesChanged();
     MarkModified();
+}
+
+void TFormEditLeague::FixturesChanged() {
+    calendarGames_.Seat(*work(), calendarDay_);
+    FillCalendarDay();
+}
+
+bool TFormEditLeague::DroppedGamesAllowed() {
+    const std::vector<TCalendarGames::Game> dropped = calendarGames_.Dropped(*work());
+    if (dropped.empty())
+        return true;
+    QStringList lines;
+    for (const TCalendarGames::Game& game : dropped) {
+        const auto& [home, away] = game.entry.result;
+        const QString homeTeam = leaguenames::TeamText(*work(), game.home);
+        const QString awayTeam = leaguenames::TeamText(*work(), game.away);
+        lines << (home <= mostGoals && away <= mostGoals
+                      ? FormatText(text(droppedPlayedText),
+                                   {MatchdayText(game.day), homeTeam, QString::number(home),
+                                    QString::number(away), awayTeam})
+                      : FormatText(text(droppedUnplayedText),
+                                   {MatchdayText(game.day), homeTeam, awayTeam}));
+    }
+    return ShowMessageForm(langMgr(),
+                           FormatText(text(droppedGamesText), {lines.join(QLatin1Char('\n'))}),
+                           mtWarning, MessageButton::Yes | MessageButton::No, 0,
+                           MessageButton::No) == ModalResult::Yes;
 }

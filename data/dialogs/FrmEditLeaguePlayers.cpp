@@ -38,6 +38,7 @@ constexpr int namesakeText = 17817;
 constexpr int saveXmlText = 17062;
 constexpr int loadXmlText = 17063;
 constexpr int positionCount = 4;
+constexpr int playerEntryRole = Qt::UserRole + 1;
 
 int playersPerTeam() {
     return static_cast<int>(TDataLibrary::instance().leagues()->GetUpperLimit(
@@ -138,27 +139,28 @@ int TFormEditLeague::PlayersTeam() const {
     return leaguenames::TeamOfText(*work(), playerTeams_->currentText());
 }
 
-// The first entry of the team whose name is the row's text.
+// The entry a row stands for: a team may hold two players of one name (an
+// import brings them), and each row is its own player.
 int TFormEditLeague::PlayerEntryOfRow(int row) const {
-    if (row < 0 || row >= players_->count())
-        return 0;
-    const std::string name = ToStored(players_->item(row)->text());
-    for (const leaguenames::PlayerEntry& entry : leaguenames::TeamPlayers(*work(), PlayersTeam()))
-        if (entry.name == name)
-            return entry.number;
-    return 0;
+    const QListWidgetItem* item = players_->item(row);
+    return item ? item->data(playerEntryRole).toInt() : 0;
 }
 
-void TFormEditLeague::FillPlayers(const QString& select) {
+void TFormEditLeague::FillPlayers(int select) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool tracked = changesTracked_;
     SetTracked(false);
     players_->clear();
     namesakeTeams_.clear();
     const int team = PlayersTeam();
-    for (const leaguenames::PlayerEntry& entry : leaguenames::TeamPlayers(*work(), team))
-        AddPictureRow(players_, ToText(entry.name),
-                      dialogpictures::JobPicture(jobIcons_, entry.position));
+    QListWidgetItem* selected = nullptr;
+    for (const leaguenames::PlayerEntry& entry : leaguenames::TeamPlayers(*work(), team)) {
+        QListWidgetItem* row = AddPictureRow(players_, ToText(entry.name),
+                                             dialogpictures::JobPicture(jobIcons_, entry.position));
+        row->setData(playerEntryRole, entry.number);
+        if (entry.number == select)
+            selected = row;
+    }
     // Players of the same name in other teams, row by row.
     for (int row = 0; row < players_->count(); ++row) {
         const std::string name = ToStored(players_->item(row)->text());
@@ -184,9 +186,7 @@ void TFormEditLeague::FillPlayers(const QString& select) {
     playersLoadXml_->setEnabled(players_->count() < playersPerTeam());
     playerDelete_->setEnabled(false);
     if (any) {
-        const auto found = players_->findItems(select, Qt::MatchExactly);
-        players_->setCurrentItem(select.isEmpty() || found.isEmpty() ? players_->item(0)
-                                                                     : found.front());
+        players_->setCurrentItem(selected ? selected : players_->item(0));
         ShowPlayer(players_->currentRow());
     } else {
         playerName_->clear();
@@ -209,8 +209,14 @@ void TFormEditLeague::ShowPlayer(int row) {
                           position, name);
     playerName_->setText(ToText(name));
     positions_->setCurrentRow(std::clamp<int>(position, 1, positionCount) - 1);
-    playerDelete_->setEnabled(
-        !work()->IsPlayerUsed(static_cast<std::int16_t>(team), static_cast<std::int16_t>(entry)));
+    // Any event naming him keeps him, whatever its minute, as does a game
+    // the calendar page may give back: a new player would take his entry and
+    // his events.
+    const auto teamNumber = static_cast<std::int16_t>(team);
+    const auto entryNumber = static_cast<std::int16_t>(entry);
+    playerDelete_->setEnabled(!work()->IsPlayerUsed(teamNumber, entryNumber) &&
+                              !work()->IsPlayerNamed(teamNumber, entryNumber) &&
+                              !calendarGames_.NamesPlayer(team, entry));
     QStringList teams;
     const std::size_t index = static_cast<std::size_t>(row);
     if (index < namesakeTeams_.size())
@@ -254,7 +260,7 @@ void TFormEditLeague::AddPlayerClick() {
     work()->SetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(entry),
                           static_cast<std::uint8_t>(positions_->currentRow() + 1), name);
     MarkModified();
-    FillPlayers(playerName_->text());
+    FillPlayers(entry);
 }
 
 void TFormEditLeague::ModifyPlayerClick() {
@@ -265,7 +271,7 @@ void TFormEditLeague::ModifyPlayerClick() {
         static_cast<std::int16_t>(PlayersTeam()), static_cast<std::int16_t>(entry),
         static_cast<std::uint8_t>(positions_->currentRow() + 1), ToStored(playerName_->text()));
     MarkModified();
-    FillPlayers(playerName_->text());
+    FillPlayers(entry);
 }
 
 void TFormEditLeague::DeletePlayerClick() {
@@ -297,10 +303,10 @@ void TFormEditLeague::MovePlayerClick() {
     picker.FillTeams();
     if (picker.runModal() != QDialog::Accepted)
         return;
-    const QString name = playerName_->text();
     work()->SetPlayerName(ChosenTeam, work()->GetFreePlayerIndex(ChosenTeam),
-                          static_cast<std::uint8_t>(positions_->currentRow() + 1), ToStored(name));
-    FillPlayers(name);
+                          static_cast<std::uint8_t>(positions_->currentRow() + 1),
+                          ToStored(playerName_->text()));
+    FillPlayers(PlayerEntryOfRow(row));
     MarkModified();
 }
 

@@ -89,14 +89,22 @@ int TFormEditLeague::RefereeEntry(const QString& name) const {
     return 0;
 }
 
+// Named for a game in the used flags or in the records (a league opened
+// without players flags no referee), or for a game the calendar page may
+// give back to its slot.
+bool TFormEditLeague::RefereeInUse(int entry) const {
+    const auto referee = static_cast<std::int16_t>(entry);
+    return work()->IsRefereeUsed(referee) || work()->IsRefereeNamed(referee) ||
+           calendarGames_.NamesReferee(entry);
+}
+
 void TFormEditLeague::RefereeClick() {
     const QListWidgetItem* item = referees_->currentItem();
     if (!item)
         return;
     refereeName_->setText(item->text());
     refereeEntry_ = RefereeEntry(item->text());
-    refereeDelete_->setEnabled(refereeEntry_ > 0 &&
-                               !work()->IsRefereeUsed(static_cast<std::int16_t>(refereeEntry_)));
+    refereeDelete_->setEnabled(refereeEntry_ > 0 && !RefereeInUse(refereeEntry_));
     UpdateRefereeButtons();
 }
 
@@ -135,8 +143,7 @@ void TFormEditLeague::UpdateRefereeClick() {
 
 void TFormEditLeague::DeleteRefereeClick() {
     const int row = referees_->currentRow();
-    if (row < 0 || refereeEntry_ < 1 ||
-        work()->IsRefereeUsed(static_cast<std::int16_t>(refereeEntry_)))
+    if (row < 0 || refereeEntry_ < 1 || RefereeInUse(refereeEntry_))
         return;
     work()->SetRefereeName(static_cast<std::int16_t>(refereeEntry_), leaguenames::RefereeDeleted);
     delete referees_->takeItem(row);

@@ -53,10 +53,11 @@ void UsePictureRows(QComboBox* box) {
     box->setItemDelegate(new TPictureRowDelegate(box));
 }
 
-void AddPictureRow(QListWidget* list, const QString& text, const QPixmap& picture) {
+QListWidgetItem* AddPictureRow(QListWidget* list, const QString& text, const QPixmap& picture) {
     auto* item = new TNameRow(text, list);
     if (!picture.isNull())
         item->setData(Qt::DecorationRole, picture);
+    return item;
 }
 
 void AddPictureRow(QComboBox* box, const QString& text, const QPixmap& picture) {

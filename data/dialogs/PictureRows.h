@@ -31,7 +31,7 @@ QColor PaintRowBackground(QPainter* painter, const QStyleOptionViewItem& option)
 // Rows drawn by the delegate; the picture may be null.
 void UsePictureRows(QListWidget* list);
 void UsePictureRows(QComboBox* box);
-void AddPictureRow(QListWidget* list, const QString& text, const QPixmap& picture);
+QListWidgetItem* AddPictureRow(QListWidget* list, const QString& text, const QPixmap& picture);
 void AddPictureRow(QComboBox* box, const QString& text, const QPixmap& picture);
 
 // The order of the dialogs' sorted lists: names as the user's locale sorts

@@ -48,6 +48,17 @@ inline constexpr EventList CardKind{400, 415, 15};
 inline constexpr EventList CardPlayer{430, 445, 15};
 inline constexpr EventList Absent{461, 466, 5};
 
+// The lists whose entries name a player of the side's team.
+inline constexpr EventList PlayerLists[] = {LineUpAndOff, PlayerOn,   Scorer, MissedPenaltyPlayer,
+                                            Pass,         CardPlayer, Absent};
+// Every list kept once per side: together they are all of a record that
+// belongs to one side.
+inline constexpr EventList SideLists[] = {
+    LineUpAndOff,        PlayerOn, SubstitutionMinute, PlayerMark,
+    GoalMinute,          Scorer,   GoalKind,           MissedPenaltyPlayer,
+    MissedPenaltyMinute, Pass,     CardMinute,         CardKind,
+    CardPlayer,          Absent};
+
 inline constexpr int PenaltyKind = 1;
 inline constexpr int MaximumPlayerNumber = 40;
 

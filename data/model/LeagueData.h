@@ -166,6 +166,35 @@ public:
     bool IsPlayerUsed(std::int16_t team, std::int16_t player) override;
     bool IsRefereeUsed(std::int16_t referee) override;
 
+    // Whether a game of a played matchday names the team's player in any of
+    // its lists, whatever the event's minute (the used flags leave out goals,
+    // cards and missed penalties without a minute, and a league opened
+    // without players flags no one), or names the referee.
+    bool IsPlayerNamed(std::int16_t team, std::int16_t player) const;
+    bool IsRefereeNamed(std::int16_t referee) const;
+
+    // A game as a slot of its matchday holds it: the result answered, the
+    // result the file keeps and the whole record, each side's values read
+    // against the slot's calendar teams.
+    struct GameEntry {
+        std::array<std::uint8_t, 2> result{};
+        std::array<std::uint8_t, 2> storedResult{};
+        std::array<std::uint8_t, LeagueFileLayout::GameRecordSize> record{};
+
+        // Not played and without any event, crowd or referee.
+        static GameEntry Empty();
+        bool Played() const { return storedResult[0] != NoResult; }
+        // Played, or naming a player or a referee, or with a crowd.
+        bool HoldsGame() const;
+        // Whether a list of the side (1 home, 2 away) names the player.
+        bool NamesPlayer(int side, int player) const;
+    };
+    GameEntry GetGameEntry(std::int16_t day, std::int16_t game) const;
+    // Puts the game into a slot of a played matchday, home and away
+    // exchanged (the score and every side's list) when `swapSides`; its
+    // players count as used by the slot's teams.
+    void SetGameEntry(std::int16_t day, std::int16_t game, const GameEntry& entry, bool swapSides);
+
 private:
     static constexpr int CheckKinds = 21;
     static constexpr std::uint8_t NoResult = 255;

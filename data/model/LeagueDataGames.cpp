@@ -12,6 +12,15 @@ std::uint8_t lowByte(std::int16_t value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
+// Whether an entry of a side's player lists in the game record matches.
+template <typename Match> bool anyPlayerEntry(const std::uint8_t* bytes, int side, Match match) {
+    for (const game::EventList& list : game::PlayerLists)
+        for (int index = 1; index <= list.size; ++index)
+            if (match(bytes[list.offset(side, index)]))
+                return true;
+    return false;
+}
+
 } // namespace
 
 void TLeagueData::raiseLastDay(int day) {
@@ -216,6 +225,90 @@ bool TLeagueData::IsRefereeUsed(std::int16_t referee) {
     if (referee < 1 || referee > LeagueFileLayout::MaximumReferees || usedReferees_.empty())
         return false;
     return usedReferees_[referee - 1];
+}
+
+bool TLeagueData::IsPlayerNamed(std::int16_t team, std::int16_t player) const {
+    if (!isTeam(team) || player < 1 || player > LeagueFileLayout::MaximumPlayers)
+        return false;
+    for (int day = 1; day <= std::min<int>(lastDay_, days_); ++day)
+        for (int game = 1; game <= games_; ++game) {
+            const std::uint8_t* bytes = readRecord(day, game);
+            for (int side = 1; side <= 2; ++side)
+                if (sideTeam(day, game, side) == team &&
+                    anyPlayerEntry(bytes, side, [player](int entry) { return entry == player; }))
+                    return true;
+        }
+    return false;
+}
+
+bool TLeagueData::IsRefereeNamed(std::int16_t referee) const {
+    if (referee < 1 || referee > LeagueFileLayout::MaximumReferees)
+        return false;
+    for (int day = 1; day <= std::min<int>(lastDay_, days_); ++day)
+        for (int game = 1; game <= games_; ++game)
+            if (readRecord(day, game)[game::Referee] == referee)
+                return true;
+    return false;
+}
+
+TLeagueData::GameEntry TLeagueData::GameEntry::Empty() {
+    GameEntry entry;
+    entry.result = entry.storedResult = {NoResult, NoResult};
+    std::uint8_t* bytes = entry.record.data();
+    for (int side = 1; side <= 2; ++side)
+        for (int index = 1; index <= game::PlayerMark.size; ++index)
+            bytes[game::PlayerMark.offset(side, index)] = NoMark;
+    bytes[game::GameMark] = NoMark;
+    bytes[game::Reserved] = 255;
+    return entry;
+}
+
+bool TLeagueData::GameEntry::HoldsGame() const {
+    if (Played() || record[game::Referee] != 0 ||
+        std::any_of(record.begin() + game::Crowd, record.begin() + game::Crowd + 4,
+                    [](std::uint8_t byte) { return byte != 0; }))
+        return true;
+    const auto named = [](int entry) { return entry != 0; };
+    return anyPlayerEntry(record.data(), 1, named) || anyPlayerEntry(record.data(), 2, named);
+}
+
+bool TLeagueData::GameEntry::NamesPlayer(int side, int player) const {
+    return anyPlayerEntry(record.data(), side, [player](int entry) { return entry == player; });
+}
+
+TLeagueData::GameEntry TLeagueData::GetGameEntry(std::int16_t day, std::int16_t game) const {
+    GameEntry entry = GameEntry::Empty();
+    if (!isGame(day, game) || day > lastDay_)
+        return entry;
+    const std::size_t at = gameIndex(day, game) * 2;
+    std::copy_n(results_.begin() + static_cast<std::ptrdiff_t>(at), 2, entry.result.begin());
+    std::copy_n(storedResults_.begin() + static_cast<std::ptrdiff_t>(at), 2,
+                entry.storedResult.begin());
+    std::copy_n(readRecord(day, game), entry.record.size(), entry.record.begin());
+    return entry;
+}
+
+void TLeagueData::SetGameEntry(std::int16_t day, std::int16_t game, const GameEntry& entry,
+                               bool swapSides) {
+    if (!isGame(day, game) || day > lastDay_)
+        return;
+    GameEntry placed = entry;
+    if (swapSides) {
+        std::swap(placed.result[0], placed.result[1]);
+        std::swap(placed.storedResult[0], placed.storedResult[1]);
+        for (const game::EventList& list : game::SideLists)
+            for (int index = 1; index <= list.size; ++index)
+                std::swap(placed.record[static_cast<std::size_t>(list.offset(1, index))],
+                          placed.record[static_cast<std::size_t>(list.offset(2, index))]);
+    }
+    const std::size_t at = gameIndex(day, game) * 2;
+    std::copy_n(placed.result.begin(), 2, results_.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy_n(placed.storedResult.begin(), 2,
+                storedResults_.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy(placed.record.begin(), placed.record.end(), record(day, game));
+    evaluateGameRecord(day, game,
+                       RecordScales{GetMarkGame(1), GetMarkGame(2) > 0, GetMarkPlayer(2) > 0});
+    recomputeLateDays();
 }
 
 } // namespace data

@@ -52,7 +52,7 @@ void PrintTo(const KeyRun& run, std::ostream* out) {
     *out << run.row->name;
 }
 
-std::string PlayerName(data::TLeagueData& league, int team, int player) {
+std::string StoredPlayerName(data::TLeagueData& league, int team, int player) {
     std::uint8_t position = 0;
     std::string name;
     league.GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(player),
@@ -93,7 +93,7 @@ KeyCase Renamed(const char* page, const char* list, std::vector<Qt::Key> keys, i
             list,
             std::move(keys),
             RenameChosenPlayer,
-            [player](data::TLeagueData& league) { return PlayerName(league, 1, player); },
+            [player](data::TLeagueData& league) { return StoredPlayerName(league, 1, player); },
             "Zidane"};
 }
 
