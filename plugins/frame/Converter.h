@@ -225,6 +225,14 @@ protected:
     // Game `game` of matchday `matchday` as written has no date, its file
     // giving none that it proves: an update keeps the older copy's there.
     void DateLeftOut(int matchday, int game);
+    // Game `game` of matchday `matchday` as written is played without a
+    // result, its file's record of it being damaged, so that the file does
+    // not prove the result: an update keeps there the older copy's game of
+    // the same teams whole, its result and all it holds, but for what the
+    // file proves in its place (a crowd, scorers for all goals, a date),
+    // named as replaced; the box that ends the import names the game as
+    // kept for its damaged record.
+    void RecordDamaged(int matchday, int game);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues, and the box that ends the import names
@@ -452,6 +460,10 @@ private:
     bool updating_ = false;
     std::vector<HeldGame> heldGames_;
     std::vector<std::pair<int, int>> datesLeftOut_;
+    // The games of RecordDamaged, and how many results of the copy's the
+    // update kept there, which the file did not give.
+    std::vector<std::pair<int, int>> damagedRecords_;
+    int keptResults_ = 0;
     std::vector<RemovedParts> removedParts_;
     // What the file replaced of confirmed games, and the lines naming it and
     // what the update removed from games the file contradicts, by matchday

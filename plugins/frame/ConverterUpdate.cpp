@@ -50,6 +50,7 @@ constexpr int marksText = 64507;
 constexpr int addedTimeText = 64508;
 constexpr int forfeitText = 64509;
 constexpr int overturnedText = 64510;
+constexpr int keptDamagedText = 64740;
 
 bool hasResult(std::int8_t homeGoals, std::int8_t awayGoals) {
     return homeGoals != -1 || awayGoals != -1;
@@ -118,6 +119,10 @@ void TConverter::DateLeftOut(int matchday, int game) {
     datesLeftOut_.push_back({matchday, game});
 }
 
+void TConverter::RecordDamaged(int matchday, int game) {
+    damagedRecords_.push_back({matchday, game});
+}
+
 void TConverter::EmptyGames(LeagueHandle league) {
     heldGames_.clear();
     updating_ = true;
@@ -160,15 +165,19 @@ void TConverter::SettleUpdate(LeagueHandle league) {
     if (!updating_)
         return;
     updating_ = false;
+    const auto damaged = [this](int day, int game) {
+        return std::ranges::find(damagedRecords_, std::pair{day, game}) != damagedRecords_.end();
+    };
     // The matchdays the copy played stay played while the file is written:
-    // the last one holding a result of the file is the last played, as in a
-    // league the file makes new.
+    // the last one holding a result of the file, or a game it gives as
+    // played from a damaged record, is the last played, as in a league the
+    // file makes new.
     int played = 0;
     for (std::int16_t day = 1; day <= data_.GetLastDay(league); ++day)
         for (std::int16_t game = 1; game <= data_.GetNumberGames(league); ++game) {
             std::int8_t homeGoals = -1, awayGoals = -1;
             data_.GetFixtures(league, day, game, homeGoals, awayGoals);
-            if (hasResult(homeGoals, awayGoals))
+            if (hasResult(homeGoals, awayGoals) || damaged(day, game))
                 played = day;
         }
     // The library answers today's date for a game without one.
@@ -193,6 +202,18 @@ void TConverter::SettleUpdate(LeagueHandle league) {
         if (place) {
             found.insert({held.day, *place});
             data_.GetFixtures(league, held.day, *place, lost.homeGoals, lost.awayGoals);
+            // The file does not prove the result of a damaged record: the
+            // copy's stays, as does all the game held but what the file
+            // proves.
+            if (held.record && hasResult(held.homeGoals, held.awayGoals) &&
+                !hasResult(lost.homeGoals, lost.awayGoals) && damaged(held.day, *place)) {
+                data_.SetFixtures(league, held.day, *place, held.homeGoals, held.awayGoals);
+                lost.homeGoals = held.homeGoals;
+                lost.awayGoals = held.awayGoals;
+                ++keptResults_;
+                replacedLines_.push_back(
+                    {held.day, *place, Text(keptDamagedText, {held.day, *place})});
+            }
             const bool sameResult =
                 lost.homeGoals == held.homeGoals && lost.awayGoals == held.awayGoals;
             // A game planned both ways keeps what it held while its
