@@ -375,6 +375,13 @@ private:
     // the crowd and scorers the file gives; answers the values of the copy's
     // these replaced, as the box names them.
     QStringList KeepConfirmed(LeagueHandle league, const HeldGame& held, std::int16_t game);
+    // Game `held` of the copy, which the file contradicts at game `game` of
+    // its matchday: the copy's crowd and goals the file gives others in
+    // place of, as the box names them.
+    QStringList ReplacedInContradicted(LeagueHandle league, const HeldGame& held,
+                                       std::int16_t game) const;
+    // Scorers and own goals as the box names them.
+    QStringList GoalsNamed(int scorers, int ownGoals) const;
     // What SettleUpdate removed from a game the file contradicts, that the
     // file did not give: the teams the copy held, and where the file has
     // them, at `game`, the result it gives there.

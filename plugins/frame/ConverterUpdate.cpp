@@ -223,6 +223,8 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             QStringList replaced;
             if (held.record && confirmed)
                 replaced = KeepConfirmed(league, held, *place);
+            else if (held.record && held.day <= played)
+                replaced = ReplacedInContradicted(league, held, *place);
             const bool undated =
                 std::ranges::find(datesLeftOut_, std::pair<int, int>{held.day, *place}) !=
                 datesLeftOut_.end();
@@ -231,7 +233,7 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             if (undated && held.date != none)
                 data_.SetMatchDay(league, held.day, *place, held.date.dayOfMonth, held.date.month,
                                   held.date.year);
-            else if (!undated && held.date != none && held.date != given && sameResult)
+            else if (!undated && held.date != none && held.date != given)
                 replaced << Text(dateOfText,
                                  {held.date.dayOfMonth, held.date.month, held.date.year});
             if (!replaced.isEmpty())
@@ -278,14 +280,34 @@ QStringList TConverter::KeepConfirmed(LeagueHandle league, const HeldGame& held,
     const GoalsReplaced goals = goalsReplaced(kept, given);
     if ((given.goals() >= held.homeGoals + held.awayGoals || kept.goals() == 0) && !goals.same) {
         WriteGoals(data_, league, held.day, game, given);
-        if (goals.scorers > 0)
-            replaced << (goals.scorers == 1 ? Text(scorerText)
-                                            : Text(scorersText, {goals.scorers}));
-        if (goals.ownGoals > 0)
-            replaced << (goals.ownGoals == 1 ? Text(ownGoalText)
-                                             : Text(ownGoalsText, {goals.ownGoals}));
+        replaced << GoalsNamed(goals.scorers, goals.ownGoals);
     }
     return replaced;
+}
+
+QStringList TConverter::ReplacedInContradicted(LeagueHandle league, const HeldGame& held,
+                                               std::int16_t game) const {
+    QStringList replaced;
+    const TGameRecord& copy = *held.record;
+    const TGameRecord given = ReadGameRecord(data_, league, held.day, game);
+    if (copy.crowd != 0 && given.crowd != 0 && copy.crowd != given.crowd)
+        replaced << Text(crowdOfText, {copy.crowd});
+    // The goals the file tells as the copy does are neither replaced nor
+    // lost; of a kind the file gives none of, the copy's are lost.
+    const GoalsReplaced goals = goalsReplaced(copy, given);
+    const TGameParts parts = PartsOf(given);
+    replaced << GoalsNamed(parts.scorers > 0 ? goals.scorers : 0,
+                           parts.ownGoals > 0 ? goals.ownGoals : 0);
+    return replaced;
+}
+
+QStringList TConverter::GoalsNamed(int scorers, int ownGoals) const {
+    QStringList named;
+    if (scorers > 0)
+        named << (scorers == 1 ? Text(scorerText) : Text(scorersText, {scorers}));
+    if (ownGoals > 0)
+        named << (ownGoals == 1 ? Text(ownGoalText) : Text(ownGoalsText, {ownGoals}));
+    return named;
 }
 
 void TConverter::NameRemoved(LeagueHandle league) {

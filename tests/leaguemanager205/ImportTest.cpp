@@ -445,6 +445,16 @@ TEST_F(Import, AnUpdateKeepsWhatTheUserGaveWhereTheFileGivesNothing) {
          {QStringLiteral("Matchday 1, game 2: an own goal, a card, a referee, a line-up player, "
                          "2 marks, the added time and the overturned result removed, the file "
                          "giving 2:2.")}},
+        {"another result, crowd and scorer",
+         "08 Sep 01",
+         PlayedGame(1, 2, 2, 0, "", 5000, {{1, 10}, {3, 20}}, {}) +
+             PlayedGame(3, 4, 2, 2, "", 20794, {{3, 31}, {3, 35}}, {{3, 40}, {1, 45}}),
+         {{1, 1, 1, true}, {1, 2, 0, true}},
+         {QStringLiteral("Matchday 1, game 2: the crowd 6000 and a scorer replaced by the "
+                         "file's."),
+          QStringLiteral("Matchday 1, game 2: an own goal, a card, a referee, a line-up player, "
+                         "2 marks, the added time and the overturned result removed, the file "
+                         "giving 2:2.")}},
     };
     WriteTeams(4);
     for (const Case& c : cases) {
