@@ -353,6 +353,9 @@ private:
         std::uint16_t year = 0;
         bool operator==(const GameDate&) const = default;
     };
+    // The date stored for a game, nothing where it has none (the library
+    // answers today's date for both).
+    std::optional<GameDate> StoredDate(LeagueHandle league, std::int16_t day, std::int16_t game);
     // A game of the older copy an update empties, as the copy held it: all
     // of it on a played matchday, else its teams and date.
     struct HeldGame {
@@ -360,7 +363,7 @@ private:
         std::int16_t game = 0;
         std::uint8_t home = 0;
         std::uint8_t away = 0;
-        GameDate date;
+        std::optional<GameDate> date;
         std::int8_t homeGoals = -1;
         std::int8_t awayGoals = -1;
         std::optional<TGameRecord> record;

@@ -123,6 +123,26 @@ void TConverter::RecordDamaged(int matchday, int game) {
     damagedRecords_.push_back({matchday, game});
 }
 
+std::optional<TConverter::GameDate> TConverter::StoredDate(LeagueHandle league, std::int16_t day,
+                                                           std::int16_t game) {
+    GameDate date;
+    data_.GetMatchDay(league, day, game, date.dayOfMonth, date.month, date.year);
+    if (QDate(date.year, date.month, date.dayOfMonth) != QDate::currentDate())
+        return date;
+    // The library answers today's date for a game without one too; a date
+    // stored takes its year from the season, and moves with it.
+    std::uint16_t first = 0, second = 0;
+    data_.GetYear(league, first, second);
+    const int shift = first < 65535 && second < 65535 ? 1 : -1;
+    data_.SetYear(league, std::uint16_t(first + shift), std::uint16_t(second + shift));
+    GameDate moved;
+    data_.GetMatchDay(league, day, game, moved.dayOfMonth, moved.month, moved.year);
+    data_.SetYear(league, first, second);
+    if (moved == date)
+        return std::nullopt;
+    return date;
+}
+
 void TConverter::EmptyGames(LeagueHandle league) {
     heldGames_.clear();
     updating_ = true;
@@ -136,8 +156,7 @@ void TConverter::EmptyGames(LeagueHandle league) {
             held.day = day;
             held.game = game;
             data_.GetCalendarMatch(league, day, game, held.home, held.away);
-            data_.GetMatchDay(league, day, game, held.date.dayOfMonth, held.date.month,
-                              held.date.year);
+            held.date = StoredDate(league, day, game);
             // Only a played matchday holds results and events.
             if (day <= lastDay) {
                 data_.GetFixtures(league, day, game, held.homeGoals, held.awayGoals);
@@ -180,10 +199,6 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             if (hasResult(homeGoals, awayGoals) || damaged(day, game))
                 played = day;
         }
-    // The library answers today's date for a game without one.
-    const QDate today = QDate::currentDate();
-    const GameDate none{std::uint16_t(today.day()), std::uint16_t(today.month()),
-                        std::uint16_t(today.year())};
     std::set<std::pair<int, int>> found;
     for (const HeldGame& held : heldGames_) {
         std::optional<std::int16_t> place;
@@ -228,14 +243,13 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             const bool undated =
                 std::ranges::find(datesLeftOut_, std::pair<int, int>{held.day, *place}) !=
                 datesLeftOut_.end();
-            GameDate given;
-            data_.GetMatchDay(league, held.day, *place, given.dayOfMonth, given.month, given.year);
-            if (undated && held.date != none)
-                data_.SetMatchDay(league, held.day, *place, held.date.dayOfMonth, held.date.month,
-                                  held.date.year);
-            else if (!undated && held.date != none && held.date != given)
+            const std::optional<GameDate> given = StoredDate(league, held.day, *place);
+            if (undated && held.date)
+                data_.SetMatchDay(league, held.day, *place, held.date->dayOfMonth, held.date->month,
+                                  held.date->year);
+            else if (!undated && held.date && held.date != given)
                 replaced << Text(dateOfText,
-                                 {held.date.dayOfMonth, held.date.month, held.date.year});
+                                 {held.date->dayOfMonth, held.date->month, held.date->year});
             if (!replaced.isEmpty())
                 replacedLines_.push_back(
                     {held.day, *place,
