@@ -130,10 +130,11 @@ std::optional<TConverter::GameDate> TConverter::StoredDate(LeagueHandle league, 
     if (QDate(date.year, date.month, date.dayOfMonth) != QDate::currentDate())
         return date;
     // The library answers today's date for a game without one too; a date
-    // stored takes its year from the season, and moves with it.
+    // stored takes its year from the season, and moves with it (by four
+    // years, so that 29 February stays a day).
     std::uint16_t first = 0, second = 0;
     data_.GetYear(league, first, second);
-    const int shift = first < 65535 && second < 65535 ? 1 : -1;
+    const int shift = first < 65000 && second < 65000 ? 4 : -4;
     data_.SetYear(league, std::uint16_t(first + shift), std::uint16_t(second + shift));
     GameDate moved;
     data_.GetMatchDay(league, day, game, moved.dayOfMonth, moved.month, moved.year);

@@ -531,14 +531,15 @@ TEST_F(Import, AnUpdateTakesTodaysDateTheUserGaveForADate) {
         EXPECT_EQ(boxes[1], (QStringList{boxes[0]} + c.lines).join(u'\n'));
         if (!c.matchdayDate.isEmpty())
             continue;
-        // A date stored takes its year from the season; the library answers
-        // today's date for a game without one.
+        // A date stored takes its year from the season (four years on, so
+        // that 29 February stays a day); the library answers today's date
+        // for a game without one.
         plugin::TOpenedLeague league(data());
         data().SetDataFile(Imported().toStdString(), league.handle);
-        data().SetYear(league.handle, std::uint16_t(year + 1), std::uint16_t(year + 2));
+        data().SetYear(league.handle, std::uint16_t(year + 4), std::uint16_t(year + 5));
         std::uint16_t day = 0, month = 0, dateYear = 0;
         data().GetMatchDay(league.handle, 1, 1, day, month, dateYear);
-        EXPECT_EQ(QDate(dateYear, month, day), today.addYears(1));
+        EXPECT_EQ(QDate(dateYear, month, day), QDate(year + 4, today.month(), today.day()));
     }
 }
 
