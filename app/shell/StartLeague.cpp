@@ -52,6 +52,7 @@ TStartLeagueChoice ChooseStartLeague(TGestLeague& catalogue, const TPrmSoftwareB
     const QString lastFile = settings.GetLastLeagueFile(type);
     if (!lastFile.isEmpty() && catalogue.SelectByPath(lastFile))
         return choice;
+    choice.rememberedGone = lastFile;
     catalogue.SelectLeague(static_cast<std::uint16_t>(settings.GetLastLeagueYear(type, true)),
                            static_cast<std::uint16_t>(settings.GetLastLeagueYear(type, false)),
                            platform::toAnsi(settings.GetLastLeagueCountry(type)),

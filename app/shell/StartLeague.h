@@ -27,11 +27,15 @@ TOpenLeague& openLeague();
 struct TStartLeagueChoice {
     bool fromCommandLine = false;
     QStringList unreadable;
+    // The last league's file, remembered for the data type, where the
+    // catalogue no longer holds it and another entry was made current.
+    QString rememberedGone;
 };
 
 // Makes current in the catalogue the league a command-line file names, else
 // the last league of the data type: its file where the catalogue still holds
-// it, else the entry of its years, country and name. A file matches an entry by its whole
+// it, else the entry of its years, country and name (the file then told as
+// gone). A file matches an entry by its whole
 // path: the data folder's file of the entry's name (a bare name that is not
 // in the working folder is looked for there). Arguments starting with '-'
 // are options, not files.

@@ -225,6 +225,14 @@ protected:
     // Game `game` of matchday `matchday` as written has no date, its file
     // giving none that it proves: an update keeps the older copy's there.
     void DateLeftOut(int matchday, int game);
+    // Game `game` of matchday `matchday` as written is played without a
+    // result, its file's record of it being damaged, so that the file does
+    // not prove the result: an update keeps there the older copy's game of
+    // the same teams whole, its result and all it holds, but for what the
+    // file proves in its place (a crowd, scorers for all goals, a date),
+    // named as replaced; the box that ends the import names the game as
+    // kept for its damaged record.
+    void RecordDamaged(int matchday, int game);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues, and the box that ends the import names
@@ -345,6 +353,9 @@ private:
         std::uint16_t year = 0;
         bool operator==(const GameDate&) const = default;
     };
+    // The date stored for a game, nothing where it has none (the library
+    // answers today's date for both).
+    std::optional<GameDate> StoredDate(LeagueHandle league, std::int16_t day, std::int16_t game);
     // A game of the older copy an update empties, as the copy held it: all
     // of it on a played matchday, else its teams and date.
     struct HeldGame {
@@ -352,7 +363,7 @@ private:
         std::int16_t game = 0;
         std::uint8_t home = 0;
         std::uint8_t away = 0;
-        GameDate date;
+        std::optional<GameDate> date;
         std::int8_t homeGoals = -1;
         std::int8_t awayGoals = -1;
         std::optional<TGameRecord> record;
@@ -367,6 +378,13 @@ private:
     // the crowd and scorers the file gives; answers the values of the copy's
     // these replaced, as the box names them.
     QStringList KeepConfirmed(LeagueHandle league, const HeldGame& held, std::int16_t game);
+    // Game `held` of the copy, which the file contradicts at game `game` of
+    // its matchday: the copy's crowd and goals the file gives others in
+    // place of, as the box names them.
+    QStringList ReplacedInContradicted(LeagueHandle league, const HeldGame& held,
+                                       std::int16_t game) const;
+    // Scorers and own goals as the box names them.
+    QStringList GoalsNamed(int scorers, int ownGoals) const;
     // What SettleUpdate removed from a game the file contradicts, that the
     // file did not give: the teams the copy held, and where the file has
     // them, at `game`, the result it gives there.
@@ -452,6 +470,10 @@ private:
     bool updating_ = false;
     std::vector<HeldGame> heldGames_;
     std::vector<std::pair<int, int>> datesLeftOut_;
+    // The games of RecordDamaged, and how many results of the copy's the
+    // update kept there, which the file did not give.
+    std::vector<std::pair<int, int>> damagedRecords_;
+    int keptResults_ = 0;
     std::vector<RemovedParts> removedParts_;
     // What the file replaced of confirmed games, and the lines naming it and
     // what the update removed from games the file contradicts, by matchday

@@ -101,6 +101,8 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     updating_ = false;
     heldGames_.clear();
     datesLeftOut_.clear();
+    damagedRecords_.clear();
+    keptResults_ = 0;
     removedParts_.clear();
     replacedLines_.clear();
     removedLines_.clear();
@@ -214,9 +216,11 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
             if (homeGoals >= 0 && awayGoals >= 0)
                 ++results;
         }
-    // What the rules left out is counted under that reason, not here.
+    // What the rules left out is counted under that reason, not here; a
+    // result of the older copy kept where the file's could not be read is
+    // none of the file's.
     games += ruleGames_;
-    results += ruleResults_;
+    results += ruleResults_ - keptResults_;
     QString lines;
     if (fileGames_ > games)
         lines += u'\n' + Text(skippedGamesText, {fileGames_ - games}, {foreignFileName});

@@ -50,6 +50,7 @@ constexpr int marksText = 64507;
 constexpr int addedTimeText = 64508;
 constexpr int forfeitText = 64509;
 constexpr int overturnedText = 64510;
+constexpr int keptDamagedText = 64740;
 
 bool hasResult(std::int8_t homeGoals, std::int8_t awayGoals) {
     return homeGoals != -1 || awayGoals != -1;
@@ -118,6 +119,31 @@ void TConverter::DateLeftOut(int matchday, int game) {
     datesLeftOut_.push_back({matchday, game});
 }
 
+void TConverter::RecordDamaged(int matchday, int game) {
+    damagedRecords_.push_back({matchday, game});
+}
+
+std::optional<TConverter::GameDate> TConverter::StoredDate(LeagueHandle league, std::int16_t day,
+                                                           std::int16_t game) {
+    GameDate date;
+    data_.GetMatchDay(league, day, game, date.dayOfMonth, date.month, date.year);
+    if (QDate(date.year, date.month, date.dayOfMonth) != QDate::currentDate())
+        return date;
+    // The library answers today's date for a game without one too; a date
+    // stored takes its year from the season, and moves with it (by four
+    // years, so that 29 February stays a day).
+    std::uint16_t first = 0, second = 0;
+    data_.GetYear(league, first, second);
+    const int shift = first < 65000 && second < 65000 ? 4 : -4;
+    data_.SetYear(league, std::uint16_t(first + shift), std::uint16_t(second + shift));
+    GameDate moved;
+    data_.GetMatchDay(league, day, game, moved.dayOfMonth, moved.month, moved.year);
+    data_.SetYear(league, first, second);
+    if (moved == date)
+        return std::nullopt;
+    return date;
+}
+
 void TConverter::EmptyGames(LeagueHandle league) {
     heldGames_.clear();
     updating_ = true;
@@ -131,8 +157,7 @@ void TConverter::EmptyGames(LeagueHandle league) {
             held.day = day;
             held.game = game;
             data_.GetCalendarMatch(league, day, game, held.home, held.away);
-            data_.GetMatchDay(league, day, game, held.date.dayOfMonth, held.date.month,
-                              held.date.year);
+            held.date = StoredDate(league, day, game);
             // Only a played matchday holds results and events.
             if (day <= lastDay) {
                 data_.GetFixtures(league, day, game, held.homeGoals, held.awayGoals);
@@ -160,21 +185,21 @@ void TConverter::SettleUpdate(LeagueHandle league) {
     if (!updating_)
         return;
     updating_ = false;
+    const auto damaged = [this](int day, int game) {
+        return std::ranges::find(damagedRecords_, std::pair{day, game}) != damagedRecords_.end();
+    };
     // The matchdays the copy played stay played while the file is written:
-    // the last one holding a result of the file is the last played, as in a
-    // league the file makes new.
+    // the last one holding a result of the file, or a game it gives as
+    // played from a damaged record, is the last played, as in a league the
+    // file makes new.
     int played = 0;
     for (std::int16_t day = 1; day <= data_.GetLastDay(league); ++day)
         for (std::int16_t game = 1; game <= data_.GetNumberGames(league); ++game) {
             std::int8_t homeGoals = -1, awayGoals = -1;
             data_.GetFixtures(league, day, game, homeGoals, awayGoals);
-            if (hasResult(homeGoals, awayGoals))
+            if (hasResult(homeGoals, awayGoals) || damaged(day, game))
                 played = day;
         }
-    // The library answers today's date for a game without one.
-    const QDate today = QDate::currentDate();
-    const GameDate none{std::uint16_t(today.day()), std::uint16_t(today.month()),
-                        std::uint16_t(today.year())};
     std::set<std::pair<int, int>> found;
     for (const HeldGame& held : heldGames_) {
         std::optional<std::int16_t> place;
@@ -193,6 +218,18 @@ void TConverter::SettleUpdate(LeagueHandle league) {
         if (place) {
             found.insert({held.day, *place});
             data_.GetFixtures(league, held.day, *place, lost.homeGoals, lost.awayGoals);
+            // The file does not prove the result of a damaged record: the
+            // copy's stays, as does all the game held but what the file
+            // proves.
+            if (held.record && hasResult(held.homeGoals, held.awayGoals) &&
+                !hasResult(lost.homeGoals, lost.awayGoals) && damaged(held.day, *place)) {
+                data_.SetFixtures(league, held.day, *place, held.homeGoals, held.awayGoals);
+                lost.homeGoals = held.homeGoals;
+                lost.awayGoals = held.awayGoals;
+                ++keptResults_;
+                replacedLines_.push_back(
+                    {held.day, *place, Text(keptDamagedText, {held.day, *place})});
+            }
             const bool sameResult =
                 lost.homeGoals == held.homeGoals && lost.awayGoals == held.awayGoals;
             // A game planned both ways keeps what it held while its
@@ -202,17 +239,18 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             QStringList replaced;
             if (held.record && confirmed)
                 replaced = KeepConfirmed(league, held, *place);
+            else if (held.record && held.day <= played)
+                replaced = ReplacedInContradicted(league, held, *place);
             const bool undated =
                 std::ranges::find(datesLeftOut_, std::pair<int, int>{held.day, *place}) !=
                 datesLeftOut_.end();
-            GameDate given;
-            data_.GetMatchDay(league, held.day, *place, given.dayOfMonth, given.month, given.year);
-            if (undated && held.date != none)
-                data_.SetMatchDay(league, held.day, *place, held.date.dayOfMonth, held.date.month,
-                                  held.date.year);
-            else if (!undated && held.date != none && held.date != given && sameResult)
+            const std::optional<GameDate> given = StoredDate(league, held.day, *place);
+            if (undated && held.date)
+                data_.SetMatchDay(league, held.day, *place, held.date->dayOfMonth, held.date->month,
+                                  held.date->year);
+            else if (!undated && held.date && held.date != given)
                 replaced << Text(dateOfText,
-                                 {held.date.dayOfMonth, held.date.month, held.date.year});
+                                 {held.date->dayOfMonth, held.date->month, held.date->year});
             if (!replaced.isEmpty())
                 replacedLines_.push_back(
                     {held.day, *place,
@@ -257,14 +295,34 @@ QStringList TConverter::KeepConfirmed(LeagueHandle league, const HeldGame& held,
     const GoalsReplaced goals = goalsReplaced(kept, given);
     if ((given.goals() >= held.homeGoals + held.awayGoals || kept.goals() == 0) && !goals.same) {
         WriteGoals(data_, league, held.day, game, given);
-        if (goals.scorers > 0)
-            replaced << (goals.scorers == 1 ? Text(scorerText)
-                                            : Text(scorersText, {goals.scorers}));
-        if (goals.ownGoals > 0)
-            replaced << (goals.ownGoals == 1 ? Text(ownGoalText)
-                                             : Text(ownGoalsText, {goals.ownGoals}));
+        replaced << GoalsNamed(goals.scorers, goals.ownGoals);
     }
     return replaced;
+}
+
+QStringList TConverter::ReplacedInContradicted(LeagueHandle league, const HeldGame& held,
+                                               std::int16_t game) const {
+    QStringList replaced;
+    const TGameRecord& copy = *held.record;
+    const TGameRecord given = ReadGameRecord(data_, league, held.day, game);
+    if (copy.crowd != 0 && given.crowd != 0 && copy.crowd != given.crowd)
+        replaced << Text(crowdOfText, {copy.crowd});
+    // The goals the file tells as the copy does are neither replaced nor
+    // lost; of a kind the file gives none of, the copy's are lost.
+    const GoalsReplaced goals = goalsReplaced(copy, given);
+    const TGameParts parts = PartsOf(given);
+    replaced << GoalsNamed(parts.scorers > 0 ? goals.scorers : 0,
+                           parts.ownGoals > 0 ? goals.ownGoals : 0);
+    return replaced;
+}
+
+QStringList TConverter::GoalsNamed(int scorers, int ownGoals) const {
+    QStringList named;
+    if (scorers > 0)
+        named << (scorers == 1 ? Text(scorerText) : Text(scorersText, {scorers}));
+    if (ownGoals > 0)
+        named << (ownGoals == 1 ? Text(ownGoalText) : Text(ownGoalsText, {ownGoals}));
+    return named;
 }
 
 void TConverter::NameRemoved(LeagueHandle league) {

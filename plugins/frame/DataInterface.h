@@ -48,6 +48,7 @@ public:
     std::string GetCountryName(LeagueHandle league) const;
     std::string GetLeagueName(LeagueHandle league) const;
     void GetYear(LeagueHandle league, std::uint16_t& firstYear, std::uint16_t& secondYear) const;
+    void SetYear(LeagueHandle league, std::uint16_t firstYear, std::uint16_t secondYear);
     std::uint8_t GetNumberTeams(LeagueHandle league) const; // 0
     std::uint8_t GetNumberGames(LeagueHandle league) const; // 0, games per matchday
     std::uint8_t GetNumberDays(LeagueHandle league) const;  // 0

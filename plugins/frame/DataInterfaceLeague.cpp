@@ -101,6 +101,11 @@ void TDataInterface::GetYear(LeagueHandle league, std::uint16_t& firstYear,
     call(Bound(slot("GetYear")), league, &firstYear, &secondYear);
 }
 
+void TDataInterface::SetYear(LeagueHandle league, std::uint16_t firstYear,
+                             std::uint16_t secondYear) {
+    call(Bound(slot("SetYear")), league, firstYear, secondYear);
+}
+
 std::uint8_t TDataInterface::GetNumberTeams(LeagueHandle league) const {
     return byteAnswer(answer(Bound(slot("GetNumberTeams")), league));
 }

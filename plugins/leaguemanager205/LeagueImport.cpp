@@ -303,6 +303,10 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             // An update keeps the older copy's date where the file gives none.
             if (!date || WithoutQuotationMarks(*game.date).empty())
                 DateLeftOut(day, slot);
+            // A played game whose record does not prove its result leaves
+            // an update the older copy's game.
+            if (game.played && (game.homeGoals < 0 || !resultKept) && day <= file.lastDay())
+                RecordDamaged(day, slot);
             if (day <= file.lastDay() && game.homeGoals >= 0 && resultKept) {
                 data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
                                    std::int8_t(game.awayGoals));

@@ -193,6 +193,15 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                 NameValuesLeftOut(int(r) + 1, int(g) + 1, Text(theDateText));
                 DateLeftOut(int(r) + 1, int(g) + 1);
             }
+    // A result the file holds but does not prove leaves an update the older
+    // copy's game.
+    for (int r = 1; r <= LastPlayedRound(*file); ++r) {
+        const TRound& round = file->rounds[std::size_t(r - 1)];
+        for (std::size_t g = 0; g < round.games.size(); ++g)
+            if (round.taken && round.games[g].paired() && round.games[g].holdsResult(true) &&
+                round.games[g].score().first == noScore)
+                RecordDamaged(r, int(g) + 1);
+    }
     const auto [games, results] = HeldGamesAndResults(*file);
     if (!CountSkipped(league, games, results))
         return false;

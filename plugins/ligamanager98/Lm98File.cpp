@@ -140,10 +140,7 @@ std::pair<int, int> HeldGamesAndResults(const TLm98File& file) {
     const auto count = [&games, &results](const TRound& round, bool played) {
         for (const TGameRow& game : round.games) {
             games += game.paired() ? 1 : 0;
-            const bool unreadScore = played && game.paired();
-            results += !game.noScoreWritten && (game.scoreWritten || game.signedSide || unreadScore)
-                           ? 1
-                           : 0;
+            results += game.holdsResult(played) ? 1 : 0;
         }
     };
     const int lastPlayed = LastPlayedRound(file);

@@ -41,6 +41,11 @@ struct TGameRow {
     bool dateUnproven = false;
 
     bool paired() const { return home != 0 && away != 0; }
+    // Whether the file holds a result of the game, read or not, `played`
+    // telling whether its round is one of those played.
+    bool holdsResult(bool played) const {
+        return !noScoreWritten && (scoreWritten || signedSide || (played && paired()));
+    }
     // Both goals, or both noScore when either is missing, out of range or
     // written with a sign.
     std::pair<int, int> score() const;

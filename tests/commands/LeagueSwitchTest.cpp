@@ -695,6 +695,74 @@ TEST_F(LeagueSwitch, OfTwoFilesOfOneLeagueTheOneOpenIsOpenedAgain) {
         }
 }
 
+// The file of the league the user had open renamed or deleted meanwhile:
+// where another file opens in its place (the same league's other file), at
+// the start, after a switch of data type or after an import, the user is
+// told once which file was remembered and which opened, and the setting
+// then names the file opened.
+TEST_F(LeagueSwitch, AnotherFileOpenedForTheOneRememberedIsToldOnce) {
+    WriteLeague("aaa.chp", "Portugal", "Liga", 2007, {"Braga", "Porto", "Faro", "Leiria"}, 1);
+    WriteLeague("zzz.chp", "Portugal", "Liga", 2007, {"Braga", "Porto", "Faro", "Leiria"}, 2);
+    catalogue_->Initialize(nullptr);
+    const int type = catalogue_->GetTypeData();
+    const QString remembered = dataFolder_.filePath("zzz.chp");
+    const QString moved = dataFolder_.filePath("moved.chp");
+    const auto openFile = [] {
+        std::string file;
+        openLeague().league->GetDataFileName(file);
+        return QFileInfo(platform::fromFileName(file)).fileName();
+    };
+    // As the main window starts: the leagues loaded, then, once it is up,
+    // what the user is to be told.
+    const auto start = [this] {
+        openLeague().league.reset();
+        menus_->ReloadLeaguesAtStart({});
+        menus_->ReportOtherLeagueOpened();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> reopen;
+        bool deleted;
+    } cases[] = {
+        {"start, the file renamed", start, false},
+        {"start, the file deleted", start, true},
+        {"data type", [this] { menus_->DataTypeChanged(); }, false},
+        {"import", [this] { menus_->RefreshCatalogue(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(moved);
+        if (!QFile::exists(remembered))
+            WriteLeague("zzz.chp", "Portugal", "Liga", 2007, {"Braga", "Porto", "Faro", "Leiria"},
+                        2);
+        menus_->ReloadLeaguesAtStart({});
+        for (int i = 1; i <= catalogue_->GetLeagueCount(); ++i) {
+            std::string name;
+            catalogue_->GetEntryFileName(i, name);
+            if (name == "zzz.chp")
+                menu_->FindItem(2600 + i)->menuItem->trigger();
+        }
+        ASSERT_EQ(openFile(), QStringLiteral("zzz.chp"));
+        ASSERT_TRUE(c.deleted ? QFile::remove(remembered) : QFile::rename(remembered, moved));
+        commandstest::MessageBoxes boxes;
+        c.reopen();
+        ASSERT_TRUE(openLeague().league);
+        const QString opened = dataFolder_.filePath(openFile());
+        EXPECT_NE(opened, remembered);
+        EXPECT_EQ(boxes.texts,
+                  QStringList{QStringLiteral("The league file %1 that was open is no longer among "
+                                             "the leagues of the data folder (renamed, moved or "
+                                             "deleted): the program opened %2 in its place.")
+                                  .arg(remembered, opened)});
+        EXPECT_EQ(environment_->settings->GetLastLeagueFile(type), opened);
+        // Said once: the next start opens the file told, without a word.
+        boxes.texts.clear();
+        start();
+        EXPECT_EQ(dataFolder_.filePath(openFile()), opened);
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'\n').toStdString();
+    }
+}
+
 // The last league is found by its file, however its path is spelled; where
 // the file is gone or is no file of the catalogue, and in settings written
 // before the file was kept, by its years, country and name; without such a

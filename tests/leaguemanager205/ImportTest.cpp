@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -445,6 +446,16 @@ TEST_F(Import, AnUpdateKeepsWhatTheUserGaveWhereTheFileGivesNothing) {
          {QStringLiteral("Matchday 1, game 2: an own goal, a card, a referee, a line-up player, "
                          "2 marks, the added time and the overturned result removed, the file "
                          "giving 2:2.")}},
+        {"another result, crowd and scorer",
+         "08 Sep 01",
+         PlayedGame(1, 2, 2, 0, "", 5000, {{1, 10}, {3, 20}}, {}) +
+             PlayedGame(3, 4, 2, 2, "", 20794, {{3, 31}, {3, 35}}, {{3, 40}, {1, 45}}),
+         {{1, 1, 1, true}, {1, 2, 0, true}},
+         {QStringLiteral("Matchday 1, game 2: the crowd 6000 and a scorer replaced by the "
+                         "file's."),
+          QStringLiteral("Matchday 1, game 2: an own goal, a card, a referee, a line-up player, "
+                         "2 marks, the added time and the overturned result removed, the file "
+                         "giving 2:2.")}},
     };
     WriteTeams(4);
     for (const Case& c : cases) {
@@ -477,6 +488,58 @@ TEST_F(Import, AnUpdateKeepsWhatTheUserGaveWhereTheFileGivesNothing) {
         std::uint16_t day = 0, month = 0, year = 0;
         data().GetMatchDay(league.handle, 1, 1, day, month, year);
         EXPECT_EQ(QDate(year, month, day), QDate(2001, 9, 8));
+    }
+}
+
+// A date the user gave that is today's, in a season of this year, is a date
+// like any other: kept where the file gives none, named where the file gives
+// another. Game 1.2 has none, which the library also answers as today's:
+// nothing of it is named.
+TEST_F(Import, AnUpdateTakesTodaysDateTheUserGaveForADate) {
+    const QDate today = QDate::currentDate();
+    const int year = today.year();
+    const QByteArray title =
+        "Italia Serie A " + QByteArray::number(year) + '/' + QByteArray::number(year + 1);
+    const QByteArray tomorrow = QLocale::c().toString(today.addDays(1), "dd MMM yy").toLatin1();
+    const QString replaced = QStringLiteral("Matchday 1, game 1: the date %1.%2.%3 replaced by "
+                                            "the file's.")
+                                 .arg(today.day())
+                                 .arg(today.month())
+                                 .arg(year);
+    const struct {
+        const char* name;
+        QByteArray matchdayDate;
+        QStringList lines;
+    } cases[] = {{"no date in the file", "", {}}, {"another date", tomorrow, {replaced}}};
+    WriteTeams(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
+        TLeagueFileWriter& w = *writer_;
+        ASSERT_TRUE(w.Create("Italia", "Serie A", year, year + 1, 4, 1, Imported()));
+        w.SetCalendarMatch(1, 1, 1, 2);
+        w.SetCalendarMatch(1, 2, 3, 4);
+        w.SetFixtures(1, 1, 2, 0);
+        w.SetFixtures(1, 2, 1, 1);
+        w.SetMatchDay(1, 1, today.day(), today.month(), year);
+        ASSERT_TRUE(w.Save());
+        const QByteArray body = "1\r\n1\r\n\"" + c.matchdayDate + "\"\r\n" +
+                                PlayedGame(1, 2, 2, 0, "", 5000, {{1, 10}, {3, 20}}, {}) +
+                                PlayedGame(3, 4, 1, 1, "", 6000, {{1, 30}}, {{3, 40}});
+        const QStringList boxes = ImportFreshThenOver(
+            WriteForeign(QStringLiteral("serie.lge"), League(4, body, "2.05", title)), Imported());
+        EXPECT_EQ(boxes[1], (QStringList{boxes[0]} + c.lines).join(u'\n'));
+        if (!c.matchdayDate.isEmpty())
+            continue;
+        // A date stored takes its year from the season (four years on, so
+        // that 29 February stays a day); the library answers today's date
+        // for a game without one.
+        plugin::TOpenedLeague league(data());
+        data().SetDataFile(Imported().toStdString(), league.handle);
+        data().SetYear(league.handle, std::uint16_t(year + 4), std::uint16_t(year + 5));
+        std::uint16_t day = 0, month = 0, dateYear = 0;
+        data().GetMatchDay(league.handle, 1, 1, day, month, dateYear);
+        EXPECT_EQ(QDate(dateYear, month, day), QDate(year + 4, today.month(), today.day()));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 
 namespace plugintest {
 namespace {
@@ -132,6 +133,53 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
             EXPECT_EQ(data().GetCardName(l, 1, 1, side, 1), 0) << side;
             EXPECT_EQ(data().GetFullPlayer(l, 1, 1, side, 1), 0) << side;
         }
+    }
+}
+
+// The real season with its events, exported, then edited by hand in the
+// league (a crowd, a card, a line-up player, marks, a referee, added time on
+// game 1.1); the export's record of game 1.1 damaged by one line, which
+// leaves its result unread: imported over that older copy, the game keeps
+// every value the copy held, and the box names it as kept for its damaged
+// record beside the result of the file that could not be read.
+TEST_F(RoundTrip, AnUpdateKeepsTheGameADamagedRecordDoesNotProve) {
+    const SeasonTextGame first = FullSeasonFirstGame();
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    const QString lge = out + QStringLiteral("/primer.lge");
+    const struct {
+        const char* damage;
+        std::function<void(QList<QByteArray>& lines, qsizetype score)> apply;
+    } cases[] = {
+        {"home goals made a letter",
+         [](QList<QByteArray>& lines, qsizetype score) { lines[score] = "x\r"; }},
+        {"away goals line deleted",
+         [](QList<QByteArray>& lines, qsizetype score) { lines.removeAt(score + 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
+        const QString league = WriteFullSeason(QStringLiteral("primer"));
+        convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+        ASSERT_TRUE(EnterByHand(league, 1, 1, {.crowd = 12345, .events = true}));
+        const QString copy = folder_.filePath(QStringLiteral("copy.chp"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(league, copy));
+        QList<QByteArray> lines = testsupport::readFile(lge).split('\n');
+        // The first game's score: after the title, the teams and their
+        // files, the league's counts, the first matchday's date, the game's
+        // two flags and its teams.
+        const qsizetype score = 3 + lines.value(2).trimmed().toInt() + 15;
+        ASSERT_EQ(lines.value(score).trimmed(), QByteArray::number(first.homeGoals));
+        ASSERT_EQ(lines.value(score + 1).trimmed(), QByteArray::number(first.awayGoals));
+        c.apply(lines, score);
+        folder_.write(QStringLiteral("out/primer.lge"), lines.join('\n'));
+
+        const QStringList boxes = ImportFreshThenOver(lge, league);
+        EXPECT_EQ(boxes[0], CreatedWithSkipped(lge, 0, 1));
+        EXPECT_EQ(boxes[1],
+                  boxes[0] + QStringLiteral("\nMatchday 1, game 1: kept as it was, the file's "
+                                            "record of it being damaged."));
+        EXPECT_EQ(GameValues(league, 1, 1), GameValues(copy, 1, 1));
     }
 }
 

@@ -510,6 +510,29 @@ TEST_F(Import, AnUpdateFindsTheCopysGamesByTheirTeams) {
     }
 }
 
+// A result the file holds but does not prove (its away goals not a number,
+// or their key lost) leaves an update the game the user gave by hand as it
+// was, every value of it, named in the box as kept.
+TEST_F(Import, AnUpdateKeepsTheGameWhoseResultTheFileDoesNotProve) {
+    for (const QByteArray& damaged : {QByteArray("GA1=2\nGB1=x\n"), QByteArray("GA1=2\n")}) {
+        SCOPED_TRACE(damaged.toStdString());
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
+        const QString held = WriteSmallLeague(QStringLiteral("small"));
+        ASSERT_TRUE(EnterByHand(
+            held, 1, 1, {.crowd = 12345, .events = true, .ownGoal = true, .forfeit = true}));
+        const QString copy = folder_.filePath(QStringLiteral("copy.chp"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(held, copy));
+        const QString foreign =
+            WriteForeign(QStringLiteral("small.l98"), SmallChanged("GA1=2\nGB1=1\n", damaged));
+        const QStringList boxes = ImportFreshThenOver(foreign, held);
+        EXPECT_EQ(boxes[0], CreatedWithSkipped(foreign, 0, 1));
+        EXPECT_EQ(boxes[1], boxes[0] + QStringLiteral("\nMatchday 1, game 1: kept as it was, the "
+                                                      "file's record of it being damaged."));
+        EXPECT_EQ(GameValues(held, 1, 1), GameValues(copy, 1, 1));
+    }
+}
+
 // The file the user chose is taken exactly as named, and only it: brackets
 // and stars are letters of its name, and letter case tells files apart.
 TEST_F(Import, TakesTheChosenFileExactlyAsNamedAndOnlyIt) {

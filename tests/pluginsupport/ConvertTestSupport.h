@@ -164,6 +164,11 @@ protected:
     // and goals (CrowdAndGoals), each as one line.
     QString EventsOfGame(const QString& leagueFile, std::int16_t day, std::int16_t game);
     QString CrowdAndGoals(const QString& leagueFile, std::int16_t day, std::int16_t game);
+    // Every value game `game` of matchday `day` of the league file holds,
+    // one line: teams, date, result, crowd, each entry of each event list
+    // of both sides and each value of the game, as the data library stores
+    // them.
+    QString GameValues(const QString& leagueFile, std::int16_t day, std::int16_t game);
     // Game `game` of the update, found where the older copy held its game
     // `copyGame` of the same matchday (0: none of the copy's), and whether
     // the file gives it its crowd and goals.

@@ -4,6 +4,8 @@
 // an empty folder is the measure of what the file gives.
 #include "ConvertTestSupport.h"
 
+#include "GameRecord.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -106,6 +108,38 @@ QString ConvertTest::CrowdAndGoals(const QString& leagueFile, std::int16_t day, 
                              .arg(added)
                              .arg(data().GetScorerType(l, day, game, side, index));
             }
+    return facts.join(QStringLiteral("; "));
+}
+
+QString ConvertTest::GameValues(const QString& leagueFile, std::int16_t day, std::int16_t game) {
+    plugin::TOpenedLeague league(data());
+    data().SetDataFile(leagueFile.toStdString(), league.handle);
+    const plugin::LeagueHandle l = league.handle;
+    std::uint8_t home = 0, away = 0;
+    data().GetCalendarMatch(l, day, game, home, away);
+    std::uint16_t dayOfMonth = 0, month = 0, year = 0;
+    data().GetMatchDay(l, day, game, dayOfMonth, month, year);
+    std::int8_t homeGoals = -1, awayGoals = -1;
+    data().GetFixtures(l, day, game, homeGoals, awayGoals);
+    const plugin::TGameRecord record = plugin::ReadGameRecord(data(), l, day, game);
+    QStringList facts{QStringLiteral("%1-%2 on %3.%4.%5 %6:%7 crowd %8")
+                          .arg(home)
+                          .arg(away)
+                          .arg(dayOfMonth)
+                          .arg(month)
+                          .arg(year)
+                          .arg(homeGoals)
+                          .arg(awayGoals)
+                          .arg(record.crowd)};
+    for (std::size_t list = 0; list < plugin::eventListCount; ++list)
+        for (const std::vector<std::int16_t>& side : record.lists[list]) {
+            QStringList entries;
+            for (const std::int16_t entry : side)
+                entries << QString::number(entry);
+            facts << QStringLiteral("list %1: %2").arg(list).arg(entries.join(u','));
+        }
+    for (const std::int16_t value : record.values)
+        facts << QString::number(value);
     return facts.join(QStringLiteral("; "));
 }
 

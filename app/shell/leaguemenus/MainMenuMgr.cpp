@@ -11,9 +11,11 @@
 #include "menus/HMIMainMenu.h"
 #include "menus/HMIPopupMenu.h"
 #include "shell/Application.h"
+#include "shell/MessBox.h"
 #include "shell/StartLeague.h"
 #include "shell/startup/SplashForm.h"
 #include "shell/startup/ThrSplash.h"
+#include "shell/TextFormat.h"
 #include "shell/UnopenableLeagueReport.h"
 #include "TransparentColour.h"
 #include "utilities/PictureFit.h"
@@ -32,6 +34,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <utility>
+
 namespace {
 
 constexpr int buildLeagueMenuStep = 2703;
@@ -42,6 +46,10 @@ constexpr std::int32_t firstLeagueItem = 2600;
 // A season this many years before the current one is not marked as new.
 constexpr int newSeasonYears = 2;
 constexpr int matchdayWordText = 4000;
+// "The league file %s that was open is no longer among the leagues of the
+// data folder (renamed, moved or deleted): the program opened %s in its
+// place."
+constexpr int otherLeagueOpenedText = 64741;
 // The data model's largest number of matchdays.
 constexpr std::uint16_t matchdaysLimit = 8;
 
@@ -63,10 +71,13 @@ struct LeagueKey {
     bool set = false;
 };
 
-// Several files may hold one league: the kept one is found by its file first.
-void selectKept(TGestLeague& catalogue, const LeagueKey& key) {
-    if (key.file.isEmpty() || !catalogue.SelectByPath(key.file))
-        catalogue.SelectLeague(key.firstYear, key.lastYear, key.country, key.name);
+// Several files may hold one league: the kept one is found by its file
+// first; false where its file is gone.
+bool selectKept(TGestLeague& catalogue, const LeagueKey& key) {
+    if (!key.file.isEmpty() && catalogue.SelectByPath(key.file))
+        return true;
+    catalogue.SelectLeague(key.firstYear, key.lastYear, key.country, key.name);
+    return false;
 }
 
 // The catalogue's current entry; not set when the catalogue is empty.
@@ -314,6 +325,7 @@ void TMainMenuMgr::RememberLastLeague() const {
 
 void TMainMenuMgr::ReloadLeagues() {
     ReloadLeaguesAtStart({});
+    ReportOtherLeagueOpened();
     if (context_.catalogue)
         ReportUnopenableLeagueFiles(*context_.catalogue, context_.language);
 }
@@ -339,6 +351,7 @@ QStringList TMainMenuMgr::ReloadLeaguesAtStart(const QStringList& arguments) {
     const TStartLeagueChoice choice = ChooseStartLeague(*catalogue, context_.settings, arguments);
     BuildLeagueMenu();
     OpenSelectedLeague();
+    NoteOtherLeagueOpened(choice.rememberedGone);
     statusBar_.UpdateCountryFlag();
     PassCountryList();
     return choice.unreadable;
@@ -352,10 +365,32 @@ void TMainMenuMgr::RefreshCatalogue() {
     WaitCursor cursor;
     catalogue->BuildLeagueCatalogue(context_.ownerWindow);
     BuildLeagueMenu();
-    selectKept(*catalogue, key);
+    const bool kept = selectKept(*catalogue, key);
     OpenSelectedLeague();
+    NoteOtherLeagueOpened(kept ? QString() : key.file);
     PassCountryList();
     ReportUnopenableLeagueFiles(*catalogue, context_.language);
+    ReportOtherLeagueOpened();
+}
+
+void TMainMenuMgr::NoteOtherLeagueOpened(const QString& remembered) {
+    otherLeagueOpened_.clear();
+    const TGestLeague* catalogue = context_.catalogue;
+    if (remembered.isEmpty() || !openLeague().league || !catalogue)
+        return;
+    otherLeagueOpened_ = {
+        remembered, platform::fromFileName(catalogue->GetEntryPath(catalogue->GetCurrentIndex()))};
+}
+
+void TMainMenuMgr::ReportOtherLeagueOpened() {
+    if (otherLeagueOpened_.isEmpty())
+        return;
+    const QStringList files = std::exchange(otherLeagueOpened_, {});
+    const TLanguage& language = context_.language;
+    ShowMessageForm(
+        language,
+        formatWideText(language.GetString(otherLeagueOpenedText), {files.value(0), files.value(1)}),
+        mtWarning, MessageButton::OK, 0);
 }
 
 void TMainMenuMgr::PassCountryList() const {

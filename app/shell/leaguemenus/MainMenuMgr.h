@@ -60,8 +60,14 @@ public:
     // Rebuilds the catalogue from the data folder and the league menus,
     // keeps the open league current when it is still there (its file, else
     // its years, country and name; else entry 1) and opens it, read anew:
-    // after an import, a download or an edit of the data folder.
+    // after an import, a download or an edit of the data folder. Where its
+    // file is gone and another opens, the user is told so at once.
     void RefreshCatalogue();
+    // Tells the user, once, that the league file remembered could not be
+    // found and which file was opened in its place, where the last reload
+    // or refresh did so; ReloadLeagues tells at once, a start once the main
+    // window is up.
+    void ReportOtherLeagueOpened();
 
     void RemoveTeamMenus();
     void BuildTeamMenus();
@@ -81,6 +87,11 @@ private:
     // Start-up steps and build progress go to the splash while it shows.
     QObject* StepWindow() const;
     void RememberLastLeague() const;
+    // Notes, for ReportOtherLeagueOpened, the file `remembered` that was not
+    // found beside the file of the league opened in its place, in place of
+    // any note before; none where no file was remembered or no league
+    // opened.
+    void NoteOtherLeagueOpened(const QString& remembered);
     // Hands the flag library the country list of the catalogue just built.
     void PassCountryList() const;
     // The country's first flag frame as the item's picture; false when the
@@ -97,4 +108,6 @@ private:
     TCommandStates commands_;
     TStatusBarMgr statusBar_;
     int teamItemCount_ = 0;
+    // The file remembered and the file opened in its place, not yet told.
+    QStringList otherLeagueOpened_;
 };

@@ -227,6 +227,7 @@ void TFenetrePrincipale::GreetUser() {
                         formatWideText(objects_.language->GetString(unreadableLeagueText), {file}),
                         mtWarning, MessageButton::OK, 0);
     unreadableLeagues_.clear();
+    menuManager_->ReportOtherLeagueOpened();
     ReportUnopenableLeagueFiles(*catalogue_, *objects_.language);
     RunWebChecks();
     ShowTipOfTheDay();
