@@ -127,12 +127,22 @@ bool LeagueFile::ReadTeamFiles(const QString& folder) {
         return false;
     teamCount_ = int(count);
     for (int i = 1; i <= teamCount_; ++i) {
+        const int number = int(lines_.Position()) + 1;
         const std::string line = lines_.Line();
-        teamFiles_ << folder + platform::fromAnsi(line.size() < 3
-                                                      ? std::string()
-                                                      : line.substr(1, line.size() - 2));
+        // A name between quotation marks, none inside.
+        if (line.size() < 3 || !QuotedLine(QByteArray::fromStdString(line)) ||
+            std::count(line.begin(), line.end(), '"') != 2) {
+            if (!unnamedTeamFile_)
+                unnamedTeamFile_ = TUnnamedTeamFile{number, line};
+            continue;
+        }
+        teamFiles_ << folder + platform::fromAnsi(line.substr(1, line.size() - 2));
     }
-    return true;
+    // A file that ends before the rest of its head was cut there, whatever
+    // its last line reads.
+    if (unnamedTeamFile_)
+        lines_.Skip(int(headLinesAfterTeams) + 1);
+    return !unnamedTeamFile_;
 }
 
 void LeagueFile::AddTeam(const Team& team, std::map<std::pair<int, int>, int>& scorersLeftOut) {
@@ -190,6 +200,13 @@ void LeagueFile::MendJoinedHeadLine() {
                 return;
             }
         }
+}
+
+void LeagueFile::ReadEditedHeadAgain() {
+    THeadReadAgain again = ReadEditedHead(lines_.Lines());
+    if (again.lines)
+        lines_ = TTextReader(std::move(*again.lines));
+    headUnreadable_ = again.unreadable;
 }
 
 TMatchdayBlocks LeagueFile::Blocks(int allSlots) const {

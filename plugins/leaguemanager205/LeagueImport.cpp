@@ -47,6 +47,10 @@ constexpr int teamTwiceResultText = 64604;
 // A game of a damaged record turned round, as its teams meet the way it
 // reads them elsewhere in a double round.
 constexpr int turnedText = 64651;
+// A head whose lines cannot be read in their places (THeadLineCount::Kind),
+// and a line that names no team file.
+constexpr std::array<int, 3> headLineCountTexts = {64800, 64801, 64802};
+constexpr int unnamedTeamFileText = 64803;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -161,12 +165,18 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
     if (!file.ReadHead())
         return false;
+    if (const std::optional<THeadLineCount>& head = file.headUnreadable())
+        return Refuse(Text(headLineCountTexts[std::size_t(head->kind)], {head->first, head->last},
+                           {foreignFileName}));
     // A league no league file holds is refused before its records are read.
     const bool read =
         file.ReadTeamFiles(folder) && FitsALeagueFile(foreignFileName, file.teamCount(), 0) &&
         file.ReadGames([&](int days) { return FitsALeagueFile(foreignFileName, 0, days); });
     if (file.overran())
         return RefuseDamaged(foreignFileName);
+    if (const std::optional<LeagueFile::TUnnamedTeamFile>& unnamed = file.unnamedTeamFile())
+        return Refuse(Text(unnamedTeamFileText, {unnamed->line},
+                           {foreignFileName, platform::fromAnsi(unnamed->read)}));
     if (!read)
         return false;
     const std::string& title = file.title();

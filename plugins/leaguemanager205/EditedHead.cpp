@@ -1,0 +1,255 @@
+// The head of a league file: the version "2.05", the title, the count of
+// teams, one line naming each team file, then ten numbers (the points of
+// the six results, the Champions League places, the games a matchday, the
+// matchdays, the last one played), then the first matchday's date line.
+#include "EditedHead.h"
+
+#include "GameRecords.h"
+#include "LeagueManagerText.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace leaguemanager205 {
+
+namespace {
+
+constexpr long long countLimit = 255;
+constexpr const char* versionLine = "2.05";
+constexpr std::size_t titleLine = 1, teamsLine = 2, firstTeamLine = 3;
+constexpr std::size_t linesAfterTeams = 10;
+constexpr std::size_t gamesAfterTeams = 7, daysAfterTeams = 8, lastAfterTeams = 9;
+// The head lines of the largest league, its date line and one more: where
+// an edit of the head may stand.
+constexpr std::size_t largestHead = firstTeamLine + countLimit + linesAfterTeams + 2;
+
+std::optional<long long> numberOf(const QByteArray& line) {
+    bool ok = false;
+    const long long value = line.trimmed().toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// A team file's name between quotation marks, none inside.
+bool namesFile(const QByteArray& line) {
+    return line.size() >= 3 && QuotedLine(line) && line.count('"') == 2;
+}
+
+// Whether the head stands where its count of teams puts it: the team file
+// lines no numbers, the ten after them no texts, then a date line. A line
+// that does not read there costs its own value alone.
+bool standsAsCounted(const std::vector<QByteArray>& lines) {
+    if (lines.size() <= teamsLine || lines[0] != versionLine)
+        return true;
+    const std::optional<long long> teams = numberOf(lines[teamsLine]);
+    if (!teams || *teams < 1 || *teams > countLimit)
+        return false;
+    const std::size_t afterTeams = firstTeamLine + std::size_t(*teams);
+    const std::size_t date = afterTeams + linesAfterTeams;
+    if (date >= lines.size() || !QuotedLine(lines[date]))
+        return false;
+    for (std::size_t at = firstTeamLine; at < date; ++at)
+        if (at < afterTeams ? numberOf(lines[at]).has_value() : QuotedLine(lines[at]))
+            return false;
+    return true;
+}
+
+// The lines of a file as an edit of its head is taken to have made them:
+// its head lines so read, the rest as the file holds them.
+class EditedLines {
+public:
+    EditedLines(const std::vector<QByteArray>& file, std::vector<QByteArray> head,
+                std::set<std::size_t> unknown)
+        : file_(file), head_(std::move(head)), unknown_(std::move(unknown)),
+          kept_(std::min(file.size(), largestHead)) {}
+    std::size_t size() const { return head_.size() + file_.size() - kept_; }
+    const QByteArray& operator[](std::size_t at) const {
+        return at < head_.size() ? head_[at] : file_[at - head_.size() + kept_];
+    }
+    bool Known(std::size_t at) const { return !unknown_.contains(at); }
+    std::vector<QByteArray> Whole() const {
+        std::vector<QByteArray> lines = head_;
+        lines.insert(lines.end(), file_.begin() + std::ptrdiff_t(kept_), file_.end());
+        return lines;
+    }
+
+private:
+    const std::vector<QByteArray>& file_;
+    std::vector<QByteArray> head_;
+    std::set<std::size_t> unknown_;
+    std::size_t kept_;
+};
+
+// A head read in its places: the count of teams, and the values from the
+// first team file line to the date line (nothing for one the edit took;
+// the matchdays, where so taken, those of the blocks).
+struct Layout {
+    long long teams = 0;
+    std::size_t date = 0;
+    std::vector<std::optional<QByteArray>> values;
+};
+
+// Whether the matchday blocks read soundly to the end, asked once for
+// each place they may start from.
+class SoundBlocks {
+public:
+    std::optional<TSoundMatchdays> From(const EditedLines& lines, long long teams,
+                                        std::size_t date) {
+        const auto key = std::tuple(teams, lines.size() - date, lines[date]);
+        if (const auto known = known_.find(key); known != known_.end())
+            return known->second;
+        const std::vector<QByteArray> whole = lines.Whole();
+        return known_[key] = CountSoundMatchdays({whole, int(teams), int(teams / 2), 0}, date);
+    }
+
+private:
+    std::map<std::tuple<long long, std::size_t, QByteArray>, std::optional<TSoundMatchdays>> known_;
+};
+
+// The head of `lines` read in its places, or nothing where a value stands
+// where another belongs, the edit taken touched a line after the date
+// line (`touched`), or the blocks do not read soundly after it. The count
+// of teams an edit took is the number of team file lines.
+std::optional<Layout> layoutOf(const EditedLines& lines, std::size_t touched, SoundBlocks& blocks) {
+    if (lines.size() <= firstTeamLine || lines[0] != versionLine)
+        return std::nullopt;
+    Layout layout;
+    if (lines.Known(teamsLine)) {
+        const std::optional<long long> teams = numberOf(lines[teamsLine]);
+        if (!teams)
+            return std::nullopt;
+        layout.teams = *teams;
+    } else
+        while (firstTeamLine + std::size_t(layout.teams) < lines.size() &&
+               (!lines.Known(firstTeamLine + std::size_t(layout.teams)) ||
+                namesFile(lines[firstTeamLine + std::size_t(layout.teams)])))
+            ++layout.teams;
+    if (layout.teams < 1 || layout.teams > countLimit)
+        return std::nullopt;
+    const std::size_t afterTeams = firstTeamLine + std::size_t(layout.teams);
+    layout.date = afterTeams + linesAfterTeams;
+    if (touched > layout.date || layout.date >= lines.size() || !QuotedLine(lines[layout.date]))
+        return std::nullopt;
+    for (std::size_t at = firstTeamLine; at < layout.date; ++at) {
+        if (!lines.Known(at)) {
+            layout.values.emplace_back();
+            continue;
+        }
+        if (at < afterTeams ? !namesFile(lines[at]) : !numberOf(lines[at]))
+            return std::nullopt;
+        layout.values.emplace_back(lines[at]);
+    }
+    const auto value = [&](std::size_t after) -> std::optional<QByteArray>& {
+        return layout.values[std::size_t(layout.teams) + after];
+    };
+    if (value(gamesAfterTeams) && numberOf(*value(gamesAfterTeams)) != layout.teams / 2)
+        return std::nullopt;
+    const std::optional<TSoundMatchdays> sound = blocks.From(lines, layout.teams, layout.date);
+    if (!sound)
+        return std::nullopt;
+    if (!value(daysAfterTeams))
+        value(daysAfterTeams) = QByteArray::number(sound->matchdays);
+    const long long days = *numberOf(*value(daysAfterTeams));
+    if (days < 1 || days > countLimit)
+        return std::nullopt;
+    if (value(lastAfterTeams)) {
+        const long long last = *numberOf(*value(lastAfterTeams));
+        if (last < 0 || last > days)
+            return std::nullopt;
+    }
+    return layout;
+}
+
+// One reading of the file: the edit taken at line `at`, adding back a line
+// (`change` -1), taking one out (1) or none, and its layout.
+struct Reading {
+    EditedLines lines;
+    Layout layout;
+    std::size_t at;
+    int change;
+};
+
+bool alike(const Reading& one, const Reading& other) {
+    if (one.layout.teams != other.layout.teams || one.layout.values != other.layout.values ||
+        one.lines.size() - one.layout.date != other.lines.size() - other.layout.date)
+        return false;
+    for (std::size_t at = 0; one.layout.date + at < one.lines.size(); ++at)
+        if (one.lines[one.layout.date + at] != other.lines[other.layout.date + at])
+            return false;
+    return true;
+}
+
+} // namespace
+
+THeadReadAgain ReadEditedHead(const std::vector<QByteArray>& lines) {
+    if (standsAsCounted(lines))
+        return {};
+    const std::vector<QByteArray> head(
+        lines.begin(), lines.begin() + std::ptrdiff_t(std::min(lines.size(), largestHead)));
+    SoundBlocks blocks;
+    std::vector<Reading> readings;
+    // The edit at line `at`, the last line it touched `touched`.
+    const auto take = [&](std::vector<QByteArray> edited, std::set<std::size_t> unknown,
+                          std::size_t at, std::size_t touched, int change) {
+        EditedLines read(lines, std::move(edited), std::move(unknown));
+        if (std::optional<Layout> layout = layoutOf(read, touched, blocks))
+            readings.push_back({std::move(read), std::move(*layout), at, change});
+    };
+    const auto at = [](std::size_t line) { return std::ptrdiff_t(line); };
+    for (std::size_t line = titleLine; line < head.size(); ++line) {
+        // Written twice.
+        if (head[line] == head[line - 1]) {
+            std::vector<QByteArray> edited = head;
+            edited.erase(edited.begin() + at(line));
+            take(std::move(edited), {}, line, line, 1);
+        }
+        // Lost just before it.
+        std::vector<QByteArray> lost = head;
+        lost.insert(lost.begin() + at(line), QByteArray());
+        take(std::move(lost), {line}, line, line, -1);
+        // Joined to the next: parted again at each place.
+        for (qsizetype cut = 1; cut < head[line].size(); ++cut) {
+            std::vector<QByteArray> parted = head;
+            parted[line] = head[line].first(cut);
+            parted.insert(parted.begin() + at(line) + 1, head[line].sliced(cut));
+            take(std::move(parted), {}, line, line + 1, -1);
+        }
+    }
+    // The count of teams no count.
+    const std::optional<long long> teams = numberOf(head[teamsLine]);
+    if (!teams || *teams < 1 || *teams > countLimit)
+        take(head, {teamsLine}, teamsLine, teamsLine, 0);
+    if (readings.empty())
+        return {};
+    const Reading& first = readings.front();
+    if (std::all_of(readings.begin(), readings.end(),
+                    [&first](const Reading& reading) { return alike(first, reading); })) {
+        std::vector<QByteArray> mended = first.lines.Whole();
+        const bool oneTitle =
+            std::all_of(readings.begin(), readings.end(), [&first](const Reading& reading) {
+                return reading.lines.Known(titleLine) && first.lines.Known(titleLine) &&
+                       reading.lines[titleLine] == first.lines[titleLine];
+            });
+        if (!oneTitle)
+            mended[titleLine].clear();
+        mended[teamsLine] = QByteArray::number(first.layout.teams);
+        for (std::size_t value = 0; value < first.layout.values.size(); ++value)
+            mended[firstTeamLine + value] = first.layout.values[value].value_or(QByteArray());
+        return {std::move(mended), std::nullopt};
+    }
+    const auto [fewest, most] = std::minmax_element(
+        readings.begin(), readings.end(),
+        [](const Reading& one, const Reading& other) { return one.at < other.at; });
+    const bool allAdded = std::all_of(readings.begin(), readings.end(),
+                                      [](const Reading& reading) { return reading.change > 0; });
+    const bool allLost = std::all_of(readings.begin(), readings.end(),
+                                     [](const Reading& reading) { return reading.change < 0; });
+    using Kind = THeadLineCount::Kind;
+    return {std::nullopt, THeadLineCount{allAdded  ? Kind::tooMany
+                                         : allLost ? Kind::tooFew
+                                                   : Kind::either,
+                                         int(fewest->at) + 1, int(most->at) + 1}};
+}
+
+} // namespace leaguemanager205
