@@ -131,12 +131,15 @@ std::optional<Layout> layoutOf(const EditedLines& lines, std::size_t touched, So
     layout.date = afterTeams + linesAfterTeams;
     if (touched > layout.date || layout.date >= lines.size() || !QuotedLine(lines[layout.date]))
         return std::nullopt;
+    // Each team file named once: a file holds one team.
+    std::set<QByteArray> files;
     for (std::size_t at = firstTeamLine; at < layout.date; ++at) {
         if (!lines.Known(at)) {
             layout.values.emplace_back();
             continue;
         }
-        if (at < afterTeams ? !namesFile(lines[at]) : !numberOf(lines[at]))
+        if (at < afterTeams ? !namesFile(lines[at]) || !files.insert(lines[at]).second
+                            : !numberOf(lines[at]))
             return std::nullopt;
         layout.values.emplace_back(lines[at]);
     }
@@ -216,10 +219,8 @@ THeadReadAgain ReadEditedHead(const std::vector<QByteArray>& lines) {
             take(std::move(parted), {}, line, line + 1, -1);
         }
     }
-    // The count of teams no count.
-    const std::optional<long long> teams = numberOf(head[teamsLine]);
-    if (!teams || *teams < 1 || *teams > countLimit)
-        take(head, {teamsLine}, teamsLine, teamsLine, 0);
+    // The count of teams changed, or no count.
+    take(head, {teamsLine}, teamsLine, teamsLine, 0);
     if (readings.empty())
         return {};
     const Reading& first = readings.front();

@@ -21,10 +21,10 @@ struct THeadLineCount {
 
 // The head of a league file whose lines do not stand where its count of
 // teams puts them, read again as one whole-line edit made it (a line
-// written twice, lost, or joined to the next, or the count of teams that
-// does not read): each such reading whose head holds its values in their
-// places (the team files' names between quotation marks, the numbers, the
-// games a matchday half the teams) and whose matchday blocks read soundly
+// written twice, lost, or joined to the next, or the count of teams changed
+// or unread): each such reading whose head holds its values in their
+// places (the team files' names between quotation marks, each once, the
+// numbers, the games a matchday half the teams) and whose matchday blocks read soundly
 // to the end. Where all of them read the league alike, its lines so read
 // (a value they do not give an empty line, the count of teams the one
 // their layout gives, the title an empty line where they give it

@@ -203,6 +203,9 @@ private:
             return false;
         if (line == 1 && edit != LineEdit::doubled)
             return box == ImportError(NotAFileOf(foreign_, QStringLiteral("League Manager 2.05")));
+        // More matchdays counted than its blocks hold: the file ends before them.
+        if (HeadLineAt(line, teams_) == HeadLine::days && edit == LineEdit::otherNumber)
+            return box == ImportError(EndsEarly(foreign_));
         static const QRegularExpression lines(QStringLiteral("\\blines? (\\d+)(?: to (\\d+))?"),
                                               QRegularExpression::CaseInsensitiveOption);
         for (auto it = lines.globalMatch(box); it.hasNext();) {
@@ -310,6 +313,19 @@ TEST_F(EditedHead, EachWholeLineEditCostsAtMostWhatTheLineHolds) {
         std::cout << EditName(edit).toStdString() << ": " << shortOf << " of " << head << " short, "
                   << refusals << " refused\n";
     }
+    // The counts made another number: of teams, of games a matchday, of
+    // matchdays, and the last matchday played.
+    int shortOf = 0, refusals = 0;
+    for (const int line : {3, head - 2, head - 1, head}) {
+        bool refused = false;
+        const QString shortfall = Shortfall(line, LineEdit::otherNumber, refused);
+        EXPECT_TRUE(shortfall.isEmpty())
+            << "line " << line << " made another number: " << shortfall.toStdString();
+        shortOf += !shortfall.isEmpty();
+        refusals += refused;
+    }
+    std::cout << "counts made another number: " << shortOf << " of 4 short, " << refusals
+              << " refused\n";
 }
 
 } // namespace
