@@ -328,5 +328,81 @@ TEST_F(EditedHead, EachWholeLineEditCostsAtMostWhatTheLineHolds) {
               << " refused\n";
 }
 
+// A league of four teams, t1.tea to t4.tea, and one matchday of two games
+// to play, its head edited one line at a time.
+class EditedHeadOfASmallLeague : public ConvertTest {
+protected:
+    void SetUp() override {
+        ConvertTest::SetUp();
+        for (int team = 1; team <= 4; ++team)
+            WriteForeign(QStringLiteral("t%1.tea").arg(team),
+                         "\"Team " + QByteArray::number(team) +
+                             "\"\r\n\"T01\"\r\n\"Ground\"\r\n0\r\n\"\"\r\n");
+    }
+    static QByteArray League() {
+        return "2.05\r\n\"Italia Serie A 2001/2002\"\r\n4\r\n\"t1.tea\"\r\n\"t2.tea\"\r\n"
+               "\"t3.tea\"\r\n\"t4.tea\"\r\n3\r\n1\r\n0\r\n2\r\n1\r\n0\r\n4\r\n2\r\n1\r\n0\r\n"
+               "\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n0\r\n1\r\n3\r\n4\r\n";
+    }
+    QString Foreign() const { return folder_.filePath(QStringLiteral("serie.lge")); }
+};
+
+TEST_F(EditedHeadOfASmallLeague, KeepsEachTeamUnderItsFileOrRefusesNamingTheLines) {
+    const QString created = QStringLiteral("League successfully created");
+    const auto refused = [this](const char* cause) {
+        return ImportError(QString::fromLatin1(cause).arg(Foreign()));
+    };
+    struct Case {
+        int line;
+        LineEdit edit;
+        QString box;
+    };
+    using enum LineEdit;
+    const Case cases[] = {
+        // The title, the count of teams or a team file line written twice,
+        // two team file lines joined, the count of teams unread or lost:
+        // read as written.
+        {2, doubled, created},
+        {3, doubled, created},
+        {3, letter, created},
+        {3, deleted, created},
+        {5, doubled, created},
+        {5, joined, created},
+        // The games a matchday lost: the only line the others place.
+        {15, deleted, created},
+        // A team file line that does not read, never taken for the folder.
+        {5, blanked,
+         refused("Line 5 of the file %1 names no team file between quotation marks (it reads "
+                 "\"\"): which team file it names cannot be told.")},
+        // A team file line or a point lost: which one, no line tells.
+        {6, deleted,
+         refused("The head of the file %1 lacks a line among its lines 4 to 7 (a line lost, or "
+                 "two lines joined into one), and which one cannot be told: the values there "
+                 "cannot be read.")},
+        {9, deleted,
+         refused("The head of the file %1 lacks a line among its lines 8 to 15 (a line lost, or "
+                 "two lines joined into one), and which one cannot be told: the values there "
+                 "cannot be read.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("line %1 %2").arg(c.line).arg(EditName(c.edit)).toStdString());
+        QDir(DataFolder()).removeRecursively();
+        QDir().mkpath(DataFolder());
+        answers_.log.clear();
+        convert_->ImportFolder(
+            std::string(), DataFolderText(),
+            WriteForeign(QStringLiteral("serie.lge"), EditLines(League(), {{c.line - 1, c.edit}}))
+                .toStdString());
+        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), c.box);
+        if (c.box != created)
+            continue;
+        const QStringList facts = HeldFacts(data(), DataFolder() + QStringLiteral("/serie.chp"));
+        EXPECT_EQ(facts.mid(3), QStringList({"Team 1", "Team 2", "Team 3", "Team 4",
+                                             "1.1 1-2 7.9.2001 -1:-1", "1.2 3-4 7.9.2001 -1:-1"}));
+        EXPECT_TRUE(facts.value(2).endsWith(QStringLiteral("points 3 1 0 / 2 0")))
+            << facts.value(2).toStdString();
+    }
+}
+
 } // namespace
 } // namespace plugintest
