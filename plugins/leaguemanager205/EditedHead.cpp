@@ -36,6 +36,12 @@ bool namesFile(const QByteArray& line) {
     return line.size() >= 3 && QuotedLine(line) && line.count('"') == 2;
 }
 
+// Whether `line` may stand at line `at` of a head: the title any line, the
+// others a number or a text between quotation marks.
+bool headLine(const QByteArray& line, std::size_t at) {
+    return at == titleLine || numberOf(line) || QuotedLine(line);
+}
+
 // Whether the head stands where its count of teams puts it: the team file
 // lines no numbers, the ten after them no texts, then a date line. A line
 // that does not read there costs its own value alone.
@@ -211,8 +217,12 @@ THeadReadAgain ReadEditedHead(const std::vector<QByteArray>& lines) {
         std::vector<QByteArray> lost = head;
         lost.insert(lost.begin() + at(line), QByteArray());
         take(std::move(lost), {line}, line, line, -1);
-        // Joined to the next: parted again at each place.
+        // Joined to the next: parted again at each place that leaves two
+        // lines a head holds.
         for (qsizetype cut = 1; cut < head[line].size(); ++cut) {
+            if (!headLine(head[line].first(cut), line) ||
+                !headLine(head[line].sliced(cut), line + 1))
+                continue;
             std::vector<QByteArray> parted = head;
             parted[line] = head[line].first(cut);
             parted.insert(parted.begin() + at(line) + 1, head[line].sliced(cut));
@@ -227,13 +237,13 @@ THeadReadAgain ReadEditedHead(const std::vector<QByteArray>& lines) {
     if (std::all_of(readings.begin(), readings.end(),
                     [&first](const Reading& reading) { return alike(first, reading); })) {
         std::vector<QByteArray> mended = first.lines.Whole();
-        const bool oneTitle =
-            std::all_of(readings.begin(), readings.end(), [&first](const Reading& reading) {
-                return reading.lines.Known(titleLine) && first.lines.Known(titleLine) &&
-                       reading.lines[titleLine] == first.lines[titleLine];
-            });
-        if (!oneTitle)
-            mended[titleLine].clear();
+        // The title where the readings that give it a text between
+        // quotation marks give one alike.
+        std::set<QByteArray> titles;
+        for (const Reading& reading : readings)
+            if (reading.lines.Known(titleLine) && QuotedLine(reading.lines[titleLine]))
+                titles.insert(reading.lines[titleLine]);
+        mended[titleLine] = titles.size() == 1 ? *titles.begin() : QByteArray();
         mended[teamsLine] = QByteArray::number(first.layout.teams);
         for (std::size_t value = 0; value < first.layout.values.size(); ++value)
             mended[firstTeamLine + value] = first.layout.values[value].value_or(QByteArray());

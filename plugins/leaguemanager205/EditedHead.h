@@ -27,8 +27,9 @@ struct THeadLineCount {
 // numbers, the games a matchday half the teams) and whose matchday blocks read soundly
 // to the end. Where all of them read the league alike, its lines so read
 // (a value they do not give an empty line, the count of teams the one
-// their layout gives, the title an empty line where they give it
-// differently); where they differ, why the head cannot be read.
+// their layout gives, the title the one text between quotation marks they
+// give, else an empty line); where they differ, why the head cannot be
+// read.
 struct THeadReadAgain {
     std::optional<std::vector<QByteArray>> lines;
     std::optional<THeadLineCount> unreadable;

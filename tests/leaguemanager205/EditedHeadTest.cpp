@@ -360,9 +360,10 @@ TEST_F(EditedHeadOfASmallLeague, KeepsEachTeamUnderItsFileOrRefusesNamingTheLine
     using enum LineEdit;
     const Case cases[] = {
         // The title, the count of teams or a team file line written twice,
-        // two team file lines joined, the count of teams unread or lost:
-        // read as written.
+        // the title or two team file lines joined, the count of teams
+        // unread or lost: read as written.
         {2, doubled, created},
+        {2, joined, created},
         {3, doubled, created},
         {3, letter, created},
         {3, deleted, created},
