@@ -8,6 +8,7 @@
 #include "LeagueManagerText.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <tuple>
@@ -61,30 +62,60 @@ bool standsAsCounted(const std::vector<QByteArray>& lines) {
     return true;
 }
 
-// The lines of a file as an edit of its head is taken to have made them:
-// its head lines so read, the rest as the file holds them.
+// The lines of a file as an edit of line `at` of its head is taken to have
+// made them: that line written twice, lost just before it, joined to the
+// next (parted again into `parts`), or its value changed; the rest as the
+// file holds them.
+struct Edit {
+    enum class Kind { doubled, lost, joined, changed };
+    Kind kind;
+    std::size_t at;
+    std::array<QByteArray, 2> parts = {};
+};
+
 class EditedLines {
 public:
-    EditedLines(const std::vector<QByteArray>& file, std::vector<QByteArray> head,
-                std::set<std::size_t> unknown)
-        : file_(file), head_(std::move(head)), unknown_(std::move(unknown)),
-          kept_(std::min(file.size(), largestHead)) {}
-    std::size_t size() const { return head_.size() + file_.size() - kept_; }
-    const QByteArray& operator[](std::size_t at) const {
-        return at < head_.size() ? head_[at] : file_[at - head_.size() + kept_];
+    EditedLines(const std::vector<QByteArray>& file, Edit edit)
+        : file_(file), edit_(std::move(edit)) {}
+    std::size_t size() const {
+        return edit_.kind == Edit::Kind::doubled   ? file_.size() - 1
+               : edit_.kind == Edit::Kind::changed ? file_.size()
+                                                   : file_.size() + 1;
     }
-    bool Known(std::size_t at) const { return !unknown_.contains(at); }
+    const QByteArray& operator[](std::size_t line) const {
+        if (line < edit_.at || edit_.kind == Edit::Kind::changed)
+            return file_[line];
+        switch (edit_.kind) {
+        case Edit::Kind::doubled:
+            return file_[line + 1];
+        case Edit::Kind::lost:
+            return line == edit_.at ? none_ : file_[line - 1];
+        default:
+            return line - edit_.at < 2 ? edit_.parts[line - edit_.at] : file_[line - 1];
+        }
+    }
+    // Whether the line's value is the file's, not one the edit took.
+    bool Known(std::size_t line) const {
+        return line != edit_.at ||
+               (edit_.kind != Edit::Kind::lost && edit_.kind != Edit::Kind::changed);
+    }
+    // The last line the edit touched.
+    std::size_t Touched() const {
+        return edit_.kind == Edit::Kind::joined ? edit_.at + 1 : edit_.at;
+    }
     std::vector<QByteArray> Whole() const {
-        std::vector<QByteArray> lines = head_;
-        lines.insert(lines.end(), file_.begin() + std::ptrdiff_t(kept_), file_.end());
+        std::vector<QByteArray> lines;
+        lines.reserve(size());
+        for (std::size_t line = 0; line < size(); ++line)
+            lines.push_back((*this)[line]);
         return lines;
     }
+    const Edit& edit() const { return edit_; }
 
 private:
     const std::vector<QByteArray>& file_;
-    std::vector<QByteArray> head_;
-    std::set<std::size_t> unknown_;
-    std::size_t kept_;
+    Edit edit_;
+    QByteArray none_;
 };
 
 // A head read in its places: the count of teams, and the values from the
@@ -115,9 +146,9 @@ private:
 
 // The head of `lines` read in its places, or nothing where a value stands
 // where another belongs, the edit taken touched a line after the date
-// line (`touched`), or the blocks do not read soundly after it. The count
+// line, or the blocks do not read soundly after it. The count
 // of teams an edit took is the number of team file lines.
-std::optional<Layout> layoutOf(const EditedLines& lines, std::size_t touched, SoundBlocks& blocks) {
+std::optional<Layout> layoutOf(const EditedLines& lines, SoundBlocks& blocks) {
     if (lines.size() <= firstTeamLine || lines[0] != versionLine)
         return std::nullopt;
     Layout layout;
@@ -135,7 +166,8 @@ std::optional<Layout> layoutOf(const EditedLines& lines, std::size_t touched, So
         return std::nullopt;
     const std::size_t afterTeams = firstTeamLine + std::size_t(layout.teams);
     layout.date = afterTeams + linesAfterTeams;
-    if (touched > layout.date || layout.date >= lines.size() || !QuotedLine(lines[layout.date]))
+    if (lines.Touched() > layout.date || layout.date >= lines.size() ||
+        !QuotedLine(lines[layout.date]))
         return std::nullopt;
     // Each team file named once: a file holds one team.
     std::set<QByteArray> files;
@@ -170,13 +202,10 @@ std::optional<Layout> layoutOf(const EditedLines& lines, std::size_t touched, So
     return layout;
 }
 
-// One reading of the file: the edit taken at line `at`, adding back a line
-// (`change` -1), taking one out (1) or none, and its layout.
+// One reading of the file: the edit taken, and its layout.
 struct Reading {
     EditedLines lines;
     Layout layout;
-    std::size_t at;
-    int change;
 };
 
 bool alike(const Reading& one, const Reading& other) {
@@ -194,43 +223,27 @@ bool alike(const Reading& one, const Reading& other) {
 THeadReadAgain ReadEditedHead(const std::vector<QByteArray>& lines) {
     if (standsAsCounted(lines))
         return {};
-    const std::vector<QByteArray> head(
-        lines.begin(), lines.begin() + std::ptrdiff_t(std::min(lines.size(), largestHead)));
     SoundBlocks blocks;
     std::vector<Reading> readings;
-    // The edit at line `at`, the last line it touched `touched`.
-    const auto take = [&](std::vector<QByteArray> edited, std::set<std::size_t> unknown,
-                          std::size_t at, std::size_t touched, int change) {
-        EditedLines read(lines, std::move(edited), std::move(unknown));
-        if (std::optional<Layout> layout = layoutOf(read, touched, blocks))
-            readings.push_back({std::move(read), std::move(*layout), at, change});
+    const auto take = [&](Edit edit) {
+        EditedLines read(lines, std::move(edit));
+        if (std::optional<Layout> layout = layoutOf(read, blocks))
+            readings.push_back({std::move(read), std::move(*layout)});
     };
-    const auto at = [](std::size_t line) { return std::ptrdiff_t(line); };
-    for (std::size_t line = titleLine; line < head.size(); ++line) {
-        // Written twice.
-        if (head[line] == head[line - 1]) {
-            std::vector<QByteArray> edited = head;
-            edited.erase(edited.begin() + at(line));
-            take(std::move(edited), {}, line, line, 1);
-        }
-        // Lost just before it.
-        std::vector<QByteArray> lost = head;
-        lost.insert(lost.begin() + at(line), QByteArray());
-        take(std::move(lost), {line}, line, line, -1);
+    using Kind = Edit::Kind;
+    for (std::size_t line = titleLine; line < std::min(lines.size(), largestHead); ++line) {
+        if (lines[line] == lines[line - 1])
+            take({Kind::doubled, line});
+        take({Kind::lost, line});
         // Joined to the next: parted again at each place that leaves two
         // lines a head holds.
-        for (qsizetype cut = 1; cut < head[line].size(); ++cut) {
-            if (!headLine(head[line].first(cut), line) ||
-                !headLine(head[line].sliced(cut), line + 1))
-                continue;
-            std::vector<QByteArray> parted = head;
-            parted[line] = head[line].first(cut);
-            parted.insert(parted.begin() + at(line) + 1, head[line].sliced(cut));
-            take(std::move(parted), {}, line, line + 1, -1);
-        }
+        for (qsizetype cut = 1; cut < lines[line].size(); ++cut)
+            if (headLine(lines[line].first(cut), line) &&
+                headLine(lines[line].sliced(cut), line + 1))
+                take({Kind::joined, line, {lines[line].first(cut), lines[line].sliced(cut)}});
     }
     // The count of teams changed, or no count.
-    take(head, {teamsLine}, teamsLine, teamsLine, 0);
+    take({Kind::changed, teamsLine});
     if (readings.empty())
         return {};
     const Reading& first = readings.front();
@@ -249,18 +262,25 @@ THeadReadAgain ReadEditedHead(const std::vector<QByteArray>& lines) {
             mended[firstTeamLine + value] = first.layout.values[value].value_or(QByteArray());
         return {std::move(mended), std::nullopt};
     }
+    const auto line = [](const Reading& reading) { return reading.lines.edit().at; };
     const auto [fewest, most] = std::minmax_element(
         readings.begin(), readings.end(),
-        [](const Reading& one, const Reading& other) { return one.at < other.at; });
-    const bool allAdded = std::all_of(readings.begin(), readings.end(),
-                                      [](const Reading& reading) { return reading.change > 0; });
-    const bool allLost = std::all_of(readings.begin(), readings.end(),
-                                     [](const Reading& reading) { return reading.change < 0; });
-    using Kind = THeadLineCount::Kind;
-    return {std::nullopt, THeadLineCount{allAdded  ? Kind::tooMany
-                                         : allLost ? Kind::tooFew
-                                                   : Kind::either,
-                                         int(fewest->at) + 1, int(most->at) + 1}};
+        [&line](const Reading& one, const Reading& other) { return line(one) < line(other); });
+    const auto all = [&readings](Edit::Kind kind) {
+        return std::all_of(readings.begin(), readings.end(), [kind](const Reading& reading) {
+            return reading.lines.edit().kind == kind;
+        });
+    };
+    using Count = THeadLineCount::Kind;
+    const bool added = all(Edit::Kind::doubled);
+    const bool lost = std::all_of(readings.begin(), readings.end(), [](const Reading& reading) {
+        return reading.lines.edit().kind == Edit::Kind::lost ||
+               reading.lines.edit().kind == Edit::Kind::joined;
+    });
+    return {std::nullopt, THeadLineCount{added  ? Count::tooMany
+                                         : lost ? Count::tooFew
+                                                : Count::either,
+                                         int(line(*fewest)) + 1, int(line(*most)) + 1}};
 }
 
 } // namespace leaguemanager205
