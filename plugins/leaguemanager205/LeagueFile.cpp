@@ -129,9 +129,8 @@ bool LeagueFile::ReadTeamFiles(const QString& folder) {
     for (int i = 1; i <= teamCount_; ++i) {
         const int number = int(lines_.Position()) + 1;
         const std::string line = lines_.Line();
-        // A name between quotation marks, none inside.
-        if (line.size() < 3 || !QuotedLine(QByteArray::fromStdString(line)) ||
-            std::count(line.begin(), line.end(), '"') != 2) {
+        // A name between quotation marks.
+        if (line.size() < 3 || !QuotedLine(QByteArray::fromStdString(line))) {
             if (!unnamedTeamFile_)
                 unnamedTeamFile_ = TUnnamedTeamFile{number, line};
             continue;
