@@ -380,6 +380,12 @@ TEST_F(EditedHeadOfASmallLeague, KeepsEachTeamUnderItsFileOrRefusesNamingTheLine
          refused("The head of the file %1 lacks a line among its lines 4 to 7 (a line lost, or "
                  "two lines joined into one), and which one cannot be told: the values there "
                  "cannot be read.")},
+        // A count of teams one more: a team file line lost, or the count
+        // changed.
+        {3, otherNumber,
+         refused("The head of the file %1 does not hold its values where its count of teams puts "
+                 "them, among its lines 3 to 8 (a line lost, written twice or changed there), "
+                 "and which one cannot be told: the values there cannot be read.")},
         {9, deleted,
          refused("The head of the file %1 lacks a line among its lines 8 to 15 (a line lost, or "
                  "two lines joined into one), and which one cannot be told: the values there "
