@@ -131,17 +131,12 @@ bool LeagueFile::ReadTeamFiles(const QString& folder) {
         const std::string line = lines_.Line();
         // A name between quotation marks.
         if (line.size() < 3 || !QuotedLine(QByteArray::fromStdString(line))) {
-            if (!unnamedTeamFile_)
-                unnamedTeamFile_ = TUnnamedTeamFile{number, line};
-            continue;
-        }
-        teamFiles_ << folder + platform::fromAnsi(line.substr(1, line.size() - 2));
+            unnamedTeamFiles_[i] = {number, line};
+            teamFiles_ << QString();
+        } else
+            teamFiles_ << folder + platform::fromAnsi(line.substr(1, line.size() - 2));
     }
-    // A file that ends before the rest of its head was cut there, whatever
-    // its last line reads.
-    if (unnamedTeamFile_)
-        lines_.Skip(int(headLinesAfterTeams) + 1);
-    return !unnamedTeamFile_;
+    return true;
 }
 
 void LeagueFile::AddTeam(const Team& team, std::map<std::pair<int, int>, int>& scorersLeftOut) {

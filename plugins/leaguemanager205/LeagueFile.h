@@ -80,18 +80,18 @@ public:
     // count of teams puts them and more than one edit of a line explains it.
     const std::optional<THeadLineCount>& headUnreadable() const { return headUnreadable_; }
 
-    // The paths of the team files, in the folder of the league file; false
-    // for a number of teams no league holds, or a line that names no team
-    // file (`unnamedTeamFile`).
+    // The paths of the team files, in the folder of the league file, none
+    // where the line names no team file (`unnamedTeamFiles`); false for a
+    // number of teams no league holds.
     bool ReadTeamFiles(const QString& folder);
     const QStringList& teamFiles() const { return teamFiles_; }
-    // The line (from 1) that names no team file between quotation marks, as
-    // it reads.
+    // By team (from 1), the line (from 1) that names no team file between
+    // quotation marks, as it reads.
     struct TUnnamedTeamFile {
         int line;
         std::string read;
     };
-    const std::optional<TUnnamedTeamFile>& unnamedTeamFile() const { return unnamedTeamFile_; }
+    const std::map<int, TUnnamedTeamFile>& unnamedTeamFiles() const { return unnamedTeamFiles_; }
     // The next team as its file gives it; its scorers whose players the
     // file does not give are left out, counted in `scorersLeftOut`.
     void AddTeam(const Team& team, std::map<std::pair<int, int>, int>& scorersLeftOut);
@@ -177,7 +177,7 @@ private:
 
     TTextReader lines_;
     std::optional<THeadLineCount> headUnreadable_;
-    std::optional<TUnnamedTeamFile> unnamedTeamFile_;
+    std::map<int, TUnnamedTeamFile> unnamedTeamFiles_;
     std::string title_;
     int teamCount_ = 0;
     int lastDay_ = 0;

@@ -48,7 +48,8 @@ constexpr int teamTwiceResultText = 64604;
 // reads them elsewhere in a double round.
 constexpr int turnedText = 64651;
 // A head whose lines cannot be read in their places (THeadLineCount::Kind),
-// and a line that names no team file.
+// and a team whose line names no team file, among the league's values left
+// out.
 constexpr std::array<int, 3> headLineCountTexts = {64800, 64801, 64802};
 constexpr int unnamedTeamFileText = 64803;
 
@@ -174,9 +175,6 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         file.ReadGames([&](int days) { return FitsALeagueFile(foreignFileName, 0, days); });
     if (file.overran())
         return RefuseDamaged(foreignFileName);
-    if (const std::optional<LeagueFile::TUnnamedTeamFile>& unnamed = file.unnamedTeamFile())
-        return Refuse(Text(unnamedTeamFileText, {unnamed->line},
-                           {foreignFileName, platform::fromAnsi(unnamed->read)}));
     if (!read)
         return false;
     const std::string& title = file.title();
@@ -188,7 +186,25 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         values.secondYear == 0)
         return false;
     std::map<std::pair<int, int>, int> scorersLeftOut;
+    // The teams whose lines name no team file, named among the league's
+    // values left out.
+    QStringList teamFilesUnnamed;
     for (const QString& path : file.teamFiles()) {
+        const int number = int(file.teams().size()) + 1;
+        // Such a team is kept under its number, without a file's stadium
+        // and players: its scorers are left out of their games, named.
+        if (path.isEmpty()) {
+            const LeagueFile::TUnnamedTeamFile& unnamed = file.unnamedTeamFiles().at(number);
+            Team team;
+            team.name = importedTexts().Take({TImportedTexts::Kind::Team, number},
+                                             Text(teamNumberText, {number}));
+            importedTexts().Replaced({TImportedTexts::Kind::Team, number});
+            teamFilesUnnamed << Text(
+                unnamedTeamFileText, {number, unnamed.line},
+                {platform::fromAnsi(unnamed.read), platform::fromAnsi(team.name)});
+            file.AddTeam(team, scorersLeftOut);
+            continue;
+        }
         const std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
         // A team file refused for its kind or size is named already.
         if (!team)
@@ -196,7 +212,6 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         std::optional<Team> teamRead = ReadTeamFile(*team);
         if (!teamRead)
             return RefuseDamaged(path);
-        const int number = int(file.teams().size()) + 1;
         TakeTexts(*teamRead, number, path, Text(teamNumberText, {number}), importedTexts());
         file.AddTeam(*teamRead, scorersLeftOut);
     }
@@ -233,6 +248,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         data().SetNumberTeamsQualification(l, 1, std::int16_t(*places));
     else
         leagueValuesLeftOut << Text(championsLeagueText);
+    leagueValuesLeftOut << teamFilesUnnamed;
     if (!leagueValuesLeftOut.isEmpty())
         NameLeagueValuesLeftOut(leagueValuesLeftOut.join(QStringLiteral(", ")));
     for (int i = 1; i <= file.teamCount(); ++i) {

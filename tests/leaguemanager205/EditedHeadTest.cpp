@@ -181,7 +181,9 @@ protected:
                            "[^\n]*, in the file [^\n]*\\.tea[^\n]*|"
                            "Matchday \\d+, game \\d+ of the file [^\n]*: scorers left out, as "
                            "the team file does not give their players: \\d+\\.|"
-                           "Values of the league in the file [^\n]*)"));
+                           "Values of the league in the file [^\n]*|"
+                           "Values left out of games kept[^\n]*|"
+                           "Matchday \\d+, game \\d+ \\([^\n]*\\): (?:a scorer|\\d+ scorers))"));
         QString rest = box;
         for (auto it = namingLine.globalMatch(box); it.hasNext();) {
             const QString found = it.next().captured(0);
@@ -230,13 +232,15 @@ private:
                 const bool ofTeam = key == QStringLiteral("team %1").arg(team) ||
                                     key == QStringLiteral("stadium %1").arg(team) ||
                                     key.startsWith(QStringLiteral("player %1.").arg(team));
-                if (ofTeam && box.contains(file))
+                if (ofTeam && (box.contains(file) || box.contains(UnnamedTeam(team))))
                     return true;
                 // A scorer of the team, his player not read: named by game.
+                const QString day = key.section(u'.', 0, 0);
+                const QString game = key.section(u' ', 0, 0).section(u'.', 1, 1);
                 if (key.contains(QStringLiteral(" side ")) &&
-                    box.contains(QStringLiteral("Matchday %1, game %2 of the file ")
-                                     .arg(key.section(u'.', 0, 0),
-                                          key.section(u' ', 0, 0).section(u'.', 1, 1))))
+                    (box.contains(
+                         QStringLiteral("Matchday %1, game %2 of the file ").arg(day, game)) ||
+                     box.contains(QStringLiteral("Matchday %1, game %2 (").arg(day, game))))
                     return true;
             }
             if (holds == HeadLine::points) {
@@ -255,7 +259,9 @@ private:
     // those the lines `costly` hold.
     bool NamesOnly(const QString& found, const std::set<int>& costly) const {
         if (found.contains(QStringLiteral("These texts of the team files")) ||
-            found.contains(QStringLiteral(": scorers left out")))
+            found.contains(QStringLiteral(": scorers left out")) ||
+            found.contains(QStringLiteral("Values left out of games kept")) ||
+            found.endsWith(QStringLiteral(" scorer")) || found.endsWith(QStringLiteral(" scorers")))
             return std::any_of(costly.begin(), costly.end(), [this](int line) {
                 return HeadLineAt(line, teams_) == HeadLine::teamFile;
             });
@@ -271,9 +277,20 @@ private:
                 values.remove(PointsText(line - 3 - teams_));
             if (holds == HeadLine::places)
                 values.remove(QStringLiteral("the number of Champions League places"));
+            if (holds == HeadLine::teamFile)
+                values.remove(QRegularExpression(
+                    QRegularExpression::escape(UnnamedTeam(line - 3)) +
+                    QStringLiteral(" which its line \\d+ does not name between quotation marks "
+                                   "\\(it reads \"[^\"]*\"\\), the team named \"[^\"]*\" in its "
+                                   "place")));
         }
         values.remove(QRegularExpression(QStringLiteral("[, .]")));
         return values.isEmpty();
+    }
+
+    // The start of the value naming a team whose line names no team file.
+    static QString UnnamedTeam(int team) {
+        return QStringLiteral("the team file of team %1,").arg(team);
     }
 
     QString TeamFile(int team) const {
@@ -328,7 +345,7 @@ TEST_F(EditedHead, EachWholeLineEditCostsAtMostWhatTheLineHolds) {
               << " refused\n";
 }
 
-// A league of four teams, t1.tea to t4.tea, and one matchday of two games
+// A league of four teams, t1.tea to t4.tea (Club 1 to Club 4), and one matchday of two games
 // to play, its head edited one line at a time.
 class EditedHeadOfASmallLeague : public ConvertTest {
 protected:
@@ -336,7 +353,7 @@ protected:
         ConvertTest::SetUp();
         for (int team = 1; team <= 4; ++team)
             WriteForeign(QStringLiteral("t%1.tea").arg(team),
-                         "\"Team " + QByteArray::number(team) +
+                         "\"Club " + QByteArray::number(team) +
                              "\"\r\n\"T01\"\r\n\"Ground\"\r\n0\r\n\"\"\r\n");
     }
     static QByteArray League() {
@@ -347,7 +364,7 @@ protected:
     QString Foreign() const { return folder_.filePath(QStringLiteral("serie.lge")); }
 };
 
-TEST_F(EditedHeadOfASmallLeague, KeepsEachTeamUnderItsFileOrRefusesNamingTheLines) {
+TEST_F(EditedHeadOfASmallLeague, KeepsEachTeamUnderItsFileOrNumberOrRefusesNamingTheLines) {
     const QString created = QStringLiteral("League successfully created");
     const auto refused = [this](const char* cause) {
         return ImportError(QString::fromLatin1(cause).arg(Foreign()));
@@ -356,6 +373,7 @@ TEST_F(EditedHeadOfASmallLeague, KeepsEachTeamUnderItsFileOrRefusesNamingTheLine
         int line;
         LineEdit edit;
         QString box;
+        QStringList teams = {"Club 1", "Club 2", "Club 3", "Club 4"};
     };
     using enum LineEdit;
     const Case cases[] = {
@@ -371,10 +389,17 @@ TEST_F(EditedHeadOfASmallLeague, KeepsEachTeamUnderItsFileOrRefusesNamingTheLine
         {5, joined, created},
         // The games a matchday lost: the only line the others place.
         {15, deleted, created},
-        // A team file line that does not read, never taken for the folder.
-        {5, blanked,
-         refused("Line 5 of the file %1 names no team file between quotation marks (it reads "
-                 "\"\"): which team file it names cannot be told.")},
+        // A team file line that does not read: its team kept under its
+        // number, never the folder taken for its file.
+        {5,
+         blanked,
+         created + QStringLiteral("\nValues of the league in the file %1 that could not be read, "
+                                  "the league keeping its own in their place: the team file of "
+                                  "team 2, which its line 5 does not name between quotation "
+                                  "marks (it reads \"\"), the team named \"Team 2\" in its "
+                                  "place.")
+                       .arg(Foreign()),
+         {"Club 1", "Team 2", "Club 3", "Club 4"}},
         // A team file line or a point lost: which one, no line tells.
         {6, deleted,
          refused("The head of the file %1 lacks a line among its lines 4 to 7 (a line lost, or "
@@ -401,11 +426,11 @@ TEST_F(EditedHeadOfASmallLeague, KeepsEachTeamUnderItsFileOrRefusesNamingTheLine
             WriteForeign(QStringLiteral("serie.lge"), EditLines(League(), {{c.line - 1, c.edit}}))
                 .toStdString());
         EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), c.box);
-        if (c.box != created)
+        if (!c.box.startsWith(created))
             continue;
         const QStringList facts = HeldFacts(data(), DataFolder() + QStringLiteral("/serie.chp"));
-        EXPECT_EQ(facts.mid(3), QStringList({"Team 1", "Team 2", "Team 3", "Team 4",
-                                             "1.1 1-2 7.9.2001 -1:-1", "1.2 3-4 7.9.2001 -1:-1"}));
+        EXPECT_EQ(facts.mid(3),
+                  c.teams + QStringList({"1.1 1-2 7.9.2001 -1:-1", "1.2 3-4 7.9.2001 -1:-1"}));
         EXPECT_TRUE(facts.value(2).endsWith(QStringLiteral("points 3 1 0 / 2 0")))
             << facts.value(2).toStdString();
     }
