@@ -134,10 +134,14 @@ bool LeagueFile::ReadTeamFiles(const QString& folder) {
         return false;
     teamCount_ = int(count);
     for (int i = 1; i <= teamCount_; ++i) {
+        const int number = int(lines_.Position()) + 1;
         const std::string line = lines_.Line();
-        teamFiles_ << folder + platform::fromAnsi(line.size() < 3
-                                                      ? std::string()
-                                                      : line.substr(1, line.size() - 2));
+        // A name between quotation marks.
+        if (line.size() < 3 || !QuotedLine(QByteArray::fromStdString(line))) {
+            unnamedTeamFiles_[i] = {number, line};
+            teamFiles_ << QString();
+        } else
+            teamFiles_ << folder + platform::fromAnsi(line.substr(1, line.size() - 2));
     }
     return true;
 }
@@ -197,6 +201,13 @@ void LeagueFile::MendJoinedHeadLine() {
                 return;
             }
         }
+}
+
+void LeagueFile::ReadEditedHeadAgain() {
+    THeadReadAgain again = ReadEditedHead(lines_.Lines());
+    if (again.lines)
+        lines_ = TTextReader(std::move(*again.lines));
+    headUnreadable_ = again.unreadable;
 }
 
 TMatchdayBlocks LeagueFile::Blocks(int allSlots) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditedHead.h"
 #include "GameRecords.h"
 #include "LeagueManagerText.h"
 #include "TeamFile.h"
@@ -72,15 +73,29 @@ struct Game {
 // cannot be a league.
 class LeagueFile {
 public:
-    explicit LeagueFile(const QByteArray& bytes) : lines_(bytes) { MendJoinedHeadLine(); }
+    explicit LeagueFile(const QByteArray& bytes) : lines_(bytes) {
+        MendJoinedHeadLine();
+        ReadEditedHeadAgain();
+    }
 
     bool ReadHead();
     const std::string& title() const { return title_; }
+    // Why the head cannot be read, where its lines do not stand where its
+    // count of teams puts them and more than one edit of a line explains it.
+    const std::optional<THeadLineCount>& headUnreadable() const { return headUnreadable_; }
 
-    // The paths of the team files, in the folder of the league file; false
-    // for a number of teams no league holds.
+    // The paths of the team files, in the folder of the league file, none
+    // where the line names no team file (`unnamedTeamFiles`); false for a
+    // number of teams no league holds.
     bool ReadTeamFiles(const QString& folder);
     const QStringList& teamFiles() const { return teamFiles_; }
+    // By team (from 1), the line (from 1) that names no team file between
+    // quotation marks, as it reads.
+    struct TUnnamedTeamFile {
+        int line;
+        std::string read;
+    };
+    const std::map<int, TUnnamedTeamFile>& unnamedTeamFiles() const { return unnamedTeamFiles_; }
     // The next team as its file gives it; its scorers whose players the
     // file does not give are left out, counted in `scorersLeftOut`.
     void AddTeam(const Team& team, std::map<std::pair<int, int>, int>& scorersLeftOut);
@@ -119,6 +134,10 @@ private:
     // off, and the games with them: such a line is parted again where that
     // puts the first matchday's date line in its place, which it was not.
     void MendJoinedHeadLine();
+    // A head whose lines a whole-line edit moved (a line written twice,
+    // lost or joined to the next, or its count of teams unread) read again
+    // where one reading of it explains it (ReadEditedHead), else refused.
+    void ReadEditedHeadAgain();
 
     // The matchday blocks of the file, `allSlots` game slots in all (0: as
     // many whole matchdays as run to the end).
@@ -161,6 +180,8 @@ private:
     void TakeDamaged(const TDamagedRecord& record);
 
     TTextReader lines_;
+    std::optional<THeadLineCount> headUnreadable_;
+    std::map<int, TUnnamedTeamFile> unnamedTeamFiles_;
     std::string title_;
     int teamCount_ = 0;
     int lastDay_ = 0;

@@ -51,6 +51,11 @@ constexpr int turnedText = 64651;
 // A played game of a damaged record whose home and away nothing proves,
 // kept without its result.
 constexpr int sidesUnprovenText = 64821;
+// A head whose lines cannot be read in their places (THeadLineCount::Kind),
+// and a team whose line names no team file, among the league's values left
+// out.
+constexpr std::array<int, 3> headLineCountTexts = {64800, 64801, 64802};
+constexpr int unnamedTeamFileText = 64803;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -165,6 +170,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
     if (!file.ReadHead())
         return false;
+    if (const std::optional<THeadLineCount>& head = file.headUnreadable())
+        return Refuse(Text(headLineCountTexts[std::size_t(head->kind)], {head->first, head->last},
+                           {foreignFileName}));
     // A league no league file holds is refused before its records are read.
     const bool read =
         file.ReadTeamFiles(folder) && FitsALeagueFile(foreignFileName, file.teamCount(), 0) &&
@@ -182,7 +190,25 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         values.secondYear == 0)
         return false;
     std::map<std::pair<int, int>, int> scorersLeftOut;
+    // The teams whose lines name no team file, named among the league's
+    // values left out.
+    QStringList teamFilesUnnamed;
     for (const QString& path : file.teamFiles()) {
+        const int number = int(file.teams().size()) + 1;
+        // Such a team is kept under its number, without a file's stadium
+        // and players: its scorers are left out of their games, named.
+        if (path.isEmpty()) {
+            const LeagueFile::TUnnamedTeamFile& unnamed = file.unnamedTeamFiles().at(number);
+            Team team;
+            team.name = importedTexts().Take({TImportedTexts::Kind::Team, number},
+                                             Text(teamNumberText, {number}));
+            importedTexts().Replaced({TImportedTexts::Kind::Team, number});
+            teamFilesUnnamed << Text(
+                unnamedTeamFileText, {number, unnamed.line},
+                {platform::fromAnsi(unnamed.read), platform::fromAnsi(team.name)});
+            file.AddTeam(team, scorersLeftOut);
+            continue;
+        }
         const std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
         // A team file refused for its kind or size is named already.
         if (!team)
@@ -190,7 +216,6 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         std::optional<Team> teamRead = ReadTeamFile(*team);
         if (!teamRead)
             return RefuseDamaged(path);
-        const int number = int(file.teams().size()) + 1;
         TakeTexts(*teamRead, number, path, Text(teamNumberText, {number}), importedTexts());
         file.AddTeam(*teamRead, scorersLeftOut);
     }
@@ -227,6 +252,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         data().SetNumberTeamsQualification(l, 1, std::int16_t(*places));
     else
         leagueValuesLeftOut << Text(championsLeagueText);
+    leagueValuesLeftOut << teamFilesUnnamed;
     if (!leagueValuesLeftOut.isEmpty())
         NameLeagueValuesLeftOut(leagueValuesLeftOut.join(QStringLiteral(", ")));
     for (int i = 1; i <= file.teamCount(); ++i) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <QString>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace leaguemanager205 {
@@ -26,6 +27,7 @@ private:
 class TTextReader {
 public:
     explicit TTextReader(const QByteArray& bytes);
+    explicit TTextReader(std::vector<QByteArray> lines) : lines_(std::move(lines)) {}
     bool AtEnd() const { return next_ >= lines_.size(); }
     // The lines, CR LF taken off, and the index of the next one to read.
     const std::vector<QByteArray>& Lines() const { return lines_; }
