@@ -94,13 +94,14 @@ struct TRecordsFound {
 };
 
 // The matchday blocks from line `firstDay`, after the head of the file, to
-// its end, read as sound records but for a few damaged ones: each is
-// followed by sound records that run to the end of the file or over a whole
-// matchday at least, so that the reading found its place again; its own
-// lines read as a record but for one damaged line (changed, joined to the
-// next by a damaged line end, a date cut in two, lost, or a line too many),
-// or a game's record is written twice whole, its slot then taken as a
-// damaged one that proves every value and the copy read past.
+// its end, read as sound records but for damaged ones, however many: each
+// is followed by sound records that run to the end of the file or over a
+// whole matchday at least, from the nearest line where they do, so that the
+// reading found its place again; its own lines read as a record but for one
+// damaged line (changed, joined to the next by a damaged line end, a date
+// cut in two, lost, or a line too many), or a game's record is written twice
+// whole, its slot then taken as a damaged one that proves every value and
+// the copy read past.
 // Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 
