@@ -40,7 +40,11 @@ struct TSlotRead {
 // The first slot of `read` whose lines, up to where the next slot was read,
 // are not a sound record as a file writes it (with the date line of its
 // matchday when it opens one), else its last one, where the reading stopped
-// or ended: the reading had its place up to there.
+// or ended: the reading had its place up to there. Where the slot before it
+// read as a game to play, that one instead when the records after it are
+// found again nearer from its own start (FindRecordsFrom): the flags of a
+// played record swapped read as a game to play, its other lines as the next
+// slot's.
 std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read);
 
 // A goal of a damaged record: its scorer's player slot and its minute, each

@@ -916,7 +916,9 @@ TEST_F(DamagedRecord, AHeadValueThatDoesNotReadIsLeftOutAndNamed) {
 
 // Two damaged lines of one record, which no reading of it places, stop the
 // reading there: the box counts each game and result the file held from
-// there on, as the sound file holds them, and names the place. A file that
+// there on, as the sound file holds them, and names the place (also where
+// the record's flags are swapped, so that its first lines read as a game to
+// play, and its score 0:0 as a slot without game). A file that
 // ends just after its last record's flags lacks that game alone, counted;
 // that record's two flags swapped read as its game. Every value of the
 // games before the place is the sound file's; the league holds none after.
@@ -955,6 +957,19 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
          [&](QList<QByteArray>& lines, qsizetype at) {
              teamsMadeLetters(lines, at);
              lines.insert(later, "\r");
+         },
+         true, true},
+        {"the flags of a middle record swapped, its score made 0:0", 17, 1,
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines.swapItemsAt(at, at + 1);
+             lines[at + 4] = "0\r";
+             lines[at + 5] = "0\r";
+         },
+         true, true},
+        {"the flags of a middle record swapped, its crowd made a letter", 17, 1,
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines.swapItemsAt(at, at + 1);
+             lines[at + 7] = "r\r";
          },
          true, true},
         {"the teams of the last record made letters", 38, 10, teamsMadeLetters, true, true},
