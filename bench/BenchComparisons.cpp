@@ -53,7 +53,10 @@ public:
             if (run.error_occurred)
                 continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const std::string& name = run.run_name.function_name;
+            // A benchmark of arguments is named with them.
+            const std::string name =
+                run.run_name.function_name +
+                (run.run_name.args.empty() ? std::string() : '/' + run.run_name.args);
             if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
                 medians_[name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);

@@ -3,6 +3,7 @@
 #include "DataSettings.h"
 #include "LeagueData.h"
 
+#include <array>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <random>
@@ -65,6 +66,52 @@ const QString& fullLeagueFile() {
                 fillGame(league, day, game);
             }
         }
+        league.SaveFile();
+        return name;
+    }();
+    return path;
+}
+
+const QString& halfSeasonFile() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        data::DataSettings::current().setDataFolder(folder.path());
+        data::TLeagueData league;
+        QString name = "half";
+        constexpr std::int16_t teams = HalfSeasonTeams;
+        league.CreateFile("Land", "Liga", 2015, 2016, teams,
+                          static_cast<std::int16_t>(2 * (teams - 1)), name);
+        for (std::int16_t team = 1; team <= teams; ++team) {
+            league.SetTeamName(team, "Team " + std::to_string(team));
+            for (std::int16_t player = 1; player <= 11; ++player)
+                league.SetPlayerName(team, player, static_cast<std::uint8_t>(1 + player % 4),
+                                     "Player " + std::to_string(team) + "-" +
+                                         std::to_string(player));
+        }
+        // The first round by the circle: team 20 stays, the others turn.
+        for (std::int16_t day = 1; day <= HalfSeasonPlayed; ++day)
+            for (std::int16_t game = 1; game <= teams / 2; ++game) {
+                const auto seat = [day](int at) {
+                    return static_cast<std::int16_t>(
+                        at == teams - 1 ? teams : 1 + (at + day - 1) % (teams - 1));
+                };
+                const std::int16_t one = seat(game - 1), other = seat(teams - game);
+                league.SetCalendarMatch(day, game, day % 2 ? one : other, day % 2 ? other : one);
+                const std::array<std::int16_t, 2> goals = {
+                    static_cast<std::int16_t>((day + game) % 4),
+                    static_cast<std::int16_t>((day * game) % 3)};
+                league.SetFixtures(day, game, goals[0], goals[1]);
+                league.SetCrowds(day, game, 10000 + 100 * day + game);
+                for (std::int16_t side = 1; side <= 2; ++side)
+                    for (std::int16_t goal = 1; goal <= goals[std::size_t(side - 1)]; ++goal) {
+                        league.SetScorerName(day, game, side, goal,
+                                             static_cast<std::int16_t>(goal + 6));
+                        league.SetScorerMinute(day, game, side, goal,
+                                               static_cast<std::int16_t>(10 * goal + game));
+                        league.SetScorerType(day, game, side, goal, 255);
+                    }
+            }
+        league.SetLastDay(HalfSeasonPlayed);
         league.SaveFile();
         return name;
     }();

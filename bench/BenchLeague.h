@@ -27,6 +27,14 @@ constexpr std::int64_t FullLeagueCrowds = [] {
     return total * BenchDays;
 }();
 
+// A season of 20 teams in a double round of 38 matchdays, the first 19
+// played (every goal with its scorer, a player of his team), the others not
+// planned, saved once in a private folder that is also the data folder.
+const QString& halfSeasonFile();
+
+constexpr int HalfSeasonTeams = 20;
+constexpr int HalfSeasonPlayed = 19;
+
 // A private folder of 2,000 leagues of 10 to 20 teams, each with a season
 // played up to a random matchday, as a user's data folder holds them; made
 // once, when it also becomes the data folder.

@@ -1,8 +1,13 @@
-// The import of the full league's League Manager 2.05 export through the
-// plug-in's converter, as a user's import runs (into an empty data folder,
-// its dialog and boxes answered), with three game records damaged the way
-// that a search over the kinds of damage finds slowest, beside the import
-// of the same league file undamaged.
+// The import of League Manager 2.05 files through the plug-in's converter,
+// as a user's import runs (into an empty data folder, its dialog and boxes
+// answered, a question to hide results answered Yes), damaged the ways that
+// cost the search for the next sound record most, beside the import of the
+// same files undamaged: the full league's export with a crowd line joined to
+// the next line in 1 to 10 records, with three and four played flags made
+// another number, and with the line of the records damaged the way a search
+// over the kinds of damage finds slowest; a half season's export with three
+// bits flipped. Each damaged import reports the games and results of the
+// sound file's league that its league lacks.
 #include "BenchComparisons.h"
 #include "BenchLeague.h"
 #include "FlippedImports.h"
@@ -24,6 +29,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -40,6 +46,16 @@ struct Game {
 // middle and the end of the file.
 const std::vector<Game> damagedGames = {{2, 2}, {22, 6}, {38, 6}};
 
+// `count` records eight matchdays apart from the first matchday, six of
+// them, then four more from the fifth; each a game further on in its
+// matchday.
+std::vector<Game> RecordsApart(int count) {
+    std::vector<Game> games;
+    for (int i = 0; i < count; ++i)
+        games.push_back({1 + 4 * (i / 6) + 8 * (i % 6), 1 + i % (bench::BenchTeams / 2)});
+    return games;
+}
+
 // A kind of damage: one line of each damaged record, by its place in the
 // record (from 0; -1 for the record's last line), edited one way.
 struct Damage {
@@ -47,13 +63,24 @@ struct Damage {
     plugintest::LineEdit edit;
 };
 
+// The lines of a played record: its played flag and its crowd.
+constexpr qsizetype playedFlag = 0;
+constexpr qsizetype crowdLine = 7;
+
 // The lines of a record the search damages: the played and the to-play
 // flag, the home team, the home goals, the crowd, the first and the last
 // count, the last detail line.
 constexpr qsizetype searchedLines[] = {0, 1, 2, 4, 7, 8, 17, -1};
 
-// The full league exported once through the plug-in into a private folder,
-// and the converter that imports it into the folder's empty data folder.
+// The games and results of a league.
+struct Held {
+    int games = 0;
+    int results = 0;
+};
+
+// The full league and the half season exported once through the plug-in
+// into a private folder, and the converter that imports them into the
+// folder's empty data folder.
 class Import {
 public:
     Import() {
@@ -65,34 +92,37 @@ public:
         QDir().mkpath(DataFolder());
         if (!converter_->data().IsValid())
             return;
-        converter_->ExportFile(folder_.filePath(QStringLiteral("out")).toStdString(),
-                               DataFolder().toStdString() + '/',
-                               bench::fullLeagueFile().toStdString());
-        QFile file(folder_.filePath(QStringLiteral("out/bench.lge")));
-        if (file.open(QIODevice::ReadOnly))
-            bytes_ = file.readAll();
-        records_ = plugintest::LeagueManagerRecords(bytes_);
+        answers_.answerYes = true;
+        full_ = Exported(bench::fullLeagueFile(), QStringLiteral("bench"));
+        half_ = Exported(bench::halfSeasonFile(), QStringLiteral("half"));
+        records_ = plugintest::LeagueManagerRecords(full_);
     }
 
-    // Writes the league file, beside the team files, with the record of each
-    // game of `damaged` damaged by `damage` (the sound file without); its
-    // path, or nothing when the records are not found.
-    QString Write(const char* name, const std::vector<Game>& damaged,
-                  std::optional<Damage> damage) {
+    // Writes the full league's file, beside its team files, with the record
+    // of each game of `damaged` damaged by `damage`; its path, or nothing
+    // when the records are not found.
+    QString Write(const char* name, const std::vector<Game>& damaged, const Damage& damage) {
         std::vector<plugintest::EditedLine> edits;
         for (const Game& game : damaged) {
             const auto record = std::find_if(records_.begin(), records_.end(), [&](const auto& r) {
                 return r.matchday == game.day && r.game == game.game;
             });
-            if (record == records_.end() || !damage)
+            if (record == records_.end())
                 return {};
-            edits.push_back({record->first + (damage->line < 0 ? record->lines - 1 : damage->line),
-                             damage->edit});
+            edits.push_back(
+                {record->first + (damage.line < 0 ? record->lines - 1 : damage.line), damage.edit});
         }
+        return WriteFile(QString::fromLatin1(name), plugintest::EditLines(full_, edits));
+    }
+
+    // Writes a league file `name` beside the team files, as `bytes`; its
+    // path, or nothing when there are none.
+    QString WriteFile(const QString& name, const QByteArray& bytes) {
+        if (bytes.isEmpty())
+            return {};
         const QString path = folder_.filePath(QStringLiteral("out/%1.lge").arg(name));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(plugintest::EditLines(bytes_, edits)) < 0)
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0)
             return {};
         return path;
     }
@@ -108,38 +138,53 @@ public:
         return answers_.log.value(answers_.log.size() - 1).startsWith(createdBox);
     }
 
-    // The games (pairings) of the league the last import made.
-    int Games() {
+    // The games (pairings) and results of the league the last import made.
+    Held Made() {
         const QStringList made = QDir(DataFolder()).entryList({QStringLiteral("*.chp")});
+        Held held;
         if (made.size() != 1)
-            return -1;
+            return held;
         plugin::TDataInterface& data = converter_->data();
         plugin::TOpenedLeague league(data);
         data.SetDataFile(QDir(DataFolder()).filePath(made[0]).toStdString(), league.handle);
         if (!league.handle)
-            return -1;
-        int games = 0;
+            return held;
         for (int day = 1; day <= data.GetNumberDays(league.handle); ++day)
             for (int game = 1; game <= data.GetNumberGames(league.handle); ++game) {
                 std::uint8_t home = 0, away = 0;
                 data.GetCalendarMatch(league.handle, std::int16_t(day), std::int16_t(game), home,
                                       away);
-                games += home != 0 && away != 0;
+                std::int8_t homeGoals = -1, awayGoals = -1;
+                data.GetFixtures(league.handle, std::int16_t(day), std::int16_t(game), homeGoals,
+                                 awayGoals);
+                held.games += home != 0 && away != 0;
+                held.results += home != 0 && away != 0 && homeGoals >= 0 && awayGoals >= 0;
             }
-        return games;
+        return held;
     }
 
-    bool exported() const { return !records_.empty(); }
+    const QByteArray& full() const { return full_; }
+    const QByteArray& half() const { return half_; }
 
 private:
     QString DataFolder() const { return folder_.filePath(QStringLiteral("data")); }
+
+    // The league file `league` exported into out/, its base name `base`:
+    // the league file's bytes.
+    QByteArray Exported(const QString& league, const QString& base) {
+        converter_->ExportFile(folder_.filePath(QStringLiteral("out")).toStdString(),
+                               DataFolder().toStdString() + '/', league.toStdString());
+        QFile file(folder_.filePath(QStringLiteral("out/%1.lge").arg(base)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QTemporaryDir folder_;
     plugintest::PluginTestFolders folders_{folder_.path()};
     TLangMgr texts_;
     std::unique_ptr<plugin::TConverter> converter_;
     plugintest::ModalAnswerer answers_;
-    QByteArray bytes_;
+    QByteArray full_;
+    QByteArray half_;
     std::vector<plugintest::LeagueManagerRecord> records_;
 };
 
@@ -148,7 +193,19 @@ Import& import() {
     return made;
 }
 
-constexpr int allGames = bench::BenchDays * bench::BenchTeams / 2;
+// The league the sound file of the full league, or of the half season,
+// makes.
+Held SoundHeld(bool half) {
+    static std::optional<Held> held[2];
+    std::optional<Held>& of = held[half ? 1 : 0];
+    if (!of) {
+        Import& bench = import();
+        const QString path =
+            bench.WriteFile(QStringLiteral("sound"), half ? bench.half() : bench.full());
+        of = bench.Run(path) ? bench.Made() : Held{};
+    }
+    return *of;
+}
 
 // The damage of the records of `damagedGames` that takes the import
 // longest: each line of `searchedLines` edited each way, each import timed
@@ -167,7 +224,9 @@ std::optional<Damage> SlowestDamage() {
             const std::clock_t start = std::clock();
             const bool made = !path.isEmpty() && bench.Run(path);
             const std::clock_t took = std::clock() - start;
-            if (made && bench.Games() >= allGames - int(damagedGames.size()) && took > longest) {
+            const int games = bench.Made().games;
+            if (made && games >= SoundHeld(false).games - int(damagedGames.size()) &&
+                took > longest) {
                 longest = took;
                 slowest = damage;
             }
@@ -180,42 +239,94 @@ std::optional<Damage> SlowestDamage() {
     return slowest;
 }
 
-// Times the import of the league file with the records of `damagedGames`
-// damaged by `damage`, or sound without; first, once, the import must make
-// the league, with every game of the full league where it is sound, so that
-// no refusal is timed.
-void TimeImport(benchmark::State& state, const char* name, std::optional<Damage> damage) {
+// Times the import of the league file `path`; first, once, it must make a
+// league, so that no refusal is timed, whose games and results the sound
+// file's league (of the half season with `half`) has and it lacks are
+// reported.
+void TimeImport(benchmark::State& state, const QString& path, bool half) {
     Import& bench = import();
-    const QString path = !bench.exported() ? QString()
-                         : damage          ? bench.Write(name, damagedGames, damage)
-                                           : bench.Write(name, {}, std::nullopt);
     if (path.isEmpty()) {
-        state.SkipWithError("the league was not exported, or its records not found or damaged");
+        state.SkipWithError("the league was not exported, or its records not found");
         return;
     }
-    if (!bench.Run(path) || bench.Games() < allGames - (damage ? int(damagedGames.size()) : 0)) {
-        state.SkipWithError("the import did not make the league with every game");
+    const Held sound = SoundHeld(half);
+    if (!bench.Run(path) || sound.games == 0) {
+        state.SkipWithError("the import made no league");
         return;
     }
+    const Held made = bench.Made();
     for (auto _ : state)
         if (!bench.Run(path))
             state.SkipWithError("the import failed");
+    state.counters["games lost"] = sound.games - made.games;
+    state.counters["results lost"] = sound.results - made.results;
 }
 
 void BM_ImportSoundLeagueManagerFile(benchmark::State& state) {
-    TimeImport(state, "sound", std::nullopt);
+    TimeImport(state, import().WriteFile(QStringLiteral("fullsound"), import().full()), false);
 }
 BENCHMARK(BM_ImportSoundLeagueManagerFile)->Unit(benchmark::kMillisecond);
 
 void BM_ImportDamagedLeagueManagerFile(benchmark::State& state) {
     static const std::optional<Damage> slowest = SlowestDamage();
-    TimeImport(state, "damaged", slowest);
+    TimeImport(state, slowest ? import().Write("damaged", damagedGames, *slowest) : QString(),
+               false);
 }
 BENCHMARK(BM_ImportDamagedLeagueManagerFile)->Unit(benchmark::kMillisecond);
 
-// The damaged import within a second, and its time over the sound one's.
+// The crowd line joined to the next line (its line end lost) in as many
+// records as the argument.
+void BM_ImportJoinedCrowds(benchmark::State& state) {
+    TimeImport(state,
+               import().Write("joined", RecordsApart(int(state.range(0))),
+                              {crowdLine, plugintest::LineEdit::joined}),
+               false);
+}
+BENCHMARK(BM_ImportJoinedCrowds)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// The played flag made another number in as many records as the argument.
+void BM_ImportDamagedFlags(benchmark::State& state) {
+    TimeImport(state,
+               import().Write("flags", RecordsApart(int(state.range(0))),
+                              {playedFlag, plugintest::LineEdit::otherNumber}),
+               false);
+}
+BENCHMARK(BM_ImportDamagedFlags)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_ImportSoundHalfSeason(benchmark::State& state) {
+    TimeImport(state, import().WriteFile(QStringLiteral("halfsound"), import().half()), true);
+}
+BENCHMARK(BM_ImportSoundHalfSeason)->Unit(benchmark::kMillisecond);
+
+// Three bits of the half season's matchday blocks flipped, drawn with the
+// argument as seed.
+void BM_ImportHalfSeasonBitsFlipped(benchmark::State& state) {
+    QByteArray bytes = import().half();
+    // The matchday blocks follow the head: three lines, a line a team, ten
+    // lines.
+    qsizetype blocks = 0;
+    for (int line = 0; line < 13 + bench::HalfSeasonTeams && blocks >= 0; ++line)
+        if ((blocks = bytes.indexOf('\n', blocks)) >= 0)
+            ++blocks;
+    std::mt19937 draw(std::uint32_t(state.range(0)));
+    for (int flip = 0; flip < 3 && blocks > 0; ++flip) {
+        const qsizetype at = blocks + qsizetype(draw() % std::uint32_t(bytes.size() - blocks));
+        bytes[at] = char(bytes[at] ^ (1 << (draw() % 8)));
+    }
+    TimeImport(state, blocks > 0 ? import().WriteFile(QStringLiteral("flipped"), bytes) : QString(),
+               true);
+}
+BENCHMARK(BM_ImportHalfSeasonBitsFlipped)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
+// Each damaged import within a second, and its time over the sound one's.
 [[maybe_unused]] const bool compared =
     bench::limit("BM_ImportDamagedLeagueManagerFile", 1.0) &&
-    bench::compare("BM_ImportDamagedLeagueManagerFile", "BM_ImportSoundLeagueManagerFile");
+    bench::compare("BM_ImportDamagedLeagueManagerFile", "BM_ImportSoundLeagueManagerFile") &&
+    bench::limit("BM_ImportJoinedCrowds/10", 1.0) &&
+    bench::compare("BM_ImportJoinedCrowds/10", "BM_ImportSoundLeagueManagerFile") &&
+    bench::limit("BM_ImportDamagedFlags/4", 1.0) &&
+    bench::compare("BM_ImportDamagedFlags/4", "BM_ImportSoundLeagueManagerFile") &&
+    bench::limit("BM_ImportHalfSeasonBitsFlipped/1", 1.0) &&
+    bench::compare("BM_ImportHalfSeasonBitsFlipped/1", "BM_ImportSoundHalfSeason");
 
 } // namespace

@@ -40,7 +40,11 @@ struct TSlotRead {
 // The first slot of `read` whose lines, up to where the next slot was read,
 // are not a sound record as a file writes it (with the date line of its
 // matchday when it opens one), else its last one, where the reading stopped
-// or ended: the reading had its place up to there.
+// or ended: the reading had its place up to there. Where the slot before it
+// read as a game to play, that one instead when the records after it are
+// found again nearer from its own start (FindRecordsFrom): the flags of a
+// played record swapped read as a game to play, its other lines as the next
+// slot's.
 std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read);
 
 // A goal of a damaged record: its scorer's player slot and its minute, each
@@ -94,13 +98,14 @@ struct TRecordsFound {
 };
 
 // The matchday blocks from line `firstDay`, after the head of the file, to
-// its end, read as sound records but for a few damaged ones: each is
-// followed by sound records that run to the end of the file or over a whole
-// matchday at least, so that the reading found its place again; its own
-// lines read as a record but for one damaged line (changed, joined to the
-// next by a damaged line end, a date cut in two, lost, or a line too many),
-// or a game's record is written twice whole, its slot then taken as a
-// damaged one that proves every value and the copy read past.
+// its end, read as sound records but for damaged ones, however many: each
+// is followed by sound records that run to the end of the file or over a
+// whole matchday at least, from the nearest line where they do, so that the
+// reading found its place again; its own lines read as a record but for one
+// damaged line (changed, joined to the next by a damaged line end, a date
+// cut in two, lost, or a line too many), or a game's record is written twice
+// whole, its slot then taken as a damaged one that proves every value and
+// the copy read past.
 // Nothing when the records after a damage are not found so.
 std::optional<TRecordsFound> FindRecordsAgain(const TMatchdayBlocks& blocks, std::size_t firstDay);
 

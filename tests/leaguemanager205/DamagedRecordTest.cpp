@@ -857,6 +857,63 @@ TEST_F(DamagedRecord, ARecordWrittenTwiceIsReadOnce) {
     }
 }
 
+// Damaged records a whole matchday apart or more, however many of them:
+// each costs what its damaged line leaves unproven of its game (its crowd and
+// scorers, named: their number, or that it is unknown where the readings of
+// the record disagree on it), and every other value is the sound file's. The
+// same damage in each record, in records four matchdays apart.
+TEST_F(DamagedRecord, EachOfManyDamagedRecordsCostsAtMostItsGame) {
+    using Damage = std::function<void(QList<QByteArray>&, qsizetype)>;
+    // Each a line of a played record: its flags, teams, score, date, then
+    // its crowd.
+    const std::pair<const char*, Damage> kinds[] = {
+        {"the crowd joined to the next line",
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines[at + 7] = lines[at + 7].chopped(1) + lines[at + 8];
+             lines.removeAt(at + 8);
+         }},
+        {"the played flag made 2",
+         [](QList<QByteArray>& lines, qsizetype at) { lines[at] = "2\r"; }},
+        {"the crowd lost", [](QList<QByteArray>& lines, qsizetype at) { lines.removeAt(at + 7); }},
+    };
+    for (const auto& [name, damage] : kinds)
+        for (const int count : {3, 4, 6, 10}) {
+            SCOPED_TRACE(QStringLiteral("%1 in %2 records").arg(name).arg(count).toStdString());
+            std::vector<std::pair<int, int>> games;
+            for (int i = 0; i < count; ++i)
+                games.push_back({1 + 4 * i, 1 + 3 * i % 10});
+            QList<QByteArray> lines = lines_;
+            QString named;
+            QStringList events = soundEvents_;
+            for (const auto& [day, game] : games) {
+                ASSERT_EQ(lines_.value(RecordLine(lines_, day, game)), "1\r");
+                const QString line =
+                    CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, day, game);
+                const QString crowd =
+                    line.left(line.indexOf(QStringLiteral(": ")) + 2) + QStringLiteral("the crowd");
+                named += QStringLiteral("(%1|%2)").arg(
+                    QRegularExpression::escape(line),
+                    QRegularExpression::escape(crowd +
+                                               QStringLiteral(", an unknown number of scorers")));
+                LeaveOutCrowdAndScorers(events, day, game);
+            }
+            // From the last, so that the lines of the others stay in place.
+            for (auto game = games.rbegin(); game != games.rend(); ++game)
+                damage(lines, RecordLine(lines_, game->first, game->second));
+            const QString imported = Import(lines, QStringLiteral("damaged"));
+            const QString box = answers_.log.value(answers_.log.size() - 1);
+            EXPECT_TRUE(QRegularExpression(
+                            QRegularExpression::anchoredPattern(
+                                QRegularExpression::escape(createdBox + valuesHeading) + named))
+                            .match(box)
+                            .hasMatch())
+                << box.toStdString();
+            EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
+            EXPECT_EQ(EventFacts(data(), imported), events);
+            QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+        }
+}
+
 // A damaged line end of the file's head (its line feed changed) joins two
 // of its lines: parted again, every value of the head and every game reads
 // as in the sound file, wherever the joined line stands.
@@ -951,7 +1008,9 @@ TEST_F(DamagedRecord, AHeadValueThatDoesNotReadIsLeftOutAndNamed) {
 
 // Two damaged lines of one record, which no reading of it places, stop the
 // reading there: the box counts each game and result the file held from
-// there on, as the sound file holds them, and names the place. A file that
+// there on, as the sound file holds them, and names the place (also where
+// the record's flags are swapped, so that its first lines read as a game to
+// play, and its score 0:0 as a slot without game). A file that
 // ends just after its last record's flags lacks that game alone, counted;
 // that record's two flags swapped read as its game. Every value of the
 // games before the place is the sound file's; the league holds none after.
@@ -990,6 +1049,19 @@ TEST_F(DamagedRecord, AStoppedReadingCountsWhatTheFileHeldFromThere) {
          [&](QList<QByteArray>& lines, qsizetype at) {
              teamsMadeLetters(lines, at);
              lines.insert(later, "\r");
+         },
+         true, true},
+        {"the flags of a middle record swapped, its score made 0:0", 17, 1,
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines.swapItemsAt(at, at + 1);
+             lines[at + 4] = "0\r";
+             lines[at + 5] = "0\r";
+         },
+         true, true},
+        {"the flags of a middle record swapped, its crowd made a letter", 17, 1,
+         [](QList<QByteArray>& lines, qsizetype at) {
+             lines.swapItemsAt(at, at + 1);
+             lines[at + 7] = "r\r";
          },
          true, true},
         {"the teams of the last record made letters", 38, 10, teamsMadeLetters, true, true},
