@@ -13,16 +13,21 @@ function(brezol_module name)
   endif()
 endfunction()
 
-# brezol_test(<name> SOURCES <...> LIBS <...>)
+# brezol_test(<name> [OWN_TEMPORARY_FOLDERS] SOURCES <...> LIBS <...>)
 # One GoogleTest executable registered with CTest; GUI code runs offscreen,
 # every test finds the program folder through BREZOL_PROGRAM_DIR and, first on
 # its PATH, the test support's stand-in for xdg-open; each test program runs in
-# a home of its own.
+# a home of its own, with OWN_TEMPORARY_FOLDERS its temporary and runtime
+# folders too.
 function(brezol_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_TEMPORARY_FOLDERS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} openerfirstonpath ownhome testsupport GTest::gtest
+  set(home ownhome)
+  if(ARG_OWN_TEMPORARY_FOLDERS)
+    set(home ownhomewithtemporary)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} openerfirstonpath ${home} testsupport GTest::gtest
                         GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
     # One variable per property: the test discovery splits a list of two.

@@ -113,7 +113,7 @@ void TFormFlag::createControls() {
             &TFormFlag::ButtonSelectFileNameClick);
     connect(EditFlagWidth, &QLineEdit::textChanged, this, &TFormFlag::EditFlagWidthChange);
     connect(EditFlagHeight, &QLineEdit::textChanged, this, &TFormFlag::EditFlagHeightChange);
-    connect(CheckBoxTransparent, &QCheckBox::toggled, this, &TFormFlag::paintFrame);
+    connect(CheckBoxTransparent, &QCheckBox::toggled, this, &TFormFlag::CheckBoxTransparentClick);
     connect(ButtonSave, &QPushButton::clicked, this, &TFormFlag::ButtonSaveClick);
     connect(ButtonDelete, &QPushButton::clicked, this, &TFormFlag::ButtonDeleteClick);
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -222,13 +222,25 @@ void TFormFlag::ListBoxCountriesClick(int row) {
         ShowMessageForm(langMgr_, langMgr_.GetString(Text::DiscardChanges), mtConfirmation,
                         MessageButton::Yes | MessageButton::No, 0,
                         MessageButton::No) != ModalResult::Yes) {
-        const QSignalBlocker blocker(ListBoxCountries);
-        ListBoxCountries->setCurrentRow(lastSelected_);
+        restoreSelection();
+        // A mouse press selects the row clicked once this handler returns:
+        // the country edited is selected again after it.
+        QTimer::singleShot(0, this, &TFormFlag::restoreSelection);
         return;
     }
     EditFileName->clear();
     lastSelected_ = row;
     showCountry();
+}
+
+void TFormFlag::restoreSelection() {
+    const QSignalBlocker blocker(ListBoxCountries);
+    ListBoxCountries->setCurrentRow(lastSelected_);
+}
+
+void TFormFlag::CheckBoxTransparentClick() {
+    paintFrame();
+    ButtonSave->setEnabled(true);
 }
 
 void TFormFlag::ButtonSelectFileNameClick() {

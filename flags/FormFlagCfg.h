@@ -37,8 +37,10 @@ private:
     void loadFrames(const QString& fileName);
     void setSizeFields(const QString& width, const QString& height);
     void paintFrame();
+    void restoreSelection();
 
     void ListBoxCountriesClick(int row);
+    void CheckBoxTransparentClick();
     void ButtonSelectFileNameClick();
     void EditFlagWidthChange();
     void EditFlagHeightChange();

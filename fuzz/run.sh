@@ -10,6 +10,7 @@ shift || true
 build=$top/build-fuzz
 fixtures=$top/tests/fixtures
 
+"$top/scripts/check-folder-names.sh" "$top"
 "$top/scripts/ensure-deps.sh"
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
     sudo=""

@@ -6,6 +6,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:-$top/build}
 shift || true
+"$top/scripts/check-folder-names.sh" "$top" "$(realpath -m -- "$folder")"
 "$top/scripts/ensure-deps.sh"
 # clang with precompiled headers builds in about half the time of GCC (scripts/README.md).
 # BREZOL_DEBUG_INFO=1: every target with debugging information, to step through

@@ -3,6 +3,7 @@
 #include "PathLimits.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
+#include "TestApplication.h"
 #include "TestPaths.h"
 
 #include <dlfcn.h>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <string>
 
@@ -40,14 +42,6 @@ struct FlagLibrary {
     void* handle;
 };
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "flag_library_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 template <typename T> T* child(QWidget* form, const char* name) {
     return form->findChild<T*>(QLatin1String(name));
 }
@@ -64,7 +58,7 @@ void whenModal(std::function<void(QWidget*)> act) {
 class FlagLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        application();
+        testsupport::ensureGuiApplication();
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         ASSERT_NE(library.handle, nullptr) << dlerror();
         QDir().mkpath(flags());
@@ -309,6 +303,73 @@ TEST_F(FlagLibraryTest, ChangingCountryWithUnsavedEditsAsksFirst) {
             EXPECT_EQ(child<QLineEdit>(form, "EditFlagWidth")->text() == "12", c.kept);
             child<QPushButton>(form, "ButtonCancel")->click();
         });
+    }
+}
+
+// After No the list shows the country edited again, however the other one
+// was picked, and Save gives the pending flag to it; a tick of "Transparent"
+// alone is an edit that asks before it is dropped.
+TEST_F(FlagLibraryTest, NoReturnsTheListToTheCountryEdited) {
+    QImage frame(20, 10, QImage::Format_RGB32);
+    frame.fill(qRgb(200, 0, 0));
+    frame.save(root.filePath("flag.bmp"), "BMP");
+    start();
+    const QString countries = root.write("countries.txt", "France\nEspagne\n");
+    library.get<void (*)(const char*)>("SetCountriesFileName")(countries.toUtf8().constData());
+    library.get<void (*)(const char*, const char*, uint16_t)>("CreateFlag")(
+        "Espagne", root.filePath("flag.bmp").toUtf8().constData(), 0);
+    ASSERT_EQ(transparent("Espagne"), 0);
+
+    const auto typeWidth = [](QWidget* form) {
+        child<QLineEdit>(form, "EditFlagWidth")->setText("12");
+    };
+    const auto tickTransparent = [](QWidget* form) {
+        auto* box = child<QCheckBox>(form, "CheckBoxTransparent");
+        ASSERT_TRUE(box->isEnabled());
+        box->click();
+    };
+    const auto clickFrance = [](QListWidget* list) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+    };
+    const auto keyDown = [](QListWidget* list) { QTest::keyClick(list, Qt::Key_Down); };
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> edit;
+        std::function<void(QListWidget*)> pick;
+        uint16_t transparentSaved;
+    } cases[] = {{"width typed, France clicked", typeWidth, clickFrance, 0},
+                 {"Transparent ticked, France clicked", tickTransparent, clickFrance, 1},
+                 {"Transparent ticked, key Down", tickTransparent, keyDown, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        library.get<void (*)(const char*, uint16_t)>("ModifyTransparentFlag")("Espagne", 0);
+        showDialog([&](QWidget* form) {
+            auto* list = child<QListWidget>(form, "ListBoxCountries");
+            ASSERT_EQ(list->item(0)->text(), "Espagne");
+            ASSERT_EQ(list->currentRow(), 0);
+            c.edit(form);
+            EXPECT_TRUE(child<QPushButton>(form, "ButtonSave")->isEnabled());
+            bool asked = false;
+            // Without the question the dialog itself is the modal widget.
+            whenModal([&asked](QWidget* box) {
+                if (auto* no = box->findChild<QPushButton*>("Button2")) {
+                    asked = true;
+                    no->click();
+                }
+            });
+            c.pick(list);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(asked);
+            EXPECT_EQ(list->currentRow(), 0);
+            EXPECT_TRUE(list->item(0)->isSelected());
+            EXPECT_FALSE(list->item(1)->isSelected());
+            child<QPushButton>(form, "ButtonSave")->click();
+            // Cancel undoes no save.
+            child<QPushButton>(form, "ButtonCancel")->click();
+        });
+        EXPECT_EQ(transparent("Espagne"), c.transparentSaved);
+        EXPECT_EQ(frames("France"), 0);
     }
 }
 

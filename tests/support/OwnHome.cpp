@@ -10,7 +10,7 @@
 // XDG_CONFIG_HOME at a temporary folder of its own would have every later
 // file dialog of the run write its history there, making the folder again
 // after the test removed it.
-// Compiled with BREZOL_OWN_TEMPORARY_FOLDERS (the benchmarks' `benchhome`),
+// Compiled with BREZOL_OWN_TEMPORARY_FOLDERS (`ownhomewithtemporary`),
 // the process also takes a temporary folder (TMPDIR) and a runtime folder
 // (XDG_RUNTIME_DIR) of its own in that home, so that what it and the
 // programs it starts leave there goes with the home.
