@@ -2,6 +2,7 @@
 #include "LeagueConvert.h"
 #include "LeagueFile.h"
 #include "LeagueManagerText.h"
+#include "RecordGrammar.h"
 #include "TeamFile.h"
 
 #include "LeagueName.h"
@@ -200,6 +201,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         if (path.isEmpty()) {
             const LeagueFile::TUnnamedTeamFile& unnamed = file.unnamedTeamFiles().at(number);
             Team team;
+            // No file read: each of its player slots may have held a player.
+            for (int slot = 1; slot <= int(records::playerSlots); ++slot)
+                team.unreadSlots.push_back(slot);
             team.name = importedTexts().Take({TImportedTexts::Kind::Team, number},
                                              Text(teamNumberText, {number}));
             importedTexts().Replaced({TImportedTexts::Kind::Team, number});
