@@ -362,6 +362,20 @@ std::set<Slot> NamedWithValuesLeftOut(const QString& box) {
     return named;
 }
 
+// The games whose scorers the box names as left out, their team file not
+// giving their players.
+std::set<Slot> NamedWithScorersLeftOut(const QString& box) {
+    static const QRegularExpression line(
+        QStringLiteral("\nMatchday (\\d+), game (\\d+) of the file [^\n]*: scorers left out, as "
+                       "the team file does not give their players: \\d+\\."));
+    std::set<Slot> named;
+    for (auto it = line.globalMatch(box); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        named.insert({match.captured(1).toInt(), match.captured(2).toInt()});
+    }
+    return named;
+}
+
 // The values of a game the box names with values left out, less those that
 // read back as the library gives a value not stored: a date not stored reads
 // as today, a goal's minute not stored as 0+0 (the goal told by its player
@@ -480,6 +494,7 @@ ValueChanges Compare(const ComparedLeague& original, const std::map<Slot, Game>&
     const GameValues& was = original.values;
     const auto unread = UnreadPlaces(box);
     const std::set<Slot> named = NamedWithValuesLeftOut(box);
+    const std::set<Slot> scorersNamed = NamedWithScorersLeftOut(box);
     ValueChanges changes;
     for (const auto& [slot, game] : importedGames) {
         const auto known = originalGames.find(slot);
@@ -519,7 +534,8 @@ ValueChanges Compare(const ComparedLeague& original, const std::map<Slot, Game>&
         for (const QString& value : importedValues)
             --fewer[KindOf(value)];
         for (const QString& value : lost)
-            if (fewer[KindOf(value)]-- > 0)
+            if (fewer[KindOf(value)]-- > 0 &&
+                !(scorersNamed.count(slot) > 0 && value.contains(QStringLiteral(" goal by "))))
                 changes.lost.push_back(place + value + QStringLiteral(" lost"));
     }
     return changes;
