@@ -36,6 +36,14 @@ void fillGame(data::TLeagueData& league, std::int16_t day, std::int16_t game) {
     }
 }
 
+// Names team `team` and its first `players` players.
+void nameTeam(data::TLeagueData& league, std::int16_t team, std::int16_t players) {
+    league.SetTeamName(team, "Team " + std::to_string(team));
+    for (std::int16_t player = 1; player <= players; ++player)
+        league.SetPlayerName(team, player, static_cast<std::uint8_t>(1 + player % 4),
+                             "Player " + std::to_string(team) + "-" + std::to_string(player));
+}
+
 } // namespace
 
 const QString& fullLeagueFile() {
@@ -48,12 +56,8 @@ const QString& fullLeagueFile() {
         league.SetMarkPlayer(1, 10);
         league.SetMarkPlayer(2, 11);
         for (std::int16_t team = 1; team <= BenchTeams; ++team) {
-            league.SetTeamName(team, "Team " + std::to_string(team));
+            nameTeam(league, team, 22);
             league.SetStadiumName(team, "Stadium " + std::to_string(team));
-            for (std::int16_t player = 1; player <= 22; ++player)
-                league.SetPlayerName(team, player, static_cast<std::uint8_t>(1 + player % 4),
-                                     "Player " + std::to_string(team) + "-" +
-                                         std::to_string(player));
         }
         for (std::int16_t referee = 1; referee <= 11; ++referee)
             league.SetRefereeName(referee, "Referee " + std::to_string(referee));
@@ -81,13 +85,8 @@ const QString& halfSeasonFile() {
         constexpr std::int16_t teams = HalfSeasonTeams;
         league.CreateFile("Land", "Liga", 2015, 2016, teams,
                           static_cast<std::int16_t>(2 * (teams - 1)), name);
-        for (std::int16_t team = 1; team <= teams; ++team) {
-            league.SetTeamName(team, "Team " + std::to_string(team));
-            for (std::int16_t player = 1; player <= 11; ++player)
-                league.SetPlayerName(team, player, static_cast<std::uint8_t>(1 + player % 4),
-                                     "Player " + std::to_string(team) + "-" +
-                                         std::to_string(player));
-        }
+        for (std::int16_t team = 1; team <= teams; ++team)
+            nameTeam(league, team, 11);
         // The first round by the circle: team 20 stays, the others turn.
         for (std::int16_t day = 1; day <= HalfSeasonPlayed; ++day)
             for (std::int16_t game = 1; game <= teams / 2; ++game) {
