@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,7 +218,11 @@ protected:
     // all goals, a date), which the box that ends the import names as
     // replaced; a game the file contradicts (another result, not played, no
     // such game) keeps nothing of the copy's, and the box names what went
-    // that the file did not give. A game the file names without a date keeps
+    // that the file did not give. A game the file holds nowhere on its
+    // matchday stays whole where the file's record there does not prove its
+    // game (a side unread that no rule proves, a place CountUnread,
+    // NameUnreadFrom or CountUnreadMatchday names as unread, told before
+    // CountSkipped), named as kept. A game the file names without a date keeps
     // the copy's (DateLeftOut). The matchdays the copy played meanwhile stay
     // played: CountSkipped leaves played those of the file's results, and the
     // rule that proves a side reads the file alone.
@@ -378,6 +383,37 @@ private:
     // the crowd and scorers the file gives; answers the values of the copy's
     // these replaced, as the box names them.
     QStringList KeepConfirmed(LeagueHandle league, const HeldGame& held, std::int16_t game);
+    // The games of the copy the file holds nowhere on their matchday (no
+    // place in `places`, by game of heldGames_) that stay whole where the
+    // file's record does not prove the game there (UnprovenPlace: a side
+    // unread that is not among `proven`, a place unread), their
+    // places added to `found`; named as kept, those of a place unread in
+    // one line from the first.
+    std::vector<bool> KeepUnproven(LeagueHandle league,
+                                   const std::vector<std::optional<std::int16_t>>& places,
+                                   const std::vector<leaguerules::ProvenSide>& proven,
+                                   std::set<std::pair<int, int>>& found);
+    // Where game `held` of the copy, which the file holds nowhere on its
+    // matchday, stays as it was: a game of that matchday whose file's record
+    // does not prove it (a side unread that no rule proves, or a place the
+    // reading never reached), free and holding what can be the copy's game,
+    // its own place first; nothing when none is. `taken` are the places
+    // other games of the copy have.
+    std::optional<std::int16_t> UnprovenPlace(LeagueHandle league, const HeldGame& held,
+                                              const std::vector<leaguerules::UnreadSide>& unproven,
+                                              const std::set<std::pair<int, int>>& taken);
+    // Writes game `held` of the copy whole at game `game` of its matchday:
+    // its teams, date, result and all it holds.
+    void WriteHeldGame(LeagueHandle league, const HeldGame& held, std::int16_t game);
+    // Empties game `game` of played matchday `day` of its result and all
+    // it holds.
+    void EmptyResult(LeagueHandle league, std::int16_t day, std::int16_t game);
+    // Whether the reading of the file stopped before game `game` of matchday
+    // `matchday` (CountUnread, NameUnreadFrom, CountUnreadMatchday).
+    bool ReadingStoppedBefore(int matchday, int game) const;
+    // The sides told by UnreadSide that the league's own rule proves, as
+    // TakeProvenSides takes them.
+    std::vector<leaguerules::ProvenSide> ProvenSides(LeagueHandle league);
     // Game `held` of the copy, which the file contradicts at game `game` of
     // its matchday: the copy's crowd and goals the file gives others in
     // place of, as the box names them.
@@ -474,6 +510,9 @@ private:
     // update kept there, which the file did not give.
     std::vector<std::pair<int, int>> damagedRecords_;
     int keptResults_ = 0;
+    // The games of the copy the update kept where the file holds no game
+    // it proves, which are none of the file's.
+    int keptGames_ = 0;
     std::vector<RemovedParts> removedParts_;
     // What the file replaced of confirmed games, and the lines naming it and
     // what the update removed from games the file contradicts, by matchday

@@ -103,6 +103,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     datesLeftOut_.clear();
     damagedRecords_.clear();
     keptResults_ = 0;
+    keptGames_ = 0;
     removedParts_.clear();
     replacedLines_.clear();
     removedLines_.clear();
@@ -218,8 +219,9 @@ QString TConverter::SkippedLines(const QString& foreignFileName) {
         }
     // What the rules left out is counted under that reason, not here; a
     // result of the older copy kept where the file's could not be read is
-    // none of the file's.
-    games += ruleGames_;
+    // none of the file's, nor a game of the copy kept where the file holds
+    // none it proves.
+    games += ruleGames_ - keptGames_;
     results += ruleResults_ - keptResults_;
     QString lines;
     if (fileGames_ > games)

@@ -89,6 +89,10 @@ void TConverter::UnreadSide(int matchday, int game, bool home, const QByteArray&
     unreadSides_.push_back({matchday, game, home, platform::fromAnsi(asRead.toStdString())});
 }
 
+std::vector<leaguerules::ProvenSide> TConverter::ProvenSides(LeagueHandle league) {
+    return leaguerules::ProveSides(viewOf(data_, league), unreadSides_);
+}
+
 void TConverter::NameTaken(const QString& line) {
     takenLines_ << line;
 }

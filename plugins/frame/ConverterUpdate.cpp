@@ -51,6 +51,7 @@ constexpr int addedTimeText = 64508;
 constexpr int forfeitText = 64509;
 constexpr int overturnedText = 64510;
 constexpr int keptDamagedText = 64740;
+constexpr int keptUnreadText = 64742;
 
 bool hasResult(std::int8_t homeGoals, std::int8_t awayGoals) {
     return homeGoals != -1 || awayGoals != -1;
@@ -168,13 +169,8 @@ void TConverter::EmptyGames(LeagueHandle league) {
     for (HeldGame& held : games) {
         data_.SetCalendarMatch(league, held.day, held.game, 0, 0);
         data_.SetMatchDay(league, held.day, held.game, 0, 0, 0);
-        if (held.record) {
-            data_.SetFixtures(league, held.day, held.game, -1, -1);
-            data_.ClearGame(league, held.day, held.game);
-            data_.SetCrowds(league, held.day, held.game, 0);
-            data_.SetGameValue("SetOverturnedGame", league, held.day, held.game, 0);
-            data_.SetGameValue("SetWithdrawalGame", league, held.day, held.game, 0);
-        }
+        if (held.record)
+            EmptyResult(league, held.day, held.game);
         // A place without teams holds no game to find again.
         if (held.home != 0 && held.away != 0)
             heldGames_.push_back(std::move(held));
@@ -188,6 +184,29 @@ void TConverter::SettleUpdate(LeagueHandle league) {
     const auto damaged = [this](int day, int game) {
         return std::ranges::find(damagedRecords_, std::pair{day, game}) != damagedRecords_.end();
     };
+    // Each game of the copy where the file has its teams, a side the
+    // league's own rule proves taken as it will be; one the file holds
+    // nowhere on its matchday stays whole where the file's record does not
+    // prove the game there.
+    const std::vector<leaguerules::ProvenSide> proven = ProvenSides(league);
+    std::set<std::pair<int, int>> found;
+    std::vector<std::optional<std::int16_t>> places;
+    for (const HeldGame& held : heldGames_) {
+        std::optional<std::int16_t> place;
+        for (std::int16_t game = 1; game <= data_.GetNumberGames(league) && !place; ++game) {
+            std::uint8_t home = 0, away = 0;
+            data_.GetCalendarMatch(league, held.day, game, home, away);
+            if (const leaguerules::ProvenSide* taken =
+                    leaguerules::ProvenFor(proven, {held.day, game}))
+                (taken->side.home ? home : away) = std::uint8_t(taken->team);
+            if (home == held.home && away == held.away && !found.contains({held.day, game}))
+                place = game;
+        }
+        if (place)
+            found.insert({held.day, *place});
+        places.push_back(place);
+    }
+    const std::vector<bool> kept = KeepUnproven(league, places, proven, found);
     // The matchdays the copy played stay played while the file is written:
     // the last one holding a result of the file, or a game it gives as
     // played from a damaged record, is the last played, as in a league the
@@ -200,15 +219,11 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             if (hasResult(homeGoals, awayGoals) || damaged(day, game))
                 played = day;
         }
-    std::set<std::pair<int, int>> found;
-    for (const HeldGame& held : heldGames_) {
-        std::optional<std::int16_t> place;
-        for (std::int16_t game = 1; game <= data_.GetNumberGames(league) && !place; ++game) {
-            std::uint8_t home = 0, away = 0;
-            data_.GetCalendarMatch(league, held.day, game, home, away);
-            if (home == held.home && away == held.away && !found.contains({held.day, game}))
-                place = game;
-        }
+    for (std::size_t i = 0; i < heldGames_.size(); ++i) {
+        const HeldGame& held = heldGames_[i];
+        const std::optional<std::int16_t> place = places[i];
+        if (kept[i])
+            continue;
         RemovedParts lost;
         lost.day = held.day;
         lost.game = place.value_or(held.game);
@@ -216,7 +231,6 @@ void TConverter::SettleUpdate(LeagueHandle league) {
         lost.home = held.home;
         lost.away = held.away;
         if (place) {
-            found.insert({held.day, *place});
             data_.GetFixtures(league, held.day, *place, lost.homeGoals, lost.awayGoals);
             // The file does not prove the result of a damaged record: the
             // copy's stays, as does all the game held but what the file
@@ -277,6 +291,120 @@ void TConverter::SettleUpdate(LeagueHandle league) {
     // Past it, what the copy's games held goes with its matchdays.
     if (played < data_.GetLastDay(league))
         data_.SetLastDay(league, std::uint8_t(played));
+}
+
+std::vector<bool> TConverter::KeepUnproven(LeagueHandle league,
+                                           const std::vector<std::optional<std::int16_t>>& places,
+                                           const std::vector<leaguerules::ProvenSide>& proven,
+                                           std::set<std::pair<int, int>>& found) {
+    std::vector<leaguerules::UnreadSide> unproven;
+    for (const leaguerules::UnreadSide& side : unreadSides_)
+        if (!leaguerules::ProvenFor(proven, side))
+            unproven.push_back(side);
+    std::vector<bool> kept(heldGames_.size(), false);
+    int unreadGames = 0, unreadResults = 0;
+    std::optional<std::pair<int, int>> firstUnread;
+    for (std::size_t i = 0; i < heldGames_.size(); ++i) {
+        const HeldGame& held = heldGames_[i];
+        if (places[i])
+            continue;
+        const std::optional<std::int16_t> place = UnprovenPlace(league, held, unproven, found);
+        if (!place)
+            continue;
+        const std::pair<int, int> at{held.day, *place};
+        found.insert(at);
+        kept[i] = true;
+        WriteHeldGame(league, held, *place);
+        ++keptGames_;
+        const bool result = held.record && hasResult(held.homeGoals, held.awayGoals);
+        keptResults_ += result ? 1 : 0;
+        const auto ofGame = [&at](const auto& told) {
+            return told.day == at.first && told.game == at.second;
+        };
+        // Kept for a side no rule proves: the rules leave it as it is now.
+        if (std::erase_if(unreadSides_, ofGame) > 0) {
+            std::erase_if(unproven, ofGame);
+            std::erase_if(valuesLeftOut_, [&at](const ValuesLeftOut& named) {
+                return named.matchday == at.first && named.game == at.second;
+            });
+            replacedLines_.push_back(
+                {at.first, at.second, Text(keptDamagedText, {at.first, at.second})});
+            continue;
+        }
+        ++unreadGames;
+        unreadResults += result ? 1 : 0;
+        if (!firstUnread || at < *firstUnread)
+            firstUnread = at;
+    }
+    if (firstUnread)
+        replacedLines_.push_back({firstUnread->first, firstUnread->second,
+                                  Text(keptUnreadText, {firstUnread->first, firstUnread->second,
+                                                        unreadGames, unreadResults})});
+    return kept;
+}
+
+std::optional<std::int16_t>
+TConverter::UnprovenPlace(LeagueHandle league, const HeldGame& held,
+                          const std::vector<leaguerules::UnreadSide>& unproven,
+                          const std::set<std::pair<int, int>>& taken) {
+    const std::int16_t games = data_.GetNumberGames(league);
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> teams(std::size_t(games) + 1);
+    for (std::int16_t game = 1; game <= games; ++game)
+        data_.GetCalendarMatch(league, held.day, game, teams[std::size_t(game)].first,
+                               teams[std::size_t(game)].second);
+    const auto fits = [&](std::int16_t game) {
+        if (taken.contains({held.day, game}))
+            return false;
+        // Neither team plays another game of the matchday.
+        for (std::int16_t other = 1; other <= games; ++other) {
+            const auto [home, away] = teams[std::size_t(other)];
+            if (other != game &&
+                (home == held.home || away == held.home || home == held.away || away == held.away))
+                return false;
+        }
+        const std::pair<std::uint8_t, std::uint8_t> read = teams[std::size_t(game)];
+        if (read.first == 0 && read.second == 0)
+            return ReadingStoppedBefore(held.day, game);
+        // A side unread that no rule proves, the other side the copy's.
+        return std::ranges::any_of(unproven, [&](const leaguerules::UnreadSide& side) {
+            return side.day == held.day && side.game == game &&
+                   (side.home ? read.second == held.away : read.first == held.home);
+        });
+    };
+    if (held.game <= games && fits(held.game))
+        return held.game;
+    for (std::int16_t game = 1; game <= games; ++game)
+        if (fits(game))
+            return game;
+    return std::nullopt;
+}
+
+void TConverter::WriteHeldGame(LeagueHandle league, const HeldGame& held, std::int16_t game) {
+    data_.SetCalendarMatch(league, held.day, game, held.home, held.away);
+    const GameDate date = held.date.value_or(GameDate{});
+    data_.SetMatchDay(league, held.day, game, date.dayOfMonth, date.month, date.year);
+    if (held.record) {
+        data_.SetFixtures(league, held.day, game, held.homeGoals, held.awayGoals);
+        WriteGameRecord(data_, league, held.day, game, *held.record);
+    } else if (held.day <= data_.GetLastDay(league)) {
+        // A game the copy had not played yet, whatever the file read there.
+        EmptyResult(league, held.day, game);
+    }
+}
+
+void TConverter::EmptyResult(LeagueHandle league, std::int16_t day, std::int16_t game) {
+    data_.SetFixtures(league, day, game, -1, -1);
+    data_.ClearGame(league, day, game);
+    data_.SetCrowds(league, day, game, 0);
+    data_.SetGameValue("SetOverturnedGame", league, day, game, 0);
+    data_.SetGameValue("SetWithdrawalGame", league, day, game, 0);
+}
+
+bool TConverter::ReadingStoppedBefore(int matchday, int game) const {
+    return std::ranges::any_of(unread_, [&](const Unread& place) {
+        return place.game == 0 ? place.matchday == matchday
+                               : std::pair{place.matchday, place.game} <= std::pair{matchday, game};
+    });
 }
 
 QStringList TConverter::KeepConfirmed(LeagueHandle league, const HeldGame& held,

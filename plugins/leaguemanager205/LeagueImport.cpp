@@ -357,8 +357,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             if (!leftOut.isEmpty())
                 NameValuesLeftOut(day, slot, leftOut.join(QStringLiteral(", ")));
         }
-    if (!CountSkipped(l, file.gameCount(), file.resultCount()))
-        return false;
+    // Told before the games are counted: an update keeps the older copy's
+    // games where the file went unread.
     if (const std::optional<std::pair<int, int>> unread = file.unreadFrom()) {
         const TUnreadCount& count = file.unreadCount();
         if (count.most.games == 0 && count.most.results == 0)
@@ -367,6 +367,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             CountUnread(unread->first, unread->second, count.known.games + count.most.games,
                         count.known.results + count.most.results);
     }
+    if (!CountSkipped(l, file.gameCount(), file.resultCount()))
+        return false;
     return SaveTargetLeague(target);
 }
 

@@ -362,12 +362,13 @@ TEST_F(Import, AnUpdateLeavesEveryGameAsTheFileHoldsIt) {
     ASSERT_TRUE(w.Save());
 
     // Matchday 1: game 1 still to play, game 2 1:0 with one scorer; matchday
-    // 2 still to play: game 1 whose home side is team 0, game 2 no game.
+    // 2 still to play: game 1 of the same teams home and away the other way
+    // round, game 2 no game.
     const QByteArray file =
         League(4, "2\r\n1\r\n\"07 Sep 01\"\r\n0\r\n1\r\n1\r\n2\r\n"
                   "1\r\n0\r\n3\r\n4\r\n1\r\n0\r\n\"\"\r\n500\r\n1\r\n" +
                       QByteArray("0\r\n").repeated(9) +
-                      "1\r\n5\r\n\"14 Sep 01\"\r\n0\r\n1\r\n0\r\n2\r\n0\r\n0\r\n");
+                      "1\r\n5\r\n\"14 Sep 01\"\r\n0\r\n1\r\n2\r\n1\r\n0\r\n0\r\n");
     ExpectAnUpdateHoldingTheFilesGamesOnly(
         WriteForeign(QStringLiteral("serie.lge"), file), Imported(),
         {{1, 2},

@@ -1,5 +1,6 @@
 #include "ConvertTestSupport.h"
 #include "KilledReplacement.h"
+#include "LeagueManagerRecords.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace plugintest {
 namespace {
@@ -84,10 +87,11 @@ TEST_F(RoundTrip, AResultLeftOutTakesItsGamesEventsWithIt) {
     const int expectedScorers = season.goals - season.ownGoals - (firstGoals - first.ownGoals);
     // The older copy's game, which the file contradicts, loses besides what
     // the format does not carry.
-    const QString removed = QStringLiteral(
-        "\nMatchday 1, game 1: 2 cards, a referee, 22 line-up players and 6 substitutions "
-        "removed, the file giving 82:%1.")
-                                .arg(first.awayGoals);
+    const QString removed =
+        QStringLiteral(
+            "\nMatchday 1, game 1: 2 cards, a referee, 22 line-up players and 6 substitutions "
+            "removed, the file giving 82:%1.")
+            .arg(first.awayGoals);
     for (const QString& folder : {other, DataFolder()}) {
         SCOPED_TRACE(folder.toStdString());
         answers_.log.clear();
@@ -180,6 +184,109 @@ TEST_F(RoundTrip, AnUpdateKeepsTheGameADamagedRecordDoesNotProve) {
                   boxes[0] + QStringLiteral("\nMatchday 1, game 1: kept as it was, the file's "
                                             "record of it being damaged."));
         EXPECT_EQ(GameValues(league, 1, 1), GameValues(copy, 1, 1));
+    }
+}
+
+// The season with its events, exported, then edited by hand on the games
+// the export is damaged at so that its records do not prove them: a home
+// team line made a number of no team, which the league's own rule proves;
+// the same where another game of that matchday is made no game, so that no
+// rule proves it; two home team lines of the last matchday made letters,
+// which stops the reading there. Imported over the older copy, each of the
+// copy's games there holds every value it held (but where the matchday the
+// file leaves incomplete hides them), and the box names a game kept for its
+// damaged record, and the games kept where the file went unread, beside
+// what the fresh import names.
+TEST_F(RoundTrip, AnUpdateKeepsTheGamesADamagedFileDoesNotProve) {
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    const QString lge = out + QStringLiteral("/primer.lge");
+    using Games = std::vector<std::pair<std::int16_t, std::int16_t>>;
+    const struct {
+        const char* damage;
+        // Lines set, by record (from 0) and line of it; a record made the
+        // two lines of a slot without game.
+        std::vector<std::tuple<std::size_t, qsizetype, QByteArray>> lines;
+        std::optional<std::size_t> noGame;
+        // The games entered by hand, and those compared with the copy's.
+        Games entered;
+        Games compared;
+        // The fresh import's box made the update's.
+        std::function<QString(QString box)> updateBox;
+    } cases[] = {
+        {"a home team line made a number of no team",
+         {{0, 2, "99"}},
+         {},
+         {{1, 1}},
+         {{1, 1}},
+         [](QString box) { return box; }},
+        {"a home team line made a number of no team, another game of its matchday none",
+         {{370, 2, "99"}},
+         374,
+         {{38, 1}},
+         // The last matchday, incomplete as the file leaves it, hides its
+         // results, the copy's game kept there counted among them.
+         {},
+         [](QString box) {
+             return box.replace(QStringLiteral("as matchday 38 is incomplete: 8."),
+                                QStringLiteral("as matchday 38 is incomplete: 9.")) +
+                    QStringLiteral(
+                        "\nMatchday 38, game 1: kept as it was, the file's record of it being "
+                        "damaged.\nMatchday 38: 4 scorers, a crowd, 4 cards, a referee, 22 "
+                        "line-up players and 6 substitutions removed from Valencia CF against "
+                        "Barcelona, the file holding no such game that matchday.");
+         }},
+        {"two home team lines of the last matchday made letters",
+         {{370, 2, "x"}, {371, 2, "x"}},
+         {},
+         {{38, 1}, {38, 2}},
+         {{38, 1},
+          {38, 2},
+          {38, 3},
+          {38, 4},
+          {38, 5},
+          {38, 6},
+          {38, 7},
+          {38, 8},
+          {38, 9},
+          {38, 10}},
+         [](QString box) {
+             return box + QStringLiteral(
+                              "\nFrom matchday 38, game 1 on, where the file went unread: 10 "
+                              "games of the league kept as they were, 10 of them with a result, "
+                              "the file's records of them unread.");
+         }},
+    };
+    // Yes to the question of the results an incomplete matchday hides.
+    answers_.answerYes = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
+        const QString league = WriteFullSeason(QStringLiteral("primer"));
+        convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+        const QByteArray exported = testsupport::readFile(lge);
+        const std::vector<LeagueManagerRecord> records = LeagueManagerRecords(exported);
+        ASSERT_EQ(records.size(), 380u);
+        ASSERT_EQ(records[370].matchday, 38);
+        QList<QByteArray> lines = exported.split('\n');
+        for (const auto& [record, line, value] : c.lines)
+            lines[records[record].first + line] = value + '\r';
+        if (c.noGame) {
+            const LeagueManagerRecord& gone = records[*c.noGame];
+            lines.remove(gone.first + 2, gone.lines - 2);
+            lines[gone.first] = lines[gone.first + 1] = "0\r";
+        }
+        folder_.write(QStringLiteral("out/primer.lge"), lines.join('\n'));
+        for (const auto& [day, game] : c.entered)
+            ASSERT_TRUE(EnterByHand(league, day, game, {.crowd = 12345, .events = true}));
+        const QString copy = folder_.filePath(QStringLiteral("copy.chp"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(league, copy));
+
+        const QStringList boxes = ImportFreshThenOver(lge, league);
+        EXPECT_EQ(boxes[1], c.updateBox(boxes[0]));
+        for (const auto& [day, game] : c.compared)
+            EXPECT_EQ(GameValues(league, day, game), GameValues(copy, day, game))
+                << day << '.' << game;
     }
 }
 
