@@ -61,8 +61,9 @@ struct Game {
     int teamTaken = 0;
     // Read from a damaged record, which does not prove which side is home.
     bool damaged = false;
-    // Read from a damaged record whose home and away no other rule places
-    // and no record read soundly proves (SettleSides).
+    // Read from a damaged record whose readings give its two teams both
+    // ways round, nothing placing them (SettleSides): which was at home is
+    // unproven.
     bool sidesUnproven = false;
     // Its sides turned round from the way its damaged record reads them, as
     // its teams meet that way at this matchday and game (from 1).

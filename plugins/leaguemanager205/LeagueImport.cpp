@@ -49,8 +49,8 @@ constexpr int teamItselfText = 64820;
 // A game of a damaged record turned round, as its teams meet the way it
 // reads them elsewhere in a double round: both readings, and why this one.
 constexpr int turnedText = 64651;
-// A played game of a damaged record whose home and away nothing proves,
-// kept without its result.
+// A game of a damaged record whose home and away nothing proves, kept
+// without a result.
 constexpr int sidesUnprovenText = 64821;
 // A head whose lines cannot be read in their places (THeadLineCount::Kind),
 // and a team whose line names no team file, among the league's values left
@@ -314,9 +314,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                                {foreignFileName, away, home, score, home, away, home, away, score,
                                 away, home, away, home, score}));
             }
-            // A played game whose home and away nothing proves keeps no
-            // result: its goals may be the other side's.
-            const bool resultKept = !(game.sidesUnproven && !score.isEmpty());
+            // A game whose home and away nothing proves keeps no result: its
+            // goals may be the other side's. Its sides as kept are named.
+            const bool resultKept = !game.sidesUnproven;
             if (!resultKept)
                 NameResultLeftOut(
                     Text(sidesUnprovenText, {day, slot},
