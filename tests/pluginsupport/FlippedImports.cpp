@@ -1163,6 +1163,9 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
             EXPECT_TRUE(outcomes.lostUnsaid.empty()) << outcomes;
             if (flips > 1)
                 continue;
+            if (const std::optional<int> most = MostResultsOneFlipCosts())
+                for (const int lost : outcomes.lost)
+                    EXPECT_LE(lost, *most) << outcomes;
             EXPECT_GT(outcomes.exact + outcomes.uncounted + outcomes.taken, 0) << outcomes;
             EXPECT_GT(outcomes.whole, 0) << outcomes;
         }

@@ -198,6 +198,9 @@ protected:
     // printed under its name.
     void ImportEachShapeFlipped(const QString& extension, int imports,
                                 const char* program = nullptr, const QStringList& flipped = {});
+    // The most results an import of ImportEachShapeFlipped with one bit
+    // flipped may lose; nothing where the test sets no bound.
+    virtual std::optional<int> MostResultsOneFlipCosts() const { return std::nullopt; }
     // The league of a shape that the sweep compares its imports with:
     // `league` itself, unless the format keeps neither the games' order nor
     // the matchdays still to play, where it is the league the export's file
