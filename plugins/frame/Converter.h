@@ -150,6 +150,10 @@ protected:
     // damaged: `line` names it in the box that ends the import, among the
     // sides the league's own rule proves.
     void NameTaken(const QString& line);
+    // A side taken by a reading of the season (such as each pair of teams
+    // meeting once at each home) that the file does not prove: `line` names
+    // it in the box that ends the import, under a heading that calls it so.
+    void NameRead(const QString& line);
     // A game kept without the result its file tells two ways or not
     // readably: `line` names it in the box that ends the import; CountSkipped
     // counts the result among those that could not be read.
@@ -497,8 +501,9 @@ private:
     std::vector<leaguerules::LeftOutGame> leftOutGames_;
     int ruleGames_ = 0;
     int ruleResults_ = 0;
-    // The lines of NameTaken, NameGamesLeftOut and NameResultLeftOut.
+    // The lines of NameTaken, NameRead, NameGamesLeftOut and NameResultLeftOut.
     QStringList takenLines_;
+    QStringList readLines_;
     QStringList gamesLeftOutLines_;
     QStringList resultLeftOutLines_;
     // While an update runs, from EmptyGames to CountSkipped: the copy's

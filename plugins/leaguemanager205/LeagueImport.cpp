@@ -40,7 +40,8 @@ constexpr int unknownScorersText = 64412;
 // draw and defeat, then away, and its Champions League places.
 constexpr std::array<int, 6> pointsTexts = {64427, 64428, 64429, 64430, 64431, 64432};
 constexpr int championsLeagueText = 64433;
-// The sides of a game the league's own rules placed (SidesTaken).
+// The sides of a game the league's own rules, or a reading of the season,
+// placed (SidesTaken).
 constexpr int freeTeamsText = 64601;
 constexpr int otherMeetingText = 64602;
 constexpr int teamTwiceText = 64603;
@@ -271,7 +272,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const auto teamName = [&](int team) {
         return platform::fromAnsi(data().GetTeamName(l, std::uint8_t(team)));
     };
-    // The line naming how the league's own rules placed sides of `game`.
+    // The line naming how the league's own rules, or a reading of the
+    // season, placed sides of `game`.
     const auto sidesTaken = [&](const Game& game, int day, int slot) {
         const QString result = game.played ? u' ' + Text(teamTwiceResultText) : QString();
         if (game.sidesTaken == SidesTaken::teamTwice)
@@ -301,8 +303,13 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             if (game.away == 0)
                 UnreadSide(day, slot, false, game.sideAsRead[1]);
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
-            if (game.sidesTaken != SidesTaken::no)
+            // The teams its readings allow without another game on the
+            // matchday are proven; the rest reads the season as each pair
+            // of teams meeting once at each home.
+            if (game.sidesTaken == SidesTaken::freeTeams)
                 NameTaken(sidesTaken(game, day, slot));
+            else if (game.sidesTaken != SidesTaken::no)
+                NameRead(sidesTaken(game, day, slot));
             // The score as read, home goals first, where the game keeps it.
             const QString score =
                 day <= file.lastDay() && game.homeGoals >= 0
@@ -310,9 +317,9 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                     : QString();
             if (const std::optional<std::pair<int, int>> turned = game.turnedAs) {
                 const QString home = teamName(game.home), away = teamName(game.away);
-                NameTaken(Text(turnedText, {day, slot, turned->first, turned->second},
-                               {foreignFileName, away, home, score, home, away, home, away, score,
-                                away, home, away, home, score}));
+                NameRead(Text(turnedText, {day, slot, turned->first, turned->second},
+                              {foreignFileName, away, home, score, home, away, home, away, score,
+                               away, home, away, home, score}));
             }
             // A game whose home and away nothing proves keeps no result: its
             // goals may be the other side's. Its sides as kept are named.

@@ -49,6 +49,11 @@ qsizetype RecordLine(const QList<QByteArray>& lines, int day, int game) {
     return -1;
 }
 
+// The heading of the sides taken by reading the season as each pair of
+// teams meeting once at each home, which the file does not prove.
+const QString readHeading =
+    QStringLiteral("\nTaken as a reading of the season gives them, which the file does not prove:");
+
 // The heading of the games kept without values their file does not prove,
 // and the line naming one.
 const QString valuesHeading =
@@ -239,14 +244,16 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     const QByteArray otherAway = lines_.value(RecordLine(lines_, 17, 2) + 3).trimmed();
     const QString otherAwayName = soundFacts_.value(2 + otherAway.toInt());
     // The box's lines naming the sides of game 17.1 taken by the league's
-    // own rules: its teams as the readings without another game give them,
-    // home and away as the other meeting gives them, or the team read with
-    // two games, or against itself, replaced by the one without.
+    // own rules: its teams as the readings without another game give them;
+    // or, reading the season as each pair of teams meeting once at each
+    // home, home and away as the other meeting gives them, or the team read
+    // with two games, or against itself, replaced by the one without.
     enum Taken { byReadings, byMeeting, byTeamTwice, homeItself, awayItself };
     const auto taken = [&](Taken how) {
-        const QString lead = QStringLiteral("\nTaken as the league's own rule proves them:\n"
-                                            "Matchday 17, game 1 of the file %1: ")
-                                 .arg(foreign_);
+        const QString lead =
+            (how == byReadings ? QStringLiteral("\nTaken as the league's own rule proves them:\n")
+                               : readHeading + u'\n') +
+            QStringLiteral("Matchday 17, game 1 of the file %1: ").arg(foreign_);
         const QString readings =
             QStringLiteral("its record is damaged; taken as %1 - %2, the only teams its "
                            "readings allow that have no other game on that matchday")
@@ -566,7 +573,8 @@ TEST_F(DamagedRecord, TeamLinesSwappedInADamagedRecordAreTurnedAsTheRoundsProve)
         imported,
         createdBox +
             QStringLiteral(
-                "\nTaken as the league's own rule proves them:\nMatchday 17, game 1 of the file "
+                "\nTaken as a reading of the season gives them, which the file does not "
+                "prove:\nMatchday 17, game 1 of the file "
                 "%1: its record is damaged and reads %2 - %3%4, the way the two teams meet at "
                 "matchday %5, game %6, while no game of the file holds %3 - %2. Reading the "
                 "season as each pair of teams meeting once at each home, it was taken as %3 - "
