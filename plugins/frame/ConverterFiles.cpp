@@ -103,6 +103,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     heldGames_.clear();
     datesLeftOut_.clear();
     damagedRecords_.clear();
+    sidesUnproven_.clear();
     keptResults_ = 0;
     keptGames_ = 0;
     removedParts_.clear();

@@ -344,6 +344,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             // an update the older copy's game.
             if (game.played && (game.homeGoals < 0 || !resultKept) && day <= file.lastDay())
                 RecordDamaged(day, slot);
+            if (game.sidesUnproven)
+                SidesUnproven(day, slot);
             if (day <= file.lastDay() && game.homeGoals >= 0 && resultKept) {
                 data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
                                    std::int8_t(game.awayGoals));
