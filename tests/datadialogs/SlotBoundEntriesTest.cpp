@@ -349,6 +349,31 @@ const UserCase userCases[] = {
          SaveAnswering(editor, "Button2", told);
      },
      [](data::TLeagueData& saved, const QStringList&) { EXPECT_EQ(MarkOf(saved, 1, 12), 15); }},
+    // Bayern, without a line-up, hold a substitution in the second slot
+    // alone (a file of another program): the substitutes page stored on
+    // that game keeps the mark of the player who came in there.
+    {"ASubstitutionInTheSecondSlotOfAGameWithoutLineUpKeepsItsMark",
+     [](data::TLeagueData& league) {
+         UsersGame(league);
+         league.SetSubstitute(1, 2, 1, 2, 2, 1, 60);
+         league.SetMarkPlayerMatch(1, 2, 1, 13, 15);
+     },
+     [](QWidget* editor, QStringList& told, const QString&) {
+         ShowPage(editor, QStringLiteral("Substitutes"));
+         Popup(editor, "GamePopup", QStringLiteral("Bayern - Ajax"));
+         ShowPage(editor, QStringLiteral("Results"));
+         EnterScore(editor, 3, 1);
+         SaveAnswering(editor, "Button2", told);
+     },
+     [](data::TLeagueData& saved, const QStringList& told) {
+         EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+         std::int16_t in = 0;
+         std::int16_t out = 0;
+         std::int16_t minute = 0;
+         saved.GetSubstitute(1, 2, 1, 2, in, out, minute);
+         EXPECT_EQ(std::make_tuple(in, out, minute), std::make_tuple(2, 1, 60));
+         EXPECT_EQ(saved.GetMarkPlayerMatch(1, 2, 1, 13), 15);
+     }},
     {"ASubstitutionRecordedAgainGivesTheNewcomerNoInheritedMark",
      [](data::TLeagueData& league) {
          UsersGame(league);
