@@ -2,7 +2,6 @@
 #include "LeagueConvert.h"
 #include "LeagueFile.h"
 #include "LeagueManagerText.h"
-#include "RecordGrammar.h"
 #include "TeamFile.h"
 
 #include "LeagueName.h"
@@ -58,6 +57,9 @@ constexpr int sidesUnprovenText = 64821;
 // out.
 constexpr std::array<int, 3> headLineCountTexts = {64800, 64801, 64802};
 constexpr int unnamedTeamFileText = 64803;
+// A team whose line names a file that is not its own by its code, where the
+// head names one team file twice.
+constexpr int fileNamedTwiceText = 64810;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -192,26 +194,30 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         values.secondYear == 0)
         return false;
     std::map<std::pair<int, int>, int> scorersLeftOut;
-    // The teams whose lines name no team file, named among the league's
-    // values left out.
+    // The teams whose lines tell no team file of theirs, named among the
+    // league's values left out.
     QStringList teamFilesUnnamed;
+    // Such a team is kept under its number, without a file's stadium and
+    // players: its scorers are left out of their games, named. `text`
+    // names it, with its line and the name stored in its place.
+    const auto keepWithoutFile = [&](int number, int text, std::initializer_list<int> numbers) {
+        const LeagueFile::TTeamFileLine& line = file.teamFileLines()[std::size_t(number - 1)];
+        Team team;
+        // No file read: each of its player slots may have held a player.
+        for (int slot = 1; slot <= playerSlots; ++slot)
+            team.unreadSlots.push_back(slot);
+        team.name = importedTexts().Take({TImportedTexts::Kind::Team, number},
+                                         Text(teamNumberText, {number}));
+        importedTexts().Replaced({TImportedTexts::Kind::Team, number});
+        teamFilesUnnamed << Text(text, numbers,
+                                 {platform::fromAnsi(line.read), platform::fromAnsi(team.name)});
+        file.AddTeam(team, scorersLeftOut);
+    };
     for (const QString& path : file.teamFiles()) {
         const int number = int(file.teams().size()) + 1;
-        // Such a team is kept under its number, without a file's stadium
-        // and players: its scorers are left out of their games, named.
+        const int line = file.teamFileLines()[std::size_t(number - 1)].line;
         if (path.isEmpty()) {
-            const LeagueFile::TUnnamedTeamFile& unnamed = file.unnamedTeamFiles().at(number);
-            Team team;
-            // No file read: each of its player slots may have held a player.
-            for (int slot = 1; slot <= int(records::playerSlots); ++slot)
-                team.unreadSlots.push_back(slot);
-            team.name = importedTexts().Take({TImportedTexts::Kind::Team, number},
-                                             Text(teamNumberText, {number}));
-            importedTexts().Replaced({TImportedTexts::Kind::Team, number});
-            teamFilesUnnamed << Text(
-                unnamedTeamFileText, {number, unnamed.line},
-                {platform::fromAnsi(unnamed.read), platform::fromAnsi(team.name)});
-            file.AddTeam(team, scorersLeftOut);
+            keepWithoutFile(number, unnamedTeamFileText, {number, line});
             continue;
         }
         const std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
@@ -221,6 +227,15 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         std::optional<Team> teamRead = ReadTeamFile(*team);
         if (!teamRead)
             return RefuseDamaged(path);
+        // Where the head names a file twice, a team's line may name another
+        // team's file (its own line changed, or a line before it lost or
+        // written twice): the file is the team's where it gives its code.
+        if (const std::optional<std::pair<int, int>>& twice = file.teamFileNamedTwice();
+            twice && teamRead->code != TeamCode(number)) {
+            keepWithoutFile(number, fileNamedTwiceText,
+                            {number, line, twice->first, twice->second, number});
+            continue;
+        }
         TakeTexts(*teamRead, number, path, Text(teamNumberText, {number}), importedTexts());
         file.AddTeam(*teamRead, scorersLeftOut);
     }

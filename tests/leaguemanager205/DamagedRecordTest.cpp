@@ -768,9 +768,31 @@ TEST_F(DamagedRecord, ADateLineThatReadsAsNoDateIsNamedWithTheGamesItDates) {
         // so keeps no crowd or scorer.
         bool firstDamaged = false;
     };
+    // The matchday's date line, "dd Mon yy" between quotation marks, with
+    // its character `at` (the first of the day at 1) made a blank: a form
+    // the export never writes, as one bit makes of a "0".
+    const QByteArray dayDate = lines_.value(first - 1);
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\"\\d\\d [A-Z][a-z][a-z] \\d\\d\"\r$"))
+                    .match(QString::fromLatin1(dayDate))
+                    .hasMatch())
+        << dayDate.toStdString();
+    const auto blank = [&dayDate](qsizetype at) {
+        QByteArray line = dayDate;
+        line[at] = ' ';
+        return line;
+    };
     const Case cases[] = {
         {"the matchday's date made no date",
          [&](QList<QByteArray>& lines) { lines[first - 1] = "\"1p Dec 25\"\r"; }, onMatchdayDate},
+        {"the matchday's day with its first digit a blank",
+         [&](QList<QByteArray>& lines) { lines[first - 1] = blank(1); }, onMatchdayDate},
+        {"the matchday's day with its second digit a blank",
+         [&](QList<QByteArray>& lines) { lines[first - 1] = blank(2); }, onMatchdayDate},
+        {"the matchday's year with its first digit a blank",
+         [&](QList<QByteArray>& lines) { lines[first - 1] = blank(8); }, onMatchdayDate},
+        {"the first game's own date line with a digit a blank",
+         [&](QList<QByteArray>& lines) { lines[first + 6] = blank(2); },
+         {1}},
         {"the first game's date line lost",
          [&](QList<QByteArray>& lines) { lines.removeAt(first + 6); },
          {1},
