@@ -169,6 +169,7 @@ public:
             if (run.toEnd) {
                 if (!run.before.empty())
                     found.count += run.before.back();
+                found.spansRead = spansRead_;
                 return found;
             }
             std::optional<Damage> damage = Nearest(run, slot);
@@ -184,6 +185,18 @@ public:
 
 private:
     bool ReadsOn(const SoundRun& run) const { return readsOn(run, blocks_.slotsPerDay); }
+
+    // Lines `from` to `to` read as one record, how they fit or what they
+    // hold (see FitAsOneRecord, ReadDamagedRecord), each span counted.
+    TRecordFit Fit(std::size_t from, std::size_t to, bool opens, bool joinedLast) const {
+        ++spansRead_;
+        return FitAsOneRecord(blocks_, from, to, opens, joinedLast);
+    }
+    std::optional<TDamagedRecord> Read(std::size_t from, std::size_t to, bool opens,
+                                       bool joinedLast) {
+        ++spansRead_;
+        return ReadDamagedRecord(blocks_, from, to, opens, joinedLast);
+    }
 
     // Whether lines `from` to `to` may be one record but for one damaged
     // line: they hold no more quoted lines than its two dates and that line.
@@ -235,12 +248,11 @@ private:
              ++line) {
             if (line < blocks_.lines.size() && blocks_.lines[line].contains('\r') &&
                 MayBeOneRecord(from, line + 1, opens) &&
-                FitAsOneRecord(blocks_, from, line + 1, opens, true) != TRecordFit::none)
+                Fit(from, line + 1, opens, true) != TRecordFit::none)
                 return std::nullopt;
             if (!where(line))
                 continue;
-            if (const TRecordFit fit = FitAsOneRecord(blocks_, from, line, opens, false);
-                fit != TRecordFit::none)
+            if (const TRecordFit fit = Fit(from, line, opens, false); fit != TRecordFit::none)
                 ends.push_back({line, fit});
         }
         return ends;
@@ -343,7 +355,7 @@ private:
             // end joined it to the next record.
             if (MayBeOneRecord(from, line, opens) &&
                 (ReadsOn(sound_.Run(line, damaged + 1)) || certain(i, line)))
-                if (const auto reading = ReadDamagedRecord(blocks_, from, line, opens, false))
+                if (const auto reading = Read(from, line, opens, false))
                     found = Damage{{{damagedSlot(*reading, std::size_t(damaged), line)},
                                     Counted(reading->kind)},
                                    line,
@@ -377,8 +389,7 @@ private:
             // The records after it read as they would after any damage.
             if (!ReadsOn(next.rest))
                 continue;
-            const auto reading =
-                ReadDamagedRecord(blocks_, from, line + 1, slot % blocks_.slotsPerDay == 0, true);
+            const auto reading = Read(from, line + 1, slot % blocks_.slotsPerDay == 0, true);
             if (!reading)
                 return std::nullopt;
             // Its first line is the text after the damaged line feed.
@@ -400,6 +411,7 @@ private:
     std::vector<Line> lines_;
     // The quoted lines before each line.
     std::vector<std::size_t> quotedBefore_;
+    mutable std::size_t spansRead_ = 0;
 };
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "FlippedImports.h"
 #include "LeagueManagerRecords.h"
 
+#include "GameRecords.h"
+#include "LeagueManagerText.h"
+
 #include "TestPaths.h"
 
 #include <QDate>
@@ -1070,6 +1073,50 @@ TEST_F(DamagedRecord, ALoweredCountCostsItsRecordNotAGameReadFromItsLines) {
     QList<QByteArray> lines = sound;
     lines[redCards] = QByteArray::number(red) + '\r';
     ExpectCrowdAndScorersOf17_1LeftOut(Import(lines, QStringLiteral("damaged")), createdBox);
+}
+
+// The search for the records after each damaged one reads as one record
+// only spans of lines near the damage, each ending before the third date
+// line after its start (a record holds its matchday's date, its own and one
+// damaged line at most): no more than ten for each damaged record, however
+// many records follow within the longest a record may be. The crowd made a
+// letter in one record of every matchday, and a crowd line lost in records
+// four matchdays apart, which the search finds by the records after it.
+TEST_F(DamagedRecord, TheSearchReadsOnlyTheLinesNearEachDamage) {
+    using Damage = std::function<void(QList<QByteArray>&, qsizetype)>;
+    const struct {
+        const char* name;
+        Damage damage;
+        // The damaged records are game 3 of every matchday from the first,
+        // this many apart.
+        int apart;
+    } cases[] = {
+        {"the crowd made a letter",
+         [](QList<QByteArray>& lines, qsizetype record) { lines[record + 7] = "x\r"; }, 1},
+        {"the crowd lost",
+         [](QList<QByteArray>& lines, qsizetype record) { lines.removeAt(record + 7); }, 4},
+    };
+    const int teams = lines_.value(2).trimmed().toInt();
+    ASSERT_EQ(teams, 20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = lines_;
+        std::size_t damaged = 0;
+        // From the last, so that the lines of the others stay in place.
+        for (int day = 1 + (37 / c.apart) * c.apart; day >= 1; day -= c.apart) {
+            const qsizetype record = RecordLine(lines_, day, 3);
+            ASSERT_EQ(lines_.value(record), "1\r");
+            c.damage(lines, record);
+            ++damaged;
+        }
+        const leaguemanager205::TTextReader text(lines.join('\n'));
+        const leaguemanager205::TMatchdayBlocks blocks{text.Lines(), teams, teams / 2,
+                                                       38 * teams / 2};
+        const auto found = leaguemanager205::FindRecordsAgain(blocks, 3 + teams + 10);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->damaged.size(), damaged);
+        EXPECT_LE(found->spansRead, 10 * damaged);
+    }
 }
 
 // A damaged line end of the file's head (its line feed changed) joins two
