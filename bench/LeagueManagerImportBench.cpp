@@ -4,10 +4,13 @@
 // cost the search for the next sound record most, beside the import of the
 // same files undamaged: the full league's export with a crowd line joined to
 // the next line in 1 to 10 records, with three and four played flags made
-// another number, and with the line of the records damaged the way a search
-// over the kinds of damage finds slowest; a half season's export with three
-// bits flipped. Each damaged import reports the games and results of the
-// sound file's league that its league lacks.
+// another number, with the line of the records damaged the way a search
+// over the kinds of damage finds slowest, with crowd lines made letters in
+// records near one another and in one record of every matchday, and with a
+// crowd line joined to the next in one record of every matchday; a half
+// season's export with three and with twenty bits flipped. Each damaged
+// import reports the games and results of the sound file's league that its
+// league lacks.
 #include "BenchComparisons.h"
 #include "BenchLeague.h"
 #include "FlippedImports.h"
@@ -293,13 +296,53 @@ void BM_ImportDamagedFlags(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportDamagedFlags)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// Crowd lines made letters in records near one another, each set as the
+// argument picks it: of neighbouring matchdays, one matchday apart, of one
+// matchday, the last of one matchday and the first of the next.
+const std::vector<Game> nearCrowds[] = {{{12, 3}, {13, 3}},          {{20, 11}, {21, 1}},
+                                        {{30, 5}, {31, 5}, {32, 5}}, {{40, 2}, {40, 9}},
+                                        {{12, 3}, {14, 3}},          {{5, 1}, {6, 10}}};
+
+void BM_ImportCrowdLettersNearOneAnother(benchmark::State& state) {
+    TimeImport(state,
+               import().Write("near", nearCrowds[state.range(0)],
+                              {crowdLine, plugintest::LineEdit::letter}),
+               false);
+}
+BENCHMARK(BM_ImportCrowdLettersNearOneAnother)
+    ->DenseRange(0, int(std::size(nearCrowds)) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// The crowd line made a letter, and joined to the next line, in game 3 of
+// every matchday.
+std::vector<Game> ThirdGames() {
+    std::vector<Game> games;
+    for (int day = 1; day <= bench::BenchDays; ++day)
+        games.push_back({day, 3});
+    return games;
+}
+
+void BM_ImportCrowdLetterEveryMatchday(benchmark::State& state) {
+    TimeImport(state,
+               import().Write("letters", ThirdGames(), {crowdLine, plugintest::LineEdit::letter}),
+               false);
+}
+BENCHMARK(BM_ImportCrowdLetterEveryMatchday)->Unit(benchmark::kMillisecond);
+
+void BM_ImportCrowdJoinedEveryMatchday(benchmark::State& state) {
+    TimeImport(state,
+               import().Write("joins", ThirdGames(), {crowdLine, plugintest::LineEdit::joined}),
+               false);
+}
+BENCHMARK(BM_ImportCrowdJoinedEveryMatchday)->Unit(benchmark::kMillisecond);
+
 void BM_ImportSoundHalfSeason(benchmark::State& state) {
     TimeImport(state, import().WriteFile(QStringLiteral("halfsound"), import().half()), true);
 }
 BENCHMARK(BM_ImportSoundHalfSeason)->Unit(benchmark::kMillisecond);
 
-// Three bits of the half season's matchday blocks flipped, drawn with the
-// argument as seed.
+// Bits of the half season's matchday blocks flipped, as many as the
+// first argument, drawn with the second as seed.
 void BM_ImportHalfSeasonBitsFlipped(benchmark::State& state) {
     QByteArray bytes = import().half();
     // The matchday blocks follow the head: three lines, a line a team, ten
@@ -308,15 +351,18 @@ void BM_ImportHalfSeasonBitsFlipped(benchmark::State& state) {
     for (int line = 0; line < 13 + bench::HalfSeasonTeams && blocks >= 0; ++line)
         if ((blocks = bytes.indexOf('\n', blocks)) >= 0)
             ++blocks;
-    std::mt19937 draw(std::uint32_t(state.range(0)));
-    for (int flip = 0; flip < 3 && blocks > 0; ++flip) {
+    std::mt19937 draw(std::uint32_t(state.range(1)));
+    for (int flip = 0; flip < state.range(0) && blocks > 0; ++flip) {
         const qsizetype at = blocks + qsizetype(draw() % std::uint32_t(bytes.size() - blocks));
         bytes[at] = char(bytes[at] ^ (1 << (draw() % 8)));
     }
     TimeImport(state, blocks > 0 ? import().WriteFile(QStringLiteral("flipped"), bytes) : QString(),
                true);
 }
-BENCHMARK(BM_ImportHalfSeasonBitsFlipped)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportHalfSeasonBitsFlipped)
+    ->ArgsProduct({{3}, benchmark::CreateDenseRange(1, 5, 1)})
+    ->ArgsProduct({{20}, benchmark::CreateDenseRange(1, 3, 1)})
+    ->Unit(benchmark::kMillisecond);
 
 // Each damaged import within a second, and its time over the sound one's.
 [[maybe_unused]] const bool compared =
@@ -326,7 +372,11 @@ BENCHMARK(BM_ImportHalfSeasonBitsFlipped)->DenseRange(1, 5)->Unit(benchmark::kMi
     bench::compare("BM_ImportJoinedCrowds/10", "BM_ImportSoundLeagueManagerFile") &&
     bench::limit("BM_ImportDamagedFlags/4", 1.0) &&
     bench::compare("BM_ImportDamagedFlags/4", "BM_ImportSoundLeagueManagerFile") &&
-    bench::limit("BM_ImportHalfSeasonBitsFlipped/1", 1.0) &&
-    bench::compare("BM_ImportHalfSeasonBitsFlipped/1", "BM_ImportSoundHalfSeason");
+    bench::limit("BM_ImportHalfSeasonBitsFlipped/3/1", 1.0) &&
+    bench::compare("BM_ImportHalfSeasonBitsFlipped/3/1", "BM_ImportSoundHalfSeason") &&
+    bench::limit("BM_ImportHalfSeasonBitsFlipped/20/1", 1.0) &&
+    bench::compare("BM_ImportHalfSeasonBitsFlipped/20/1", "BM_ImportSoundHalfSeason") &&
+    bench::limit("BM_ImportCrowdLetterEveryMatchday", 1.0) &&
+    bench::compare("BM_ImportCrowdLetterEveryMatchday", "BM_ImportSoundLeagueManagerFile");
 
 } // namespace

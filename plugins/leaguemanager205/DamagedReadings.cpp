@@ -110,6 +110,84 @@ void leaveOutUnchecked(TDamagedRecord& record, bool scoreMadeUp) {
         record.score = {};
 }
 
+// The lines `from` to `to` of `blocks` as the readings of a damaged record
+// take them: each line, and each that a damaged line end joined split in
+// two at its carriage return.
+struct RecordLines {
+    RecordLines(const TMatchdayBlocks& blocks, std::size_t from, std::size_t to)
+        : joins(to - from) {
+        for (std::size_t at = from; at < to; ++at) {
+            lines.push_back(&blocks.lines[at]);
+            if (blocks.lines[at].contains('\r'))
+                joins[at - from] = JoinedLines(blocks.lines[at]);
+        }
+    }
+    std::vector<Line> lines;
+    std::vector<std::array<QByteArray, 2>> joins;
+};
+
+// The kind of record lines `these` hold as the grammar reads them, with the
+// date line of its matchday first when it opens one; nothing when they hold
+// none.
+std::optional<Kind> kindHeld(const LineView& these, int teams, bool opensMatchday) {
+    const RecordReader reader(these, teams);
+    if (opensMatchday && !reader.Date(0))
+        return std::nullopt;
+    const auto record = reader.Record(opensMatchday ? 1 : 0, these.size());
+    return record ? std::optional(record->first) : std::nullopt;
+}
+
+// A way a reading takes the lines of a damaged record: the place of a line
+// it takes as lost or one too many, and whether it leaves each line where
+// the file holds it (a line changed, or two swapped).
+struct Edit {
+    std::optional<std::size_t> lostOrAddedAt;
+    bool inPlace = false;
+};
+
+// Hands `take` each way the lines of `record` are a record but for one
+// damaged line, as ReadDamagedRecord lists them: the lines as that reading
+// lays them out, and its edit. `take` answers whether the reading fits the
+// grammar.
+template <class Take> void eachReading(const RecordLines& record, bool joinedLast, Take take) {
+    const std::vector<Line>& lines = record.lines;
+    const std::size_t count = lines.size();
+    if (joinedLast) {
+        if (!take(LineView(lines, count - 1, 1, {&record.joins.back()[0]}), Edit()))
+            take(LineView(lines, count - 1, 1, {nullptr}), Edit());
+        return;
+    }
+    for (std::size_t at = 0; at <= count; ++at) {
+        // Nothing stands where a line was lost.
+        take(LineView(lines, at, 0, {nullptr}), Edit{at});
+        if (at == count)
+            break;
+        take(LineView(lines, at, 1, {}), Edit{at});
+        take(LineView(lines, at, 1, {nullptr}), Edit{{}, true});
+        const QByteArray& line = *lines[at];
+        // Two lines joined: parted again where a damaged line end left its
+        // carriage return between them and that reads, else both unknown;
+        // an editor's join leaves nothing between them, each place it may
+        // have joined them parted again.
+        if (line.contains('\r')) {
+            const std::array<QByteArray, 2>& parts = record.joins[at];
+            if (!take(LineView(lines, at, 1, {&parts[0], &parts[1]}), Edit()))
+                take(LineView(lines, at, 1, {nullptr, nullptr}), Edit());
+        } else
+            for (qsizetype cut = 1; cut < line.size(); ++cut) {
+                const std::array<QByteArray, 2> parts = {line.first(cut), line.sliced(cut)};
+                take(LineView(lines, at, 1, {&parts[0], &parts[1]}), Edit());
+            }
+        // A line swapped with the next.
+        if (at + 1 < count && line != *lines[at + 1])
+            take(LineView(lines, at, 2, {lines[at + 1], lines[at]}), Edit{{}, true});
+        // A date cut in two by a line end.
+        if (at + 1 < count && line.startsWith('"') && !line.endsWith('"') &&
+            lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"'))
+            take(LineView(lines, at, 2, {nullptr}), Edit());
+    }
+}
+
 } // namespace
 
 TDamagedRecord ValuesOf(Kind kind, const LineView& view, bool opensMatchday) {
@@ -154,95 +232,62 @@ TDamagedRecord DamagedValuesOf(Kind kind, const LineView& view, bool opensMatchd
 std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, std::size_t from,
                                                 std::size_t to, bool opensMatchday,
                                                 bool joinedLast) {
-    std::vector<Line> lines;
-    // The lines a damaged line end joined, each split in two.
-    std::vector<std::array<QByteArray, 2>> joins(to - from);
-    for (std::size_t at = from; at < to; ++at) {
-        lines.push_back(&blocks.lines[at]);
-        if (blocks.lines[at].contains('\r'))
-            joins[at - from] = JoinedLines(blocks.lines[at]);
-    }
-    const auto held = [&](const LineView& these) -> std::optional<Kind> {
-        const RecordReader reader(these, blocks.teams);
-        if (opensMatchday && !reader.Date(0))
-            return std::nullopt;
-        const auto record = reader.Record(opensMatchday ? 1 : 0, these.size());
-        return record ? std::optional(record->first) : std::nullopt;
-    };
-    std::optional<TDamagedRecord> record;
+    const RecordLines record(blocks, from, to);
+    // A sound record is no damaged one.
+    if (!joinedLast && kindHeld(LineView(record.lines), blocks.teams, opensMatchday))
+        return std::nullopt;
+    std::optional<TDamagedRecord> values;
     bool agreed = true;
     // Whether the goals a reading lists make up the score they agree on.
     bool scoreMadeUp = false;
-    // `lostOrAddedAt`: the line of the view where the reading takes a line
-    // as lost, or the file's line there as one too many.
-    const auto take = [&](const LineView& view, std::optional<std::size_t> lostOrAddedAt = {}) {
-        const std::optional<Kind> kind = held(view);
+    eachReading(record, joinedLast, [&](const LineView& view, const Edit& edit) {
+        const std::optional<Kind> kind = kindHeld(view, blocks.teams, opensMatchday);
         if (!kind)
             return false;
-        const TDamagedRecord values = ValuesOf(*kind, view, opensMatchday);
+        const TDamagedRecord reading = ValuesOf(*kind, view, opensMatchday);
         // A reading that takes a line as lost or too many between the two
         // goals of the score, or among the counts, gives them out of the
         // places the file holds them in: the lines it takes as counts may
         // fit the score by chance, and check nothing of it.
         const std::size_t score = scoreLine(opensMatchday);
-        const std::optional<std::size_t>& at = lostOrAddedAt;
+        const std::optional<std::size_t>& at = edit.lostOrAddedAt;
         const bool reordered =
             at && (*at == score + 1 || (*at >= score + firstCount && *at < score + scoreToDetails));
-        scoreMadeUp = scoreMadeUp || (!reordered && goalsMakeScore(values, view));
-        if (!record)
-            record = values;
+        scoreMadeUp = scoreMadeUp || (!reordered && goalsMakeScore(reading, view));
+        if (!values)
+            values = reading;
         else
-            agreed = keepAlike(*record, values) && agreed;
-        if (std::find(record->teamReadings.begin(), record->teamReadings.end(), values.teams) ==
-            record->teamReadings.end())
-            record->teamReadings.push_back(values.teams);
+            agreed = keepAlike(*values, reading) && agreed;
+        if (std::find(values->teamReadings.begin(), values->teamReadings.end(), reading.teams) ==
+            values->teamReadings.end())
+            values->teamReadings.push_back(reading.teams);
         return true;
-    };
-    const std::size_t count = lines.size();
-    if (joinedLast) {
-        if (!take(LineView(lines, count - 1, 1, {&joins.back()[0]})))
-            take(LineView(lines, count - 1, 1, {nullptr}));
-    } else if (held(lines)) {
-        // A sound record is no damaged one.
+    });
+    if (!values || !agreed)
         return std::nullopt;
-    } else
-        for (std::size_t at = 0; at <= count; ++at) {
-            // Nothing stands where a line was lost.
-            take(LineView(lines, at, 0, {nullptr}), at);
-            if (at == count)
-                break;
-            take(LineView(lines, at, 1, {}), at);
-            take(LineView(lines, at, 1, {nullptr}));
-            const QByteArray& line = *lines[at];
-            // Two lines joined: parted again where a damaged line end left
-            // its carriage return between them and that reads, else both
-            // unknown; an editor's join leaves nothing between them, each
-            // place it may have joined them parted again.
-            if (line.contains('\r')) {
-                if (!take(LineView(lines, at, 1, {&joins[at][0], &joins[at][1]})))
-                    take(LineView(lines, at, 1, {nullptr, nullptr}));
-            } else
-                for (qsizetype cut = 1; cut < line.size(); ++cut) {
-                    const std::array<QByteArray, 2> parts = {line.first(cut), line.sliced(cut)};
-                    take(LineView(lines, at, 1, {&parts[0], &parts[1]}));
-                }
-            // A line swapped with the next.
-            if (at + 1 < count && line != *lines[at + 1])
-                take(LineView(lines, at, 2, {lines[at + 1], lines[at]}));
-            if (at + 1 < count && line.startsWith('"') && !line.endsWith('"') &&
-                lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"'))
-                take(LineView(lines, at, 2, {nullptr}));
-        }
-    if (!record || !agreed)
-        return std::nullopt;
-    leaveOutUnchecked(*record, scoreMadeUp);
+    leaveOutUnchecked(*values, scoreMadeUp);
     // The team lines as the file holds them, where a reading that takes no
     // line as lost or too many reads them.
     const std::size_t firstTeam = (opensMatchday ? 1 : 0) + 2;
     for (std::size_t side = 0; side < 2; ++side)
-        if (firstTeam + side < lines.size())
-            record->sidesAsRead[side] = *lines[firstTeam + side];
-    return record;
+        if (firstTeam + side < record.lines.size())
+            values->sidesAsRead[side] = *record.lines[firstTeam + side];
+    return values;
+}
+
+TRecordFit FitAsOneRecord(const TMatchdayBlocks& blocks, std::size_t from, std::size_t to,
+                          bool opensMatchday, bool joinedLast) {
+    const RecordLines record(blocks, from, to);
+    if (!joinedLast && kindHeld(LineView(record.lines), blocks.teams, opensMatchday))
+        return TRecordFit::inPlace;
+    TRecordFit fit = TRecordFit::none;
+    eachReading(record, joinedLast, [&](const LineView& view, const Edit& edit) {
+        if (fit == TRecordFit::moved || !kindHeld(view, blocks.teams, opensMatchday))
+            return fit == TRecordFit::moved;
+        fit = edit.inPlace ? TRecordFit::inPlace : TRecordFit::moved;
+        return true;
+    });
+    return fit;
 }
 
 } // namespace leaguemanager205::records

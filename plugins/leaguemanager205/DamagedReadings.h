@@ -40,4 +40,16 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
                                                 std::size_t to, bool opensMatchday,
                                                 bool joinedLast);
 
+// How lines read as one record: not at all; each reading that fits leaving
+// every line where the file holds it (the record sound, or but for a line
+// changed or two lines swapped); or a reading that fits taking a line as
+// lost or one too many, or two joined or cut in two.
+enum class TRecordFit { none, inPlace, moved };
+
+// How lines `from` to `to` of the file read as one record, sound or but for
+// one damaged line as ReadDamagedRecord reads them, whether or not its
+// readings agree on its values.
+TRecordFit FitAsOneRecord(const TMatchdayBlocks& blocks, std::size_t from, std::size_t to,
+                          bool opensMatchday, bool joinedLast);
+
 } // namespace leaguemanager205::records

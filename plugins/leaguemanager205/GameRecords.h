@@ -91,10 +91,13 @@ struct TDamagedRecord {
 };
 
 // The records of a damaged file: the damaged ones in slot order, and the
-// games and results of all slots, the damaged ones counted by their kind.
+// games and results of all slots, the damaged ones counted by their kind;
+// and the spans of lines the search read as one record to find them, a few
+// for each damage, as it reads the lines near a damage alone.
 struct TRecordsFound {
     std::vector<TDamagedRecord> damaged;
     TSlotCount count;
+    std::size_t spansRead = 0;
 };
 
 // The matchday blocks from line `firstDay`, after the head of the file, to

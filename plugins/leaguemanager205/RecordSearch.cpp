@@ -5,6 +5,7 @@
 #include "SoundReading.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace leaguemanager205::records {
 
@@ -150,7 +151,8 @@ struct Damage {
 // The records of a damaged file found again after each damage.
 class RecordFinder {
 public:
-    explicit RecordFinder(const TMatchdayBlocks& blocks) : blocks_(blocks), sound_(blocks) {
+    explicit RecordFinder(const TMatchdayBlocks& blocks)
+        : blocks_(blocks), sound_(blocks), lines_(LinesOf(blocks)) {
         quotedBefore_.push_back(0);
         for (const QByteArray& line : blocks.lines)
             quotedBefore_.push_back(quotedBefore_.back() + (QuotedLine(line) ? 1 : 0));
@@ -167,6 +169,7 @@ public:
             if (run.toEnd) {
                 if (!run.before.empty())
                     found.count += run.before.back();
+                found.spansRead = spansRead_;
                 return found;
             }
             std::optional<Damage> damage = Nearest(run, slot);
@@ -183,17 +186,114 @@ public:
 private:
     bool ReadsOn(const SoundRun& run) const { return readsOn(run, blocks_.slotsPerDay); }
 
+    // Lines `from` to `to` read as one record, how they fit or what they
+    // hold (see FitAsOneRecord, ReadDamagedRecord), each span counted.
+    TRecordFit Fit(std::size_t from, std::size_t to, bool opens, bool joinedLast) const {
+        ++spansRead_;
+        return FitAsOneRecord(blocks_, from, to, opens, joinedLast);
+    }
+    std::optional<TDamagedRecord> Read(std::size_t from, std::size_t to, bool opens,
+                                       bool joinedLast) {
+        ++spansRead_;
+        return ReadDamagedRecord(blocks_, from, to, opens, joinedLast);
+    }
+
     // Whether lines `from` to `to` may be one record but for one damaged
     // line: they hold no more quoted lines than its two dates and that line.
     bool MayBeOneRecord(std::size_t from, std::size_t to, bool opensMatchday) const {
         return quotedBefore_[to] - quotedBefore_[from] <= (opensMatchday ? 3u : 2u);
     }
 
+    // Whether slot `slot` may start on line `line`: the records from there
+    // read as a file writes them up to the first played game's date line
+    // (slots without game and games to play whole, then that game's flags,
+    // teams, score and date), or to the end of the matchday blocks.
+    bool StartsAt(std::size_t line, int slot) const {
+        const RecordReader reader(lines_, blocks_.teams);
+        // Two lines of numbers from `low` to `high` from line `at`.
+        const auto numbers = [&](std::size_t at, long long low, long long high) {
+            return reader.Number(at, low, high).known && reader.Number(at + 1, low, high).known;
+        };
+        for (std::size_t at = line;; ++slot) {
+            const bool opens = slot % blocks_.slotsPerDay == 0;
+            const bool allRead = blocks_.allSlots > 0 && slot >= blocks_.allSlots;
+            if (at >= lines_.size())
+                return opens && (blocks_.allSlots == 0 || allRead);
+            if (allRead || (opens && !reader.Date(at++)) || !numbers(at, 0, 1))
+                return false;
+            const long long played = *reader.Number(at, 0, 1).known;
+            const long long toPlay = *reader.Number(at + 1, 0, 1).known;
+            at += 2;
+            if (played + toPlay == 0)
+                continue;
+            if (played + toPlay > 1 || !numbers(at, 1, blocks_.teams))
+                return false;
+            at += 2;
+            if (played == 1)
+                return numbers(at, 0, goalLimit) && reader.Date(at + 2);
+        }
+    }
+
+    // The lines the record of slot `slot`, from line `from`, may end before
+    // as its readings (sound, or but for one damaged line) take it, of those
+    // `where` takes, each with how they fit; nothing where a reading ends it
+    // inside a line joined to the next.
+    using End = std::pair<std::size_t, TRecordFit>;
+    template <class Where>
+    std::optional<std::vector<End>> Ends(std::size_t from, int slot, Where where) const {
+        const bool opens = slot % blocks_.slotsPerDay == 0;
+        const std::size_t last = std::min(blocks_.lines.size(), from + longestRecord + 2);
+        std::vector<End> ends;
+        for (std::size_t line = from + 1; line <= last && MayBeOneRecord(from, line, opens);
+             ++line) {
+            if (line < blocks_.lines.size() && blocks_.lines[line].contains('\r') &&
+                MayBeOneRecord(from, line + 1, opens) &&
+                Fit(from, line + 1, opens, true) != TRecordFit::none)
+                return std::nullopt;
+            if (!where(line))
+                continue;
+            if (const TRecordFit fit = Fit(from, line, opens, false); fit != TRecordFit::none)
+                ends.push_back({line, fit});
+        }
+        return ends;
+    }
+
+    // Where the damaged record of slot `slot`, from line `from`, ends when
+    // its readings leave no doubt and move no line: of the lines they may
+    // end it before, one alone is where the next slot may start, or, where
+    // none is (the next record damaged too), where the next slot's record
+    // reads but for a line changed up to where the slot after it may start;
+    // and every reading that ends it there leaves each line in its place.
+    // A damage that may have moved lines is left to the search, which wants
+    // the records after it to read on.
+    std::optional<std::size_t> CertainEnd(std::size_t from, int slot) const {
+        std::optional<std::vector<End>> ends =
+            Ends(from, slot, [&](std::size_t line) { return StartsAt(line, slot + 1); });
+        if (ends && ends->empty()) {
+            ends = Ends(from, slot, [](std::size_t) { return true; });
+            if (ends)
+                std::erase_if(*ends, [&](const End& end) {
+                    const auto next = Ends(end.first, slot + 1, [&](std::size_t line) {
+                        return StartsAt(line, slot + 2);
+                    });
+                    return !next || std::none_of(next->begin(), next->end(), [](const End& after) {
+                        return after.second == TRecordFit::inPlace;
+                    });
+                });
+        }
+        if (!ends || ends->size() != 1 || ends->front().second != TRecordFit::inPlace)
+            return std::nullopt;
+        return ends->front().first;
+    }
+
     // The damage that stopped `run`, from slot `slot`: in the slot where it
     // stopped, or in one shortly before it whose changed count took lines
     // of the records after it (a reading out of step meets a date line
     // within a matchday). The records after it start at the nearest line
-    // that makes them read on, the earliest damaged slot first.
+    // that makes them read on, the earliest damaged slot first; or, for the
+    // slot where it stopped, at the end its readings leave no doubt about
+    // (CertainEnd), whatever damage follows: one damage costs its record
+    // alone, however near the next.
     std::optional<Damage> Nearest(const SoundRun& run, int slot) {
         const std::size_t soundSlots = run.starts.size() - 1;
         const std::size_t stopped = std::size_t(slot) + soundSlots;
@@ -218,9 +318,17 @@ private:
         const std::size_t first = soundSlots > window ? soundSlots - window : 0;
         const std::size_t last =
             std::min(blocks_.lines.size(), run.starts[soundSlots] + longestRecord + 2);
+        std::optional<std::optional<std::size_t>> certainEnd;
+        const auto endsAt = [&](std::size_t i, std::size_t line) {
+            if (i != soundSlots)
+                return false;
+            if (!certainEnd)
+                certainEnd = CertainEnd(run.starts[soundSlots], int(stopped));
+            return *certainEnd == line;
+        };
         for (std::size_t line = run.starts[first] + 1; line <= last; ++line)
             for (std::size_t i = first; i <= soundSlots && run.starts[i] < line; ++i)
-                if (std::optional<Damage> damage = EndingAt(run, slot, i, line))
+                if (std::optional<Damage> damage = EndingAt(run, slot, i, line, endsAt))
                     return damage;
         return cut();
     }
@@ -228,8 +336,12 @@ private:
     // Slot `i` of `run` (from slot `slot`) as a damaged record after which
     // the sound records start on line `line`: one but for one damaged line,
     // whose last line may have been joined to the next slot's first; or the
-    // record of the slot before, written twice, its copy ending there.
-    std::optional<Damage> EndingAt(const SoundRun& run, int slot, std::size_t i, std::size_t line) {
+    // record of the slot before, written twice, its copy ending there. The
+    // records after it read on, or `certain` tells that its readings end it
+    // there.
+    template <class Certain>
+    std::optional<Damage> EndingAt(const SoundRun& run, int slot, std::size_t i, std::size_t line,
+                                   Certain certain) {
         const int damaged = slot + int(i);
         const std::size_t from = run.starts[i];
         // Past the last slot, only the last record written twice is left.
@@ -241,8 +353,9 @@ private:
             std::optional<Damage> found;
             // The record ends before line `line`, or inside it when its line
             // end joined it to the next record.
-            if (MayBeOneRecord(from, line, opens) && ReadsOn(sound_.Run(line, damaged + 1)))
-                if (const auto reading = ReadDamagedRecord(blocks_, from, line, opens, false))
+            if (MayBeOneRecord(from, line, opens) &&
+                (ReadsOn(sound_.Run(line, damaged + 1)) || certain(i, line)))
+                if (const auto reading = Read(from, line, opens, false))
                     found = Damage{{{damagedSlot(*reading, std::size_t(damaged), line)},
                                     Counted(reading->kind)},
                                    line,
@@ -276,8 +389,7 @@ private:
             // The records after it read as they would after any damage.
             if (!ReadsOn(next.rest))
                 continue;
-            const auto reading =
-                ReadDamagedRecord(blocks_, from, line + 1, slot % blocks_.slotsPerDay == 0, true);
+            const auto reading = Read(from, line + 1, slot % blocks_.slotsPerDay == 0, true);
             if (!reading)
                 return std::nullopt;
             // Its first line is the text after the damaged line feed.
@@ -296,8 +408,10 @@ private:
 
     const TMatchdayBlocks& blocks_;
     SoundReader sound_;
+    std::vector<Line> lines_;
     // The quoted lines before each line.
     std::vector<std::size_t> quotedBefore_;
+    mutable std::size_t spansRead_ = 0;
 };
 
 } // namespace

@@ -6,11 +6,15 @@
 #include "FlippedImports.h"
 #include "LeagueManagerRecords.h"
 
+#include "GameRecords.h"
+#include "LeagueManagerText.h"
+
 #include "TestPaths.h"
 
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -1003,6 +1007,207 @@ TEST_F(DamagedRecord, EachOfManyDamagedRecordsCostsAtMostItsGame) {
             EXPECT_EQ(EventFacts(data(), imported), events);
             QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
         }
+}
+
+// A value line made unreadable leaves every line where the file holds it:
+// a crowd typed with a thousands separator, or one bit of the others
+// flipped (a digit made a letter, a date line's quotation mark another
+// character). Each record so damaged costs what its line held, named (a
+// crowd, scorer, minute or count also the crowd and scorers of its game,
+// which no other line checks; a score its result), however near the next
+// damaged record: two of one matchday, of neighbouring matchdays, the last
+// of one matchday and the first of the next, and one of every matchday.
+// Every other value is the sound file's.
+TEST_F(DamagedRecord, EachValueLineMadeUnreadableCostsWhatItHeldHoweverNearTheNext) {
+    using Games = std::vector<std::pair<int, int>>;
+    // A played record whose home side scored an ordinary goal, so that its
+    // first detail lines are a scorer and his minute.
+    const auto homeScored = [&](int day, int game) {
+        const qsizetype record = RecordLine(lines_, day, game);
+        return lines_.value(record) == "1\r" && lines_.value(record + 8).trimmed().toInt() > 0;
+    };
+    // The first such record of matchday `day` from game `from` on, and the
+    // last.
+    const auto firstScored = [&](int day, int from) {
+        int game = from;
+        while (game < 10 && !homeScored(day, game))
+            ++game;
+        return std::pair{day, game};
+    };
+    const auto lastScored = [&](int day) {
+        int game = 10;
+        while (game > 1 && !homeScored(day, game))
+            --game;
+        return std::pair{day, game};
+    };
+    // The first matchday from `from` on whose last record and the next
+    // matchday's first both qualify.
+    const auto lastAndFirst = [&](int from) {
+        int day = from;
+        while (day < 37 && !(homeScored(day, 10) && homeScored(day + 1, 1)))
+            ++day;
+        return Games{{day, 10}, {day + 1, 1}};
+    };
+    // One of every matchday, none the other meeting of two teams another
+    // one was: a damaged record whose pairing no record read soundly holds
+    // the other way round has rules of its own.
+    Games everyMatchday;
+    QSet<QByteArray> pairings;
+    for (int day = 1; day <= 38; ++day) {
+        const auto pairing = [&](int game, bool turned) {
+            const qsizetype record = RecordLine(lines_, day, game);
+            return lines_.value(record + (turned ? 3 : 2)) +
+                   lines_.value(record + (turned ? 2 : 3));
+        };
+        int game = 3;
+        while (game < 10 && (!homeScored(day, game) || pairings.contains(pairing(game, true))))
+            ++game;
+        pairings.insert(pairing(game, false));
+        everyMatchday.push_back({day, game});
+    }
+    const std::pair<const char*, Games> placements[] = {
+        {"two records of one matchday", {firstScored(17, 1), lastScored(17)}},
+        {"records of neighbouring matchdays", {firstScored(12, 3), firstScored(13, 3)}},
+        {"the last record of a matchday and the first of the next", lastAndFirst(20)},
+        {"a record of every matchday", everyMatchday},
+    };
+    // One bit of a line's first character flipped: a digit made a letter,
+    // a quotation mark another character.
+    const auto flipped = [](const QByteArray& line) {
+        QByteArray damaged = line;
+        damaged[0] = char(damaged[0] ^ 0x40);
+        return damaged;
+    };
+    enum Line { crowd, score, date, minute, count };
+    struct Value {
+        const char* name;
+        Line line;
+        // Its line, from the record's first, made unreadable.
+        qsizetype offset;
+        std::function<QByteArray(const QByteArray&)> damage;
+    };
+    const Value values[] = {
+        {"the crowd typed with a thousands separator", crowd, 7,
+         [&](const QByteArray& line) {
+             const QByteArray digits = line.trimmed();
+             return digits.size() > 3 ? digits.chopped(3) + ',' + digits.right(3) + '\r'
+                                      : flipped(line);
+         }},
+        {"the home goals made a letter", score, 4, flipped},
+        {"the game's date line made no date", date, 6, flipped},
+        {"the home scorer's minute made a letter", minute, 19, flipped},
+        {"the home side's count of yellow cards made a letter", count, 14, flipped},
+    };
+    const QString today = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
+    for (const auto& [placement, games] : placements)
+        for (const Value& value : values) {
+            SCOPED_TRACE(QStringLiteral("%1 in %2").arg(value.name, placement).toStdString());
+            QList<QByteArray> lines = lines_;
+            QString named;
+            QStringList facts = soundFacts_, events = soundEvents_;
+            for (const auto& [day, game] : games) {
+                ASSERT_TRUE(homeScored(day, game)) << day << '.' << game;
+                const qsizetype at = RecordLine(lines_, day, game) + value.offset;
+                lines[at] = value.damage(lines_[at]);
+                ASSERT_NE(lines[at], lines_[at]);
+                const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
+                LeaveOutCrowdAndScorers(events, day, game);
+                if (value.line == score) {
+                    // The game without its result, crowd and scorers.
+                    for (QString& fact : facts)
+                        if (fact.startsWith(prefix))
+                            fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
+                    continue;
+                }
+                named += CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, day, game,
+                                             value.line == date ? QStringLiteral("the date")
+                                                                : QString());
+                // The league reads a game without a date as of today.
+                if (value.line == date)
+                    for (QString& fact : facts)
+                        if (fact.startsWith(prefix))
+                            fact = fact.section(u' ', 0, 1) + u' ' + today + u' ' +
+                                   fact.section(u' ', 3);
+            }
+            const QString imported = Import(lines, QStringLiteral("damaged"));
+            EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
+                      value.line == score ? CreatedWithSkipped(foreign_, 0, int(games.size()))
+                                          : createdBox + valuesHeading + named);
+            EXPECT_EQ(HeldFacts(data(), imported), facts);
+            EXPECT_EQ(EventFacts(data(), imported), events);
+            QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+        }
+}
+
+// A count lowered by one flipped bit ends its record early in the reading,
+// the lines it no longer counts taken for the next slot's; where they read
+// as a game to play but for one line, that slot may end where the lowered
+// count's record does. The record whose count was lowered, the earlier of
+// the two, is the damaged one: it costs its crowd and scorers, named, and no
+// game is read from lines that were its own.
+TEST_F(DamagedRecord, ALoweredCountCostsItsRecordNotAGameReadFromItsLines) {
+    const qsizetype record = RecordLine(lines_, 17, 1);
+    const qsizetype next = RecordLine(lines_, 17, 2);
+    ASSERT_EQ(lines_.value(record), "1\r");
+    // Four more red cards of the away side, in minutes that read as a game
+    // to play of team 3 against a team the league lacks.
+    const qsizetype redCards = record + 17;
+    const int red = lines_.value(redCards).trimmed().toInt();
+    QList<QByteArray> sound = lines_;
+    sound[redCards] = QByteArray::number(red + 4) + '\r';
+    for (const char* minute : {"25\r", "3\r", "1\r", "0\r"})
+        sound.insert(next, minute);
+    const QString soundAgain = Import(sound, QStringLiteral("sound4"));
+    ASSERT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox);
+    ASSERT_EQ(HeldFacts(data(), soundAgain), soundFacts_);
+    ASSERT_EQ(EventFacts(data(), soundAgain), soundEvents_);
+    QList<QByteArray> lines = sound;
+    lines[redCards] = QByteArray::number(red) + '\r';
+    ExpectCrowdAndScorersOf17_1LeftOut(Import(lines, QStringLiteral("damaged")), createdBox);
+}
+
+// The search for the records after each damaged one reads as one record
+// only spans of lines near the damage, each ending before the third date
+// line after its start (a record holds its matchday's date, its own and one
+// damaged line at most): no more than ten for each damaged record, however
+// many records follow within the longest a record may be. The crowd made a
+// letter in one record of every matchday, and a crowd line lost in records
+// four matchdays apart, which the search finds by the records after it.
+TEST_F(DamagedRecord, TheSearchReadsOnlyTheLinesNearEachDamage) {
+    using Damage = std::function<void(QList<QByteArray>&, qsizetype)>;
+    const struct {
+        const char* name;
+        Damage damage;
+        // The damaged records are game 3 of every matchday from the first,
+        // this many apart.
+        int apart;
+    } cases[] = {
+        {"the crowd made a letter",
+         [](QList<QByteArray>& lines, qsizetype record) { lines[record + 7] = "x\r"; }, 1},
+        {"the crowd lost",
+         [](QList<QByteArray>& lines, qsizetype record) { lines.removeAt(record + 7); }, 4},
+    };
+    const int teams = lines_.value(2).trimmed().toInt();
+    ASSERT_EQ(teams, 20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = lines_;
+        std::size_t damaged = 0;
+        // From the last, so that the lines of the others stay in place.
+        for (int day = 1 + (37 / c.apart) * c.apart; day >= 1; day -= c.apart) {
+            const qsizetype record = RecordLine(lines_, day, 3);
+            ASSERT_EQ(lines_.value(record), "1\r");
+            c.damage(lines, record);
+            ++damaged;
+        }
+        const leaguemanager205::TTextReader text(lines.join('\n'));
+        const leaguemanager205::TMatchdayBlocks blocks{text.Lines(), teams, teams / 2,
+                                                       38 * teams / 2};
+        const auto found = leaguemanager205::FindRecordsAgain(blocks, 3 + teams + 10);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->damaged.size(), damaged);
+        EXPECT_LE(found->spansRead, 10 * damaged);
+    }
 }
 
 // A damaged line end of the file's head (its line feed changed) joins two

@@ -245,8 +245,8 @@ TEST_F(RoundTrip, AnUpdateKeepsTheGameADamagedRecordReadsBothWaysRound) {
 // the export is damaged at so that its records do not prove them: a home
 // team line made a number of no team, which the league's own rule proves;
 // the same where another game of that matchday is made no game, so that no
-// rule proves it; two home team lines of the last matchday made letters,
-// which stops the reading there. Imported over the older copy, each of the
+// rule proves it; both team lines of the last matchday's first record made
+// letters, which stops the reading there. Imported over the older copy, each of the
 // copy's games there holds every value it held (but where the matchday the
 // file leaves incomplete hides them), and the box names a game kept for its
 // damaged record, and the games kept where the file went unread, beside
@@ -289,8 +289,8 @@ TEST_F(RoundTrip, AnUpdateKeepsTheGamesADamagedFileDoesNotProve) {
                         "line-up players and 6 substitutions removed from Valencia CF against "
                         "Barcelona, the file holding no such game that matchday.");
          }},
-        {"two home team lines of the last matchday made letters",
-         {{370, 2, "x"}, {371, 2, "x"}},
+        {"both team lines of the last matchday's first record made letters",
+         {{370, 2, "x"}, {370, 3, "y"}},
          {},
          {{38, 1}, {38, 2}},
          {{38, 1},
