@@ -14,7 +14,6 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -216,6 +215,53 @@ protected:
                                                       << box.toStdString();
         if (heldGame != soundGame)
             EXPECT_NE(box, createdBox);
+    }
+
+    // Played records near one another, whose home sides scored an ordinary
+    // goal, so that their first detail lines are a scorer and his minute:
+    // two of one matchday, of neighbouring matchdays, the last of one
+    // matchday and the first of the next, and one of every matchday.
+    using Games = std::vector<std::pair<int, int>>;
+    std::vector<std::pair<const char*, Games>> NearPlacements() const {
+        const auto homeScored = [&](int day, int game) {
+            const qsizetype record = RecordLine(lines_, day, game);
+            return lines_.value(record) == "1\r" && lines_.value(record + 8).trimmed().toInt() > 0;
+        };
+        // The first such record of matchday `day` from game `from` on, and
+        // the last.
+        const auto firstScored = [&](int day, int from) {
+            int game = from;
+            while (game < 10 && !homeScored(day, game))
+                ++game;
+            return std::pair{day, game};
+        };
+        const auto lastScored = [&](int day) {
+            int game = 10;
+            while (game > 1 && !homeScored(day, game))
+                --game;
+            return std::pair{day, game};
+        };
+        // The first matchday from `from` on whose last record and the next
+        // matchday's first both qualify.
+        const auto lastAndFirst = [&](int from) {
+            int day = from;
+            while (day < 37 && !(homeScored(day, 10) && homeScored(day + 1, 1)))
+                ++day;
+            return Games{{day, 10}, {day + 1, 1}};
+        };
+        Games everyMatchday;
+        for (int day = 1; day <= 38; ++day)
+            everyMatchday.push_back(firstScored(day, 3));
+        std::vector<std::pair<const char*, Games>> placements = {
+            {"two records of one matchday", {firstScored(17, 1), lastScored(17)}},
+            {"records of neighbouring matchdays", {firstScored(12, 3), firstScored(13, 3)}},
+            {"the last record of a matchday and the first of the next", lastAndFirst(20)},
+            {"a record of every matchday", everyMatchday},
+        };
+        for (const auto& [placement, games] : placements)
+            for (const auto& [day, game] : games)
+                EXPECT_TRUE(homeScored(day, game)) << placement << ": " << day << '.' << game;
+        return placements;
     }
 
     QList<QByteArray> lines_;
@@ -1019,58 +1065,6 @@ TEST_F(DamagedRecord, EachOfManyDamagedRecordsCostsAtMostItsGame) {
 // of one matchday and the first of the next, and one of every matchday.
 // Every other value is the sound file's.
 TEST_F(DamagedRecord, EachValueLineMadeUnreadableCostsWhatItHeldHoweverNearTheNext) {
-    using Games = std::vector<std::pair<int, int>>;
-    // A played record whose home side scored an ordinary goal, so that its
-    // first detail lines are a scorer and his minute.
-    const auto homeScored = [&](int day, int game) {
-        const qsizetype record = RecordLine(lines_, day, game);
-        return lines_.value(record) == "1\r" && lines_.value(record + 8).trimmed().toInt() > 0;
-    };
-    // The first such record of matchday `day` from game `from` on, and the
-    // last.
-    const auto firstScored = [&](int day, int from) {
-        int game = from;
-        while (game < 10 && !homeScored(day, game))
-            ++game;
-        return std::pair{day, game};
-    };
-    const auto lastScored = [&](int day) {
-        int game = 10;
-        while (game > 1 && !homeScored(day, game))
-            --game;
-        return std::pair{day, game};
-    };
-    // The first matchday from `from` on whose last record and the next
-    // matchday's first both qualify.
-    const auto lastAndFirst = [&](int from) {
-        int day = from;
-        while (day < 37 && !(homeScored(day, 10) && homeScored(day + 1, 1)))
-            ++day;
-        return Games{{day, 10}, {day + 1, 1}};
-    };
-    // One of every matchday, none the other meeting of two teams another
-    // one was: a damaged record whose pairing no record read soundly holds
-    // the other way round has rules of its own.
-    Games everyMatchday;
-    QSet<QByteArray> pairings;
-    for (int day = 1; day <= 38; ++day) {
-        const auto pairing = [&](int game, bool turned) {
-            const qsizetype record = RecordLine(lines_, day, game);
-            return lines_.value(record + (turned ? 3 : 2)) +
-                   lines_.value(record + (turned ? 2 : 3));
-        };
-        int game = 3;
-        while (game < 10 && (!homeScored(day, game) || pairings.contains(pairing(game, true))))
-            ++game;
-        pairings.insert(pairing(game, false));
-        everyMatchday.push_back({day, game});
-    }
-    const std::pair<const char*, Games> placements[] = {
-        {"two records of one matchday", {firstScored(17, 1), lastScored(17)}},
-        {"records of neighbouring matchdays", {firstScored(12, 3), firstScored(13, 3)}},
-        {"the last record of a matchday and the first of the next", lastAndFirst(20)},
-        {"a record of every matchday", everyMatchday},
-    };
     // One bit of a line's first character flipped: a digit made a letter,
     // a quotation mark another character.
     const auto flipped = [](const QByteArray& line) {
@@ -1099,14 +1093,13 @@ TEST_F(DamagedRecord, EachValueLineMadeUnreadableCostsWhatItHeldHoweverNearTheNe
         {"the home side's count of yellow cards made a letter", count, 14, flipped},
     };
     const QString today = QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
-    for (const auto& [placement, games] : placements)
+    for (const auto& [placement, games] : NearPlacements())
         for (const Value& value : values) {
             SCOPED_TRACE(QStringLiteral("%1 in %2").arg(value.name, placement).toStdString());
             QList<QByteArray> lines = lines_;
             QString named;
             QStringList facts = soundFacts_, events = soundEvents_;
             for (const auto& [day, game] : games) {
-                ASSERT_TRUE(homeScored(day, game)) << day << '.' << game;
                 const qsizetype at = RecordLine(lines_, day, game) + value.offset;
                 lines[at] = value.damage(lines_[at]);
                 ASSERT_NE(lines[at], lines_[at]);
