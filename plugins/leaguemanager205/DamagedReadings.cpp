@@ -138,11 +138,9 @@ std::optional<Kind> kindHeld(const LineView& these, int teams, bool opensMatchda
 }
 
 // A way a reading takes the lines of a damaged record: the place of a line
-// it takes as lost or one too many, and whether it leaves each line where
-// the file holds it (a line changed, or two swapped).
+// it takes as lost or one too many.
 struct Edit {
     std::optional<std::size_t> lostOrAddedAt;
-    bool inPlace = false;
 };
 
 // Hands `take` each way the lines of `record` are a record but for one
@@ -163,7 +161,7 @@ template <class Take> void eachReading(const RecordLines& record, bool joinedLas
         if (at == count)
             break;
         take(LineView(lines, at, 1, {}), Edit{at});
-        take(LineView(lines, at, 1, {nullptr}), Edit{{}, true});
+        take(LineView(lines, at, 1, {nullptr}), Edit());
         const QByteArray& line = *lines[at];
         // Two lines joined: parted again where a damaged line end left its
         // carriage return between them and that reads, else both unknown;
@@ -180,7 +178,7 @@ template <class Take> void eachReading(const RecordLines& record, bool joinedLas
             }
         // A line swapped with the next.
         if (at + 1 < count && line != *lines[at + 1])
-            take(LineView(lines, at, 2, {lines[at + 1], lines[at]}), Edit{{}, true});
+            take(LineView(lines, at, 2, {lines[at + 1], lines[at]}), Edit());
         // A date cut in two by a line end.
         if (at + 1 < count && line.startsWith('"') && !line.endsWith('"') &&
             lines[at + 1]->endsWith('"') && !lines[at + 1]->startsWith('"'))
@@ -279,12 +277,12 @@ TRecordFit FitAsOneRecord(const TMatchdayBlocks& blocks, std::size_t from, std::
                           bool opensMatchday, bool joinedLast) {
     const RecordLines record(blocks, from, to);
     if (!joinedLast && kindHeld(LineView(record.lines), blocks.teams, opensMatchday))
-        return TRecordFit::inPlace;
+        return TRecordFit::fromFirstLine;
     TRecordFit fit = TRecordFit::none;
     eachReading(record, joinedLast, [&](const LineView& view, const Edit& edit) {
-        if (fit == TRecordFit::moved || !kindHeld(view, blocks.teams, opensMatchday))
-            return fit == TRecordFit::moved;
-        fit = edit.inPlace ? TRecordFit::inPlace : TRecordFit::moved;
+        if (fit == TRecordFit::startMoved || !kindHeld(view, blocks.teams, opensMatchday))
+            return fit == TRecordFit::startMoved;
+        fit = edit.lostOrAddedAt == 0 ? TRecordFit::startMoved : TRecordFit::fromFirstLine;
         return true;
     });
     return fit;

@@ -40,11 +40,12 @@ std::optional<TDamagedRecord> ReadDamagedRecord(const TMatchdayBlocks& blocks, s
                                                 std::size_t to, bool opensMatchday,
                                                 bool joinedLast);
 
-// How lines read as one record: not at all; each reading that fits leaving
-// every line where the file holds it (the record sound, or but for a line
-// changed or two lines swapped); or a reading that fits taking a line as
-// lost or one too many, or two joined or cut in two.
-enum class TRecordFit { none, inPlace, moved };
+// How lines read as one record: not at all; each reading that fits taking
+// its first line where the file holds it (the record sound, or but for a
+// damaged line that leaves its start in place); or a reading that fits
+// taking a line before its first as lost, or its first as one too many:
+// the record before may have taken that line, or left it.
+enum class TRecordFit { none, fromFirstLine, startMoved };
 
 // How lines `from` to `to` of the file read as one record, sound or but for
 // one damaged line as ReadDamagedRecord reads them, whether or not its

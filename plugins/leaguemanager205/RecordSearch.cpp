@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 namespace leaguemanager205::records {
 
@@ -258,42 +260,75 @@ private:
         return ends;
     }
 
+    // Whether the record of slot `slot` reads from line `line`: soundly, or
+    // as a damaged record whose readings, of the lines where the slot after
+    // it may start, end it on one alone, each taking its first line where
+    // the file holds it; or the matchday blocks end there after their last
+    // slot.
+    bool ReadsFrom(std::size_t line, int slot) const {
+        const RecordReader reader(lines_, blocks_.teams);
+        const bool opens = slot % blocks_.slotsPerDay == 0;
+        if (line >= lines_.size() ||
+            ((!opens || reader.Date(line)) && reader.Record(line + (opens ? 1 : 0), std::nullopt)))
+            return StartsAt(line, slot);
+        const auto ends =
+            Ends(line, slot, [&](std::size_t end) { return StartsAt(end, slot + 1); });
+        return ends && ends->size() == 1 && ends->front().second == TRecordFit::fromFirstLine;
+    }
+
     // Where the damaged record of slot `slot`, from line `from`, ends when
-    // its readings leave no doubt and move no line: of the lines they may
-    // end it before, one alone is where the next slot may start, or, where
-    // none is (the next record damaged too), where the next slot's record
-    // reads but for a line changed up to where the slot after it may start;
-    // and every reading that ends it there leaves each line in its place.
-    // A damage that may have moved lines is left to the search, which wants
-    // the records after it to read on.
-    std::optional<std::size_t> CertainEnd(std::size_t from, int slot) const {
+    // its readings leave no doubt: of the lines they may end it before, one
+    // alone is where the next slot may start, or, where none is and
+    // `nextMayBeDamaged` (the next record damaged too), where the next
+    // slot's record reads; every reading that ends it there takes its first
+    // line where the file holds it, so that the record before keeps its
+    // end; and the next slot's record reads from there (ReadsFrom). A line
+    // lost, one too many or two joined cost that record alone, as a line
+    // changed does.
+    std::optional<std::size_t> CertainEnd(std::size_t from, int slot, bool nextMayBeDamaged) const {
         std::optional<std::vector<End>> ends =
             Ends(from, slot, [&](std::size_t line) { return StartsAt(line, slot + 1); });
-        if (ends && ends->empty()) {
+        if (ends && ends->empty() && nextMayBeDamaged)
             ends = Ends(from, slot, [](std::size_t) { return true; });
-            if (ends)
-                std::erase_if(*ends, [&](const End& end) {
-                    const auto next = Ends(end.first, slot + 1, [&](std::size_t line) {
-                        return StartsAt(line, slot + 2);
-                    });
-                    return !next || std::none_of(next->begin(), next->end(), [](const End& after) {
-                        return after.second == TRecordFit::inPlace;
-                    });
-                });
-        }
-        if (!ends || ends->size() != 1 || ends->front().second != TRecordFit::inPlace)
+        else if (ends && ends->size() > 1)
+            return std::nullopt;
+        if (ends)
+            std::erase_if(*ends, [&](const End& end) { return !ReadsFrom(end.first, slot + 1); });
+        if (!ends || ends->size() != 1 || ends->front().second != TRecordFit::fromFirstLine)
             return std::nullopt;
         return ends->front().first;
+    }
+
+    // The certain end (CertainEnd) of slot `slot`, from line `from`: the
+    // slot where the reading stopped, or one read soundly to line
+    // `soundEnd` where the next slot can neither start nor read, of whose
+    // ends only those where the next slot may start are taken. Each is
+    // worked out once, as the search from each line of FindRecordsFrom
+    // meets the same damages again.
+    std::optional<std::size_t> CertainEndOf(std::size_t from, int slot,
+                                            std::optional<std::size_t> soundEnd) {
+        const auto key = std::tuple(from, slot, soundEnd.has_value());
+        if (const auto known = certainEnds_.find(key); known != certainEnds_.end())
+            return known->second;
+        const bool suspect =
+            !soundEnd || (!StartsAt(*soundEnd, slot + 1) && !ReadsFrom(*soundEnd, slot + 1));
+        return certainEnds_[key] =
+                   suspect ? CertainEnd(from, slot, !soundEnd) : std::optional<std::size_t>();
     }
 
     // The damage that stopped `run`, from slot `slot`: in the slot where it
     // stopped, or in one shortly before it whose changed count took lines
     // of the records after it (a reading out of step meets a date line
     // within a matchday). The records after it start at the nearest line
-    // that makes them read on, the earliest damaged slot first; or, for the
-    // slot where it stopped, at the end its readings leave no doubt about
-    // (CertainEnd), whatever damage follows: one damage costs its record
-    // alone, however near the next.
+    // that makes them read on, the earliest damaged slot first; or at the
+    // end its readings leave no doubt about (CertainEnd), whatever damage
+    // follows, for the slot where it stopped and for each slot before it
+    // whose sound reading ended where the next slot can neither start nor
+    // read: one damage costs its record alone, however near the next. A
+    // record that lost a line (or two joined) may read soundly on into the
+    // next record's first line, one with a line too many leave its last
+    // line to the next record, and the records after it read out of step
+    // up to where the reading stopped.
     std::optional<Damage> Nearest(const SoundRun& run, int slot) {
         const std::size_t soundSlots = run.starts.size() - 1;
         const std::size_t stopped = std::size_t(slot) + soundSlots;
@@ -318,13 +353,10 @@ private:
         const std::size_t first = soundSlots > window ? soundSlots - window : 0;
         const std::size_t last =
             std::min(blocks_.lines.size(), run.starts[soundSlots] + longestRecord + 2);
-        std::optional<std::optional<std::size_t>> certainEnd;
         const auto endsAt = [&](std::size_t i, std::size_t line) {
-            if (i != soundSlots)
-                return false;
-            if (!certainEnd)
-                certainEnd = CertainEnd(run.starts[soundSlots], int(stopped));
-            return *certainEnd == line;
+            return CertainEndOf(run.starts[i], slot + int(i),
+                                i < soundSlots ? std::optional(run.starts[i + 1]) : std::nullopt) ==
+                   line;
         };
         for (std::size_t line = run.starts[first] + 1; line <= last; ++line)
             for (std::size_t i = first; i <= soundSlots && run.starts[i] < line; ++i)
@@ -412,6 +444,7 @@ private:
     // The quoted lines before each line.
     std::vector<std::size_t> quotedBefore_;
     mutable std::size_t spansRead_ = 0;
+    std::map<std::tuple<std::size_t, int, bool>, std::optional<std::size_t>> certainEnds_;
 };
 
 } // namespace

@@ -89,6 +89,24 @@ QString CrowdAndScorersLine(const QList<QByteArray>& lines, const QStringList& f
     return ValuesLine(day, game, team(record + 2), team(record + 3),
                       before.isEmpty() ? values : before + QStringLiteral(", ") + values);
 }
+// The same as a pattern, also matching the line that names the number of
+// scorers unknown, where the readings of the record disagree on it.
+QString CrowdAndScorersPattern(const QList<QByteArray>& lines, const QStringList& facts,
+                               const QStringList& events, int day, int game) {
+    const QString line = CrowdAndScorersLine(lines, facts, events, day, game);
+    const QString crowd = line.left(line.indexOf(QStringLiteral(": ")) + 2) +
+                          QStringLiteral("the crowd, an unknown number of scorers");
+    return QStringLiteral("(%1|%2)").arg(QRegularExpression::escape(line),
+                                         QRegularExpression::escape(crowd));
+}
+// The facts of the league with the result of game `game` of matchday `day`
+// left out.
+void LeaveOutResult(QStringList& facts, int day, int game) {
+    const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
+    for (QString& fact : facts)
+        if (fact.startsWith(prefix))
+            fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
+}
 void LeaveOutCrowdAndScorers(QStringList& events, int day, int game) {
     const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(game);
     events.removeIf(
@@ -262,6 +280,42 @@ protected:
             for (const auto& [day, game] : games)
                 EXPECT_TRUE(homeScored(day, game)) << placement << ": " << day << '.' << game;
         return placements;
+    }
+
+    // The season's file with the record of each game of `games` damaged by
+    // `damage` (given the line of the record's first), imported: each of
+    // them costs its crowd and scorers, named (their number unknown where
+    // the readings of the record disagree on it), or, with `result`, its
+    // result too, counted; every other value is the sound file's.
+    void ExpectEachToCostItsCrowdAndScorers(
+        const Games& games, const std::function<void(QList<QByteArray>&, qsizetype)>& damage,
+        bool result = false) {
+        QList<QByteArray> lines = lines_;
+        QString named;
+        QStringList facts = soundFacts_, events = soundEvents_;
+        for (const auto& [day, game] : games) {
+            named += CrowdAndScorersPattern(lines_, soundFacts_, soundEvents_, day, game);
+            LeaveOutCrowdAndScorers(events, day, game);
+            if (result)
+                LeaveOutResult(facts, day, game);
+        }
+        // From the last, so that the lines of the others stay in place.
+        for (auto game = games.rbegin(); game != games.rend(); ++game)
+            damage(lines, RecordLine(lines_, game->first, game->second));
+        const QString imported = Import(lines, QStringLiteral("damaged"));
+        const QString box = answers_.log.value(answers_.log.size() - 1);
+        if (result)
+            EXPECT_EQ(box, CreatedWithSkipped(foreign_, 0, int(games.size())));
+        else
+            EXPECT_TRUE(QRegularExpression(
+                            QRegularExpression::anchoredPattern(
+                                QRegularExpression::escape(createdBox + valuesHeading) + named))
+                            .match(box)
+                            .hasMatch())
+                << box.toStdString();
+        EXPECT_EQ(HeldFacts(data(), imported), facts);
+        EXPECT_EQ(EventFacts(data(), imported), events);
+        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
     }
 
     QList<QByteArray> lines_;
@@ -1020,38 +1074,12 @@ TEST_F(DamagedRecord, EachOfManyDamagedRecordsCostsAtMostItsGame) {
     for (const auto& [name, damage] : kinds)
         for (const int count : {3, 4, 6, 10}) {
             SCOPED_TRACE(QStringLiteral("%1 in %2 records").arg(name).arg(count).toStdString());
-            std::vector<std::pair<int, int>> games;
+            Games games;
             for (int i = 0; i < count; ++i)
                 games.push_back({1 + 4 * i, 1 + 3 * i % 10});
-            QList<QByteArray> lines = lines_;
-            QString named;
-            QStringList events = soundEvents_;
-            for (const auto& [day, game] : games) {
+            for (const auto& [day, game] : games)
                 ASSERT_EQ(lines_.value(RecordLine(lines_, day, game)), "1\r");
-                const QString line =
-                    CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, day, game);
-                const QString crowd =
-                    line.left(line.indexOf(QStringLiteral(": ")) + 2) + QStringLiteral("the crowd");
-                named += QStringLiteral("(%1|%2)").arg(
-                    QRegularExpression::escape(line),
-                    QRegularExpression::escape(crowd +
-                                               QStringLiteral(", an unknown number of scorers")));
-                LeaveOutCrowdAndScorers(events, day, game);
-            }
-            // From the last, so that the lines of the others stay in place.
-            for (auto game = games.rbegin(); game != games.rend(); ++game)
-                damage(lines, RecordLine(lines_, game->first, game->second));
-            const QString imported = Import(lines, QStringLiteral("damaged"));
-            const QString box = answers_.log.value(answers_.log.size() - 1);
-            EXPECT_TRUE(QRegularExpression(
-                            QRegularExpression::anchoredPattern(
-                                QRegularExpression::escape(createdBox + valuesHeading) + named))
-                            .match(box)
-                            .hasMatch())
-                << box.toStdString();
-            EXPECT_EQ(HeldFacts(data(), imported), soundFacts_);
-            EXPECT_EQ(EventFacts(data(), imported), events);
-            QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+            ExpectEachToCostItsCrowdAndScorers(games, damage);
         }
 }
 
@@ -1107,9 +1135,7 @@ TEST_F(DamagedRecord, EachValueLineMadeUnreadableCostsWhatItHeldHoweverNearTheNe
                 LeaveOutCrowdAndScorers(events, day, game);
                 if (value.line == score) {
                     // The game without its result, crowd and scorers.
-                    for (QString& fact : facts)
-                        if (fact.startsWith(prefix))
-                            fact = fact.section(u' ', 0, 2) + QStringLiteral(" -1:-1");
+                    LeaveOutResult(facts, day, game);
                     continue;
                 }
                 named += CrowdAndScorersLine(lines_, soundFacts_, soundEvents_, day, game,
@@ -1129,6 +1155,54 @@ TEST_F(DamagedRecord, EachValueLineMadeUnreadableCostsWhatItHeldHoweverNearTheNe
             EXPECT_EQ(HeldFacts(data(), imported), facts);
             EXPECT_EQ(EventFacts(data(), imported), events);
             QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+        }
+}
+
+// A value line joined to the next, lost, or a blank line too many moves the
+// lines after it, but every reading of its record ends it on one line. Each
+// record so damaged costs what its line held, named (its crowd and
+// scorers, which no other line checks), however near the next damaged
+// record, as a line made unreadable does: two of one matchday, of
+// neighbouring matchdays, the last of one matchday and the first of the
+// next, and one of every matchday. A line too many where the first count
+// stands leaves the counts out of the places the file holds them in, where
+// they check the score no more: the result is left out too, named. Every
+// other value is the sound file's.
+TEST_F(DamagedRecord, EachValueLineMovedCostsWhatItHeldHoweverNearTheNext) {
+    using Move = std::function<void(QList<QByteArray>&, qsizetype)>;
+    const Move joined = [](QList<QByteArray>& lines, qsizetype at) {
+        lines[at] = lines[at].chopped(1) + lines[at + 1];
+        lines.removeAt(at + 1);
+    };
+    const Move lost = [](QList<QByteArray>& lines, qsizetype at) { lines.removeAt(at); };
+    const Move blankAfter = [](QList<QByteArray>& lines, qsizetype at) {
+        lines.insert(at + 1, "\r");
+    };
+    const struct {
+        const char* name;
+        // The line moved, from the record's first.
+        qsizetype offset;
+        Move move;
+        bool result;
+    } moves[] = {
+        {"the crowd joined to the next line", 7, joined, false},
+        {"the crowd lost", 7, lost, false},
+        {"a blank line too many after the game's date", 6, blankAfter, false},
+        {"the home side's count of yellow cards joined to the next line", 14, joined, false},
+        {"the home scorer's minute joined to the next line", 19, joined, false},
+        {"the home scorer's minute lost", 19, lost, false},
+        {"a blank line too many after the home scorer's minute", 19, blankAfter, false},
+        {"a blank line too many after the crowd", 7, blankAfter, true},
+    };
+    for (const auto& [placement, games] : NearPlacements())
+        for (const auto& move : moves) {
+            SCOPED_TRACE(QStringLiteral("%1 in %2").arg(move.name, placement).toStdString());
+            ExpectEachToCostItsCrowdAndScorers(
+                games,
+                [&](QList<QByteArray>& lines, qsizetype record) {
+                    move.move(lines, record + move.offset);
+                },
+                move.result);
         }
 }
 
