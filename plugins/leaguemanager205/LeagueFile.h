@@ -56,9 +56,15 @@ struct Game {
     std::vector<std::array<std::optional<long long>, 2>> teamReadings;
     SidesTaken sidesTaken = SidesTaken::no;
     // The team read at a side and the team taken there for it
-    // (SidesTaken::teamTwice and teamItself).
+    // (SidesTaken::teamTwice and teamItself, and teamUnprovenWith).
     int teamReplaced = 0;
     int teamTaken = 0;
+    // A team read at two sides of its matchday, one of which stood for the
+    // only team without a game, nothing proving which (SettleSides): the
+    // game (from 1) holding the other of those sides, its own where it read
+    // against itself. The team without a game stands at the later of the
+    // two sides; the game keeps no result.
+    std::optional<int> teamUnprovenWith;
     // Read from a damaged record, which does not prove which side is home.
     bool damaged = false;
     // Read from a damaged record whose readings give its two teams both

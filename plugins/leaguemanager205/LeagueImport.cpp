@@ -52,6 +52,11 @@ constexpr int turnedText = 64651;
 // A game of a damaged record whose home and away nothing proves, kept
 // without a result.
 constexpr int sidesUnprovenText = 64821;
+// A game of a team read at two sides of its matchday, one of which stood for
+// the only team without a game, nothing proving which: read against itself,
+// or one of two games holding the team; kept without a result.
+constexpr int teamItselfUnprovenText = 64830;
+constexpr int teamTwiceUnprovenText = 64831;
 // A head whose lines cannot be read in their places (THeadLineCount::Kind),
 // and a team whose line names no team file, among the league's values left
 // out.
@@ -303,6 +308,21 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return Text(game.sidesTaken == SidesTaken::freeTeams ? freeTeamsText : otherMeetingText,
                     {day, slot}, {foreignFileName, teamName(game.home), teamName(game.away)});
     };
+    // The line naming a game of a team read at two sides of its matchday
+    // (Game::teamUnprovenWith), with its teams and `score` as read.
+    const auto teamUnproven = [&](const Game& game, int day, int slot, const QString& score) {
+        const auto read = [&](int team) {
+            return teamName(team == game.teamTaken ? game.teamReplaced : team);
+        };
+        const QString twice = teamName(game.teamReplaced), without = teamName(game.teamTaken);
+        const QStringList asRead = {foreignFileName, read(game.home), read(game.away), score};
+        const QStringList kept = {teamName(game.home), teamName(game.away)};
+        const int other = *game.teamUnprovenWith;
+        if (other == slot)
+            return Text(teamItselfUnprovenText, {day, slot}, asRead + QStringList{without} + kept);
+        return Text(teamTwiceUnprovenText, {day, slot, other},
+                    asRead + QStringList{twice, without, without, twice} + kept);
+    };
     const int firstYear = values.firstYear;
     for (std::size_t d = 0; d < file.days().size(); ++d)
         for (std::size_t g = 0; g < file.days()[d].size(); ++g) {
@@ -338,11 +358,13 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             }
             // A game whose home and away nothing proves keeps no result: its
             // goals may be the other side's. Its sides as kept are named.
-            const bool resultKept = !game.sidesUnproven;
-            if (!resultKept)
+            const bool resultKept = !game.sidesUnproven && !game.teamUnprovenWith;
+            if (game.sidesUnproven)
                 NameResultLeftOut(
                     Text(sidesUnprovenText, {day, slot},
                          {foreignFileName, teamName(game.home), teamName(game.away), score}));
+            if (game.teamUnprovenWith)
+                NameResultLeftOut(teamUnproven(game, day, slot, score));
             // What the file does not prove is left out, and named.
             QStringList leftOut;
             // A game without a date has day, month and year 0.

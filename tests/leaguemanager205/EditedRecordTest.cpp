@@ -126,8 +126,8 @@ TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
 // way round is one the box names as read both ways. A line changed in
 // place (blanked, made a letter or another number) off the team and score
 // lines keeps the result: its sides are as proven as its score; any edit
-// off the team lines costs no more than that result, and no game (which
-// would ask to hide the results after it).
+// off the team lines costs no more than that result, and no edit a game
+// (which would ask to hide the results after it).
 TEST_F(EditedRecord, ASeasonInProgressKeepsTheResultOfARecordDamagedOffItsTeamLines) {
     constexpr SeasonShape half = seasonShapes[1];
     static_assert(half.lastPlayed == 19 && half.lastPlanned == 19);
@@ -190,7 +190,11 @@ TEST_F(EditedRecord, ASeasonInProgressKeepsTheResultOfARecordDamagedOffItsTeamLi
     EXPECT_EQ(offTheTeams.asked, 0) << offTheTeams;
     EXPECT_EQ(MoreThanTheGame(offTheTeams), 0) << offTheTeams;
     expectNothingUnsaid(offTheTeams);
-    expectNothingUnsaid(import(Lines::teams));
+    // A team line edited asks to hide nothing either: a team it makes of
+    // another of the matchday's teams keeps the games holding it.
+    const FlipOutcomes teamLines = import(Lines::teams);
+    EXPECT_EQ(teamLines.asked, 0) << teamLines;
+    expectNothingUnsaid(teamLines);
 }
 
 // Two lines of one record edited, which a single damaged line may read as by
