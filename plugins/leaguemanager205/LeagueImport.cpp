@@ -363,8 +363,12 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                 NameResultLeftOut(
                     Text(sidesUnprovenText, {day, slot},
                          {foreignFileName, teamName(game.home), teamName(game.away), score}));
-            if (game.teamUnprovenWith)
+            if (const std::optional<int> other = game.teamUnprovenWith) {
                 NameResultLeftOut(teamUnproven(game, day, slot, score));
+                // Told once, by the first of its games.
+                if (*other >= slot)
+                    TeamsUnproven(day, game.teamReplaced, game.teamTaken);
+            }
             // What the file does not prove is left out, and named.
             QStringList leftOut;
             // A game without a date has day, month and year 0.
