@@ -254,7 +254,7 @@ void TFormEditDay::TreeViewPageClick() {
     }
     imageLogoPage_->setPixmap(dialogpictures::ResourceBitmap(pagePicture(page)));
     pages_->setCurrentIndex(page - 1);
-    selectedPlayerName_.clear();
+    selectedPlayer_ = 0;
     if (work() && !pageGame_.empty() && pageGame_[0] > 0) {
         menuClicksAccepted_ = false;
         FillPage(page, false);

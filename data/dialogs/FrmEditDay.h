@@ -126,7 +126,7 @@ private:
     // The fixtures page.
     void FillFixturesLists();
     void FillRefereeList();
-    std::int16_t RefereeIndexByName(const QString& name);
+    std::int16_t ShownReferee() const;
     void SelectGameReferee(int referee);
     void SetFixtureControls(bool details, bool scores, bool enabled);
     void SelectScore(QComboBox* list, int score);
@@ -166,14 +166,16 @@ private:
     void OfferChosenEvents();
     int PageTeam(int page);
     std::pair<int, int> SideGoals(int page);
-    std::int16_t PlayerIndexByName(const QString& name, int team);
     QString PlayerText(int team, int player);
-    int PlayerPosition(int team, int player);
-    bool SelectPlayerItem(QListWidget* list, int player, int team);
+    // The team's player as a row of a player list.
+    TPlayerLists::Entry PlayerEntry(int team, int player);
+    static bool SelectPlayerItem(QListWidget* list, int player);
+    // Removes the player's row from the list; false when it had none.
+    static bool TakePlayer(QListWidget* list, int player);
     void NoteSelectedPlayer(QListWidget* list);
     void ClearSelectedPlayer();
     static void Unselect(QListWidget* list);
-    void MovePlayer(QListWidget* source, QListWidget* target, int team);
+    void MovePlayer(QListWidget* source, QListWidget* target);
     std::int16_t EventSlot(EventKind kind, int page, int slot);
     void SetEventSlot(EventKind kind, int page, int slot, int value);
     std::optional<std::vector<slotorder::TPlaced>>
@@ -303,7 +305,8 @@ private:
     TEventChoice scorerChoice_;
     TEventChoice cardChoice_;
     TEventChoice missedPenaltyChoice_;
-    std::string selectedPlayerName_;
+    // The player of the row last selected in a page's player list, 0 for none.
+    int selectedPlayer_ = 0;
     TMinuteList minutes_;
 
     std::unique_ptr<TScoreBitmaps> scoreBitmaps_;

@@ -179,8 +179,7 @@ int TFormEditDay::CardCount() {
 void TFormEditDay::FillCardsPage(int item) {
     const auto shown = qScopeGuard([this] { cardChoice_.NoteShown(); });
     FillPageHead(CardsPage);
-    const int team = PageTeam(CardsPage);
-    playerLists_->FillTeamPlayers(cardPlayers_, *work(), team);
+    playerLists_->FillTeamPlayers(cardPlayers_, *work(), PageTeam(CardsPage));
     for (QListWidget* list : {cardPlayers_, cardMinute_, cardType_})
         Unselect(list);
     const bool played = IsGamePlayed(CardsPage);
@@ -204,7 +203,7 @@ void TFormEditDay::FillCardsPage(int item) {
         item = std::clamp(item, 0, count - 1);
         cardIndex_->setCurrentIndex(item);
         const TCard card = Card(item + 1);
-        if (SelectPlayerItem(cardPlayers_, card.player, team) &&
+        if (SelectPlayerItem(cardPlayers_, card.player) &&
             minutes_.SelectMinuteItem(cardMinute_, card.minute, true)) {
             int slot = 0;
             int freeSlot = 0;
@@ -222,7 +221,7 @@ void TFormEditDay::FillCardsPage(int item) {
 void TFormEditDay::AddCard() {
     if (!cardChoice_.Complete())
         return;
-    const int player = PlayerIndexByName(cardPlayers_->currentItem()->text(), PageTeam(CardsPage));
+    const int player = TPlayerLists::PlayerOf(cardPlayers_->currentItem());
     const auto minute = minutes_.MinuteOfSelectedItem(cardMinute_, true);
     const int slotCount = limit(data::TLeagueDataTemplate::CardsPerSide);
     int slot = 0;

@@ -181,20 +181,6 @@ void TFormEditDay::OfferChosenEvents() {
     }
 }
 
-std::int16_t TFormEditDay::PlayerIndexByName(const QString& name, int team) {
-    const std::string wanted = platform::toAnsi(name);
-    const int count = work()->GetPlayerNumber(static_cast<std::int16_t>(team));
-    for (int player = 1; player <= count; ++player) {
-        std::uint8_t position = 0;
-        std::string held;
-        work()->GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(player),
-                              position, held);
-        if (held == wanted)
-            return static_cast<std::int16_t>(player);
-    }
-    return 0;
-}
-
 QString TFormEditDay::PlayerText(int team, int player) {
     std::uint8_t position = 0;
     std::string name;
@@ -203,33 +189,38 @@ QString TFormEditDay::PlayerText(int team, int player) {
     return platform::fromAnsi(name);
 }
 
-int TFormEditDay::PlayerPosition(int team, int player) {
+TPlayerLists::Entry TFormEditDay::PlayerEntry(int team, int player) {
     std::uint8_t position = 0;
     std::string name;
     work()->GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(player),
                           position, name);
-    return position;
+    return {name, position, player};
 }
 
-bool TFormEditDay::SelectPlayerItem(QListWidget* list, int player, int team) {
-    if (player <= 0)
+bool TFormEditDay::SelectPlayerItem(QListWidget* list, int player) {
+    QListWidgetItem* item = TPlayerLists::ItemOfPlayer(list, player);
+    if (!item)
         return false;
-    const auto found = list->findItems(PlayerText(team, player), Qt::MatchExactly);
-    if (found.isEmpty())
+    list->setCurrentItem(item);
+    return true;
+}
+
+bool TFormEditDay::TakePlayer(QListWidget* list, int player) {
+    QListWidgetItem* item = TPlayerLists::ItemOfPlayer(list, player);
+    if (!item)
         return false;
-    list->setCurrentItem(found.first());
+    delete list->takeItem(list->row(item));
     return true;
 }
 
 void TFormEditDay::NoteSelectedPlayer(QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
-    selectedPlayerName_ =
-        item && item->isSelected() ? platform::toAnsi(item->text()) : std::string();
+    selectedPlayer_ = item && item->isSelected() ? TPlayerLists::PlayerOf(item) : 0;
     UpdatePlayerCommands();
 }
 
 void TFormEditDay::ClearSelectedPlayer() {
-    selectedPlayerName_.clear();
+    selectedPlayer_ = 0;
     UpdatePlayerCommands();
 }
 

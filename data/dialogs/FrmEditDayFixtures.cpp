@@ -10,6 +10,7 @@
 #include "LeagueNames.h"
 #include "PictureRows.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,45 +206,31 @@ void TFormEditDay::FillFixturesLists() {
     }
 }
 
+// Each row keeps its referee's entry, "Unknown" 0: an import may bring two
+// referees of one name.
 void TFormEditDay::FillRefereeList() {
     const QSignalBlocker quiet(refereeList_);
     refereeList_->clear();
-    QStringList names;
-    for (const std::string& name : leaguenames::RefereeNames(*work()))
-        names.append(platform::fromAnsi(name));
-    SortNames(names);
-    if (!names.isEmpty()) {
-        refereeList_->addItem(text(unknownRefereeText));
-        refereeList_->addItems(names);
-    }
+    std::vector<leaguenames::RefereeEntry> referees = leaguenames::RefereeEntries(*work());
+    std::stable_sort(referees.begin(), referees.end(), [](const auto& a, const auto& b) {
+        return NameBefore(platform::fromAnsi(a.name), platform::fromAnsi(b.name));
+    });
+    if (!referees.empty())
+        refereeList_->addItem(text(unknownRefereeText), 0);
+    for (const leaguenames::RefereeEntry& referee : referees)
+        refereeList_->addItem(platform::fromAnsi(referee.name), referee.number);
     if (addRefereeItem_)
         addRefereeItem_->setEnabled(refereeList_->count() <
                                     limit(data::TLeagueDataTemplate::RefereesPerLeague));
 }
 
-// The first referee of that name (names are unique); 0 for none, and for
-// the "Unknown" entry.
-std::int16_t TFormEditDay::RefereeIndexByName(const QString& name) {
-    const auto limit =
-        static_cast<int>(work()->GetLimit(data::TLeagueDataTemplate::RefereesPerLeague));
-    for (int referee = 1; referee <= limit; ++referee) {
-        const std::string held = work()->GetRefereeName(static_cast<std::int16_t>(referee));
-        if (held.empty())
-            break;
-        if (held != leaguenames::RefereeDeleted && platform::fromAnsi(held) == name)
-            return static_cast<std::int16_t>(referee);
-    }
-    return 0;
+std::int16_t TFormEditDay::ShownReferee() const {
+    return static_cast<std::int16_t>(refereeList_->currentData().toInt());
 }
 
+// A referee no longer listed shows as "Unknown".
 void TFormEditDay::SelectGameReferee(int referee) {
-    if (referee == 0) {
-        refereeList_->setCurrentIndex(0);
-        return;
-    }
-    const QString name =
-        platform::fromAnsi(work()->GetRefereeName(static_cast<std::int16_t>(referee)));
-    const int row = refereeList_->findText(name, Qt::MatchExactly);
+    const int row = refereeList_->findData(referee);
     refereeList_->setCurrentIndex(row > 0 ? row : 0);
 }
 
@@ -420,7 +407,7 @@ void TFormEditDay::StoreFixturesPage() {
                    : static_cast<std::int16_t>(markList_->currentIndex() - 1);
     work()->SetMarkMatch(day, game, mark);
     if (refereeList_->count() > 0)
-        work()->SetRefereeMatch(day, game, RefereeIndexByName(refereeList_->currentText()));
+        work()->SetRefereeMatch(day, game, ShownReferee());
     const bool addedTime = !addedTime1st_->isHidden();
     work()->SetAdditionnalTime(
         day, game, 1, static_cast<std::int16_t>(addedTime ? addedTime1st_->currentIndex() : 0));

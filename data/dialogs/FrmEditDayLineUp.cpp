@@ -3,8 +3,6 @@
 // written at once. Both keep the player marks bound to them in step.
 #include "FrmEditDay.h"
 
-#include "CodePage.h"
-
 #include "DragList.h"
 #include "ItemChoice.h"
 #include "MinuteList.h"
@@ -42,13 +40,13 @@ QWidget* TFormEditDay::BuildLineUpPage() {
                lineUp_->count() < limit(data::TLeagueDataTemplate::LineUpPerSide);
     };
     lineUp_->dropped = [this](QListWidget* source) {
-        MovePlayer(source, lineUp_, PageTeam(LineUpPage));
+        MovePlayer(source, lineUp_);
         lineUpDeleteAll_->setEnabled(true);
         SetNavigationEnabled(lineUp_->count() == limit(data::TLeagueDataTemplate::LineUpPerSide));
     };
     lineUpPlayers_->accepts = [this](QListWidget* source) { return source != lineUpPlayers_; };
     lineUpPlayers_->dropped = [this](QListWidget* source) {
-        MovePlayer(source, lineUpPlayers_, PageTeam(LineUpPage));
+        MovePlayer(source, lineUpPlayers_);
         lineUpDeleteAll_->setEnabled(lineUp_->count() > 0);
         SetNavigationEnabled(lineUp_->count() == 0);
     };
@@ -62,12 +60,9 @@ QWidget* TFormEditDay::BuildLineUpPage() {
 
 // A dropped player goes to his sorted place in the target and leaves the
 // source; the working copy follows when the page is stored.
-void TFormEditDay::MovePlayer(QListWidget* source, QListWidget* target, int team) {
+void TFormEditDay::MovePlayer(QListWidget* source, QListWidget* target) {
     buttonOK_->setEnabled(true);
-    const QListWidgetItem* item = source->currentItem();
-    const int player = PlayerIndexByName(item->text(), team);
-    playerLists_->InsertPlayerSorted(target, platform::toAnsi(item->text()),
-                                     PlayerPosition(team, player));
+    playerLists_->InsertPlayerSorted(target, TPlayerLists::EntryOf(source->currentItem()));
     delete source->takeItem(source->currentRow());
 }
 
@@ -127,7 +122,6 @@ void TFormEditDay::SetEventSlot(EventKind kind, int page, int slot, int value) {
 std::optional<std::vector<slotorder::TPlaced>>
 TFormEditDay::StoreListSlots(EventKind kind, int page, const QListWidget* list, int shown,
                              int slotCount) {
-    const int team = PageTeam(page);
     std::vector<int> stored;
     std::vector<int> hidden;
     for (int slot = 1; slot <= slotCount; ++slot) {
@@ -137,24 +131,9 @@ TFormEditDay::StoreListSlots(EventKind kind, int page, const QListWidget* list, 
         else if (player != 0)
             hidden.push_back(player);
     }
-    // A name stands first for a stored player of that name: two players of
-    // one name (an import brings them) keep their own slots.
-    std::vector<bool> claimed(stored.size(), false);
     std::vector<int> listed;
-    for (int row = 0; row < list->count(); ++row) {
-        const QString name = list->item(row)->text();
-        int player = 0;
-        for (std::size_t slot = 0; slot < stored.size() && player == 0; ++slot) {
-            if (!claimed[slot] && stored[slot] != 0 && PlayerText(team, stored[slot]) == name) {
-                claimed[slot] = true;
-                player = stored[slot];
-            }
-        }
-        if (player == 0)
-            player = PlayerIndexByName(name, team);
-        if (player != 0)
-            listed.push_back(player);
-    }
+    for (const TPlayerLists::Entry& entry : TPlayerLists::Entries(list))
+        listed.push_back(entry.player);
     auto placed = slotorder::KeptOrder(stored, listed);
     if (!placed)
         return placed;
@@ -205,11 +184,8 @@ void TFormEditDay::FillLineUpPage() {
         const int player = EventSlot(LineUpSlot, LineUpPage, position);
         if (player == 0)
             continue;
-        const QString name = PlayerText(team, player);
-        entries.push_back({platform::toAnsi(name), PlayerPosition(team, player)});
-        const auto found = lineUpPlayers_->findItems(name, Qt::MatchExactly);
-        if (!found.isEmpty())
-            delete lineUpPlayers_->takeItem(lineUpPlayers_->row(found.first()));
+        entries.push_back(PlayerEntry(team, player));
+        TakePlayer(lineUpPlayers_, player);
     }
     playerLists_->FillPlayerList(lineUp_, entries);
     SetDefaultMarksPending(team, 0, entries.empty());
@@ -329,11 +305,8 @@ void TFormEditDay::FillSubstitutesPage() {
         const int player = EventSlot(LineUpSlot, SubstitutesPage, position);
         if (player == 0)
             continue;
-        const QString name = PlayerText(team, player);
-        entries.push_back({platform::toAnsi(name), PlayerPosition(team, player)});
-        const auto found = bench_->findItems(name, Qt::MatchExactly);
-        if (!found.isEmpty())
-            delete bench_->takeItem(bench_->row(found.first()));
+        entries.push_back(PlayerEntry(team, player));
+        TakePlayer(bench_, player);
     }
     const bool open = played && !entries.empty();
     for (QListWidget* list : {pitch_, bench_, substituteMinute_})
@@ -372,8 +345,7 @@ void TFormEditDay::FillSubstitutesPage() {
                      kept ? marks[static_cast<std::size_t>(slot - 1)] : noMark);
     }
     for (const TSubstitution& change : complete)
-        entries.push_back(
-            {platform::toAnsi(PlayerText(team, change.in)), PlayerPosition(team, change.in)});
+        entries.push_back(PlayerEntry(team, change.in));
     playerLists_->FillPlayerList(pitch_, entries);
     const int count = static_cast<int>(complete.size());
     if (count > 0) {
@@ -389,12 +361,11 @@ void TFormEditDay::FillSubstitutesPage() {
 }
 
 bool TFormEditDay::ShowSubstitution(int slot) {
-    const int team = PageTeam(SubstitutesPage);
     const TSubstitution change = Substitution(SubstitutesPage, slot);
     const bool shown = change.out != 0;
     if (shown) {
-        SelectPlayerItem(pitch_, change.out, team);
-        SelectPlayerItem(bench_, change.in, team);
+        SelectPlayerItem(pitch_, change.out);
+        SelectPlayerItem(bench_, change.in);
         minutes_.SelectMinuteItem(substituteMinute_, change.minute, false);
     } else {
         Unselect(bench_);
@@ -405,9 +376,7 @@ bool TFormEditDay::ShowSubstitution(int slot) {
 }
 
 bool TFormEditDay::ShowSubstitutionOfTitular(int row) {
-    const int team = PageTeam(SubstitutesPage);
-    const QListWidgetItem* item = pitch_->item(row);
-    const int player = item ? PlayerIndexByName(item->text(), team) : 0;
+    const int player = TPlayerLists::PlayerOf(pitch_->item(row));
     int match = 0;
     for (int slot = 1; player && slot <= limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
          ++slot) {
@@ -421,7 +390,7 @@ bool TFormEditDay::ShowSubstitutionOfTitular(int row) {
         return false;
     }
     const TSubstitution change = Substitution(SubstitutesPage, match);
-    SelectPlayerItem(bench_, change.in, team);
+    SelectPlayerItem(bench_, change.in);
     minutes_.SelectMinuteItem(substituteMinute_, change.minute, false);
     substituteDelete_->setEnabled(true);
     return true;
@@ -430,9 +399,8 @@ bool TFormEditDay::ShowSubstitutionOfTitular(int row) {
 void TFormEditDay::RecordSubstitution() {
     if (!pitch_->currentItem() || !bench_->currentItem())
         return;
-    const int team = PageTeam(SubstitutesPage);
-    const auto out = PlayerIndexByName(pitch_->currentItem()->text(), team);
-    const auto in = PlayerIndexByName(bench_->currentItem()->text(), team);
+    const auto out = static_cast<std::int16_t>(TPlayerLists::PlayerOf(pitch_->currentItem()));
+    const auto in = static_cast<std::int16_t>(TPlayerLists::PlayerOf(bench_->currentItem()));
     const int changes = limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
     int target = 0;
     for (int slot = 1; slot <= changes; ++slot) {
@@ -458,9 +426,7 @@ void TFormEditDay::RecordSubstitution() {
 }
 
 void TFormEditDay::DeleteSubstitution() {
-    const int team = PageTeam(SubstitutesPage);
-    const QListWidgetItem* item = pitch_->currentItem();
-    const int out = item ? PlayerIndexByName(item->text(), team) : 0;
+    const int out = TPlayerLists::PlayerOf(pitch_->currentItem());
     const int size = limit(data::TLeagueDataTemplate::LineUpPerSide);
     const int changes = limit(data::TLeagueDataTemplate::SubstitutionsPerSide);
     int first = 0;

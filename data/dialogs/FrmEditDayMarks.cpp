@@ -3,7 +3,6 @@
 // played enough of the game, and 0 when his last card was red.
 #include "FrmEditDay.h"
 
-#include "CodePage.h"
 #include "ItemChoice.h"
 #include "LangMgr.h"
 #include "PictureRows.h"
@@ -166,8 +165,7 @@ void TFormEditDay::FillMarksPage(int item) {
     for (int position = 1; played && position <= limit(data::TLeagueDataTemplate::LineUpPerSide);
          ++position) {
         if (const int player = EventSlot(LineUpSlot, MarksPage, position))
-            entries.push_back(
-                {platform::toAnsi(PlayerText(team, player)), PlayerPosition(team, player)});
+            entries.push_back(PlayerEntry(team, player));
     }
     const bool open = !entries.empty();
     marksTotal_->setVisible(open);
@@ -180,8 +178,7 @@ void TFormEditDay::FillMarksPage(int item) {
     for (int slot = 1; slot <= limit(data::TLeagueDataTemplate::SubstitutionsPerSide); ++slot) {
         const TSubstitution change = Substitution(MarksPage, slot);
         if (change.in && change.out && change.minute)
-            entries.push_back(
-                {platform::toAnsi(PlayerText(team, change.in)), PlayerPosition(team, change.in)});
+            entries.push_back(PlayerEntry(team, change.in));
     }
     playerLists_->FillPlayerList(markPlayers_, entries);
     const int count = markPlayers_->count();
@@ -192,8 +189,7 @@ void TFormEditDay::FillMarksPage(int item) {
 
 void TFormEditDay::ShowPlayerMark(int item) {
     markPlayerIndex_ = item;
-    const QListWidgetItem* row = markPlayers_->item(item);
-    const int player = row ? PlayerIndexByName(row->text(), PageTeam(MarksPage)) : 0;
+    const int player = TPlayerLists::PlayerOf(markPlayers_->item(item));
     const int slot = MarkSlotOf(MarksPage, player);
     const int mark = slot ? EventSlot(MarkSlot, MarksPage, slot) : noMark;
     // A stored step beyond the present scale shows no item and is kept.
@@ -209,7 +205,7 @@ void TFormEditDay::StorePlayerMark(int item) {
     const QListWidgetItem* row = markPlayers_->item(item);
     if (!row || markValues_->currentRow() < 0)
         return;
-    const int slot = MarkSlotOf(MarksPage, PlayerIndexByName(row->text(), PageTeam(MarksPage)));
+    const int slot = MarkSlotOf(MarksPage, TPlayerLists::PlayerOf(row));
     if (slot > 0)
         SetEventSlot(MarkSlot, MarksPage, slot, markValues_->currentRow() - 1);
 }

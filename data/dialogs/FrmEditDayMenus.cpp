@@ -106,8 +106,8 @@ void TFormEditDay::UpdatePopupCommands(int page) {
 void TFormEditDay::UpdatePlayerCommands() {
     if (!editPlayerItem_)
         return;
-    editPlayerItem_->setEnabled(!selectedPlayerName_.empty());
-    transferItem_->setEnabled(!selectedPlayerName_.empty());
+    editPlayerItem_->setEnabled(selectedPlayer_ != 0);
+    transferItem_->setEnabled(selectedPlayer_ != 0);
 }
 
 void TFormEditDay::GameMenuClick(int game) {
@@ -131,17 +131,13 @@ void TFormEditDay::PlayerDialogClick(bool edit) {
     const auto team = static_cast<std::int16_t>(PageTeam(page));
     // The player clicked to reach the command, which a choice left out and
     // shown as stored no longer selects.
-    const std::string clicked = selectedPlayerName_;
+    const int clicked = selectedPlayer_;
     OfferChosenEvents();
     StoreAllPages();
     TFormPlayerMgt dialog(this);
     dialog.SetLeague(work(), team);
-    if (edit && !clicked.empty()) {
-        for (const auto& player : leaguenames::TeamPlayers(*work(), team)) {
-            if (player.name == clicked)
-                dialog.SetPlayer(player.name, player.position);
-        }
-    }
+    if (edit && clicked != 0)
+        dialog.SetPlayer(static_cast<std::int16_t>(clicked));
     if (dialog.runModal() == QDialog::Accepted)
         DialogChangedWorkLeague();
 }
@@ -170,18 +166,15 @@ void TFormEditDay::AddRefereeClick() {
     dialog.SetLeague(work());
     if (dialog.runModal() != QDialog::Accepted)
         return;
-    const QString shown = refereeList_->currentText();
+    const std::int16_t shown = ShownReferee();
     FillRefereeList();
-    const int row = refereeList_->findText(shown, Qt::MatchExactly);
-    refereeList_->setCurrentIndex(row > 0 ? row : 0);
+    SelectGameReferee(shown);
     MarkModified();
 }
 
 void TFormEditDay::SetAllMarksClick(int item) {
-    const int team = PageTeam(MarksPage);
     for (int row = 0; row < markPlayers_->count(); ++row)
-        AssignPlayerMark(MarksPage, PlayerIndexByName(markPlayers_->item(row)->text(), team),
-                         item - 1);
+        AssignPlayerMark(MarksPage, TPlayerLists::PlayerOf(markPlayers_->item(row)), item - 1);
     markValues_->setCurrentRow(item);
     UpdateMarksTotal();
     buttonOK_->setEnabled(true);

@@ -2,8 +2,6 @@
 // players dragged into a list held on screen, written when stored.
 #include "FrmEditDay.h"
 
-#include "CodePage.h"
-
 #include "DragList.h"
 #include "ItemChoice.h"
 #include "PictureRows.h"
@@ -39,10 +37,7 @@ QWidget* TFormEditDay::BuildPassesPage() {
     };
     passes_->dropped = [this](QListWidget* source) {
         buttonOK_->setEnabled(true);
-        const int team = PageTeam(PassesPage);
-        const QString name = source->currentItem()->text();
-        playerLists_->InsertPlayerSorted(passes_, platform::toAnsi(name),
-                                         PlayerPosition(team, PlayerIndexByName(name, team)));
+        playerLists_->InsertPlayerSorted(passes_, TPlayerLists::EntryOf(source->currentItem()));
         passesDeleteAll_->setEnabled(true);
     };
     passesPlayers_->accepts = [](QListWidget*) { return true; };
@@ -85,8 +80,7 @@ void TFormEditDay::FillPassesPage() {
     passesShownGoals_ = goals;
     for (int slot = 1; slot <= goals; ++slot) {
         if (const int player = EventSlot(PassSlot, PassesPage, slot))
-            entries.push_back(
-                {platform::toAnsi(PlayerText(team, player)), PlayerPosition(team, player)});
+            entries.push_back(PlayerEntry(team, player));
     }
     playerLists_->FillPlayerList(passes_, entries);
     passesDeleteAll_->setEnabled(passes_->count() > 0);
@@ -110,14 +104,14 @@ QWidget* TFormEditDay::BuildAbsentPage() {
                absent_->count() < limit(data::TLeagueDataTemplate::AbsentPerSide);
     };
     absent_->dropped = [this](QListWidget* source) {
-        MovePlayer(source, absent_, PageTeam(AbsentPage));
+        MovePlayer(source, absent_);
         absentDeleteAll_->setEnabled(true);
     };
     absentCandidates_->accepts = [this](QListWidget* source) {
         return source != absentCandidates_;
     };
     absentCandidates_->dropped = [this](QListWidget* source) {
-        MovePlayer(source, absentCandidates_, PageTeam(AbsentPage));
+        MovePlayer(source, absentCandidates_);
         absentDeleteAll_->setEnabled(absent_->count() > 0);
     };
     connect(absentDeleteAll_, &QPushButton::clicked, this, [this] {
@@ -135,20 +129,14 @@ QWidget* TFormEditDay::BuildAbsentPage() {
 
 // The team's players less those who played: the line-up and those who came in.
 void TFormEditDay::FillAbsentCandidates() {
-    const int team = PageTeam(AbsentPage);
-    playerLists_->FillTeamPlayers(absentCandidates_, *work(), team);
+    playerLists_->FillTeamPlayers(absentCandidates_, *work(), PageTeam(AbsentPage));
     std::vector<int> played;
     for (int position = 1; position <= limit(data::TLeagueDataTemplate::LineUpPerSide); ++position)
         played.push_back(EventSlot(LineUpSlot, AbsentPage, position));
     for (int slot = 1; slot <= limit(data::TLeagueDataTemplate::SubstitutionsPerSide); ++slot)
         played.push_back(Substitution(AbsentPage, slot).in);
-    for (const int player : played) {
-        if (player == 0)
-            continue;
-        const auto found = absentCandidates_->findItems(PlayerText(team, player), Qt::MatchExactly);
-        if (!found.isEmpty())
-            delete absentCandidates_->takeItem(absentCandidates_->row(found.first()));
-    }
+    for (const int player : played)
+        TakePlayer(absentCandidates_, player);
 }
 
 void TFormEditDay::FillAbsentPage() {
@@ -163,17 +151,15 @@ void TFormEditDay::FillAbsentPage() {
     absentDeleteAll_->setEnabled(false);
     if (!played)
         return;
-    const int team = PageTeam(AbsentPage);
     std::vector<TPlayerLists::Entry> entries;
     for (int slot = 1; slot <= limit(data::TLeagueDataTemplate::AbsentPerSide); ++slot) {
-        const int player = EventSlot(AbsentSlot, AbsentPage, slot);
-        if (player == 0)
+        // A recorded absent player who played is no candidate, and is not shown.
+        const QListWidgetItem* candidate =
+            TPlayerLists::ItemOfPlayer(absentCandidates_, EventSlot(AbsentSlot, AbsentPage, slot));
+        if (!candidate)
             continue;
-        const auto found = absentCandidates_->findItems(PlayerText(team, player), Qt::MatchExactly);
-        if (found.isEmpty())
-            continue;
-        entries.push_back({platform::toAnsi(found.first()->text()), PlayerPosition(team, player)});
-        delete absentCandidates_->takeItem(absentCandidates_->row(found.first()));
+        entries.push_back(TPlayerLists::EntryOf(candidate));
+        delete absentCandidates_->takeItem(absentCandidates_->row(candidate));
     }
     playerLists_->FillPlayerList(absent_, entries);
     absentDeleteAll_->setEnabled(absent_->count() > 0);

@@ -180,8 +180,7 @@ void TFormEditDay::ShowSelectedGoal() {
     const auto side = static_cast<std::int16_t>(pageSide_[ScorersPage - 1]);
     const auto slot = static_cast<std::int16_t>(selectedGoal_ + 1);
     const bool found = selectedGoal_ >= 0 &&
-                       SelectPlayerItem(scorerName_, work()->GetScorerName(day, game, side, slot),
-                                        PageTeam(ScorersPage));
+                       SelectPlayerItem(scorerName_, work()->GetScorerName(day, game, side, slot));
     if (found) {
         minutes_.SelectMinuteItem(scorerMinute_, work()->GetScorerMinute(day, game, side, slot),
                                   false);
@@ -212,8 +211,7 @@ void TFormEditDay::SaveScorer() {
     buttonOK_->setEnabled(true);
     const int kindRow = scorerType_->currentRow();
     const int kind = kindRow == scorerType_->count() - 1 ? otherGoal : kindRow + 1;
-    SetScorer(selectedGoal_ + 1,
-              PlayerIndexByName(scorerName_->currentItem()->text(), PageTeam(ScorersPage)),
+    SetScorer(selectedGoal_ + 1, TPlayerLists::PlayerOf(scorerName_->currentItem()),
               minutes_.MinuteOfSelectedItem(scorerMinute_, false), kind);
     scorerDelete_->setEnabled(true);
     scorerDeleteAll_->setEnabled(true);
@@ -283,8 +281,7 @@ int TFormEditDay::MissedPenaltyCount() {
 void TFormEditDay::FillMissedPenaltiesPage(int item) {
     const auto shown = qScopeGuard([this] { missedPenaltyChoice_.NoteShown(); });
     FillPageHead(MissedPenaltiesPage);
-    const int team = PageTeam(MissedPenaltiesPage);
-    playerLists_->FillTeamPlayers(missedName_, *work(), team);
+    playerLists_->FillTeamPlayers(missedName_, *work(), PageTeam(MissedPenaltiesPage));
     const bool played = IsGamePlayed(MissedPenaltiesPage);
     for (QWidget* control :
          {static_cast<QWidget*>(eventPages_[MissedPenaltiesPage - 1].teams),
@@ -317,7 +314,7 @@ void TFormEditDay::FillMissedPenaltiesPage(int item) {
     const auto game = static_cast<std::int16_t>(pageGame_[MissedPenaltiesPage - 1]);
     const auto side = static_cast<std::int16_t>(pageSide_[MissedPenaltiesPage - 1]);
     const auto slot = static_cast<std::int16_t>(item + 1);
-    SelectPlayerItem(missedName_, work()->GetMissedPenaltyName(day, game, side, slot), team);
+    SelectPlayerItem(missedName_, work()->GetMissedPenaltyName(day, game, side, slot));
     minutes_.SelectMinuteItem(missedMinute_, work()->GetMissedPenaltyMinute(day, game, side, slot),
                               false);
     NoteSelectedPlayer(missedName_);
@@ -340,7 +337,7 @@ void TFormEditDay::AddMissedPenalty() {
         const auto side = static_cast<std::int16_t>(pageSide_[MissedPenaltiesPage - 1]);
         work()->SetMissedPenaltyName(
             day, game, side, static_cast<std::int16_t>(slot),
-            PlayerIndexByName(missedName_->currentItem()->text(), PageTeam(MissedPenaltiesPage)));
+            static_cast<std::int16_t>(TPlayerLists::PlayerOf(missedName_->currentItem())));
         work()->SetMissedPenaltyMinute(day, game, side, static_cast<std::int16_t>(slot),
                                        minutes_.MinuteOfSelectedItem(missedMinute_, false));
     }

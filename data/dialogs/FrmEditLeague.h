@@ -135,6 +135,7 @@ private:
     int PlayerEntryOfRow(int row) const;
     void ShowPlayer(int row);
     void UpdatePlayerButtons(bool nameChanged);
+    int FreePlayerEntry(int team) const;
     void AddPlayerClick();
     void ModifyPlayerClick();
     void DeletePlayerClick();
@@ -147,7 +148,6 @@ private:
     void FillReferees();
     void UpdateRefereeButtons();
     void RefereeClick();
-    int RefereeEntry(const QString& name) const;
     bool RefereeInUse(int entry) const;
     void AddRefereeClick();
     void UpdateRefereeClick();

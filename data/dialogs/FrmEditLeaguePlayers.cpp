@@ -239,18 +239,20 @@ void TFormEditLeague::UpdatePlayerButtons(bool nameChanged) {
         MarkModified();
 }
 
+// A deleted entry that a game, or a game the calendar page may give back,
+// still names is no free entry: the newcomer would take that game's events.
+int TFormEditLeague::FreePlayerEntry(int team) const {
+    return work()->FreePlayerEntry(static_cast<std::int16_t>(team), [this, team](int entry) {
+        return calendarGames_.NamesPlayer(team, entry);
+    });
+}
+
 void TFormEditLeague::AddPlayerClick() {
     const int team = PlayersTeam();
     const std::string name = ToStored(playerName_->text());
-    int entry = 1;
-    for (; entry <= playersPerTeam(); ++entry) {
-        std::uint8_t position = 0;
-        std::string stored;
-        work()->GetPlayerName(static_cast<std::int16_t>(team), static_cast<std::int16_t>(entry),
-                              position, stored);
-        if (stored.empty() || stored == leaguenames::PlayerDeleted)
-            break;
-        if (stored == name) {
+    const int entry = FreePlayerEntry(team);
+    for (const leaguenames::PlayerEntry& player : leaguenames::TeamPlayers(*work(), team)) {
+        if (player.number < entry && player.name == name) {
             ShowMessageForm(langMgr(), text(sameNameText), mtError, MessageButton::OK, 0);
             return;
         }
@@ -294,7 +296,7 @@ void TFormEditLeague::MovePlayerClick() {
     TFormTeamList picker(this);
     picker.SetLeague(work());
     for (int team = 1; team <= work()->GetNumberTeams(); ++team)
-        if (!work()->CanAddPlayer(static_cast<std::int16_t>(team)))
+        if (FreePlayerEntry(team) > playersPerTeam())
             picker.SetTeamSelectable(team, false);
     if (static_cast<std::size_t>(row) < namesakeTeams_.size())
         for (int team : namesakeTeams_[static_cast<std::size_t>(row)])
@@ -303,7 +305,7 @@ void TFormEditLeague::MovePlayerClick() {
     picker.FillTeams();
     if (picker.runModal() != QDialog::Accepted)
         return;
-    work()->SetPlayerName(ChosenTeam, work()->GetFreePlayerIndex(ChosenTeam),
+    work()->SetPlayerName(ChosenTeam, static_cast<std::int16_t>(FreePlayerEntry(ChosenTeam)),
                           static_cast<std::uint8_t>(positions_->currentRow() + 1),
                           ToStored(playerName_->text()));
     FillPlayers(PlayerEntryOfRow(row));

@@ -1,5 +1,6 @@
 // The referees page of the league editor: the names are written into the
-// working copy at once by the buttons; two referees never share a name.
+// working copy at once by the buttons. The page gives no two referees one
+// name, but an import may bring two: each row acts on its own entry.
 #include "FrmEditLeague.h"
 
 #include "DataLibrary.h"
@@ -19,6 +20,7 @@ constexpr int nameText = 18201;
 constexpr int addText = 18202;
 constexpr int updateText = 18203;
 constexpr int deleteText = 18204;
+constexpr int refereeEntryRole = Qt::UserRole + 1;
 
 int refereeLimit() {
     return static_cast<int>(TDataLibrary::instance().leagues()->GetUpperLimit(
@@ -58,8 +60,8 @@ QWidget* TFormEditLeague::BuildRefereesPage() {
 
 void TFormEditLeague::FillReferees() {
     referees_->clear();
-    for (const std::string& name : leaguenames::RefereeNames(*work()))
-        new TNameRow(ToText(name), referees_);
+    for (const leaguenames::RefereeEntry& referee : leaguenames::RefereeEntries(*work()))
+        (new TNameRow(ToText(referee.name), referees_))->setData(refereeEntryRole, referee.number);
     referees_->setCurrentRow(-1);
     refereeEntry_ = 0;
     refereeDelete_->setEnabled(false);
@@ -81,14 +83,6 @@ void TFormEditLeague::UpdateRefereeButtons() {
                                !takenByOther);
 }
 
-int TFormEditLeague::RefereeEntry(const QString& name) const {
-    const std::string stored = ToStored(name);
-    for (int entry = 1; entry <= refereeLimit(); ++entry)
-        if (work()->GetRefereeName(static_cast<std::int16_t>(entry)) == stored)
-            return entry;
-    return 0;
-}
-
 // Named for a game in the used flags or in the records (a league opened
 // without players flags no referee), or for a game the calendar page may
 // give back to its slot.
@@ -103,7 +97,7 @@ void TFormEditLeague::RefereeClick() {
     if (!item)
         return;
     refereeName_->setText(item->text());
-    refereeEntry_ = RefereeEntry(item->text());
+    refereeEntry_ = item->data(refereeEntryRole).toInt();
     refereeDelete_->setEnabled(refereeEntry_ > 0 && !RefereeInUse(refereeEntry_));
     UpdateRefereeButtons();
 }
@@ -111,12 +105,14 @@ void TFormEditLeague::RefereeClick() {
 void TFormEditLeague::AddRefereeClick() {
     if (!refereeAdd_->isEnabled())
         return;
-    const std::int16_t entry = work()->GetFreeRefereeIndex();
+    const std::int16_t entry = work()->FreeRefereeEntry(
+        [this](int referee) { return calendarGames_.NamesReferee(referee); });
     if (entry < 1)
         return;
     const QString name = refereeName_->text();
     work()->SetRefereeName(entry, ToStored(name));
     auto* item = new TNameRow(name, referees_);
+    item->setData(refereeEntryRole, entry);
     referees_->setCurrentItem(item);
     refereeEntry_ = entry;
     refereeName_->clear();
@@ -129,7 +125,7 @@ void TFormEditLeague::UpdateRefereeClick() {
     QListWidgetItem* item = referees_->currentItem();
     if (!item || !refereeUpdate_->isEnabled())
         return;
-    const int entry = RefereeEntry(item->text());
+    const int entry = item->data(refereeEntryRole).toInt();
     if (entry == 0)
         return;
     work()->SetRefereeName(static_cast<std::int16_t>(entry), ToStored(refereeName_->text()));

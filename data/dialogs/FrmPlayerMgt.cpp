@@ -75,24 +75,13 @@ void TFormPlayerMgt::SetLeague(data::TLeagueDataTemplate* league, std::int16_t t
         names_.push_back(player.name);
 }
 
-void TFormPlayerMgt::SetPlayer(const std::string& name, std::uint8_t position) {
-    editName_->setText(platform::fromAnsi(name));
-    formerName_ = name;
-    formerPosition_ = position;
-    if (league_) {
-        const int limit = playerLimit(*league_);
-        player_ = static_cast<std::int16_t>(limit + 1);
-        for (int number = 1; number <= limit; ++number) {
-            std::uint8_t held = 0;
-            std::string heldName;
-            league_->GetPlayerName(team_, static_cast<std::int16_t>(number), held, heldName);
-            if (heldName == name) {
-                player_ = static_cast<std::int16_t>(number);
-                break;
-            }
-        }
-    }
-    listBoxPlayersJob_->setCurrentRow(position - 1);
+void TFormPlayerMgt::SetPlayer(std::int16_t player) {
+    if (!league_)
+        return;
+    player_ = player;
+    league_->GetPlayerName(team_, player_, formerPosition_, formerName_);
+    editName_->setText(platform::fromAnsi(formerName_));
+    listBoxPlayersJob_->setCurrentRow(formerPosition_ - 1);
     adding_ = false;
     setWindowTitle(text(editCaptionText));
     buttonAdd_->setText(text(editText));

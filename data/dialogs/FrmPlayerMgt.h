@@ -20,8 +20,10 @@ public:
     explicit TFormPlayerMgt(QWidget* owner);
 
     void SetLeague(data::TLeagueDataTemplate* league, std::int16_t team);
-    // Edits that player (position 1 to 4) instead of adding one.
-    void SetPlayer(const std::string& name, std::uint8_t position);
+    // Edits the team's player of that entry instead of adding one: a team
+    // may hold two players of one name, so the entry, not the name, says
+    // which.
+    void SetPlayer(std::int16_t player);
 
     void accept() override;
 

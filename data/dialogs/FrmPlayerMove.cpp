@@ -18,6 +18,8 @@ namespace {
 constexpr int captionText = 28011;
 constexpr int moveText = 28012;
 constexpr int closeText = 28013;
+// A source team may hold two players of one name: each row keeps its entry.
+constexpr int playerEntryRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -86,7 +88,8 @@ void TFormPlayerMove::FillPlayers() {
         for (const auto& player : leaguenames::TeamPlayers(*league_, team)) {
             if (!leaguenames::HoldsName(targetNames_, player.name))
                 AddPictureRow(listBoxPlayers_, platform::fromAnsi(player.name),
-                              dialogpictures::JobPicture(jobPictures_, player.position));
+                              dialogpictures::JobPicture(jobPictures_, player.position))
+                    ->setData(playerEntryRole, player.number);
         }
         SortRows(listBoxPlayers_);
     }
@@ -101,19 +104,17 @@ void TFormPlayerMove::accept() {
     const QListWidgetItem* row = listBoxPlayers_->currentItem();
     if (!source || !row)
         return;
-    const std::string chosen = platform::toAnsi(row->text());
-    for (const auto& player : leaguenames::TeamPlayers(*league_, source)) {
-        if (player.name != chosen)
-            continue;
-        const std::int16_t slot = league_->GetFreePlayerIndex(target_);
-        if (slot < 1 ||
-            slot > static_cast<int>(league_->GetLimit(data::TLeagueDataTemplate::PlayersPerTeam))) {
-            ShowListFull();
-            reject();
-            return;
-        }
-        league_->SetPlayerName(target_, slot, player.position, player.name);
-        TDlgForm::accept();
+    std::uint8_t position = 0;
+    std::string name;
+    league_->GetPlayerName(source, static_cast<std::int16_t>(row->data(playerEntryRole).toInt()),
+                           position, name);
+    const std::int16_t slot = league_->GetFreePlayerIndex(target_);
+    if (slot < 1 ||
+        slot > static_cast<int>(league_->GetLimit(data::TLeagueDataTemplate::PlayersPerTeam))) {
+        ShowListFull();
+        reject();
         return;
     }
+    league_->SetPlayerName(target_, slot, position, name);
+    TDlgForm::accept();
 }

@@ -33,17 +33,25 @@ std::vector<PlayerEntry> TeamPlayers(data::TLeagueDataTemplate& league, int team
     return players;
 }
 
-std::vector<std::string> RefereeNames(data::TLeagueDataTemplate& league) {
-    std::vector<std::string> names;
+std::vector<RefereeEntry> RefereeEntries(data::TLeagueDataTemplate& league) {
+    std::vector<RefereeEntry> referees;
     const auto limit =
         static_cast<int>(league.GetLimit(data::TLeagueDataTemplate::RefereesPerLeague));
-    for (int referee = 1; referee <= limit; ++referee) {
-        std::string name = league.GetRefereeName(static_cast<std::int16_t>(referee));
-        if (name.empty())
+    for (int number = 1; number <= limit; ++number) {
+        RefereeEntry entry{static_cast<std::int16_t>(number),
+                           league.GetRefereeName(static_cast<std::int16_t>(number))};
+        if (entry.name.empty())
             break;
-        if (name != RefereeDeleted)
-            names.push_back(std::move(name));
+        if (entry.name != RefereeDeleted)
+            referees.push_back(std::move(entry));
     }
+    return referees;
+}
+
+std::vector<std::string> RefereeNames(data::TLeagueDataTemplate& league) {
+    std::vector<std::string> names;
+    for (RefereeEntry& referee : RefereeEntries(league))
+        names.push_back(std::move(referee.name));
     return names;
 }
 

@@ -35,7 +35,12 @@ struct PlayerEntry {
 // entries left out.
 std::vector<PlayerEntry> TeamPlayers(data::TLeagueDataTemplate& league, int team);
 // The league's referees in entry order up to the first empty name, deleted
-// entries left out.
+// entries left out: their entries and names, or their names alone.
+struct RefereeEntry {
+    std::int16_t number = 0;
+    std::string name;
+};
+std::vector<RefereeEntry> RefereeEntries(data::TLeagueDataTemplate& league);
 std::vector<std::string> RefereeNames(data::TLeagueDataTemplate& league);
 
 // Whether the list holds the name, letter case aside.

@@ -75,10 +75,6 @@ bool NameBefore(const QString& first, const QString& second) {
     return collator(first, second);
 }
 
-void SortNames(QStringList& names) {
-    std::stable_sort(names.begin(), names.end(), NameBefore);
-}
-
 bool TNameRow::operator<(const QListWidgetItem& other) const {
     return NameBefore(text(), other.text());
 }

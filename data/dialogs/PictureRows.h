@@ -37,7 +37,6 @@ void AddPictureRow(QComboBox* box, const QString& text, const QPixmap& picture);
 // The order of the dialogs' sorted lists: names as the user's locale sorts
 // them, letter case ignored.
 bool NameBefore(const QString& first, const QString& second);
-void SortNames(QStringList& names);
 // A row of a list that keeps itself sorted: it sorts in that order.
 class TNameRow : public QListWidgetItem {
 public:

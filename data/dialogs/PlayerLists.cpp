@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int positionRole = Qt::UserRole + 1;
+constexpr int playerRole = Qt::UserRole + 2;
 
 // Letters A to Z compare without regard to case, other characters by code.
 int compareNames(const std::string& a, const std::string& b) {
@@ -36,6 +37,7 @@ void TPlayerLists::Sort(std::vector<Entry>& entries) const {
 void TPlayerLists::AddItem(QListWidget* list, const Entry& entry, int row) const {
     auto* item = new QListWidgetItem(platform::fromAnsi(entry.name));
     item->setData(positionRole, entry.position);
+    item->setData(playerRole, entry.player);
     if (entry.position >= 1 && entry.position <= 4 &&
         !jobIcons_[static_cast<std::size_t>(entry.position - 1)].isNull())
         item->setData(Qt::DecorationRole, jobIcons_[static_cast<std::size_t>(entry.position - 1)]);
@@ -57,19 +59,32 @@ void TPlayerLists::FillTeamPlayers(QListWidget* list, data::TLeagueDataTemplate&
                                    int team) const {
     std::vector<Entry> entries;
     for (const auto& player : leaguenames::TeamPlayers(league, team))
-        entries.push_back({player.name, player.position});
+        entries.push_back({player.name, player.position, player.number});
     FillPlayerList(list, std::move(entries));
 }
 
-int TPlayerLists::PositionOf(const QListWidget* list, int row) {
-    const QListWidgetItem* item = list->item(row);
-    return item ? item->data(positionRole).toInt() : 0;
+TPlayerLists::Entry TPlayerLists::EntryOf(const QListWidgetItem* item) {
+    if (!item)
+        return {};
+    return {platform::toAnsi(item->text()), item->data(positionRole).toInt(), PlayerOf(item)};
+}
+
+int TPlayerLists::PlayerOf(const QListWidgetItem* item) {
+    return item ? item->data(playerRole).toInt() : 0;
+}
+
+QListWidgetItem* TPlayerLists::ItemOfPlayer(const QListWidget* list, int player) {
+    for (int row = 0; player != 0 && row < list->count(); ++row) {
+        if (PlayerOf(list->item(row)) == player)
+            return list->item(row);
+    }
+    return nullptr;
 }
 
 std::vector<TPlayerLists::Entry> TPlayerLists::Entries(const QListWidget* list) {
     std::vector<Entry> entries;
     for (int row = 0; row < list->count(); ++row)
-        entries.push_back({platform::toAnsi(list->item(row)->text()), PositionOf(list, row)});
+        entries.push_back(EntryOf(list->item(row)));
     return entries;
 }
 
@@ -77,16 +92,15 @@ void TPlayerLists::ResortPlayerList(QListWidget* list) const {
     FillPlayerList(list, Entries(list));
 }
 
-void TPlayerLists::InsertPlayerSorted(QListWidget* list, const std::string& name,
-                                      int position) const {
+void TPlayerLists::InsertPlayerSorted(QListWidget* list, const Entry& entry) const {
     std::vector<Entry> entries = Entries(list);
-    entries.push_back({name, position});
+    entries.push_back(entry);
     Sort(entries);
     int place = 0;
     for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
-        if (entries[static_cast<std::size_t>(row)].name == name &&
-            entries[static_cast<std::size_t>(row)].position == position)
+        const Entry& at = entries[static_cast<std::size_t>(row)];
+        if (at.name == entry.name && at.position == entry.position && at.player == entry.player)
             place = row;
     }
-    AddItem(list, {name, position}, place);
+    AddItem(list, entry, place);
 }

@@ -93,6 +93,14 @@ public:
     bool CanAddPlayer(std::int16_t team) override;
     std::int16_t GetFreePlayerIndex(std::int16_t team) override;
     std::int16_t GetFreeRefereeIndex() override;
+    // The entry a new player or referee takes: the first that is empty, or
+    // deleted and named by no game. A deleted entry that a game still names
+    // (an older file, or one another program wrote) would hand that game's
+    // events to the newcomer. `namedElsewhere` (entry) tells of games held
+    // outside the league's records.
+    std::int16_t FreePlayerEntry(std::int16_t team,
+                                 const std::function<bool(int)>& namedElsewhere = {});
+    std::int16_t FreeRefereeEntry(const std::function<bool(int)>& namedElsewhere = {});
     void GetPlayerName(std::int16_t team, std::int16_t player, std::uint8_t& position,
                        std::string& name) override;
     void SetPlayerName(std::int16_t team, std::int16_t player, std::uint8_t position,
@@ -308,7 +316,6 @@ private:
     void setDefaultMark(qsizetype realOffset, std::int16_t top, std::int16_t steps,
                         std::int16_t step);
     void writeTeamNames();
-    bool isFreePlayerEntry(int team, int player);
 
     FileImage image_;
     bool hasImage_ = false;

@@ -79,9 +79,16 @@ void TLeagueData::SetRefereeName(std::int16_t referee, const std::string& name) 
 }
 
 std::int16_t TLeagueData::GetFreeRefereeIndex() {
+    return FreeRefereeEntry();
+}
+
+std::int16_t TLeagueData::FreeRefereeEntry(const std::function<bool(int)>& namedElsewhere) {
     for (std::int16_t referee = 1; referee <= LeagueFileLayout::MaximumReferees; ++referee) {
         const std::string name = GetRefereeName(referee);
-        if (name.empty() || name == RefereeDeleted)
+        if (name.empty())
+            return referee;
+        if (name == RefereeDeleted && !IsRefereeUsed(referee) && !IsRefereeNamed(referee) &&
+            !(namedElsewhere && namedElsewhere(referee)))
             return referee;
     }
     return -1;
@@ -106,22 +113,28 @@ std::int16_t TLeagueData::GetPlayerNumber(std::int16_t team) {
     return LeagueFileLayout::MaximumPlayers;
 }
 
-bool TLeagueData::isFreePlayerEntry(int team, int player) {
-    const std::string name =
-        image_.text(layout().player(team, player) + 1, LeagueFileLayout::NameCapacity);
-    return name.empty() || name == PlayerDeleted;
-}
-
 bool TLeagueData::CanAddPlayer(std::int16_t team) {
     return GetFreePlayerIndex(team) <= LeagueFileLayout::MaximumPlayers;
 }
 
 std::int16_t TLeagueData::GetFreePlayerIndex(std::int16_t team) {
-    if (isTeam(team)) {
-        for (std::int16_t player = 1; player <= LeagueFileLayout::MaximumPlayers; ++player) {
-            if (isFreePlayerEntry(team, player))
-                return player;
-        }
+    return FreePlayerEntry(team);
+}
+
+// An empty entry is taken even when a game names it: the team's players end
+// at the first empty name, so an entry after it would not be read.
+std::int16_t TLeagueData::FreePlayerEntry(std::int16_t team,
+                                          const std::function<bool(int)>& namedElsewhere) {
+    if (!isTeam(team))
+        return LeagueFileLayout::MaximumPlayers + 1;
+    for (std::int16_t player = 1; player <= LeagueFileLayout::MaximumPlayers; ++player) {
+        const std::string name =
+            image_.text(layout().player(team, player) + 1, LeagueFileLayout::NameCapacity);
+        if (name.empty())
+            return player;
+        if (name == PlayerDeleted && !IsPlayerUsed(team, player) && !IsPlayerNamed(team, player) &&
+            !(namedElsewhere && namedElsewhere(player)))
+            return player;
     }
     return LeagueFileLayout::MaximumPlayers + 1;
 }

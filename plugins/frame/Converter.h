@@ -150,6 +150,10 @@ protected:
     // damaged: `line` names it in the box that ends the import, among the
     // sides the league's own rule proves.
     void NameTaken(const QString& line);
+    // A side taken by a reading of the season (such as each pair of teams
+    // meeting once at each home) that the file does not prove: `line` names
+    // it in the box that ends the import, under a heading that calls it so.
+    void NameRead(const QString& line);
     // A game kept without the result its file tells two ways or not
     // readably: `line` names it in the box that ends the import; CountSkipped
     // counts the result among those that could not be read.
@@ -238,6 +242,11 @@ protected:
     // named as replaced; the box that ends the import names the game as
     // kept for its damaged record.
     void RecordDamaged(int matchday, int game);
+    // Game `game` of matchday `matchday` as written holds its two teams,
+    // but its file does not prove which was at home: an update finds there
+    // the older copy's game of those two teams either way round, and keeps
+    // it as the copy holds it.
+    void SidesUnproven(int matchday, int game);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues, and the box that ends the import names
@@ -497,8 +506,9 @@ private:
     std::vector<leaguerules::LeftOutGame> leftOutGames_;
     int ruleGames_ = 0;
     int ruleResults_ = 0;
-    // The lines of NameTaken, NameGamesLeftOut and NameResultLeftOut.
+    // The lines of NameTaken, NameRead, NameGamesLeftOut and NameResultLeftOut.
     QStringList takenLines_;
+    QStringList readLines_;
     QStringList gamesLeftOutLines_;
     QStringList resultLeftOutLines_;
     // While an update runs, from EmptyGames to CountSkipped: the copy's
@@ -509,6 +519,8 @@ private:
     // The games of RecordDamaged, and how many results of the copy's the
     // update kept there, which the file did not give.
     std::vector<std::pair<int, int>> damagedRecords_;
+    // The games of SidesUnproven.
+    std::vector<std::pair<int, int>> sidesUnproven_;
     int keptResults_ = 0;
     // The games of the copy the update kept where the file holds no game
     // it proves, which are none of the file's.

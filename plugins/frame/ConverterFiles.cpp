@@ -92,6 +92,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     ruleGames_ = 0;
     ruleResults_ = 0;
     takenLines_.clear();
+    readLines_.clear();
     gamesLeftOutLines_.clear();
     resultLeftOutLines_.clear();
     valuesLeftOut_.clear();
@@ -102,6 +103,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     heldGames_.clear();
     datesLeftOut_.clear();
     damagedRecords_.clear();
+    sidesUnproven_.clear();
     keptResults_ = 0;
     keptGames_ = 0;
     removedParts_.clear();

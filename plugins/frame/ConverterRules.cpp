@@ -20,6 +20,7 @@ constexpr int gamesWithResultsText = 63937;
 constexpr int gamesWithoutResultsText = 64480;
 constexpr int resultsText = 63938;
 constexpr int provenText = 63800;
+constexpr int readText = 63806;
 constexpr int keptWithoutResultText = 63924;
 constexpr int valuesLeftOutText = 64400;
 constexpr int gameValuesLeftOutText = 64405;
@@ -97,6 +98,10 @@ void TConverter::NameTaken(const QString& line) {
     takenLines_ << line;
 }
 
+void TConverter::NameRead(const QString& line) {
+    readLines_ << line;
+}
+
 void TConverter::NameResultLeftOut(const QString& line) {
     resultLeftOutLines_ << line;
 }
@@ -163,6 +168,8 @@ int TConverter::TakeProvenSides(LeagueHandle league, const leaguerules::LeagueVi
             proven.empty() ? Text(provenText)
                            : leaguerules::ProvenSidesText(langMgr_, proven, view, importedFile_),
             takenLines_);
+    if (!readLines_.isEmpty())
+        breachLines_ << boxLines(Text(readText), readLines_);
     return withEvents;
 }
 

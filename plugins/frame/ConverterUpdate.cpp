@@ -124,6 +124,10 @@ void TConverter::RecordDamaged(int matchday, int game) {
     damagedRecords_.push_back({matchday, game});
 }
 
+void TConverter::SidesUnproven(int matchday, int game) {
+    sidesUnproven_.push_back({matchday, game});
+}
+
 std::optional<TConverter::GameDate> TConverter::StoredDate(LeagueHandle league, std::int16_t day,
                                                            std::int16_t game) {
     GameDate date;
@@ -199,8 +203,18 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             if (const leaguerules::ProvenSide* taken =
                     leaguerules::ProvenFor(proven, {.day = held.day, .game = game}))
                 (taken->side.home ? home : away) = std::uint8_t(taken->team);
-            if (home == held.home && away == held.away && !found.contains({held.day, game}))
+            // Where the file does not prove which team was at home, the
+            // copy's game of the two teams stands as the copy holds it.
+            const bool turned =
+                home == held.away && away == held.home &&
+                std::ranges::find(sidesUnproven_, std::pair<int, int>{held.day, game}) !=
+                    sidesUnproven_.end();
+            if (((home == held.home && away == held.away) || turned) &&
+                !found.contains({held.day, game})) {
                 place = game;
+                if (turned)
+                    data_.SetCalendarMatch(league, held.day, game, held.home, held.away);
+            }
         }
         if (place)
             found.insert({held.day, *place});

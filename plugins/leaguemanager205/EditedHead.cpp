@@ -43,6 +43,21 @@ bool headLine(const QByteArray& line, std::size_t at) {
     return at == titleLine || numberOf(line) || QuotedLine(line);
 }
 
+// Where a head that no edit of one line explains names a team file twice,
+// from the first line naming it to the last line of the head its count of
+// teams gives: one edit there at least put a line where another belongs.
+std::optional<THeadLineCount> namedTwice(const std::vector<QByteArray>& lines) {
+    const std::optional<long long> teams =
+        lines.size() > teamsLine ? numberOf(lines[teamsLine]) : std::nullopt;
+    if (!teams || *teams < 1 || *teams > countLimit)
+        return std::nullopt;
+    const std::size_t date = firstTeamLine + std::size_t(*teams) + linesAfterTeams;
+    const auto twice = FileNamedTwice(lines, firstTeamLine, std::min(date, lines.size()));
+    if (!twice)
+        return std::nullopt;
+    return THeadLineCount{THeadLineCount::Kind::either, int(twice->first) + 1, int(date)};
+}
+
 // Whether the head stands where its count of teams puts it: the team file
 // lines no numbers, the ten after them no texts, then a date line. A line
 // that does not read there costs its own value alone.
@@ -220,6 +235,16 @@ bool alike(const Reading& one, const Reading& other) {
 
 } // namespace
 
+std::optional<std::pair<std::size_t, std::size_t>>
+FileNamedTwice(const std::vector<QByteArray>& lines, std::size_t first, std::size_t end) {
+    std::map<QByteArray, std::size_t> named;
+    for (std::size_t at = first; at < end; ++at)
+        if (namesFile(lines[at]))
+            if (const auto [earlier, once] = named.emplace(lines[at], at); !once)
+                return std::pair(earlier->second, at);
+    return std::nullopt;
+}
+
 THeadReadAgain ReadEditedHead(const std::vector<QByteArray>& lines) {
     if (standsAsCounted(lines))
         return {};
@@ -245,7 +270,7 @@ THeadReadAgain ReadEditedHead(const std::vector<QByteArray>& lines) {
     // The count of teams changed, or no count.
     take({Kind::changed, teamsLine});
     if (readings.empty())
-        return {};
+        return {std::nullopt, namedTwice(lines)};
     const Reading& first = readings.front();
     if (std::all_of(readings.begin(), readings.end(),
                     [&first](const Reading& reading) { return alike(first, reading); })) {

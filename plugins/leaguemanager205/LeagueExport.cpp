@@ -4,6 +4,7 @@
 #include "LeagueConvert.h"
 #include "LeagueManagerText.h"
 #include "PluginDescription.h"
+#include "TeamFile.h"
 
 #include "AtomicFile.h"
 #include "CodePage.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int cardLimit = 2;
 constexpr int playerLimit = 3;
 constexpr int goalLimit = 9;
-constexpr int playerSlots = 35;
 constexpr qsizetype baseLength = 6;
 
 constexpr int ordinaryGoal = 255;
@@ -197,7 +197,7 @@ QByteArray leagueFile(plugin::TDataInterface& data, plugin::LeagueHandle league,
 QByteArray teamFile(plugin::TDataInterface& data, plugin::LeagueHandle league, int team) {
     TTextWriter out;
     out.Text(data.GetTeamName(league, std::uint8_t(team)));
-    out.Text((team < 10 ? "T0" : "T") + std::to_string(team));
+    out.Text(TeamCode(team));
     out.Text(data.GetStadiumName(league, std::uint8_t(team)));
     out.Number(0);
     out.Text("");

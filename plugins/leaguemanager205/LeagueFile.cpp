@@ -170,13 +170,18 @@ bool LeagueFile::ReadTeamFiles(const QString& folder) {
     if (count < 1 || count > byteLimit)
         return false;
     teamCount_ = int(count);
+    const std::size_t firstLine = lines_.Position();
+    if (const auto twice =
+            FileNamedTwice(lines_.Lines(), firstLine,
+                           std::min(lines_.Lines().size(), firstLine + std::size_t(teamCount_))))
+        teamFileNamedTwice_ = std::pair{int(twice->first) + 1, int(twice->second) + 1};
     for (int i = 1; i <= teamCount_; ++i) {
         const int number = int(lines_.Position()) + 1;
         const std::string line = lines_.Line();
-        if (!namesTeamFile(QByteArray::fromStdString(line))) {
-            unnamedTeamFiles_[i] = {number, line};
+        teamFileLines_.push_back({number, line});
+        if (!namesTeamFile(QByteArray::fromStdString(line)))
             teamFiles_ << QString();
-        } else
+        else
             teamFiles_ << folder + platform::fromAnsi(line.substr(1, line.size() - 2));
     }
     return true;

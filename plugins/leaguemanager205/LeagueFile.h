@@ -61,8 +61,9 @@ struct Game {
     int teamTaken = 0;
     // Read from a damaged record, which does not prove which side is home.
     bool damaged = false;
-    // Read from a damaged record whose home and away no other rule places
-    // and no record read soundly proves (SettleSides).
+    // Read from a damaged record whose readings give its two teams both
+    // ways round, nothing placing them (SettleSides): which was at home is
+    // unproven.
     bool sidesUnproven = false;
     // Its sides turned round from the way its damaged record reads them, as
     // its teams meet that way at this matchday and game (from 1).
@@ -97,17 +98,22 @@ public:
     const std::optional<THeadLineCount>& headUnreadable() const { return headUnreadable_; }
 
     // The paths of the team files, in the folder of the league file, none
-    // where the line names no team file (`unnamedTeamFiles`); false for a
-    // number of teams no league holds.
+    // where the line names no team file between quotation marks; false for
+    // a number of teams no league holds.
     bool ReadTeamFiles(const QString& folder);
     const QStringList& teamFiles() const { return teamFiles_; }
-    // By team (from 1), the line (from 1) that names no team file between
-    // quotation marks, as it reads.
-    struct TUnnamedTeamFile {
+    // By team, the line (from 1) naming its team file, as it reads.
+    struct TTeamFileLine {
         int line;
         std::string read;
     };
-    const std::map<int, TUnnamedTeamFile>& unnamedTeamFiles() const { return unnamedTeamFiles_; }
+    const std::vector<TTeamFileLine>& teamFileLines() const { return teamFileLines_; }
+    // The first two team file lines (from 1) naming one team file, which no
+    // sound file does: a line changed, or one written twice beside another
+    // lost, so that a team's line may name another team's file.
+    const std::optional<std::pair<int, int>>& teamFileNamedTwice() const {
+        return teamFileNamedTwice_;
+    }
     // The next team as its file gives it; its scorers whose players the
     // file does not give are left out, counted in `scorersLeftOut`.
     void AddTeam(const Team& team, std::map<std::pair<int, int>, int>& scorersLeftOut);
@@ -193,7 +199,8 @@ private:
 
     TTextReader lines_;
     std::optional<THeadLineCount> headUnreadable_;
-    std::map<int, TUnnamedTeamFile> unnamedTeamFiles_;
+    std::vector<TTeamFileLine> teamFileLines_;
+    std::optional<std::pair<int, int>> teamFileNamedTwice_;
     std::string title_;
     int teamCount_ = 0;
     int lastDay_ = 0;

@@ -2,7 +2,6 @@
 #include "LeagueConvert.h"
 #include "LeagueFile.h"
 #include "LeagueManagerText.h"
-#include "RecordGrammar.h"
 #include "TeamFile.h"
 
 #include "LeagueName.h"
@@ -40,7 +39,8 @@ constexpr int unknownScorersText = 64412;
 // draw and defeat, then away, and its Champions League places.
 constexpr std::array<int, 6> pointsTexts = {64427, 64428, 64429, 64430, 64431, 64432};
 constexpr int championsLeagueText = 64433;
-// The sides of a game the league's own rules placed (SidesTaken).
+// The sides of a game the league's own rules, or a reading of the season,
+// placed (SidesTaken).
 constexpr int freeTeamsText = 64601;
 constexpr int otherMeetingText = 64602;
 constexpr int teamTwiceText = 64603;
@@ -49,14 +49,17 @@ constexpr int teamItselfText = 64820;
 // A game of a damaged record turned round, as its teams meet the way it
 // reads them elsewhere in a double round: both readings, and why this one.
 constexpr int turnedText = 64651;
-// A played game of a damaged record whose home and away nothing proves,
-// kept without its result.
+// A game of a damaged record whose home and away nothing proves, kept
+// without a result.
 constexpr int sidesUnprovenText = 64821;
 // A head whose lines cannot be read in their places (THeadLineCount::Kind),
 // and a team whose line names no team file, among the league's values left
 // out.
 constexpr std::array<int, 3> headLineCountTexts = {64800, 64801, 64802};
 constexpr int unnamedTeamFileText = 64803;
+// A team whose line names a file that is not its own by its code, where the
+// head names one team file twice.
+constexpr int fileNamedTwiceText = 64810;
 
 // The largest files the format holds, lines ended by CR LF: a text line of
 // up to 255 characters between its quotation marks, a number of up to 6
@@ -196,26 +199,30 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         values.secondYear == 0)
         return false;
     std::map<std::pair<int, int>, int> scorersLeftOut;
-    // The teams whose lines name no team file, named among the league's
-    // values left out.
+    // The teams whose lines tell no team file of theirs, named among the
+    // league's values left out.
     QStringList teamFilesUnnamed;
+    // Such a team is kept under its number, without a file's stadium and
+    // players: its scorers are left out of their games, named. `text`
+    // names it, with its line and the name stored in its place.
+    const auto keepWithoutFile = [&](int number, int text, std::initializer_list<int> numbers) {
+        const LeagueFile::TTeamFileLine& line = file.teamFileLines()[std::size_t(number - 1)];
+        Team team;
+        // No file read: each of its player slots may have held a player.
+        for (int slot = 1; slot <= playerSlots; ++slot)
+            team.unreadSlots.push_back(slot);
+        team.name = importedTexts().Take({TImportedTexts::Kind::Team, number},
+                                         Text(teamNumberText, {number}));
+        importedTexts().Replaced({TImportedTexts::Kind::Team, number});
+        teamFilesUnnamed << Text(text, numbers,
+                                 {platform::fromAnsi(line.read), platform::fromAnsi(team.name)});
+        file.AddTeam(team, scorersLeftOut);
+    };
     for (const QString& path : file.teamFiles()) {
         const int number = int(file.teams().size()) + 1;
-        // Such a team is kept under its number, without a file's stadium
-        // and players: its scorers are left out of their games, named.
+        const int line = file.teamFileLines()[std::size_t(number - 1)].line;
         if (path.isEmpty()) {
-            const LeagueFile::TUnnamedTeamFile& unnamed = file.unnamedTeamFiles().at(number);
-            Team team;
-            // No file read: each of its player slots may have held a player.
-            for (int slot = 1; slot <= int(records::playerSlots); ++slot)
-                team.unreadSlots.push_back(slot);
-            team.name = importedTexts().Take({TImportedTexts::Kind::Team, number},
-                                             Text(teamNumberText, {number}));
-            importedTexts().Replaced({TImportedTexts::Kind::Team, number});
-            teamFilesUnnamed << Text(
-                unnamedTeamFileText, {number, unnamed.line},
-                {platform::fromAnsi(unnamed.read), platform::fromAnsi(team.name)});
-            file.AddTeam(team, scorersLeftOut);
+            keepWithoutFile(number, unnamedTeamFileText, {number, line});
             continue;
         }
         const std::optional<QByteArray> team = ReadForeignFile(path, largestTeamFile);
@@ -225,6 +232,15 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         std::optional<Team> teamRead = ReadTeamFile(*team);
         if (!teamRead)
             return RefuseDamaged(path);
+        // Where the head names a file twice, a team's line may name another
+        // team's file (its own line changed, or a line before it lost or
+        // written twice): the file is the team's where it gives its code.
+        if (const std::optional<std::pair<int, int>>& twice = file.teamFileNamedTwice();
+            twice && teamRead->code != TeamCode(number)) {
+            keepWithoutFile(number, fileNamedTwiceText,
+                            {number, line, twice->first, twice->second, number});
+            continue;
+        }
         TakeTexts(*teamRead, number, path, Text(teamNumberText, {number}), importedTexts());
         file.AddTeam(*teamRead, scorersLeftOut);
     }
@@ -276,7 +292,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const auto teamName = [&](int team) {
         return platform::fromAnsi(data().GetTeamName(l, std::uint8_t(team)));
     };
-    // The line naming how the league's own rules placed sides of `game`.
+    // The line naming how the league's own rules, or a reading of the
+    // season, placed sides of `game`.
     const auto sidesTaken = [&](const Game& game, int day, int slot) {
         const QString result = game.played ? u' ' + Text(teamTwiceResultText) : QString();
         if (game.sidesTaken == SidesTaken::teamTwice)
@@ -306,8 +323,13 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             if (game.away == 0)
                 UnreadSide(day, slot, false, game.sideAsRead[1]);
             data().SetCalendarMatch(l, day, slot, std::uint8_t(game.home), std::uint8_t(game.away));
-            if (game.sidesTaken != SidesTaken::no)
+            // The teams its readings allow without another game on the
+            // matchday are proven; the rest reads the season as each pair
+            // of teams meeting once at each home.
+            if (game.sidesTaken == SidesTaken::freeTeams)
                 NameTaken(sidesTaken(game, day, slot));
+            else if (game.sidesTaken != SidesTaken::no)
+                NameRead(sidesTaken(game, day, slot));
             // The score as read, home goals first, where the game keeps it.
             const QString score =
                 day <= file.lastDay() && game.homeGoals >= 0
@@ -315,13 +337,13 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
                     : QString();
             if (const std::optional<std::pair<int, int>> turned = game.turnedAs) {
                 const QString home = teamName(game.home), away = teamName(game.away);
-                NameTaken(Text(turnedText, {day, slot, turned->first, turned->second},
-                               {foreignFileName, away, home, score, home, away, home, away, score,
-                                away, home, away, home, score}));
+                NameRead(Text(turnedText, {day, slot, turned->first, turned->second},
+                              {foreignFileName, away, home, score, home, away, home, away, score,
+                               away, home, away, home, score}));
             }
-            // A played game whose home and away nothing proves keeps no
-            // result: its goals may be the other side's.
-            const bool resultKept = !(game.sidesUnproven && !score.isEmpty());
+            // A game whose home and away nothing proves keeps no result: its
+            // goals may be the other side's. Its sides as kept are named.
+            const bool resultKept = !game.sidesUnproven;
             if (!resultKept)
                 NameResultLeftOut(
                     Text(sidesUnprovenText, {day, slot},
@@ -342,6 +364,8 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             // an update the older copy's game.
             if (game.played && (game.homeGoals < 0 || !resultKept) && day <= file.lastDay())
                 RecordDamaged(day, slot);
+            if (game.sidesUnproven)
+                SidesUnproven(day, slot);
             if (day <= file.lastDay() && game.homeGoals >= 0 && resultKept) {
                 data().SetFixtures(l, day, slot, std::int8_t(game.homeGoals),
                                    std::int8_t(game.awayGoals));

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace leaguemanager205 {
@@ -18,10 +19,14 @@ std::string unquoted(const std::string& line) {
     return line.size() >= 3 ? line.substr(1, line.size() - 2) : WithoutQuotationMarks(line);
 }
 
+// A number of a date, of digits alone as the format writes it: a blank
+// where a digit belongs ("2  Jan 02", one bit of a "0") makes it none.
 bool number(const QByteArray& text, int& value) {
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok;
+    if (text.isEmpty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    value = text.toInt();
+    return true;
 }
 
 } // namespace
@@ -110,9 +115,10 @@ std::optional<TLeagueManagerDate> ReadLeagueManagerDate(const std::string& store
             month = int(i) + 1;
     if (name == "FEV")
         month = 2;
-    if (month == 0 || !number(yearText, year))
+    // A year of two digits, or of the century's too.
+    if (month == 0 || yearText.size() < 2 || !number(yearText, year))
         return std::nullopt;
-    if (yearText.trimmed().size() == 2)
+    if (yearText.size() == 2)
         year += firstYear / 100 * 100;
     return calendarDay(year);
 }

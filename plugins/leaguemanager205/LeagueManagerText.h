@@ -81,8 +81,8 @@ struct TLeagueManagerDate {
 };
 // A date line as stored (quotation marks included): "dd/mm/yyyy" (any
 // separators), "dd.mm.yy" (1900s), or "dd Mon yy" (the century of the first
-// season year) / "dd Mon yyyy"; nothing when none reads as a day of the
-// calendar.
+// season year) / "dd Mon yyyy", each number of digits alone; nothing for
+// another form, or one that reads as no day of the calendar.
 std::optional<TLeagueManagerDate> ReadLeagueManagerDate(const std::string& text, int firstYear);
 // The same, 7 January 1973 when none reads.
 TLeagueManagerDate ParseLeagueManagerDate(const std::string& text, int firstYear);

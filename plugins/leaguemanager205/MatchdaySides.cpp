@@ -1,6 +1,7 @@
 #include "MatchdaySides.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <set>
@@ -71,6 +72,17 @@ void take(Game& game, Pairing pairing, SidesTaken how) {
     game.sidesTaken = how;
 }
 
+// The one of `both` (a pairing and its reverse) that the first of `game`'s
+// readings to fit either gives, a side it leaves unread fitting any team.
+Pairing firstRead(const Game& game, const std::array<Pairing, 2>& both) {
+    for (const auto& reading : game.teamReadings)
+        for (const Pairing& pairing : both)
+            if ((!reading[0] || *reading[0] == pairing.first) &&
+                (!reading[1] || *reading[1] == pairing.second))
+                return pairing;
+    return both.front();
+}
+
 // A game of `day` its damaged record left without both sides.
 void settleReadings(const std::vector<std::vector<Game>>& days, const std::vector<Game>& day,
                     Game& game, int teams) {
@@ -87,15 +99,25 @@ void settleReadings(const std::vector<std::vector<Game>>& days, const std::vecto
         take(game, *pairings.begin(), SidesTaken::freeTeams);
         return;
     }
-    if (pairings.size() != 2 || !doubleRound(days, teams))
+    if (pairings.size() != 2)
         return;
     const Pairing one = *pairings.begin(), other = *pairings.rbegin();
     if (one.first != other.second || one.second != other.first)
         return;
-    const bool oneElsewhere = meetings(days, one, {&game}) > 0;
-    const bool otherElsewhere = meetings(days, other, {&game}) > 0;
-    if (oneElsewhere != otherElsewhere)
-        take(game, oneElsewhere ? other : one, SidesTaken::otherMeeting);
+    if (doubleRound(days, teams)) {
+        const bool oneElsewhere = meetings(days, one, {&game}) > 0;
+        const bool otherElsewhere = meetings(days, other, {&game}) > 0;
+        if (oneElsewhere != otherElsewhere) {
+            take(game, oneElsewhere ? other : one, SidesTaken::otherMeeting);
+            return;
+        }
+    }
+    // The two teams are proven, which of them was at home is not: the
+    // damage may have moved the team lines.
+    const Pairing read = firstRead(game, {one, other});
+    game.home = read.first;
+    game.away = read.second;
+    game.sidesUnproven = true;
 }
 
 // A matchday of a double round where one team has two games, or one game
@@ -162,16 +184,6 @@ void settleTeamTwice(const std::vector<std::vector<Game>>& days, std::vector<Gam
     game.goals = {};
 }
 
-// A game of a damaged record whose home and away no record read soundly
-// proves, no other rule having placed them: none holds its two teams the
-// other way round. Its team lines may have been swapped unseen.
-void markUnproven(const std::vector<std::vector<Game>>& days, Game& game) {
-    if (!game.damaged || game.home == 0 || game.away == 0 || game.turnedAs ||
-        (game.sidesTaken != SidesTaken::no && game.sidesTaken != SidesTaken::freeTeams))
-        return;
-    game.sidesUnproven = meetingPlaces(days, {game.away, game.home}, {&game}, false).empty();
-}
-
 } // namespace
 
 void SettleSides(std::vector<std::vector<Game>>& days, int teams) {
@@ -187,9 +199,6 @@ void SettleSides(std::vector<std::vector<Game>>& days, int teams) {
     if (rounds)
         for (std::vector<Game>& day : days)
             settleTeamTwice(days, day, teams);
-    for (std::vector<Game>& day : days)
-        for (Game& game : day)
-            markUnproven(days, game);
 }
 
 } // namespace leaguemanager205

@@ -21,17 +21,17 @@ namespace leaguemanager205 {
 //   left without one, where they all give the same two teams; where they
 //   give the same two teams both ways round, in a double round, home and
 //   away are the other way round from the season's other meeting of the
-//   two;
+//   two; where nothing places them so, the game keeps the two teams as the
+//   first of those readings gives them, its sides unproven (sidesUnproven):
+//   the damage may have moved its team lines;
 // - in such a league, a matchday where one team has two games, or one game
 //   against itself, and one team none, every other side read, has one of
 //   those sides stand for the team without a game: the one side that, so
 //   taken, leaves no pair of teams meeting twice at one home in the season;
 //   the result of its game is left out, as the line read there may have been
 //   another of its record's.
-// Anything else is left as read; a game of a damaged record that no rule
-// above placed, whose two teams no record read soundly holds the other way
-// round, has its sides unproven (sidesUnproven): its team lines may have
-// been swapped unseen.
+// Anything else is left as read: a damaged record whose readings all give
+// its two team lines alike proves its sides as much as its score.
 void SettleSides(std::vector<std::vector<Game>>& days, int teams);
 
 } // namespace leaguemanager205

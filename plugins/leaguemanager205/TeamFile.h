@@ -7,10 +7,14 @@
 
 namespace leaguemanager205 {
 
+// The player slots a team file holds.
+constexpr int playerSlots = 35;
+
 struct Player {
     int slot;
     std::string name;
     int position;
+    bool operator==(const Player&) const = default;
 };
 
 // A team file as read. A line that does not read as its place in the file
@@ -20,6 +24,8 @@ struct Player {
 struct Team {
     std::string name;
     bool nameRead = true;
+    // The team's code, nothing where its line did not read.
+    std::optional<std::string> code;
     std::string stadium;
     bool stadiumRead = true;
     std::vector<Player> players;
@@ -29,5 +35,8 @@ struct Team {
 
 // Nothing for a file that ends inside its head, or that was cut short.
 std::optional<Team> ReadTeamFile(const QByteArray& bytes);
+
+// The code a team file gives team `team` (from 1): "T06", "T12".
+std::string TeamCode(int team);
 
 } // namespace leaguemanager205

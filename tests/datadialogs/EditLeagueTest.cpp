@@ -88,6 +88,20 @@ protected:
         out.write(text.toUtf8());
         return out.fileName();
     }
+    // A played game of a league document, teams by their numbers.
+    static QString PlayedGame(int day, int game, int home, int away, int homeGoals, int awayGoals) {
+        return QStringLiteral("<MatchData uID=\"g%1_%2\" Day=\"%1\"><MatchInfo "
+                              "Period=\"FullTime\"><Date>20030814</Date></MatchInfo>"
+                              "<TeamData Side=\"Home\" TeamRef=\"t%3\" Score=\"%5\"></TeamData>"
+                              "<TeamData Side=\"Away\" TeamRef=\"t%4\" Score=\"%6\"></TeamData>"
+                              "</MatchData>")
+            .arg(day)
+            .arg(game)
+            .arg(home)
+            .arg(away)
+            .arg(homeGoals)
+            .arg(awayGoals);
+    }
     static void Type(QWidget* editor, const char* edit, const QString& text) {
         auto* line = control<QLineEdit>(editor, edit);
         line->setText(text);
@@ -1067,23 +1081,11 @@ TEST_F(EditLeagueTest, ALeagueDocumentThatWouldHideResultsIsReadOnlyOnYes) {
     Open(file);
     ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/soccer.dtd"),
                             folder_.filePath(QStringLiteral("soccer.dtd"))));
-    const auto played = [](int day, int game, int home, int away, int homeGoals, int awayGoals) {
-        return QStringLiteral("<MatchData uID=\"g%1_%2\" Day=\"%1\"><MatchInfo "
-                              "Period=\"FullTime\"><Date>20030814</Date></MatchInfo>"
-                              "<TeamData Side=\"Home\" TeamRef=\"t%3\" Score=\"%5\"></TeamData>"
-                              "<TeamData Side=\"Away\" TeamRef=\"t%4\" Score=\"%6\"></TeamData>"
-                              "</MatchData>")
-            .arg(day)
-            .arg(game)
-            .arg(home)
-            .arg(away)
-            .arg(homeGoals)
-            .arg(awayGoals);
-    };
-    const QString document = WriteLeagueDocument(
-        QStringLiteral("hiding.xml"), 4, {}, 4,
-        played(1, 1, 1, 2, 2, 0) + played(1, 2, 3, 4, 1, 1) + played(2, 1, 1, 3, 0, 1) +
-            played(2, 2, 8, 9, 3, 3) + played(3, 1, 1, 4, 1, 0) + played(3, 2, 2, 3, 2, 2));
+    const QString document =
+        WriteLeagueDocument(QStringLiteral("hiding.xml"), 4, {}, 4,
+                            PlayedGame(1, 1, 1, 2, 2, 0) + PlayedGame(1, 2, 3, 4, 1, 1) +
+                                PlayedGame(2, 1, 1, 3, 0, 1) + PlayedGame(2, 2, 8, 9, 3, 3) +
+                                PlayedGame(3, 1, 1, 4, 1, 0) + PlayedGame(3, 2, 2, 3, 2, 2));
     const QString question =
         QStringLiteral(
             "Matchday 2 of the file %1 would be incomplete, as these games of that matchday are "
@@ -1114,6 +1116,48 @@ TEST_F(EditLeagueTest, ALeagueDocumentThatWouldHideResultsIsReadOnlyOnYes) {
         EXPECT_EQ(FileBytes(file) == before, !yes);
     }
     EXPECT_EQ(ReadBack(file)->GetTeamName(1), "X1");
+}
+
+// The calendar page carries each played game with its pairing from the
+// games as the editor last read them: after a league document, the
+// document's games, not the file's.
+TEST_F(EditLeagueTest, ALoadedLeagueDocumentsGamesFollowTheirPairingsOnTheCalendar) {
+    const QString file = WriteLeague(folder_.path(), 4, [](data::TLeagueData& league) {
+        league.SetFixtures(1, 1, 2, 1);
+        league.SetFixtures(1, 2, 0, 0);
+    });
+    Open(file);
+    ASSERT_TRUE(QFile::copy(testsupport::programDir() + QStringLiteral("/soccer.dtd"),
+                            folder_.filePath(QStringLiteral("soccer.dtd"))));
+    const QString document =
+        WriteLeagueDocument(QStringLiteral("played.xml"), 4, {}, 4,
+                            PlayedGame(1, 1, 1, 2, 3, 0) + PlayedGame(1, 2, 3, 4, 1, 1));
+    MessageAnswer answer("Button3");
+    EditLeague([&](QWidget* editor) {
+        {
+            FileDialogAnswer chosen(document);
+            click(editor, "ButtonLoadXML");
+        }
+        ShowPage(editor, QStringLiteral("Schedule"));
+        click(editor, "ButtonFixtureDeleteAll");
+        for (const char* team : {"X3", "X4", "X1", "X2"})
+            Choose(editor, "ListBoxCalendarTeams", QLatin1String(team));
+        click(editor, "ButtonOK");
+        click(editor, "ButtonCancel");
+    });
+    EXPECT_TRUE(answer.messages.isEmpty()) << answer.messages.join('\n').toStdString();
+    auto league = ReadBack(file);
+    const auto game = [&league](std::int16_t slot) {
+        std::int16_t home = 0;
+        std::int16_t away = 0;
+        league->GetCalendarMatch(1, slot, home, away);
+        std::int16_t homeGoals = 0;
+        std::int16_t awayGoals = 0;
+        league->GetFixtures(1, slot, homeGoals, awayGoals);
+        return std::vector<int>{home, away, homeGoals, awayGoals};
+    };
+    EXPECT_EQ(game(1), (std::vector<int>{3, 4, 1, 1}));
+    EXPECT_EQ(game(2), (std::vector<int>{1, 2, 3, 0}));
 }
 
 // Both XML reads of the editor name the texts they kept in part, each read

@@ -3,6 +3,7 @@
 #include "ExportFixture.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -17,13 +18,12 @@ QString MinuteText(int minute) {
     return QString::number(minute);
 }
 
-// Chooses the item of that text as a click does.
-void Choose(QWidget* editor, const char* list, const QString& text) {
+void Choose(QWidget* editor, const char* list, const QString& text, int nth) {
     auto* box = control<QListWidget>(editor, list);
     const auto found = box->findItems(text, Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << list << " has no " << text.toStdString();
-    box->setCurrentItem(found.first());
-    emit box->itemClicked(found.first());
+    ASSERT_GT(found.size(), nth) << list << " has no " << text.toStdString() << " " << nth;
+    box->setCurrentItem(found[nth]);
+    emit box->itemClicked(found[nth]);
 }
 
 void ChooseRow(QWidget* editor, const char* list, int row) {
@@ -39,20 +39,28 @@ void ShowPage(QWidget* editor, const QString& page) {
     tree->setCurrentItem(found.first());
 }
 
-// Drops the player of that name from one list on the other, as the end of a
-// drag does; false when the target refuses him.
-bool Drag(QWidget* editor, const char* from, const char* to, const QString& name) {
+bool Drag(QWidget* editor, const char* from, const char* to, const QString& name, int nth) {
     auto* source = control<QListWidget>(editor, from);
     const auto found = source->findItems(name, Qt::MatchExactly);
-    EXPECT_FALSE(found.isEmpty()) << from << " has no " << name.toStdString();
-    if (found.isEmpty())
+    EXPECT_GT(found.size(), nth) << from << " has no " << name.toStdString() << " " << nth;
+    if (found.size() <= nth)
         return false;
-    source->setCurrentItem(found.first());
+    source->setCurrentItem(found[nth]);
     bool dropped = false;
     EXPECT_TRUE(QMetaObject::invokeMethod(control<QListWidget>(editor, to), "DropFrom",
                                           Q_RETURN_ARG(bool, dropped),
                                           Q_ARG(QListWidget*, source)));
     return dropped;
+}
+
+void Popup(QWidget* editor, const char* menu, const QString& caption) {
+    for (QAction* item : control<QMenu>(editor, menu)->actions()) {
+        if (item->text() == caption) {
+            item->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << menu << " has no " << caption.toStdString();
 }
 
 void TypeKeys(QWidget* widget, const QString& keys) {

@@ -51,18 +51,22 @@ TEST_F(ListsTest, PlayersSortByNameOrByPositionAndANewOneFollowsAnEqualOne) {
     TPlayerLists lists({});
     QListWidget list;
     const std::vector<TPlayerLists::Entry> players = {
-        {"raul", 4}, {"Casillas", 1}, {"Zidane", 3}, {"Baraja", 3}};
+        {"raul", 4, 1}, {"Casillas", 1, 2}, {"Zidane", 3, 3}, {"Baraja", 3, 4}};
     lists.FillPlayerList(&list, players);
     EXPECT_EQ(Texts(list), (QStringList{"Baraja", "Casillas", "raul", "Zidane"}));
     lists.SetSortByJob(true);
     lists.ResortPlayerList(&list);
     EXPECT_EQ(Texts(list), (QStringList{"Casillas", "Baraja", "Zidane", "raul"}));
-    lists.InsertPlayerSorted(&list, "Baraja", 3);
+    EXPECT_EQ(TPlayerLists::PlayerOf(list.item(3)), 1) << "each row keeps its player";
+    lists.InsertPlayerSorted(&list, {"Baraja", 3, 9});
     EXPECT_EQ(Texts(list), (QStringList{"Casillas", "Baraja", "Baraja", "Zidane", "raul"}));
-    EXPECT_EQ(TPlayerLists::PositionOf(&list, 2), 3);
-    lists.InsertPlayerSorted(&list, "Baraja", 4);
+    EXPECT_EQ(TPlayerLists::EntryOf(list.item(1)).player, 4);
+    EXPECT_EQ(TPlayerLists::EntryOf(list.item(2)).player, 9);
+    EXPECT_EQ(TPlayerLists::EntryOf(list.item(2)).position, 3);
+    lists.InsertPlayerSorted(&list, {"Baraja", 4, 10});
     EXPECT_EQ(Texts(list).last(), QStringLiteral("raul"));
-    EXPECT_EQ(Texts(list).at(4), QStringLiteral("Baraja"));
+    EXPECT_EQ(TPlayerLists::PlayerOf(list.item(4)), 10);
+    EXPECT_EQ(TPlayerLists::PlayerOf(list.item(5)), 1);
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(QuickAddTest, EditingAPlayerNeedsAChangeOfNameOrPosition) {
     league_.SetPlayerName(1, 1, 3, "Juninho");
     TFormPlayerMgt edit(nullptr);
     edit.SetLeague(&league_, 1);
-    edit.SetPlayer("Juninho", 3);
+    edit.SetPlayer(1);
     bool unchangedAllowed = true;
     bool positionAllowed = false;
     bool emptyNameAllowed = true;

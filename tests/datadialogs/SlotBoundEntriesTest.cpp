@@ -6,6 +6,7 @@
 // lower score is saved and before a played game is postponed.
 #include "EditorDriving.h"
 #include "ExportFixture.h"
+#include "FileValues.h"
 
 #include <array>
 #include <functional>
@@ -31,81 +32,6 @@ QString Player(int team, int number) {
     return QStringLiteral("%1 %2")
         .arg(QLatin1String(names[team - 1]))
         .arg(number, 2, 10, QChar('0'));
-}
-
-using Values = std::map<std::string, int>;
-
-// Every value of the played matchdays' games, read from the file with the model.
-Values ReadValues(const QString& file) {
-    data::TLeagueData league;
-    EXPECT_TRUE(league.OpenFile(file, true));
-    Values values;
-    for (std::int16_t d = 1; d <= league.GetLastDay(); ++d) {
-        for (std::int16_t g = 1; g <= league.GetNumberGames(); ++g) {
-            const std::string game = std::to_string(d) + "." + std::to_string(g) + " ";
-            std::int16_t home = 0;
-            std::int16_t away = 0;
-            league.GetFixtures(d, g, home, away);
-            values[game + "home goals"] = home;
-            values[game + "away goals"] = away;
-            values[game + "crowd"] = league.GetCrowds(d, g);
-            values[game + "mark"] = league.GetMarkMatch(d, g);
-            values[game + "referee"] = league.GetRefereeMatch(d, g);
-            values[game + "added 1"] = league.GetAdditionnalTime(d, g, 1);
-            values[game + "added 2"] = league.GetAdditionnalTime(d, g, 2);
-            for (std::int16_t s = 1; s <= 2; ++s) {
-                const std::string side = game + "side " + std::to_string(s) + " ";
-                const auto list = [&](const char* what, int count, auto get) {
-                    for (std::int16_t n = 1; n <= count; ++n)
-                        values[side + what + " " + std::to_string(n)] = get(n);
-                };
-                list("scorer", 40,
-                     [&](std::int16_t n) { return league.GetScorerName(d, g, s, n); });
-                list("goal minute", 40,
-                     [&](std::int16_t n) { return league.GetScorerMinute(d, g, s, n); });
-                list("goal kind", 40,
-                     [&](std::int16_t n) { return league.GetScorerType(d, g, s, n); });
-                list("card", 15, [&](std::int16_t n) { return league.GetCardName(d, g, s, n); });
-                list("card minute", 15,
-                     [&](std::int16_t n) { return league.GetCardMinute(d, g, s, n); });
-                list("card colour", 15,
-                     [&](std::int16_t n) { return league.GetCardType(d, g, s, n); });
-                list("pass", 20, [&](std::int16_t n) { return league.GetPasseName(d, g, s, n); });
-                list("missed penalty", 4,
-                     [&](std::int16_t n) { return league.GetMissedPenaltyName(d, g, s, n); });
-                list("missed minute", 4,
-                     [&](std::int16_t n) { return league.GetMissedPenaltyMinute(d, g, s, n); });
-                list("line-up", 11,
-                     [&](std::int16_t n) { return league.GetFullPlayer(d, g, s, n); });
-                list("player mark", 14,
-                     [&](std::int16_t n) { return league.GetMarkPlayerMatch(d, g, s, n); });
-                list("absent", 5,
-                     [&](std::int16_t n) { return league.GetPlayerNoPlay(d, g, s, n); });
-                for (std::int16_t n = 1; n <= 3; ++n) {
-                    std::int16_t in = 0;
-                    std::int16_t out = 0;
-                    std::int16_t minute = 0;
-                    league.GetSubstitute(d, g, s, n, in, out, minute);
-                    values[side + "in " + std::to_string(n)] = in;
-                    values[side + "out " + std::to_string(n)] = out;
-                    values[side + "substitution minute " + std::to_string(n)] = minute;
-                }
-            }
-        }
-    }
-    return values;
-}
-
-// The values that differ: key, (before, after).
-std::map<std::string, std::pair<int, int>> Changes(const Values& before, const Values& after) {
-    std::map<std::string, std::pair<int, int>> changes;
-    for (const auto& [key, value] : after) {
-        const auto was = before.find(key);
-        const int old = was == before.end() ? -1000 : was->second;
-        if (old != value)
-            changes[key] = {old, value};
-    }
-    return changes;
 }
 
 // One side of a played game with every kind of entry; the line-up, the
@@ -260,7 +186,7 @@ TEST_F(SlotBoundEntriesTest, EveryPageOfEveryGameShownUnderBothOrdersAndSavedCha
         told << answer.messages;
     }
     EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
-    EXPECT_EQ(Changes(before, ReadValues(file_)), (std::map<std::string, std::pair<int, int>>{}));
+    EXPECT_EQ(Changes(before, ReadValues(file_)), ValueChanges{});
     EXPECT_EQ(FileBytes(file_), bytes);
 }
 
@@ -285,14 +211,13 @@ TEST_F(SlotBoundEntriesTest, AChangedScoreMovesOnlyTheEntriesBoundToItsGoals) {
         told = answer.messages;
     }
     EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
-    const std::map<std::string, std::pair<int, int>> expected = {
-        {"1.1 home goals", {3, 4}},
-        {"1.1 side 1 scorer 4", {3, 0}},
-        {"1.1 side 1 goal minute 4", {102, 0}},
-        {"1.1 side 1 goal kind 4", {2, 0}},
-        {"1.1 side 1 scorer 5", {0, 3}},
-        {"1.1 side 1 goal minute 5", {0, 102}},
-        {"1.1 side 1 goal kind 5", {0, 2}}};
+    const ValueChanges expected = {{"1.1 home goals", {"3", "4"}},
+                                   {"1.1 side 1 scorer 4", {"3", "0"}},
+                                   {"1.1 side 1 goal minute 4", {"102", "0"}},
+                                   {"1.1 side 1 goal kind 4", {"2", "0"}},
+                                   {"1.1 side 1 scorer 5", {"0", "3"}},
+                                   {"1.1 side 1 goal minute 5", {"0", "102"}},
+                                   {"1.1 side 1 goal kind 5", {"0", "2"}}};
     EXPECT_EQ(Changes(before, ReadValues(file_)), expected);
 }
 
@@ -424,6 +349,31 @@ const UserCase userCases[] = {
          SaveAnswering(editor, "Button2", told);
      },
      [](data::TLeagueData& saved, const QStringList&) { EXPECT_EQ(MarkOf(saved, 1, 12), 15); }},
+    // Bayern, without a line-up, hold a substitution in the second slot
+    // alone (a file of another program): the substitutes page stored on
+    // that game keeps the mark of the player who came in there.
+    {"ASubstitutionInTheSecondSlotOfAGameWithoutLineUpKeepsItsMark",
+     [](data::TLeagueData& league) {
+         UsersGame(league);
+         league.SetSubstitute(1, 2, 1, 2, 2, 1, 60);
+         league.SetMarkPlayerMatch(1, 2, 1, 13, 15);
+     },
+     [](QWidget* editor, QStringList& told, const QString&) {
+         ShowPage(editor, QStringLiteral("Substitutes"));
+         Popup(editor, "GamePopup", QStringLiteral("Bayern - Ajax"));
+         ShowPage(editor, QStringLiteral("Results"));
+         EnterScore(editor, 3, 1);
+         SaveAnswering(editor, "Button2", told);
+     },
+     [](data::TLeagueData& saved, const QStringList& told) {
+         EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+         std::int16_t in = 0;
+         std::int16_t out = 0;
+         std::int16_t minute = 0;
+         saved.GetSubstitute(1, 2, 1, 2, in, out, minute);
+         EXPECT_EQ(std::make_tuple(in, out, minute), std::make_tuple(2, 1, 60));
+         EXPECT_EQ(saved.GetMarkPlayerMatch(1, 2, 1, 13), 15);
+     }},
     {"ASubstitutionRecordedAgainGivesTheNewcomerNoInheritedMark",
      [](data::TLeagueData& league) {
          UsersGame(league);

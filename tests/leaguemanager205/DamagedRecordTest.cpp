@@ -49,6 +49,11 @@ qsizetype RecordLine(const QList<QByteArray>& lines, int day, int game) {
     return -1;
 }
 
+// The heading of the sides taken by reading the season as each pair of
+// teams meeting once at each home, which the file does not prove.
+const QString readHeading =
+    QStringLiteral("\nTaken as a reading of the season gives them, which the file does not prove:");
+
 // The heading of the games kept without values their file does not prove,
 // and the line naming one.
 const QString valuesHeading =
@@ -239,14 +244,16 @@ TEST_F(DamagedRecord, OneDamagedLineCostsAtMostWhatItHeld) {
     const QByteArray otherAway = lines_.value(RecordLine(lines_, 17, 2) + 3).trimmed();
     const QString otherAwayName = soundFacts_.value(2 + otherAway.toInt());
     // The box's lines naming the sides of game 17.1 taken by the league's
-    // own rules: its teams as the readings without another game give them,
-    // home and away as the other meeting gives them, or the team read with
-    // two games, or against itself, replaced by the one without.
+    // own rules: its teams as the readings without another game give them;
+    // or, reading the season as each pair of teams meeting once at each
+    // home, home and away as the other meeting gives them, or the team read
+    // with two games, or against itself, replaced by the one without.
     enum Taken { byReadings, byMeeting, byTeamTwice, homeItself, awayItself };
     const auto taken = [&](Taken how) {
-        const QString lead = QStringLiteral("\nTaken as the league's own rule proves them:\n"
-                                            "Matchday 17, game 1 of the file %1: ")
-                                 .arg(foreign_);
+        const QString lead =
+            (how == byReadings ? QStringLiteral("\nTaken as the league's own rule proves them:\n")
+                               : readHeading + u'\n') +
+            QStringLiteral("Matchday 17, game 1 of the file %1: ").arg(foreign_);
         const QString readings =
             QStringLiteral("its record is damaged; taken as %1 - %2, the only teams its "
                            "readings allow that have no other game on that matchday")
@@ -566,7 +573,8 @@ TEST_F(DamagedRecord, TeamLinesSwappedInADamagedRecordAreTurnedAsTheRoundsProve)
         imported,
         createdBox +
             QStringLiteral(
-                "\nTaken as the league's own rule proves them:\nMatchday 17, game 1 of the file "
+                "\nTaken as a reading of the season gives them, which the file does not "
+                "prove:\nMatchday 17, game 1 of the file "
                 "%1: its record is damaged and reads %2 - %3%4, the way the two teams meet at "
                 "matchday %5, game %6, while no game of the file holds %3 - %2. Reading the "
                 "season as each pair of teams meeting once at each home, it was taken as %3 - "
@@ -577,63 +585,124 @@ TEST_F(DamagedRecord, TeamLinesSwappedInADamagedRecordAreTurnedAsTheRoundsProve)
                 .arg(otherGame));
 }
 
-// In a single round no other meeting proves which side of a damaged record
-// is at home: its team lines swapped beside another damaged line read as
-// sound ones. Such a game, swapped or not, is kept as read without its
-// result, named with the result read so that the user can check it.
-TEST_F(DamagedRecord, ASingleRoundKeepsNoResultWhoseSidesNothingProves) {
-    // The season's first half as a league of its own: 19 matchdays, all played.
-    QList<QByteArray> half = lines_.mid(0, RecordLine(lines_, 20, 1) - 1);
+// Where no other meeting of its two teams proves which side of a damaged
+// record was at home (a single round, or a season whose second half is
+// still to come), the record is read as a record but for one damaged line:
+// where every reading gives its team lines alike, its sides are as proven
+// as its score and it keeps its result (its team lines swapped beside a
+// crowd blanked read as the crowd alone); where its readings give its two
+// teams both ways round, as a team line lost does, the game keeps its two
+// teams without its result, named with the result read.
+TEST_F(DamagedRecord, ARecordWhoseReadingsGiveItsTeamLinesAlikeKeepsItsResult) {
     constexpr qsizetype matchdaysLine = 3 + 20 + 6 + 2;
-    half[matchdaysLine] = "19\r";
-    half[matchdaysLine + 1] = "19\r";
-    half << QByteArray();
-    const QString sound = Import(half, QStringLiteral("half"));
-    ASSERT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox);
-    const QStringList facts = HeldFacts(data(), sound);
-    const QStringList events = EventFacts(data(), sound);
-    const qsizetype record = RecordLine(half, 5, 1);
-    ASSERT_EQ(half.value(record), "1\r");
-    const auto team = [&](qsizetype at) {
-        return facts.value(2 + half.value(at).trimmed().toInt());
+    // The season's first half as a league of its own: 19 matchdays, all played.
+    QList<QByteArray> singleRound = lines_.mid(0, RecordLine(lines_, 20, 1) - 1);
+    singleRound[matchdaysLine] = "19\r";
+    singleRound[matchdaysLine + 1] = "19\r";
+    // Its first half played, the rest not planned: each matchday after it
+    // without date or game.
+    QList<QByteArray> inProgress = singleRound;
+    inProgress[matchdaysLine] = "38\r";
+    for (int day = 20; day <= 38; ++day) {
+        inProgress << "\"\"\r";
+        for (int game = 1; game <= 10; ++game)
+            inProgress << "0\r"
+                       << "0\r";
+    }
+    singleRound << QByteArray();
+    inProgress << QByteArray();
+    struct Shape {
+        const char* name;
+        QList<QByteArray> lines;
     };
-    const QString score =
-        QStringLiteral(" %1:%2").arg(QString::fromLatin1(half.value(record + 4).trimmed()),
-                                     QString::fromLatin1(half.value(record + 5).trimmed()));
-    for (const bool swapped : {true, false}) {
-        SCOPED_TRACE(swapped ? "team lines swapped, crowd blanked" : "crowd blanked");
-        QList<QByteArray> lines = half;
-        if (swapped)
-            lines.swapItemsAt(record + 2, record + 3);
-        lines[record + 7] = "\r";
-        const QString imported = Import(lines, QStringLiteral("damaged"));
-        const QString home = team(record + (swapped ? 3 : 2));
-        const QString away = team(record + (swapped ? 2 : 3));
-        EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-                  CreatedWithSkipped(foreign_, 0, 1) +
-                      QStringLiteral("\nGames kept without their results, as their file tells "
-                                     "them two ways or not at all:\nMatchday 5, game 1 of the "
-                                     "file %1: its record is damaged and reads %2 - %3%4, but no "
-                                     "game of the file read soundly holds the two teams the "
-                                     "other way round to prove which was at home, and its team "
-                                     "lines may have been swapped: the game is kept without its "
-                                     "result.")
-                          .arg(foreign_, home, away, score));
-        // The game as read, without its result, crowd or scorers.
-        QStringList expected = facts;
-        for (QString& fact : expected)
-            if (fact.startsWith(QStringLiteral("5.1 "))) {
-                const QStringList parts = fact.split(u' ');
-                const QStringList teams = parts.value(1).split(u'-');
-                fact = parts.value(0) + u' ' +
-                       (swapped ? teams.value(1) + u'-' + teams.value(0) : parts.value(1)) + u' ' +
-                       parts.value(2) + QStringLiteral(" -1:-1");
+    // The edits of game 5.`game`'s record from its first line `record`.
+    struct Case {
+        const char* damage;
+        std::function<void(QList<QByteArray>&, qsizetype record)> edit;
+        // The result kept, the team lines as the file holds them, or the
+        // game kept both ways round without it.
+        bool bothWays;
+    };
+    const Case cases[] = {
+        {"its crowd blanked",
+         [](QList<QByteArray>& lines, qsizetype record) { lines[record + 7] = "\r"; }, false},
+        {"its team lines swapped and its crowd blanked",
+         [](QList<QByteArray>& lines, qsizetype record) {
+             lines.swapItemsAt(record + 2, record + 3);
+             lines[record + 7] = "\r";
+         },
+         false},
+        {"its home team line lost",
+         [](QList<QByteArray>& lines, qsizetype record) { lines.removeAt(record + 2); }, true},
+        {"its away team line lost",
+         [](QList<QByteArray>& lines, qsizetype record) { lines.removeAt(record + 3); }, true},
+    };
+    for (const Shape& shape :
+         {Shape{"a single round", singleRound}, Shape{"a season in progress", inProgress}}) {
+        SCOPED_TRACE(shape.name);
+        const QString sound = Import(shape.lines, QStringLiteral("shape"));
+        ASSERT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox);
+        const QStringList facts = HeldFacts(data(), sound);
+        const QStringList events = EventFacts(data(), sound);
+        // A played game of matchday 5 whose home side scored none: the
+        // readings that take a team line as lost agree on its score.
+        int game = 1;
+        while (game < 10 && (shape.lines.value(RecordLine(shape.lines, 5, game)) != "1\r" ||
+                             shape.lines.value(RecordLine(shape.lines, 5, game) + 4) != "0\r"))
+            ++game;
+        const qsizetype record = RecordLine(shape.lines, 5, game);
+        ASSERT_EQ(shape.lines.value(record + 4), "0\r");
+        const QString prefix = QStringLiteral("5.%1 ").arg(game);
+        const QString soundGame =
+            facts.filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix))).value(0);
+        const QStringList parts = soundGame.split(u' ');
+        const QStringList teams = parts.value(1).split(u'-');
+        const auto name = [&](const QString& team) { return facts.value(2 + team.toInt()); };
+        const QString score = QStringLiteral(" 0:%1").arg(
+            QString::fromLatin1(shape.lines.value(record + 5).trimmed()));
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.damage);
+            QList<QByteArray> lines = shape.lines;
+            test.edit(lines, record);
+            const QString imported = Import(lines, QStringLiteral("damaged"));
+            const QString box = answers_.log.value(answers_.log.size() - 1);
+            QStringList expected = facts;
+            QStringList expectedEvents = events;
+            LeaveOutCrowdAndScorers(expectedEvents, 5, game);
+            // The game as it reads: its teams from its team lines, or as
+            // the box names them, either way round.
+            QString home = teams.value(0), away = teams.value(1);
+            if (test.bothWays) {
+                const auto named = [&](const QString& one, const QString& other) {
+                    return CreatedWithSkipped(foreign_, 0, 1) +
+                           QStringLiteral(
+                               "\nGames kept without their results, as their file tells them "
+                               "two ways or not at all:\nMatchday 5, game %1 of the file %2: "
+                               "its record is damaged and reads %3 - %4%5, or the other way "
+                               "round, as the damage may have moved its team lines, and nothing "
+                               "in the file proves which team was at home: the game is kept "
+                               "that way, without a result.")
+                               .arg(game)
+                               .arg(foreign_, name(one), name(other), score);
+                };
+                if (box == named(away, home))
+                    std::swap(home, away);
+                EXPECT_EQ(box, named(home, away));
+            } else {
+                if (lines.value(record + 2) != shape.lines.value(record + 2))
+                    std::swap(home, away);
+                EXPECT_EQ(box, createdBox + valuesHeading +
+                                   CrowdAndScorersLine(lines, facts, events, 5, game));
             }
-        QStringList expectedEvents = events;
-        LeaveOutCrowdAndScorers(expectedEvents, 5, 1);
-        EXPECT_EQ(HeldFacts(data(), imported), expected);
-        EXPECT_EQ(EventFacts(data(), imported), expectedEvents);
-        QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+            for (QString& fact : expected)
+                if (fact == soundGame)
+                    fact = prefix + home + u'-' + away + u' ' + parts.value(2) + u' ' +
+                           (test.bothWays ? QStringLiteral("-1:-1") : parts.value(3));
+            EXPECT_EQ(HeldFacts(data(), imported), expected);
+            EXPECT_EQ(EventFacts(data(), imported), expectedEvents);
+            QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+        }
+        QDir(folder_.filePath(QStringLiteral("shape"))).removeRecursively();
     }
 }
 
@@ -699,9 +768,31 @@ TEST_F(DamagedRecord, ADateLineThatReadsAsNoDateIsNamedWithTheGamesItDates) {
         // so keeps no crowd or scorer.
         bool firstDamaged = false;
     };
+    // The matchday's date line, "dd Mon yy" between quotation marks, with
+    // its character `at` (the first of the day at 1) made a blank: a form
+    // the export never writes, as one bit makes of a "0".
+    const QByteArray dayDate = lines_.value(first - 1);
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^\"\\d\\d [A-Z][a-z][a-z] \\d\\d\"\r$"))
+                    .match(QString::fromLatin1(dayDate))
+                    .hasMatch())
+        << dayDate.toStdString();
+    const auto blank = [&dayDate](qsizetype at) {
+        QByteArray line = dayDate;
+        line[at] = ' ';
+        return line;
+    };
     const Case cases[] = {
         {"the matchday's date made no date",
          [&](QList<QByteArray>& lines) { lines[first - 1] = "\"1p Dec 25\"\r"; }, onMatchdayDate},
+        {"the matchday's day with its first digit a blank",
+         [&](QList<QByteArray>& lines) { lines[first - 1] = blank(1); }, onMatchdayDate},
+        {"the matchday's day with its second digit a blank",
+         [&](QList<QByteArray>& lines) { lines[first - 1] = blank(2); }, onMatchdayDate},
+        {"the matchday's year with its first digit a blank",
+         [&](QList<QByteArray>& lines) { lines[first - 1] = blank(8); }, onMatchdayDate},
+        {"the first game's own date line with a digit a blank",
+         [&](QList<QByteArray>& lines) { lines[first + 6] = blank(2); },
+         {1}},
         {"the first game's date line lost",
          [&](QList<QByteArray>& lines) { lines.removeAt(first + 6); },
          {1},

@@ -18,7 +18,12 @@
 namespace plugintest {
 namespace {
 
-class DamagedSeason : public GrammarCheckedImports {};
+class DamagedSeason : public GrammarCheckedImports {
+protected:
+    // One flipped bit damages one line of one record, which then costs at
+    // most its own result, whatever part of the season is played.
+    std::optional<int> MostResultsOneFlipCosts() const override { return 1; }
+};
 
 TEST_F(DamagedSeason, EachBitFlipNamesWhatTheLeagueLacksOrWhereItWentUnread) {
     ImportEachShapeFlipped(QStringLiteral(".lge"), 30);

@@ -16,6 +16,7 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,16 +152,24 @@ protected:
     // it was refused in `refused`.
     QString Shortfall(int line, LineEdit edit, bool& refused) {
         const Imported imported = Import(EditLines(whole_, {{line - 1, edit}}));
-        const QString& box = imported.box;
         refused = !imported.made;
         if (!imported.made)
-            return RefusedForTheLine(box, line, edit) ? QString()
-                                                      : QStringLiteral("refused: ") + box;
+            return RefusedForTheLine(imported.box, line, edit)
+                       ? QString()
+                       : QStringLiteral("refused: ") + imported.box;
         // The lines whose values the edit may cost: the next one too, for a
         // line joined to it.
         std::set<int> costly = {line};
         if (edit == LineEdit::joined)
             costly.insert(line + 1);
+        return Shortfall(imported, costly);
+    }
+
+    // Nothing when `imported` holds every value of the undamaged file's
+    // import but those the lines `costly` (from 1) hold, each named in its
+    // box, which names nothing else; else what fell short.
+    QString Shortfall(const Imported& imported, const std::set<int>& costly) const {
+        const QString& box = imported.box;
         for (const auto& [key, value] : sound_) {
             const auto it = imported.values.find(key);
             if (it != imported.values.end() && it->second == value)
@@ -196,7 +205,6 @@ protected:
         return {};
     }
 
-private:
     // Whether `box`, refusing the file, names the league file and a line
     // at the edited one: the line itself, or a range of lines holding it
     // (a line deleted at either end of the range, which then lacks it).
@@ -221,6 +229,7 @@ private:
         return false;
     }
 
+private:
     // Whether the value under `key` is one a line of `costly` holds, and
     // `box` names it.
     bool Named(const QString& key, const std::set<int>& costly, const QString& box) const {
@@ -265,7 +274,10 @@ private:
             return std::any_of(costly.begin(), costly.end(), [this](int line) {
                 return HeadLineAt(line, teams_) == HeadLine::teamFile;
             });
-        if (found.contains(QStringLiteral(".tea")))
+        // A line naming a team file, not the league's values (which may
+        // quote a team file line).
+        if (found.contains(QStringLiteral(".tea")) &&
+            !found.contains(QStringLiteral("Values of the league in the file")))
             return std::any_of(costly.begin(), costly.end(), [&](int line) {
                 return HeadLineAt(line, teams_) == HeadLine::teamFile &&
                        found.contains(TeamFile(line - 3));
@@ -277,12 +289,16 @@ private:
                 values.remove(PointsText(line - 3 - teams_));
             if (holds == HeadLine::places)
                 values.remove(QStringLiteral("the number of Champions League places"));
+            // A team file line that names no file, or, where the head
+            // names one file twice, a file not giving the team's code.
             if (holds == HeadLine::teamFile)
                 values.remove(QRegularExpression(
                     QRegularExpression::escape(UnnamedTeam(line - 3)) +
-                    QStringLiteral(" which its line \\d+ does not name between quotation marks "
-                                   "\\(it reads \"[^\"]*\"\\), the team named \"[^\"]*\" in its "
-                                   "place")));
+                    QStringLiteral(" which its line \\d+ (?:does not name between quotation "
+                                   "marks \\(it reads \"[^\"]*\"\\)|names as \"[^\"]*\" in a "
+                                   "head naming one team file twice \\(its lines \\d+ and "
+                                   "\\d+\\), that file not giving team \\d+'s code), the team "
+                                   "named \"[^\"]*\" in its place")));
         }
         values.remove(QRegularExpression(QStringLiteral("[, .]")));
         return values.isEmpty();
@@ -343,6 +359,80 @@ TEST_F(EditedHead, EachWholeLineEditCostsAtMostWhatTheLineHolds) {
     }
     std::cout << "counts made another number: " << shortOf << " of 4 short, " << refusals
               << " refused\n";
+}
+
+// A team's line naming another team's file, as one bit in a digit of the
+// export's names does, alone or beside a second edit: no sound file names
+// a file twice. The teams whose files the lines and the files' codes do not
+// tell are kept under their numbers without a file's players, named, their
+// scorers left out, named, every other value the sound file's; or the
+// import is refused naming the edited lines of the head.
+TEST_F(EditedHead, ATeamFileNamedTwiceIsNeverReadAsSound) {
+    const int head = 3 + teams_ + 10;
+    // The crowd line of the first game, played.
+    const qsizetype crowd = head + 8;
+    ASSERT_GT(whole_.split('\n').value(crowd).trimmed().toInt(), 0);
+    struct Case {
+        const char* what;
+        // The team whose line names the file of the other, as lines (from 1).
+        std::optional<std::pair<int, int>> named;
+        std::vector<EditedLine> edits;
+        // The teams kept without a file, none where the import is refused.
+        std::set<int> withoutFile = {};
+    };
+    using enum LineEdit;
+    const auto teamLine = [](int team) { return qsizetype(2 + team); };
+    const Case cases[] = {
+        {"team 1's line naming team 2's file", std::pair{1, 2}, {}, {1}},
+        {"team 6's line naming team 7's file", std::pair{6, 7}, {}, {6}},
+        {"team 20's line naming team 19's file", std::pair{20, 19}, {}, {20}},
+        {"team 3's line lost, team 10's written twice",
+         {},
+         {{teamLine(3), deleted}, {teamLine(10), doubled}},
+         {3, 4, 5, 6, 7, 8, 9}},
+        {"team 5's line written twice, team 13's lost",
+         {},
+         {{teamLine(5), doubled}, {teamLine(13), deleted}},
+         {6, 7, 8, 9, 10, 11, 12, 13}},
+        {"team 6's line written twice, a point lost",
+         {},
+         {{teamLine(6), doubled}, {teamLine(teams_) + 3, deleted}}},
+        {"team 20's line written twice, a point lost",
+         {},
+         {{teamLine(20), doubled}, {teamLine(teams_) + 1, deleted}}},
+        {"team 1's line written twice, a crowd made a letter",
+         {},
+         {{teamLine(1), doubled}, {crowd, letter}}},
+        {"team 6's line written twice, a crowd made a letter",
+         {},
+         {{teamLine(6), doubled}, {crowd, letter}}},
+        {"team 20's line written twice, a crowd made a letter",
+         {},
+         {{teamLine(20), doubled}, {crowd, letter}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QByteArray> lines = whole_.split('\n');
+        if (c.named)
+            lines[teamLine(c.named->first)] = lines[teamLine(c.named->second)];
+        const Imported imported = Import(EditLines(lines.join('\n'), c.edits));
+        if (c.withoutFile.empty()) {
+            EXPECT_FALSE(imported.made) << imported.box.toStdString();
+            for (const auto& [line, edit] : c.edits)
+                if (line < head)
+                    EXPECT_TRUE(RefusedForTheLine(imported.box, int(line) + 1, edit))
+                        << imported.box.toStdString();
+            continue;
+        }
+        std::set<int> costly;
+        for (const int team : c.withoutFile)
+            costly.insert(int(teamLine(team)) + 1);
+        EXPECT_EQ(Shortfall(imported, costly), QString());
+        for (const int team : c.withoutFile)
+            EXPECT_TRUE(
+                imported.box.contains(QStringLiteral("the team file of team %1,").arg(team)))
+                << imported.box.toStdString();
+    }
 }
 
 // A league of four teams, t1.tea to t4.tea (Club 1 to Club 4), and one matchday of two games

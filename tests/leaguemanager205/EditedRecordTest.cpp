@@ -154,6 +154,82 @@ TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
     }
 }
 
+// The real season's first half played and the rest not planned, as most
+// imports find a season: every line of a played record of its middle
+// matchday edited each way alone, no other meeting of its two teams
+// proving which was at home. Its home side scored none, so that a team
+// line lost, which its readings take both ways round, leaves its score
+// proven. No import holds or lacks a value unsaid; a game held the other
+// way round is one the box names as read both ways. A line changed in
+// place (blanked, made a letter or another number) off the team and score
+// lines keeps the result: its sides are as proven as its score; any edit
+// off the team lines costs no more than that result, and no game (which
+// would ask to hide the results after it).
+TEST_F(EditedRecord, ASeasonInProgressKeepsTheResultOfARecordDamagedOffItsTeamLines) {
+    constexpr SeasonShape half = seasonShapes[1];
+    static_assert(half.lastPlayed == 19 && half.lastPlanned == 19);
+    const QString league = WriteShapedSeason(half);
+    // The record edited, and the lines of its two teams as exported.
+    LeagueManagerRecord record{};
+    std::array<QByteArray, 2> teams;
+    enum class Lines { changedInPlace, offTheTeams, teams };
+    const auto import = [&](Lines which) {
+        return ImportEachLineEdit(league, QStringLiteral(".lge"), [&](const QByteArray& whole) {
+            const QList<QByteArray> lines = whole.split('\n');
+            for (const LeagueManagerRecord& each : LeagueManagerRecords(whole))
+                if (each.played && each.matchday == 10 &&
+                    lines.value(each.first + 4).trimmed() == "0") {
+                    record = each;
+                    break;
+                }
+            EXPECT_EQ(record.matchday, 10);
+            teams = {lines.value(record.first + 2).trimmed(),
+                     lines.value(record.first + 3).trimmed()};
+            Edits edits;
+            for (const std::vector<EditedLine>& edit : SingleEdits(record)) {
+                const auto [line, how] = edit.front();
+                const qsizetype at = line - record.first;
+                const bool team = at == 2 || at == 3, score = at == 4 || at == 5;
+                const bool inPlace = how == LineEdit::blanked || how == LineEdit::letter ||
+                                     how == LineEdit::otherNumber;
+                if (which == Lines::teams         ? team
+                    : which == Lines::offTheTeams ? !team
+                                                  : !team && !score && inPlace)
+                    edits.push_back(edit);
+            }
+            return edits;
+        });
+    };
+    // Held the other way round: named as read both ways.
+    const auto expectNothingUnsaid = [&](FlipOutcomes outcomes) {
+        const QString turned =
+            QStringLiteral("(matchday %1, game %2: %3-%4 where the original holds %4-%3)")
+                .arg(record.matchday)
+                .arg(record.game)
+                .arg(QString::fromLatin1(teams[1]), QString::fromLatin1(teams[0]));
+        const QRegularExpression named(
+            QStringLiteral("\nMatchday %1, game %2 of the file .*: its record is damaged and "
+                           "reads .*, or the other way round, as the damage may have moved its "
+                           "team lines")
+                .arg(record.matchday)
+                .arg(record.game));
+        for (const std::string& held : outcomes.invented)
+            EXPECT_TRUE(QString::fromStdString(held).endsWith(turned) &&
+                        QString::fromStdString(held).contains(named))
+                << held;
+        outcomes.invented.clear();
+        ExpectNothingUnsaid(outcomes);
+    };
+    const FlipOutcomes inPlace = import(Lines::changedInPlace);
+    EXPECT_EQ(inPlace.whole + inPlace.taken, int(record.lines - 4) * 3) << inPlace;
+    expectNothingUnsaid(inPlace);
+    const FlipOutcomes offTheTeams = import(Lines::offTheTeams);
+    EXPECT_EQ(offTheTeams.asked, 0) << offTheTeams;
+    EXPECT_EQ(MoreThanTheGame(offTheTeams), 0) << offTheTeams;
+    expectNothingUnsaid(offTheTeams);
+    expectNothingUnsaid(import(Lines::teams));
+}
+
 // Two lines of one record edited, which a single damaged line may read as by
 // chance (a number made another beside a line lost, lines doubled or swapped
 // among the details, the team lines swapped beside another damage, the

@@ -285,7 +285,8 @@ TEST_F(Import, ATeamTwiceInAMatchdayOfADoubleRoundIsPlacedByItsOtherMeetings) {
         return body;
     };
     const QString taken = QStringLiteral(
-        "\nTaken as the league's own rule proves them:\nMatchday 2, game 1 of the file %1: Team 2 "
+        "\nTaken as a reading of the season gives them, which the file does not prove:\nMatchday "
+        "2, game 1 of the file %1: Team 2 "
         "has two games on that matchday; taken in this one as Team 1, the only team without a "
         "game, as only so no two teams meet twice at the same home in the season.");
     const QString twice = QStringLiteral(

@@ -187,6 +187,60 @@ TEST_F(RoundTrip, AnUpdateKeepsTheGameADamagedRecordDoesNotProve) {
     }
 }
 
+// The season with its events, its first half played and the rest not
+// planned, exported, then edited by hand on a game whose home side scored
+// none; a team line of the export's record of it lost, which its readings
+// take both ways round, so that the file keeps the two teams without its
+// result, either way round. Imported over the older copy, the game keeps
+// every value the copy held, its home and away too, and the box names it as
+// kept for its damaged record.
+TEST_F(RoundTrip, AnUpdateKeepsTheGameADamagedRecordReadsBothWaysRound) {
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    const QString lge = out + QStringLiteral("/primer.lge");
+    for (const qsizetype lost : {2, 3}) {
+        SCOPED_TRACE(lost == 2 ? "home team line lost" : "away team line lost");
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
+        const QString league = WriteFullSeason(QStringLiteral("primer"));
+        {
+            plugin::TOpenedLeague opened(data());
+            data().SetDataFile(league.toStdString(), opened.handle);
+            for (std::int16_t day = 20; day <= data().GetNumberDays(opened.handle); ++day)
+                for (std::int16_t game = 1; game <= data().GetNumberGames(opened.handle); ++game) {
+                    data().ClearGame(opened.handle, day, game);
+                    data().SetFixtures(opened.handle, day, game, -1, -1);
+                    data().SetCalendarMatch(opened.handle, day, game, 0, 0);
+                    data().SetMatchDay(opened.handle, day, game, 0, 0, 0);
+                }
+            data().SetLastDay(opened.handle, 19);
+            ASSERT_TRUE(data().SaveFile(opened.handle));
+        }
+        convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+        QList<QByteArray> lines = testsupport::readFile(lge).split('\n');
+        std::optional<LeagueManagerRecord> record;
+        for (const LeagueManagerRecord& each : LeagueManagerRecords(lines.join('\n')))
+            if (!record && each.played && each.matchday == 5 &&
+                lines.value(each.first + 4).trimmed() == "0")
+                record = each;
+        ASSERT_TRUE(record);
+        const auto game = std::int16_t(record->game);
+        ASSERT_TRUE(EnterByHand(league, 5, game, {.crowd = 12345, .events = true}));
+        const QString copy = folder_.filePath(QStringLiteral("copy.chp"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(league, copy));
+        lines.removeAt(record->first + lost);
+        folder_.write(QStringLiteral("out/primer.lge"), lines.join('\n'));
+
+        const QStringList boxes = ImportFreshThenOver(lge, league);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral(", or the other way round, as the damage "
+                                                     "may have moved its team lines")))
+            << boxes[0].toStdString();
+        EXPECT_EQ(boxes[1], boxes[0] + QStringLiteral("\nMatchday 5, game %1: kept as it was, "
+                                                      "the file's record of it being damaged.")
+                                           .arg(game));
+        EXPECT_EQ(GameValues(league, 5, game), GameValues(copy, 5, game));
+    }
+}
+
 // The season with its events, exported, then edited by hand on the games
 // the export is damaged at so that its records do not prove them: a home
 // team line made a number of no team, which the league's own rule proves;

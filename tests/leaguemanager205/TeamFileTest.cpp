@@ -3,6 +3,7 @@
 // and the box names what of the team file did not read and the scorers
 // whose players went with it.
 #include "ConvertTestSupport.h"
+#include "FlippedImports.h"
 #include "TestPaths.h"
 
 #include <QDir>
@@ -44,32 +45,48 @@ struct Damage {
     int scorers = 0;
 };
 
-class DamagedTeamFile : public ConvertTest {};
+// The small league exported, its team 1 Alpha of Alpha Park: Keeper One in
+// slot 1 (his penalty at 90' in game 1.1), Back Two in slot 2, Striker Four
+// in slot 4 (a goal at 12' in game 1.1).
+class DamagedTeamFile : public ConvertTest {
+protected:
+    void SetUp() override {
+        ConvertTest::SetUp();
+        const QString league = WriteSmallLeague(QStringLiteral("small"));
+        const QString out = folder_.filePath(QStringLiteral("out"));
+        convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+        foreign_ = out + QStringLiteral("/small.lge");
+        team_ = out + QStringLiteral("/small1.tea");
+        whole_ = testsupport::readFile(team_);
+        ASSERT_TRUE(QFileInfo::exists(foreign_));
+        ASSERT_FALSE(whole_.isEmpty());
+        imported_ = folder_.filePath(QStringLiteral("in"));
+        held_ = imported_ + QStringLiteral("/small.chp");
+        ASSERT_EQ(Import(whole_), created_);
+        sound_ = Facts(data(), held_);
+        ASSERT_TRUE(sound_.contains(QStringLiteral("1.4 Striker Four 4")));
+    }
+
+    // The league file imported beside team 1's file holding `bytes`: the
+    // box that ended the import.
+    QString Import(const QByteArray& bytes) {
+        QFile file(team_);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(bytes) == bytes.size());
+        file.close();
+        EXPECT_TRUE(QDir(imported_).removeRecursively() && QDir().mkpath(imported_));
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), imported_.toStdString(), foreign_.toStdString());
+        return answers_.log.value(answers_.log.size() - 1);
+    }
+
+    const QString created_ = QStringLiteral("League successfully created");
+    QString foreign_, team_, imported_, held_;
+    QByteArray whole_;
+    QStringList sound_;
+};
 
 TEST_F(DamagedTeamFile, CostsWhatItsDamagedLinesHoldNamedWithTheirScorers) {
-    // Team 1: Alpha of Alpha Park, Keeper One in slot 1 (his penalty at 90'
-    // in game 1.1), Back Two in slot 2, Striker Four in slot 4 (a goal at
-    // 12' in game 1.1).
-    const QString league = WriteSmallLeague(QStringLiteral("small"));
-    const QString out = folder_.filePath(QStringLiteral("out"));
-    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
-    const QString foreign = out + QStringLiteral("/small.lge");
-    const QString team = out + QStringLiteral("/small1.tea");
-    const QByteArray whole = testsupport::readFile(team);
-    ASSERT_TRUE(QFileInfo::exists(foreign));
-    ASSERT_FALSE(whole.isEmpty());
-    const QString imported = folder_.filePath(QStringLiteral("in"));
-    const auto import = [&] {
-        EXPECT_TRUE(QDir(imported).removeRecursively() && QDir().mkpath(imported));
-        answers_.log.clear();
-        convert_->ImportFolder(std::string(), imported.toStdString(), foreign.toStdString());
-        return answers_.log.value(answers_.log.size() - 1);
-    };
-    const QString created = QStringLiteral("League successfully created");
-    ASSERT_EQ(import(), created);
-    const QString held = imported + QStringLiteral("/small.chp");
-    const QStringList sound = Facts(data(), held);
-    ASSERT_TRUE(sound.contains(QStringLiteral("1.4 Striker Four 4")));
 
     const QString keeperGoal = QStringLiteral("1.1 side 1 goal by 1 at 90+0 kind 1");
     const QString strikerGoal = QStringLiteral("1.1 side 1 goal by 4 at 12+0 kind 255");
@@ -117,27 +134,23 @@ TEST_F(DamagedTeamFile, CostsWhatItsDamagedLinesHoldNamedWithTheirScorers) {
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
-        QByteArray bytes = whole;
+        QByteArray bytes = whole_;
         const qsizetype line = ("\r\n" + bytes).indexOf("\r\n" + damage.line + "\r\n");
         ASSERT_GE(line, 0);
         bytes[line + damage.at] = damage.byte;
-        QFile file(team);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                    file.write(bytes) == bytes.size());
-        file.close();
-        QStringList box{created,
+        QStringList box{created_,
                         QStringLiteral("These texts of the team files could not be read and "
                                        "were left out:")};
         for (const QString& text : damage.unread)
-            box << text.arg(team);
+            box << text.arg(team_);
         if (damage.scorers > 0)
             box << QStringLiteral("Matchday 1, game 1 of the file %1: scorers left out, as the "
                                   "team file does not give their players: %2.")
-                       .arg(foreign)
+                       .arg(foreign_)
                        .arg(damage.scorers);
-        EXPECT_EQ(import(), box.join(u'\n'));
+        EXPECT_EQ(Import(bytes), box.join(u'\n'));
         QStringList expected;
-        for (const QString& fact : sound) {
+        for (const QString& fact : sound_) {
             const auto changed =
                 std::find_if(damage.changed.begin(), damage.changed.end(),
                              [&fact](const auto& from) { return from.first == fact; });
@@ -146,8 +159,60 @@ TEST_F(DamagedTeamFile, CostsWhatItsDamagedLinesHoldNamedWithTheirScorers) {
             else if (changed->second)
                 expected << *changed->second;
         }
-        EXPECT_EQ(Facts(data(), held), expected);
+        EXPECT_EQ(Facts(data(), held_), expected);
     }
+}
+
+// Each line of team 1's file written twice, or lost, as a text editor or a
+// transfer does: the league holds every value of the sound file's but for
+// those the box names, none the sound file lacks; a line written twice
+// costs nothing, the file read as it was.
+TEST_F(DamagedTeamFile, ALineWrittenTwiceOrLostCostsOnlyWhatTheBoxNames) {
+    ASSERT_EQ(whole_.count('\n'), 180);
+    // The box line naming a value of team 1 left out, where a fact of the
+    // sound league is missing: its name, stadium, a player, or a scorer of
+    // one of its games.
+    static const QRegularExpression playerFact(QStringLiteral("^1\\.(\\d+) "));
+    static const QRegularExpression scorerFact(QStringLiteral("^(\\d+)\\.(\\d+) side "));
+    const auto naming = [&](const QString& fact) {
+        if (fact == QStringLiteral("Alpha"))
+            return QStringLiteral("Team 1, in the file %1: the team is named \"Team 1\" in its "
+                                  "place.")
+                .arg(team_);
+        if (fact == QStringLiteral("Alpha Park"))
+            return QStringLiteral("Team 1, Stadium, in the file %1").arg(team_);
+        if (const QRegularExpressionMatch scorer = scorerFact.match(fact); scorer.hasMatch())
+            return QStringLiteral("Matchday %1, game %2 of the file %3: scorers left out")
+                .arg(scorer.captured(1), scorer.captured(2), foreign_);
+        if (const QRegularExpressionMatch player = playerFact.match(fact); player.hasMatch())
+            return QStringLiteral("Team 1, Player %1, in the file %2")
+                .arg(player.captured(1), team_);
+        return QStringLiteral("nothing names it");
+    };
+    const QList<QByteArray> lines = whole_.split('\n');
+    for (const LineEdit edit : {LineEdit::doubled, LineEdit::deleted})
+        for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
+            SCOPED_TRACE(QStringLiteral("line %1 (%2) %3")
+                             .arg(line + 1)
+                             .arg(QString::fromLatin1(lines[line].trimmed()), EditName(edit))
+                             .toStdString());
+            const QString box = Import(EditLines(whole_, {{line, edit}}));
+            if (edit == LineEdit::doubled) {
+                EXPECT_EQ(box, created_);
+                EXPECT_EQ(Facts(data(), held_), sound_);
+                continue;
+            }
+            ASSERT_TRUE(box.startsWith(created_)) << box.toStdString();
+            const QStringList facts = Facts(data(), held_);
+            for (const QString& fact : sound_)
+                if (!facts.contains(fact))
+                    EXPECT_TRUE(box.contains(naming(fact)))
+                        << fact.toStdString() << " left out unsaid: " << box.toStdString();
+            for (const QString& fact : facts)
+                if (!sound_.contains(fact))
+                    EXPECT_TRUE(fact == QStringLiteral("Team 1") || fact.isEmpty())
+                        << fact.toStdString() << " held, the sound league lacking it";
+        }
 }
 
 // A scorer whose player slot his team's file leaves empty (slot 3 of team
@@ -155,27 +220,21 @@ TEST_F(DamagedTeamFile, CostsWhatItsDamagedLinesHoldNamedWithTheirScorers) {
 // record holds a damaged line, which may have changed the other scorers,
 // minutes and crowd unseen; the goals are kept without them, named.
 TEST_F(DamagedTeamFile, AScorerInASlotHisTeamFileLeavesEmptyIsLeftOutNamed) {
-    const QString league = WriteSmallLeague(QStringLiteral("small"));
-    const QString out = folder_.filePath(QStringLiteral("out"));
-    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
-    const QString foreign = out + QStringLiteral("/small.lge");
-    QByteArray bytes = testsupport::readFile(foreign);
+    QByteArray bytes = testsupport::readFile(foreign_);
     // Striker Four's goal at 12' in game 1.1.
     const QByteArray goal = "\r\n4\r\n12\r\n";
     ASSERT_EQ(bytes.count(goal), 1);
     bytes.replace(goal, "\r\n3\r\n12\r\n");
-    QFile file(foreign);
+    QFile file(foreign_);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                 file.write(bytes) == bytes.size());
     file.close();
-    const QString imported = folder_.filePath(QStringLiteral("in"));
-    ASSERT_TRUE(QDir().mkpath(imported));
-    convert_->ImportFolder(std::string(), imported.toStdString(), foreign.toStdString());
-    EXPECT_EQ(answers_.log.value(answers_.log.size() - 1),
-              QStringLiteral("League successfully created\nValues left out of games kept, as "
-                             "their file does not prove them:\nMatchday 1, game 1 (Alpha - "
-                             "Bravo): the crowd, 3 scorers"));
-    const QStringList facts = Facts(data(), imported + QStringLiteral("/small.chp"));
+    EXPECT_EQ(Import(whole_),
+              created_ +
+                  QStringLiteral("\nValues left out of games kept, as "
+                                 "their file does not prove them:\nMatchday 1, game 1 (Alpha - "
+                                 "Bravo): the crowd, 3 scorers"));
+    const QStringList facts = Facts(data(), held_);
     EXPECT_TRUE(facts.filter(QStringLiteral("1.1 side ")).isEmpty())
         << facts.join(u'\n').toStdString();
     // The score, which the counts of its goals check, is kept.

@@ -31,5 +31,17 @@ TEST(LeagueManagerDate, ReadsTheThreeForms) {
         EXPECT_EQ(ParseLeagueManagerDate(c.text, c.firstYear), c.date) << c.text;
 }
 
+// The export writes each number of a date in its digits alone: a form it
+// never writes (a "0" made a blank, as one bit does, or a digit lost) reads
+// as no date, never as another day.
+TEST(LeagueManagerDate, ReadsNoFormTheFormatNeverWrites) {
+    const char* const texts[] = {
+        "\"2  Jan 02\"",  "\"1  Jan 02\"",  "\" 7 Jan 73\"",  "\"20 Aug  6\"", "\"20 Aug 6\"",
+        "\"2 /08/2001\"", "\"15/ 8/2001\"", "\"15/08/2 01\"", "\"15. 8.01\"",  "\"15.08. 1\"",
+    };
+    for (const char* text : texts)
+        EXPECT_EQ(ReadLeagueManagerDate(text, 2001), std::nullopt) << text;
+}
+
 } // namespace
 } // namespace leaguemanager205

@@ -85,12 +85,15 @@ std::optional<HeldCount> UnreadBound(const QString& box) {
 // The lines of a box counting the games and results left out as no league
 // holds them, which head the lines naming each (not counted among those not
 // read), the heading of those naming the sides taken as the league's own
-// rule proves them, that of the games left out as a file tells who plays
-// whom two ways, and that of the games a file tells two ways, kept without
-// their results; all follow the counts of what was not read.
+// rule proves them, that of those taken by a reading of the season, that of
+// the games left out as a file tells who plays whom two ways, and that of
+// the games a file tells two ways, kept without their results; all follow
+// the counts of what was not read.
 const QRegularExpression breachesCounts(
     QStringLiteral("\n(Games|Results) of the file .* left out[^:]*, as no team may "));
 const QString provenHeading = QStringLiteral("\nTaken as the league's own rule proves them:");
+const QString readHeading =
+    QStringLiteral("\nTaken as a reading of the season gives them, which the file does not prove:");
 const QString gamesLeftOutHeading = QStringLiteral(
     "\nGames left out, as their file tells who plays whom in ways that contradict one another:");
 const QString keptWithoutResultHeading = QStringLiteral(
@@ -1024,7 +1027,7 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                 QString counted = box;
                 for (const QString& heading :
                      {textsHeading, gamesLeftOutHeading, keptWithoutResultHeading, provenHeading,
-                      valuesLeftOutHeading, leagueValuesLine})
+                      readHeading, valuesLeftOutHeading, leagueValuesLine})
                     if (counted.contains(heading))
                         counted = counted.left(counted.indexOf(heading));
                 if (counted.contains(breachesCounts))
@@ -1109,9 +1112,9 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                          QStringLiteral(" (lacking %1 games, %2 results)").arg(games).arg(results))
                             .toStdString());
                 else
-                    ++(games > 0 || results > 0 || unknown.more > 0 ? outcomes.exact
-                       : box.contains(provenHeading)                ? outcomes.taken
-                                                                    : outcomes.whole);
+                    ++(games > 0 || results > 0 || unknown.more > 0               ? outcomes.exact
+                       : box.contains(provenHeading) || box.contains(readHeading) ? outcomes.taken
+                                                                                  : outcomes.whole);
             }();
         }
         if (!changes.held.empty() && sound.value_or(false)) {
@@ -1196,6 +1199,9 @@ void FlippedImportTest::ImportEachShapeFlipped(const QString& extension, int imp
             EXPECT_TRUE(outcomes.lostUnsaid.empty()) << outcomes;
             if (flips > 1)
                 continue;
+            if (const std::optional<int> most = MostResultsOneFlipCosts())
+                for (const int lost : outcomes.lost)
+                    EXPECT_LE(lost, *most) << outcomes;
             EXPECT_GT(outcomes.exact + outcomes.uncounted + outcomes.taken, 0) << outcomes;
             EXPECT_GT(outcomes.whole, 0) << outcomes;
         }

@@ -35,7 +35,8 @@ inline constexpr SeasonShape seasonShapes[] = {{"full", 38, 38}, {"half", 19, 19
 // How the imports of a file, each with bits flipped, ended: refused (no
 // league made), whole (a plain success, the league lacking nothing of the
 // original; or so once a side that did not read was taken as the league's
-// own rule proves it, which the box names), warned with the exact count of
+// own rule proves it, or as a reading of the season gives it, which the box
+// names), warned with the exact count of
 // the games and results the league lacks (a count of results saying how many
 // more may be, where the file gives games both as played and as not played,
 // exact when what the league lacks lies within it), or warned without a count that the file went
@@ -55,7 +56,8 @@ struct FlipOutcomes {
     int refused = 0;
     int whole = 0;
     // Whole, a side the file's damage left unread taken as the league's own
-    // rule proves it, which the box names.
+    // rule proves it, or as a reading of the season gives it, which the box
+    // names.
     int taken = 0;
     int exact = 0;
     int uncounted = 0;
@@ -199,6 +201,9 @@ protected:
     // printed under its name.
     void ImportEachShapeFlipped(const QString& extension, int imports,
                                 const char* program = nullptr, const QStringList& flipped = {});
+    // The most results an import of ImportEachShapeFlipped with one bit
+    // flipped may lose; nothing where the test sets no bound.
+    virtual std::optional<int> MostResultsOneFlipCosts() const { return std::nullopt; }
     // The league of a shape that the sweep compares its imports with:
     // `league` itself, unless the format keeps neither the games' order nor
     // the matchdays still to play, where it is the league the export's file
