@@ -252,7 +252,7 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             std::uint8_t home = 0, away = 0;
             data_.GetCalendarMatch(league, held.day, game, home, away);
             if (const leaguerules::ProvenSide* taken =
-                    leaguerules::ProvenFor(proven, {held.day, game}))
+                    leaguerules::ProvenFor(proven, {.day = held.day, .game = game}))
                 (taken->side.home ? home : away) = std::uint8_t(taken->team);
             // Where the file does not prove which team was at home, the
             // copy's game of the two teams stands as the copy holds it.

@@ -76,6 +76,18 @@ struct Game {
     std::optional<std::pair<int, int>> turnedAs;
 };
 
+// The counts of a league file's head that its first lines prove, read
+// without the lines after the head: the teams where that many lines after
+// the count name a team file each, the matchdays where the first matchday's
+// date line stands where the head ends too; 0 for a count not so proven.
+// A league no league file holds is refused from them before its records
+// are read.
+struct THeadCounts {
+    int teams = 0;
+    int matchdays = 0;
+};
+THeadCounts ReadHeadCounts(const QByteArray& bytes);
+
 // The league file as read: its facts and games, or nothing for a file that
 // cannot be a league.
 class LeagueFile {

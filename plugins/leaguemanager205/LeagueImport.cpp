@@ -174,6 +174,11 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const std::optional<QByteArray> bytes = ReadForeignFile(foreignFileName, largestLeagueFile);
     if (!bytes)
         return false;
+    // A league no league file holds is refused from the counts its head
+    // proves, before the rest of the file is read.
+    const THeadCounts counts = ReadHeadCounts(*bytes);
+    if (!FitsALeagueFile(foreignFileName, counts.teams, counts.matchdays))
+        return false;
     // The league file is read whole before the user is asked anything.
     LeagueFile file(*bytes);
     const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
@@ -182,7 +187,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     if (const std::optional<THeadLineCount>& head = file.headUnreadable())
         return Refuse(Text(headLineCountTexts[std::size_t(head->kind)], {head->first, head->last},
                            {foreignFileName}));
-    // A league no league file holds is refused before its records are read.
+    // Else from the counts of the head as read, before its records are read.
     const bool read =
         file.ReadTeamFiles(folder) && FitsALeagueFile(foreignFileName, file.teamCount(), 0) &&
         file.ReadGames([&](int days) { return FitsALeagueFile(foreignFileName, 0, days); });

@@ -751,6 +751,37 @@ TEST_F(Import, ALeagueNoLeagueFileCanHoldIsRefusedNamingItsLimit) {
     }
 }
 
+// A league of more teams than a league file holds is refused naming the
+// limit from the count its team file lines prove, its records unread: a
+// head that lacks one of its ten numbers, which only its records could
+// place, is refused so whether its records are sound, garbage or missing.
+TEST_F(Import, ALeagueOfTooManyTeamsIsRefusedFromItsHeadWhateverItsRecords) {
+    const QByteArray planned = [] {
+        QByteArray blocks = "1\r\n0\r\n\"07 Sep 01\"\r\n";
+        for (int game = 1; game <= 20; ++game)
+            blocks += "0\r\n1\r\n" + QByteArray::number(2 * game - 1) + "\r\n" +
+                      QByteArray::number(2 * game) + "\r\n";
+        return blocks;
+    }();
+    for (const QByteArray& records :
+         {planned, QByteArray("1\r\n0\r\nx\r\ny\r\n"), QByteArray("1\r\n0\r\n")}) {
+        SCOPED_TRACE(records.left(20).toStdString());
+        QByteArray text = League(40, records);
+        // The points of a home defeat lost.
+        const QByteArray points = ".tea\"\r\n3\r\n1\r\n0\r\n";
+        ASSERT_EQ(text.count(points), 1);
+        text.replace(points, ".tea\"\r\n3\r\n1\r\n");
+        answers_.log.clear();
+        ImportLeague(text);
+        EXPECT_EQ(answers_.log,
+                  QStringList{ImportError(QStringLiteral("The file %1 holds a league of 40 teams, "
+                                                         "and a league file holds at most 22. "
+                                                         "Nothing was written.")
+                                              .arg(Foreign()))});
+        EXPECT_TRUE(FileNames(DataFolder()).isEmpty());
+    }
+}
+
 // A value past what a league holds (a score of 300, team 9 of two) is no
 // value of a record a file writes: it costs only its record, as any other
 // damaged line does.
