@@ -247,6 +247,13 @@ protected:
     // the older copy's game of those two teams either way round, and keeps
     // it as the copy holds it.
     void SidesUnproven(int matchday, int game);
+    // Teams `team` and `other` of matchday `matchday` as written may each
+    // stand at the other's side, the file not proving which of two sides
+    // read as `team` stood for `other`, the only team without a game there:
+    // an update whose copy holds the games of that matchday that hold either
+    // team with the two exchanged takes them so, and keeps them as the copy
+    // holds them, named as kept for that.
+    void TeamsUnproven(int matchday, int team, int other);
     // Saves the league filled from the foreign file; a league created to
     // replace another then takes the other's file, which is kept first in
     // the folder of replaced leagues, and the box that ends the import names
@@ -387,6 +394,19 @@ private:
     // (ConverterUpdate.cpp); called first by CountSkipped, for an update
     // only.
     void SettleUpdate(LeagueHandle league);
+    // Teams a file does not prove the sides of (TeamsUnproven).
+    struct UnprovenTeams {
+        int matchday;
+        int team;
+        int other;
+    };
+    // Exchanges the two teams of `teams` in the games of their matchday
+    // that hold either, where the copy holds those games so.
+    void ExchangeAsTheCopyHolds(LeagueHandle league, const UnprovenTeams& teams);
+    // The line of the box naming game `game` of matchday `day`, kept as the
+    // copy held it where the file does not prove its result.
+    QString KeptDamagedLine(LeagueHandle league, std::int16_t day, std::int16_t game,
+                            const HeldGame& held) const;
     // Game `held` of the copy, found at game `game` of its matchday with the
     // result the file confirms: all it held written there again, but for
     // the crowd and scorers the file gives; answers the values of the copy's
@@ -519,8 +539,9 @@ private:
     // The games of RecordDamaged, and how many results of the copy's the
     // update kept there, which the file did not give.
     std::vector<std::pair<int, int>> damagedRecords_;
-    // The games of SidesUnproven.
+    // The games of SidesUnproven, and the teams of TeamsUnproven.
     std::vector<std::pair<int, int>> sidesUnproven_;
+    std::vector<UnprovenTeams> teamsUnproven_;
     int keptResults_ = 0;
     // The games of the copy the update kept where the file holds no game
     // it proves, which are none of the file's.

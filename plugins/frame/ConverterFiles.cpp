@@ -104,6 +104,7 @@ bool TConverter::ImportFile(const QString& foreignFileName, const QDateTime& for
     datesLeftOut_.clear();
     damagedRecords_.clear();
     sidesUnproven_.clear();
+    teamsUnproven_.clear();
     keptResults_ = 0;
     keptGames_ = 0;
     removedParts_.clear();

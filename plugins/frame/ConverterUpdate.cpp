@@ -13,6 +13,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -51,6 +52,7 @@ constexpr int addedTimeText = 64508;
 constexpr int forfeitText = 64509;
 constexpr int overturnedText = 64510;
 constexpr int keptDamagedText = 64740;
+constexpr int keptTeamsUnprovenText = 64743;
 constexpr int keptUnreadText = 64742;
 
 bool hasResult(std::int8_t homeGoals, std::int8_t awayGoals) {
@@ -128,6 +130,53 @@ void TConverter::SidesUnproven(int matchday, int game) {
     sidesUnproven_.push_back({matchday, game});
 }
 
+void TConverter::TeamsUnproven(int matchday, int team, int other) {
+    teamsUnproven_.push_back({matchday, team, other});
+}
+
+void TConverter::ExchangeAsTheCopyHolds(LeagueHandle league, const UnprovenTeams& teams) {
+    const auto exchanged = [&teams](std::uint8_t team) {
+        return team == teams.team    ? std::uint8_t(teams.other)
+               : team == teams.other ? std::uint8_t(teams.team)
+                                     : team;
+    };
+    struct Exchanged {
+        std::int16_t game;
+        std::uint8_t home;
+        std::uint8_t away;
+    };
+    std::vector<Exchanged> games;
+    for (std::int16_t game = 1; game <= data_.GetNumberGames(league); ++game) {
+        std::uint8_t home = 0, away = 0;
+        data_.GetCalendarMatch(league, std::int16_t(teams.matchday), game, home, away);
+        if (exchanged(home) != home || exchanged(away) != away)
+            games.push_back({game, exchanged(home), exchanged(away)});
+    }
+    const auto copyHolds = [&](const Exchanged& game) {
+        return std::ranges::any_of(heldGames_, [&](const HeldGame& held) {
+            return held.day == teams.matchday && held.home == game.home && held.away == game.away;
+        });
+    };
+    if (games.empty() || !std::ranges::all_of(games, copyHolds))
+        return;
+    for (const Exchanged& game : games)
+        data_.SetCalendarMatch(league, std::int16_t(teams.matchday), game.game, game.home,
+                               game.away);
+}
+
+QString TConverter::KeptDamagedLine(LeagueHandle league, std::int16_t day, std::int16_t game,
+                                    const HeldGame& held) const {
+    for (const UnprovenTeams& teams : teamsUnproven_)
+        if (teams.matchday == day &&
+            std::ranges::any_of(std::array{held.home, held.away}, [&teams](std::uint8_t team) {
+                return team == teams.team || team == teams.other;
+            }))
+            return Text(keptTeamsUnprovenText, {day, game},
+                        {platform::fromAnsi(data_.GetTeamName(league, teams.team)),
+                         platform::fromAnsi(data_.GetTeamName(league, teams.other))});
+    return Text(keptDamagedText, {day, game});
+}
+
 std::optional<TConverter::GameDate> TConverter::StoredDate(LeagueHandle league, std::int16_t day,
                                                            std::int16_t game) {
     GameDate date;
@@ -193,6 +242,8 @@ void TConverter::SettleUpdate(LeagueHandle league) {
     // nowhere on its matchday stays whole where the file's record does not
     // prove the game there.
     const std::vector<leaguerules::ProvenSide> proven = ProvenSides(league);
+    for (const UnprovenTeams& teams : teamsUnproven_)
+        ExchangeAsTheCopyHolds(league, teams);
     std::set<std::pair<int, int>> found;
     std::vector<std::optional<std::int16_t>> places;
     for (const HeldGame& held : heldGames_) {
@@ -201,7 +252,7 @@ void TConverter::SettleUpdate(LeagueHandle league) {
             std::uint8_t home = 0, away = 0;
             data_.GetCalendarMatch(league, held.day, game, home, away);
             if (const leaguerules::ProvenSide* taken =
-                    leaguerules::ProvenFor(proven, {held.day, game}))
+                    leaguerules::ProvenFor(proven, {.day = held.day, .game = game}))
                 (taken->side.home ? home : away) = std::uint8_t(taken->team);
             // Where the file does not prove which team was at home, the
             // copy's game of the two teams stands as the copy holds it.
@@ -256,7 +307,7 @@ void TConverter::SettleUpdate(LeagueHandle league) {
                 lost.awayGoals = held.awayGoals;
                 ++keptResults_;
                 replacedLines_.push_back(
-                    {held.day, *place, Text(keptDamagedText, {held.day, *place})});
+                    {held.day, *place, KeptDamagedLine(league, held.day, *place, held)});
             }
             const bool sameResult =
                 lost.homeGoals == held.homeGoals && lost.awayGoals == held.awayGoals;

@@ -8,25 +8,18 @@ namespace {
 
 // The slot where the reading lost its place, `slot` of `read`, or the game
 // to play read before it (but for slots read as without game between, as
-// their flags are where the reading may have lost its place too) where the
-// records after it are found again nearer from its own start: its flags may
-// be a played record's swapped, the lines after them its own, read as the
-// next slots'.
-std::size_t PlaceLost(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read,
-                      std::size_t slot) {
+// their flags are where the reading may have lost its place too): a played
+// record's lines read out of step (its flags swapped, or taken a line on by
+// a line lost or added before) pass for a game to play's, lines 0 and 1
+// among them for its flags.
+std::size_t PlaceLost(const std::vector<TSlotRead>& read, std::size_t slot) {
     std::size_t first = slot;
     while (first > 0 && read[first - 1].before.games == read[first].before.games)
         --first;
     if (first == 0 || read[first].before.games != read[first - 1].before.games + 1 ||
         read[first].before.results != read[first - 1].before.results)
         return slot;
-    const auto foundFrom = [&](std::size_t from, std::size_t next) {
-        const std::size_t line = read[from].line;
-        return FindRecordsFrom(blocks, line + 1, line + records::longestRecord + 2, int(next));
-    };
-    const std::optional<TRecordsFoundFrom> own = foundFrom(first - 1, first);
-    const std::optional<TRecordsFoundFrom> after = own ? foundFrom(first, slot + 1) : std::nullopt;
-    return own && (!after || own->line < after->line) ? first - 1 : slot;
+    return first - 1;
 }
 
 } // namespace
@@ -40,9 +33,9 @@ std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TS
         std::size_t from = read[slot].line;
         if ((slot % std::size_t(blocks.slotsPerDay) == 0 && !reader.Date(from++)) ||
             !reader.Record(from, read[slot + 1].line))
-            return PlaceLost(blocks, read, slot);
+            return PlaceLost(read, slot);
     }
-    return PlaceLost(blocks, read, read.size() - 1);
+    return PlaceLost(read, read.size() - 1);
 }
 
 std::optional<TSoundMatchdays> CountSoundMatchdays(const TMatchdayBlocks& blocks,

@@ -41,10 +41,10 @@ struct TSlotRead {
 // are not a sound record as a file writes it (with the date line of its
 // matchday when it opens one), else its last one, where the reading stopped
 // or ended: the reading had its place up to there. Where the slot before it
-// read as a game to play, that one instead when the records after it are
-// found again nearer from its own start (FindRecordsFrom): the flags of a
-// played record swapped read as a game to play, its other lines as the next
-// slot's.
+// (but for slots read as without game) read as a game to play, that one
+// instead: a played record's lines read out of step (its flags swapped, or
+// a line lost or added before) read as a game to play, its other lines as
+// the next slot's.
 std::size_t FirstUnsoundSlot(const TMatchdayBlocks& blocks, const std::vector<TSlotRead>& read);
 
 // A goal of a damaged record: its scorer's player slot and its minute, each

@@ -108,18 +108,55 @@ void leaveOutUnreadScorers(std::vector<std::vector<Game>>& days, int number, con
 // matchdays and the last one played.
 constexpr std::size_t headLinesAfterTeams = 10;
 
-// Whether the first matchday's date line stands where the head's count of
-// teams puts it.
-bool dateLineAfterHead(const std::vector<QByteArray>& lines) {
+// The head's count of teams, nothing where it is no number of teams.
+std::optional<std::size_t> teamsOfHead(const std::vector<QByteArray>& lines) {
     bool ok = false;
     const long long teams = lines.size() > 2 ? lines[2].trimmed().toLongLong(&ok) : 0;
     if (!ok || teams < 1 || teams > byteLimit)
+        return std::nullopt;
+    return std::size_t(teams);
+}
+
+// Whether the first matchday's date line stands where the head's count of
+// teams puts it.
+bool dateLineAfterHead(const std::vector<QByteArray>& lines) {
+    const std::optional<std::size_t> teams = teamsOfHead(lines);
+    if (!teams)
         return false;
-    const std::size_t at = 3 + std::size_t(teams) + headLinesAfterTeams;
+    const std::size_t at = 3 + *teams + headLinesAfterTeams;
     return at < lines.size() && QuotedLine(lines[at]);
 }
 
+// Whether a line of the head names a team file: a name between quotation
+// marks.
+bool namesTeamFile(const QByteArray& line) {
+    return line.size() >= 3 && QuotedLine(line);
+}
+
 } // namespace
+
+THeadCounts ReadHeadCounts(const QByteArray& bytes) {
+    // The lines of the largest head and the date line after it, no more.
+    qsizetype end = 0;
+    for (std::size_t line = 0;
+         line <= 3 + std::size_t(byteLimit) + headLinesAfterTeams && end < bytes.size(); ++line) {
+        const qsizetype next = bytes.indexOf('\n', end);
+        end = next < 0 ? bytes.size() : next + 1;
+    }
+    const std::vector<QByteArray> lines = TTextReader(bytes.first(end)).Lines();
+    const std::optional<std::size_t> teams = teamsOfHead(lines);
+    if (!teams || lines.front() != formatVersion || lines.size() < 3 + *teams ||
+        !std::all_of(lines.begin() + 3, lines.begin() + std::ptrdiff_t(3 + *teams), namesTeamFile))
+        return {};
+    THeadCounts counts{int(*teams), 0};
+    // The matchdays are the last but one line of the head.
+    const std::size_t daysLine = 3 + *teams + headLinesAfterTeams - 2;
+    bool ok = false;
+    const long long days = dateLineAfterHead(lines) ? lines[daysLine].trimmed().toLongLong(&ok) : 0;
+    if (ok && days >= 1 && days <= byteLimit)
+        counts.matchdays = int(days);
+    return counts;
+}
 
 bool LeagueFile::ReadHead() {
     if (lines_.Line() != formatVersion)
@@ -142,8 +179,7 @@ bool LeagueFile::ReadTeamFiles(const QString& folder) {
         const int number = int(lines_.Position()) + 1;
         const std::string line = lines_.Line();
         teamFileLines_.push_back({number, line});
-        // A name between quotation marks.
-        if (line.size() < 3 || !QuotedLine(QByteArray::fromStdString(line)))
+        if (!namesTeamFile(QByteArray::fromStdString(line)))
             teamFiles_ << QString();
         else
             teamFiles_ << folder + platform::fromAnsi(line.substr(1, line.size() - 2));

@@ -56,9 +56,15 @@ struct Game {
     std::vector<std::array<std::optional<long long>, 2>> teamReadings;
     SidesTaken sidesTaken = SidesTaken::no;
     // The team read at a side and the team taken there for it
-    // (SidesTaken::teamTwice and teamItself).
+    // (SidesTaken::teamTwice and teamItself, and teamUnprovenWith).
     int teamReplaced = 0;
     int teamTaken = 0;
+    // A team read at two sides of its matchday, one of which stood for the
+    // only team without a game, nothing proving which (SettleSides): the
+    // game (from 1) holding the other of those sides, its own where it read
+    // against itself. The team without a game stands at the later of the
+    // two sides; the game keeps no result.
+    std::optional<int> teamUnprovenWith;
     // Read from a damaged record, which does not prove which side is home.
     bool damaged = false;
     // Read from a damaged record whose readings give its two teams both
@@ -69,6 +75,18 @@ struct Game {
     // its teams meet that way at this matchday and game (from 1).
     std::optional<std::pair<int, int>> turnedAs;
 };
+
+// The counts of a league file's head that its first lines prove, read
+// without the lines after the head: the teams where that many lines after
+// the count name a team file each, the matchdays where the first matchday's
+// date line stands where the head ends too; 0 for a count not so proven.
+// A league no league file holds is refused from them before its records
+// are read.
+struct THeadCounts {
+    int teams = 0;
+    int matchdays = 0;
+};
+THeadCounts ReadHeadCounts(const QByteArray& bytes);
 
 // The league file as read: its facts and games, or nothing for a file that
 // cannot be a league.

@@ -52,6 +52,11 @@ constexpr int turnedText = 64651;
 // A game of a damaged record whose home and away nothing proves, kept
 // without a result.
 constexpr int sidesUnprovenText = 64821;
+// A game of a team read at two sides of its matchday, one of which stood for
+// the only team without a game, nothing proving which: read against itself,
+// or one of two games holding the team; kept without a result.
+constexpr int teamItselfUnprovenText = 64830;
+constexpr int teamTwiceUnprovenText = 64831;
 // A head whose lines cannot be read in their places (THeadLineCount::Kind),
 // and a team whose line names no team file, among the league's values left
 // out.
@@ -169,6 +174,11 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     const std::optional<QByteArray> bytes = ReadForeignFile(foreignFileName, largestLeagueFile);
     if (!bytes)
         return false;
+    // A league no league file holds is refused from the counts its head
+    // proves, before the rest of the file is read.
+    const THeadCounts counts = ReadHeadCounts(*bytes);
+    if (!FitsALeagueFile(foreignFileName, counts.teams, counts.matchdays))
+        return false;
     // The league file is read whole before the user is asked anything.
     LeagueFile file(*bytes);
     const QString folder = QFileInfo(foreignFileName).absolutePath() + u'/';
@@ -177,7 +187,7 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
     if (const std::optional<THeadLineCount>& head = file.headUnreadable())
         return Refuse(Text(headLineCountTexts[std::size_t(head->kind)], {head->first, head->last},
                            {foreignFileName}));
-    // A league no league file holds is refused before its records are read.
+    // Else from the counts of the head as read, before its records are read.
     const bool read =
         file.ReadTeamFiles(folder) && FitsALeagueFile(foreignFileName, file.teamCount(), 0) &&
         file.ReadGames([&](int days) { return FitsALeagueFile(foreignFileName, 0, days); });
@@ -303,6 +313,21 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
         return Text(game.sidesTaken == SidesTaken::freeTeams ? freeTeamsText : otherMeetingText,
                     {day, slot}, {foreignFileName, teamName(game.home), teamName(game.away)});
     };
+    // The line naming a game of a team read at two sides of its matchday
+    // (Game::teamUnprovenWith), with its teams and `score` as read.
+    const auto teamUnproven = [&](const Game& game, int day, int slot, const QString& score) {
+        const auto read = [&](int team) {
+            return teamName(team == game.teamTaken ? game.teamReplaced : team);
+        };
+        const QString twice = teamName(game.teamReplaced), without = teamName(game.teamTaken);
+        const QStringList asRead = {foreignFileName, read(game.home), read(game.away), score};
+        const QStringList kept = {teamName(game.home), teamName(game.away)};
+        const int other = *game.teamUnprovenWith;
+        if (other == slot)
+            return Text(teamItselfUnprovenText, {day, slot}, asRead + QStringList{without} + kept);
+        return Text(teamTwiceUnprovenText, {day, slot, other},
+                    asRead + QStringList{twice, without, without, twice} + kept);
+    };
     const int firstYear = values.firstYear;
     for (std::size_t d = 0; d < file.days().size(); ++d)
         for (std::size_t g = 0; g < file.days()[d].size(); ++g) {
@@ -338,11 +363,17 @@ bool TLeagueConvert::Import(const QString& foreignFileName, const QDateTime& for
             }
             // A game whose home and away nothing proves keeps no result: its
             // goals may be the other side's. Its sides as kept are named.
-            const bool resultKept = !game.sidesUnproven;
-            if (!resultKept)
+            const bool resultKept = !game.sidesUnproven && !game.teamUnprovenWith;
+            if (game.sidesUnproven)
                 NameResultLeftOut(
                     Text(sidesUnprovenText, {day, slot},
                          {foreignFileName, teamName(game.home), teamName(game.away), score}));
+            if (const std::optional<int> other = game.teamUnprovenWith) {
+                NameResultLeftOut(teamUnproven(game, day, slot, score));
+                // Told once, by the first of its games.
+                if (*other >= slot)
+                    TeamsUnproven(day, game.teamReplaced, game.teamTaken);
+            }
             // What the file does not prove is left out, and named.
             QStringList leftOut;
             // A game without a date has day, month and year 0.

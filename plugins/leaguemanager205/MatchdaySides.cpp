@@ -120,10 +120,28 @@ void settleReadings(const std::vector<std::vector<Game>>& days, const std::vecto
     game.sidesUnproven = true;
 }
 
-// A matchday of a double round where one team has two games, or one game
-// against itself, and one team none.
-void settleTeamTwice(const std::vector<std::vector<Game>>& days, std::vector<Game>& day,
-                     int teams) {
+// Where nothing places the team without a game (`without`) at one of the
+// sides of `holding` read as `twice`, a matchday holding a played game
+// among them keeps each game of those sides, neither with its result: the
+// first side as read, the other taken as the team without a game.
+void keepTeamUnproven(std::vector<Game>& day, const std::vector<Game*>& holding, int twice,
+                      int without) {
+    if (std::none_of(holding.begin(), holding.end(), [](const Game* game) { return game->played; }))
+        return;
+    Game& later = *holding.back();
+    (later.away == twice ? later.away : later.home) = without;
+    for (std::size_t i = 0; i < holding.size(); ++i) {
+        Game& game = *holding[i];
+        game.teamReplaced = twice;
+        game.teamTaken = without;
+        game.teamUnprovenWith = int(holding[holding.size() - 1 - i] - day.data()) + 1;
+    }
+}
+
+// A matchday where one team has two games, or one game against itself, and
+// one team none.
+void settleTeamTwice(const std::vector<std::vector<Game>>& days, std::vector<Game>& day, int teams,
+                     bool rounds) {
     const std::vector<int> games = gamesOfEach(day, nullptr, teams);
     int twice = 0, without = 0;
     for (int team = 1; team <= teams; ++team) {
@@ -168,12 +186,16 @@ void settleTeamTwice(const std::vector<std::vector<Game>>& days, std::vector<Gam
         return;
     const auto asRead = [](const Game* game) { return Pairing{game->home, game->away}; };
     std::vector<const Way*> fitting;
-    for (const Way& way : ways)
-        if (meetings(days, way.pairing, {holding.front(), holding.back()}) == 0 &&
-            (!way.kept || meetings(days, asRead(way.kept), {holding.front(), holding.back()}) == 0))
-            fitting.push_back(&way);
-    if (fitting.size() != 1)
+    if (rounds)
+        for (const Way& way : ways)
+            if (meetings(days, way.pairing, {holding.front(), holding.back()}) == 0 &&
+                (!way.kept ||
+                 meetings(days, asRead(way.kept), {holding.front(), holding.back()}) == 0))
+                fitting.push_back(&way);
+    if (fitting.size() != 1) {
+        keepTeamUnproven(day, holding, twice, without);
         return;
+    }
     Game& game = *fitting.front()->game;
     const bool itself = game.home == game.away;
     take(game, fitting.front()->pairing, itself ? SidesTaken::teamItself : SidesTaken::teamTwice);
@@ -196,9 +218,8 @@ void SettleSides(std::vector<std::vector<Game>>& days, int teams) {
         for (Game& game : day)
             if (game.home == 0 && game.away == 0 && !game.teamReadings.empty())
                 settleReadings(days, day, game, teams);
-    if (rounds)
-        for (std::vector<Game>& day : days)
-            settleTeamTwice(days, day, teams);
+    for (std::vector<Game>& day : days)
+        settleTeamTwice(days, day, teams, rounds);
 }
 
 } // namespace leaguemanager205

@@ -24,12 +24,14 @@ namespace leaguemanager205 {
 //   two; where nothing places them so, the game keeps the two teams as the
 //   first of those readings gives them, its sides unproven (sidesUnproven):
 //   the damage may have moved its team lines;
-// - in such a league, a matchday where one team has two games, or one game
-//   against itself, and one team none, every other side read, has one of
-//   those sides stand for the team without a game: the one side that, so
-//   taken, leaves no pair of teams meeting twice at one home in the season;
-//   the result of its game is left out, as the line read there may have been
-//   another of its record's.
+// - a matchday where one team has two games, or one game against itself,
+//   and one team none, every other side read, has one of those sides stand
+//   for the team without a game: in such a league, the one side that, so
+//   taken, leaves no pair of teams meeting twice at one home in the season,
+//   the result of its game left out, as the line read there may have been
+//   another of its record's; where nothing places it so and one of the
+//   games is played, the later of the two sides, nothing proving it, each
+//   of the games then keeping no result (teamUnprovenWith);
 // Anything else is left as read: a damaged record whose readings all give
 // its two team lines alike proves its sides as much as its score.
 void SettleSides(std::vector<std::vector<Game>>& days, int teams);

@@ -83,6 +83,15 @@ TUnreadCount CountDamagedSlots(int taken, std::size_t lines) {
     return taken == 1 ? CountDamagedSlot(lines) : TUnreadCount{{}, {taken, taken}};
 }
 
+// Whether `run`, from slot `slot` inside a matchday, opens with a slot
+// without game or a game to play: lines 0 and 1 of a damaged played record
+// (its counts, minutes, scorers) pass for their flags, so that the records
+// read from there may be its lines read out of step, counting a played
+// game as one to play.
+bool OpensUnplayed(const SoundRun& run, int slot, int slotsPerDay) {
+    return slot % slotsPerDay != 0 && run.before.size() > 1 && run.before[1].results == 0;
+}
+
 } // namespace
 
 } // namespace leaguemanager205::records
@@ -111,16 +120,15 @@ TUnreadCount CountUnreadSlots(const TMatchdayBlocks& blocks, std::size_t line, i
         return bound;
     // The earliest line after the damaged slot from which sound records run
     // to the end, in the matchday before the tail at most, but for one
-    // opening with a slot without game inside a matchday, which lines 0 of
-    // a damaged record pass for: the slots before it are those the damage
-    // took.
+    // opening inside a matchday with a slot without game or a game to play
+    // (OpensUnplayed): the slots before it are those the damage took.
     SoundReader sound(blocks);
     const int earliest = std::max(damaged + 1, tail->slot - blocks.slotsPerDay);
     for (std::size_t from = line + 1; from <= tail->line; ++from) {
         const int last = from == tail->line ? tail->slot : tail->slot - 1;
         for (int slot = from == tail->line ? tail->slot : earliest; slot <= last; ++slot) {
             const SoundRun run = sound.Run(from, slot);
-            if (!run.toEnd || OpensWithoutGame(run, slot, blocks.slotsPerDay))
+            if (!run.toEnd || OpensUnplayed(run, slot, blocks.slotsPerDay))
                 continue;
             TUnreadCount count = CountDamagedSlots(slot - first, from - line - (opens ? 1 : 0));
             count.known += run.before.back();

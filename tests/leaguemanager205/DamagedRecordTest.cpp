@@ -4,6 +4,7 @@
 // other game, result, crowd and scorer equals what the sound file gives.
 #include "ConvertTestSupport.h"
 #include "FlippedImports.h"
+#include "GrammarCheckedImports.h"
 #include "LeagueManagerRecords.h"
 
 #include "GameRecords.h"
@@ -50,6 +51,21 @@ qsizetype RecordLine(const QList<QByteArray>& lines, int day, int game) {
         }
     }
     return -1;
+}
+
+// The line of a league file of 20 teams counting its matchdays, the last
+// played one after it: after the version, title, count of teams, team files,
+// six points, Champions League places and games a matchday.
+constexpr qsizetype matchdaysLine = 3 + 20 + 6 + 2;
+
+// The first 19 matchdays of the league file of a season of 20 teams
+// (`lines`), all played, as a league of its own: a single round.
+QList<QByteArray> SingleRound(const QList<QByteArray>& lines) {
+    QList<QByteArray> round = lines.mid(0, RecordLine(lines, 20, 1) - 1);
+    round[matchdaysLine] = "19\r";
+    round[matchdaysLine + 1] = "19\r";
+    round << QByteArray();
+    return round;
 }
 
 // The heading of the sides taken by reading the season as each pair of
@@ -116,12 +132,12 @@ void LeaveOutCrowdAndScorers(QStringList& events, int day, int game) {
             event = prefix + QStringLiteral("crowd 0");
 }
 
-class DamagedRecord : public ConvertTest {
+class DamagedRecord : public GrammarCheckedImports {
 protected:
     // The season exported into out/, its league file's lines, and the facts
     // of the league its sound file gives.
     void SetUp() override {
-        ConvertTest::SetUp();
+        GrammarCheckedImports::SetUp();
         const QString league = WriteFullSeason(QStringLiteral("primer"));
         convert_->ExportFile(folder_.filePath(QStringLiteral("out")).toStdString(),
                              DataFolderText(), league.toStdString());
@@ -698,14 +714,11 @@ TEST_F(DamagedRecord, TeamLinesSwappedInADamagedRecordAreTurnedAsTheRoundsProve)
 // teams both ways round, as a team line lost does, the game keeps its two
 // teams without its result, named with the result read.
 TEST_F(DamagedRecord, ARecordWhoseReadingsGiveItsTeamLinesAlikeKeepsItsResult) {
-    constexpr qsizetype matchdaysLine = 3 + 20 + 6 + 2;
     // The season's first half as a league of its own: 19 matchdays, all played.
-    QList<QByteArray> singleRound = lines_.mid(0, RecordLine(lines_, 20, 1) - 1);
-    singleRound[matchdaysLine] = "19\r";
-    singleRound[matchdaysLine + 1] = "19\r";
+    const QList<QByteArray> singleRound = SingleRound(lines_);
     // Its first half played, the rest not planned: each matchday after it
     // without date or game.
-    QList<QByteArray> inProgress = singleRound;
+    QList<QByteArray> inProgress = singleRound.mid(0, singleRound.size() - 1);
     inProgress[matchdaysLine] = "38\r";
     for (int day = 20; day <= 38; ++day) {
         inProgress << "\"\"\r";
@@ -713,7 +726,6 @@ TEST_F(DamagedRecord, ARecordWhoseReadingsGiveItsTeamLinesAlikeKeepsItsResult) {
             inProgress << "0\r"
                        << "0\r";
     }
-    singleRound << QByteArray();
     inProgress << QByteArray();
     struct Shape {
         const char* name;
@@ -806,6 +818,132 @@ TEST_F(DamagedRecord, ARecordWhoseReadingsGiveItsTeamLinesAlikeKeepsItsResult) {
             EXPECT_EQ(EventFacts(data(), imported), expectedEvents);
             QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
         }
+        QDir(folder_.filePath(QStringLiteral("shape"))).removeRecursively();
+    }
+}
+
+// A team line of a played record made the game's other team, which then
+// plays against itself, or a third team, which then has two games on the
+// matchday, one team having none: no other meeting proves which of the two
+// sides read as that team stood for the team without a game in the real
+// season's first half, as a single round or as a season in progress (the
+// second half not planned). At the first, a middle and the last played
+// matchday, the games holding those sides keep their teams, the team read
+// at the first side, the team without a game at the other, each without its
+// result, named with its teams and score as read; the file sound by the
+// record grammar, nothing is hidden and every other value is the sound
+// file's.
+TEST_F(DamagedRecord, ATeamReadTwiceOnAMatchdayThatNoRulePlacesCostsItsGamesResults) {
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    convert_->ExportFile(out.toStdString(), DataFolderText(),
+                         WriteShapedSeason(seasonShapes[1]).toStdString());
+    const QList<QByteArray> inProgress =
+        testsupport::readFile(out + QStringLiteral("/half.lge")).split('\n');
+    struct Shape {
+        const char* name;
+        QList<QByteArray> lines;
+    };
+    const Shape shapes[] = {{"a single round", SingleRound(inProgress)},
+                            {"a season in progress", inProgress}};
+    // The damaged game of the first, a middle and the last played matchday.
+    const std::pair<int, int> places[] = {{1, 1}, {10, 5}, {19, 10}};
+    // The team line changed (2 home, 3 away), and the team it is made: the
+    // game's other team or one of another game.
+    struct Case {
+        const char* damage;
+        qsizetype line;
+        bool third;
+    };
+    const Case cases[] = {{"the home team made the away team", 2, false},
+                          {"the away team made the home team", 3, false},
+                          {"the home team made a third team", 2, true},
+                          {"the away team made a third team", 3, true}};
+    const QString heading = QStringLiteral(
+        "\nGames kept without their results, as their file tells them two ways or not at all:");
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const QString sound = Import(shape.lines, QStringLiteral("shape"));
+        ASSERT_EQ(answers_.log.value(answers_.log.size() - 1), createdBox);
+        const QStringList facts = HeldFacts(data(), sound);
+        const QStringList events = EventFacts(data(), sound);
+        const auto name = [&](int team) { return facts.value(2 + team); };
+        for (const auto& [day, game] : places)
+            for (const Case& c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1 of game %2.%3")
+                                 .arg(QString::fromLatin1(c.damage))
+                                 .arg(day)
+                                 .arg(game)
+                                 .toStdString());
+                QList<QByteArray> lines = shape.lines;
+                const qsizetype record = RecordLine(lines, day, game);
+                ASSERT_EQ(lines.value(record), "1\r");
+                // A third team that no other meeting places.
+                const std::optional<LeagueManagerSide> made =
+                    c.third ? TeamTwiceUnplaced(inProgress.join('\n'), day, game, c.line)
+                            : LeagueManagerSide{game, 5 - c.line};
+                ASSERT_TRUE(made);
+                const int other = made->game;
+                const qsizetype madeOf = RecordLine(lines, day, other) + made->line;
+                const int without = lines.value(record + c.line).trimmed().toInt();
+                const int twice = lines.value(madeOf).trimmed().toInt();
+                lines[record + c.line] = lines.value(madeOf);
+                ASSERT_TRUE(SoundLeagueManagerFiles(
+                    folder_.write(QStringLiteral("out/damaged.lge"), lines.join('\n'))));
+                const QString imported = Import(lines, QStringLiteral("damaged"));
+                // The games holding the team read twice, in the file's order.
+                std::vector<int> games = {game};
+                if (c.third)
+                    games.insert(other < game ? games.begin() : games.end(), other);
+                QString box = CreatedWithSkipped(foreign_, 0, int(games.size())) + heading;
+                QStringList expected = facts, expectedEvents = events;
+                for (const int kept : games) {
+                    const qsizetype at = RecordLine(lines, day, kept);
+                    const int home = lines.value(at + 2).trimmed().toInt();
+                    const int away = lines.value(at + 3).trimmed().toInt();
+                    const QString score = QStringLiteral(" %1:%2").arg(
+                        QString::fromLatin1(lines.value(at + 4).trimmed()),
+                        QString::fromLatin1(lines.value(at + 5).trimmed()));
+                    // The team without a game at the later of the two sides.
+                    int keptHome = home, keptAway = away;
+                    if (kept == games.back())
+                        (c.third && home == twice ? keptHome : keptAway) = without;
+                    box += c.third
+                               ? QStringLiteral(
+                                     "\nMatchday %1, game %2 of the file %3: it reads %4 - "
+                                     "%5%6, while %7 plays game %8 of that matchday too and %9 "
+                                     "has no game; one of those two games held %9 in place of "
+                                     "%7, and nothing in the file proves which: this one is "
+                                     "kept as %10 - %11, without a result.")
+                                     .arg(day)
+                                     .arg(kept)
+                                     .arg(foreign_, name(home), name(away), score, name(twice))
+                                     .arg(kept == game ? other : game)
+                                     .arg(name(without), name(keptHome), name(keptAway))
+                               : QStringLiteral(
+                                     "\nMatchday %1, game %2 of the file %3: it reads %4 - %4%5, "
+                                     "a team against itself; one of its team lines stood for "
+                                     "%6, the only team without a game on that matchday, and "
+                                     "nothing in the file proves which: the game is kept as %7 - "
+                                     "%8, without a result.")
+                                     .arg(day)
+                                     .arg(kept)
+                                     .arg(foreign_, name(twice), score, name(without),
+                                          name(keptHome), name(keptAway));
+                    const QString prefix = QStringLiteral("%1.%2 ").arg(day).arg(kept);
+                    for (QString& fact : expected)
+                        if (fact.startsWith(prefix))
+                            fact = prefix + QStringLiteral("%1-%2 ").arg(keptHome).arg(keptAway) +
+                                   fact.section(u' ', 2, 2) + QStringLiteral(" -1:-1");
+                    LeaveOutCrowdAndScorers(expectedEvents, day, kept);
+                }
+                // Only the league-name dialog and the box: nothing asked.
+                EXPECT_EQ(answers_.log.filter(QStringLiteral("dialog ")).size() + 1,
+                          answers_.log.size());
+                EXPECT_EQ(answers_.log.value(answers_.log.size() - 1), box);
+                EXPECT_EQ(HeldFacts(data(), imported), expected);
+                EXPECT_EQ(EventFacts(data(), imported), expectedEvents);
+                QDir(folder_.filePath(QStringLiteral("damaged"))).removeRecursively();
+            }
         QDir(folder_.filePath(QStringLiteral("shape"))).removeRecursively();
     }
 }

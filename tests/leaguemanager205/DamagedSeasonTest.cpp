@@ -21,7 +21,9 @@ namespace {
 class DamagedSeason : public GrammarCheckedImports {
 protected:
     // One flipped bit damages one line of one record, which then costs at
-    // most its own result, whatever part of the season is played.
+    // most its own result, whatever part of the season is played; but a
+    // team line made the team of another game of its matchday, which no rule
+    // places, leaves both games' results unproven (no flip drawn here).
     std::optional<int> MostResultsOneFlipCosts() const override { return 1; }
 };
 

@@ -4,6 +4,9 @@
 // import sorted as the bit flips are and compared on every value.
 #include "GrammarCheckedImports.h"
 
+#include "TestPaths.h"
+
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -41,17 +44,47 @@ Edits SingleEdits(const LeagueManagerRecord& record) {
     return edits;
 }
 
-// `count` pairs of edits of two lines of `record`, each drawn with `draw`.
-Edits EditPairs(const LeagueManagerRecord& record, int count, std::mt19937& draw) {
+// `count` pairs of edits of two lines, one of each record `records` draws
+// (one record twice for two lines of it), lines and edits drawn with `draw`.
+Edits EditPairs(const std::function<std::array<LeagueManagerRecord, 2>()>& records, int count,
+                std::mt19937& draw) {
     Edits edits;
     const auto kind = [&draw] { return lineEdits[draw() % std::size(lineEdits)]; };
+    const auto line = [&draw](const LeagueManagerRecord& record) {
+        return record.first + qsizetype(draw() % std::uint32_t(record.lines));
+    };
     while (int(edits.size()) < count) {
-        const qsizetype one = record.first + qsizetype(draw() % std::uint32_t(record.lines));
-        const qsizetype other = record.first + qsizetype(draw() % std::uint32_t(record.lines));
+        const std::array<LeagueManagerRecord, 2> drawn = records();
+        const qsizetype one = line(drawn[0]);
+        const qsizetype other = line(drawn[1]);
         if (one != other)
             edits.push_back({{one, kind()}, {other, kind()}});
     }
     return edits;
+}
+
+// `count` pairs of edits of two lines of `record`.
+Edits EditPairs(const LeagueManagerRecord& record, int count, std::mt19937& draw) {
+    return EditPairs([&record] { return std::array{record, record}; }, count, draw);
+}
+
+// `count` pairs of edits of lines of two records of matchday `matchday` of
+// `records`, the records drawn with `draw` too.
+Edits MatchdayEditPairs(const std::vector<LeagueManagerRecord>& records, int matchday, int count,
+                        std::mt19937& draw) {
+    std::vector<LeagueManagerRecord> ofDay;
+    std::copy_if(
+        records.begin(), records.end(), std::back_inserter(ofDay),
+        [matchday](const LeagueManagerRecord& record) { return record.matchday == matchday; });
+    if (ofDay.size() < 2)
+        return {};
+    return EditPairs(
+        [&] {
+            const std::size_t one = draw() % ofDay.size();
+            const std::size_t other = (one + 1 + draw() % (ofDay.size() - 1)) % ofDay.size();
+            return std::array{ofDay[one], ofDay[other]};
+        },
+        count, draw);
 }
 
 // How many results of the original each import lacks: the imports that
@@ -67,13 +100,17 @@ protected:
     // gives for played record `which` of EditedRecords.
     FlipOutcomes ImportEachEdit(std::size_t which,
                                 const std::function<Edits(const LeagueManagerRecord&)>& editsOf) {
-        if (full_.isEmpty())
-            full_ = WriteShapedSeason(seasonShapes[0]);
-        return ImportEachLineEdit(full_, QStringLiteral(".lge"), [&](const QByteArray& whole) {
+        return ImportEachEdit([&](const QByteArray& whole) {
             const std::vector<LeagueManagerRecord> records = EditedRecords(whole);
             EXPECT_EQ(records.size(), std::size(recordNames));
             return which < records.size() ? editsOf(records[which]) : Edits{};
         });
+    }
+    // The same with the edits `editsOf` gives for the file's bytes.
+    FlipOutcomes ImportEachEdit(const LineEditsOf& editsOf) {
+        if (full_.isEmpty())
+            full_ = WriteShapedSeason(seasonShapes[0]);
+        return ImportEachLineEdit(full_, QStringLiteral(".lge"), editsOf);
     }
 
     // The line of a table of edits of one record.
@@ -126,8 +163,8 @@ TEST_F(EditedRecord, EachWholeLineEditNamesWhatTheLeagueLacks) {
 // way round is one the box names as read both ways. A line changed in
 // place (blanked, made a letter or another number) off the team and score
 // lines keeps the result: its sides are as proven as its score; any edit
-// off the team lines costs no more than that result, and no game (which
-// would ask to hide the results after it).
+// off the team lines costs no more than that result, and no edit a game
+// (which would ask to hide the results after it).
 TEST_F(EditedRecord, ASeasonInProgressKeepsTheResultOfARecordDamagedOffItsTeamLines) {
     constexpr SeasonShape half = seasonShapes[1];
     static_assert(half.lastPlayed == 19 && half.lastPlanned == 19);
@@ -190,7 +227,11 @@ TEST_F(EditedRecord, ASeasonInProgressKeepsTheResultOfARecordDamagedOffItsTeamLi
     EXPECT_EQ(offTheTeams.asked, 0) << offTheTeams;
     EXPECT_EQ(MoreThanTheGame(offTheTeams), 0) << offTheTeams;
     expectNothingUnsaid(offTheTeams);
-    expectNothingUnsaid(import(Lines::teams));
+    // A team line edited asks to hide nothing either: a team it makes of
+    // another of the matchday's teams keeps the games holding it.
+    const FlipOutcomes teamLines = import(Lines::teams);
+    EXPECT_EQ(teamLines.asked, 0) << teamLines;
+    expectNothingUnsaid(teamLines);
 }
 
 // Two lines of one record edited, which a single damaged line may read as by
@@ -243,8 +284,124 @@ TEST_F(EditedRecord, PairsOfEditsInTheLastRecordHoldNothingUnsaid) {
     }));
 }
 
+// The number a box's line `pattern` captures as group `group`, 0 where the box
+// has no such line.
+int BoxCount(const QString& box, const QString& pattern, int group = 1) {
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(box);
+    return match.hasMatch() ? match.captured(group).toInt() : 0;
+}
+
+// Two damaged records of one matchday stop the reading: a played record's
+// flags swapped, or its first line lost, or a count made another number so
+// that its record takes the next one's first line, read the next lines out
+// of step as a game to play; a record read out of step from its counts
+// passes for a game to play too. Each game and result the import does not
+// keep, counted in the sound file's import less the damaged one's, is in a
+// count of the box: before the place where it says the reading stopped,
+// among those it counts as left out or hidden; from there, within its "up
+// to" count (or among those counted, where it counts them).
+TEST_F(EditedRecord, AStoppedReadingCountsEveryGameAndResultItLeavesOut) {
+    using enum LineEdit;
+    // A line of a record of game `game` of matchday `day` (from the record's
+    // played flag: the flags, teams, score, date, crowd, ten counts, then
+    // its details) and its edit.
+    struct Edit {
+        int day;
+        int game;
+        qsizetype line;
+        LineEdit edit;
+    };
+    const std::vector<std::array<Edit, 2>> cases = {
+        {{{19, 1, 21, deleted}, {19, 5, 19, deleted}}},
+        {{{19, 1, 0, swapped}, {19, 7, 21, blanked}}},
+        {{{9, 10, 0, swapped}, {10, 2, 7, deleted}}},
+        {{{27, 5, 17, otherNumber}, {27, 10, 24, doubled}}},
+        {{{32, 6, 17, otherNumber}, {32, 2, 7, deleted}}},
+        {{{24, 9, 17, otherNumber}, {24, 3, 3, deleted}}},
+    };
+    const QString league = WriteShapedSeason(seasonShapes[0]);
+    const QString out = folder_.filePath(QStringLiteral("out"));
+    convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
+    const QStringList exported = QDir(out).entryList({QStringLiteral("*.lge")}, QDir::Files);
+    ASSERT_EQ(exported.size(), 1);
+    const QByteArray whole = testsupport::readFile(out + u'/' + exported.front());
+    const std::vector<LeagueManagerRecord> records = LeagueManagerRecords(whole);
+    // The file's bytes imported into an empty folder `name`: the league, its
+    // end box in `box`.
+    QString box;
+    const auto import = [&](const QByteArray& bytes, const QString& name) {
+        const QString foreign = out + u'/' + name + QStringLiteral(".lge");
+        folder_.write(QStringLiteral("out/") + name + QStringLiteral(".lge"), bytes);
+        const QString into = folder_.filePath(name);
+        QDir(into).removeRecursively();
+        QDir().mkpath(into);
+        answers_.log.clear();
+        convert_->ImportFolder(std::string(), into.toStdString(), foreign.toStdString());
+        box = answers_.log.value(answers_.log.size() - 1);
+        return into + u'/' + name + QStringLiteral(".chp");
+    };
+    const QString sound = import(whole, QStringLiteral("sound"));
+    // Taken although the games left out hide results read.
+    answers_.answerYes = true;
+    for (const std::array<Edit, 2>& edits : cases) {
+        std::vector<EditedLine> lines;
+        std::string name;
+        for (const Edit& edit : edits) {
+            const auto record =
+                std::find_if(records.begin(), records.end(), [&](const LeagueManagerRecord& r) {
+                    return r.matchday == edit.day && r.game == edit.game;
+                });
+            ASSERT_NE(record, records.end());
+            lines.push_back({record->first + edit.line, edit.edit});
+            name += std::to_string(edit.day) + '.' + std::to_string(edit.game) + " line " +
+                    std::to_string(edit.line) + ' ' + EditName(edit.edit).toStdString() + "; ";
+        }
+        SCOPED_TRACE(name);
+        const QString damaged = import(EditLines(whole, lines), QStringLiteral("damaged"));
+        ASSERT_TRUE(box.startsWith(QStringLiteral("League successfully created")))
+            << box.toStdString();
+        const QString stopped = QStringLiteral(
+            "\\nThe reading of the file .* stopped at matchday (\\d+), game (\\d+): the rest of "
+            "the file was not read, and up to (\\d+) games and (\\d+) results it held there");
+        const QString counted =
+            QStringLiteral("\\nThe file .* went unread from matchday (\\d+), game (\\d+) on");
+        const bool countedFromThere = box.contains(QRegularExpression(counted));
+        const QString place = countedFromThere ? counted : stopped;
+        const std::pair<int, int> from{BoxCount(box, place, 1), BoxCount(box, place, 2)};
+        ASSERT_GT(from.first, 0) << box.toStdString();
+        const auto lost = [&](bool before) {
+            const auto part = [&](int day, int game) {
+                return (std::pair{day, game} < from) == before;
+            };
+            const HeldCount held = HeldGames(data(), sound, part);
+            const HeldCount kept = HeldGames(data(), damaged, part);
+            return HeldCount{held.games - kept.games, held.results - kept.results};
+        };
+        const HeldCount before = lost(true), after = lost(false);
+        const int games = BoxCount(
+            box, QStringLiteral("\\nGames of the file .* that could not be read and were left out: "
+                                "(\\d+)\\."));
+        const int results = BoxCount(
+            box, QStringLiteral("\\nResults of the file .* that could not be read and were left "
+                                "out: (\\d+)\\."));
+        const int hidden = BoxCount(
+            box, QStringLiteral("\\nResults of the file .* that were read but that the league does "
+                                "not show, as matchday \\d+ is incomplete: (\\d+)\\."));
+        if (countedFromThere) {
+            EXPECT_EQ(before.games + after.games, games) << box.toStdString();
+            EXPECT_EQ(before.results + after.results, results + hidden) << box.toStdString();
+            continue;
+        }
+        EXPECT_EQ(before.games, games) << box.toStdString();
+        EXPECT_EQ(before.results, results + hidden) << box.toStdString();
+        EXPECT_LE(after.games, BoxCount(box, stopped, 3)) << box.toStdString();
+        EXPECT_LE(after.results, BoxCount(box, stopped, 4)) << box.toStdString();
+    }
+}
+
 // The tables of the edits: each line of the three records edited each way
-// alone; 100 pairs of edits inside each record.
+// alone; 100 pairs of edits inside each record, and 300 in two records of the
+// middle record's matchday.
 TEST_F(EditedRecord, DISABLED_MeasureLineEdits) {
     for (std::size_t which = 0; which < std::size(recordNames); ++which) {
         std::size_t edits = 0;
@@ -264,6 +421,13 @@ TEST_F(EditedRecord, DISABLED_MeasureLineEditPairs) {
             which, [&draw](const auto& record) { return EditPairs(record, 100, draw); });
         Print(std::string("pairs of edits, ") + recordNames[which] + " record", outcomes, 100);
     }
+    // Two records of the middle record's matchday, which stop the reading.
+    const FlipOutcomes outcomes = ImportEachEdit([&draw](const QByteArray& whole) {
+        const std::vector<LeagueManagerRecord> records = LeagueManagerRecords(whole);
+        const int matchday = EditedRecords(whole).at(1).matchday;
+        return MatchdayEditPairs(records, matchday, 300, draw);
+    });
+    Print("pairs of edits in two records of the middle record's matchday", outcomes, 300);
 }
 
 } // namespace

@@ -552,11 +552,11 @@ TEST_F(Import, ANoToHidingResultsLeavesTheOlderCopyAsItsFileHoldsItAlsoInMemory)
         return "1\r\n0\r\n" + QByteArray::number(home) + "\r\n" + QByteArray::number(away) +
                "\r\n2\r\n1\r\n\"\"\r\n0\r\n" + QByteArray("0\r\n").repeated(10);
     };
-    const auto season = [&game](int secondHome) {
-        return "2\r\n2\r\n\"07 Sep 01\"\r\n" + game(1, 2) + game(secondHome, 4) +
+    const auto season = [&game](int secondHome, int secondAway) {
+        return "2\r\n2\r\n\"07 Sep 01\"\r\n" + game(1, 2) + game(secondHome, secondAway) +
                "\"14 Sep 01\"\r\n" + game(1, 3) + game(2, 4);
     };
-    ImportLeague(League(4, season(3)));
+    ImportLeague(League(4, season(3, 4)));
     QFile league(Imported());
     ASSERT_TRUE(league.open(QIODevice::ReadWrite) &&
                 league.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
@@ -568,10 +568,10 @@ TEST_F(Import, ANoToHidingResultsLeavesTheOlderCopyAsItsFileHoldsItAlsoInMemory)
     ASSERT_NE(host.handle, 0u);
     const QByteArray bytes = testsupport::readFile(Imported());
     const QStringList facts = HeldFacts(data(), Imported());
-    // Team 4 against itself on matchday 1: left out, it would hide the
-    // three other results.
+    // Teams 1 and 2 meeting twice on matchday 1, which no reading places:
+    // left out, they would hide the results of matchday 2.
     answers_.log.clear();
-    ImportLeague(League(4, season(4)));
+    ImportLeague(League(4, season(2, 1)));
     ASSERT_EQ(answers_.log.size(), 2) << answers_.log.join(u'\n').toStdString();
     EXPECT_TRUE(answers_.log[1].startsWith(QStringLiteral("Matchday 1 of the file ")))
         << answers_.log[1].toStdString();
@@ -748,6 +748,37 @@ TEST_F(Import, ALeagueNoLeagueFileCanHoldIsRefusedNamingItsLimit) {
             EXPECT_EQ(FileNames(DataFolder()), QStringList{QStringLiteral("serie.chp")});
             EXPECT_EQ(testsupport::readFile(held), heldBytes);
         }
+    }
+}
+
+// A league of more teams than a league file holds is refused naming the
+// limit from the count its team file lines prove, its records unread: a
+// head that lacks one of its ten numbers, which only its records could
+// place, is refused so whether its records are sound, garbage or missing.
+TEST_F(Import, ALeagueOfTooManyTeamsIsRefusedFromItsHeadWhateverItsRecords) {
+    const QByteArray planned = [] {
+        QByteArray blocks = "1\r\n0\r\n\"07 Sep 01\"\r\n";
+        for (int game = 1; game <= 20; ++game)
+            blocks += "0\r\n1\r\n" + QByteArray::number(2 * game - 1) + "\r\n" +
+                      QByteArray::number(2 * game) + "\r\n";
+        return blocks;
+    }();
+    for (const QByteArray& records :
+         {planned, QByteArray("1\r\n0\r\nx\r\ny\r\n"), QByteArray("1\r\n0\r\n")}) {
+        SCOPED_TRACE(records.left(20).toStdString());
+        QByteArray text = League(40, records);
+        // The points of a home defeat lost.
+        const QByteArray points = ".tea\"\r\n3\r\n1\r\n0\r\n";
+        ASSERT_EQ(text.count(points), 1);
+        text.replace(points, ".tea\"\r\n3\r\n1\r\n");
+        answers_.log.clear();
+        ImportLeague(text);
+        EXPECT_EQ(answers_.log,
+                  QStringList{ImportError(QStringLiteral("The file %1 holds a league of 40 teams, "
+                                                         "and a league file holds at most 22. "
+                                                         "Nothing was written.")
+                                              .arg(Foreign()))});
+        EXPECT_TRUE(FileNames(DataFolder()).isEmpty());
     }
 }
 

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace plugintest {
@@ -189,16 +191,32 @@ TEST_F(RoundTrip, AnUpdateKeepsTheGameADamagedRecordDoesNotProve) {
 
 // The season with its events, its first half played and the rest not
 // planned, exported, then edited by hand on a game whose home side scored
-// none; a team line of the export's record of it lost, which its readings
+// none, and where the damage reads another game's team on that game too.
+// The export's record of it damaged: a team line lost, which its readings
 // take both ways round, so that the file keeps the two teams without its
-// result, either way round. Imported over the older copy, the game keeps
-// every value the copy held, its home and away too, and the box names it as
-// kept for its damaged record.
-TEST_F(RoundTrip, AnUpdateKeepsTheGameADamagedRecordReadsBothWaysRound) {
+// result, either way round; a team line made the game's other team, or the
+// team of another game that no other meeting places, so that the file keeps
+// the team read and the one without a game at the two sides read as that
+// team, either way, each game without its result. Imported over the older
+// copy, each of those games keeps every value the copy held, its teams at
+// their sides too, and the box names it as kept, for its damaged record or
+// as the file does not prove which side stood for the team without a game.
+TEST_F(RoundTrip, AnUpdateKeepsTheGamesADamagedRecordReadsTwoWays) {
     const QString out = folder_.filePath(QStringLiteral("out"));
     const QString lge = out + QStringLiteral("/primer.lge");
-    for (const qsizetype lost : {2, 3}) {
-        SCOPED_TRACE(lost == 2 ? "home team line lost" : "away team line lost");
+    enum class Made { lost, otherTeam, thirdTeam };
+    const struct {
+        const char* damage;
+        qsizetype line;
+        Made made;
+    } cases[] = {{"home team line lost", 2, Made::lost},
+                 {"away team line lost", 3, Made::lost},
+                 {"home team made the away team", 2, Made::otherTeam},
+                 {"away team made the home team", 3, Made::otherTeam},
+                 {"home team made a third team", 2, Made::thirdTeam},
+                 {"away team made a third team", 3, Made::thirdTeam}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
         ASSERT_TRUE(QDir(DataFolder()).removeRecursively() && QDir().mkpath(DataFolder()));
         const QString league = WriteFullSeason(QStringLiteral("primer"));
         {
@@ -216,28 +234,57 @@ TEST_F(RoundTrip, AnUpdateKeepsTheGameADamagedRecordReadsBothWaysRound) {
         }
         convert_->ExportFile(out.toStdString(), DataFolderText(), league.toStdString());
         QList<QByteArray> lines = testsupport::readFile(lge).split('\n');
-        std::optional<LeagueManagerRecord> record;
-        for (const LeagueManagerRecord& each : LeagueManagerRecords(lines.join('\n')))
-            if (!record && each.played && each.matchday == 5 &&
-                lines.value(each.first + 4).trimmed() == "0")
-                record = each;
-        ASSERT_TRUE(record);
+        const std::vector<LeagueManagerRecord> records = LeagueManagerRecords(lines.join('\n'));
+        const auto onMatchday5 = [&](const std::function<bool(const LeagueManagerRecord&)>& is) {
+            return std::ranges::find_if(records, [&](const LeagueManagerRecord& each) {
+                return each.matchday == 5 && is(each);
+            });
+        };
+        const auto record = onMatchday5([&](const LeagueManagerRecord& each) {
+            return each.played && lines.value(each.first + 4).trimmed() == "0";
+        });
+        ASSERT_NE(record, records.end());
         const auto game = std::int16_t(record->game);
-        ASSERT_TRUE(EnterByHand(league, 5, game, {.crowd = 12345, .events = true}));
+        // The game whose team the team line is made, and that team's line.
+        const std::optional<LeagueManagerSide> madeOf =
+            c.made == Made::thirdTeam ? TeamTwiceUnplaced(lines.join('\n'), 5, game, c.line)
+                                      : LeagueManagerSide{game, 5 - c.line};
+        ASSERT_TRUE(madeOf);
+        const auto other = std::int16_t(madeOf->game);
+        const QByteArray without = lines.value(record->first + c.line);
+        const QByteArray twice = lines.value(onMatchday5([&](const LeagueManagerRecord& each) {
+                                                 return each.game == other;
+                                             })->first +
+                                             madeOf->line);
+        for (const std::int16_t edited : std::set{game, other})
+            ASSERT_TRUE(EnterByHand(league, 5, edited, {.crowd = 12345, .events = true}));
         const QString copy = folder_.filePath(QStringLiteral("copy.chp"));
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(league, copy));
-        lines.removeAt(record->first + lost);
+        if (c.made == Made::lost)
+            lines.removeAt(record->first + c.line);
+        else
+            lines[record->first + c.line] = twice;
         folder_.write(QStringLiteral("out/primer.lge"), lines.join('\n'));
 
         const QStringList boxes = ImportFreshThenOver(lge, league);
-        EXPECT_TRUE(boxes[0].contains(QStringLiteral(", or the other way round, as the damage "
-                                                     "may have moved its team lines")))
-            << boxes[0].toStdString();
-        EXPECT_EQ(boxes[1], boxes[0] + QStringLiteral("\nMatchday 5, game %1: kept as it was, "
-                                                      "the file's record of it being damaged.")
-                                           .arg(game));
-        EXPECT_EQ(GameValues(league, 5, game), GameValues(copy, 5, game));
+        const QStringList facts = HeldFacts(data(), copy);
+        const auto name = [&](const QByteArray& line) {
+            return facts.value(2 + line.trimmed().toInt());
+        };
+        QString kept;
+        for (const std::int16_t held : std::set{game, other})
+            kept += c.made == Made::lost
+                        ? QStringLiteral("\nMatchday 5, game %1: kept as it was, the file's "
+                                         "record of it being damaged.")
+                              .arg(held)
+                        : QStringLiteral("\nMatchday 5, game %1: kept as it was, as the file does "
+                                         "not prove which of two sides read as %2 stood for %3.")
+                              .arg(held)
+                              .arg(name(twice), name(without));
+        EXPECT_EQ(boxes[1], boxes[0] + kept);
+        for (const std::int16_t held : std::set{game, other})
+            EXPECT_EQ(GameValues(league, 5, held), GameValues(copy, 5, held));
     }
 }
 

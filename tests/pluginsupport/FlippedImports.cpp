@@ -61,6 +61,27 @@ std::optional<std::function<bool(int, int)>> UnreadPlaces(const QString& box) {
     };
 }
 
+// The most games and results the box says the file held where it went
+// unread, added up over the places it names; nothing where it names a
+// matchday unread, which it does not bound.
+std::optional<HeldCount> UnreadBound(const QString& box) {
+    static const QRegularExpression bound(
+        QStringLiteral("\nThe reading of the file .* stopped at matchday \\d+, game \\d+: the "
+                       "rest of the file was not read, and up to (\\d+) games and (\\d+) "
+                       "results it held there were left out\\."));
+    static const QRegularExpression matchday(
+        QStringLiteral("\nMatchday \\d+ of the file .* could not be read: "));
+    if (box.contains(matchday))
+        return std::nullopt;
+    HeldCount most;
+    for (auto it = bound.globalMatch(box); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        most.games += match.captured(1).toInt();
+        most.results += match.captured(2).toInt();
+    }
+    return most;
+}
+
 // The lines of a box counting the games and results left out as no league
 // holds them, which head the lines naming each (not counted among those not
 // read), the heading of those naming the sides taken as the league's own
@@ -1056,16 +1077,28 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                     const int gamesRead = read.games - readKept.games;
                     const int resultsRead = read.results - readKept.results;
                     const qsizetype places = counted.indexOf(QRegularExpression(UnreadLine()));
-                    if (gamesRead >= 0 && resultsRead >= hidden &&
+                    // There, no more than the box says the file held.
+                    const auto there = [&elsewhere](int day, int game) {
+                        return !elsewhere(day, game);
+                    };
+                    const HeldCount held = HeldGames(data(), league, there);
+                    const HeldCount heldKept = HeldGames(data(), imported, there);
+                    const std::optional<HeldCount> most = UnreadBound(box);
+                    const bool within = !most || (held.games - heldKept.games <= most->games &&
+                                                  held.results - heldKept.results <= most->results);
+                    if (gamesRead >= 0 && resultsRead >= hidden && within &&
                         counted.left(places) ==
                             countedBox(gamesRead + extra.games - rules.games,
                                        resultsRead - hidden + extra.results - rules.results))
                         ++outcomes.uncounted;
                     else
                         outcomes.wrong.push_back(
-                            (what + QStringLiteral(" (lacking %1 games, %2 results elsewhere)")
+                            (what + QStringLiteral(" (lacking %1 games, %2 results elsewhere, %3 "
+                                                   "games, %4 results where it went unread)")
                                         .arg(gamesRead)
-                                        .arg(resultsRead))
+                                        .arg(resultsRead)
+                                        .arg(held.games - heldKept.games)
+                                        .arg(held.results - heldKept.results))
                                 .toStdString());
                     return;
                 }

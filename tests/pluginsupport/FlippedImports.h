@@ -40,7 +40,8 @@ inline constexpr SeasonShape seasonShapes[] = {{"full", 38, 38}, {"half", 19, 19
 // the games and results the league lacks (a count of results saying how many
 // more may be, where the file gives games both as played and as not played,
 // exact when what the league lacks lies within it), or warned without a count that the file went
-// unread from a place on, or at a matchday, the league lacking nothing elsewhere. The games and
+// unread from a place on, or at a matchday, the league lacking nothing elsewhere (and no more there
+// than the box says the file held, where it says). The games and
 // results the box counts as left out for breaking the rules stand under that reason, not among
 // those the league lacks as not read; a result the box names as past the league's limit, or a game
 // it names as breaking the calendar, where the original holds none, was the file's own. `wrong`

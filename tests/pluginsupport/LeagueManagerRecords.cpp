@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace plugintest {
 namespace {
@@ -180,6 +183,41 @@ std::vector<LeagueManagerRecord> LeagueManagerRecords(const QByteArray& leagueFi
     if (const std::optional<QList<QByteArray>> lines = CrLfLines(leagueFile))
         Records(*lines, nullptr).Read(records);
     return records;
+}
+
+std::optional<LeagueManagerSide> TeamTwiceUnplaced(const QByteArray& leagueFile, int matchday,
+                                                   int game, qsizetype line) {
+    const QList<QByteArray> lines = leagueFile.split('\n');
+    using Pairing = std::pair<int, int>;
+    // The teams of each game, by matchday and game.
+    std::map<Pairing, Pairing> games;
+    for (const LeagueManagerRecord& record : LeagueManagerRecords(leagueFile))
+        if (record.lines > 2)
+            games[{record.matchday, record.game}] = {
+                lines.value(record.first + 2).trimmed().toInt(),
+                lines.value(record.first + 3).trimmed().toInt()};
+    const auto meetsElsewhere = [&](Pairing pairing) {
+        return std::ranges::any_of(games, [&](const auto& held) {
+            return held.first.first != matchday && held.second == pairing;
+        });
+    };
+    const auto damaged = games.find({matchday, game});
+    if (damaged == games.end())
+        return std::nullopt;
+    const auto [home, away] = damaged->second;
+    const int without = line == 2 ? home : away;
+    for (auto other = std::make_reverse_iterator(games.upper_bound({matchday, 255}));
+         other != games.rend() && other->first.first == matchday; ++other)
+        for (const qsizetype side : {2, 3}) {
+            const auto [otherHome, otherAway] = other->second;
+            const int third = side == 2 ? otherHome : otherAway;
+            if (other->first.second != game &&
+                !meetsElsewhere(line == 2 ? Pairing{third, away} : Pairing{home, third}) &&
+                !meetsElsewhere(side == 2 ? Pairing{without, otherAway}
+                                          : Pairing{otherHome, without}))
+                return LeagueManagerSide{other->first.second, side};
+        }
+    return std::nullopt;
 }
 
 bool SoundLeagueManagerFiles(const QString& leagueFile) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace plugintest {
@@ -21,6 +22,21 @@ struct LeagueManagerRecord {
 // The game records of a sound league file, in file order; nothing past a
 // record that does not read.
 std::vector<LeagueManagerRecord> LeagueManagerRecords(const QByteArray& leagueFile);
+
+// A game of a sound league file, and one of its team lines (2 home, 3 away:
+// the line after the flags).
+struct LeagueManagerSide {
+    int game;
+    qsizetype line;
+};
+// The last game of matchday `matchday` of the sound league file
+// `leagueFile`, but `game`, one of whose teams, written at side `line` of
+// game `game` in place of its team, leaves no pair of teams meeting twice
+// at one home over the file's other matchdays, nor does that team written
+// in its place: no other meeting tells which of the two games such a line
+// stood in. Nothing where no team of the matchday does.
+std::optional<LeagueManagerSide> TeamTwiceUnplaced(const QByteArray& leagueFile, int matchday,
+                                                   int game, qsizetype line);
 
 // Whether the league file `leagueFile` and the team files it names, beside
 // it, are sound by the record grammar, each line as an export writes it: the
