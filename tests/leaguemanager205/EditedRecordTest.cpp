@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -291,15 +292,17 @@ int BoxCount(const QString& box, const QString& pattern, int group = 1) {
     return match.hasMatch() ? match.captured(group).toInt() : 0;
 }
 
-// Two damaged records of one matchday stop the reading: a played record's
-// flags swapped, or its first line lost, or a count made another number so
-// that its record takes the next one's first line, read the next lines out
-// of step as a game to play; a record read out of step from its counts
-// passes for a game to play too. Each game and result the import does not
-// keep, counted in the sound file's import less the damaged one's, is in a
-// count of the box: before the place where it says the reading stopped,
-// among those it counts as left out or hidden; from there, within its "up
-// to" count (or among those counted, where it counts them).
+// Two damaged records of one matchday stop the reading where the readings
+// of the first disagree on where it ends, or take a line before its first as
+// lost: its first line lost, or the next lines read out of step. Each game
+// and result the import does not keep, counted in the sound file's import
+// less the damaged one's, is in a count of the box: before the place where
+// it says the reading stopped, among those it counts as left out or hidden;
+// from there, within its "up to" count (or among those counted, where it
+// counts them). A played record's flags swapped, or a count made another
+// number so that its record takes the next one's first line, once stopped
+// the reading too; their readings agree on where each record ends, and the
+// reading reads past both, every game and result it does not keep counted.
 TEST_F(EditedRecord, AStoppedReadingCountsEveryGameAndResultItLeavesOut) {
     using enum LineEdit;
     // A line of a record of game `game` of matchday `day` (from the record's
@@ -311,13 +314,19 @@ TEST_F(EditedRecord, AStoppedReadingCountsEveryGameAndResultItLeavesOut) {
         qsizetype line;
         LineEdit edit;
     };
-    const std::vector<std::array<Edit, 2>> cases = {
-        {{{19, 1, 21, deleted}, {19, 5, 19, deleted}}},
-        {{{19, 1, 0, swapped}, {19, 7, 21, blanked}}},
-        {{{9, 10, 0, swapped}, {10, 2, 7, deleted}}},
-        {{{27, 5, 17, otherNumber}, {27, 10, 24, doubled}}},
-        {{{32, 6, 17, otherNumber}, {32, 2, 7, deleted}}},
-        {{{24, 9, 17, otherNumber}, {24, 3, 3, deleted}}},
+    // Whether the reading stops: the first six each read past, as the
+    // readings of each damaged record agree on where it ends.
+    const std::vector<std::pair<std::array<Edit, 2>, bool>> cases = {
+        {{{{19, 1, 21, deleted}, {19, 5, 19, deleted}}}, false},
+        {{{{19, 1, 0, swapped}, {19, 7, 21, blanked}}}, false},
+        {{{{9, 10, 0, swapped}, {10, 2, 7, deleted}}}, false},
+        {{{{27, 5, 17, otherNumber}, {27, 10, 24, doubled}}}, false},
+        {{{{32, 6, 17, otherNumber}, {32, 2, 7, deleted}}}, false},
+        {{{{24, 9, 17, otherNumber}, {24, 3, 3, deleted}}}, false},
+        {{{{9, 2, 0, deleted}, {9, 8, 1, deleted}}}, true},
+        {{{{22, 9, 23, swapped}, {22, 10, 0, deleted}}}, true},
+        {{{{11, 1, 21, joined}, {11, 10, 21, letter}}}, true},
+        {{{{21, 7, 15, deleted}, {21, 8, 6, deleted}}}, true},
     };
     const QString league = WriteShapedSeason(seasonShapes[0]);
     const QString out = folder_.filePath(QStringLiteral("out"));
@@ -343,7 +352,7 @@ TEST_F(EditedRecord, AStoppedReadingCountsEveryGameAndResultItLeavesOut) {
     const QString sound = import(whole, QStringLiteral("sound"));
     // Taken although the games left out hide results read.
     answers_.answerYes = true;
-    for (const std::array<Edit, 2>& edits : cases) {
+    for (const auto& [edits, stops] : cases) {
         std::vector<EditedLine> lines;
         std::string name;
         for (const Edit& edit : edits) {
@@ -367,8 +376,13 @@ TEST_F(EditedRecord, AStoppedReadingCountsEveryGameAndResultItLeavesOut) {
             QStringLiteral("\\nThe file .* went unread from matchday (\\d+), game (\\d+) on");
         const bool countedFromThere = box.contains(QRegularExpression(counted));
         const QString place = countedFromThere ? counted : stopped;
-        const std::pair<int, int> from{BoxCount(box, place, 1), BoxCount(box, place, 2)};
-        ASSERT_GT(from.first, 0) << box.toStdString();
+        // A reading that read past both damages names no place: all it
+        // does not keep lies before.
+        const bool placed = box.contains(QRegularExpression(place));
+        EXPECT_EQ(placed, stops) << box.toStdString();
+        const std::pair<int, int> from =
+            placed ? std::pair{BoxCount(box, place, 1), BoxCount(box, place, 2)}
+                   : std::pair{std::numeric_limits<int>::max(), 0};
         const auto lost = [&](bool before) {
             const auto part = [&](int day, int game) {
                 return (std::pair{day, game} < from) == before;
