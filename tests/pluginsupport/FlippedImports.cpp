@@ -1038,6 +1038,12 @@ FlipOutcomes FlippedImportTest::ImportEachDamage(const QString& league, const QS
                     QStringLiteral("\nThe file [^\n]* went unread from matchday \\d+, game "
                                    "\\d+ on, where its reading stopped: [^\n]*"));
                 counted.remove(unreadCounted);
+                // The scorers of a team whose file the head does not name,
+                // left out game by game, are values the import compares apart.
+                static const QRegularExpression scorersUnread(
+                    QStringLiteral("\nMatchday \\d+, game \\d+ of the file [^\n]*: scorers left "
+                                   "out, as the team file does not give their players: \\d+\\."));
+                counted.remove(scorersUnread);
                 // What the box counts under the rules, apart from what was not read.
                 const HeldCount rules = RulesLeftOut(box);
                 // The matchdays the opened league shows.
