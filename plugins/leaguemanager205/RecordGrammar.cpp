@@ -1,6 +1,7 @@
 #include "RecordGrammar.h"
 
 #include "LeagueManagerText.h"
+#include "TeamFile.h"
 
 #include <cstdint>
 #include <limits>
@@ -147,6 +148,7 @@ bool RecordReader::Scorers(std::size_t at, const std::array<Value, 10>& counts) 
         if (!counts[list].known)
             return true;
         for (long long goal = 0; goal < *counts[list].known; ++goal, at += 2)
+            // A scorer line names a player slot of his team file.
             if (!Number(at, 1, playerSlots).sound)
                 return false;
     }

@@ -18,8 +18,6 @@
 namespace leaguemanager205::records {
 
 constexpr long long goalLimit = 127;
-// The player slots of a team file, which a scorer line names.
-constexpr long long playerSlots = 35;
 // The most lines a game's record takes: 18 of flags, teams, score, date,
 // crowd and counts, then two for each of up to 4 × 127 scored goals and one
 // for each of up to 6 × 127 own goals and cards.
