@@ -124,6 +124,8 @@ protected:
         QString box;
         Values values;
         bool made = false;
+        // Every entry the import left in the folder, hidden ones too.
+        QStringList left;
     };
 
     // The league file holding `bytes` imported into an empty folder.
@@ -140,6 +142,8 @@ protected:
         imported.box = answers_.log.value(answers_.log.size() - 1);
         const QStringList leagues = QDir(into).entryList(QDir::Files);
         imported.made = leagues.size() == 1;
+        imported.left = QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                             QDir::NoDotAndDotDot);
         if (imported.made)
             imported.values = ValuesOf(data(), into + u'/' + leagues.front());
         return imported;
@@ -418,6 +422,7 @@ TEST_F(EditedHead, ATeamFileNamedTwiceIsNeverReadAsSound) {
         const Imported imported = Import(EditLines(lines.join('\n'), c.edits));
         if (c.withoutFile.empty()) {
             EXPECT_FALSE(imported.made) << imported.box.toStdString();
+            EXPECT_EQ(imported.left, QStringList()) << "a refused import leaves nothing";
             for (const auto& [line, edit] : c.edits)
                 if (line < head)
                     EXPECT_TRUE(RefusedForTheLine(imported.box, int(line) + 1, edit))
